@@ -1,0 +1,86 @@
+#include "foundation/MessageBoxes.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace {
+
+class QtMessagePresenter final : public MessagePresenter {
+public:
+    bool present(BoxKind kind, const QString& title, const QString& text, QWidget* owner) override
+    {
+        QMessageBox box(owner);
+        box.setWindowTitle(title);
+        box.setText(text);
+        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        switch (kind) {
+        case BoxKind::Information:
+            box.setIcon(QMessageBox::Warning);
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        case BoxKind::Error:
+            box.setIcon(QMessageBox::Critical);
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        case BoxKind::Question:
+            box.setIcon(QMessageBox::Question);
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.button(QMessageBox::Yes)->setText("是(&Y)");
+            box.button(QMessageBox::No)->setText("否(&N)");
+            break;
+        }
+        if (auto* ok = box.button(QMessageBox::Ok))
+            ok->setText("确定");
+        return box.exec() == QMessageBox::Yes;
+    }
+};
+
+std::shared_ptr<MessagePresenter>& currentPresenter()
+{
+    static std::shared_ptr<MessagePresenter> presenter = std::make_shared<QtMessagePresenter>();
+    return presenter;
+}
+
+bool showOwned(QWidget* owner, BoxKind kind, const QString& text)
+{
+    const QString title = kind == BoxKind::Error ? kErrorTitle : kInfoTitle;
+    const QString shown = kind == BoxKind::Question ? text + " ?" : text;
+    if (owner)
+        ForceFocus(owner);
+    return currentPresenter()->present(kind, title, shown, owner);
+}
+
+QWidget* activeForm()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) ? QApplication::activeWindow() : nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<MessagePresenter> SetMessagePresenter(std::shared_ptr<MessagePresenter> presenter)
+{
+    auto previous = currentPresenter();
+    currentPresenter() = presenter ? std::move(presenter) : std::make_shared<QtMessagePresenter>();
+    return previous;
+}
+
+void ShowInfoBox(const QString& text) { showOwned(activeForm(), BoxKind::Information, text); }
+void ShowErrorBox(const QString& text) { showOwned(activeForm(), BoxKind::Error, text); }
+bool AskYesNo(const QString& text) { return showOwned(activeForm(), BoxKind::Question, text); }
+void ShowInfoBoxOwned(QWidget* owner, const QString& text) { showOwned(owner, BoxKind::Information, text); }
+void ShowErrorBoxOwned(QWidget* owner, const QString& text) { showOwned(owner, BoxKind::Error, text); }
+bool AskYesNoOwned(QWidget* owner, const QString& text) { return showOwned(owner, BoxKind::Question, text); }
+
+QWidget* ForceFocus(QWidget* window)
+{
+    QWidget* before = QApplication::focusWidget();
+    if (!window)
+        return before;
+    QWidget* top = window->window();
+    top->raise();
+    top->activateWindow();
+    window->setFocus(Qt::ActiveWindowFocusReason);
+    return before;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The three message boxes every window reports through, behind one replaceable presenter so that
+// tests can record and answer them.
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+enum class BoxKind { Information, Error, Question };
+
+inline constexpr const char* kInfoTitle = "提示信息";
+inline constexpr const char* kErrorTitle = "错误信息";
+
+class MessagePresenter {
+public:
+    virtual ~MessagePresenter() = default;
+    // Shows one box owned by `owner` (null: the application's window); returns true for Yes.
+    virtual bool present(BoxKind kind, const QString& title, const QString& text, QWidget* owner) = 0;
+};
+
+// Installs a presenter and returns the previous one; null restores the default QMessageBox one.
+std::shared_ptr<MessagePresenter> SetMessagePresenter(std::shared_ptr<MessagePresenter> presenter);
+
+void ShowInfoBox(const QString& text);
+void ShowErrorBox(const QString& text);
+bool AskYesNo(const QString& text);
+void ShowInfoBoxOwned(QWidget* owner, const QString& text);
+void ShowErrorBoxOwned(QWidget* owner, const QString& text);
+bool AskYesNoOwned(QWidget* owner, const QString& text);
+
+// Raises and activates the window and gives it the keyboard focus; returns the widget that had the
+// focus before (null when none had).
+QWidget* ForceFocus(QWidget* window);

@@ -1,0 +1,115 @@
+#include "foundation/Errors.h"
+#include "foundation/SqlHelpers.h"
+#include "support/ScriptedPresenter.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SqlHelpersTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        exec("CREATE TABLE T (ID INT PRIMARY KEY, NAME VARCHAR(20), AMOUNT VARCHAR(20))");
+        exec("INSERT INTO T VALUES (1, 'a:b', '1,234.50')");
+        exec("INSERT INTO T VALUES (2, 'x', 'abc')");
+    }
+    const QString db = kMainDatabaseName;
+};
+
+TEST_P(SqlHelpersTest, NoRowResultsDifferByHelper)
+{
+    const QString none = "SELECT NAME FROM T WHERE ID = 99";
+    QVariant value = SelectFirstValue(db, none);
+    EXPECT_EQ(value.typeId(), QMetaType::QString);
+    EXPECT_TRUE(value.toString().isEmpty());
+
+    QVariant number = SelectFirstNumber(db, none);
+    EXPECT_EQ(number.typeId(), QMetaType::Int);
+    EXPECT_EQ(number.toInt(), 0);
+
+    EXPECT_TRUE(IsNullResult(SelectFirstRow(db, "SELECT ID, NAME FROM T WHERE ID = 99")));
+    EXPECT_TRUE(IsUnassigned(AdoSelectRows({db}, none)));
+    EXPECT_EQ(AdoSelectFirstText({db}, none), QVariant(0));
+
+    TClientDataSet client;
+    EXPECT_TRUE(IsUnassigned(ClientSelectRows(client, none)));
+    EXPECT_EQ(ClientSelectFirstText(client, none), QVariant(0));
+    EXPECT_EQ(ClientSelectFirstValue(client, none), QVariant(QString()));
+}
+
+TEST_P(SqlHelpersTest, FirstNumberReadsMoneyText)
+{
+    EXPECT_DOUBLE_EQ(SelectFirstNumber(db, "SELECT AMOUNT FROM T WHERE ID = 1").toDouble(), 1234.5);
+    EXPECT_EQ(SelectFirstNumber(db, "SELECT AMOUNT FROM T WHERE ID = 2").typeId(), QMetaType::Double);
+    EXPECT_DOUBLE_EQ(SelectFirstNumber(db, "SELECT AMOUNT FROM T WHERE ID = 2").toDouble(), 0.0);
+}
+
+TEST_P(SqlHelpersTest, RowShapes)
+{
+    EXPECT_EQ(SelectFirstRow(db, "SELECT NAME FROM T WHERE ID = 1").toString(), "a:b");
+    const QVariantList row = SelectFirstRow(db, "SELECT ID, NAME FROM T WHERE ID = 1").toList();
+    ASSERT_EQ(row.size(), 2);
+    EXPECT_EQ(row[0].toInt(), 1);
+    EXPECT_EQ(row[1].toString(), "a:b");
+
+    // One row of two fields is a 1 x 2 table, not a single value.
+    const QVariantList table = AdoSelectRows({db}, "SELECT ID, NAME FROM T WHERE ID = 1").toList();
+    ASSERT_EQ(table.size(), 1);
+    EXPECT_EQ(table[0].toList().size(), 2);
+    // One row of one field is the value itself.
+    EXPECT_EQ(AdoSelectRows({db}, "SELECT NAME FROM T WHERE ID = 2").toString(), "x");
+
+    TClientDataSet client;
+    const QVariantList all = ClientSelectRows(client, "SELECT ID, NAME FROM T ORDER BY ID").toList();
+    ASSERT_EQ(all.size(), 2);
+    EXPECT_EQ(all[1].toList()[1].toString(), "x");
+    EXPECT_FALSE(client.active());  // closed, still the caller's
+}
+
+TEST_P(SqlHelpersTest, ParametersAreBoundNotPasted)
+{
+    const QString hostile = "x' OR '1'='1";
+    EXPECT_EQ(SelectFirstValue(db, "SELECT COUNT(*) FROM T WHERE NAME = ?", {hostile}).toString(), "0");
+    ASSERT_TRUE(ExecSqlText(db, "INSERT INTO T (ID, NAME) VALUES (?, ?)", {3, hostile}));
+    EXPECT_EQ(SelectFirstValue(db, "SELECT NAME FROM T WHERE ID = ?", {3}).toString(), hostile);
+    // Without parameters a colon is plain text.
+    EXPECT_EQ(SelectFirstValue(db, "SELECT NAME FROM T WHERE NAME = 'a:b'").toString(), "a:b");
+}
+
+TEST_P(SqlHelpersTest, ErrorsAreSwallowedOrPassedAsContracted)
+{
+    ScopedPresenter boxes;
+    EXPECT_FALSE(ExecSqlText(db, "INSERT INTO T (ID) VALUES (1)"));  // duplicate key
+    EXPECT_FALSE(ExecSqlText(db, "THIS IS NOT SQL"));
+    TClientDataSet client;
+    EXPECT_FALSE(ClientExecSqlText(client, "THIS IS NOT SQL"));
+    EXPECT_TRUE(boxes->boxes.empty());
+
+    EXPECT_THROW(SelectFirstValue(db, "SELECT NOPE FROM T"), EDatabaseError);
+    EXPECT_THROW(OpenSelectQuery(db, "SELECT NOPE FROM T"), EDatabaseError);
+    EXPECT_THROW(AdoExecSqlText({db}, "THIS IS NOT SQL"), EDatabaseError);
+    EXPECT_THROW(ClientSelectRows(client, "SELECT NOPE FROM T"), EDatabaseError);
+}
+
+TEST_P(SqlHelpersTest, OpenQueryBelongsToCallerAndStandsOnFirstRow)
+{
+    auto query = OpenSelectQuery(db, "SELECT ID FROM T ORDER BY ID");
+    ASSERT_TRUE(query->isValid());
+    EXPECT_EQ(query->value(0).toInt(), 1);
+    EXPECT_TRUE(query->next());
+    EXPECT_EQ(query->value(0).toInt(), 2);
+}
+
+TEST_P(SqlHelpersTest, PatternVariantsFormatProgramValues)
+{
+    EXPECT_TRUE(ExecSqlFmt(db, "UPDATE T SET NAME = 'y' WHERE ID = %1", {2}));
+    EXPECT_EQ(SelectFirstValueFmt(db, "SELECT NAME FROM T WHERE ID = %1", {2}).toString(), "y");
+    EXPECT_EQ(SelectFirstRowFmt(db, "SELECT ID FROM T WHERE NAME = '%1'", {"y"}).toInt(), 2);
+}
+
+TENEMO_ON_EVERY_ENGINE(SqlHelpersTest);
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include "support/ScriptedPresenter.h"
+
+#include <QDialog>
+
+bool ScriptedPresenter::present(BoxKind kind, const QString& title, const QString& text, QWidget* owner)
+{
+    boxes.push_back({kind, title, text, owner});
+    if (kind != BoxKind::Question)
+        return false;
+    if (answers.empty()) {
+        ++unansweredQuestions;
+        return false;
+    }
+    const bool yes = answers.front();
+    answers.pop_front();
+    return yes;
+}
+
+QStringList ScriptedPresenter::texts() const
+{
+    QStringList result;
+    for (const RecordedBox& box : boxes)
+        result.append(box.text);
+    return result;
+}
+
+ScopedPresenter::ScopedPresenter() : m_presenter(std::make_shared<ScriptedPresenter>())
+{
+    m_previous = SetMessagePresenter(m_presenter);
+}
+
+ScopedPresenter::~ScopedPresenter() { SetMessagePresenter(m_previous); }
+
+ScopedModalScript::ScopedModalScript()
+{
+    m_previous = SetModalHandler([this](QDialog& dialog) {
+        ++m_opened;
+        if (m_handlers.empty()) {
+            ++m_unexpected;
+            return static_cast<int>(QDialog::Rejected);
+        }
+        ModalHandler handler = std::move(m_handlers.front());
+        m_handlers.pop_front();
+        return handler(dialog);
+    });
+}
+
+ScopedModalScript::~ScopedModalScript() { SetModalHandler(m_previous); }

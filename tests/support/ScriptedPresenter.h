@@ -1,0 +1,61 @@
+#pragma once
+// Test doubles for the message boxes and modal dialogs: every box is recorded, questions are
+// answered from a queue, and modal dialogs are handed to scripted handlers in order.
+
+#include "foundation/MessageBoxes.h"
+#include "foundation/ModalRunner.h"
+
+#include <QString>
+#include <deque>
+#include <memory>
+#include <vector>
+
+struct RecordedBox {
+    BoxKind kind;
+    QString title;
+    QString text;
+    QWidget* owner;
+};
+
+class ScriptedPresenter : public MessagePresenter {
+public:
+    bool present(BoxKind kind, const QString& title, const QString& text, QWidget* owner) override;
+
+    void answer(bool yes) { answers.push_back(yes); }
+    QStringList texts() const;
+    const RecordedBox& last() const { return boxes.back(); }
+
+    std::vector<RecordedBox> boxes;
+    std::deque<bool> answers;  // an unanswered question counts as No and is reported
+    int unansweredQuestions = 0;
+};
+
+// Installs a ScriptedPresenter for the life of the object.
+class ScopedPresenter {
+public:
+    ScopedPresenter();
+    ~ScopedPresenter();
+    ScriptedPresenter& operator*() { return *m_presenter; }
+    ScriptedPresenter* operator->() { return m_presenter.get(); }
+
+private:
+    std::shared_ptr<ScriptedPresenter> m_presenter;
+    std::shared_ptr<MessagePresenter> m_previous;
+};
+
+// Answers modal dialogs in the order they open; each handler works on the dialog and returns the
+// result code. A dialog with no handler left is rejected and counted.
+class ScopedModalScript {
+public:
+    ScopedModalScript();
+    ~ScopedModalScript();
+    void then(ModalHandler handler) { m_handlers.push_back(std::move(handler)); }
+    int opened() const { return m_opened; }
+    int unexpected() const { return m_unexpected; }
+
+private:
+    std::deque<ModalHandler> m_handlers;
+    ModalHandler m_previous;
+    int m_opened = 0;
+    int m_unexpected = 0;
+};
