@@ -12,6 +12,11 @@ public:
     const char* what() const noexcept override { return "aborted"; }
 };
 
+// Codes the program raises itself, beside the engines' own. The width check uses the SQLSTATE a
+// server gives for an over-long value, so both reach the same translation.
+inline constexpr const char* kValueTooLargeCode = "22001";
+inline constexpr const char* kRowChangedCode = "tenemo:row-changed";
+
 class EDatabaseError : public std::exception {
 public:
     EDatabaseError(QString nativeCode, QString engineText, QString statement = {})
