@@ -17,6 +17,18 @@ public:
 inline constexpr const char* kValueTooLargeCode = "22001";
 inline constexpr const char* kRowChangedCode = "tenemo:row-changed";
 
+// A text that does not convert to the value it must hold (a date typed wrongly, say).
+class EConvertError : public std::exception {
+public:
+    explicit EConvertError(QString message) : m_message(std::move(message)), m_what(m_message.toStdString()) {}
+    const QString& message() const { return m_message; }
+    const char* what() const noexcept override { return m_what.c_str(); }
+
+private:
+    QString m_message;
+    std::string m_what;
+};
+
 class EDatabaseError : public std::exception {
 public:
     EDatabaseError(QString nativeCode, QString engineText, QString statement = {})
@@ -24,8 +36,13 @@ public:
           m_what(m_text.toStdString())
     {
     }
+    // A connection failure that the driver reports without a code gets the SQLSTATE class of
+    // connection failures, so it is told apart from other errors.
     explicit EDatabaseError(const QSqlError& error, QString statement = {})
-        : EDatabaseError(error.nativeErrorCode(), error.text(), std::move(statement))
+        : EDatabaseError(error.nativeErrorCode().isEmpty() && error.type() == QSqlError::ConnectionError
+                             ? QStringLiteral("08006")
+                             : error.nativeErrorCode(),
+                         error.text(), std::move(statement))
     {
     }
 

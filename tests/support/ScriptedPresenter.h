@@ -4,6 +4,7 @@
 
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
+#include "support/QtPrinters.h"
 
 #include <QString>
 #include <deque>

@@ -1,0 +1,115 @@
+#include "framework/ErrorReport.h"
+
+#include "foundation/Errors.h"
+#include "foundation/MessageBoxes.h"
+
+#include <cxxabi.h>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+namespace {
+
+// True once a message for the current exception was shown, so the technical box stays away.
+bool gShown = false;
+
+void showErrorTextOnce(const QString& text)
+{
+    if (!gShown)
+        ShowErrorBox(text);
+    gShown = false;
+}
+
+QString className(const std::exception& e)
+{
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? QString::fromUtf8(name.get()) : QString::fromUtf8(typeid(e).name());
+}
+
+void reportDatabaseError(const EDatabaseError& e)
+{
+    const DatabaseErrorKind kind = ClassifyDatabaseError(e.nativeCode());
+    gShown = true;
+    if (kind == DatabaseErrorKind::Other) {
+        ShowInfoBox(kDatabaseOperationError);
+        gShown = false;
+    } else {
+        ShowInfoBox(DatabaseErrorText(kind));
+    }
+    showErrorTextOnce(QString("EDatabaseError:ErrorCode: (%1)\t%2\r").arg(e.nativeCode(), e.engineText()));
+}
+
+void reportConvertError(const EConvertError& e)
+{
+    const QString& message = e.message();
+    if (message.contains("is not a valid date"))
+        ShowInfoBox(QString("请按格式YYYY%1MM%1DD 输入日期").arg("-"));
+    else if (message.contains("Format '%d' invalid or incompatible with argument"))
+        ShowInfoBox("指定的格式与参数类型不匹配!");
+    else
+        ShowInfoBox(message);
+}
+
+}  // namespace
+
+DatabaseErrorKind ClassifyDatabaseError(const QString& code)
+{
+    if (code == kRowChangedCode)
+        return DatabaseErrorKind::RowChanged;
+    if (code == kValueTooLargeCode || code == "22003" || code == "18")  // PG string/numeric overflow, SQLITE_TOOBIG
+        return DatabaseErrorKind::ValueTooLarge;
+    if (code == "23505" || code == "1555" || code == "2067")  // unique violation, SQLite primary key / unique
+        return DatabaseErrorKind::DuplicateKey;
+    if (code == "23503" || code == "787")  // foreign key violation
+        return DatabaseErrorKind::ReferencedRow;
+    // SQLite cannot open / not a database / corrupt; PG unknown database, connection or log-in failure
+    if (code == "14" || code == "26" || code == "11" || code == "3D000" || code.startsWith("08") || code == "28P01" ||
+        code == "28000")
+        return DatabaseErrorKind::OpenFailed;
+    if (code == "6" || code == "262" || code == "55006")  // a table or database still in use
+        return DatabaseErrorKind::TablesOpen;
+    return DatabaseErrorKind::Other;
+}
+
+QString DatabaseErrorText(DatabaseErrorKind kind)
+{
+    switch (kind) {
+    case DatabaseErrorKind::ReferencedRow: return "其它的数据库表中存在对该纪录的引用,纪录不能删除";
+    case DatabaseErrorKind::OpenFailed: return "数据库打开过程发生错误";
+    case DatabaseErrorKind::DuplicateKey: return "数据库主键重复";
+    case DatabaseErrorKind::RowChanged: return "数据已被其它用户修改,请重新查找刷新该记录,查看其它用户修改后的数据";
+    case DatabaseErrorKind::ValueTooLarge: return "数据太大,不能保存数据";
+    case DatabaseErrorKind::TablesOpen: return "有未关闭的数据表";
+    case DatabaseErrorKind::Other: break;
+    }
+    return {};
+}
+
+void ReportException(QObject*, std::exception_ptr error)
+{
+    gShown = false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const EAbort&) {
+    } catch (const EDatabaseError& e) {
+        reportDatabaseError(e);
+    } catch (const EConvertError& e) {
+        reportConvertError(e);
+    } catch (const std::exception& e) {
+        showErrorTextOnce(className(e) + ":" + QString::fromUtf8(e.what()));
+    } catch (...) {
+        showErrorTextOnce("未知错误");
+    }
+}
+
+bool TenemoApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ReportException(receiver, std::current_exception());
+        return false;
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The one place where exceptions nobody caught are shown to the user: database errors become one
+// of six fixed sentences (or a technical box), conversion errors advice on the date format, the
+// silent abort nothing.
+
+#include <QApplication>
+#include <QString>
+#include <exception>
+
+enum class DatabaseErrorKind { DuplicateKey, ReferencedRow, OpenFailed, RowChanged, ValueTooLarge, TablesOpen, Other };
+
+// Classifies a SQLite extended result code, a PostgreSQL SQLSTATE or one of the program's own codes.
+DatabaseErrorKind ClassifyDatabaseError(const QString& nativeCode);
+
+// The fixed sentence of a kind; empty for Other.
+QString DatabaseErrorText(DatabaseErrorKind kind);
+
+inline constexpr const char* kDatabaseOperationError = "数据库操作错误";
+
+// Shows the exception as the user should see it. Never throws.
+void ReportException(QObject* sender, std::exception_ptr error);
+
+// The application object: an exception that leaves an event handler is reported, not fatal.
+class TenemoApplication : public QApplication {
+public:
+    TenemoApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+    bool notify(QObject* receiver, QEvent* event) override;
+};

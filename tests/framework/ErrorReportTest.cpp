@@ -1,0 +1,127 @@
+#include "foundation/Errors.h"
+#include "foundation/SqlHelpers.h"
+#include "framework/ErrorReport.h"
+#include "support/ScriptedPresenter.h"
+#include "support/TestDatabase.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+// Runs a statement expected to fail and reports the failure as the application would.
+QStringList reportFailure(const std::function<void()>& action)
+{
+    ScopedPresenter boxes;
+    try {
+        action();
+        ADD_FAILURE() << "the action did not fail";
+    } catch (...) {
+        ReportException(nullptr, std::current_exception());
+    }
+    return boxes->texts();
+}
+
+void run(const QString& sql)
+{
+    QSqlQuery query(QSqlDatabase::database(kMainDatabaseName));
+    if (!query.exec(sql))
+        throw EDatabaseError(query.lastError(), sql);
+}
+
+class ErrorReportTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        exec("CREATE TABLE P (ID INT PRIMARY KEY, NAME VARCHAR(4))");
+        exec("CREATE TABLE C (ID INT PRIMARY KEY, P_ID INT REFERENCES P (ID))");
+        exec("INSERT INTO P VALUES (1, 'a')");
+        exec("INSERT INTO C VALUES (1, 1)");
+    }
+};
+
+TEST_P(ErrorReportTest, RealErrorsBecomeTheirFixedSentences)
+{
+    EXPECT_EQ(reportFailure([] { run("INSERT INTO P VALUES (1, 'b')"); }), QStringList{"数据库主键重复"});
+    EXPECT_EQ(reportFailure([] { run("DELETE FROM P WHERE ID = 1"); }),
+              QStringList{"其它的数据库表中存在对该纪录的引用,纪录不能删除"});
+    EXPECT_EQ(reportFailure([] { throw EDatabaseError(kRowChangedCode, "no row affected"); }),
+              QStringList{"数据已被其它用户修改,请重新查找刷新该记录,查看其它用户修改后的数据"});
+    if (engine() == Engine::PostgreSQL) {  // SQLite keeps no widths; the dataset layer checks them
+        EXPECT_EQ(reportFailure([] { run("INSERT INTO P VALUES (2, 'abcdefgh')"); }),
+                  QStringList{"数据太大,不能保存数据"});
+    }
+    EXPECT_EQ(reportFailure([] { throw EDatabaseError(kValueTooLargeCode, "too wide"); }),
+              QStringList{"数据太大,不能保存数据"});
+}
+
+TEST_P(ErrorReportTest, OpenFailureAndTablesInUse)
+{
+    const auto openMissing = [this] {
+        QSqlDatabase db = QSqlDatabase::addDatabase(engine() == Engine::SQLite ? "QSQLITE" : "QPSQL", "missing");
+        if (engine() == Engine::SQLite) {
+            db.setDatabaseName(TestScratchFolder() + "/no/such/folder/x.db");
+        } else {
+            db.setHostName(qEnvironmentVariable("TENEMO_TEST_PGHOST"));
+            db.setUserName(qEnvironmentVariable("TENEMO_TEST_PGUSER", "postgres"));
+            db.setDatabaseName("no_such_database");
+        }
+        const bool opened = db.open();
+        const QSqlError error = db.lastError();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("missing");
+        if (!opened)
+            throw EDatabaseError(error);
+    };
+    EXPECT_EQ(reportFailure(openMissing), QStringList{"数据库打开过程发生错误"});
+
+    if (engine() == Engine::SQLite) {
+        // Dropping a table while a statement still reads it.
+        QSqlQuery reader(db());
+        ASSERT_TRUE(reader.exec("SELECT ID FROM P"));
+        ASSERT_TRUE(reader.next());
+        EXPECT_EQ(reportFailure([] { run("DROP TABLE C"); run("DROP TABLE P"); }), QStringList{"有未关闭的数据表"});
+    } else {
+        // Dropping the database this connection has open.
+        const QString name = database().location();
+        EXPECT_EQ(reportFailure([name] { run("DROP DATABASE " + name); }), QStringList{"有未关闭的数据表"});
+    }
+}
+
+TEST_P(ErrorReportTest, UnknownDatabaseErrorShowsTechnicalBoxToo)
+{
+    ScopedPresenter boxes;
+    try {
+        run("SELECT NO_SUCH_COLUMN FROM P");
+    } catch (...) {
+        ReportException(nullptr, std::current_exception());
+    }
+    ASSERT_EQ(boxes->boxes.size(), 2u);
+    EXPECT_EQ(boxes->boxes[0].kind, BoxKind::Information);
+    EXPECT_EQ(boxes->boxes[0].text, "数据库操作错误");
+    EXPECT_EQ(boxes->boxes[1].kind, BoxKind::Error);
+    EXPECT_TRUE(boxes->boxes[1].text.startsWith("EDatabaseError:ErrorCode: ("));
+}
+
+TENEMO_ON_EVERY_ENGINE(ErrorReportTest);
+
+TEST(ErrorReport, ConvertAbortAndOtherExceptions)
+{
+    EXPECT_EQ(reportFailure([] { throw EConvertError("'2024-13-01' is not a valid date"); }),
+              QStringList{"请按格式YYYY-MM-DD 输入日期"});
+    EXPECT_TRUE(reportFailure([] { throw EAbort(); }).isEmpty());
+    ScopedPresenter boxes;
+    try {
+        throw std::out_of_range("index 7");
+    } catch (...) {
+        ReportException(nullptr, std::current_exception());
+    }
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->last().kind, BoxKind::Error);
+    EXPECT_EQ(boxes->last().text, "std::out_of_range:index 7");
+}
+
+}  // namespace
