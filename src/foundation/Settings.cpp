@@ -136,9 +136,13 @@ QString ReadRegIntString(const QString& valueName)
 
 QString ReadScrambledSetting(const QString& keyDigitValueName, const QString& scrambledValueName)
 {
-    const QString defaultLogin = ReadRegString(QString::fromLatin1(kDefaultLoginValue));
-    const QString keyDigits = ReadRegString(keyDigitValueName);
-    const QString scrambled = ReadRegString(scrambledValueName);
+    // One opening for the three values, so that a broken file is reported once.
+    auto settings = openSettings();
+    if (!settings)
+        return {};
+    const QString defaultLogin = settings->value(QString::fromLatin1(kDefaultLoginValue)).toString();
+    const QString keyDigits = settings->value(keyDigitValueName).toString();
+    const QString scrambled = settings->value(scrambledValueName).toString();
     if (keyDigits.size() <= 1 || !keyDigits.front().isDigit())
         return defaultLogin;
     const std::optional<QByteArray> bytes = fromHexText(scrambled);

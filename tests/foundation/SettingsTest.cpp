@@ -174,7 +174,8 @@ TEST_F(SettingsTest, UnreadableFileShowsTheBoxAndReadsEmpty)
 
     WriteRegString(kServerNameValue, "x");
     EXPECT_FALSE(WriteScrambledSetting("user", kUserNameKeyValue, kUserNameScrambledValue));
-    EXPECT_EQ(boxes->boxes.size(), 3u);
+    EXPECT_EQ(ReadScrambledSetting(kUserNameKeyValue, kUserNameScrambledValue), "");
+    EXPECT_EQ(boxes->boxes.size(), 4u);  // one box for each routine
     EXPECT_TRUE(QFileInfo(filePath()).isDir());
 }
 
