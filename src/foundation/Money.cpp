@@ -54,15 +54,9 @@ int ModeOffset(const QString& mode)
     return 0;
 }
 
-Decimal RoundedByMode(int decimals, const QString& mode, double value)
+int PlacesOf(int decimals)
 {
-    const int places = decimals >= 1 && decimals <= 9 ? decimals : 0;
-    const Decimal x = Decimal::fromDouble(value);
-    const int offset = ModeOffset(mode);
-    if (offset == 0)
-        return x.rounded(places);
-    const Decimal unit = Decimal::fromParts(offset, -(places + 1));
-    return (x.rounded(places + 1) + unit).rounded(places);
+    return decimals >= 1 && decimals <= 9 ? decimals : 0;
 }
 
 bool IsAsciiDigit(QChar c)
@@ -81,7 +75,7 @@ bool IsAllDigits(const QString& text)
 
 } // namespace
 
-double MoneyTextToFloat(const QString& text)
+Decimal MoneyTextToDecimal(const QString& text)
 {
     QStringView view(text);
     const qsizetype sign = view.indexOf(kCurrencySign);
@@ -98,7 +92,7 @@ double MoneyTextToFloat(const QString& text)
     while (end > begin && isFiller(view[end - 1]))
         --end;
     if (begin == end)
-        return 0.0;
+        return Decimal();
 
     std::string heap;
     char stack[64];
@@ -113,23 +107,47 @@ double MoneyTextToFloat(const QString& text)
         if (c == u',')
             continue;
         if (c.unicode() > 0x7F)
-            return 0.0;
+            return Decimal();
         out[length++] = char(c.unicode());
     }
     const std::optional<Decimal> number = Decimal::fromText(std::string_view(out, length));
-    if (!number)
-        return 0.0;
-    const double value = number->toDouble();
-    return std::isfinite(value) ? value : 0.0;
+    // A text is read as the double conversion reads it: one beyond a double's range is none.
+    if (!number || !std::isfinite(number->toDouble()))
+        return Decimal();
+    return *number;
+}
+
+double MoneyTextToFloat(const QString& text)
+{
+    return MoneyTextToDecimal(text).toDouble();
+}
+
+Decimal RoundedByMode(int decimals, const QString& mode, const Decimal& value)
+{
+    const int places = PlacesOf(decimals);
+    const int offset = ModeOffset(mode);
+    if (offset == 0)
+        return value.rounded(places);
+    const Decimal unit = Decimal::fromParts(offset, -(places + 1));
+    return (value.rounded(places + 1) + unit).rounded(places);
+}
+
+QString RoundByMode(int decimals, const QString& mode, const Decimal& value)
+{
+    return toQString(FixedText(RoundedByMode(decimals, mode, value), PlacesOf(decimals)));
 }
 
 QString RoundByMode(int decimals, const QString& mode, double value)
 {
-    const int places = decimals >= 1 && decimals <= 9 ? decimals : 0;
-    return toQString(FixedText(RoundedByMode(decimals, mode, value), places));
+    return RoundByMode(decimals, mode, Decimal::fromDouble(value));
 }
 
 QString FormatMoneyText(int decimals, bool withCurrencySign, double value)
+{
+    return FormatMoneyText(decimals, withCurrencySign, Decimal::fromDouble(value));
+}
+
+QString FormatMoneyText(int decimals, bool withCurrencySign, const Decimal& value)
 {
     // 1 to 4 decimals give exactly that many; 0 gives none; 10 gives up to two without
     // trailing zeros. Anything from 5 up other than 10 counts as 4, anything below 0 as 0.
@@ -141,7 +159,7 @@ QString FormatMoneyText(int decimals, bool withCurrencySign, double value)
     const bool trimZeros = shown == 10;
     const int places = trimZeros ? 2 : shown;
 
-    const Decimal amount = Decimal::fromDouble(value).rounded(places);
+    const Decimal amount = value.rounded(places);
     if (amount.isZero() && (shown == 0 || trimZeros))
         return withCurrencySign ? QStringLiteral("￥0.00") : QStringLiteral("0");
 
@@ -269,7 +287,7 @@ QString CapitalAmountText(const QString& amount)
 {
     const QString text = amount.isEmpty() ? QStringLiteral("0") : amount;
     bool negative = text.startsWith(u'-');
-    Decimal value = Decimal::fromDouble(MoneyTextToFloat(negative ? text.mid(1) : text)).rounded(2);
+    Decimal value = MoneyTextToDecimal(negative ? text.mid(1) : text).rounded(2);
     // A minus sign behind blanks, the currency sign or a first minus still makes the amount
     // negative; the digit routines only ever see the magnitude.
     if (value.isNegative()) {

@@ -78,6 +78,7 @@ TEST(RoundByMode, RoundsAsTheModeNamesRead)
         {2, "五舍六入 ", 1.235, "1.24"},  // names are compared exactly
         {2, "", -0.001, "0.00"},         // no sign on a zero
         {2, "", 0, "0.00"},
+        {2, "", 0.30000000000000004, "0.30"},
         {2, "", 999999999999.995, "1000000000000.00"},
     };
     for (const auto& c : cases)
@@ -139,6 +140,22 @@ TEST(FormatMoneyText, ReadsBackThroughMoneyTextToFloat)
     for (double x : {1234.5, -1234567.891, 0.5, -0.07, 100000000.01, 0.0})
         EXPECT_EQ(MoneyTextToFloat(FormatMoneyText(2, true, x)), MoneyTextToFloat(RoundByMode(2, "", x)))
             << x;
+}
+
+TEST(MoneyOnDecimals, ExactValuesStayExact)
+{
+    EXPECT_EQ(MoneyTextToDecimal("￥0.1") + MoneyTextToDecimal(" 0.2 "), MoneyTextToDecimal("0.3"));
+    EXPECT_EQ(MoneyTextToDecimal("1,234.5678901234567890123"), *Decimal::fromText("1234.5678901234567890123"));
+    EXPECT_TRUE(MoneyTextToDecimal("1e400").isZero());
+    EXPECT_TRUE(MoneyTextToDecimal("x").isZero());
+
+    // 10.33 x 1.5 is 15.495 exactly: plain rounding goes up, "五舍六入" keeps the 5.
+    const Decimal product = MoneyTextToDecimal("10.33") * MoneyTextToDecimal("1.5");
+    EXPECT_EQ(RoundByMode(2, "", product), "15.50");
+    EXPECT_EQ(RoundByMode(2, "五舍六入", product), "15.49");
+    EXPECT_EQ(RoundedByMode(2, "五舍六入", product), MoneyTextToDecimal("15.49"));
+    EXPECT_EQ(FormatMoneyText(2, true, product * Decimal(1000)), "￥15,495.00");
+    EXPECT_EQ(FormatMoneyText(10, false, MoneyTextToDecimal("0.105")), "0.11");
 }
 
 TEST(CapitalText, DigitsAndGroups)
