@@ -1,0 +1,17 @@
+#pragma once
+// What the dataset knows of one column of a result: its upper-case name, the kind of value it holds
+// and, for money and texts, the scale and width its declared type gives.
+
+#include <QString>
+
+enum class FieldKind { Text, Integer, Float, Money, Date, Boolean, Blob };
+
+struct FieldDef {
+    QString name;
+    FieldKind kind = FieldKind::Text;
+    int scale = 0;  // Money: decimals kept on reading
+    int width = 0;  // Text: declared width, 0 when unknown
+};
+
+// Reads a declared SQL type ("VARCHAR(20)", "NUMERIC(20,2)", "TIMESTAMP", "BYTEA" ...) on either engine.
+FieldDef FieldDefFromDeclaredType(const QString& name, const QString& declaredType);

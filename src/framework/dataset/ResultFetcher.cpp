@@ -1,0 +1,12 @@
+#include "framework/dataset/ResultFetcher.h"
+
+#include "framework/dataset/QtSqlFetcher.h"
+#include "framework/dataset/SqliteFetcher.h"
+
+void FetchResult(const QSqlDatabase& db, const QString& sql, const QVariantList& values, FetchTarget target)
+{
+    if (sqlite3* handle = NativeSqliteHandle(db))
+        FetchWithSqlite(handle, sql, values, target);
+    else
+        FetchWithQtSql(db, sql, values, target);
+}

@@ -1,0 +1,130 @@
+// Reads a result straight from sqlite3 into the row store: one copy of each value's bytes and no
+// QVariant on the way.
+#include "framework/dataset/SqliteFetcher.h"
+
+#include "foundation/Errors.h"
+
+#include <QDateTime>
+#include <QSqlDriver>
+#include <memory>
+#include <sqlite3.h>
+
+namespace {
+struct StatementCloser {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementCloser>;
+
+[[noreturn]] void throwSqlite(sqlite3* handle, const QString& sql)
+{
+    throw EDatabaseError(QString::number(sqlite3_extended_errcode(handle)), QString::fromUtf8(sqlite3_errmsg(handle)),
+                         sql);
+}
+
+void bindValue(sqlite3_stmt* statement, int index, const QVariant& value)
+{
+    if (value.isNull()) {
+        sqlite3_bind_null(statement, index);
+        return;
+    }
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool:
+        sqlite3_bind_int64(statement, index, value.toLongLong());
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_bind_double(statement, index, value.toDouble());
+        break;
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        sqlite3_bind_blob(statement, index, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    case QMetaType::QDateTime:
+        sqlite3_bind_text(statement, index, value.toDateTime().toString("yyyy-MM-dd hh:mm:ss").toUtf8().constData(), -1,
+                          SQLITE_TRANSIENT);
+        break;
+    case QMetaType::QDate:
+        sqlite3_bind_text(statement, index, value.toDate().toString("yyyy-MM-dd").toUtf8().constData(), -1,
+                          SQLITE_TRANSIENT);
+        break;
+    default: {
+        const QByteArray text = value.toString().toUtf8();
+        sqlite3_bind_text(statement, index, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    }
+}
+
+// Expressions have no declared type; their first value's storage class stands in for it.
+FieldDef defOfColumn(sqlite3_stmt* statement, int column)
+{
+    const QString name = QString::fromUtf8(sqlite3_column_name(statement, column));
+    if (const char* declared = sqlite3_column_decltype(statement, column))
+        return FieldDefFromDeclaredType(name, QString::fromUtf8(declared));
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return FieldDefFromDeclaredType(name, "INTEGER");
+    case SQLITE_FLOAT:
+        return FieldDefFromDeclaredType(name, "FLOAT");
+    case SQLITE_BLOB:
+        return FieldDefFromDeclaredType(name, "BLOB");
+    default:
+        return FieldDefFromDeclaredType(name, "TEXT");
+    }
+}
+}  // namespace
+
+sqlite3* NativeSqliteHandle(const QSqlDatabase& db)
+{
+    if (!db.isOpen() || !db.driver())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.data());
+}
+
+void FetchWithSqlite(sqlite3* handle, const QString& sql, const QVariantList& values, FetchTarget target)
+{
+    sqlite3_stmt* raw = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(handle, text.constData(), static_cast<int>(text.size()), &raw, nullptr) != SQLITE_OK)
+        throwSqlite(handle, sql);
+    Statement statement(raw);
+    for (int i = 0; i < values.size(); ++i)
+        bindValue(raw, i + 1, values[i]);
+
+    const int columns = sqlite3_column_count(raw);
+    target.fields.clear();
+    RowWriter row;
+    int rc;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+        if (target.fields.empty())
+            for (int i = 0; i < columns; ++i)
+                target.fields.push_back(defOfColumn(raw, i));
+        row.clear();
+        for (int i = 0; i < columns; ++i) {
+            const int type = sqlite3_column_type(raw, i);
+            if (type == SQLITE_NULL) {
+                row.addNull();
+            } else if (type == SQLITE_BLOB) {
+                const void* bytes = sqlite3_column_blob(raw, i);
+                row.addBytes(static_cast<const char*>(bytes), static_cast<std::size_t>(sqlite3_column_bytes(raw, i)));
+            } else {
+                const unsigned char* chars = sqlite3_column_text(raw, i);
+                row.addBytes(reinterpret_cast<const char*>(chars), static_cast<std::size_t>(sqlite3_column_bytes(raw, i)));
+            }
+        }
+        target.rows.push_back(target.store.store(row));
+    }
+    if (rc != SQLITE_DONE)
+        throwSqlite(handle, sql);
+    if (target.fields.empty())
+        for (int i = 0; i < columns; ++i)
+            target.fields.push_back(defOfColumn(raw, i));
+}
