@@ -107,8 +107,9 @@ Decimal Decimal::fromDouble(double value)
 {
     if (!std::isfinite(value))
         return Decimal();
+    // Scientific form: the plain form may spell out all digits of a large integral double.
     char buf[64];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
     if (ec != std::errc())
         return Decimal();
     return fromText(std::string_view(buf, std::size_t(end - buf))).value_or(Decimal());

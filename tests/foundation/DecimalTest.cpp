@@ -54,6 +54,8 @@ TEST(Decimal, TakesDoublesAtTheirShortestText)
     EXPECT_EQ(Decimal::fromDouble(2.675).toFixed(2), "2.68");  // the binary value lies below 2.675
     EXPECT_EQ(Decimal::fromDouble(-1.5e-7).toString(), "-0.00000015");
     EXPECT_EQ(Decimal::fromDouble(1e300).toString(), "1" + std::string(300, '0'));
+    // Large integral doubles too: not the 20 digits of their binary value.
+    EXPECT_EQ(Decimal::fromDouble(7.911507892829834e19).toString(), "79115078928298340000");
     EXPECT_TRUE(Decimal::fromDouble(-0.0).isZero());
     EXPECT_TRUE(Decimal::fromDouble(std::numeric_limits<double>::quiet_NaN()).isZero());
     EXPECT_TRUE(Decimal::fromDouble(-std::numeric_limits<double>::infinity()).isZero());
