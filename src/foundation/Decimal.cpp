@@ -95,7 +95,7 @@ Decimal Decimal::fitted(Int coefficient, int exponent)
         coefficient = roundDivide(coefficient, excess);
         exponent += excess;
     }
-    return Decimal(coefficient, exponent);
+    return Decimal(coefficient, coefficient == 0 ? 0 : exponent);
 }
 
 Decimal Decimal::fromParts(long long coefficient, int exponent)
@@ -340,6 +340,8 @@ std::string Decimal::toFixed(int places) const
 
 std::string Decimal::toString() const
 {
+    if (isZero())
+        return "0";
     Decimal v = *this;
     while (v.m_coefficient != 0 && v.m_coefficient % 10 == 0) {
         v.m_coefficient /= 10;

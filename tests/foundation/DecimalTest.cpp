@@ -77,6 +77,8 @@ TEST(Decimal, ArithmeticIsExact)
     EXPECT_EQ(-D("1.25"), D("-1.25"));
     EXPECT_EQ(D("-7.5").abs(), D("7.5"));
     EXPECT_EQ(Decimal(5), D("5.000"));
+    EXPECT_EQ((D("0.000") * D("12.5")).toString(), "0");
+    EXPECT_EQ((D("1.25") - D("1.250")).toString(), "0");
 
     Decimal sum;
     for (int i = 0; i < 1000; ++i)
