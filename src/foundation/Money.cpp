@@ -33,7 +33,7 @@ private:
     std::string m_heap;
 };
 
-QString toQString(const FixedText& text)
+QString ToQString(const FixedText& text)
 {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
@@ -134,7 +134,7 @@ Decimal RoundedByMode(int decimals, const QString& mode, const Decimal& value)
 
 QString RoundByMode(int decimals, const QString& mode, const Decimal& value)
 {
-    return toQString(FixedText(RoundedByMode(decimals, mode, value), PlacesOf(decimals)));
+    return ToQString(FixedText(RoundedByMode(decimals, mode, value), PlacesOf(decimals)));
 }
 
 QString RoundByMode(int decimals, const QString& mode, double value)
