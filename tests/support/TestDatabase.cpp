@@ -1,5 +1,7 @@
 #include "support/TestDatabase.h"
 
+#include "foundation/Dialect.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -149,7 +151,7 @@ QSqlDatabase OpenTestConnection(Engine engine, const QString& location, const QS
     }
     if (!db.open())
         throw std::runtime_error(("cannot open test database: " + db.lastError().text()).toStdString());
-    execOrThrow(db, engine == Engine::SQLite ? "PRAGMA foreign_keys = ON" : "SET standard_conforming_strings = on");
+    PrepareConnection(db);
     return db;
 }
 

@@ -1,0 +1,84 @@
+#pragma once
+// The one place that knows SQLite and PostgreSQL apart: SQL fragments for what the two write
+// differently, the session set-up of a new connection, transactions, and the creation statements
+// of the schema catalogue's tables.
+
+#include "foundation/schema/SchemaTypes.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+enum class SqlEngine { SQLite, PostgreSQL };
+
+// From the Qt driver name, "QSQLITE" or "QPSQL"; any other throws EDatabaseError.
+SqlEngine EngineOfDriver(const QString& driverName);
+SqlEngine EngineOf(const QSqlDatabase& db);
+SqlEngine EngineOf(const QString& connectionName);
+
+// Session set-up every new connection runs once it is open. SQLite: foreign keys on, the pinyin
+// collation, a busy timeout; PostgreSQL: standard conforming strings. Throws EDatabaseError.
+void PrepareConnection(QSqlDatabase& db);
+
+// Name of the collation that orders Chinese text by pinyin on both engines.
+inline constexpr const char* kPinyinCollation = "PINYIN";
+
+class SqlDialect {
+public:
+    explicit SqlDialect(SqlEngine engine) : m_engine(engine) {}
+    explicit SqlDialect(const QSqlDatabase& db) : m_engine(EngineOf(db)) {}
+    static SqlDialect of(const QString& connectionName) { return SqlDialect(EngineOf(connectionName)); }
+
+    SqlEngine engine() const { return m_engine; }
+
+    // Local date and time to the second; the date alone.
+    QString currentDateTime() const;
+    QString currentDate() const;
+    // The date part of a date-time expression, comparable with another dateOnly() and ordered.
+    QString dateOnly(const QString& expr) const;
+    // Integers.
+    QString yearOf(const QString& expr) const;
+    QString monthOf(const QString& expr) const;
+    // `start` counts from 1.
+    QString substring(const QString& expr, const QString& start, const QString& length) const;
+    QString ifNull(const QString& expr, const QString& replacement) const;
+    // `expr LIKE pattern` without regard to letter case.
+    QString likeInsensitive(const QString& expr, const QString& pattern) const;
+    // NULL when any part is NULL, as the texts' + did.
+    QString concat(const QStringList& parts) const;
+    QString limitRows(const QString& select, int rows) const;
+    QString blobType() const;
+    // For ORDER BY and comparisons: Chinese text in pinyin order.
+    QString pinyinOrder(const QString& expr) const;
+
+    // Creation statements of catalogue tables.
+    QString columnType(const schema::ColumnSpec& spec) const;
+    QString createTable(const schema::TableDef& table) const;
+    QString createIndex(const schema::TableDef& table, const schema::IndexDef& index) const;
+    // An insert of one seed row, its values to be bound in column order.
+    QString insertSeedRow(const schema::TableDef& table) const;
+    // Statements a new database needs before its tables (the pinyin collation on PostgreSQL).
+    QStringList databasePrelude() const;
+
+private:
+    QString columnDefault(const schema::ColumnDefault& value) const;
+
+    SqlEngine m_engine;
+};
+
+// A transaction on a connection that rolls back unless committed. On SQLite it takes the write
+// lock at once, so that two workstations drawing the same counter wait for each other.
+class SqlTransaction {
+public:
+    explicit SqlTransaction(const QString& connectionName);
+    ~SqlTransaction();
+    SqlTransaction(const SqlTransaction&) = delete;
+    SqlTransaction& operator=(const SqlTransaction&) = delete;
+
+    void commit();
+    void rollback();
+
+private:
+    QString m_connectionName;
+    bool m_open = false;
+};

@@ -1,0 +1,59 @@
+#include "foundation/schema/SchemaCatalogue.h"
+
+#include "foundation/schema/CatalogueParts.h"
+
+#include <QHash>
+
+namespace schema {
+
+namespace {
+
+struct Catalogue {
+    QList<TableDef> tables;
+    QHash<QString, qsizetype> byUpperName;
+};
+
+const Catalogue& catalogue()
+{
+    static const Catalogue instance = [] {
+        Catalogue c;
+        for (auto part : {SystemTables, RoomTables, ChargeTables, CashBookTables, ServiceTables, FamilyTables})
+            c.tables += part();
+        for (qsizetype i = 0; i < c.tables.size(); ++i) {
+            if (c.byUpperName.contains(c.tables[i].name.toUpper()))
+                throw std::logic_error(("table defined twice: " + c.tables[i].name).toStdString());
+            c.byUpperName.insert(c.tables[i].name.toUpper(), i);
+        }
+        return c;
+    }();
+    return instance;
+}
+
+}  // namespace
+
+const QList<TableDef>& SchemaTables() { return catalogue().tables; }
+
+const TableDef* FindTable(const QString& table)
+{
+    const Catalogue& c = catalogue();
+    const auto it = c.byUpperName.constFind(table.toUpper());
+    return it == c.byUpperName.constEnd() ? nullptr : &c.tables[*it];
+}
+
+const ColumnDef* FindColumn(const QString& table, const QString& column)
+{
+    const TableDef* t = FindTable(table);
+    return t ? t->column(column) : nullptr;
+}
+
+}  // namespace schema
+
+bool IsKnownTable(const QString& table) { return schema::FindTable(table) != nullptr; }
+
+bool IsKnownColumn(const QString& table, const QString& column) { return schema::FindColumn(table, column) != nullptr; }
+
+int ColumnWidth(const QString& table, const QString& column)
+{
+    const schema::ColumnDef* c = schema::FindColumn(table, column);
+    return c && c->spec.type == schema::ColumnType::Text ? c->spec.width : 0;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The schema catalogue: every table of the program with its columns, keys, indexes and seed rows.
+// It is the one source of the creation scripts, of the text widths checked before saving and of
+// the identifiers that data may name in a statement. Look-ups ignore case.
+
+#include "foundation/schema/SchemaTypes.h"
+
+#include <QList>
+#include <QString>
+
+namespace schema {
+
+inline constexpr int kSchemaVersion = 1;
+inline constexpr const char* kSchemaVersionTable = "SYS_SCHEMA_VERSION_TABLE";
+
+// Every table, grouped by subject (the creation order is the script's, see SchemaScript.h).
+const QList<TableDef>& SchemaTables();
+
+// Null when the catalogue has no such table or column.
+const TableDef* FindTable(const QString& table);
+const ColumnDef* FindColumn(const QString& table, const QString& column);
+
+}  // namespace schema
+
+bool IsKnownTable(const QString& table);
+bool IsKnownColumn(const QString& table, const QString& column);
+
+// The width in GBK bytes of a text column; 0 for columns without a text width and unknown ones.
+int ColumnWidth(const QString& table, const QString& column);

@@ -1,0 +1,76 @@
+#include "foundation/schema/SchemaTypes.h"
+
+namespace schema {
+
+const ColumnDef* TableDef::column(const QString& columnName) const
+{
+    for (const ColumnDef& c : columns) {
+        if (c.name.compare(columnName, Qt::CaseInsensitive) == 0)
+            return &c;
+    }
+    return nullptr;
+}
+
+TableBuilder& TableBuilder::column(const QString& name, ColumnSpec spec, const ColumnDefault& defaultValue)
+{
+    m_table.columns.append({name, spec, false, defaultValue});
+    return *this;
+}
+
+TableBuilder& TableBuilder::notNull(const QString& name, ColumnSpec spec, const ColumnDefault& defaultValue)
+{
+    m_table.columns.append({name, spec, true, defaultValue});
+    return *this;
+}
+
+TableBuilder& TableBuilder::columns(const QString& prefix, int first, int last, ColumnSpec spec)
+{
+    for (int n = first; n <= last; ++n)
+        column(prefix + QString::number(n), spec);
+    return *this;
+}
+
+TableBuilder& TableBuilder::audit()
+{
+    return column("EDIT_NAME", UserName)
+        .column("EDIT_DATE", DateTime)
+        .column("CREATE_NAME", UserName)
+        .column("CREATE_DATE", DateTime);
+}
+
+TableBuilder& TableBuilder::verification() { return column("VERIFY_NAME", UserName).column("VERIFY_DATE", DateTime); }
+
+TableBuilder& TableBuilder::key(const QStringList& columns) { return key("PK_" + m_table.name, columns); }
+
+TableBuilder& TableBuilder::key(const QString& name, const QStringList& columns)
+{
+    m_table.primaryKey = {name, columns};
+    return *this;
+}
+
+TableBuilder& TableBuilder::foreignKey(const QString& name, const QStringList& columns, const QString& referencedTable,
+                                       const QStringList& referencedColumns)
+{
+    m_table.foreignKeys.append({name, columns, referencedTable, referencedColumns});
+    return *this;
+}
+
+TableBuilder& TableBuilder::index(const QStringList& columns)
+{
+    m_table.indexes.append({m_table.name + "_INDEX", columns, false});
+    return *this;
+}
+
+TableBuilder& TableBuilder::uniqueIndex(const QString& name, const QStringList& columns)
+{
+    m_table.indexes.append({name, columns, true});
+    return *this;
+}
+
+TableBuilder& TableBuilder::seed(const QStringList& columns, const QList<QVariantList>& rows)
+{
+    m_table.seeds = {columns, rows};
+    return *this;
+}
+
+}  // namespace schema

@@ -1,0 +1,120 @@
+#pragma once
+// The shapes the schema catalogue is written in: tables with their columns, keys, indexes and seed
+// rows, and a small builder so that each table reads as a list of lines.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+namespace schema {
+
+enum class ColumnType { Text, Integer, Numeric, DateTime, Blob };
+
+// Width is the text width in GBK bytes, or the precision of a number; scale its decimals.
+struct ColumnSpec {
+    ColumnType type;
+    int width = 0;
+    int scale = 0;
+};
+
+constexpr ColumnSpec Varchar(int width) { return {ColumnType::Text, width, 0}; }
+constexpr ColumnSpec Numeric(int precision, int scale) { return {ColumnType::Numeric, precision, scale}; }
+inline constexpr ColumnSpec Integer{ColumnType::Integer};
+inline constexpr ColumnSpec DateTime{ColumnType::DateTime};
+inline constexpr ColumnSpec Image{ColumnType::Blob};
+// Rights and yes/no flags holding '是' or '否'.
+inline constexpr ColumnSpec Flag = Varchar(2);
+// User names, and every audit column that records one, share one width.
+inline constexpr int kUserNameWidth = 20;
+inline constexpr ColumnSpec UserName = Varchar(kUserNameWidth);
+// An Argon2id verifier string of libsodium.
+inline constexpr ColumnSpec PasswordVerifier = Varchar(128);
+
+struct ColumnDefault {
+    enum Kind { None, Text, Today };
+    Kind kind = None;
+    QString text;
+};
+
+inline ColumnDefault Default(const char* text) { return {ColumnDefault::Text, QString::fromUtf8(text)}; }
+inline const ColumnDefault DefaultToday{ColumnDefault::Today, {}};
+
+struct ColumnDef {
+    QString name;
+    ColumnSpec spec;
+    bool notNull = false;
+    ColumnDefault defaultValue;
+};
+
+struct KeyDef {
+    QString name;
+    QStringList columns;
+};
+
+struct ForeignKeyDef {
+    QString name;
+    QStringList columns;
+    QString referencedTable;
+    QStringList referencedColumns;
+};
+
+struct IndexDef {
+    QString name;
+    QStringList columns;
+    bool unique = false;
+};
+
+// Rows inserted right after the table; a null QVariant leaves its column NULL.
+struct SeedRows {
+    QStringList columns;
+    QList<QVariantList> rows;
+};
+
+struct TableDef {
+    QString name;
+    QList<ColumnDef> columns;
+    KeyDef primaryKey;
+    QList<ForeignKeyDef> foreignKeys;
+    QList<IndexDef> indexes;
+    SeedRows seeds;
+
+    // Case-insensitive; null when the table has no such column.
+    const ColumnDef* column(const QString& columnName) const;
+};
+
+class TableBuilder {
+public:
+    explicit TableBuilder(const QString& name) { m_table.name = name; }
+
+    TableBuilder& column(const QString& name, ColumnSpec spec, const ColumnDefault& defaultValue = {});
+    TableBuilder& notNull(const QString& name, ColumnSpec spec, const ColumnDefault& defaultValue = {});
+    // prefix<first> to prefix<last>, all nullable.
+    TableBuilder& columns(const QString& prefix, int first, int last, ColumnSpec spec);
+    // EDIT_NAME, EDIT_DATE, CREATE_NAME, CREATE_DATE.
+    TableBuilder& audit();
+    // VERIFY_NAME, VERIFY_DATE.
+    TableBuilder& verification();
+    // Named PK_<table> unless a name is given.
+    TableBuilder& key(const QStringList& columns);
+    TableBuilder& key(const QString& name, const QStringList& columns);
+    TableBuilder& foreignKey(const QString& name, const QStringList& columns, const QString& referencedTable,
+                             const QStringList& referencedColumns);
+    // Named <table>_INDEX, the one index of a table.
+    TableBuilder& index(const QStringList& columns);
+    TableBuilder& uniqueIndex(const QString& name, const QStringList& columns);
+    TableBuilder& seed(const QStringList& columns, const QList<QVariantList>& rows);
+
+    operator TableDef() const { return m_table; }
+
+private:
+    TableDef m_table;
+};
+
+inline TableBuilder Table(const QString& name) { return TableBuilder(name); }
+
+// A column left NULL by a seed row.
+inline const QVariant Null{};
+
+}  // namespace schema
