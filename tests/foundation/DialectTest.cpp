@@ -1,0 +1,155 @@
+// The dialect's fragments give the same results on every engine.
+#include "foundation/Dialect.h"
+#include "foundation/Errors.h"
+#include "support/SchemaDatabase.h"
+
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+QString textOf(const QVariant& v) { return v.isNull() ? "NULL" : v.toString(); }
+
+}  // namespace
+
+class DialectTest : public SchemaDatabaseTest {
+protected:
+    SqlDialect dialect() const { return SqlDialect(db()); }
+
+    // The first value of "SELECT <expression>", as the driver gives it.
+    QVariant value(const QString& expression, const SqlParams& params = {})
+    {
+        QSqlQuery query(db());
+        query.prepare("SELECT " + expression);
+        for (const QVariant& p : params)
+            query.addBindValue(p);
+        const bool read = query.exec() && query.next();
+        EXPECT_TRUE(read) << expression.toStdString() << ": " << query.lastError().text().toStdString();
+        return read ? query.value(0) : QVariant();
+    }
+
+    QStringList column(const QString& sql)
+    {
+        QSqlQuery query(db());
+        EXPECT_TRUE(query.exec(sql)) << sql.toStdString();
+        QStringList values;
+        while (query.next())
+            values << query.value(0).toString();
+        return values;
+    }
+};
+TENEMO_ON_EVERY_ENGINE(DialectTest);
+
+TEST_P(DialectTest, ReadsDatePartsOfStoredDateTimes)
+{
+    const QDateTime stored(QDate(2023, 12, 31), QTime(23, 59, 58));
+    exec("INSERT INTO KX_YEAR_CARRY_FORWARD_TABLE (CARRY_FORWARD_YEAR, CARRY_FORWARD_DATE) VALUES (?, ?)",
+         {"2023", stored});
+    const SqlDialect d = dialect();
+    const QString from = " FROM KX_YEAR_CARRY_FORWARD_TABLE";
+    EXPECT_EQ(value(d.yearOf("CARRY_FORWARD_DATE") + from).toInt(), 2023);
+    EXPECT_EQ(value(d.monthOf("CARRY_FORWARD_DATE") + from).toInt(), 12);
+    EXPECT_EQ(value(d.dateOnly("CARRY_FORWARD_DATE") + from).toDate(), QDate(2023, 12, 31));
+
+    // A date-only comparison ignores the time on both sides, with dates and date-times bound.
+    const auto matches = [&](const QString& op, const QVariant& bound) {
+        return value("COUNT(*)" + from + " WHERE " + d.dateOnly("CARRY_FORWARD_DATE") + " " + op + " " + d.dateOnly("?"),
+                     {bound})
+            .toInt();
+    };
+    EXPECT_EQ(matches("=", QDate(2023, 12, 31)), 1);
+    EXPECT_EQ(matches("=", QDateTime(QDate(2023, 12, 31), QTime(0, 0))), 1);
+    EXPECT_EQ(matches("<", QDate(2024, 1, 1)), 1);
+    EXPECT_EQ(matches(">", QDate(2023, 12, 30)), 1);
+    EXPECT_EQ(matches("<", QDate(2023, 12, 31)), 0);
+}
+
+TEST_P(DialectTest, GivesTheCurrentDateAndTime)
+{
+    const SqlDialect d = dialect();
+    EXPECT_EQ(value(d.currentDate()).toDate(), QDate::currentDate());
+    const QDateTime now = value(d.currentDateTime()).toDateTime();
+    EXPECT_LE(qAbs(now.secsTo(QDateTime::currentDateTime())), 60) << now.toString().toStdString();
+    // Stored and read back like any date-time column.
+    exec("INSERT INTO KX_YEAR_CARRY_FORWARD_TABLE (CARRY_FORWARD_YEAR, CARRY_FORWARD_DATE) VALUES ('2024', " +
+         d.currentDateTime() + ")");
+    EXPECT_EQ(value(d.dateOnly("CARRY_FORWARD_DATE") + " FROM KX_YEAR_CARRY_FORWARD_TABLE").toDate(),
+              QDate::currentDate());
+}
+
+TEST_P(DialectTest, TextFunctionsAgree)
+{
+    const SqlDialect d = dialect();
+    struct Case {
+        QString expression;
+        SqlParams params;
+        QString expected;
+    };
+    const Case cases[] = {
+        {d.substring("?", "3", "2"), {"物业收费管理"}, "收费"},
+        {d.substring("?", "1", "20"), {"G001"}, "G001"},
+        {d.ifNull("?", "'空'"), {QVariant(QMetaType::fromType<QString>())}, "空"},
+        {d.ifNull("?", "'空'"), {"有"}, "有"},
+        {d.concat({"?", "'-'", "?"}), {"A座", "101"}, "A座-101"},
+        {d.concat({"?", "?"}), {"A座", QVariant(QMetaType::fromType<QString>())}, "NULL"},
+        {d.concat({"'第'", "CHARGE_TYPE_ID"}) + " FROM KX_CHARGE_TYPE_TABLE WHERE ORDER_ID = 1", {}, "第001"},
+        {"CASE WHEN " + d.likeInsensitive("?", "?") + " THEN 'yes' ELSE 'no' END", {"Room-A1", "room%"}, "yes"},
+        {"CASE WHEN " + d.likeInsensitive("?", "?") + " THEN 'yes' ELSE 'no' END", {"物业ABC", "%abc"}, "yes"},
+        {"CASE WHEN " + d.likeInsensitive("?", "?") + " THEN 'yes' ELSE 'no' END", {"物业", "%收费%"}, "no"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(textOf(value(c.expression, c.params)), c.expected) << c.expression.toStdString();
+}
+
+TEST_P(DialectTest, OrdersChineseNamesByPinyinAndLimitsRows)
+{
+    for (const char* name : {"张三", "王五", "阿姨", "李四", "陈晨", "白云"})
+        exec("INSERT INTO KX_CLIENT_PAY_MODEL_TABLE (CLIENT_PAY_MODEL) VALUES (?)", {QString::fromUtf8(name)});
+    const SqlDialect d = dialect();
+    const QString select = "SELECT CLIENT_PAY_MODEL FROM KX_CLIENT_PAY_MODEL_TABLE ORDER BY " +
+                           d.pinyinOrder("CLIENT_PAY_MODEL");
+    EXPECT_EQ(column(select), QStringList({"阿姨", "白云", "陈晨", "李四", "王五", "张三"}));
+    EXPECT_EQ(column(d.limitRows(select, 2)), QStringList({"阿姨", "白云"}));
+    EXPECT_EQ(column(d.limitRows(select + " DESC", 1)), QStringList({"张三"}));
+}
+
+TEST_P(DialectTest, StoresBlobs)
+{
+    const QByteArray bytes("\x00\x01\xff\x27 template", 14);
+    exec("INSERT INTO SYS_PRINT_ROOM_TABLE (PRINT_ID, PRINT_TABLE) VALUES (?, ?)", {"P1", bytes});
+    EXPECT_EQ(value("PRINT_TABLE FROM SYS_PRINT_ROOM_TABLE").toByteArray(), bytes);
+    EXPECT_EQ(dialect().blobType(), engine() == Engine::SQLite ? "BLOB" : "BYTEA");
+}
+
+TEST_P(DialectTest, PreparedConnectionsCheckKeysAndKeepBackslashes)
+{
+    EXPECT_EQ(EngineOf(kMainDatabaseName), engine() == Engine::SQLite ? SqlEngine::SQLite : SqlEngine::PostgreSQL);
+    if (engine() == Engine::SQLite)
+        EXPECT_EQ(value("* FROM pragma_foreign_keys").toInt(), 1);
+    else
+        EXPECT_EQ(value("current_setting('standard_conforming_strings')").toString(), "on");
+    EXPECT_EQ(value("'a\\b'").toString(), "a\\b");
+}
+
+TEST_P(DialectTest, TransactionsRollBackUnlessCommitted)
+{
+    const QString insert = "INSERT INTO KX_CLIENT_PAY_MODEL_TABLE (CLIENT_PAY_MODEL) VALUES (?)";
+    {
+        SqlTransaction transaction(kMainDatabaseName);
+        exec(insert, {"现金"});
+    }
+    {
+        SqlTransaction transaction(kMainDatabaseName);
+        exec(insert, {"转账"});
+        transaction.commit();
+    }
+    EXPECT_EQ(column("SELECT CLIENT_PAY_MODEL FROM KX_CLIENT_PAY_MODEL_TABLE"), QStringList({"转账"}));
+}
+
+TEST(Dialect, KnowsOnlyItsTwoDrivers)
+{
+    EXPECT_EQ(EngineOfDriver("QSQLITE"), SqlEngine::SQLite);
+    EXPECT_EQ(EngineOfDriver("QPSQL"), SqlEngine::PostgreSQL);
+    EXPECT_THROW(EngineOfDriver("QMYSQL"), EDatabaseError);
+}
