@@ -16,7 +16,10 @@ QList<TableDef> ChargeTables()
             .key({"CHARGE_TYPE_ID"})
             .index({"PRIOR_ID"})
             .seed({"CHARGE_TYPE_ID", "CHARGE_TYPE_NAME", "PRIOR_ID", "ORDER_ID"},
-                  {{"001", "物业费", "G001", 1}, {"002", "电费", "G001", 2}, {"003", "水费", "G001", 3}, {"004", "租金", "G001", 4}}),
+                  {{"001", "物业费", "G001", 1},
+                   {"002", "电费", "G001", 2},
+                   {"003", "水费", "G001", 3},
+                   {"004", "租金", "G001", 4}}),
         Table("KX_CHARGE_ITEM_TABLE")
             .notNull("CHARGE_ITEM_RECORD_ID", Varchar(16))
             .notNull("CHARGE_TYPE_ID", Varchar(16))

@@ -14,7 +14,7 @@ struct ValueListKind {
 };
 
 constexpr ValueListKind kValueListKinds[] = {
-    {"ROOM", 12},    {"EMPLOYEE", 12}, {"FAMILY", 12},  {"DEMAND", 12},  {"TRUCK", 12},
+    {"ROOM", 12},     {"EMPLOYEE", 12},      {"FAMILY", 12},  {"DEMAND", 12},  {"TRUCK", 12},
     {"SECURITY", 12}, {"PARKING_SPACE", 12}, {"EDIFICE", 12}, {"PROJECT", 12}, {"MONEY", 7},
 };
 
@@ -28,11 +28,16 @@ TableDef valueListTable(const QString& kind, int field)
 // --- field definitions: the generic columns of a record table that users put to use ---------------
 
 constexpr const char* kFieldDefinitionTables[] = {
-    "SYS_ROOM_FIELD_TABLE",           "SYS_EMPLOYEE_FIELD_TABLE",
-    "SYS_CLIENT_FAMILY_FIELD_TABLE",  "SYS_CLIENT_DEMAND_FIELD_TABLE",
-    "SYS_CLIENT_TRUCK_FIELD_TABLE",   "SYS_CLIENT_SECURITY_FIELD_TABLE",
-    "SYS_CLIENT_PARKING_SPACE_FIELD_TABLE", "SYS_EDIFICE_FIELD_TABLE",
-    "SYS_EDIFICE_PROJECT_FIELD_TABLE", "SYS_MONEY_FIELD_TABLE",
+    "SYS_ROOM_FIELD_TABLE",
+    "SYS_EMPLOYEE_FIELD_TABLE",
+    "SYS_CLIENT_FAMILY_FIELD_TABLE",
+    "SYS_CLIENT_DEMAND_FIELD_TABLE",
+    "SYS_CLIENT_TRUCK_FIELD_TABLE",
+    "SYS_CLIENT_SECURITY_FIELD_TABLE",
+    "SYS_CLIENT_PARKING_SPACE_FIELD_TABLE",
+    "SYS_EDIFICE_FIELD_TABLE",
+    "SYS_EDIFICE_PROJECT_FIELD_TABLE",
+    "SYS_MONEY_FIELD_TABLE",
 };
 
 TableDef fieldDefinitionTable(const QString& name)
