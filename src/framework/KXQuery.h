@@ -1,0 +1,169 @@
+#pragma once
+// The dataset every window reads and writes its records through: the dataset layer plus record
+// operations for the windows' buttons, descriptor arrays, field checks and check rules, the save
+// paths and the hooks around the window's own dataset handlers.
+
+#include "foundation/Globals.h"
+#include "framework/KXQueryLinks.h"
+#include "framework/KXQueryTypes.h"
+#include "framework/dataset/DataSet.h"
+
+#include <QObject>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+class TKXQuery : public QObject, public TDataSet {
+public:
+    explicit TKXQuery(QWidget* owner);
+    ~TKXQuery() override;
+
+    static constexpr int kMaxShownRows = 261632;
+
+    // --- properties ---
+    const QString& TableName() const { return m_tableName; }
+    void SetTableName(const QString& name);
+    bool GetActive() const { return isActive(); }
+    QString ActiveControl;
+    void SetActiveControl(const QString& name) { ActiveControl = name; }
+    TSqlType SqlType = urStandard;
+    TColor ColorOnFocus = 0;
+    bool ActiveStatus = false;
+    void SetStatusEditValue(const QString& status);
+    void SetStatusEditEndValue(const QString& status);
+    TKXQuery* QyMaster = nullptr;
+    TKXQuery* QyDetail = nullptr;
+    QString KEY_FIELD_NAME;
+    QString KeyValue;
+    QString DetailTable;
+    QString DetailDError;
+    QString StatusMsg;
+    IKXPlainGrid* DBGride = nullptr;
+    IKXLayoutGrid* DBNGride = nullptr;
+    IKXDataSource* KXDS = nullptr;
+    bool NotEdit = false;
+    // True while the owner form is being set up: a table name then keeps the designed SQL text.
+    bool ComponentLoading = false;
+
+    // --- public fields that windows set in code ---
+    bool NotCheck = false;
+    bool QuietEdit = false;
+    bool NotAsk = false;
+    bool PostOnly = false;
+    bool Posted = false;
+    bool SaveBySelect = false;
+    bool InsertOnSave = false;
+    bool NotFieldCheck = false;
+    bool NotCommit = false;
+    bool ReInsert = false;
+    bool CollectMessages = false;
+    QString CheckMessages;
+    QString YearMonth;
+    QString DayValue;
+    QString UserName;
+    QString WorkDate;
+    QString StatusField;
+    QString VerifyNameField;
+    QString VerifyDateField;
+    QString KeyText;
+
+    // The text of every field when the record was put into edit, in field order.
+    QStringList OldValues;
+    QString LastCheckSql;
+    bool Opening() const { return m_opening; }
+
+    // --- descriptor arrays ---
+    void SetFieldsData(TFieldsDataArray data) { m_fieldsData = std::move(data); }
+    void SetCheckData(TCheckDataArray data) { m_checkData = std::move(data); }
+    void SetInsertData(TInsertDataArray data) { m_insertData = std::move(data); }
+    void SetEditData(TEditDataArray data) { m_editData = std::move(data); }
+    const TFieldsDataArray& FieldsData() const { return m_fieldsData; }
+    const TCheckDataArray& CheckData() const { return m_checkData; }
+    const TInsertDataArray& InsertData() const { return m_insertData; }
+    const TEditDataArray& EditData() const { return m_editData; }
+
+    // --- record operations ---
+    void OpenData();
+    void CloseData();
+    void AddRecord();
+    void EditRecord();
+    void CancelRecord();
+    void SaveRecord();
+
+    // --- parts of the save path, public for the windows and batch routines that call them ---
+    bool CheckFieldValues();
+    void ClearCheckOldValues();
+    void FocusFieldControl(const QString& fieldName);
+    bool GenerateInsertValues();
+    bool GenerateInsertValue(int index, bool keyKindsOnly);
+    bool RegenerateInsertValue(const QString& fieldName);
+
+    // The re-read condition of the window's modify statement, with its bound values.
+    struct RereadCondition {
+        QString sql;
+        SqlParams values;
+        bool isEmpty() const { return sql.isEmpty(); }
+    };
+    RereadCondition BuildUpdateStatements();
+    bool ApplyRecordBySelect(const RereadCondition& condition, bool editing);
+
+    // Finds the control bound to a field of this query; the default looks under the owner for a
+    // widget whose "dataField" property names the field and whose tag is 0, 2, 500 or 502.
+    std::function<QWidget*(TKXQuery&, const QString& fieldName)> fieldControlLookup;
+
+    QWidget* Owner() const { return m_owner; }
+
+private:
+    struct CheckSql {
+        bool changed = false;
+        QString text;  // empty: the rule is skipped
+        SqlParams values;
+        QString key() const;
+    };
+    CheckSql BuildCheckSql(int ruleIndex);
+    bool RunFieldChecks();
+    bool RunCheckRules();
+    void FailCheckRule(const TCheckData& rule);
+    void FocusRuleControl(const TCheckData& rule);
+
+    void InstallHooks();
+    void HookBeforeInsert();
+    void HookBeforeEdit();
+    void HookBeforePost();
+    void HookAfterScroll();
+    void HookUpdateError(const EDatabaseError& error, UpdateKind kind, UpdateAction& action);
+    void KeepCheckOldValues();
+    void FocusActiveControl();
+    void ColorActiveControl();
+    void UpdateGridsEnabled();
+    void RecalculateFooters(bool disableControls);
+    void SetControlsEnabled(bool enabled);
+    void ApplyStoredLayout();
+    void ApplyFieldDescriptions();
+    void ReportRowCount();
+    void WriteSavedRecord(const RereadCondition& condition);
+    void ClearSaveFlags();
+    QString FieldText(int index);
+
+    QWidget* m_owner;
+    QString m_tableName;
+    std::optional<QStringList> m_statusEditValues;
+    std::optional<QStringList> m_statusEditEndValues;
+    TFieldsDataArray m_fieldsData;
+    TCheckDataArray m_checkData;
+    TInsertDataArray m_insertData;
+    TEditDataArray m_editData;
+
+    bool m_hooksInstalled = false;
+    bool m_opening = false;
+    bool m_suppressFormBeforePost = false;
+    DataSetEvent m_formBeforeInsert, m_formBeforeEdit, m_formAfterOpen, m_formBeforePost, m_formAfterScroll;
+    std::function<void(TDataSet&, const EDatabaseError&, UpdateKind, UpdateAction&)> m_formUpdateError;
+
+    // The inner query of the re-read path, with its own copy of the window's statements.
+    std::unique_ptr<TDataSet> m_inner;
+    TUpdateSql m_innerStatements;
+};

@@ -1,0 +1,232 @@
+// Field checks against the field descriptions, and the window's check rules: duplicate tests
+// and look-ups run against the database before a save.
+#include "framework/KXQuery.h"
+
+#include "foundation/Errors.h"
+#include "foundation/MessageBoxes.h"
+#include "framework/FormControls.h"
+#include "framework/dataset/CellValue.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QWidget>
+
+namespace {
+bool isFocusableDataTag(int tag) { return tag == 0 || tag == 2 || tag == 500 || tag == 502; }
+
+QVariant typedCheckValue(const QString& valueType, const QString& text)
+{
+    if (valueType == "N")
+        return text.trimmed().toDouble();
+    if (valueType == "D") {
+        const QDateTime moment = ReadDateTimeText(text);
+        return moment.isValid() ? QVariant(moment.toString("yyyy-MM-dd hh:mm:ss")) : QVariant(text);
+    }
+    return text;
+}
+
+void focus(QWidget* control)
+{
+    if (control)
+        control->setFocus();
+}
+}  // namespace
+
+QString TKXQuery::CheckSql::key() const
+{
+    QStringList parts{text};
+    for (const QVariant& value : values)
+        parts.append(value.toString());
+    return parts.join(u'\x1f');
+}
+
+void TKXQuery::FocusFieldControl(const QString& fieldName)
+{
+    if (fieldControlLookup) {
+        focus(fieldControlLookup(*this, fieldName));
+        return;
+    }
+    if (!m_owner)
+        return;
+    for (QWidget* control : m_owner->findChildren<QWidget*>()) {
+        if (isFocusableDataTag(ControlTag(control))
+            && control->property("dataField").toString().compare(fieldName, Qt::CaseInsensitive) == 0) {
+            control->setFocus();
+            return;
+        }
+    }
+}
+
+void TKXQuery::ClearCheckOldValues()
+{
+    if (!m_checkData)
+        return;
+    for (TCheckData& rule : *m_checkData)
+        for (TCheckFieldsData& slot : rule.Fields)
+            slot.OldValue.clear();
+}
+
+void TKXQuery::KeepCheckOldValues()
+{
+    if (!m_checkData)
+        return;
+    for (TCheckData& rule : *m_checkData) {
+        if (fieldIndex(rule.KeyField) < 0 || rule.SqlHead.trimmed().isEmpty())
+            continue;
+        for (TCheckFieldsData& slot : rule.Fields)
+            if (!slot.FieldName.isEmpty() && !slot.Column.isEmpty() && fieldIndex(slot.FieldName) >= 0)
+                slot.OldValue = fieldByName(slot.FieldName).asString();
+    }
+}
+
+bool TKXQuery::CheckFieldValues()
+{
+    if (NotFieldCheck)
+        return true;
+    if (!QuietEdit && !RunFieldChecks())
+        return false;
+    return RunCheckRules();
+}
+
+bool TKXQuery::RunFieldChecks()
+{
+    if (!m_fieldsData)
+        return true;
+    for (const TFieldsData& d : *m_fieldsData) {
+        const int index = fieldIndex(d.FieldName);
+        if (d.FieldName.isEmpty() || index < 0)
+            continue;
+        TField f = field(index);
+        const QString text = f.asString();
+        QString failure;
+        if (d.Required && text.isEmpty() && !(d.Control && !ControlText(d.Control).isEmpty())) {
+            failure = d.Caption + "必须有一个值";
+        } else if (d.FieldType == "N" && !text.trimmed().isEmpty()) {
+            bool ok = false;
+            text.trimmed().toDouble(&ok);
+            if (!ok)
+                failure = d.Caption + "是错误的数据";
+        } else if (d.FieldType == "D" && !text.trimmed().isEmpty()) {
+            const QDateTime moment = ReadDateTimeText(text);
+            if (moment.isValid())
+                f.setAsString(moment.toString("yyyy-MM-dd"));
+            else
+                failure = d.Caption + "是错误的数据";
+        }
+        if (!failure.isEmpty()) {
+            ShowInfoBox(failure);
+            if (d.Control)
+                d.Control->setFocus();
+            else
+                FocusFieldControl(d.FieldName);
+            return false;
+        }
+    }
+    return true;
+}
+
+TKXQuery::CheckSql TKXQuery::BuildCheckSql(int ruleIndex)
+{
+    const TCheckData& rule = m_checkData->at(static_cast<size_t>(ruleIndex));
+    CheckSql result;
+    QStringList conditions;
+    for (const TCheckFieldsData& slot : rule.Fields) {
+        if (fieldIndex(rule.KeyField) < 0 || slot.FieldName.isEmpty() || slot.Column.isEmpty())
+            continue;
+        const QString text = fieldByName(slot.FieldName).asString();
+        if (text != slot.OldValue || state() == DataSetState::Insert)
+            result.changed = true;
+        QString value = slot.FixedValue;
+        if (value.isEmpty()) {
+            value = text;
+            if (value.isEmpty() && rule.SkipWhenEmpty)
+                return {};
+        }
+        conditions.append(slot.Column + " = ?");
+        result.values.append(typedCheckValue(slot.ValueType, value));
+    }
+    result.text = rule.SqlHead + conditions.join(" and ") + rule.ExtraWhere;
+    return result;
+}
+
+void TKXQuery::FocusRuleControl(const TCheckData& rule)
+{
+    if (rule.Control)
+        rule.Control->setFocus();
+    else
+        FocusFieldControl(rule.KeyField);
+}
+
+bool TKXQuery::RunCheckRules()
+{
+    if (!m_checkData || m_checkData->empty())
+        return true;
+    for (int r = 0; r < static_cast<int>(m_checkData->size()); ++r) {
+        const TCheckData& rule = (*m_checkData)[static_cast<size_t>(r)];
+        if ((QuietEdit && !rule.AlwaysCheck) || rule.SqlHead.trimmed().isEmpty())
+            continue;
+        CheckSql check = BuildCheckSql(r);
+        if (check.text.isEmpty())
+            continue;
+        if (rule.MustNotExist && !check.changed)
+            continue;
+
+        QSqlQuery query(QSqlDatabase::database(connectionName, false));
+        auto run = [&]() {
+            bool ok = query.prepare(check.text);
+            for (const QVariant& value : check.values)
+                query.addBindValue(value);
+            ok = ok && query.exec();
+            if (!ok) {
+                ShowInfoBox("数据库操作过程发生错误");
+                return -1;
+            }
+            int rows = 0;
+            while (query.next())
+                ++rows;
+            return rows;
+        };
+        int rows = run();
+        if (rows < 0)
+            return false;
+
+        bool passed = rule.MustNotExist ? rows == 0 : rows > 0;
+        if (rule.MustNotExist && rows > 0 && !rule.NoRegenerate && RegenerateInsertValue(rule.KeyField)) {
+            check = BuildCheckSql(r);
+            rows = run();
+            if (rows < 0)
+                return false;
+            if (rows == 0)
+                continue;  // the new key is free; nothing to fill
+        }
+        if (!passed && rule.WarnOnly) {
+            if (check.key() != LastCheckSql && !AskYesNo(rule.Message)) {
+                LastCheckSql.clear();
+                FocusRuleControl(rule);
+                return false;
+            }
+            LastCheckSql = check.key();
+            passed = true;
+        }
+        if (!passed) {
+            if (!rule.Message.isEmpty()) {
+                if (!CollectMessages)
+                    ShowInfoBox(rule.Message);
+                else if (!CheckMessages.contains(rule.Message))
+                    CheckMessages += (CheckMessages.isEmpty() ? QString() : QString("\n\r")) + rule.Message;
+            }
+            FocusRuleControl(rule);
+            return false;
+        }
+        if (!rule.MustNotExist && !rule.FillFields.isEmpty()) {
+            // The first row found gives its columns, in order, to the named fields.
+            if (query.first()) {
+                const QStringList names = rule.FillFields.split(',');
+                for (int k = 0; k < names.size() && k < query.record().count(); ++k)
+                    fieldByName(names[k].trimmed()).setAsString(query.value(k).toString());
+            }
+        }
+    }
+    return true;
+}

@@ -1,0 +1,212 @@
+// SaveRecord and its write paths: cached updates through the window's statements, the re-read
+// path that copies the record onto the stored row, and the plain post of a batch.
+#include "framework/KXQuery.h"
+
+#include "foundation/Errors.h"
+#include "foundation/MessageBoxes.h"
+#include "framework/dataset/CellValue.h"
+
+#include <QRegularExpression>
+
+namespace {
+// The SQLSTATE a server gives for a duplicate key, so that the refusal is translated like the
+// engine's own.
+constexpr const char* kDuplicateKeyCode = "23505";
+
+bool isRefusalToPassOn(const EDatabaseError& error)
+{
+    return error.nativeCode() == kValueTooLargeCode || error.nativeCode() == kRowChangedCode;
+}
+}  // namespace
+
+void TKXQuery::ClearSaveFlags()
+{
+    NotCheck = false;
+    PostOnly = false;
+    NotFieldCheck = false;
+    QuietEdit = false;
+    LastCheckSql.clear();
+}
+
+void TKXQuery::SaveRecord()
+{
+    if (!isEditing())
+        throw EAbort();
+    Posted = false;
+    m_suppressFormBeforePost = false;
+    if (InsertOnSave && state() == DataSetState::Insert && !GenerateInsertValues()) {
+        ShowInfoBox("自动数据生成过程发生错误");
+        throw EAbort();
+    }
+    if (KXDS && (NotCheck || QuietEdit))
+        KXDS->setActiveColor(false);
+    if (!NotCheck && !CheckFieldValues())
+        throw EAbort();
+    const RereadCondition condition = BuildUpdateStatements();
+
+    // Whatever the write does, the grids, colours, footers and one-shot flags are settled after it.
+    try {
+        WriteSavedRecord(condition);
+    } catch (...) {
+        UpdateGridsEnabled();
+        if (KXDS)
+            KXDS->setActiveColor(true);
+        ClearSaveFlags();
+        throw;
+    }
+    UpdateGridsEnabled();
+    if (KXDS)
+        KXDS->setActiveColor(true);
+    RecalculateFooters(true);
+    ClearSaveFlags();
+}
+
+void TKXQuery::WriteSavedRecord(const RereadCondition& condition)
+{
+    const bool editing = state() == DataSetState::Edit;
+    auto bySelect = [&]() {
+        if (ApplyRecordBySelect(condition, editing)) {
+            Posted = true;
+            postAsStored();
+        }
+    };
+    if (!cachedUpdates || (PostOnly && !SaveBySelect)) {
+        post();
+        Posted = true;
+    } else if (PostOnly) {
+        post();
+        Posted = true;
+    } else if (SqlType == urStandard) {
+        if (!m_tableName.isEmpty() && !condition.isEmpty()) {
+            bySelect();
+        } else {
+            post();
+            applyUpdates();
+            Posted = true;
+        }
+    } else if (SaveBySelect) {
+        if (m_tableName.isEmpty() || condition.isEmpty()) {
+            ShowInfoBox("没有TableName或LSQLEND");
+            throw EAbort();
+        }
+        bySelect();
+    } else {
+        // Each statement commits by itself, so there is nothing left to commit afterwards.
+        post();
+        Posted = true;
+        applyUpdates();
+    }
+}
+
+TKXQuery::RereadCondition TKXQuery::BuildUpdateStatements()
+{
+    if (!updateObject)
+        return {};
+    m_innerStatements = *updateObject;
+    const QString modify = QString(updateObject->modifySql).replace(u'\r', u' ').replace(u'\n', u' ').toUpper();
+    const qsizetype at = modify.indexOf(" WHERE ");
+    if (at < 0)
+        return {};
+    static const QRegularExpression separator(R"(\s+(?:AND|OR)\s+)");
+    RereadCondition condition;
+    QStringList parts;
+    for (const QString& part : modify.mid(at + 7).split(separator)) {
+        const QString column = part.section(u'=', 0, 0).trimmed();
+        const int index = fieldIndex(column);
+        if (index < 0)
+            continue;
+        // The stored value names the row the user edited, also when the kept texts are of another.
+        TField f = field(index);
+        parts.append(column + " = ?");
+        condition.values.append(BindableValue(f.def(), state() == DataSetState::Edit ? f.oldValue() : f.value()));
+    }
+    condition.sql = parts.join(" AND ");
+    return condition;
+}
+
+bool TKXQuery::ApplyRecordBySelect(const RereadCondition& condition, bool editing)
+{
+    if (m_formBeforePost)
+        m_formBeforePost(*this);
+    m_suppressFormBeforePost = true;
+
+    TDataSet& inner = *m_inner;
+    inner.connectionName = connectionName;
+    inner.close();
+    auto reopen = [&]() {
+        inner.close();
+        inner.setSql("SELECT * FROM " + m_tableName + " WHERE " + condition.sql);
+        inner.setPositionalParams(condition.values);
+        inner.open();
+    };
+    try {
+        reopen();
+        if (inner.isEmpty()) {
+            if (!editing || ReInsert) {
+                inner.append();
+                ReInsert = false;
+            } else {
+                inner.close();
+                if (NotCheck)
+                    CancelRecord();
+                ShowInfoBox("该记录已被其它用户删除或在其它窗口被删除");
+                return false;
+            }
+        } else if (!editing) {
+            inner.close();
+            throw EDatabaseError(kDuplicateKeyCode, "a record with this key is already stored");
+        } else {
+            // A field the user changed must still hold what the user read.
+            for (int i = 0; i < fieldCount(); ++i) {
+                TField mine = field(i);
+                const int j = inner.fieldIndex(mine.fieldName());
+                if (j < 0 || mine.value() == mine.oldValue())
+                    continue;
+                if (inner.field(j).asString() != ValueText(mine.def(), mine.oldValue())) {
+                    inner.close();
+                    throw EDatabaseError(kRowChangedCode, "the record was changed by another user");
+                }
+            }
+            inner.edit();
+        }
+        for (int i = 0; i < fieldCount(); ++i) {
+            const int j = inner.fieldIndex(fieldDef(i).name);
+            if (j >= 0)
+                inner.field(j).setValue(field(i).value());
+        }
+        inner.post();
+        inner.applyUpdates();
+        inner.close();
+        if (!editing) {
+            reopen();
+            const bool found = !inner.isEmpty();
+            inner.close();
+            if (!found) {
+                ShowInfoBox("数据保存过程发生错误,可能数据库索引已损坏，请先修复损坏的数据库索引");
+                return false;
+            }
+        }
+        return true;
+    } catch (const EDatabaseError& error) {
+        if (!isEditing()) {
+            const bool notCheck = NotCheck;
+            EditRecord();
+            NotCheck = notCheck;
+        }
+        if (error.nativeCode() == kDuplicateKeyCode || isRefusalToPassOn(error)) {
+            inner.close();
+            throw;
+        }
+        ShowInfoBox("数据保存过程发生错误");
+        if (inner.isEditing()) {
+            const bool notCheck = NotCheck;
+            NotCheck = true;
+            inner.cancel();
+            inner.close();
+            NotCheck = notCheck;
+            throw EAbort();
+        }
+        inner.close();
+        return false;
+    }
+}
