@@ -1,11 +1,14 @@
 #include "framework/dataset/ColumnWidth.h"
 
-#include <QStringEncoder>
+#include "foundation/TextHelpers.h"
+#include "foundation/schema/SchemaCatalogue.h"
 
 namespace {
 ColumnWidthLookup& installedLookup()
 {
-    static ColumnWidthLookup lookup;
+    static ColumnWidthLookup lookup = [](const QString& table, const QString& column) {
+        return ColumnWidth(table, column);
+    };
     return lookup;
 }
 }  // namespace
@@ -23,9 +26,4 @@ int LookUpColumnWidth(const QString& table, const QString& column)
     return lookup ? lookup(table, column) : 0;
 }
 
-int GbkByteCount(const QString& text)
-{
-    QStringEncoder encoder("GBK");
-    const QByteArray bytes = encoder.encode(text);
-    return static_cast<int>(bytes.size());
-}
+int GbkByteCount(const QString& text) { return GbkByteLength(text); }
