@@ -207,6 +207,34 @@ TEST_P(DataSetTest, OverlongTextIsRefusedBeforeTheWrite)
     EXPECT_EQ(stored("SELECT NAME FROM ITEM WHERE ITEM_ID = 'A'"), "中文字");
 }
 
+TEST_P(DataSetTest, CatalogueWidthWinsOverTheDeclaredOne)
+{
+    // Declared wider here than the catalogue's VARCHAR(40).
+    exec("CREATE TABLE KX_ROOM_TYPE_TABLE (ROOM_TYPE_ID VARCHAR(16) PRIMARY KEY, NOTE VARCHAR(100))");
+    exec("INSERT INTO KX_ROOM_TYPE_TABLE VALUES ('G001', NULL)");
+    TUpdateSql rooms;
+    rooms.modifySql = "UPDATE KX_ROOM_TYPE_TABLE SET NOTE = :NOTE WHERE ROOM_TYPE_ID = :OLD_ROOM_TYPE_ID";
+    TDataSet types;
+    types.setSql("SELECT * FROM KX_ROOM_TYPE_TABLE");
+    types.updateObject = &rooms;
+    types.open();
+    types.edit();
+    types.fieldByName("NOTE").setAsString(QString(41, u'x'));
+    types.post();
+    try {
+        types.applyUpdates();
+        FAIL() << "the write went through";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.nativeCode(), kValueTooLargeCode);
+    }
+    types.cancelUpdates();
+    types.edit();
+    types.fieldByName("NOTE").setAsString(QString(40, u'x'));
+    types.post();
+    types.applyUpdates();
+    EXPECT_EQ(stored("SELECT NOTE FROM KX_ROOM_TYPE_TABLE"), QString(40, u'x'));
+}
+
 TEST_P(DataSetTest, WritesWithoutCacheGoStraightThrough)
 {
     data.cachedUpdates = false;
