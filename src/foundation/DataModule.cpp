@@ -1,0 +1,249 @@
+#include "foundation/DataModule.h"
+
+#include "foundation/ConnectionSettings.h"
+#include "foundation/DateHelpers.h"
+#include "foundation/Dialect.h"
+#include "foundation/Errors.h"
+#include "foundation/Globals.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/SqlHelpers.h"
+#include "foundation/schema/SchemaScript.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+TDM* DM = nullptr;
+
+namespace {
+
+constexpr const char* kProbeConnection = "TenemoSQLDataBaseProbe";
+constexpr const char* kCreateQuestion =
+    "不存在《DIvavuda》数据库，如果是安装后第一次运行，按[是]按钮就建立数据库，如果不是按[否]按钮";
+constexpr const char* kRebuildQuestion = "数据库结构不完整或不是本软件的版本，是否清除后重新建立数据库";
+
+CreationProgressFactory& progressFactory()
+{
+    static CreationProgressFactory factory;
+    return factory;
+}
+
+QSqlDatabase addConnection(const QString& connectionName, const QString& databaseName)
+{
+    QSqlDatabase::removeDatabase(connectionName);
+    if (GDatabaseEngine == DatabaseEngine::SQLite) {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connectionName);
+        db.setDatabaseName(databaseName);
+        return db;
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", connectionName);
+    const ServerAddress address = ParseServerAddress(GServerName);
+    db.setHostName(address.host);
+    db.setPort(address.port);
+    db.setUserName(GDbUserName);
+    if (!GDbPassword.isEmpty())
+        db.setPassword(GDbPassword);  // otherwise libpq reads its password file
+    db.setDatabaseName(databaseName);
+    return db;
+}
+
+void closeConnection(const QString& connectionName)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+}
+
+QString quotedName(const QString& name) { return "\"" + QString(name).replace("\"", "\"\"") + "\""; }
+
+}  // namespace
+
+void SetCreationProgressFactory(CreationProgressFactory factory) { progressFactory() = std::move(factory); }
+
+TDM::TDM(QString databaseName) : m_databaseName(std::move(databaseName)) {}
+
+TDM::~TDM() { DataModuleDestroy(); }
+
+QSqlDatabase TDM::MainDatabase() const { return QSqlDatabase::database(kMainDatabaseName, false); }
+
+QString TDM::sqliteFile() const { return QDir(GServerName).filePath(m_databaseName + ".db"); }
+
+void TDM::DataModuleDestroy() { closeConnection(kMainDatabaseName); }
+
+void TDM::DataModuleCreate()
+{
+    if (GConnectFailed)
+        return;
+    closeConnection(kMainDatabaseName);
+    if (!probeServer()) {
+        connectionFailure();
+        return;
+    }
+    GServerAddress = GServerName;
+    bool missing = false;
+    QApplication::processEvents();
+    if (!openWorkingConnection(missing)) {
+        if (missing && CreateDatabaseIfMissing()) {
+            GetServerDate();
+            return;
+        }
+        connectionFailure();
+        return;
+    }
+    if (!ensureCompleteSchema()) {
+        connectionFailure();
+        return;
+    }
+    GetServerDate();
+    compareDates();
+}
+
+bool TDM::probeServer()
+{
+    if (GDatabaseEngine == DatabaseEngine::SQLite) {
+        QDir().mkpath(GServerName);
+        const QFileInfo folder(GServerName);
+        return !GServerName.isEmpty() && folder.isDir() && folder.isWritable();
+    }
+    bool ok;
+    {
+        QSqlDatabase probe = addConnection(kProbeConnection, "postgres");
+        ok = probe.open();
+    }
+    closeConnection(kProbeConnection);
+    return ok;
+}
+
+bool TDM::openWorkingConnection(bool& missing)
+{
+    missing = false;
+    if (GDatabaseEngine == DatabaseEngine::SQLite && !QFileInfo::exists(sqliteFile())) {
+        missing = true;
+        return false;
+    }
+    QSqlDatabase db = addConnection(kMainDatabaseName,
+                                    GDatabaseEngine == DatabaseEngine::SQLite ? sqliteFile() : m_databaseName);
+    if (!db.open()) {
+        missing = GDatabaseEngine == DatabaseEngine::PostgreSQL && db.lastError().nativeErrorCode() == "3D000";
+        if (!missing && db.lastError().nativeErrorCode().isEmpty())
+            missing = db.lastError().text().contains("does not exist");
+        closeConnection(kMainDatabaseName);
+        return false;
+    }
+    try {
+        PrepareConnection(db);
+    } catch (const EDatabaseError&) {
+        closeConnection(kMainDatabaseName);
+        return false;
+    }
+    return true;
+}
+
+bool TDM::CreateDatabaseIfMissing()
+{
+    if (!AskYesNoOwned(nullptr, kCreateQuestion))
+        return false;
+    return createDatabase();
+}
+
+bool TDM::createDatabase()
+{
+    if (GDatabaseEngine == DatabaseEngine::PostgreSQL) {
+        bool created;
+        {
+            QSqlDatabase probe = addConnection(kProbeConnection, "postgres");
+            created = probe.open() && QSqlQuery(probe).exec("CREATE DATABASE " + quotedName(m_databaseName) +
+                                                          " ENCODING 'UTF8' TEMPLATE template0");
+        }
+        closeConnection(kProbeConnection);
+        if (!created) {
+            ShowErrorBoxOwned(nullptr, "数据库连接过程发生错误");
+            return false;
+        }
+    }
+    bool missing = false;
+    if (GDatabaseEngine == DatabaseEngine::SQLite) {
+        // Opening the file creates it.
+        QSqlDatabase db = addConnection(kMainDatabaseName, sqliteFile());
+        if (!db.open()) {
+            closeConnection(kMainDatabaseName);
+            ShowErrorBoxOwned(nullptr, "数据库连接过程发生错误");
+            return false;
+        }
+        closeConnection(kMainDatabaseName);
+    }
+    if (!openWorkingConnection(missing)) {
+        ShowErrorBoxOwned(nullptr, "数据库连接过程发生错误");
+        dropDatabase();
+        return false;
+    }
+    try {
+        std::unique_ptr<CreationProgress> progress = progressFactory() ? progressFactory()() : nullptr;
+        CreateSchema(kMainDatabaseName, [&progress](int done, int total) {
+            if (progress)
+                progress->step(done, total);
+        });
+    } catch (const std::exception&) {
+        ShowErrorBoxOwned(nullptr, "数据库建立过程发生错误");
+        dropDatabase();  // nothing half-created stays behind
+        return false;
+    }
+    return true;
+}
+
+void TDM::dropDatabase()
+{
+    closeConnection(kMainDatabaseName);
+    if (GDatabaseEngine == DatabaseEngine::SQLite) {
+        QFile::remove(sqliteFile());
+        return;
+    }
+    {
+        QSqlDatabase probe = addConnection(kProbeConnection, "postgres");
+        if (probe.open())
+            QSqlQuery(probe).exec("DROP DATABASE IF EXISTS " + quotedName(m_databaseName));
+    }
+    closeConnection(kProbeConnection);
+}
+
+bool TDM::ensureCompleteSchema()
+{
+    SchemaState state;
+    try {
+        state = InspectSchema(kMainDatabaseName);
+    } catch (const EDatabaseError&) {
+        return false;
+    }
+    if (state == SchemaState::Complete)
+        return true;
+    // Never work on half a schema: rebuild it cleanly or stop.
+    if (!AskYesNoOwned(nullptr, kRebuildQuestion))
+        return false;
+    dropDatabase();
+    return createDatabase();
+}
+
+void TDM::compareDates()
+{
+    if (GDatabaseEngine != DatabaseEngine::PostgreSQL)
+        return;  // SQLite shares this machine's clock
+    const QString local = QDate::currentDate().toString("yyyy-MM-dd");
+    if (local != GServerDate)
+        ShowInfoBox("服务器系统日期是：" + GServerDate + "\r\n本机系统日期是：" + local +
+                    "\r\n服务器系统日期与本机系统日期不同，本软件中保存数据的日期以服务器系统日期为依据");
+}
+
+void TDM::connectionFailure()
+{
+    closeConnection(kMainDatabaseName);
+    ShowInfoBoxOwned(nullptr, "不能连接数据库，程序不能运行，请检查数据库连接参数设置是否正确");
+    ChangeServerLink();
+    GConnectFailed = true;
+}
