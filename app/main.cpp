@@ -1,7 +1,12 @@
 // Program entry: wires the subsystems together and starts.
+#include "component/CreationProgressWindow.h"
+#include "foundation/ConnectionSettings.h"
+#include "foundation/DataModule.h"
 #include "foundation/Globals.h"
+#include "foundation/Settings.h"
+#include "foundation/SystemHelpers.h"
+#include "framework/ErrorReport.h"
 
-#include <QApplication>
 #include <QFont>
 #include <QLabel>
 #include <QMainWindow>
@@ -9,10 +14,24 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("物业管理系统");
+    TenemoApplication app(argc, argv);
+    QApplication::setOrganizationName("DERADAZEDO");
+    QApplication::setApplicationName("tenemo");
+    QApplication::setApplicationDisplayName("物业管理系统");
     QApplication::setFont(QFont("宋体", 9));
     InitSessionGlobals();
+    LoadStatusBarText();
+    InstallCreationProgressWindow();
+
+    SwitchTo1024x768();
+    if (!ReadConnectionSettings())
+        return 1;
+    GConnectFailed = false;
+    TDM dataModule;
+    DM = &dataModule;
+    dataModule.DataModuleCreate();
+    if (GConnectFailed)
+        return 1;
 
     QMainWindow window;
     window.setWindowTitle(GCompanyName + "物业管理系统");
@@ -20,5 +39,7 @@ int main(int argc, char** argv)
     window.statusBar()->showMessage(GStatusBarText);
     window.resize(1024, 768);
     window.show();
-    return app.exec();
+    const int result = app.exec();
+    DM = nullptr;
+    return result;
 }

@@ -1,0 +1,3 @@
+#pragma once
+// Installs the progress window that the data module shows while it creates a new database.
+void InstallCreationProgressWindow();
