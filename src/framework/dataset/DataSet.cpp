@@ -336,15 +336,7 @@ void TDataSet::post()
             writeNow(change);
         else
             m_pending.push_back(change);
-        const int position = recordCount();
-        notify([position](DataSetObserver& o) { o.rowInsertBegins(position); });
-        m_rows.push_back(row);
-        m_cursor = position;
-        m_bof = position == 0;
-        m_eof = false;
-        m_buffer.clear();
-        setState(DataSetState::Browse);
-        notify([](DataSetObserver& o) { o.rowInsertEnds(); });
+        appendPostedRow(row);
         return;
     }
     const RowHandle stored = currentRow();
@@ -359,6 +351,20 @@ void TDataSet::post()
     leaveEditing(previous);
 }
 
+// A posted new record becomes the last row and the current one.
+void TDataSet::appendPostedRow(const RowHandle& row)
+{
+    const int position = recordCount();
+    notify([position](DataSetObserver& o) { o.rowInsertBegins(position); });
+    m_rows.push_back(row);
+    m_cursor = position;
+    m_bof = position == 0;
+    m_eof = false;
+    m_buffer.clear();
+    setState(DataSetState::Browse);
+    notify([](DataSetObserver& o) { o.rowInsertEnds(); });
+}
+
 void TDataSet::postAsStored()
 {
     if (!isEditing())
@@ -368,15 +374,7 @@ void TDataSet::postAsStored()
     const DataSetState previous = m_state;
     const RowHandle row = encodeBuffer();
     if (previous == DataSetState::Insert) {
-        const int position = recordCount();
-        notify([position](DataSetObserver& o) { o.rowInsertBegins(position); });
-        m_rows.push_back(row);
-        m_cursor = position;
-        m_bof = position == 0;
-        m_eof = false;
-        m_buffer.clear();
-        setState(DataSetState::Browse);
-        notify([](DataSetObserver& o) { o.rowInsertEnds(); });
+        appendPostedRow(row);
         return;
     }
     const RowHandle stored = currentRow();

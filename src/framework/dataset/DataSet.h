@@ -150,6 +150,7 @@ private:
     void writeNow(const PendingChange& change);
     void setState(DataSetState state);
     void setCursor(int row, bool scrolled);
+    void appendPostedRow(const RowHandle& row);
     void leaveEditing(DataSetState previous);
     void requireActive() const;
     template <typename F>
