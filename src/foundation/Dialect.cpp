@@ -3,6 +3,8 @@
 #include "foundation/Errors.h"
 
 #include <QCollator>
+#include <QHash>
+#include <QMutex>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -224,10 +226,43 @@ QStringList SqlDialect::databasePrelude() const
 
 // --- transactions -----------------------------------------------------------------------------
 
+namespace {
+
+// Open transaction objects per connection; a connection belongs to one thread, the map to all.
+QMutex transactionDepthMutex;
+QHash<QString, int> transactionDepths;
+
+int changeDepth(const QString& connectionName, int change)
+{
+    QMutexLocker lock(&transactionDepthMutex);
+    int& depth = transactionDepths[connectionName];
+    depth += change;
+    const int result = depth;
+    if (depth <= 0)
+        transactionDepths.remove(connectionName);
+    return result;
+}
+
+QString savepointName(int depth)
+{
+    return QString("tenemo_savepoint_%1").arg(depth);
+}
+
+}  // namespace
+
 SqlTransaction::SqlTransaction(const QString& connectionName) : m_connectionName(connectionName)
 {
     const QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-    execOrThrow(db, EngineOf(db) == SqlEngine::SQLite ? "BEGIN IMMEDIATE" : "BEGIN");
+    m_depth = changeDepth(m_connectionName, +1);
+    try {
+        if (m_depth > 1)
+            execOrThrow(db, "SAVEPOINT " + savepointName(m_depth));
+        else
+            execOrThrow(db, EngineOf(db) == SqlEngine::SQLite ? "BEGIN IMMEDIATE" : "BEGIN");
+    } catch (...) {
+        changeDepth(m_connectionName, -1);
+        throw;
+    }
     m_open = true;
 }
 
@@ -243,14 +278,35 @@ SqlTransaction::~SqlTransaction()
     }
 }
 
+bool SqlTransaction::isActive(const QString& connectionName)
+{
+    QMutexLocker lock(&transactionDepthMutex);
+    return transactionDepths.value(connectionName) > 0;
+}
+
+void SqlTransaction::close(const char* outerStatement, const QStringList& innerStatements)
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    changeDepth(m_connectionName, -1);
+    const QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    if (m_depth == 1) {
+        execOrThrow(db, outerStatement);
+        return;
+    }
+    for (const QString& statement : innerStatements)
+        execOrThrow(db, statement);
+}
+
 void SqlTransaction::commit()
 {
-    execOrThrow(QSqlDatabase::database(m_connectionName, false), "COMMIT");
-    m_open = false;
+    close("COMMIT", {"RELEASE SAVEPOINT " + savepointName(m_depth)});
 }
 
 void SqlTransaction::rollback()
 {
-    m_open = false;
-    execOrThrow(QSqlDatabase::database(m_connectionName, false), "ROLLBACK");
+    // Rolling back to a savepoint keeps it; release it so the outer transaction goes on clean.
+    const QString name = savepointName(m_depth);
+    close("ROLLBACK", {"ROLLBACK TO SAVEPOINT " + name, "RELEASE SAVEPOINT " + name});
 }

@@ -67,7 +67,9 @@ private:
 };
 
 // A transaction on a connection that rolls back unless committed. On SQLite it takes the write
-// lock at once, so that two workstations drawing the same counter wait for each other.
+// lock at once, so that two workstations drawing the same counter wait for each other. Opened
+// while another is open on the same connection it becomes a savepoint inside it, so that a
+// routine with its own transaction can run inside a caller's.
 class SqlTransaction {
 public:
     explicit SqlTransaction(const QString& connectionName);
@@ -77,8 +79,15 @@ public:
 
     void commit();
     void rollback();
+    bool isNested() const { return m_depth > 1; }
+
+    // True while a transaction object is open on the connection.
+    static bool isActive(const QString& connectionName);
 
 private:
+    void close(const char* outerStatement, const QStringList& innerStatements);
+
     QString m_connectionName;
+    int m_depth = 0;
     bool m_open = false;
 };

@@ -23,3 +23,10 @@ LedgerMonth LedgerMonthFor(const QDate& date, int closingDay);
 
 // The type directly under the root above (or equal to) the type; empty when there is none.
 void GetMoneyTypeTopLevel(const QString& moneyTypeId, QString& topLevelId);
+
+// Applies one cash-book record to its month's ledger row and shifts every later month of the type
+// by the record's net amount; withdrawing (auditing false) takes the same amounts off again. Runs
+// in one transaction (a savepoint when the caller has one open), so a refusal or a failed
+// statement changes nothing. Refusals and failures have been shown when it returns false.
+bool UpdateMoneyMonthLedger(const QString& dateText, const QString& moneyTypeId, const QString& moneyTypeName,
+                            const QString& inText, const QString& outText, bool auditing);

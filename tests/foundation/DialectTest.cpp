@@ -147,6 +147,32 @@ TEST_P(DialectTest, TransactionsRollBackUnlessCommitted)
     EXPECT_EQ(column("SELECT CLIENT_PAY_MODEL FROM KX_CLIENT_PAY_MODEL_TABLE"), QStringList({"转账"}));
 }
 
+TEST_P(DialectTest, InnerTransactionsAreSavepointsOfTheOuterOne)
+{
+    const QString insert = "INSERT INTO KX_CLIENT_PAY_MODEL_TABLE (CLIENT_PAY_MODEL) VALUES (?)";
+    {
+        SqlTransaction outer(kMainDatabaseName);
+        exec(insert, {"现金"});
+        {
+            SqlTransaction inner(kMainDatabaseName);
+            EXPECT_TRUE(inner.isNested());
+            exec(insert, {"支票"});
+        }  // rolled back alone
+        {
+            SqlTransaction inner(kMainDatabaseName);
+            exec(insert, {"转账"});
+            inner.commit();
+        }
+        outer.commit();
+    }
+    EXPECT_FALSE(SqlTransaction::isActive(kMainDatabaseName));
+    QStringList kept = column("SELECT CLIENT_PAY_MODEL FROM KX_CLIENT_PAY_MODEL_TABLE");
+    kept.sort();
+    QStringList expected{"现金", "转账"};
+    expected.sort();
+    EXPECT_EQ(kept, expected);
+}
+
 TEST(Dialect, KnowsOnlyItsTwoDrivers)
 {
     EXPECT_EQ(EngineOfDriver("QSQLITE"), SqlEngine::SQLite);

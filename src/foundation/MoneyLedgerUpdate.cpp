@@ -1,0 +1,194 @@
+#include "foundation/Dialect.h"
+#include "foundation/Errors.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/Money.h"
+#include "foundation/MoneyLedger.h"
+#include "foundation/SqlHelpers.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+const QString kCrLf = "\r\n";
+const QString kLfCr = "\n\r";
+const QString kAudited = "已审核";
+const QString kUpdateFailed = "修改资金进出台账数据库时发生错误";
+
+QString isoDate(const QDate& date)
+{
+    return date.toString("yyyy-MM-dd");
+}
+
+// A stored date-time as the short date text, on either engine.
+QString shortDateText(const QVariant& value)
+{
+    if (value.metaType().id() == QMetaType::QDateTime)
+        return value.toDateTime().toString("yyyy-MM-dd");
+    if (value.metaType().id() == QMetaType::QDate)
+        return value.toDate().toString("yyyy-MM-dd");
+    return value.toString().left(10);
+}
+
+QVariant money(const Decimal& value)
+{
+    return value.toDouble();
+}
+
+class LedgerUpdate {
+public:
+    LedgerUpdate(const QString& dateText, const QString& typeId, const QString& typeName)
+        : m_month(LedgerMonthOf(dateText)),
+          m_dateText(dateText),
+          m_typeId(typeId),
+          m_typeName(typeName),
+          m_dialect(SqlDialect::of(kMainDatabaseName))
+    {
+        m_date = isoDate(QDate::fromString(dateText.trimmed().left(10), "yyyy-MM-dd"));
+    }
+
+    bool run(const Decimal& in, const Decimal& out, bool auditing)
+    {
+        if (!rangesAgree())
+            return false;
+        const Decimal net = RoundedByMode(2, QString(), in - out);
+        if (auditing ? !applyAudit(in, out, net) : !applyWithdrawal(in, out, net))
+            return false;
+        return exec(QString("UPDATE KX_MONEY_MONTH_TABLE SET PRIOR_MONEY = %1 + ?, TODAY_MONEY = %2 + ? "
+                            "WHERE MONEY_TYPE_ID = ? AND MONEY_MONTH > ?")
+                        .arg(m_dialect.ifNull("PRIOR_MONEY", "0"), m_dialect.ifNull("TODAY_MONEY", "0")),
+                    {money(auditing ? net : -net), money(auditing ? net : -net), m_typeId, m_month.label});
+    }
+
+private:
+    QString containsDate() const
+    {
+        return QString("MONEY_TYPE_ID = ? AND %1 <= %2 AND %3 >= %2")
+            .arg(m_dialect.dateOnly("MONEY_START_DATE"), m_dialect.dateOnly("?"), m_dialect.dateOnly("MONEY_END_DATE"));
+    }
+
+    QString head() const
+    {
+        return "收支类别:" + m_typeName + kCrLf + "台账年月:" + m_month.label + kCrLf;
+    }
+
+    // The recorded ranges and the closing-day rule must agree on the month of the date.
+    bool rangesAgree()
+    {
+        const int holding = SelectFirstValue(kMainDatabaseName,
+                                             "SELECT COUNT(*) FROM KX_MONEY_MONTH_TABLE WHERE " + containsDate(),
+                                             {m_typeId, m_date, m_date})
+                                .toInt();
+        if (holding >= 2) {
+            ShowInfoBox("账款日期:" + m_dateText + kLfCr + "收支类别:" + m_typeName + kCrLf + "该日期包含在 " +
+                        QString::number(holding) + " 个台账记录里,请先修改这些台账的起始和结束日期范围");
+            return false;
+        }
+        auto row = OpenSelectQuery(kMainDatabaseName,
+                                   "SELECT MONEY_MONTH, STATUS FROM KX_MONEY_MONTH_TABLE WHERE " + containsDate(),
+                                   {m_typeId, m_date, m_date});
+        if (!row->isValid())
+            return true;
+        const QString rowMonth = row->value(0).toString();
+        if (rowMonth != m_month.label) {
+            ShowInfoBox("账款日期:" + m_dateText + kLfCr + "收支类别:" + m_typeName + kCrLf + "台账年月:" +
+                        m_month.label + kCrLf + "该账款日期在台账里记录包含在台账年月 " + rowMonth + " 里" + kCrLf +
+                        "请先修改台账里的台账年月");
+            return false;
+        }
+        if (row->value(1).toString() == kAudited) {
+            ShowInfoBox(head() + "台账数据库中该年月该收支类别的台账记录是已审核的，不能审核该项收支记录");
+            return false;
+        }
+        m_rowHoldsDate = true;
+        return true;
+    }
+
+    bool applyAudit(const Decimal& in, const Decimal& out, const Decimal& net)
+    {
+        if (m_rowHoldsDate)
+            return addToMonth(in, out, net);
+        auto sameMonth = OpenSelectQuery(kMainDatabaseName,
+                                         "SELECT MONEY_START_DATE, MONEY_END_DATE FROM KX_MONEY_MONTH_TABLE "
+                                         "WHERE MONEY_TYPE_ID = ? AND MONEY_MONTH = ?",
+                                         {m_typeId, m_month.label});
+        if (sameMonth->isValid()) {
+            ShowInfoBox(head() + "日期范围 " + m_month.startDate + " <----> " + m_month.endDate + kCrLf +
+                        "台账年月:" + m_month.label + kCrLf + "日期范围 " + shortDateText(sameMonth->value(0)) +
+                        " <----> " + shortDateText(sameMonth->value(1)) + kCrLf +
+                        "同一台账年月,不同的日期范围,不能审核记录,请修改台账里面的该台账年月的日期范围");
+            return false;
+        }
+        // The opening balance is the closing balance of the latest earlier month, however far back.
+        const QString previous = SelectFirstValue(kMainDatabaseName,
+                                                  "SELECT MAX(MONEY_MONTH) FROM KX_MONEY_MONTH_TABLE "
+                                                  "WHERE MONEY_TYPE_ID = ? AND MONEY_MONTH < ?",
+                                                  {m_typeId, m_month.label})
+                                     .toString();
+        Decimal opening;
+        if (!previous.isEmpty())
+            opening = MoneyTextToDecimal(SelectFirstValue(kMainDatabaseName,
+                                                          "SELECT TODAY_MONEY FROM KX_MONEY_MONTH_TABLE "
+                                                          "WHERE MONEY_TYPE_ID = ? AND MONEY_MONTH = ?",
+                                                          {m_typeId, previous})
+                                             .toString());
+        const Decimal closing = RoundedByMode(2, QString(), opening + net);
+        return exec("INSERT INTO KX_MONEY_MONTH_TABLE (STATUS, MONEY_MONTH, MONEY_TYPE_ID, MONEY_START_DATE, "
+                    "MONEY_END_DATE, PRIOR_MONEY, INTO_MONEY, OUT_MONEY, TODAY_MONEY) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                    {"未审核", m_month.label, m_typeId, isoDate(m_month.start), isoDate(m_month.end), money(opening),
+                     money(in), money(out), money(closing)});
+    }
+
+    // Taking an audit back from a month that has no ledger row would shift the later months by
+    // an amount that was never added to them: refuse it instead.
+    bool applyWithdrawal(const Decimal& in, const Decimal& out, const Decimal& net)
+    {
+        const int rows = SelectFirstValue(kMainDatabaseName,
+                                          "SELECT COUNT(*) FROM KX_MONEY_MONTH_TABLE WHERE MONEY_TYPE_ID = ? AND "
+                                          "MONEY_MONTH = ?",
+                                          {m_typeId, m_month.label})
+                             .toInt();
+        if (rows == 0) {
+            ShowInfoBox(head() + "台账数据库中没有该年月该收支类别的台账记录，不能取消审核该项收支记录");
+            return false;
+        }
+        return addToMonth(-in, -out, -net);
+    }
+
+    bool addToMonth(const Decimal& in, const Decimal& out, const Decimal& net)
+    {
+        return exec(QString("UPDATE KX_MONEY_MONTH_TABLE SET INTO_MONEY = %1 + ?, OUT_MONEY = %2 + ?, "
+                            "TODAY_MONEY = %3 + ? WHERE MONEY_TYPE_ID = ? AND MONEY_MONTH = ?")
+                        .arg(m_dialect.ifNull("INTO_MONEY", "0"), m_dialect.ifNull("OUT_MONEY", "0"),
+                             m_dialect.ifNull("TODAY_MONEY", "0")),
+                    {money(in), money(out), money(net), m_typeId, m_month.label});
+    }
+
+    bool exec(const QString& sql, const SqlParams& params)
+    {
+        if (ExecSqlText(kMainDatabaseName, sql, params))
+            return true;
+        ShowErrorBox(kUpdateFailed);
+        return false;
+    }
+
+    LedgerMonth m_month;
+    QString m_dateText;
+    QString m_date;
+    QString m_typeId;
+    QString m_typeName;
+    SqlDialect m_dialect;
+    bool m_rowHoldsDate = false;
+};
+
+}  // namespace
+
+bool UpdateMoneyMonthLedger(const QString& dateText, const QString& moneyTypeId, const QString& moneyTypeName,
+                            const QString& inText, const QString& outText, bool auditing)
+{
+    LedgerUpdate update(dateText, moneyTypeId, moneyTypeName);
+    SqlTransaction transaction(kMainDatabaseName);
+    if (!update.run(MoneyTextToDecimal(inText), MoneyTextToDecimal(outText), auditing))
+        return false;
+    transaction.commit();
+    return true;
+}
