@@ -56,3 +56,15 @@ void GetServerDate()
     const QString timeAnswer = SelectFirstValue(kMainDatabaseName, statements.time).toString();
     SetServerDateFromAnswers(dateAnswer, timeAnswer);
 }
+
+QDate StoredDate(const QVariant& value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::QDateTime:
+        return value.toDateTime().date();
+    case QMetaType::QDate:
+        return value.toDate();
+    default:
+        return QDate::fromString(value.toString().trimmed().left(10), "yyyy-MM-dd");
+    }
+}

@@ -12,3 +12,10 @@ void GetServerDate();
 // Sets both globals from the server's answers ("YYYY-MM-DD", "HH:MM:SS"); an empty or unreadable
 // answer takes the workstation's date or time instead.
 void SetServerDateFromAnswers(const QString& dateAnswer, const QString& timeAnswer);
+
+#include <QDate>
+#include <QVariant>
+
+// The date of a stored date-time value on either engine: a date-time from PostgreSQL, ISO text
+// from SQLite. Invalid for a null, empty or unreadable value.
+QDate StoredDate(const QVariant& value);

@@ -1,3 +1,4 @@
+#include "foundation/DateHelpers.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
@@ -19,14 +20,9 @@ QString isoDate(const QDate& date)
     return date.toString("yyyy-MM-dd");
 }
 
-// A stored date-time as the short date text, on either engine.
 QString shortDateText(const QVariant& value)
 {
-    if (value.metaType().id() == QMetaType::QDateTime)
-        return value.toDateTime().toString("yyyy-MM-dd");
-    if (value.metaType().id() == QMetaType::QDate)
-        return value.toDate().toString("yyyy-MM-dd");
-    return value.toString().left(10);
+    return isoDate(StoredDate(value));
 }
 
 QVariant money(const Decimal& value)

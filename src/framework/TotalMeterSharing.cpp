@@ -1,0 +1,242 @@
+#include "framework/TotalMeterSharing.h"
+
+#include "foundation/ChargeFormula.h"
+#include "foundation/CodedTree.h"
+#include "foundation/DateHelpers.h"
+#include "foundation/Dialect.h"
+#include "foundation/Errors.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/Money.h"
+#include "foundation/SqlHelpers.h"
+#include "framework/dataset/DataSet.h"
+#include "framework/dataset/UpdateSql.h"
+
+#include <QStringList>
+
+namespace {
+
+const QString kCannotGenerate = "，不能生成应收费用";
+const QStringList kMonthMeterKey{"ROOM_TYPE_ID", "CHARGE_MONTH", "CHARGE_ITEM_NAME"};
+const QStringList kMonthMeterColumns{"ROOM_TYPE_ID",      "CHARGE_MONTH",      "CHARGE_ITEM_NAME", "CHARGE_TYPE_ID",
+                                     "CHARGE_START_DATE", "CHARGE_START_DATA", "CHARGE_END_DATE",  "CHARGE_END_DATA",
+                                     "CHARGE_MOVE_DATA",  "NOTE",              "STATUS",           "VERIFY_NAME",
+                                     "VERIFY_DATE",       "EDIT_NAME",         "EDIT_DATE",        "CREATE_NAME",
+                                     "CREATE_DATE"};
+
+const TUpdateSql& monthMeterStatements()
+{
+    static const TUpdateSql statements = [] {
+        QStringList values, assignments, keys;
+        for (const QString& column : kMonthMeterColumns) {
+            values << ":" + column;
+            assignments << column + " = :" + column;
+        }
+        for (const QString& column : kMonthMeterKey)
+            keys << column + " = :OLD_" + column;
+        const QString table = "KX_MONTH_TOTAL_METER_TABLE";
+        return TUpdateSql{
+            QString("INSERT INTO %1 (%2) VALUES (%3)").arg(table, kMonthMeterColumns.join(", "), values.join(", ")),
+            QString("UPDATE %1 SET %2 WHERE %3").arg(table, assignments.join(", "), keys.join(" AND ")),
+            QString("DELETE FROM %1 WHERE %2").arg(table, keys.join(" AND "))};
+    }();
+    return statements;
+}
+
+// Digits of a value scaled to an integer at 10^-places.
+__int128 scaled(const Decimal& value, int places)
+{
+    const std::string fixed = value.toFixed(places);
+    __int128 result = 0;
+    for (char c : fixed)
+        if (c >= '0' && c <= '9')
+            result = result * 10 + (c - '0');
+    return fixed.starts_with('-') ? -result : result;
+}
+
+// The room charge items of the item in the project and its sub-projects.
+struct RoomItems {
+    QString from;
+    SqlParams values;
+};
+
+RoomItems roomItemsOf(const QString& chargeItemName, const QString& roomTypeId)
+{
+    const SqlCondition subtree = RoomTypeSubtreeFilter(roomTypeId, "B");
+    RoomItems items{"FROM KX_ROOM_CHARGE_ITEM_TABLE A JOIN KX_ROOM_TABLE B ON B.ROOM_RECORD_ID = A.ROOM_RECORD_ID "
+                    "WHERE A.CHARGE_ITEM_NAME = ?",
+                    {chargeItemName}};
+    if (!subtree.isEmpty()) {
+        items.from += " AND " + subtree.text;
+        items.values += subtree.values;
+    }
+    return items;
+}
+
+class Sharing {
+public:
+    Sharing(TDataSet& monthQuery, const QString& month, const QString& itemName, const QString& roomTypeId,
+            const QString& roomTypeName)
+        : m_monthQuery(monthQuery),
+          m_month(month),
+          m_itemName(itemName),
+          m_roomTypeId(roomTypeId),
+          m_roomTypeName(roomTypeName),
+          m_items(roomItemsOf(itemName, roomTypeId)),
+          m_dialect(SqlDialect::of(kMainDatabaseName))
+    {
+    }
+
+    bool run()
+    {
+        if (monthFrozen() || !readTotalMeter() || !periodsAgree() || !sumRooms())
+            return false;
+        const Decimal coefficient = TotalMeterCoefficient(m_total, m_roomSum);
+        SqlTransaction transaction(kMainDatabaseName);
+        if (!writeCoefficient(coefficient) || !writeMonthRow())
+            return false;
+        transaction.commit();
+        return true;
+    }
+
+private:
+    bool refuse(const QString& text)
+    {
+        ShowInfoBox(text);
+        return false;
+    }
+
+    bool monthFrozen()
+    {
+        const QString status = SelectFirstValue(kMainDatabaseName,
+                                                "SELECT STATUS FROM KX_MONTH_TOTAL_METER_TABLE WHERE CHARGE_ITEM_NAME = ? "
+                                                "AND ROOM_TYPE_ID = ? AND CHARGE_MONTH = ?",
+                                                {m_itemName, m_roomTypeId, m_month})
+                                   .toString();
+        if (status != "已审核")
+            return false;
+        refuse(m_roomTypeName + " " + "的该收费项目的总表抄表的历史数据中该年月的抄表记录的状态是 已审核，不能生成应收费用");
+        return true;
+    }
+
+    bool readTotalMeter()
+    {
+        m_meter.setSql("SELECT * FROM KX_TOTAL_METER_TABLE WHERE CHARGE_ITEM_NAME = ? AND ROOM_TYPE_ID = ?");
+        m_meter.setPositionalParams({m_itemName, m_roomTypeId});
+        m_meter.open();
+        if (m_meter.isEmpty())
+            return refuse("没有 " + m_roomTypeName + " " + "的该收费项目的总表抄表数据" + kCannotGenerate);
+        m_start = StoredDate(m_meter.fieldByName("CHARGE_START_DATE").value());
+        m_end = StoredDate(m_meter.fieldByName("CHARGE_END_DATE").value());
+        // An unreadable period would otherwise end the whole generation with a conversion error.
+        if (!m_start.isValid() || !m_end.isValid())
+            return refuse(m_roomTypeName + " " + "的该收费项目的总表抄表起始日期或终止日期不是有效的日期" + kCannotGenerate);
+        m_total = MoneyTextToDecimal(m_meter.fieldByName("CHARGE_MOVE_DATA").value().toString());
+        return true;
+    }
+
+    bool periodsAgree()
+    {
+        // A room item with no date agrees; one with a date must have the total meter's.
+        const QString differs = QString(" AND ((A.CHARGE_START_DATE IS NOT NULL AND %1 <> %2) OR "
+                                        "(A.CHARGE_END_DATE IS NOT NULL AND %3 <> %4))")
+                                    .arg(m_dialect.dateOnly("A.CHARGE_START_DATE"), m_dialect.dateOnly("?"),
+                                         m_dialect.dateOnly("A.CHARGE_END_DATE"), m_dialect.dateOnly("?"));
+        const int count = SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) " + m_items.from + differs,
+                                           m_items.values + SqlParams{iso(m_start), iso(m_end)})
+                              .toInt();
+        if (count < 1)
+            return true;
+        return refuse("总表的抄表起始日期、终止日期必须与户表的起始日期、终止日期相同，在 " + m_roomTypeName + " " + "下有 " +
+                      QString::number(count) + " 个该收费项目的户表抄表起始日期 或 终止日期与总表的不同" + kCannotGenerate);
+    }
+
+    bool sumRooms()
+    {
+        m_roomSum = MoneyTextToDecimal(
+            SelectFirstValue(kMainDatabaseName, "SELECT SUM(A.CHARGE_MOVE_DATA) " + m_items.from, m_items.values)
+                .toString());
+        if (!m_roomSum.isZero())
+            return true;
+        return refuse(m_roomTypeName + " " + "的该收费项目的户表抄表数据合计是零" + kCannotGenerate);
+    }
+
+    bool writeCoefficient(const Decimal& coefficient)
+    {
+        const QString update = "UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET CHARGE_MODULUS = ? WHERE CHARGE_ITEM_NAME = ? AND "
+                               "ROOM_RECORD_ID IN (SELECT A.ROOM_RECORD_ID " +
+                               m_items.from + ")";
+        if (ExecSqlText(kMainDatabaseName, update,
+                        SqlParams{QString::fromStdString(coefficient.toString()), m_itemName} + m_items.values))
+            return true;
+        return refuse("将依据计算公式算出的分摊系数写入的该收费项目的分摊系数里时发生错误" + kCannotGenerate);
+    }
+
+    bool writeMonthRow()
+    {
+        m_monthQuery.close();
+        m_monthQuery.cachedUpdates = false;
+        m_monthQuery.updateObject = &monthMeterStatements();
+        m_monthQuery.setSql("SELECT * FROM KX_MONTH_TOTAL_METER_TABLE WHERE CHARGE_ITEM_NAME = ? AND ROOM_TYPE_ID = ? "
+                            "AND CHARGE_MONTH = ?");
+        m_monthQuery.setPositionalParams({m_itemName, m_roomTypeId, m_month});
+        m_monthQuery.open();
+        try {
+            if (m_monthQuery.isEmpty())
+                m_monthQuery.append();
+            else
+                m_monthQuery.edit();
+            // Columns the month row has beyond the meter's (status, verify stamps) keep their values.
+            for (int i = 0; i < m_meter.fieldCount(); ++i) {
+                const QString name = m_meter.fieldDef(i).name;
+                if (m_monthQuery.fieldIndex(name) >= 0)
+                    m_monthQuery.fieldByName(name).setValue(m_meter.field(i).value());
+            }
+            m_monthQuery.fieldByName("CHARGE_MONTH").setValue(m_month);
+            m_monthQuery.fieldByName("STATUS").setValue(QString("未审核"));
+            m_monthQuery.post();
+            return true;
+        } catch (const EDatabaseError&) {
+            if (m_monthQuery.isEditing())
+                m_monthQuery.cancel();
+            return refuse("将总表数据写入的该收费项目的总表数据库时发生错误" + kCannotGenerate);
+        }
+    }
+
+    static QString iso(const QDate& date) { return date.toString("yyyy-MM-dd"); }
+
+    TDataSet& m_monthQuery;
+    QString m_month, m_itemName, m_roomTypeId, m_roomTypeName;
+    RoomItems m_items;
+    SqlDialect m_dialect;
+    TDataSet m_meter;
+    QDate m_start, m_end;
+    Decimal m_total, m_roomSum;
+};
+
+}  // namespace
+
+Decimal TotalMeterCoefficient(const Decimal& total, const Decimal& roomSum)
+{
+    // Ten places, cut, are enough for the four that are kept: the cut digits never carry a half.
+    constexpr int places = 6;
+    const __int128 numerator = scaled(total - roomSum, places) * static_cast<__int128>(10'000'000'000LL);
+    const __int128 quotient = numerator / scaled(roomSum, places);
+    const std::string digits = [quotient] {
+        __int128 v = quotient < 0 ? -quotient : quotient;
+        std::string text;
+        do {
+            text.insert(text.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
+            v /= 10;
+        } while (v != 0);
+        return (quotient < 0 ? "-" : "") + text + "e-10";
+    }();
+    return RoundedByMode(4, QString(), *Decimal::fromText(digits));
+}
+
+bool PrepareTotalMeterSharing(TDataSet& monthQuery, const QString& month, const QString& calculateExp,
+                              const QString& chargeItemName, const QString& roomTypeId, const QString& roomTypeName)
+{
+    if (LossCodeOf(calculateExp) != 201)
+        return true;
+    return Sharing(monthQuery, month, chargeItemName, roomTypeId, roomTypeName).run();
+}

@@ -1,0 +1,174 @@
+#include "foundation/Decimal.h"
+#include "foundation/Money.h"
+#include "foundation/SqlHelpers.h"
+#include "framework/TotalMeterSharing.h"
+#include "framework/dataset/DataSet.h"
+#include "support/SchemaDatabase.h"
+#include "support/ScriptedPresenter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kItem = "水费";
+const QString kShared = "000201";
+
+TEST(TotalMeterCoefficient, SharesTheDifferenceOverTheRoomSum)
+{
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"1100", "1000", "0.1"},  {"900", "1000", "-0.1"},       {"1000", "3000", "-0.6667"},
+        {"1000", "1000", "0"},    {"2", "3", "-0.3333"},         {"1000.000001", "0.000003", "333333332.6667"},
+        {"10.5", "7", "0.5"},     {"1.00005", "1", "0.0001"}, {"0.99995", "1", "-0.0001"},    {"0", "0.000001", "-1"},
+    };
+    for (const auto& [total, sum, expected] : cases)
+        EXPECT_EQ(TotalMeterCoefficient(*Decimal::fromText(total), *Decimal::fromText(sum)).toString(), expected)
+            << total << " / " << sum;
+}
+
+class TotalMeterSharingTest : public SchemaDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        SchemaDatabaseTest::SetUp();
+        room("R1", "001001", "600", "2024-05-01", "2024-05-31");
+        room("R2", "001002", "300", "2024-05-01", "2024-05-31");
+        room("R3", "001001001", "100", QString(), QString());  // a room of a sub-project, no dates recorded
+        room("R9", "002001", "50", "2024-04-01", "2024-04-30");  // another project
+        exec("INSERT INTO KX_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, CHARGE_START_DATE, "
+             "CHARGE_END_DATE, CHARGE_MOVE_DATA, NOTE, CREATE_NAME) VALUES ('001', ?, '01', '2024-05-01', '2024-05-31', "
+             "1100, '总表', '张三')",
+             {kItem});
+    }
+
+    void room(const QString& id, const QString& project, const QString& usage, const QString& start, const QString& end)
+    {
+        exec("INSERT INTO KX_ROOM_TABLE (ROOM_RECORD_ID, ROOM_TYPE_ID) VALUES (?, ?)", {id, project});
+        exec("INSERT INTO KX_ROOM_CHARGE_ITEM_TABLE (ROOM_RECORD_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, CHARGE_MOVE_DATA, "
+             "CHARGE_START_DATE, CHARGE_END_DATE, CHARGE_MODULUS) VALUES (?, ?, '01', ?, ?, ?, 9)",
+             {id, kItem, usage, start.isEmpty() ? NullVariant() : QVariant(start),
+              end.isEmpty() ? NullVariant() : QVariant(end)});
+    }
+
+    bool share(const QString& exp = kShared)
+    {
+        return PrepareTotalMeterSharing(monthQuery, "2024年05月", exp, kItem, "001", "阳光花园");
+    }
+
+    QStringList coefficients()
+    {
+        QStringList result;
+        auto query = OpenSelectQuery(kMainDatabaseName, "SELECT ROOM_RECORD_ID, CHARGE_MODULUS FROM "
+                                                        "KX_ROOM_CHARGE_ITEM_TABLE ORDER BY ROOM_RECORD_ID");
+        for (bool more = query->isValid(); more; more = query->next())
+            result << query->value(0).toString() + "=" +
+                          QString::fromStdString(MoneyTextToDecimal(query->value(1).toString()).toString());
+        return result;
+    }
+
+    QVariant monthValue(const QString& column)
+    {
+        return SelectFirstValue(kMainDatabaseName, "SELECT " + column + " FROM KX_MONTH_TOTAL_METER_TABLE");
+    }
+
+    int monthRows() { return monthValue("COUNT(*)").toInt(); }
+
+    TDataSet monthQuery{kMainDatabaseName};
+    ScopedPresenter boxes;
+};
+
+TEST_P(TotalMeterSharingTest, OtherFormulasHaveNothingToShare)
+{
+    for (const QString& exp : {QString(), QString("000203"), QString("201000")}) {
+        EXPECT_TRUE(share(exp));
+        EXPECT_FALSE(monthQuery.isActive());
+    }
+    EXPECT_TRUE(boxes->boxes.empty());
+    EXPECT_EQ(monthRows(), 0);
+}
+
+TEST_P(TotalMeterSharingTest, WritesTheCoefficientAndTheMonthRow)
+{
+    ASSERT_TRUE(share());
+    EXPECT_TRUE(boxes->boxes.empty());
+    EXPECT_EQ(coefficients(), QStringList({"R1=0.1", "R2=0.1", "R3=0.1", "R9=9"}));
+    ASSERT_TRUE(monthQuery.isActive());
+    EXPECT_EQ(monthQuery.recordCount(), 1);
+    EXPECT_EQ(monthQuery.fieldByName("CHARGE_MONTH").value().toString(), "2024年05月");
+    EXPECT_EQ(monthValue("STATUS").toString(), "未审核");
+    EXPECT_EQ(monthValue("NOTE").toString(), "总表");
+    EXPECT_EQ(monthValue("CREATE_NAME").toString(), "张三");
+    EXPECT_EQ(MoneyTextToDecimal(monthValue("CHARGE_MOVE_DATA").toString()).toString(), "1100");
+}
+
+TEST_P(TotalMeterSharingTest, AnOpenMonthRowIsOverwrittenAndKeepsItsVerifyStamps)
+{
+    exec("INSERT INTO KX_MONTH_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_MONTH, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, "
+         "CHARGE_MOVE_DATA, STATUS, VERIFY_NAME) VALUES ('001', '2024年05月', ?, '01', 5, '未审核', '李四')",
+         {kItem});
+    exec("UPDATE KX_TOTAL_METER_TABLE SET CHARGE_MOVE_DATA = 900");
+    ASSERT_TRUE(share());
+    EXPECT_EQ(monthRows(), 1);
+    EXPECT_EQ(MoneyTextToDecimal(monthValue("CHARGE_MOVE_DATA").toString()).toString(), "900");
+    EXPECT_EQ(monthValue("VERIFY_NAME").toString(), "李四");
+    EXPECT_EQ(coefficients().first(), "R1=-0.1");
+}
+
+TEST_P(TotalMeterSharingTest, RefusalsShowTheirMessageAndWriteNothing)
+{
+    struct Case {
+        const char* setup;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"INSERT INTO KX_MONTH_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_MONTH, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, STATUS) "
+         "VALUES ('001', '2024年05月', '水费', '01', '已审核')",
+         "阳光花园 的该收费项目的总表抄表的历史数据中该年月的抄表记录的状态是 已审核，不能生成应收费用"},
+        {"DELETE FROM KX_TOTAL_METER_TABLE", "没有 阳光花园 的该收费项目的总表抄表数据，不能生成应收费用"},
+        {"UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET CHARGE_END_DATE = '2024-05-30' WHERE ROOM_RECORD_ID = 'R2'",
+         "总表的抄表起始日期、终止日期必须与户表的起始日期、终止日期相同，在 阳光花园 下有 1 "
+         "个该收费项目的户表抄表起始日期 或 终止日期与总表的不同，不能生成应收费用"},
+        {"UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET CHARGE_MOVE_DATA = 0",
+         "阳光花园 的该收费项目的户表抄表数据合计是零，不能生成应收费用"},
+        {"UPDATE KX_TOTAL_METER_TABLE SET CHARGE_END_DATE = NULL",
+         "阳光花园 的该收费项目的总表抄表起始日期或终止日期不是有效的日期，不能生成应收费用"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setup);
+        exec("DELETE FROM KX_MONTH_TOTAL_METER_TABLE WHERE STATUS = '已审核'");
+        exec("INSERT INTO KX_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, CHARGE_START_DATE, "
+             "CHARGE_END_DATE, CHARGE_MOVE_DATA) SELECT '001', '水费', '01', '2024-05-01', '2024-05-31', 1100 WHERE NOT "
+             "EXISTS (SELECT 1 FROM KX_TOTAL_METER_TABLE)");
+        exec("UPDATE KX_TOTAL_METER_TABLE SET CHARGE_END_DATE = '2024-05-31'");
+        exec(c.setup);
+        boxes->boxes.clear();
+        EXPECT_FALSE(share());
+        ASSERT_EQ(boxes->boxes.size(), 1u);
+        EXPECT_EQ(boxes->last().text.toStdString(), c.message);
+        EXPECT_EQ(coefficients(), QStringList({"R1=9", "R2=9", "R3=9", "R9=9"}));
+        exec("UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET CHARGE_END_DATE = '2024-05-31' WHERE ROOM_RECORD_ID = 'R2'");
+        exec("UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET CHARGE_MOVE_DATA = 300 WHERE ROOM_RECORD_ID = 'R2'");
+    }
+    EXPECT_EQ(monthRows(), 0);
+}
+
+TEST_P(TotalMeterSharingTest, AFailedMonthRowTakesTheCoefficientsBack)
+{
+    if (engine() == Engine::SQLite) {
+        exec("CREATE TRIGGER refuse_month BEFORE INSERT ON KX_MONTH_TOTAL_METER_TABLE BEGIN SELECT RAISE(ABORT, "
+             "'refused'); END");
+    } else {
+        exec("CREATE FUNCTION refuse_month() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ "
+             "LANGUAGE plpgsql");
+        exec("CREATE TRIGGER refuse_month BEFORE INSERT ON KX_MONTH_TOTAL_METER_TABLE FOR EACH ROW EXECUTE FUNCTION "
+             "refuse_month()");
+    }
+    EXPECT_FALSE(share());
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->last().text, "将总表数据写入的该收费项目的总表数据库时发生错误，不能生成应收费用");
+    EXPECT_EQ(coefficients(), QStringList({"R1=9", "R2=9", "R3=9", "R9=9"}));
+    EXPECT_EQ(monthRows(), 0);
+}
+
+TENEMO_ON_EVERY_ENGINE(TotalMeterSharingTest);
+
+}  // namespace
