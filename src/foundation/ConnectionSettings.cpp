@@ -86,11 +86,17 @@ QString PostgresPasswordFilePath()
     return configured.isEmpty() ? QDir::homePath() + "/.pgpass" : configured;
 }
 
+QString PostgresPasswordEntry(const QString& host, const QString& port, const QString& user, const QString& password)
+{
+    const auto field = [](const QString& text) { return text == "*" ? text : escapePgpassField(text); };
+    return QString("%1:%2:*:%3:%4").arg(field(host), field(port), escapePgpassField(user), escapePgpassField(password));
+}
+
 bool StorePostgresPassword(const QString& serverText, const QString& user, const QString& password)
 {
     const ServerAddress address = ParseServerAddress(serverText);
-    const QString prefix = QString("%1:%2:*:%3:").arg(escapePgpassField(address.host)).arg(address.port)
-                               .arg(escapePgpassField(user));
+    const QString entry = PostgresPasswordEntry(address.host, QString::number(address.port), user, password);
+    const QString prefix = entry.left(entry.size() - escapePgpassField(password).size());
     QFile file(PostgresPasswordFilePath());
     QStringList lines;
     if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -99,7 +105,7 @@ bool StorePostgresPassword(const QString& serverText, const QString& user, const
                 lines.append(line);
         file.close();
     }
-    lines.append(prefix + escapePgpassField(password));
+    lines.append(entry);
     // Created owner-only before anything is written into it; libpq ignores a file others can read.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text, QFile::ReadOwner | QFile::WriteOwner))
         return false;

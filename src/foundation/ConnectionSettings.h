@@ -27,6 +27,8 @@ ServerAddress ParseServerAddress(const QString& serverText);
 
 // libpq's password file: PGPASSFILE, or ~/.pgpass.
 QString PostgresPasswordFilePath();
+// One line of the password file; host, port and database may be "*".
+QString PostgresPasswordEntry(const QString& host, const QString& port, const QString& user, const QString& password);
 // Stores (or replaces) the password of host, port and user for every database; mode 0600.
 bool StorePostgresPassword(const QString& serverText, const QString& user, const QString& password);
 

@@ -48,16 +48,22 @@ bool ensureSettingsFile(const QString& path)
 void reportOpenError() { ShowInfoBoxOwned(nullptr, QString::fromUtf8(kSettingsOpenError)); }
 
 
-std::unique_ptr<QSettings> openSettings()
+std::unique_ptr<QSettings> openSettingsQuietly()
 {
     followConfigFolder();
     auto settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
                                                 QString::fromLatin1(kSettingsKeyName),
                                                 QString::fromLatin1(kSettingsKeyName));
-    if (!ensureSettingsFile(settings->fileName()) || settings->status() != QSettings::NoError) {
-        reportOpenError();
+    if (!ensureSettingsFile(settings->fileName()) || settings->status() != QSettings::NoError)
         return nullptr;
-    }
+    return settings;
+}
+
+std::unique_ptr<QSettings> openSettings()
+{
+    auto settings = openSettingsQuietly();
+    if (!settings)
+        reportOpenError();
     return settings;
 }
 
@@ -117,6 +123,8 @@ QString SettingsFilePath()
                      QString::fromLatin1(kSettingsKeyName))
         .fileName();
 }
+
+bool SettingsFileUsable() { return openSettingsQuietly() != nullptr; }
 
 QString ReadRegString(const QString& valueName) { return readValue(valueName).value_or(QString()); }
 

@@ -28,6 +28,9 @@ inline constexpr const char* kReportPrinterSetSuffix = "Set";
 // The settings file's path as the current environment places it.
 QString SettingsFilePath();
 
+// Whether the settings file can be opened (or created); reports nothing.
+bool SettingsFileUsable();
+
 // The value's text; empty when it does not exist. When the file cannot be opened, read or written,
 // the routines show "注册表打开错误" and return empty or write nothing.
 QString ReadRegString(const QString& valueName);

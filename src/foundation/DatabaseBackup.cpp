@@ -1,0 +1,179 @@
+#include "foundation/DatabaseBackup.h"
+
+#include "foundation/BackupEngine.h"
+#include "foundation/Globals.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/ModalRunner.h"
+#include "foundation/Settings.h"
+#include "foundation/SqlHelpers.h"
+#include "foundation/SystemHelpers.h"
+
+#include <QApplication>
+#include <QFileDialog>
+
+namespace {
+
+constexpr const char* kBackupQuestion =
+    "数据备份必须在装数据库的服务器电脑上作,必须在没有其他人员运行本软件的情况下，才能进行数据库备份，是否继续";
+constexpr const char* kBackupFailed = "数据库备份过程发生错误,发生错误的原因可能是：\r\n1.有其他人员运行本软件。\r\n2.磁盘空间不够。";
+constexpr const char* kRestoreQuestion = "必须在没有其他人员运行本软件的情况下，才能进行数据库恢复，是否继续";
+constexpr const char* kRestoreFailed = "数据库恢复过程发生错误,发生错误的原因可能是：\r\n1.有其他人员运行本软件。\r\n";
+constexpr const char* kSystemFault = "2.系统错误的。";
+constexpr const char* kWrongFile = "2.用于恢复数据库的文件是错误的。";
+// Set after a restore so that no rights look-up finds a user until the program starts again.
+constexpr const char* kNoUser = "<数据库已恢复>";
+
+std::function<QDateTime()>& backupClock()
+{
+    static std::function<QDateTime()> clock;
+    return clock;
+}
+
+ApplicationEndHook& endHook()
+{
+    static ApplicationEndHook hook;
+    return hook;
+}
+
+void endApplication()
+{
+    if (endHook()) {
+        endHook()();
+        return;
+    }
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(1);
+}
+
+bool restoreFailed(const char* reason)
+{
+    ShowErrorBoxOwned(nullptr, QString(kRestoreFailed) + reason);
+    endApplication();
+    return false;
+}
+
+// The chosen path of a file dialog run modally; empty when it was cancelled.
+QString runFileDialog(QFileDialog& dialog)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (RunModal(dialog) != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
+}  // namespace
+
+void SetBackupClock(std::function<QDateTime()> clock) { backupClock() = std::move(clock); }
+
+ApplicationEndHook SetApplicationEndHook(ApplicationEndHook hook)
+{
+    ApplicationEndHook previous = std::move(endHook());
+    endHook() = std::move(hook);
+    return previous;
+}
+
+QString SafeFileNamePart(const QString& text)
+{
+    QString safe = text;
+    for (QChar& c : safe) {
+        if (c == '/' || c == '\\' || c.category() == QChar::Other_Control)
+            c = '_';
+    }
+    if (safe.startsWith('.'))
+        safe[0] = '_';
+    return safe;
+}
+
+QString BackupFileName(const QString& folder, const QString& companyName, const QDateTime& when)
+{
+    return folder + SafeFileNamePart(companyName) + "物业管理网络版" + when.toString("yyyy-MM-dd hh.mm") + "备份文件";
+}
+
+QString CheckBackupFolder(const QString& folder)
+{
+    QString directory = folder;
+    if (directory.size() > 1 && directory.endsWith('/'))
+        directory.chop(1);
+    if (FolderExists(directory))
+        return directory.endsWith('/') ? directory : directory + "/";
+    ShowInfoBox("指定保存数据备份文件的路径是:" + directory + "\n\r此路径不存在,不能保存数据备份文件");
+    return {};
+}
+
+QString ReadBackupFolder(const QString& valueName)
+{
+    if (!SettingsFileUsable()) {
+        ShowInfoBoxOwned(nullptr, "数据备份保存位置读取错误");
+        return {};
+    }
+    const QString stored = ReadRegString(valueName);
+    if (!stored.isEmpty() && AskYesNo("是否备份文件保存到:\r" + stored))
+        return stored;
+    QFileDialog dialog(QApplication::activeWindow());
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    QString chosen = runFileDialog(dialog);
+    if (chosen.isEmpty())
+        return {};
+    if (!chosen.endsWith('/'))
+        chosen += '/';
+    WriteRegString(valueName, chosen);
+    return chosen;
+}
+
+bool BackupDatabase()
+{
+    if (!AskYesNoOwned(nullptr, kBackupQuestion))
+        return false;
+    QString folder = ReadBackupFolder(kBackupFolderValue);
+    if (folder.isEmpty()) {
+        ShowInfoBox("没有指定保存备份文件的位置,不能备份数据");
+        return false;
+    }
+    folder = CheckBackupFolder(folder);
+    if (folder.isEmpty())
+        return false;
+    const QDateTime now = backupClock() ? backupClock()() : QDateTime::currentDateTime();
+    const QString file = BackupFileName(folder, GCompanyName, now);
+    // Written beside its name first, so a failure leaves an earlier backup of that name intact.
+    if (!WriteDatabaseBackup(QSqlDatabase::database(kMainDatabaseName, false), file)) {
+        ShowErrorBoxOwned(nullptr, kBackupFailed);
+        return false;
+    }
+    ShowInfoBoxOwned(nullptr, "数据库成功备份到：" + file);
+    return true;
+}
+
+bool RestoreDatabase(QSqlDatabase& db)
+{
+    if (!db.isOpen())
+        return false;
+    if (!AskYesNoOwned(nullptr, kRestoreQuestion))
+        return false;
+    QFileDialog dialog(QApplication::activeWindow());
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    const QString file = runFileDialog(dialog);
+    if (file.isEmpty())
+        return false;
+    if (!AskYesNoOwned(nullptr, "如果进行恢复操作，备份文件以后进行的数据库操作的数据会丢失，是否用文件：\"" + file +
+                                    "\" 恢复数据库"))
+        return false;
+    // The current database stays untouched until the backup has been read and checked in full.
+    TRestoreStage stage(db);
+    if (!stage.stage(file))
+        return restoreFailed(kWrongFile);
+    if (!stage.install(db)) {
+        ReopenConnection(db);
+        return restoreFailed(kSystemFault);
+    }
+    ShowInfoBoxOwned(nullptr, "数据库成功恢复,请关闭软件后再打开软件");
+    GCurrentUserId = kNoUser;
+    GCurrentUserName = kNoUser;
+    GIsSystemUser = false;
+    if (!ReopenConnection(db)) {
+        ShowErrorBoxOwned(nullptr, "数据库重新连接过程发生错误");
+        endApplication();
+        return false;
+    }
+    return true;
+}

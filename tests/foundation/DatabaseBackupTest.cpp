@@ -1,0 +1,343 @@
+#include "foundation/BackupEngine.h"
+#include "foundation/DatabaseBackup.h"
+#include "foundation/Globals.h"
+#include "foundation/PostgresTool.h"
+#include "foundation/Settings.h"
+#include "foundation/SqlHelpers.h"
+#include "foundation/schema/SchemaScript.h"
+#include "support/SchemaDatabase.h"
+#include "support/ScriptedPresenter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDateTime kNoon(QDate(2026, 3, 4), QTime(12, 5, 30));
+constexpr const char* kBackupQuestion =
+    "数据备份必须在装数据库的服务器电脑上作,必须在没有其他人员运行本软件的情况下，才能进行数据库备份，是否继续 ?";
+constexpr const char* kBackupFailed = "数据库备份过程发生错误,发生错误的原因可能是：\r\n1.有其他人员运行本软件。\r\n2.磁盘空间不够。";
+constexpr const char* kWrongFile =
+    "数据库恢复过程发生错误,发生错误的原因可能是：\r\n1.有其他人员运行本软件。\r\n2.用于恢复数据库的文件是错误的。";
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+ModalHandler pickFile(const QString& path)
+{
+    return [path](QDialog& dialog) {
+        static_cast<QFileDialog&>(dialog).selectFile(path);
+        return static_cast<int>(QDialog::Accepted);
+    };
+}
+
+class DatabaseBackupTest : public SchemaDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        SchemaDatabaseTest::SetUp();
+        qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
+        m_folder = m_scratch.path() + "/backups/";
+        QDir().mkpath(m_folder);
+        WriteRegString(kBackupFolderValue, m_folder);
+        GCompanyName = "阳光'物业/公司";
+        SetBackupClock([] { return kNoon; });
+        m_previousEnd = SetApplicationEndHook([this] { ++m_ended; });
+        exec("INSERT INTO SYS_ID_TABLE (NAME_ID, AUTO_ID) VALUES (?, ?)", {"备份测试", "O'Brien 一"});
+        exec("INSERT INTO SYS_ID_TABLE (NAME_ID, AUTO_ID) VALUES (?, ?)", {"空值", QVariant()});
+    }
+    void TearDown() override
+    {
+        SetApplicationEndHook(m_previousEnd);
+        SetBackupClock({});
+        qunsetenv("XDG_CONFIG_HOME");
+        SchemaDatabaseTest::TearDown();
+    }
+
+    QString backupFile() const { return BackupFileName(m_folder, GCompanyName, kNoon); }
+
+    // Every row of the option table, in key order.
+    QStringList optionRows()
+    {
+        QStringList rows;
+        QSqlQuery query(db());
+        EXPECT_TRUE(query.exec("SELECT NAME_ID, AUTO_ID FROM SYS_ID_TABLE ORDER BY NAME_ID"));
+        while (query.next())
+            rows.append(query.value(0).toString() + "|" +
+                        (query.value(1).isNull() ? QString("<null>") : query.value(1).toString()));
+        return rows;
+    }
+
+    // Runs the backup command, confirming the question and the stored folder.
+    bool backUp(ScriptedPresenter& boxes)
+    {
+        boxes.answer(true);
+        boxes.answer(true);
+        return BackupDatabase();
+    }
+
+    bool restoreFrom(ScriptedPresenter& boxes, const QString& file)
+    {
+        ScopedModalScript dialogs;
+        dialogs.then(pickFile(file));
+        boxes.answer(true);
+        boxes.answer(true);
+        QSqlDatabase connection = db();
+        return RestoreDatabase(connection);
+    }
+
+    QTemporaryDir m_config;
+    QTemporaryDir m_scratch;
+    QString m_folder;
+    int m_ended = 0;
+    ApplicationEndHook m_previousEnd;
+};
+
+TEST_P(DatabaseBackupTest, BackupThenRestoreBringsBackTheRows)
+{
+    ScopedPresenter boxes;
+    const QStringList before = optionRows();
+    ASSERT_TRUE(backUp(*boxes));
+    EXPECT_EQ(boxes->texts().value(0), kBackupQuestion);
+    EXPECT_EQ(boxes->texts().value(1), "是否备份文件保存到:\r" + m_folder + " ?");
+    EXPECT_EQ(boxes->last().text, "数据库成功备份到：" + backupFile());
+    EXPECT_TRUE(backupFile().endsWith("阳光'物业_公司物业管理网络版2026-03-04 12.05备份文件"));
+    EXPECT_FALSE(QFile::exists(PartialBackupFile(backupFile())));
+
+    exec("DELETE FROM SYS_ID_TABLE WHERE NAME_ID = ?", {"备份测试"});
+    exec("INSERT INTO SYS_ID_TABLE (NAME_ID, AUTO_ID) VALUES (?, ?)", {"备份以后", "x"});
+    GCurrentUserId = "0001";
+    GIsSystemUser = true;
+    boxes->boxes.clear();
+
+    ASSERT_TRUE(restoreFrom(*boxes, backupFile()));
+    EXPECT_EQ(boxes->texts().value(1),
+              "如果进行恢复操作，备份文件以后进行的数据库操作的数据会丢失，是否用文件：\"" + backupFile() + "\" 恢复数据库 ?");
+    EXPECT_EQ(boxes->last().text, "数据库成功恢复,请关闭软件后再打开软件");
+    EXPECT_TRUE(db().isOpen());
+    EXPECT_EQ(optionRows(), before);
+    EXPECT_EQ(InspectSchema(kMainDatabaseName), SchemaState::Complete);
+    EXPECT_NE(GCurrentUserId, "0001");
+    EXPECT_FALSE(GIsSystemUser);
+    EXPECT_EQ(m_ended, 0);
+}
+
+TEST_P(DatabaseBackupTest, SecondBackupInTheSameMinuteReplacesTheFirst)
+{
+    ScopedPresenter boxes;
+    ASSERT_TRUE(backUp(*boxes));
+    exec("INSERT INTO SYS_ID_TABLE (NAME_ID, AUTO_ID) VALUES (?, ?)", {"第二次", "2"});
+    ASSERT_TRUE(backUp(*boxes));
+    EXPECT_EQ(QDir(m_folder).entryList(QDir::Files).size(), 1);
+
+    exec("DELETE FROM SYS_ID_TABLE WHERE NAME_ID = ?", {"第二次"});
+    ASSERT_TRUE(restoreFrom(*boxes, backupFile()));
+    EXPECT_TRUE(optionRows().contains("第二次|2"));
+}
+
+TEST_P(DatabaseBackupTest, DamagedOrForeignFilesAreRefusedBeforeAnythingIsReplaced)
+{
+    ScopedPresenter boxes;
+    ASSERT_TRUE(backUp(*boxes));
+    const QByteArray good = readFile(backupFile());
+    const QStringList before = optionRows();
+
+    // A plain file, a cut backup, and a database that is not this program's.
+    const QString text = m_scratch.path() + "/notes.txt";
+    writeFile(text, "这不是备份文件\n");
+    const QString cut = m_scratch.path() + "/cut";
+    writeFile(cut, good.left(good.size() / 2));
+    const QString foreign = m_scratch.path() + "/foreign";
+    {
+        const QString other = "foreign_connection";
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", other);
+            db.setDatabaseName(m_scratch.path() + "/foreign.db");
+            ASSERT_TRUE(db.open());
+            QSqlQuery(db).exec("CREATE TABLE SYS_ID_TABLE (NAME_ID TEXT)");
+            QSqlQuery(db).exec("VACUUM INTO '" + foreign + "'");
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(other);
+    }
+    QStringList files{text, cut, foreign};
+    if (engine() == Engine::PostgreSQL) {
+        // A dump of another database: readable, but without this program's schema.
+        const QString emptyDump = m_scratch.path() + "/postgres.dump";
+        TPostgresTool tool(db());
+        ASSERT_TRUE(tool.run("pg_dump", {"--format=custom", "--file=" + emptyDump}, "postgres"));
+        files.append(emptyDump);
+    }
+
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        exec("UPDATE SYS_ID_TABLE SET AUTO_ID = ? WHERE NAME_ID = ?", {"改过", "空值"});
+        const QStringList current = optionRows();
+        const int endedBefore = m_ended;
+        boxes->boxes.clear();
+        EXPECT_FALSE(restoreFrom(*boxes, file));
+        EXPECT_EQ(boxes->last().text, kWrongFile);
+        EXPECT_EQ(m_ended, endedBefore + 1);
+        EXPECT_TRUE(db().isOpen());
+        EXPECT_EQ(optionRows(), current);
+        exec("UPDATE SYS_ID_TABLE SET AUTO_ID = NULL WHERE NAME_ID = ?", {"空值"});
+    }
+    EXPECT_EQ(optionRows(), before);
+    if (engine() == Engine::SQLite) {
+        EXPECT_FALSE(QFile::exists(database().location() + ".restore"));
+    } else {
+        EXPECT_EQ(SelectFirstValue(kMainDatabaseName,
+                                   "SELECT COUNT(*) FROM pg_database WHERE datname LIKE 'tenemo_restore_%'").toInt(), 0);
+    }
+}
+
+TEST_P(DatabaseBackupTest, FailedBackupKeepsTheEarlierFileAndReports)
+{
+    ScopedPresenter boxes;
+    ASSERT_TRUE(backUp(*boxes));
+    const QByteArray earlier = readFile(backupFile());
+    exec("INSERT INTO SYS_ID_TABLE (NAME_ID, AUTO_ID) VALUES (?, ?)", {"以后", "1"});
+
+    // Something in the way of the partial file makes the write fail whoever runs the test.
+    ASSERT_TRUE(QDir().mkdir(PartialBackupFile(backupFile())));
+    boxes->boxes.clear();
+    EXPECT_FALSE(backUp(*boxes));
+    EXPECT_EQ(boxes->last().text, kBackupFailed);
+    EXPECT_EQ(boxes->last().kind, BoxKind::Error);
+    EXPECT_EQ(readFile(backupFile()), earlier);
+    QDir().rmdir(PartialBackupFile(backupFile()));
+}
+
+TEST_P(DatabaseBackupTest, BackupIntoAReadOnlyFolderFailsAndKeepsTheEarlierFile)
+{
+    ScopedPresenter boxes;
+    ASSERT_TRUE(backUp(*boxes));
+    const QByteArray earlier = readFile(backupFile());
+    exec("INSERT INTO SYS_ID_TABLE (NAME_ID, AUTO_ID) VALUES (?, ?)", {"以后", "1"});
+    QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::ExeOwner);
+    QFile probe(m_folder + "probe");
+    const bool writableAnyway = probe.open(QIODevice::WriteOnly);
+    if (writableAnyway) {
+        probe.remove();
+        QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        GTEST_SKIP() << "running as root: permission bits do not stop writes, the read-only folder case is skipped";
+    }
+    boxes->boxes.clear();
+    EXPECT_FALSE(backUp(*boxes));
+    EXPECT_EQ(boxes->last().text, kBackupFailed);
+    EXPECT_EQ(readFile(backupFile()), earlier);
+    QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_P(DatabaseBackupTest, FolderChoice)
+{
+    ScopedPresenter boxes;
+    ScopedModalScript dialogs;
+
+    // A stored folder that is gone stops the backup and stays stored.
+    const QString gone = m_scratch.path() + "/gone/";
+    WriteRegString(kBackupFolderValue, gone);
+    EXPECT_FALSE(backUp(*boxes));
+    EXPECT_EQ(boxes->last().text,
+              "指定保存数据备份文件的路径是:" + m_scratch.path() + "/gone\n\r此路径不存在,不能保存数据备份文件");
+    EXPECT_EQ(ReadRegString(kBackupFolderValue), gone);
+
+    // Declining the stored folder and cancelling the folder dialog.
+    boxes->answer(true);
+    boxes->answer(false);
+    dialogs.then([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
+    EXPECT_FALSE(BackupDatabase());
+    EXPECT_EQ(boxes->last().text, "没有指定保存备份文件的位置,不能备份数据");
+
+    // Declining and choosing another folder stores it and backs up there.
+    const QString other = m_scratch.path() + "/other";
+    QDir().mkpath(other);
+    boxes->answer(true);
+    boxes->answer(false);
+    dialogs.then([other](QDialog& dialog) {
+        static_cast<QFileDialog&>(dialog).setDirectory(other);
+        static_cast<QFileDialog&>(dialog).selectFile(other);
+        return static_cast<int>(QDialog::Accepted);
+    });
+    EXPECT_TRUE(BackupDatabase());
+    EXPECT_EQ(ReadRegString(kBackupFolderValue), other + "/");
+    EXPECT_TRUE(QFile::exists(BackupFileName(other + "/", GCompanyName, kNoon)));
+    EXPECT_EQ(dialogs.unexpected(), 0);
+}
+
+TEST_P(DatabaseBackupTest, DecliningTheQuestionsChangesNothing)
+{
+    ScopedPresenter boxes;
+    boxes->answer(false);
+    EXPECT_FALSE(BackupDatabase());
+    EXPECT_EQ(boxes->boxes.size(), 1u);
+
+    ScopedModalScript dialogs;
+    QSqlDatabase connection = db();
+    boxes->answer(false);
+    EXPECT_FALSE(RestoreDatabase(connection));
+    boxes->answer(true);
+    dialogs.then([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
+    EXPECT_FALSE(RestoreDatabase(connection));
+    EXPECT_TRUE(connection.isOpen());
+    EXPECT_EQ(m_ended, 0);
+}
+
+TENEMO_ON_EVERY_ENGINE(DatabaseBackupTest);
+
+TEST(SafeFileNamePart, ReplacesWhatCannotStandInAFileName)
+{
+    EXPECT_EQ(SafeFileNamePart("阳光'物业"), "阳光'物业");
+    EXPECT_EQ(SafeFileNamePart("a/b\\c"), "a_b_c");
+    EXPECT_EQ(SafeFileNamePart("..公司"), "_.公司");
+    EXPECT_EQ(SafeFileNamePart(QString("a") + QChar(0x0a) + "b"), "a_b");
+}
+
+TEST(PostgresTool, PasswordTravelsInAPrivatePasswordFile)
+{
+    const QString name = "pg_tool_test";
+    PostgresToolRun run;
+    QString passwordFile;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", name);
+        db.setHostName("db.example");
+        db.setPort(5433);
+        db.setUserName("clerk");
+        db.setPassword("s3cret:pw");
+        {
+            TPostgresTool tool(db);
+            run = tool.invocation("pg_dump", {"--format=custom", "--file=/tmp/x"}, "TenemoDataBase");
+            passwordFile = run.environment.value("PGPASSFILE");
+            ASSERT_FALSE(passwordFile.isEmpty());
+            const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                              QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+            EXPECT_EQ(QFile::permissions(passwordFile) & others, QFile::Permissions());
+            EXPECT_TRUE(QFile::permissions(passwordFile) & QFile::ReadOwner);
+            EXPECT_EQ(readFile(passwordFile), "*:*:*:clerk:s3cret\\:pw\n");
+        }
+        EXPECT_FALSE(QFile::exists(passwordFile));
+    }
+    QSqlDatabase::removeDatabase(name);
+    EXPECT_FALSE(run.arguments.join(' ').contains("s3cret"));
+    EXPECT_FALSE(run.environment.contains("PGPASSWORD"));
+    EXPECT_EQ(run.environment.value("PGHOST"), "db.example");
+    EXPECT_EQ(run.environment.value("PGPORT"), "5433");
+    EXPECT_EQ(run.environment.value("PGUSER"), "clerk");
+    EXPECT_EQ(run.environment.value("PGDATABASE"), "TenemoDataBase");
+}
+
+}  // namespace
