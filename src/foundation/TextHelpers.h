@@ -21,6 +21,10 @@ QString GetDelimitedPart(const QString& text, const QString& delimiter, int n);
 // The path up to and including its last "\" or "/"; empty when it has none or ends with one.
 QString ExtractFolderPart(const QString& path);
 
+// The text without the characters below code 33 at either end (blanks, tabs, line breaks and other
+// control characters), as typed values are trimmed before they are checked or stored.
+QString TrimBlanks(const QString& text);
+
 // The last n characters of "000000000" followed by the text.
 QString ZeroPadLeft(const QString& text, int n);
 

@@ -54,6 +54,14 @@ TEST(TextHelpers, ZeroPadding)
     EXPECT_EQ(ZeroPadLeft("7", 0), "");
 }
 
+TEST(TextHelpers, TrimsCharactersBelowCode33AtBothEnds)
+{
+    EXPECT_EQ(TrimBlanks(QString(" \t\r\n a b\x01 ")), "a b");
+    EXPECT_EQ(TrimBlanks(QString::fromUtf8("\u3000管理员\u3000")), QString::fromUtf8("\u3000管理员\u3000"));
+    EXPECT_EQ(TrimBlanks("   "), "");
+    EXPECT_EQ(TrimBlanks(""), "");
+}
+
 TEST(TextHelpers, GbkBytes)
 {
     EXPECT_EQ(GbkByteLength(QString::fromUtf8("中a")), 3);
