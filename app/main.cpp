@@ -1,16 +1,52 @@
 // Program entry: wires the subsystems together and starts.
 #include "component/CreationProgressWindow.h"
-#include "foundation/ConnectionSettings.h"
-#include "foundation/DataModule.h"
 #include "foundation/Globals.h"
 #include "foundation/Settings.h"
-#include "foundation/SystemHelpers.h"
 #include "framework/ErrorReport.h"
+#include "shell/PasswordChangeForm.h"
+#include "shell/ProgramEntry.h"
+#include "shell/StartupHooks.h"
 
 #include <QFont>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QStatusBar>
+
+namespace {
+
+// Stands in for the main window until it is built: shows who is logged on and offers the password
+// change.
+class PlaceholderMainWindow : public QMainWindow {
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMainWindow::showEvent(event);
+        statusBar()->showMessage(GStatusBarText + "    " + GCurrentUserName);
+    }
+};
+
+std::unique_ptr<QWidget> createPlaceholderMainWindow()
+{
+    auto window = std::make_unique<PlaceholderMainWindow>();
+    window->setObjectName("MainForm");
+    window->setWindowTitle(GCompanyName + "物业管理系统");
+    window->setCentralWidget(new QLabel(GStatusBarText));
+    QMainWindow* owner = window.get();
+    QMenu* system = window->menuBar()->addMenu("系统管理");
+    system->addAction("用户口令修改", owner, [owner] {
+        if (auto* open = owner->findChild<TPasswordChangeForm*>(kPasswordChangeFormKey)) {
+            open->raise();
+            open->activateWindow();
+            return;
+        }
+        (new TPasswordChangeForm(owner))->show();
+    });
+    window->resize(1024, 768);
+    return window;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -23,23 +59,7 @@ int main(int argc, char** argv)
     LoadStatusBarText();
     InstallCreationProgressWindow();
 
-    SwitchTo1024x768();
-    if (!ReadConnectionSettings())
-        return 1;
-    GConnectFailed = false;
-    TDM dataModule;
-    DM = &dataModule;
-    dataModule.DataModuleCreate();
-    if (GConnectFailed)
-        return 1;
-
-    QMainWindow window;
-    window.setWindowTitle(GCompanyName + "物业管理系统");
-    window.setCentralWidget(new QLabel(GStatusBarText));
-    window.statusBar()->showMessage(GStatusBarText);
-    window.resize(1024, 768);
-    window.show();
-    const int result = app.exec();
-    DM = nullptr;
-    return result;
+    StartupHooks& hooks = InstalledStartupHooks();
+    hooks.createMainWindow = createPlaceholderMainWindow;
+    return ProgramEntry();
 }

@@ -1,0 +1,98 @@
+#include "shell/ProgramEntry.h"
+
+#include "foundation/ConnectionSettings.h"
+#include "foundation/DataModule.h"
+#include "foundation/Globals.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/ModalRunner.h"
+#include "foundation/ProgramTermination.h"
+#include "foundation/SqlHelpers.h"
+#include "foundation/SystemHelpers.h"
+#include "shell/LogonForm.h"
+#include "shell/StartupHooks.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+// The data module of the program's run; it outlives the windows, which close datasets on it.
+class DataModuleScope {
+public:
+    ~DataModuleScope()
+    {
+        if (m_module)
+            DM = nullptr;
+    }
+    bool open()
+    {
+        m_module = std::make_unique<TDM>();
+        DM = m_module.get();
+        m_module->DataModuleCreate();
+        return !GConnectFailed;
+    }
+
+private:
+    std::unique_ptr<TDM> m_module;
+};
+
+int endProgram()
+{
+    RequestTermination();
+    return 0;
+}
+
+bool logOnOrSetUp()
+{
+    const int users =
+        SelectFirstNumber(kMainDatabaseName, "SELECT COUNT(*) FROM SYS_USER_TABLE").toInt();
+    if (users == 0) {
+        // Only an empty user table opens the first-run setup: existing users never lose the
+        // program to a new administrator.
+        if (const auto& setup = InstalledStartupHooks().runFirstRunSetup)
+            return setup();
+        ShowInfoBox(kNoUserText);
+        return false;
+    }
+    TLogonForm logon;
+    return RunModal(logon) == QDialog::Accepted;
+}
+
+}  // namespace
+
+int ProgramEntry(const EntrySteps& steps)
+{
+    const StartupHooks& hooks = InstalledStartupHooks();
+    DataModuleScope dataModule;
+    SwitchTo1024x768();
+    if (!(steps.readConnectionSettings ? steps.readConnectionSettings() : ReadConnectionSettings()))
+        return endProgram();
+
+    GConnectFailed = false;
+    auto splash = std::make_unique<TShowForm>();
+    splash->tmMainTimer()->setInterval(steps.splashMilliseconds);
+    splash->show();
+    splash->repaint();
+    QApplication::processEvents();
+
+    if (!(steps.openDataModule ? steps.openDataModule() : dataModule.open()))
+        return endProgram();
+
+    std::unique_ptr<QWidget> mainWindow = hooks.createMainWindow ? hooks.createMainWindow() : nullptr;
+    if (mainWindow && hooks.checkSingleInstance)
+        hooks.checkSingleInstance(*mainWindow);
+    std::unique_ptr<QWidget> aboutBox = hooks.createAboutBox ? hooks.createAboutBox() : nullptr;
+
+    splash->WaitForMinimumTime();
+    splash.reset();
+
+    // A second copy has asked to end already: it waits for no input.
+    if (TerminationRequested() || !logOnOrSetUp())
+        return endProgram();
+    if (!mainWindow)
+        return endProgram();
+
+    mainWindow->showMaximized();
+    return steps.runMessageLoop ? steps.runMessageLoop() : QApplication::exec();
+}

@@ -1,0 +1,7 @@
+#include "shell/StartupHooks.h"
+
+StartupHooks& InstalledStartupHooks()
+{
+    static StartupHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// What the start-up needs of windows that other parts of the program build: the program entry of
+// app installs them before it calls ProgramEntry.
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+struct StartupHooks {
+    // The main window, created after the connection and before anybody logs on; its creation loads
+    // the start-up settings. It is shown maximised after a successful log-on.
+    std::function<std::unique_ptr<QWidget>()> createMainWindow;
+    // The about box, kept for the help menu.
+    std::function<std::unique_ptr<QWidget>()> createAboutBox;
+    // Refuses a second running copy: brings the first to the front and calls RequestTermination.
+    // Runs right after the main window exists; empty until the child-window manager installs it.
+    std::function<void(QWidget& mainWindow)> checkSingleInstance;
+    // The first-run setup on an empty user table; true when it ended with OK and a system user is
+    // logged on. Empty: the program says that no user exists and ends.
+    std::function<bool()> runFirstRunSetup;
+};
+
+StartupHooks& InstalledStartupHooks();

@@ -1,0 +1,223 @@
+#include "foundation/Globals.h"
+#include "foundation/ProgramTermination.h"
+#include "framework/ShowForm.h"
+#include "shell/LogonForm.h"
+#include "shell/ProgramEntry.h"
+#include "shell/StartupHooks.h"
+#include "support/SchemaDatabase.h"
+#include "support/ScriptedPresenter.h"
+#include "support/TypeText.h"
+#include "support/UserFixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool splashExists()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<TShowForm*>(w))
+            return true;
+    return false;
+}
+
+// Types into the log-on dialog and presses OK, as the user would.
+ModalHandler logOnWith(const QString& user, const QString& password)
+{
+    return [user, password](QDialog& dialog) {
+        dialog.show();
+        auto* box = dialog.findChild<QComboBox*>("UserIDBox");
+        box->lineEdit()->clear();
+        TypeText(box->lineEdit(), user);
+        auto* edit = dialog.findChild<QLineEdit*>("PasswordEdit");
+        edit->clear();
+        TypeText(edit, password);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("ButtonOK"), Qt::LeftButton);
+        return dialog.result();
+    };
+}
+
+class ProgramEntryTest : public SchemaDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        SchemaDatabaseTest::SetUp();
+        ClearTerminationRequest();
+        m_previousHook = SetTerminationHook([this] { ++terminations; });
+        m_previousHooks = InstalledStartupHooks();
+        InstalledStartupHooks() = {};
+        InstalledStartupHooks().createMainWindow = [this] {
+            events.push_back("main");
+            auto window = std::make_unique<QWidget>();
+            mainWindow = window.get();
+            return window;
+        };
+        InstalledStartupHooks().createAboutBox = [this] {
+            events.push_back("about");
+            return std::make_unique<QWidget>();
+        };
+        steps.readConnectionSettings = [this] {
+            events.push_back("settings");
+            return true;
+        };
+        steps.openDataModule = [this] {
+            events.push_back(splashExists() ? "connect under splash" : "connect");
+            return true;
+        };
+        steps.runMessageLoop = [this] {
+            events.push_back(mainWindow && mainWindow->isVisible() ? "loop with main window" : "loop");
+            return 0;
+        };
+        steps.splashMilliseconds = 0;
+    }
+    void TearDown() override
+    {
+        InstalledStartupHooks() = m_previousHooks;
+        SetTerminationHook(m_previousHook);
+        ClearTerminationRequest();
+        SchemaDatabaseTest::TearDown();
+    }
+    // The log-on as the next modal dialog, noting what stands at that moment.
+    void expectLogOn(const QString& user, const QString& password)
+    {
+        script.then([this, handler = logOnWith(user, password)](QDialog& dialog) {
+            events.push_back(QString("logon") + (splashExists() ? " under splash" : "") +
+                             (mainWindow && mainWindow->isVisible() ? " with main window" : ""));
+            EXPECT_TRUE(qobject_cast<TLogonForm*>(&dialog));
+            return handler(dialog);
+        });
+    }
+
+    EntrySteps steps;
+    std::vector<QString> events;
+    QPointer<QWidget> mainWindow;
+    int terminations = 0;
+    ScopedModalScript script;
+
+private:
+    TerminationHook m_previousHook;
+    StartupHooks m_previousHooks;
+};
+
+TEST_P(ProgramEntryTest, StartsInOrderAndRunsTheLoopAfterALogOn)
+{
+    InsertTestUser({"A01", "管理员", "pw1", true});
+    expectLogOn("A01", "pw1");
+    EXPECT_EQ(ProgramEntry(steps), 0);
+    EXPECT_EQ(events, (std::vector<QString>{"settings", "connect under splash", "main", "about", "logon",
+                                            "loop with main window"}));
+    EXPECT_EQ(GCurrentUserId, "A01");
+    EXPECT_EQ(terminations, 0);
+    EXPECT_TRUE(mainWindow.isNull());  // freed when the loop has ended
+}
+
+TEST_P(ProgramEntryTest, FourthWrongPasswordEndsTheProgramWithoutTheMainWindow)
+{
+    InsertTestUser({"A01", "管理员", "pw1", true});
+    script.then([](QDialog& dialog) {
+        for (int i = 0; i < 4; ++i)
+            logOnWith("A01", "bad")(dialog);
+        return dialog.result();
+    });
+    ScopedPresenter boxes;
+    EXPECT_EQ(ProgramEntry(steps), 0);
+    EXPECT_EQ(boxes->texts(), (QStringList{"错误的用户编号或错误的口令", "错误的用户编号或错误的口令",
+                                           "错误的用户编号或错误的口令", "您可能是非法的用户,不能登陆系统"}));
+    EXPECT_EQ(terminations, 1);
+    EXPECT_EQ(events.back(), "about");  // no message loop
+    EXPECT_TRUE(mainWindow.isNull());
+}
+
+TEST_P(ProgramEntryTest, EmptyUserTableWithoutSetupSaysNoUserExists)
+{
+    ScopedPresenter boxes;
+    EXPECT_EQ(ProgramEntry(steps), 0);
+    EXPECT_EQ(boxes->texts(), QStringList{kNoUserText});
+    EXPECT_EQ(script.opened(), 0);
+    EXPECT_EQ(terminations, 1);
+    EXPECT_EQ(events.back(), "about");
+}
+
+TEST_P(ProgramEntryTest, FirstRunSetupRunsOnlyOnAnEmptyUserTable)
+{
+    int setups = 0;
+    bool setupResult = true;
+    InstalledStartupHooks().runFirstRunSetup = [&] {
+        ++setups;
+        return setupResult;
+    };
+    EXPECT_EQ(ProgramEntry(steps), 0);
+    EXPECT_EQ(setups, 1);
+    EXPECT_EQ(events.back(), "loop with main window");
+
+    setupResult = false;
+    ProgramEntry(steps);
+    EXPECT_EQ(setups, 2);
+    EXPECT_EQ(terminations, 1);
+
+    // Users without a system user log on; nobody takes the program over through the setup.
+    ClearTerminationRequest();
+    InsertTestUser({"B02", "张三", "pw2"});
+    expectLogOn("张三", "pw2");
+    ProgramEntry(steps);
+    EXPECT_EQ(setups, 2);
+    EXPECT_EQ(GCurrentUserId, "B02");
+    EXPECT_FALSE(GIsSystemUser);
+}
+
+TEST_P(ProgramEntryTest, FailuresBeforeTheLogOnEndTheProgram)
+{
+    InsertTestUser({"A01", "管理员", "pw1", true});
+    steps.readConnectionSettings = [] { return false; };
+    ProgramEntry(steps);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(terminations, 1);
+
+    ClearTerminationRequest();
+    steps.readConnectionSettings = [] { return true; };
+    steps.openDataModule = [] { return false; };
+    ProgramEntry(steps);
+    EXPECT_TRUE(events.empty());  // no main window, no about box
+    EXPECT_FALSE(splashExists());
+    EXPECT_EQ(terminations, 2);
+
+    // A second running copy is told so by the single-instance check and waits for no input.
+    ClearTerminationRequest();
+    steps.openDataModule = [] { return true; };
+    InstalledStartupHooks().checkSingleInstance = [](QWidget&) { RequestTermination(); };
+    ProgramEntry(steps);
+    EXPECT_EQ(script.opened(), 0);
+    EXPECT_EQ(events, (std::vector<QString>{"main", "about"}));
+    EXPECT_EQ(terminations, 4);  // the check's request and the entry's own
+}
+
+TEST_P(ProgramEntryTest, SplashStaysItsMinimumTimeAndIsGoneAtTheLogOn)
+{
+    InsertTestUser({"A01", "管理员", "pw1", true});
+    steps.splashMilliseconds = 400;
+    QElapsedTimer clock;
+    steps.readConnectionSettings = [&] {
+        clock.start();  // just before the splash shows
+        return true;
+    };
+    qint64 shownFor = 0;
+    script.then([&](QDialog& dialog) {
+        shownFor = clock.elapsed();
+        EXPECT_FALSE(splashExists());
+        return logOnWith("A01", "pw1")(dialog);
+    });
+    ProgramEntry(steps);
+    EXPECT_GE(shownFor, 400);
+}
+
+TENEMO_ON_EVERY_ENGINE(ProgramEntryTest);
+
+}  // namespace
