@@ -3,8 +3,10 @@
 #include "foundation/Globals.h"
 #include "foundation/Settings.h"
 #include "framework/ErrorReport.h"
+#include "shell/ModuleTable.h"
 #include "shell/PasswordChangeForm.h"
 #include "shell/ProgramEntry.h"
+#include "shell/ShellWindows.h"
 #include "shell/StartupHooks.h"
 
 #include <QFont>
@@ -40,7 +42,7 @@ std::unique_ptr<QWidget> createPlaceholderMainWindow()
             open->activateWindow();
             return;
         }
-        (new TPasswordChangeForm(owner))->show();
+        ModuleWindowFactory(kPasswordChangeFormKey)(owner)->show();
     });
     window->resize(1024, 768);
     return window;
@@ -58,6 +60,7 @@ int main(int argc, char** argv)
     InitSessionGlobals();
     LoadStatusBarText();
     InstallCreationProgressWindow();
+    InstallShellWindows();
 
     StartupHooks& hooks = InstalledStartupHooks();
     hooks.createMainWindow = createPlaceholderMainWindow;

@@ -1,0 +1,9 @@
+#include "shell/ShellWindows.h"
+
+#include "shell/ModuleTable.h"
+#include "shell/PasswordChangeForm.h"
+
+void InstallShellWindows()
+{
+    RegisterModuleWindow(kPasswordChangeFormKey, [](QWidget* owner) { return new TPasswordChangeForm(owner); });
+}
