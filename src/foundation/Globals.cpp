@@ -99,7 +99,7 @@ void DeriveModuleTitleNames()
 
 void InitSessionGlobals()
 {
-    GCurrentUserId = "G001";
+    GCurrentUserId.clear();
     GCurrentUserName = kPlaceholderUserName;
     GIsSystemUser = false;
     GImeName.clear();

@@ -4,7 +4,7 @@
 
 TEST(Globals, StartValuesBeforeLogOn)
 {
-    EXPECT_EQ(GCurrentUserId, "G001");
+    EXPECT_TRUE(GCurrentUserId.isEmpty());
     EXPECT_FALSE(GIsSystemUser);
     EXPECT_EQ(GSqlType, urSql_Server);
     EXPECT_EQ(GBrowseColor, 0xF1FAFEu);
