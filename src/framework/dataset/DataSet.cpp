@@ -12,7 +12,12 @@
 
 TDataSet::TDataSet(QString connection) : connectionName(std::move(connection)) {}
 
-TDataSet::~TDataSet() = default;
+TDataSet::~TDataSet()
+{
+    const std::vector<DataSetObserver*> observers = std::move(m_observers);
+    for (DataSetObserver* observer : observers)
+        observer->dataSetDestroyed();
+}
 
 void TDataSet::clearParams()
 {
@@ -102,6 +107,7 @@ void TDataSet::setCursor(int row, bool scrolled)
     m_cursor = m_rows.empty() ? -1 : std::clamp(row, 0, recordCount() - 1);
     m_bof = m_cursor <= 0;
     m_eof = m_rows.empty();
+    notify([](DataSetObserver& o) { o.cursorMoved(); });
     if (scrolled && afterScroll)
         afterScroll(*this);
 }

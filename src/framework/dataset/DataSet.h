@@ -41,6 +41,9 @@ public:
     virtual void rowRemoveEnds() {}
     virtual void rowChanged(int) {}
     virtual void stateChanged() {}
+    virtual void cursorMoved() {}
+    // The dataset is going away; the observer must forget it (removeObserver is not needed).
+    virtual void dataSetDestroyed() {}
 };
 
 // Display attributes a window or the query component gives a field.
