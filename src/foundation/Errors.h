@@ -29,6 +29,18 @@ private:
     std::string m_what;
 };
 
+// A call the object's state does not allow (a second component where only one may be).
+class EInvalidOperation : public std::exception {
+public:
+    explicit EInvalidOperation(QString message) : m_message(std::move(message)), m_what(m_message.toStdString()) {}
+    const QString& message() const { return m_message; }
+    const char* what() const noexcept override { return m_what.c_str(); }
+
+private:
+    QString m_message;
+    std::string m_what;
+};
+
 class EDatabaseError : public std::exception {
 public:
     EDatabaseError(QString nativeCode, QString engineText, QString statement = {})
