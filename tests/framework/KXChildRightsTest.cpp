@@ -17,8 +17,8 @@ protected:
         SchemaDatabaseTest::SetUp();
         child = new TKXChild(&window);
         child->DataBaseName = kMainDatabaseName;
-        InsertTestUser("U1");
-        InsertTestUser("U2");
+        InsertRightsUser("U1");
+        InsertRightsUser("U2");
     }
     TRightsRecord lookUp(const QString& user, const QString& group = kGroup, const QString& program = kProgram)
     {

@@ -78,9 +78,9 @@ protected:
 
 TEST_P(KXDataSourceTest, ButtonsFollowStateAndEachActionsOwnRight)
 {
-    InsertTestUser("CLERK");
-    InsertTestUser("LEAD");
-    InsertTestUser("EDITOR");
+    InsertRightsUser("CLERK");
+    InsertRightsUser("LEAD");
+    InsertRightsUser("EDITOR");
     GrantRights("CLERK", "物业收费管理", "物业资料录入编辑", {"ADD_RIGHT", "BROWSE_RIGHT"});
     GrantRights("LEAD", "物业收费管理", "物业资料录入编辑",
                 {"ADD_RIGHT", "EDIT_RIGHT", "DELETE_RIGHT", "BROWSE_RIGHT", "PRINT_RIGHT", "VERIFY_RIGHT"});

@@ -1,6 +1,7 @@
 #include "support/RightsFixture.h"
 
 #include "foundation/SqlHelpers.h"
+#include "support/UserFixture.h"
 
 #include <QSqlQuery>
 #include <gtest/gtest.h>
@@ -16,11 +17,7 @@ void run(const QString& sql, const SqlParams& params)
 }
 }  // namespace
 
-void InsertTestUser(const QString& userId, const QString& userName, bool systemUser)
-{
-    run("INSERT INTO SYS_USER_TABLE (USE_ID, USE_NAME, USE_PASSWORD, SYS_USER, STOP_RIGHT) VALUES (?, ?, ?, ?, ?)",
-        {userId, userName.isEmpty() ? userId : userName, "!", systemUser ? "是" : "否", "有效"});
-}
+void InsertRightsUser(const QString& userId) { InsertTestUser({.id = userId, .name = userId, .password = userId}); }
 
 void GrantRights(const QString& userId, const QString& groupName, const QString& programName,
                  const QStringList& grantedColumns)

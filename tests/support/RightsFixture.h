@@ -5,9 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-// A user who can log on with no password (the verifier matches none); the id is also the name
-// when no name is given.
-void InsertTestUser(const QString& userId, const QString& userName = {}, bool systemUser = false);
+// A user (through the user fixture) whose name and password are its id.
+void InsertRightsUser(const QString& userId);
 
 // One rights row: the listed right columns ("ADD_RIGHT", "EDIT_RIGHT", ...) hold '是', the others '否'.
 void GrantRights(const QString& userId, const QString& groupName, const QString& programName,
