@@ -130,6 +130,17 @@ QString ReadRegString(const QString& valueName) { return readValue(valueName).va
 
 void WriteRegString(const QString& valueName, const QString& text) { writeValues({{valueName, text}}); }
 
+void DeleteRegValue(const QString& valueName)
+{
+    auto settings = openSettings();
+    if (!settings)
+        return;
+    settings->remove(valueName);
+    settings->sync();
+    if (settings->status() != QSettings::NoError)
+        reportOpenError();
+}
+
 QString ReadRegString2(const QString& valueName) { return ReadRegString(valueName); }
 
 void WriteRegString2(const QString& valueName, const QString& text) { WriteRegString(valueName, text); }

@@ -35,6 +35,7 @@ bool SettingsFileUsable();
 // the routines show "注册表打开错误" and return empty or write nothing.
 QString ReadRegString(const QString& valueName);
 void WriteRegString(const QString& valueName, const QString& text);
+void DeleteRegValue(const QString& valueName);
 QString ReadRegString2(const QString& valueName);
 void WriteRegString2(const QString& valueName, const QString& text);
 
