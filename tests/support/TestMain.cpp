@@ -1,14 +1,40 @@
 // Shared test main: a QApplication on the offscreen platform, fresh session globals per test.
 #include "foundation/Globals.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/ModalRunner.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <gtest/gtest.h>
 
 namespace {
-class ResetGlobals : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { InitSessionGlobals(); }
+
+// A box or dialog that a test did not script would wait for a user forever: fail the test instead.
+class UnexpectedBoxes : public MessagePresenter {
+    bool present(BoxKind, const QString&, const QString& text, QWidget*) override
+    {
+        ADD_FAILURE() << "unexpected message box: " << text.toStdString();
+        return false;
+    }
 };
+
+int unexpectedDialog(QDialog& dialog)
+{
+    ADD_FAILURE() << "unexpected modal dialog: " << dialog.metaObject()->className() << " "
+                  << dialog.windowTitle().toStdString();
+    return QDialog::Rejected;
+}
+
+class ResetGlobals : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        InitSessionGlobals();
+        SetMessagePresenter(std::make_shared<UnexpectedBoxes>());
+        SetModalHandler(unexpectedDialog);
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv)

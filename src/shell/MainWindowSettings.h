@@ -1,0 +1,30 @@
+#pragma once
+// What the main window loads into the session when it is created, before anybody logs on, and the
+// due-date reminders it gives on its first showing.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+// Company name, workstation number, charge-item pick mode, module titles, the financial format,
+// field captions and the charging options, in that order.
+void LoadMainWindowSettings();
+
+QString LoadCompanyName();
+// The number of this computer, 1 to 99: its stored number, else the next free one (the table
+// restarts at 1 after 99). Drawn in a transaction; a clash with another computer drawing at the
+// same moment draws again.
+QString DrawWorkstationNumber(const QString& computerName);
+void LoadModuleTitles();
+void LoadFieldCaptions();
+void LoadChargingOptions();
+
+// "2024年05月06日"
+QString ChineseDateText(const QDate& date);
+
+// The reminder texts for rooms whose reminder date and room charge items whose reminder date is
+// on or before the working date; the caller has checked the rooms' browse right.
+QStringList DueDateReminders(const QDate& workDate);
+
+// Kept when the main window is destroyed.
+void StoreChargeItemPickMode();
