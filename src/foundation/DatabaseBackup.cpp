@@ -1,6 +1,7 @@
 #include "foundation/DatabaseBackup.h"
 
 #include "foundation/BackupEngine.h"
+#include "foundation/FileNames.h"
 #include "foundation/Globals.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
@@ -70,18 +71,6 @@ ApplicationEndHook SetApplicationEndHook(ApplicationEndHook hook)
     ApplicationEndHook previous = std::move(endHook());
     endHook() = std::move(hook);
     return previous;
-}
-
-QString SafeFileNamePart(const QString& text)
-{
-    QString safe = text;
-    for (QChar& c : safe) {
-        if (c == '/' || c == '\\' || c.category() == QChar::Other_Control)
-            c = '_';
-    }
-    if (safe.startsWith('.'))
-        safe[0] = '_';
-    return safe;
 }
 
 QString BackupFileName(const QString& folder, const QString& companyName, const QDateTime& when)

@@ -28,10 +28,6 @@ QString CheckBackupFolder(const QString& folder);
 // for a file name.
 QString BackupFileName(const QString& folder, const QString& companyName, const QDateTime& when);
 
-// The text with every character that cannot stand in a file name (path separators, control
-// characters, a leading dot) replaced by "_".
-QString SafeFileNamePart(const QString& text);
-
 // The clock that dates backup files; an empty function restores the real one.
 void SetBackupClock(std::function<QDateTime()> clock);
 

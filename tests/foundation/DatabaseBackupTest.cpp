@@ -1,5 +1,6 @@
 #include "foundation/BackupEngine.h"
 #include "foundation/DatabaseBackup.h"
+#include "foundation/FileNames.h"
 #include "foundation/Globals.h"
 #include "foundation/PostgresTool.h"
 #include "foundation/Settings.h"

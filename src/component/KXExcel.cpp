@@ -1,0 +1,154 @@
+#include "component/KXExcel.h"
+
+#include "component/ExcelSheetWriter.h"
+#include "foundation/FileNames.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/SystemHelpers.h"
+#include "framework/dataset/DataSet.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+
+constexpr const char* kNoSpreadsheetProgram = "必须安装Microsoft Excel才能将数据导出到Excel中 ";
+constexpr const char* kFillFailed = "Excel打开过程发生错误";
+
+OpenWorkbookHook& openHook()
+{
+    static OpenWorkbookHook hook;
+    return hook;
+}
+
+bool openWorkbook(const QString& file)
+{
+    if (openHook())
+        return openHook()(file);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}
+
+// A new file in the private temporary folder, named after the report.
+QString workbookFile(const QString& reportName)
+{
+    const QString folder = PrivateTempFolder();
+    if (folder.isEmpty())
+        return {};
+    const QString base = folder + "/" + SafeFileNamePart(reportName.trimmed());
+    QString file = base + ".xlsx";
+    for (int n = 2; QFileInfo::exists(file); ++n)
+        file = QString("%1(%2).xlsx").arg(base).arg(n);
+    return file;
+}
+
+class EFillFailed : public std::exception {};
+
+void check(bool written)
+{
+    if (!written)
+        throw EFillFailed();
+}
+
+// Lays the export out on the sheet.
+void fillSheet(TExcelSheetWriter& sheet, TDataSet& data, bool numbered, const TExcelFieldArray& fields,
+               const TExcelFieldArray& titles, const TExcelFieldArray& footers)
+{
+    // Titles: a labelled item takes two rows, so the header goes below the lowest title row.
+    int headerRow = 1;
+    for (int i = 0; i < titles.size(); ++i) {
+        const TExcelFieldName& item = titles[i];
+        if (item.name.isEmpty())
+            continue;
+        if (item.caption.isEmpty()) {
+            check(sheet.writeText(1, i + 1, item.name, NeedsTextFormat(item.name)));
+            headerRow = std::max(headerRow, 2);
+        } else {
+            check(sheet.writeText(1, i + 1, item.caption, false));
+            check(sheet.writeText(2, i + 1, item.name, NeedsTextFormat(item.name)));
+            headerRow = 3;
+        }
+    }
+
+    const int shift = numbered ? 1 : 0;
+    if (numbered)
+        check(sheet.writeText(headerRow, 1, "序号", false));
+    for (int j = 0; j < fields.size(); ++j) {
+        check(sheet.writeText(headerRow, j + 1 + shift, fields[j].caption, false));
+        if (fields[j].width > 0)
+            check(sheet.setColumnWidth(j + 1 + shift, fields[j].width));
+    }
+
+    int row = headerRow + 1;
+    int number = 0;
+    for (data.first(); !data.eof(); data.next(), ++row) {
+        if (numbered)
+            check(sheet.writeNumber(row, 1, ++number));
+        for (int j = 0; j < fields.size(); ++j) {
+            if (fields[j].name.isEmpty())
+                continue;
+            const QString text = data.fieldByName(fields[j].name).asString().trimmed();
+            check(sheet.writeText(row, j + 1 + shift, text, NeedsTextFormat(text)));
+        }
+    }
+
+    // Footers start in the row after the last data row, one column to the right.
+    for (int k = 0; k < footers.size(); ++k) {
+        const TExcelFieldName& item = footers[k];
+        if (item.name.isEmpty())
+            continue;
+        int valueRow = row;
+        if (!item.caption.isEmpty()) {
+            check(sheet.writeText(row, k + 2, item.caption, false));
+            valueRow = row + 1;
+        }
+        check(sheet.writeText(valueRow, k + 2, item.name, NeedsTextFormat(item.name)));
+    }
+}
+
+}  // namespace
+
+bool NeedsTextFormat(const QString& text)
+{
+    return text.size() > 10 || ((text.size() == 9 || text.size() == 10) && !text.contains('.'));
+}
+
+OpenWorkbookHook SetOpenWorkbookHook(OpenWorkbookHook hook)
+{
+    OpenWorkbookHook previous = std::move(openHook());
+    openHook() = std::move(hook);
+    return previous;
+}
+
+TKXExcel::TKXExcel(QObject* parent) : QObject(parent) { setObjectName("KXExcel"); }
+
+void TKXExcel::Export(const TExcelFieldArray& fields, const TExcelFieldArray& titles, const TExcelFieldArray& footers)
+{
+    if (!DataSet || !DataSet->isActive()) {
+        ShowInfoBox("没有数据源");
+        return;
+    }
+    if (ReportName.trimmed().isEmpty()) {
+        ShowInfoBox("没有报表名称");
+        return;
+    }
+    if (DataSet->recordCount() <= 0) {
+        ShowInfoBox("没有数据");
+        return;
+    }
+    const QString file = workbookFile(ReportName);
+    TExcelSheetWriter sheet(file, ReportName);
+    if (file.isEmpty() || !sheet.isOpen()) {
+        ShowInfoBox(kNoSpreadsheetProgram);
+        return;
+    }
+    try {
+        fillSheet(sheet, *DataSet, ID, fields, titles, footers);
+        check(sheet.close());
+    } catch (const std::exception&) {
+        ShowInfoBox(kFillFailed);
+        return;
+    }
+    m_lastFile = file;
+    if (!openWorkbook(file))
+        ShowInfoBox(kNoSpreadsheetProgram);
+}

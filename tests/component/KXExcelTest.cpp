@@ -1,0 +1,153 @@
+#include "XlsxReader.h"
+#include "component/KXExcel.h"
+#include "framework/dataset/DataSet.h"
+#include "support/ScriptedPresenter.h"
+#include "support/TestDatabase.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+class KXExcelTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        exec("CREATE TABLE EXPORT_ROWS (ROW_NO INTEGER, CODE VARCHAR(20), NAME VARCHAR(20), AMOUNT VARCHAR(20))");
+        const SqlParams rows[] = {{1, "12345678901", " 王五 ", "12.50"},
+                                  {2, "123456789", "O'Neil", "12345.6789"},
+                                  {3, "12", "李四", "-3"}};
+        for (const SqlParams& row : rows)
+            exec("INSERT INTO EXPORT_ROWS VALUES (?, ?, ?, ?)", row);
+        data.setSql("SELECT CODE, NAME, AMOUNT FROM EXPORT_ROWS ORDER BY ROW_NO");
+        data.open();
+        excel.DataSet = &data;
+        excel.ReportName = "收费明细表";
+        m_previous = SetOpenWorkbookHook([this](const QString& file) {
+            opened.append(file);
+            return openSucceeds;
+        });
+    }
+    void TearDown() override
+    {
+        SetOpenWorkbookHook(m_previous);
+        data.close();
+        DatabaseTest::TearDown();
+    }
+
+    const TExcelFieldArray fields{{"CODE", "编号", 14}, {"NAME", "姓名"}, {"", "备注"}, {"AMOUNT", "金额"}};
+    TDataSet data;
+    TKXExcel excel;
+    QStringList opened;
+    bool openSucceeds = true;
+
+private:
+    OpenWorkbookHook m_previous;
+};
+
+TEST_P(KXExcelTest, NumberedListWithFootersReadsBackCellForCell)
+{
+    ScopedPresenter boxes;
+    excel.ID = true;
+    excel.Export(fields, {}, {{"1,234.50", "合计"}, {}, {"共3户", ""}});
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->texts().join("|").toStdString();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0], excel.lastFile());
+    const XlsxSheet sheet = ReadFirstSheet(opened[0]);
+    ASSERT_TRUE(sheet.valid);
+    EXPECT_EQ(sheet.name, "收费明细表");
+
+    const QMap<QString, QString> expected{
+        {"A1", "序号"}, {"B1", "编号"}, {"C1", "姓名"}, {"D1", "备注"}, {"E1", "金额"},
+        {"A2", "1"}, {"B2", "12345678901"}, {"C2", "王五"}, {"E2", "12.5"},
+        {"A3", "2"}, {"B3", "123456789"}, {"C3", "O'Neil"}, {"E3", "12345.6789"},
+        {"A4", "3"}, {"B4", "12"}, {"C4", "李四"}, {"E4", "-3"},
+        {"B5", "合计"}, {"B6", "1234.5"}, {"D5", "共3户"}};
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        EXPECT_EQ(sheet.text(it.key()), it.value()) << it.key().toStdString();
+    EXPECT_EQ(sheet.cells.size(), expected.size());
+
+    // Long codes and nine- or ten-character texts without "." stay text; the rest reads as numbers.
+    EXPECT_TRUE(sheet.cells["B2"].textFormat);
+    EXPECT_FALSE(sheet.cells["B2"].isNumber);
+    EXPECT_TRUE(sheet.cells["B3"].textFormat);
+    EXPECT_FALSE(sheet.cells["E3"].textFormat);
+    EXPECT_TRUE(sheet.cells["E3"].isNumber);
+    EXPECT_TRUE(sheet.cells["B4"].isNumber);
+    EXPECT_TRUE(sheet.cells["A2"].isNumber);
+    EXPECT_TRUE(sheet.cells["B6"].isNumber);
+    EXPECT_FALSE(sheet.cells["C2"].isNumber);
+    EXPECT_TRUE(data.eof());
+}
+
+TEST_P(KXExcelTest, TitleItemsPushTheHeaderDown)
+{
+    ScopedPresenter boxes;
+    excel.Export(fields, {{"2026年3月", "月份"}, {"", "跳过"}, {"阳光花园", ""}}, {});
+    ASSERT_EQ(opened.size(), 1);
+    const XlsxSheet sheet = ReadFirstSheet(opened[0]);
+    EXPECT_EQ(sheet.text("A1"), "月份");
+    EXPECT_EQ(sheet.text("A2"), "2026年3月");
+    EXPECT_FALSE(sheet.cells.contains("B1"));
+    EXPECT_EQ(sheet.text("C1"), "阳光花园");
+    // The header goes below the labelled item's value, also when a later item had no label.
+    EXPECT_EQ(sheet.text("A3"), "编号");
+    EXPECT_EQ(sheet.text("A4"), "12345678901");
+    EXPECT_EQ(sheet.text("B6"), "李四");
+
+    // A second export of the report gets a file of its own; the first may still be open.
+    excel.Export(fields, {{"阳光花园", ""}}, {});
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_NE(opened[1], opened[0]);
+    EXPECT_TRUE(QFileInfo::exists(opened[0]));
+    const XlsxSheet second = ReadFirstSheet(opened[1]);
+    EXPECT_EQ(second.text("A1"), "阳光花园");
+    EXPECT_EQ(second.text("A2"), "编号");
+}
+
+TEST_P(KXExcelTest, RefusalsAndMessages)
+{
+    ScopedPresenter boxes;
+    excel.ReportName = "   ";
+    excel.Export(fields, {}, {});
+    EXPECT_EQ(boxes->last().text, "没有报表名称");
+
+    excel.ReportName = "空表";
+    TDataSet empty;
+    empty.setSql("SELECT CODE FROM EXPORT_ROWS WHERE 1 = 0");
+    empty.open();
+    excel.DataSet = &empty;
+    excel.Export(fields, {}, {});
+    EXPECT_EQ(boxes->last().text, "没有数据");
+
+    TDataSet closed;
+    excel.DataSet = &closed;
+    excel.Export(fields, {}, {});
+    EXPECT_EQ(boxes->last().text, "没有数据源");
+    EXPECT_TRUE(opened.isEmpty());
+
+    // A field the dataset lacks stops the filling; no desktop program to open the file.
+    excel.DataSet = &data;
+    excel.Export({{"NO_SUCH_FIELD", "无"}}, {}, {});
+    EXPECT_EQ(boxes->last().text, "Excel打开过程发生错误");
+    EXPECT_TRUE(opened.isEmpty());
+    openSucceeds = false;
+    excel.Export(fields, {}, {});
+    EXPECT_EQ(boxes->last().text, "必须安装Microsoft Excel才能将数据导出到Excel中 ");
+    EXPECT_EQ(boxes->boxes.size(), 5u);
+}
+
+TENEMO_ON_EVERY_ENGINE(KXExcelTest);
+
+TEST(NeedsTextFormat, LongTextsAndNineOrTenWithoutPoint)
+{
+    EXPECT_TRUE(NeedsTextFormat("12345678901"));
+    EXPECT_TRUE(NeedsTextFormat("123456789"));
+    EXPECT_TRUE(NeedsTextFormat("2026-03-04"));
+    EXPECT_FALSE(NeedsTextFormat("12345.6789"));
+    EXPECT_FALSE(NeedsTextFormat("12345678"));
+    EXPECT_TRUE(NeedsTextFormat("1234567.8901"));
+}
+
+}  // namespace
