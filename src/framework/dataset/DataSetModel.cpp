@@ -2,21 +2,32 @@
 
 #include "framework/dataset/CellValue.h"
 
-TDataSetModel::TDataSetModel(TDataSet& dataSet, QObject* parent) : QAbstractTableModel(parent), m_dataSet(dataSet)
+TDataSetModel::TDataSetModel(TDataSet& dataSet, QObject* parent) : QAbstractTableModel(parent), m_dataSet(&dataSet)
 {
-    m_dataSet.addObserver(this);
+    m_dataSet->addObserver(this);
 }
 
-TDataSetModel::~TDataSetModel() { m_dataSet.removeObserver(this); }
+TDataSetModel::~TDataSetModel()
+{
+    if (m_dataSet)
+        m_dataSet->removeObserver(this);
+}
+
+void TDataSetModel::dataSetDestroyed()
+{
+    beginResetModel();
+    m_dataSet = nullptr;
+    endResetModel();
+}
 
 int TDataSetModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !m_dataSet.isActive() ? 0 : m_dataSet.recordCount();
+    return parent.isValid() || !m_dataSet || !m_dataSet->isActive() ? 0 : m_dataSet->recordCount();
 }
 
 int TDataSetModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !m_dataSet.isActive() ? 0 : m_dataSet.fieldCount();
+    return parent.isValid() || !m_dataSet || !m_dataSet->isActive() ? 0 : m_dataSet->fieldCount();
 }
 
 QVariant TDataSetModel::data(const QModelIndex& index, int role) const
@@ -25,15 +36,15 @@ QVariant TDataSetModel::data(const QModelIndex& index, int role) const
         return {};
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
-    const QVariant value = m_dataSet.cellValue(index.row(), index.column());
-    return role == Qt::EditRole ? value : QVariant(ValueText(m_dataSet.fieldDef(index.column()), value));
+    const QVariant value = m_dataSet->cellValue(index.row(), index.column());
+    return role == Qt::EditRole ? value : QVariant(ValueText(m_dataSet->fieldDef(index.column()), value));
 }
 
 QVariant TDataSetModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
-    return m_dataSet.fieldDisplay(section).label;
+    return m_dataSet->fieldDisplay(section).label;
 }
 
 void TDataSetModel::rowChanged(int row)

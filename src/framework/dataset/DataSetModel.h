@@ -17,7 +17,8 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    TDataSet& dataSet() { return m_dataSet; }
+    // Null once the dataset is destroyed.
+    TDataSet* dataSet() const { return m_dataSet; }
 
 private:
     void resetBegins() override { beginResetModel(); }
@@ -27,6 +28,7 @@ private:
     void rowRemoveBegins(int row) override { beginRemoveRows({}, row, row); }
     void rowRemoveEnds() override { endRemoveRows(); }
     void rowChanged(int row) override;
+    void dataSetDestroyed() override;
 
-    TDataSet& m_dataSet;
+    TDataSet* m_dataSet;
 };

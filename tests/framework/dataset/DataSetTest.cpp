@@ -272,6 +272,19 @@ TEST_P(DataSetTest, ModelShowsRowsAndFollowsChanges)
     EXPECT_EQ(model.rowCount(), 0);
 }
 
+TEST_P(DataSetTest, ModelOutlivesItsDataSet)
+{
+    auto owned = std::make_unique<TDataSet>();
+    owned->setSql("SELECT ITEM_ID FROM ITEM");
+    owned->open();
+    TDataSetModel model(*owned);
+    EXPECT_EQ(model.rowCount(), 3);
+    owned.reset();
+    EXPECT_EQ(model.dataSet(), nullptr);
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_FALSE(model.data(model.index(0, 0)).isValid());
+}
+
 TENEMO_ON_EVERY_ENGINE(DataSetTest);
 
 }  // namespace
