@@ -1,0 +1,59 @@
+#include "component/GridTableView.h"
+
+#include <QHeaderView>
+#include <QPainter>
+
+TGridTableView::TGridTableView(QWidget* parent) : QTableView(parent)
+{
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setSectionsMovable(true);
+    horizontalHeader()->setHighlightSections(false);
+    setWordWrap(false);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+int TGridTableView::rowsBottom() const
+{
+    const int rows = model() ? model()->rowCount() : 0;
+    if (rows == 0)
+        return 0;
+    return rowViewportPosition(rows - 1) + rowHeight(rows - 1);
+}
+
+void TGridTableView::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    if (!paintBelowRows)
+        return;
+    const int bottom = rowsBottom();
+    if (bottom >= viewport()->height() || (model() && model()->rowCount() > 0 && bottom <= 0))
+        return;
+    QPainter painter(viewport());
+    paintBelowRows(painter, bottom);
+}
+
+void TGridTableView::focusInEvent(QFocusEvent* event)
+{
+    if (focusChanged)
+        focusChanged(true);
+    QTableView::focusInEvent(event);
+}
+
+void TGridTableView::focusOutEvent(QFocusEvent* event)
+{
+    if (focusChanged)
+        focusChanged(false);
+    QTableView::focusOutEvent(event);
+}
+
+void TGridTableView::mousePressEvent(QMouseEvent* event)
+{
+    if (mousePressed)
+        mousePressed(event);
+    QTableView::mousePressEvent(event);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The table view under both grids: uniform fixed row heights (so a long list is never measured),
+// a hook that paints the area below the last row, and focus hooks for the focus colour.
+
+#include <QTableView>
+#include <functional>
+
+class TGridTableView : public QTableView {
+public:
+    explicit TGridTableView(QWidget* parent = nullptr);
+
+    // Called after the rows are painted with the y where the rows end.
+    std::function<void(QPainter&, int rowsBottom)> paintBelowRows;
+    std::function<void(bool focused)> focusChanged;
+    std::function<void(QMouseEvent*)> mousePressed;
+
+    int rowsBottom() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+};
