@@ -21,7 +21,7 @@ void TFooterSums::setSummedFields(const std::vector<int>& fieldIndexes)
     m_sums.clear();
     for (int field : fieldIndexes)
         if (std::none_of(m_sums.begin(), m_sums.end(), [field](const Sum& s) { return s.field == field; }))
-            m_sums.push_back({field, Decimal(), 0});
+            m_sums.push_back({field, Decimal()});
     m_dirty = true;
 }
 
@@ -45,31 +45,51 @@ Decimal TFooterSums::ValueOf(const QVariant& value)
     }
 }
 
+Decimal TFooterSums::StoredValueOf(const FieldDef& def, const CellView& cell)
+{
+    if (def.kind == FieldKind::Money || def.kind == FieldKind::Integer || def.kind == FieldKind::Float) {
+        if (const std::optional<Decimal> value = Decimal::fromText(std::string_view(cell.data, static_cast<size_t>(cell.size))))
+            return def.kind == FieldKind::Money ? value->rounded(def.scale)
+                   : def.kind == FieldKind::Integer ? value->rounded(0)
+                                                    : *value;
+    }
+    return MoneyTextToDecimal(QString::fromUtf8(cell.data, cell.size));
+}
+
+// The running sum keeps the decimals of its values, up to 8: adding exactly and rounding only after
+// a value with more decimals gives what rounding after every step to the most decimals seen gives.
+void TFooterSums::add(Sum& sum, const FieldDef& def, const Decimal& value)
+{
+    sum.total += value;
+    const bool scaled = (def.kind == FieldKind::Money && def.scale <= kMaxSumDecimals) || def.kind == FieldKind::Integer;
+    if (!scaled && DecimalsOf(value) > kMaxSumDecimals)
+        sum.total = sum.total.rounded(kMaxSumDecimals);
+}
+
 void TFooterSums::recalculate()
 {
     m_dirty = false;
     m_editRow = -1;
-    for (Sum& sum : m_sums) {
+    for (Sum& sum : m_sums)
         sum.total = Decimal();
-        sum.decimals = 0;
-    }
     if (!m_dataSet || !m_dataSet->isActive() || m_sums.empty())
         return;
-    // One decimal count for the whole pass, as the running sums share it.
-    int decimals = 0;
     const int rows = m_dataSet->recordCount();
-    for (int row = 0; row < rows; ++row) {
-        for (Sum& sum : m_sums) {
-            const QVariant cell = m_dataSet->cellValue(row, sum.field);
-            if (cell.isNull())
+    const int edited = m_dataSet->state() == DataSetState::Edit ? m_dataSet->recNo() : -1;
+    for (Sum& sum : m_sums) {
+        const FieldDef& def = m_dataSet->fieldDef(sum.field);
+        for (int row = 0; row < rows; ++row) {
+            if (row == edited) {
+                const QVariant cell = m_dataSet->cellValue(row, sum.field);
+                if (!cell.isNull())
+                    add(sum, def, ValueOf(cell));
                 continue;
-            const Decimal value = ValueOf(cell);
-            decimals = std::min(kMaxSumDecimals, std::max({decimals, DecimalsOf(value), DecimalsOf(sum.total)}));
-            sum.total = (sum.total + value).rounded(decimals);
+            }
+            const CellView cell = m_dataSet->storedCell(row, sum.field);
+            if (!cell.null)
+                add(sum, def, StoredValueOf(def, cell));
         }
     }
-    for (Sum& sum : m_sums)
-        sum.decimals = decimals;
 }
 
 void TFooterSums::ensureCurrent()

@@ -1,8 +1,8 @@
 #pragma once
 // The sums under a grid's "@Sum" footers. A full pass adds the column's values in exact decimals,
-// rounding the running sum after every addition to the most decimals seen so far (at most 8), so
-// that 0.1 + 0.2 is 0.3. After that, single edits, inserts and deletes adjust the sums by the
-// row's difference, so scrolling and editing never walk all rows again.
+// so 0.1 + 0.2 is 0.3, and rounds a sum to 8 decimals whenever a value carries more. After that,
+// single edits, inserts and deletes adjust the sums by the row's difference, so scrolling and
+// editing never walk all rows again.
 
 #include "foundation/Decimal.h"
 #include "framework/dataset/DataSet.h"
@@ -31,13 +31,15 @@ public:
     // A cell value as the decimal the footer adds: money and numbers through their shortest text,
     // texts through the money-text reader.
     static Decimal ValueOf(const QVariant& value);
+    // The same from a stored cell, without building the cell's value.
+    static Decimal StoredValueOf(const FieldDef& def, const CellView& cell);
 
 private:
     struct Sum {
         int field;
         Decimal total;
-        int decimals = 0;
     };
+    void add(Sum& sum, const FieldDef& def, const Decimal& value);
 
     void resetEnds() override { m_dirty = true; }
     void rowInsertEnds() override;

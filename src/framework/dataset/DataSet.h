@@ -108,6 +108,9 @@ public:
 
     // The typed value of a cell of any row, for views.
     QVariant cellValue(int row, int column) const;
+    // The stored bytes of a cell, for readers that decode a whole column themselves. The record
+    // being edited is not among them: read it through cellValue.
+    CellView storedCell(int row, int column) const { return RowStore::cell(m_rows.at(static_cast<size_t>(row)), column); }
 
     // --- editing ---
     void append();
