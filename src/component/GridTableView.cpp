@@ -1,5 +1,7 @@
 #include "component/GridTableView.h"
 
+#include "framework/dataset/DataSetModel.h"
+
 #include <QHeaderView>
 #include <QPainter>
 
@@ -15,6 +17,23 @@ TGridTableView::TGridTableView(QWidget* parent) : QTableView(parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+TGridTableView::~TGridTableView() { setModel(nullptr); }
+
+void TGridTableView::showDataSet(TDataSet* dataSet)
+{
+    setModel(nullptr);
+    m_model.reset();
+    if (!dataSet)
+        return;
+    m_model = std::make_unique<TDataSetModel>(*dataSet);
+    setModel(m_model.get());
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+        TDataSet* shown = m_model ? m_model->dataSet() : nullptr;
+        if (shown && shown->isActive() && !shown->isEditing() && current.isValid() && current.row() != shown->recNo())
+            shown->moveTo(current.row());
+    });
 }
 
 int TGridTableView::rowsBottom() const

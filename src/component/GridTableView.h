@@ -4,10 +4,20 @@
 
 #include <QTableView>
 #include <functional>
+#include <memory>
+
+class TDataSet;
+class TDataSetModel;
 
 class TGridTableView : public QTableView {
 public:
     explicit TGridTableView(QWidget* parent = nullptr);
+    ~TGridTableView() override;
+
+    // Shows the dataset through a table model of its own; choosing a row moves the dataset's
+    // cursor there. Null shows nothing.
+    void showDataSet(TDataSet* dataSet);
+    TDataSetModel* dataSetModel() const { return m_model.get(); }
 
     // Called after the rows are painted with the y where the rows end.
     std::function<void(QPainter&, int rowsBottom)> paintBelowRows;
@@ -21,4 +31,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    std::unique_ptr<TDataSetModel> m_model;
 };

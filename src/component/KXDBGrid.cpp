@@ -24,26 +24,18 @@ TKXDBGrid::~TKXDBGrid()
 {
     if (TFormMemo::Exists() && m_dataSet && TFormMemo::Instance().boundDataSet() == m_dataSet)
         TFormMemo::Instance().unbind();
-    setModel(nullptr);
+    showDataSet(nullptr);
 }
 
 int TKXDBGrid::gridTag() const { return ControlTag(this); }
 
 void TKXDBGrid::SetDataSet(TDataSet* dataSet)
 {
-    setModel(nullptr);
-    m_model.reset();
     m_dataSet = dataSet;
     m_delegate->dataSet = dataSet;
-    if (!dataSet)
-        return;
-    m_model = std::make_unique<TDataSetModel>(*dataSet);
-    setModel(m_model.get());
-    connect(m_model.get(), &QAbstractItemModel::modelReset, this, &TKXDBGrid::dataSetReset);
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
-        if (m_dataSet && m_dataSet->isActive() && current.isValid() && current.row() != m_dataSet->recNo())
-            m_dataSet->moveTo(current.row());
-    });
+    showDataSet(dataSet);
+    if (dataSet)
+        connect(dataSetModel(), &QAbstractItemModel::modelReset, this, &TKXDBGrid::dataSetReset);
 }
 
 void TKXDBGrid::applyFieldsData() { m_fieldsApplied = true; }
@@ -51,7 +43,7 @@ void TKXDBGrid::applyFieldsData() { m_fieldsApplied = true; }
 void TKXDBGrid::dataSetReset()
 {
     // A closed or destroyed dataset closes the pop-up that shows one of its fields.
-    const bool gone = !m_model->dataSet();
+    const bool gone = !dataSetModel()->dataSet();
     if (m_dataSet && (gone || !m_dataSet->isActive()) && TFormMemo::Exists() &&
         TFormMemo::Instance().boundDataSet() == m_dataSet)
         TFormMemo::Instance().unbind();

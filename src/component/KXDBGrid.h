@@ -12,7 +12,6 @@
 #include <memory>
 
 class TDataSet;
-class TDataSetModel;
 class TMemoCellDelegate;
 
 class TKXDBGrid : public TGridTableView, public IKXPlainGrid {
@@ -46,7 +45,6 @@ private:
 
     TMemoCellDelegate* m_delegate;
     TDataSet* m_dataSet = nullptr;
-    std::unique_ptr<TDataSetModel> m_model;
     TGridFocusColour m_focus;
     bool m_fieldsApplied = false;
 };

@@ -113,28 +113,26 @@ TKXNDBGrid::TKXNDBGrid(QWidget* parent)
 
 TKXNDBGrid::~TKXNDBGrid()
 {
-    m_view->setModel(nullptr);
+    m_view->showDataSet(nullptr);
     m_sums.reset();
-    m_model.reset();
 }
 
 int TKXNDBGrid::gridTag() const { return ControlTag(this); }
 
 void TKXNDBGrid::SetDataSet(TDataSet* dataSet)
 {
-    m_view->setModel(nullptr);
+    m_view->showDataSet(nullptr);
     m_sums.reset();
-    m_model.reset();
     m_dataSet = dataSet;
     m_delegate->dataSet = dataSet;
     if (!dataSet)
         return;
-    m_model = std::make_unique<TDataSetModel>(*dataSet);
     m_sums = std::make_unique<TFooterSums>(*dataSet);
-    m_view->setModel(m_model.get());
+    m_view->showDataSet(dataSet);
+    TDataSetModel* model = m_view->dataSetModel();
     auto refreshFooter = [this] { m_footer->update(); };
-    connect(m_model.get(), &QAbstractItemModel::modelReset, this, [this] {
-        if (!m_model->dataSet()) {
+    connect(model, &QAbstractItemModel::modelReset, this, [this, model] {
+        if (!model->dataSet()) {
             // The dataset is gone; the grid shows nothing until it is given another one.
             m_dataSet = nullptr;
             m_delegate->dataSet = nullptr;
@@ -143,22 +141,15 @@ void TKXNDBGrid::SetDataSet(TDataSet* dataSet)
         applyFieldDisplays();
         m_footer->update();
     });
-    connect(m_model.get(), &QAbstractItemModel::rowsInserted, m_footer, refreshFooter);
-    connect(m_model.get(), &QAbstractItemModel::rowsRemoved, m_footer, refreshFooter);
-    connect(m_model.get(), &QAbstractItemModel::dataChanged, m_footer, refreshFooter);
-    // Choosing a row in the grid moves the dataset's cursor there.
-    connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                if (m_dataSet && m_dataSet->isActive() && !m_dataSet->isEditing() && current.isValid() &&
-                    current.row() != m_dataSet->recNo())
-                    m_dataSet->moveTo(current.row());
-            });
+    connect(model, &QAbstractItemModel::rowsInserted, m_footer, refreshFooter);
+    connect(model, &QAbstractItemModel::rowsRemoved, m_footer, refreshFooter);
+    connect(model, &QAbstractItemModel::dataChanged, m_footer, refreshFooter);
     applyFieldDisplays();
 }
 
 void TKXNDBGrid::SetFieldsData(TFieldsDataArray data) { m_fieldsData = std::move(data); }
 
-int TKXNDBGrid::columnCount() const { return m_model && m_dataSet ? m_model->columnCount() : 0; }
+int TKXNDBGrid::columnCount() const { return m_dataSet ? m_view->dataSetModel()->columnCount() : 0; }
 
 QString TKXNDBGrid::fieldNameOf(int column) const { return m_dataSet->fieldDef(column).name; }
 
@@ -173,7 +164,7 @@ int TKXNDBGrid::columnOfField(const QString& fieldName) const
 void TKXNDBGrid::refreshHeader()
 {
     if (columnCount() > 0)
-        emit m_model->headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+        emit m_view->dataSetModel()->headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
 void TKXNDBGrid::setColumnWidth(int column, int pixels) { m_view->horizontalHeader()->resizeSection(column, pixels); }
@@ -208,15 +199,8 @@ void TKXNDBGrid::applyDescriptions()
         const int column = columnOfField(d.FieldName);
         if (column < 0)
             continue;
-        setCaption(column, d.Caption);
-        if (d.DisplayWidth == -1) {
-            setColumnWidth(column, 0);
-            setColumnHidden(column, true);
-        } else if (d.DisplayWidth == -2) {
-            setColumnHidden(column, true);
-        } else {
+        if (!applyCaptionAndHiding(column, d))
             setColumnHidden(column, !d.Visible);
-        }
         Footer& footer = m_footers[static_cast<size_t>(column)];
         if (d.Footer == "@Sum") {
             const int summed = d.FooterField.isEmpty() ? column : columnOfField(d.FooterField);
@@ -276,21 +260,23 @@ void TKXNDBGrid::applyStoredOrders()
         header->moveSection(header->visualIndex(places[static_cast<size_t>(v)].column), v);
 }
 
+bool TKXNDBGrid::applyCaptionAndHiding(int column, const TFieldsData& d)
+{
+    setCaption(column, d.Caption);
+    if (d.DisplayWidth == -1)
+        setColumnWidth(column, 0);
+    if (d.DisplayWidth != -1 && d.DisplayWidth != -2)
+        return false;
+    setColumnHidden(column, true);
+    return true;
+}
+
 // A description's hiding wins over a stored width.
 void TKXNDBGrid::hideDescribed()
 {
-    for (const TFieldsData& d : *m_fieldsData) {
-        const int column = columnOfField(d.FieldName);
-        if (column < 0)
-            continue;
-        setCaption(column, d.Caption);
-        if (d.DisplayWidth == -1) {
-            setColumnWidth(column, 0);
-            setColumnHidden(column, true);
-        } else if (d.DisplayWidth == -2) {
-            setColumnHidden(column, true);
-        }
-    }
+    for (const TFieldsData& d : *m_fieldsData)
+        if (const int column = columnOfField(d.FieldName); column >= 0)
+            applyCaptionAndHiding(column, d);
 }
 
 void TKXNDBGrid::LoadLayout()

@@ -110,6 +110,8 @@ private:
     void applyStoredWidths();
     void applyStoredOrders();
     void hideDescribed();
+    // The caption, and the hiding of widths -1 and -2; false when the width hides nothing.
+    bool applyCaptionAndHiding(int column, const TFieldsData& d);
     void setColumnWidth(int column, int pixels);
     void setColumnHidden(int column, bool hidden);
     void setCaption(int column, const QString& caption);
@@ -129,7 +131,6 @@ private:
     QScrollBar* m_scroll;
     TMoneyCellDelegate* m_delegate;
     TDataSet* m_dataSet = nullptr;
-    std::unique_ptr<TDataSetModel> m_model;
     std::unique_ptr<TFooterSums> m_sums;
     TFieldsDataArray m_fieldsData;
     std::vector<Footer> m_footers;

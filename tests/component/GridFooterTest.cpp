@@ -195,6 +195,20 @@ TEST_P(GridFooterTest, FinancialColumnsPaintTheirDigitsInBoxes)
     EXPECT_EQ(cells[2].digitBoxes, 8);
 }
 
+TEST_P(GridFooterTest, GridOutlivesItsQuery)
+{
+    insert(1, 5, 0);
+    auto w = window();
+    w->field("AMOUNT").Footer = "@Sum";
+    w->open();
+    delete w->query;  // a window whose query goes before its grid
+    EXPECT_EQ(w->grid->columnCount(), 0);
+    EXPECT_TRUE(w->grid->VisibleColumns().empty());
+    EXPECT_EQ(GetGridFooterValue(*w->grid, "AMOUNT"), "");
+    w->show();
+    w->grid->grab();
+}
+
 TENEMO_ON_EVERY_ENGINE(GridFooterTest);
 
 TEST(DigitBoxes, DigitsSitFromTheRightWithTheirRules)
