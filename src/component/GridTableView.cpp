@@ -19,16 +19,43 @@ TGridTableView::TGridTableView(QWidget* parent) : QTableView(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
-TGridTableView::~TGridTableView() { setModel(nullptr); }
+class TGridTableView::CursorFollower : public DataSetObserver {
+public:
+    CursorFollower(TGridTableView& view, TDataSet& dataSet) : m_view(view), m_dataSet(&dataSet)
+    {
+        m_dataSet->addObserver(this);
+    }
+    ~CursorFollower() override
+    {
+        if (m_dataSet)
+            m_dataSet->removeObserver(this);
+    }
+
+private:
+    void cursorMoved() override
+    {
+        const int row = m_dataSet->recNo();
+        if (row >= 0 && row < m_view.model()->rowCount() && m_view.currentIndex().row() != row)
+            m_view.setCurrentIndex(m_view.model()->index(row, std::max(m_view.currentIndex().column(), 0)));
+    }
+    void dataSetDestroyed() override { m_dataSet = nullptr; }
+
+    TGridTableView& m_view;
+    TDataSet* m_dataSet;
+};
+
+TGridTableView::~TGridTableView() { showDataSet(nullptr); }
 
 void TGridTableView::showDataSet(TDataSet* dataSet)
 {
+    m_follower.reset();
     setModel(nullptr);
     m_model.reset();
     if (!dataSet)
         return;
     m_model = std::make_unique<TDataSetModel>(*dataSet);
     setModel(m_model.get());
+    m_follower = std::make_unique<CursorFollower>(*this, *dataSet);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
         TDataSet* shown = m_model ? m_model->dataSet() : nullptr;
         if (shown && shown->isActive() && !shown->isEditing() && current.isValid() && current.row() != shown->recNo())

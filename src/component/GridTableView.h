@@ -15,7 +15,7 @@ public:
     ~TGridTableView() override;
 
     // Shows the dataset through a table model of its own; choosing a row moves the dataset's
-    // cursor there. Null shows nothing.
+    // cursor there, and the current row follows the cursor. Null shows nothing.
     void showDataSet(TDataSet* dataSet);
     TDataSetModel* dataSetModel() const { return m_model.get(); }
 
@@ -33,5 +33,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    class CursorFollower;
     std::unique_ptr<TDataSetModel> m_model;
+    std::unique_ptr<CursorFollower> m_follower;
 };

@@ -8,6 +8,7 @@
 #include "component/GridFocusColour.h"
 #include "component/GridLayoutStore.h"
 #include "foundation/Globals.h"
+#include "framework/KXChild.h"
 #include "framework/KXQueryLinks.h"
 #include "framework/KXQueryTypes.h"
 
@@ -36,7 +37,7 @@ struct TGridColumn {
     bool financial = false;
 };
 
-class TKXNDBGrid : public QWidget, public IKXLayoutGrid {
+class TKXNDBGrid : public QWidget, public IKXLayoutGrid, public IKXSavesLayout {
     Q_OBJECT
 public:
     explicit TKXNDBGrid(QWidget* parent = nullptr);
@@ -95,6 +96,8 @@ public:
     void deleteStoredLayoutRow(const QString& fieldName) override { DeleteStoredField(fieldName); }
     bool footerSumsActive() const override;
     void recalculateFooterSums() override;
+    // The window's closing saves the layout.
+    void saveUserLayout() override { SaveColumnLayout(); }
 
 private:
     struct Footer {

@@ -4,6 +4,7 @@
 
 #include "component/GridTableView.h"
 #include "component/KXNDBGrid.h"
+#include "framework/KXChild.h"
 #include "framework/KXQuery.h"
 #include "support/TestDatabase.h"
 
@@ -49,6 +50,7 @@ public:
         grid->UseFieldOrder = true;
         query->DBNGride = grid;
         grid->SetDataSet(query);
+        child = new TKXChild(this);
     }
     TFieldsData& field(const QString& name)
     {
@@ -64,7 +66,7 @@ public:
         query->OpenData();
     }
     // What the window does as it is destroyed.
-    void closeWindow() { grid->SaveColumnLayout(); }
+    void closeWindow() { child->FormDestroy(); }
 
     QHeaderView* header() const { return grid->view()->horizontalHeader(); }
     int column(const QString& field) const { return grid->columnOfField(field); }
@@ -74,5 +76,6 @@ public:
 
     TKXNDBGrid* grid;
     TKXQuery* query;
+    TKXChild* child;
     TFieldsDataArray fields;
 };

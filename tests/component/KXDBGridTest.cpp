@@ -101,6 +101,14 @@ TEST_P(KXDBGridTest, ClosingTheDataSetClosesThePopUp)
     EXPECT_EQ(TFormMemo::Instance().boundDataSet(), nullptr);
 }
 
+TEST_P(KXDBGridTest, CurrentRowAndCursorFollowEachOther)
+{
+    clickCell(1, 1);
+    EXPECT_EQ(query->recNo(), 1);
+    query->first();
+    EXPECT_EQ(grid->currentIndex().row(), 0);
+}
+
 TEST_P(KXDBGridTest, CellAttributeHandlerColoursTheCell)
 {
     grid->OnApplyCellAttr = [](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State) {
