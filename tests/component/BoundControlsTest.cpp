@@ -1,0 +1,221 @@
+#include "component/KXComboBox.h"
+#include "component/KXComboEdit.h"
+#include "component/KXDBComboEdit.h"
+#include "component/KXDBEdit.h"
+#include "component/KXDBLookupComboBox.h"
+#include "component/KXDBMemo.h"
+#include "framework/FormControls.h"
+#include "framework/KXDataSource.h"
+#include "framework/KXQuery.h"
+#include "support/ScriptedPresenter.h"
+#include "support/TestDatabase.h"
+#include "support/TypeText.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+const TColor kBrowse = 0xE2FCF8, kEdit = 0xFFFFFF, kFocus = 0xC7F7F8;
+
+// An edit window over KX_TEST_TABLE with bound controls, a data source that colours them, and a
+// list of units for the lookup box.
+class BoundWindow : public QWidget {
+public:
+    BoundWindow()
+    {
+        auto* layout = new QVBoxLayout(this);
+        query = new TKXQuery(this);
+        query->setSql("SELECT * FROM KX_TEST_TABLE ORDER BY TEST_RECORD_ID");
+        query->updateObject = &statements;
+        statements.insertSql = "INSERT INTO KX_TEST_TABLE (TEST_RECORD_ID, NAME, UNIT, NOTE) "
+                               "VALUES (:TEST_RECORD_ID, :NAME, :UNIT, :NOTE)";
+        statements.modifySql = "UPDATE KX_TEST_TABLE SET NAME = :NAME, UNIT = :UNIT, NOTE = :NOTE "
+                               "WHERE TEST_RECORD_ID = :OLD_TEST_RECORD_ID";
+        ds = new TKXDataSource(this);
+        ds->SetDataSet(query);
+        query->KXDS = ds;
+        ds->BrowseColor = kBrowse;
+        ds->EditColor = kEdit;
+        ds->ColorOnFocus = kFocus;
+        ds->ActiveColor = true;
+        units = new TKXQuery(this);
+        units->setProperty("tag", 1);
+        units->setSql("SELECT * FROM KX_UNIT_TABLE ORDER BY UNIT_ID");
+        unitSource = new TDataSource(this);
+        unitSource->SetDataSet(units);
+
+        layout->addWidget(neutral = new QLineEdit);
+        name = bound<TKXDBEdit>("NAME");
+        display = bound<TKXDBEdit>("TEST_RECORD_ID");
+        display->setProperty("tag", 4);
+        fixed = bound<TKXDBEdit>("NAME");
+        fixed->setProperty("tag", 2);
+        untouched = bound<TKXDBEdit>("NAME");
+        untouched->setProperty("tag", 100);
+        unit = bound<TKXDBComboEdit>("UNIT");
+        browsePicker = bound<TKXDBComboEdit>("UNIT");
+        browsePicker->setProperty("tag", 6);
+        note = bound<TKXDBMemo>("NOTE");
+        lookup = bound<TKXDBLookupComboBox>("UNIT");
+        lookup->Lookup().SetListSource(unitSource);
+        lookup->Lookup().SetKeyField("UNIT_ID");
+        lookup->Lookup().SetListField("UNIT_NAME");
+        freeLookup = bound<TKXDBLookupComboBox>("UNIT");
+        freeLookup->setProperty("tag", 2);
+        choices = new TKXComboBox;
+        layout->addWidget(choices);
+        show();
+        QApplication::setActiveWindow(this);
+    }
+    template <typename T>
+    T* bound(const QString& field)
+    {
+        auto* control = new T;
+        control->SetDataSource(ds);
+        control->SetDataField(field);
+        layout()->addWidget(control);
+        return control;
+    }
+    void open()
+    {
+        units->OpenData();
+        query->OpenData();
+        ds->HookStateChange();
+    }
+    static QColor colour(QWidget* w) { return w->palette().color(QPalette::Base); }
+
+    TUpdateSql statements;
+    TKXQuery* query;
+    TKXQuery* units;
+    TKXDataSource* ds;
+    TDataSource* unitSource;
+    QLineEdit* neutral;
+    TKXDBEdit *name, *display, *fixed, *untouched;
+    TKXDBComboEdit *unit, *browsePicker;
+    TKXDBMemo* note;
+    TKXDBLookupComboBox *lookup, *freeLookup;
+    TKXComboBox* choices;
+};
+
+class BoundControlsTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        exec("CREATE TABLE KX_TEST_TABLE (TEST_RECORD_ID VARCHAR(16) NOT NULL PRIMARY KEY, NAME VARCHAR(20), "
+             "UNIT VARCHAR(4), NOTE VARCHAR(200))");
+        exec("INSERT INTO KX_TEST_TABLE VALUES ('R1', '一号楼', 'U1', '旧的')");
+        exec("CREATE TABLE KX_UNIT_TABLE (UNIT_ID VARCHAR(4), UNIT_NAME VARCHAR(10))");
+        exec("INSERT INTO KX_UNIT_TABLE VALUES ('U1', '平方米')");
+        exec("INSERT INTO KX_UNIT_TABLE VALUES ('U2', '户')");
+        window = std::make_unique<BoundWindow>();
+        window->open();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        DatabaseTest::TearDown();
+    }
+    std::unique_ptr<BoundWindow> window;
+};
+
+TEST_P(BoundControlsTest, BrowseEditAndInsertColourAndLockTheControls)
+{
+    BoundWindow& w = *window;
+    EXPECT_EQ(w.name->text(), "一号楼");
+    EXPECT_EQ(w.lookup->currentText(), "平方米");
+    EXPECT_EQ(w.note->toPlainText(), "旧的");
+    // Browsing: read-only in the browse colour; plain lists usable.
+    for (QWidget* c : {static_cast<QWidget*>(w.name), static_cast<QWidget*>(w.unit), static_cast<QWidget*>(w.note)})
+        EXPECT_EQ(BoundWindow::colour(c), ColourFromTColor(kBrowse));
+    EXPECT_TRUE(w.name->isReadOnly());
+    EXPECT_TRUE(w.note->isReadOnly());
+    EXPECT_TRUE(w.choices->isEnabled());
+    EXPECT_FALSE(w.unit->ButtonEnabled());
+    EXPECT_TRUE(w.browsePicker->ButtonEnabled());
+    TypeText(w.name, "x");
+    EXPECT_EQ(w.name->text(), "一号楼");
+    EXPECT_EQ(w.query->state(), DataSetState::Browse);
+
+    w.query->EditRecord();
+    EXPECT_FALSE(w.name->isReadOnly());
+    EXPECT_FALSE(w.note->isReadOnly());
+    EXPECT_EQ(BoundWindow::colour(w.name), ColourFromTColor(kEdit));
+    EXPECT_FALSE(w.choices->isEnabled());
+    EXPECT_TRUE(w.unit->ButtonEnabled());
+    EXPECT_FALSE(w.browsePicker->ButtonEnabled());
+    EXPECT_TRUE(w.fixed->isReadOnly());
+    EXPECT_TRUE(w.display->isReadOnly());
+    EXPECT_EQ(w.display->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(BoundWindow::colour(w.untouched), w.palette().color(QPalette::Base));
+    // The focused control shows the data source's focus colour.
+    w.neutral->setFocus();
+    w.name->setFocus();
+    EXPECT_EQ(BoundWindow::colour(w.name), ColourFromTColor(kFocus));
+    w.name->selectAll();
+    TypeText(w.name, "二号楼");
+    w.lookup->setFocus();
+    w.lookup->setCurrentIndex(1);
+    emit w.lookup->activated(1);
+    EXPECT_EQ(BoundWindow::colour(w.name), ColourFromTColor(kEdit));
+    w.query->SaveRecord();
+    EXPECT_TRUE(w.name->isReadOnly());
+    EXPECT_EQ(BoundWindow::colour(w.name), ColourFromTColor(kBrowse));
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT NAME FROM KX_TEST_TABLE WHERE TEST_RECORD_ID = 'R1'"),
+              "二号楼");
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT UNIT FROM KX_TEST_TABLE WHERE TEST_RECORD_ID = 'R1'"),
+              "U2");
+    EXPECT_EQ(w.unit->text(), "U2");
+
+    w.query->AddRecord();
+    EXPECT_TRUE(w.name->text().isEmpty());
+    EXPECT_FALSE(w.name->isReadOnly());
+    EXPECT_EQ(BoundWindow::colour(w.unit), ColourFromTColor(kEdit));
+    w.query->CancelRecord();
+    EXPECT_EQ(w.name->text(), "二号楼");
+    EXPECT_TRUE(w.name->isReadOnly());
+}
+
+TEST_P(BoundControlsTest, LookupWithCodeTwoStaysEditableWhileBrowsing)
+{
+    BoundWindow& w = *window;
+    EXPECT_TRUE(w.lookup->Lookup().Link().ReadOnly);
+    EXPECT_FALSE(w.freeLookup->Lookup().Link().ReadOnly);
+    w.query->EditRecord();
+    EXPECT_FALSE(w.lookup->Lookup().Link().ReadOnly);
+    EXPECT_FALSE(w.freeLookup->Lookup().Link().ReadOnly);
+    w.query->CancelRecord();
+}
+
+TEST_P(BoundControlsTest, ABoundComboEditTakesTypingOnlyWhileEditingAndEscapeRestores)
+{
+    BoundWindow& w = *window;
+    w.neutral->setFocus();
+    w.unit->setFocus();
+    TypeText(w.unit, "Z");
+    EXPECT_EQ(w.unit->text(), "U1");
+    w.query->EditRecord();
+    w.neutral->setFocus();
+    w.unit->setFocus();
+    w.unit->selectAll();
+    TypeText(w.unit, "U9");
+    EXPECT_EQ(w.query->fieldByName("UNIT").asString(), "U9");
+    QTest::keyClick(w.unit, Qt::Key_Escape);
+    EXPECT_EQ(w.unit->text(), "U1");
+    EXPECT_EQ(w.query->fieldByName("UNIT").asString(), "U1");
+    w.query->CancelRecord();
+}
+
+TEST_P(BoundControlsTest, RebindingDropsALimitTakenFromTheOldField)
+{
+    BoundWindow& w = *window;
+    EXPECT_EQ(w.unit->maxLength(), 4);
+    w.unit->SetDataField("NAME");
+    EXPECT_EQ(w.unit->maxLength(), 20);
+    EXPECT_EQ(w.unit->text(), "一号楼");
+    EXPECT_EQ(w.unit->property("dataField").toString(), "NAME");
+}
+
+TENEMO_ON_EVERY_ENGINE(BoundControlsTest);
+}  // namespace
