@@ -109,6 +109,21 @@ TEST_P(KXDBGridTest, CurrentRowAndCursorFollowEachOther)
     EXPECT_EQ(grid->currentIndex().row(), 0);
 }
 
+TEST_P(KXDBGridTest, FocusColourOnlyWhenSwitchedOn)
+{
+    const QColor own = grid->palette().color(QPalette::Base);
+    auto focus = [this](QEvent::Type type) {
+        QFocusEvent event(type);
+        QApplication::sendEvent(grid, &event);
+        return grid->palette().color(QPalette::Base);
+    };
+    grid->SetColorOnFocus(0x00FFFF);  // yellow, as 0x00BBGGRR
+    EXPECT_EQ(focus(QEvent::FocusIn), own);
+    grid->SetFocusColorChange(true);
+    EXPECT_EQ(focus(QEvent::FocusIn), QColor(255, 255, 0));
+    EXPECT_EQ(focus(QEvent::FocusOut), own);
+}
+
 TEST_P(KXDBGridTest, CellAttributeHandlerColoursTheCell)
 {
     grid->OnApplyCellAttr = [](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State) {
