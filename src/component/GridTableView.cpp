@@ -38,6 +38,8 @@ private:
         if (row >= 0 && row < m_view.model()->rowCount() && m_view.currentIndex().row() != row)
             m_view.setCurrentIndex(m_view.model()->index(row, std::max(m_view.currentIndex().column(), 0)));
     }
+    // After the rows are read again the view has no current row; the cursor's row becomes it.
+    void resetEnds() override { cursorMoved(); }
     void dataSetDestroyed() override { m_dataSet = nullptr; }
 
     TGridTableView& m_view;

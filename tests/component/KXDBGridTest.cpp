@@ -103,10 +103,13 @@ TEST_P(KXDBGridTest, ClosingTheDataSetClosesThePopUp)
 
 TEST_P(KXDBGridTest, CurrentRowAndCursorFollowEachOther)
 {
+    EXPECT_EQ(grid->currentIndex().row(), 0);
     clickCell(1, 1);
     EXPECT_EQ(query->recNo(), 1);
     query->first();
     EXPECT_EQ(grid->currentIndex().row(), 0);
+    query->last();
+    EXPECT_EQ(grid->currentIndex().row(), 1);
 }
 
 TEST_P(KXDBGridTest, FocusColourOnlyWhenSwitchedOn)
@@ -122,6 +125,28 @@ TEST_P(KXDBGridTest, FocusColourOnlyWhenSwitchedOn)
     grid->SetFocusColorChange(true);
     EXPECT_EQ(focus(QEvent::FocusIn), QColor(255, 255, 0));
     EXPECT_EQ(focus(QEvent::FocusOut), own);
+}
+
+TEST_P(KXDBGridTest, NoDateTextIsDrawnEmpty)
+{
+    exec("UPDATE GRID_TEST SET NAME = '2007-05-03' WHERE ID = '1'");
+    exec("UPDATE GRID_TEST SET NAME = '1900-01-01' WHERE ID = '2'");
+    query->CloseData();
+    query->OpenData();
+    ASSERT_EQ(grid->currentIndex().row(), 0);  // the current row, highlighted
+    const QImage image = grid->viewport()->grab().toImage();
+    // Pixels of another colour than the cell's background.
+    auto textPixels = [&](int row) {
+        const QRect cell = grid->visualRect(grid->model()->index(row, 1)).adjusted(1, 1, -2, -2);
+        const QColor background = image.pixelColor(cell.topLeft());
+        int text = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                text += image.pixelColor(x, y) != background;
+        return text;
+    };
+    EXPECT_EQ(textPixels(1), 0);
+    EXPECT_GT(textPixels(0), 0);
 }
 
 TEST_P(KXDBGridTest, CellAttributeHandlerColoursTheCell)
