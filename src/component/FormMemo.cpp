@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -59,9 +60,7 @@ void TFormMemo::showMemo(TDataSet& dataSet, int field, const QString& caption, c
     m_memo->setReadOnly(!editable);
     m_memo->setEnabled(editable);
     m_memo->show();
-    show();
-    if (frameGeometry().isValid())
-        move(screen()->availableGeometry().center() - rect().center());
+    showCentred();
 }
 
 void TFormMemo::showImage(TDataSet& dataSet, int field, const QString& caption)
@@ -72,6 +71,14 @@ void TFormMemo::showImage(TDataSet& dataSet, int field, const QString& caption)
     picture.loadFromData(dataSet.field(field).asBlob());
     m_image->setPixmap(picture);
     m_image->show();
+    showCentred();
+}
+
+void TFormMemo::showCentred()
+{
+    // Centred when it first appears; afterwards it stays where the user put it.
+    if (!isVisible())
+        move(screen()->availableGeometry().center() - rect().center());
     show();
 }
 

@@ -29,6 +29,7 @@ public:
 private:
     TFormMemo();
     void bind(TDataSet& dataSet, int field, const QString& caption);
+    void showCentred();
 
     QPlainTextEdit* m_memo;
     QLabel* m_image;

@@ -175,6 +175,29 @@ TEST_P(GridLayoutTest, FailedSaveIsReported)
     EXPECT_FALSE(w.grid->layoutStore().listsExist());
 }
 
+TEST_P(GridLayoutTest, FailedDeletesShowTheirMessages)
+{
+    struct Case {
+        std::function<void(TKXNDBGrid&)> action;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {[](TKXNDBGrid& g) { g.DeleteStoredField("NAME"); }, "隐藏字段删除过程发生错误"},
+        {[](TKXNDBGrid& g) { g.RestoreDefaultLayout(); }, "恢复默认显示设置过程发生错误"},
+        {[](TKXNDBGrid& g) { g.ResetLayoutForAllUsers(); }, "恢复默认显示设置过程发生错误"},
+    };
+    GridTestWindow w("U1");
+    w.open();
+    exec("DROP TABLE SYS_EMPLOYEE_DBGRID_TABLE");
+    for (const Case& c : cases) {
+        ScopedPresenter boxes;
+        boxes->answer(true);
+        c.action(*w.grid);
+        EXPECT_EQ(boxes->last().text, c.message);
+        EXPECT_FALSE(w.grid->NoSaveLayout);
+    }
+}
+
 TENEMO_ON_EVERY_ENGINE(GridLayoutTest);
 
 // The stored lists on their own: thresholds and the reading of stored numbers.
