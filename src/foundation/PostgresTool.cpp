@@ -3,6 +3,8 @@
 #include "foundation/ConnectionSettings.h"
 #include "foundation/SystemHelpers.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -11,6 +13,7 @@
 namespace {
 
 constexpr int kToolTimeoutMs = 30 * 60 * 1000;
+constexpr int kPollMs = 100;
 
 // A password file only this process can read, for one child program.
 QString writePasswordFile(const QString& user, const QString& password)
@@ -61,23 +64,31 @@ PostgresToolRun TPostgresTool::invocation(const QString& tool, const QStringList
     return run;
 }
 
-bool TPostgresTool::run(const QString& tool, const QStringList& arguments, const QString& database,
-                        QString* errors) const
+bool TPostgresTool::run(const QString& tool, const QStringList& arguments, const QString& database) const
 {
     const PostgresToolRun how = invocation(tool, arguments, database);
-    if (how.program.isEmpty()) {
-        if (errors)
-            *errors = tool + " not found";
+    if (how.program.isEmpty())
         return false;
-    }
     QProcess process;
     process.setProcessEnvironment(how.environment);
     process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
     process.start(how.program, how.arguments);
-    const bool finished = process.waitForStarted() && process.waitForFinished(kToolTimeoutMs);
-    if (!finished)
+    bool finished = false;
+    if (process.waitForStarted()) {
+        // The window stays painted while a large database is dumped or read back.
+        QElapsedTimer clock;
+        clock.start();
+        while (process.state() != QProcess::NotRunning && clock.elapsed() < kToolTimeoutMs) {
+            if (!process.waitForFinished(kPollMs))
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+        finished = process.state() == QProcess::NotRunning;
+    }
+    if (!finished) {
         process.kill();
-    if (errors)
-        *errors = QString::fromLocal8Bit(process.readAllStandardError());
+        process.waitForFinished();
+    }
     return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }

@@ -24,9 +24,8 @@ public:
     // What run() starts: `tool` found on the path, the arguments as given, PGDATABASE = `database`.
     PostgresToolRun invocation(const QString& tool, const QStringList& arguments, const QString& database) const;
 
-    // True when the program ran and exited with 0; its error output goes to `errors`.
-    bool run(const QString& tool, const QStringList& arguments, const QString& database,
-             QString* errors = nullptr) const;
+    // True when the program ran and exited with 0 within half an hour.
+    bool run(const QString& tool, const QStringList& arguments, const QString& database) const;
 
 private:
     QString m_host;
