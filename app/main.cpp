@@ -3,6 +3,8 @@
 #include "foundation/Globals.h"
 #include "foundation/Settings.h"
 #include "framework/ErrorReport.h"
+#include "foundation/ModalRunner.h"
+#include "shell/EnrolForm.h"
 #include "shell/ModuleTable.h"
 #include "shell/PasswordChangeForm.h"
 #include "shell/ProgramEntry.h"
@@ -48,6 +50,12 @@ std::unique_ptr<QWidget> createPlaceholderMainWindow()
     return window;
 }
 
+bool runFirstRunSetup()
+{
+    TEnrolForm setup;
+    return RunModal(setup) == QDialog::Accepted;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -64,5 +72,6 @@ int main(int argc, char** argv)
 
     StartupHooks& hooks = InstalledStartupHooks();
     hooks.createMainWindow = createPlaceholderMainWindow;
+    hooks.runFirstRunSetup = runFirstRunSetup;
     return ProgramEntry();
 }

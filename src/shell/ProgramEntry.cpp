@@ -55,6 +55,10 @@ bool logOnOrSetUp()
         ShowInfoBox(kNoUserText);
         return false;
     }
+    // Users without any system user: the setup would hand the program to whoever starts it first.
+    if (SelectFirstNumber(kMainDatabaseName, "SELECT COUNT(*) FROM SYS_USER_TABLE WHERE SYS_USER = ?", {"是"})
+            .toInt() == 0)
+        ShowInfoBox(kNoSystemUserText);
     TLogonForm logon;
     return RunModal(logon) == QDialog::Accepted;
 }

@@ -9,6 +9,8 @@
 #include <functional>
 
 inline constexpr const char* kNoUserText = "系统中没有任何用户,不能登陆系统";
+inline constexpr const char* kNoSystemUserText =
+    "系统中没有系统管理员用户,不能重新注册系统";
 
 // The steps tests replace; the defaults are the program's own.
 struct EntrySteps {

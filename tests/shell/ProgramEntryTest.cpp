@@ -163,11 +163,14 @@ TEST_P(ProgramEntryTest, FirstRunSetupRunsOnlyOnAnEmptyUserTable)
     EXPECT_EQ(setups, 2);
     EXPECT_EQ(terminations, 1);
 
-    // Users without a system user log on; nobody takes the program over through the setup.
+    // Users without a system user are told so and log on; nobody takes the program over through
+    // the setup.
     ClearTerminationRequest();
     InsertTestUser({"B02", "张三", "pw2"});
     expectLogOn("张三", "pw2");
+    ScopedPresenter boxes;
     ProgramEntry(steps);
+    EXPECT_EQ(boxes->texts(), QStringList{kNoSystemUserText});
     EXPECT_EQ(setups, 2);
     EXPECT_EQ(GCurrentUserId, "B02");
     EXPECT_FALSE(GIsSystemUser);

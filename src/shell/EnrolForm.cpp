@@ -1,0 +1,229 @@
+#include "shell/EnrolForm.h"
+
+#include "foundation/Globals.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/ModalRunner.h"
+#include "foundation/PasswordVerifier.h"
+#include "foundation/SetAutoIDForm.h"
+#include "foundation/Settings.h"
+#include "foundation/SqlHelpers.h"
+#include "foundation/TextHelpers.h"
+#include "shell/DialogKeys.h"
+#include "shell/FieldColours.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+QString trimmed(const QLineEdit* edit)
+{
+    return TrimBlanks(edit->text());
+}
+
+}  // namespace
+
+const std::vector<std::pair<int, int>>& FirstUserPrograms()
+{
+    static const std::vector<std::pair<int, int>> programs = [] {
+        std::vector<std::pair<int, int>> list;
+        const std::pair<int, std::pair<int, int>> groups[] = {
+            {1, {1, 8}}, {2, {1, 3}}, {3, {0, 7}}, {4, {1, 3}}, {6, {1, 7}}, {7, {1, 3}},
+        };
+        for (const auto& [group, range] : groups)
+            for (int program = range.first; program <= range.second; ++program)
+                list.emplace_back(group, program);
+        return list;
+    }();
+    return programs;
+}
+
+std::vector<std::function<void()>>& TEnrolForm::ExtraSetupSteps()
+{
+    static std::vector<std::function<void()>> steps;
+    return steps;
+}
+
+TEnrolForm::TEnrolForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("EnrolForm");
+    setWindowTitle("注册窗口");
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+
+    auto* outer = new QHBoxLayout(this);
+    auto* strip = new QLabel(this);
+    strip->setFixedWidth(119);
+    strip->setStyleSheet("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #0080C0, stop:1 #004060);");
+    outer->addWidget(strip);
+    auto* right = new QVBoxLayout;
+    outer->addLayout(right);
+    auto* form = new QFormLayout;
+    right->addLayout(form);
+
+    const auto add = [&](QLineEdit*& edit, const char* name, const char* label, int length, bool upper, bool masked) {
+        edit = addField(name, label, length, upper, masked);
+        form->addRow(QString::fromUtf8(label), edit);
+    };
+    add(KXEdit1, "KXEdit1", "单位名称", 40, false, false);
+    add(KXEdit6, "KXEdit6", "邮编", 6, true, false);
+    add(KXEdit7, "KXEdit7", "传真", 20, false, false);
+    add(KXEdit8, "KXEdit8", "电话", 40, false, false);
+    add(KXEdit9, "KXEdit9", "单位地址", 40, false, false);
+    add(KXEdit4, "KXEdit4", "用户编号", 6, true, false);
+    add(KXEdit5, "KXEdit5", "用户姓名", 20, false, false);
+    add(KXEdit2, "KXEdit2", "口令", 10, false, true);
+    add(KXEdit3, "KXEdit3", "口令确认", 10, false, true);
+
+    // The desktop switches input methods; the preference stays empty until the user picks one.
+    KXComboBox1 = new QComboBox(this);
+    KXComboBox1->setObjectName("KXComboBox1");
+    KXComboBox1->setVisible(false);
+
+    auto* hint = new QLabel("自己输入:单位名称、 用户编号、用户姓名、口令等！", this);
+    hint->setStyleSheet("color: red;");
+    right->addWidget(hint);
+    auto* buttons = new QHBoxLayout;
+    Button_Ok = new QPushButton("确认F3", this);
+    Button_Ok->setObjectName("Button_Ok");
+    Button_Close = new QPushButton("关闭F4", this);
+    Button_Close->setObjectName("Button_Close");
+    buttons->addStretch(1);
+    buttons->addWidget(Button_Ok);
+    buttons->addWidget(Button_Close);
+    right->addLayout(buttons);
+    connect(Button_Ok, &QPushButton::clicked, this, &TEnrolForm::Button_OkClick);
+    connect(Button_Close, &QPushButton::clicked, this, &QDialog::reject);
+
+    const QList<QWidget*> fields{KXEdit1, KXEdit6, KXEdit7, KXEdit8, KXEdit9, KXEdit4, KXEdit5, KXEdit2, KXEdit3};
+    for (int i = 0; i + 1 < fields.size(); ++i)
+        setTabOrder(fields[i], fields[i + 1]);
+    setTabOrder(KXEdit3, Button_Ok);
+    setTabOrder(Button_Ok, Button_Close);
+    InstallDialogKeys(this, fields, Button_Ok, Button_Close);
+    InstallFieldColours(fields);
+    KXEdit1->setFocus();
+}
+
+QLineEdit* TEnrolForm::addField(const char* name, const char*, int maxLength, bool upperCase, bool masked)
+{
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(name);
+    edit->setMaxLength(maxLength);
+    if (masked)
+        edit->setEchoMode(QLineEdit::Password);
+    if (upperCase)
+        connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+            if (text != text.toUpper()) {
+                const int cursor = edit->cursorPosition();
+                edit->setText(text.toUpper());
+                edit->setCursorPosition(cursor);
+            }
+        });
+    return edit;
+}
+
+bool TEnrolForm::requireFields()
+{
+    const std::pair<QLineEdit*, const char*> required[] = {
+        {KXEdit1, "必须输入企业名称"}, {KXEdit8, "必须输入电话"},     {KXEdit9, "必须输入地址"},
+        {KXEdit4, "必须输入用户编号"}, {KXEdit5, "必须输入用户姓名"}, {KXEdit2, "必须输入用户口令"},
+        {KXEdit3, "必须确认用户口令"},
+    };
+    for (const auto& [edit, message] : required)
+        if (trimmed(edit).isEmpty()) {
+            ShowInfoBox(QString::fromUtf8(message));
+            edit->setFocus();
+            return false;
+        }
+    if (trimmed(KXEdit2) != trimmed(KXEdit3)) {
+        ShowInfoBox("口令确认错误");
+        KXEdit2->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool TEnrolForm::writeCompany()
+{
+    const SqlParams values{QString("G002"),  1, trimmed(KXEdit1), trimmed(KXEdit6),
+                           trimmed(KXEdit7), trimmed(KXEdit8), trimmed(KXEdit9), trimmed(KXEdit5),
+                           QDate::currentDate().toString("yyyy-MM-dd"), QString("G001")};
+    const bool exists =
+        SelectFirstNumber(kMainDatabaseName, "SELECT COUNT(*) FROM SYS_COMPANY_TABLE WHERE COMPANY_ID = ?", {"G001"})
+            .toInt() > 0;
+    const QString sql = exists ? "UPDATE SYS_COMPANY_TABLE SET PRIOR_ID = ?, ORDER_ID = ?, COMPANY_NAME = ?, "
+                                 "COMPANY_POSTCODE = ?, COMPANY_FAX = ?, COMPANY_PHONE = ?, COMPANY_ADDRESS = ?, "
+                                 "CREATE_NAME = ?, CREATE_DATE = ? WHERE COMPANY_ID = ?"
+                               : "INSERT INTO SYS_COMPANY_TABLE (PRIOR_ID, ORDER_ID, COMPANY_NAME, COMPANY_POSTCODE, "
+                                 "COMPANY_FAX, COMPANY_PHONE, COMPANY_ADDRESS, CREATE_NAME, CREATE_DATE, COMPANY_ID) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    if (ExecSqlText(kMainDatabaseName, sql, values))
+        return true;
+    ShowInfoBox("企业名称注册错误");
+    return false;
+}
+
+bool TEnrolForm::writeUser()
+{
+    ExecSqlText(kMainDatabaseName, "DELETE FROM SYS_USER_TABLE WHERE USE_ID = ?", {trimmed(KXEdit4)});
+    const bool written = ExecSqlText(
+        kMainDatabaseName,
+        "INSERT INTO SYS_USER_TABLE (USE_ID, USE_NAME, USE_PASSWORD, SYS_USER, STOP_RIGHT, CREATE_NAME, CREATE_DATE) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)",
+        {trimmed(KXEdit4), trimmed(KXEdit5), MakePasswordVerifier(trimmed(KXEdit2)), QString("是"), QString("有效"),
+         trimmed(KXEdit5), GServerDate});
+    if (!written)
+        ShowInfoBox("用户注册错误");
+    return written;
+}
+
+void TEnrolForm::becomeCurrentUser()
+{
+    GIsSystemUser = true;
+    GCurrentUserId = trimmed(KXEdit4);
+    GCurrentUserName = trimmed(KXEdit5);
+    GImeName = KXComboBox1->currentText();
+    WriteRegString(kImeValue, GImeName);
+}
+
+void TEnrolForm::writeRights()
+{
+    if (!ExecSqlText(kMainDatabaseName, "DELETE FROM SYS_RIGHT_TABLE"))
+        return;
+    for (const auto& [group, program] : FirstUserPrograms())
+        ExecSqlText(kMainDatabaseName,
+                    "INSERT INTO SYS_RIGHT_TABLE (USE_ID, COMPOSE_ID, PROGRAM_ID, ADD_RIGHT, EDIT_RIGHT, DELETE_RIGHT, "
+                    "BROWSE_RIGHT, PRINT_RIGHT, VERIFY_RIGHT, CURRENCY_RIGHT) VALUES (?, ?, ?, '是', '是', '是', '是', "
+                    "'是', '是', '是')",
+                    {GCurrentUserId, group, program});
+}
+
+void TEnrolForm::Button_OkClick()
+{
+    if (!requireFields())
+        return;
+    GCompanyName = trimmed(KXEdit1);
+    if (!writeCompany() || !writeUser())
+        return;
+    becomeCurrentUser();
+    ShowInfoBox("您的用户名称是：" + GCurrentUserName + "\n\r" + "用户编号是：" + GCurrentUserId);
+    writeRights();
+    hide();
+    TSetAutoIDForm numbering;
+    RunModal(numbering);
+    for (const auto& step : ExtraSetupSteps())
+        step();
+    if (QFileInfo::exists(GHelpFilePath))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(GHelpFilePath));
+    accept();
+}

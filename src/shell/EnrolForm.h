@@ -1,0 +1,47 @@
+#pragma once
+// The first-run setup "注册窗口": registers the office and the first system user with every right,
+// lets the administrator set the numbering options, and leaves the program running as that user.
+
+#include <QDialog>
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+class TEnrolForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TEnrolForm(QWidget* parent = nullptr);
+
+    // Steps that other parts of the program contribute after the user is registered (the default
+    // room fields, the print templates); each runs with the dialog hidden.
+    static std::vector<std::function<void()>>& ExtraSetupSteps();
+
+public slots:
+    void Button_OkClick();
+
+private:
+    QLineEdit* addField(const char* name, const char* label, int maxLength, bool upperCase, bool masked);
+    bool requireFields();
+    bool writeCompany();
+    bool writeUser();
+    void writeRights();
+    void becomeCurrentUser();
+
+    QLineEdit* KXEdit1 = nullptr;  // company
+    QLineEdit* KXEdit6 = nullptr;  // postcode
+    QLineEdit* KXEdit7 = nullptr;  // fax
+    QLineEdit* KXEdit8 = nullptr;  // phone
+    QLineEdit* KXEdit9 = nullptr;  // address
+    QLineEdit* KXEdit4 = nullptr;  // user id
+    QLineEdit* KXEdit5 = nullptr;  // user name
+    QLineEdit* KXEdit2 = nullptr;  // password
+    QLineEdit* KXEdit3 = nullptr;  // confirmation
+    QComboBox* KXComboBox1 = nullptr;
+    QPushButton* Button_Ok = nullptr;
+    QPushButton* Button_Close = nullptr;
+};
+
+// Every (group, program) that the first system user gets all rights on.
+const std::vector<std::pair<int, int>>& FirstUserPrograms();
