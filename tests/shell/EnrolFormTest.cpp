@@ -89,7 +89,7 @@ TEST_P(EnrolFormTest, RefusesMissingOrUnequalInputAndWritesNothing)
         boxes->boxes.clear();
         confirm();
         EXPECT_EQ(boxes->texts(), QStringList({QString::fromUtf8(message)})) << field;
-        EXPECT_EQ(QApplication::focusWidget(), form.findChild<QLineEdit*>(field)) << field;
+        EXPECT_EQ(form.focusWidget(), form.findChild<QLineEdit*>(field)) << field;
     }
     fillAll();
     fill({{"KXEdit3", "Secret"}});
