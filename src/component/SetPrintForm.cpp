@@ -1,12 +1,13 @@
 #include "component/SetPrintForm.h"
 
 #include "component/DialogLayout.h"
+#include "component/KXEdit.h"
 
 #include "foundation/Globals.h"
 #include "foundation/MessageBoxes.h"
+#include "framework/FormControls.h"
 
 #include <QFormLayout>
-#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,24 +15,22 @@
 
 namespace {
 
-QColor fromTColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-QLineEdit* marginEdit(QWidget* parent, const char* name, bool followsOther)
+// The edit family's integer edit; the bottom and right follow the typed margins and are only shown.
+TKXEdit* marginEdit(QWidget* parent, const char* name, bool followsOther)
 {
-    auto* edit = new QLineEdit(parent);
+    auto* edit = new TKXEdit(parent);
     edit->setObjectName(name);
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, fromTColor(GEditColor));
+    edit->SetEditType(etInteger);
+    edit->setControlColours(ColourFromTColor(GEditColor), ColourFromTColor(GFocusColor));
     if (followsOther) {
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::NoFocus);
+        QPalette palette = edit->palette();
         palette.setColor(QPalette::Text, Qt::blue);
+        edit->setPalette(palette);
     } else {
-        // Digits only: a margin is a positive whole number of two digits at most.
-        edit->setMaxLength(2);
-        edit->setValidator(new QIntValidator(0, 99, edit));
+        edit->SetMaxLength(2);
     }
-    edit->setPalette(palette);
     return edit;
 }
 

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-class QLineEdit;
+class TKXEdit;
 class QPushButton;
 
 class TSetPrintForm : public QDialog {
@@ -22,10 +22,10 @@ public:
     int VertMarginSum = 0;
     int HorzMarginSum = 0;
 
-    QLineEdit* KXEdit1;  // 上边距
-    QLineEdit* KXEdit2;  // 下边距, follows the top
-    QLineEdit* KXEdit3;  // 左边距
-    QLineEdit* KXEdit4;  // 右边距, follows the left
+    TKXEdit* KXEdit1;  // 上边距
+    TKXEdit* KXEdit2;  // 下边距, follows the top
+    TKXEdit* KXEdit3;  // 左边距
+    TKXEdit* KXEdit4;  // 右边距, follows the left
     QPushButton* Button_ok;
     QPushButton* Button_Close;
 

@@ -1,5 +1,6 @@
 #include "XlsxReader.h"
 #include "component/FixedReport.h"
+#include "component/KXEdit.h"
 #include "component/PrevForm.h"
 #include "component/SelectItemQueryForm.h"
 #include "component/SetPrintForm.h"
@@ -239,6 +240,7 @@ TEST_P(MarginDialogTest, RefusesMarginsThatAreNotAboveZero)
         QString message;
     };
     const Case cases[] = {{"", "5", "必须输入上边距"},         {"0", "5", "上边距不能小于等于零"},
+                          {"-", "5", "上边距不能小于等于零"},  // the integer filter lets a sign through
                           {"25", "5", "下边距不能小于等于零"}, {"5", "", "必须输入左边距"},
                           {"5", "0", "左边距不能小于等于零"},  {"5", "20", "右边距不能小于等于零"}};
     for (const Case& c : cases) {
