@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -70,6 +71,27 @@ TEST(KXStrGrid, HandlerChoosesColoursAlignmentAndWrapping)
     asked.clear();
     grid.RedrawCell(2, 1);
     EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{2, 1}}));
+}
+
+TEST(KXStrGrid, WithoutDefaultDrawingTheWindowDrawsTheCell)
+{
+    TKXStrGrid grid;
+    grid.setColumnCount(2);
+    grid.setRowCount(1);
+    grid.DefaultDrawing = false;
+    int colourAsked = 0;
+    grid.OnGetCellColor = [&](TKXStrGrid*, int, int, TGridDrawState, TCellAlignment&, bool&, QBrush&, QFont&,
+                              QColor&) { ++colourAsked; };
+    grid.OnDrawCell = [](TKXStrGrid*, int col, int, const QRect& rect, TGridDrawState, QPainter& canvas) {
+        if (col == 1)
+            canvas.fillRect(rect, Qt::green);
+    };
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    const QImage shown = grid.viewport()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(grid.visualRect(grid.model()->index(0, 1)).center()), QColor(Qt::green));
+    EXPECT_NE(shown.pixelColor(grid.visualRect(grid.model()->index(0, 0)).center()), QColor(Qt::green));
+    EXPECT_EQ(colourAsked, 0);
 }
 
 class HoverEvents : public ::testing::Test {

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
@@ -94,6 +95,14 @@ TEST_F(PrevFormTest, KeysPrintZoomAndClose)
     QTest::keyClick(form, Qt::Key_Down, Qt::ControlModifier);
     QTest::keyClick(form, Qt::Key_Down, Qt::ControlModifier);
     EXPECT_NEAR(form->OwnQRPre->zoomFactor(), 0.99, 1e-9);
+
+    ScopedModalScript dialogs;
+    dialogs.then([](QDialog& dialog) {
+        EXPECT_NE(qobject_cast<QPageSetupDialog*>(&dialog), nullptr);
+        return static_cast<int>(QDialog::Rejected);
+    });
+    QTest::keyClick(form, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.opened(), 1);
 
     QTest::keyClick(form, Qt::Key_F11);
     QFile pdf(m_config.filePath("report.pdf"));

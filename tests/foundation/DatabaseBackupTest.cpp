@@ -52,7 +52,7 @@ protected:
     {
         SchemaDatabaseTest::SetUp();
         qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
-        m_folder = m_scratch.path() + "/backups/";
+        m_folder = m_scratch.path() + "/o'backups/";
         QDir().mkpath(m_folder);
         WriteRegString(kBackupFolderValue, m_folder);
         GCompanyName = "阳光'物业/公司";
@@ -278,6 +278,15 @@ TEST_P(DatabaseBackupTest, FolderChoice)
     EXPECT_EQ(ReadRegString(kBackupFolderValue), other + "/");
     EXPECT_TRUE(QFile::exists(BackupFileName(other + "/", GCompanyName, kNoon)));
     EXPECT_EQ(dialogs.unexpected(), 0);
+
+    // A settings file that cannot be opened: its own message, then the backup's.
+    const QString notAFolder = m_scratch.path() + "/plain-file";
+    writeFile(notAFolder, "x");
+    qputenv("XDG_CONFIG_HOME", notAFolder.toUtf8());
+    boxes->boxes.clear();
+    boxes->answer(true);
+    EXPECT_FALSE(BackupDatabase());
+    EXPECT_EQ(boxes->texts(), QStringList({kBackupQuestion, "数据备份保存位置读取错误", "没有指定保存备份文件的位置,不能备份数据"}));
 }
 
 TEST_P(DatabaseBackupTest, DecliningTheQuestionsChangesNothing)
