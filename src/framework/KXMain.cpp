@@ -196,21 +196,16 @@ bool TKXMain::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-// Every open module window is asked to close, so each one's own guard keeps unsaved work; the main
-// window stays while any of them stays.
+// While any listed module window is open the main window stays, so that no module window is
+// taken down with unsaved work; closing them is the user's step, each through its own guard.
 bool TKXMain::MainFormClose()
 {
-    std::vector<QPointer<QWidget>> open;
     for (const TChildForm& child : m_children)
-        if (child.Handle)
-            open.push_back(child.Handle);
-    bool allClosed = true;
-    for (const QPointer<QWidget>& window : open)
-        if (window && !window->close())
-            allClosed = false;
-    if (!allClosed)
-        ShowInfoBoxOwned(nullptr, QString::fromUtf8(kCloseChildrenFirst));
-    return allClosed;
+        if (child.Handle) {
+            ShowInfoBoxOwned(nullptr, QString::fromUtf8(kCloseChildrenFirst));
+            return false;
+        }
+    return true;
 }
 
 QString TKXMain::GetBackgroundPicture() const

@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -145,7 +146,7 @@ TEST_P(KXMainTest, BrowseRightDecidesWhetherAWindowOpens)
     EXPECT_EQ(boxes->texts(), (QStringList{"没有的组程序组找不到", "没有的程序程序找不到"}));
 }
 
-TEST_P(KXMainTest, MainWindowClosesOnlyWhenEveryModuleWindowLetsItGo)
+TEST_P(KXMainTest, MainWindowStaysWhileAnyModuleWindowIsOpen)
 {
     GrantRights("U1", kGroup, kProgram, {"BROWSE_RIGHT"});
     MainWindow shell;
@@ -159,16 +160,24 @@ TEST_P(KXMainTest, MainWindowClosesOnlyWhenEveryModuleWindowLetsItGo)
     QPointer<TKXAppForm> clean = shell.open<TKXAppForm>("ChargeTypeForm", "收费类别");
 
     EXPECT_FALSE(shell.window.close());
-    EXPECT_TRUE(shell.window.isVisible());
-    EXPECT_EQ(boxes->texts(),
-              (QStringList{"必须先保存或取消新增的数据或修改后的数据", "请先关闭打开的全部子程序后,才能退出系统"}));
-    EXPECT_TRUE(!clean || !clean->isVisible());
+    EXPECT_EQ(boxes->texts(), QStringList{"请先关闭打开的全部子程序后,才能退出系统"});
+    ASSERT_TRUE(clean);
+    EXPECT_TRUE(clean->isVisible());
+
+    // With the newest window closed, the older one still keeps the main window open.
+    clean->close();
+    QApplication::processEvents();
+    boxes->boxes.clear();
+    EXPECT_FALSE(shell.window.close());
+    EXPECT_EQ(boxes->texts(), QStringList{"请先关闭打开的全部子程序后,才能退出系统"});
     EXPECT_TRUE(editing->isVisible());
     EXPECT_EQ(query->state(), DataSetState::Insert);
 
     query->CancelRecord();
-    EXPECT_TRUE(shell.window.close());
+    editing->close();
+    QApplication::processEvents();
     EXPECT_EQ(shell.main->ChildCount(), 0);
+    EXPECT_TRUE(shell.window.close());
 }
 
 TEST_P(KXMainTest, ASecondMainComponentOnOneWindowIsRefused)

@@ -1,0 +1,127 @@
+#include "foundation/Globals.h"
+#include "framework/KXChild.h"
+#include "framework/KXMain.h"
+#include "shell/FunctionPanels.h"
+#include "shell/MainForm.h"
+#include "shell/ModuleTable.h"
+#include "support/RightsFixture.h"
+#include "support/SchemaDatabase.h"
+#include "support/ScriptedPresenter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A module window as the opening procedure expects one: a KXChild and freed when closed.
+QWidget* makeModuleWindow(QWidget* owner)
+{
+    auto* window = new QWidget(owner, Qt::Window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    auto* child = new TKXChild(window);
+    child->setObjectName("KXChild");
+    child->Init();
+    return window;
+}
+
+class MainFormTest : public SchemaDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        SchemaDatabaseTest::SetUp();
+        RegisterModuleWindow("ChargeTypeForm", makeModuleWindow);
+        InsertRightsUser("U1");
+        GCurrentUserId = "U1";
+        GCurrentUserName = "U1";
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        UnregisterModuleWindow("ChargeTypeForm");
+        SchemaDatabaseTest::TearDown();
+    }
+
+    void create()
+    {
+        form = std::make_unique<TMainForm>();
+        form->show();
+        QApplication::processEvents();
+    }
+
+    ScopedPresenter boxes;
+    std::unique_ptr<TMainForm> form;
+};
+
+TEST_P(MainFormTest, ShowsTheCompanyCaptionAndTheStatusBar)
+{
+    exec("INSERT INTO SYS_COMPANY_TABLE (COMPANY_ID, PRIOR_ID, COMPANY_NAME) VALUES ('G001', 'G000', '阳光物业')");
+    create();
+    EXPECT_EQ(form->windowTitle(), "阳光物业物业管理系统");
+    EXPECT_EQ(form->statusBar()->findChild<QLabel*>("StatusPanel0")->text(), GStatusBarText);
+    EXPECT_TRUE(form->statusBar()->findChild<QLabel*>("StatusPanel1")->text().endsWith("日"));
+    EXPECT_FALSE(GComputerId.isEmpty());
+    EXPECT_EQ(form->Panels()->shownPanel(), 3);
+    // Items whose window is not part of the program are there, but cannot be chosen.
+    EXPECT_FALSE(form->Menu().item("N27")->isEnabled());
+    EXPECT_TRUE(form->Menu().item("N14")->isEnabled());
+}
+
+TEST_P(MainFormTest, AModuleNeedsTheBrowseRightAndOpensOnce)
+{
+    create();
+    form->ClickMenuItem("N14");
+    EXPECT_EQ(boxes->texts(), QStringList({"您没有在程序\"收费类别资料录入编辑\"中的权限"}));
+    EXPECT_EQ(form->KXMain()->ChildCount(), 0);
+
+    GrantRights("U1", "基本数据录入编辑", "收费类别资料录入编辑", {"BROWSE_RIGHT"});
+    form->ClickMenuItem("N14");
+    form->ClickMenuItem("N14");
+    EXPECT_EQ(form->KXMain()->ChildCount(), 1);
+    const TKXMain::TChildForm* open = form->KXMain()->FindChildByName("ChargeTypeForm");
+    ASSERT_NE(open, nullptr);
+    ASSERT_NE(open->MenuItem, nullptr);
+    EXPECT_EQ(open->MenuItem->text(), "收费类别资料录入编辑");
+    EXPECT_TRUE(form->Menu().windowList->menuAction()->isVisible());
+}
+
+TEST_P(MainFormTest, RefusesToCloseWhileAModuleWindowIsOpen)
+{
+    GrantRights("U1", "基本数据录入编辑", "收费类别资料录入编辑", {"BROWSE_RIGHT"});
+    create();
+    form->ClickMenuItem("N14");
+    ASSERT_EQ(form->KXMain()->ChildCount(), 1);
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(boxes->texts().value(boxes->texts().size() - 1), "请先关闭打开的全部子程序后,才能退出系统");
+    QPointer<QWidget> window = form->KXMain()->FindChildByName("ChargeTypeForm")->Handle;
+    window->close();
+    QApplication::processEvents();
+    EXPECT_EQ(form->KXMain()->ChildCount(), 0);
+    EXPECT_TRUE(form->close());
+}
+
+TEST_P(MainFormTest, SystemCommandsCheckTheUser)
+{
+    create();
+    const std::pair<const char*, const char*> refusals[] = {
+        {"N54", "只有系统管理员才能有恢复数据库的权限"},
+        {"N19", "只有系统管理员才能有设置修改编号方式的权限"},
+        {"N3", "您没有在程序\"数据备份管理\"中的权限"},
+        {"N57", "您没有在程序\"数据库连接参数设置\"中的权限"},
+    };
+    for (const auto& [item, text] : refusals) {
+        boxes->boxes.clear();
+        form->Menu().item(item)->trigger();
+        EXPECT_EQ(boxes->texts(), QStringList({QString::fromUtf8(text)})) << item;
+    }
+}
+
+TENEMO_ON_EVERY_ENGINE(MainFormTest);
+
+}  // namespace
