@@ -116,6 +116,12 @@ QString SqlDialect::monthOf(const QString& expr) const
                                          : QString("CAST(EXTRACT(MONTH FROM CAST(%1 AS TIMESTAMP)) AS INTEGER)").arg(expr);
 }
 
+QString SqlDialect::dayOf(const QString& expr) const
+{
+    return m_engine == SqlEngine::SQLite ? QString("CAST(substr(%1, 9, 2) AS INTEGER)").arg(expr)
+                                         : QString("CAST(EXTRACT(DAY FROM CAST(%1 AS TIMESTAMP)) AS INTEGER)").arg(expr);
+}
+
 QString SqlDialect::substring(const QString& expr, const QString& start, const QString& length) const
 {
     return m_engine == SqlEngine::SQLite ? QString("substr(%1, %2, %3)").arg(expr, start, length)

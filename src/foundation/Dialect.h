@@ -39,6 +39,7 @@ public:
     // Integers.
     QString yearOf(const QString& expr) const;
     QString monthOf(const QString& expr) const;
+    QString dayOf(const QString& expr) const;
     // `start` counts from 1.
     QString substring(const QString& expr, const QString& start, const QString& length) const;
     QString ifNull(const QString& expr, const QString& replacement) const;

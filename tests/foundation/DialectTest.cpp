@@ -50,6 +50,7 @@ TEST_P(DialectTest, ReadsDatePartsOfStoredDateTimes)
     const QString from = " FROM KX_YEAR_CARRY_FORWARD_TABLE";
     EXPECT_EQ(value(d.yearOf("CARRY_FORWARD_DATE") + from).toInt(), 2023);
     EXPECT_EQ(value(d.monthOf("CARRY_FORWARD_DATE") + from).toInt(), 12);
+    EXPECT_EQ(value(d.dayOf("CARRY_FORWARD_DATE") + from).toInt(), 31);
     EXPECT_EQ(value(d.dateOnly("CARRY_FORWARD_DATE") + from).toDate(), QDate(2023, 12, 31));
 
     // A date-only comparison ignores the time on both sides, with dates and date-times bound.
