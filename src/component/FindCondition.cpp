@@ -1,5 +1,6 @@
 #include "component/FindCondition.h"
 
+#include "foundation/CatalogueNames.h"
 #include "foundation/LikePattern.h"
 #include "foundation/schema/SchemaCatalogue.h"
 
@@ -277,22 +278,6 @@ struct Builder {
 
 // --- identifiers ----------------------------------------------------------------------------------
 
-bool isIdentifier(const QString& text)
-{
-    static const QRegularExpression identifier("^[A-Za-z_][A-Za-z0-9_]*$");
-    return identifier.match(text).hasMatch();
-}
-
-bool isKnownAnywhere(const QString& column)
-{
-    if (!isIdentifier(column))
-        return false;
-    for (const schema::TableDef& table : schema::SchemaTables())
-        if (schema::FindColumn(table.name, column))
-            return true;
-    return false;
-}
-
 // "COL IN (SELECT COL FROM TABLE WHERE [DATECOL]" with catalogue names; an optional alias in front.
 bool isKnownOpening(const QString& opening, bool columnAtEnd)
 {
@@ -301,7 +286,7 @@ bool isKnownOpening(const QString& opening, bool columnAtEnd)
         R"(([A-Za-z_][A-Za-z0-9_]*)\s+FROM\s+([A-Za-z_][A-Za-z0-9_]*)\s+WHERE(?:\s+([A-Za-z_][A-Za-z0-9_]*))?\s*$)",
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = shape.match(opening);
-    if (!m.hasMatch() || !isKnownAnywhere(m.captured(2)))
+    if (!m.hasMatch() || !IsColumnOfAnyTable(m.captured(2)))
         return false;
     const QString table = m.captured(4);
     if (!IsKnownColumn(table, m.captured(3)))
@@ -358,17 +343,17 @@ FindRelationBox RelationBoxFor(const TFieldsData& field)
 bool FindFieldIsKnown(const TFieldsData& field)
 {
     const QString kind = FindKindOf(field);
-    if (!field.Alias.isEmpty() && !isIdentifier(field.Alias))
+    if (!field.Alias.isEmpty() && !IsPlainIdentifier(field.Alias))
         return false;
     if (kind == "DS")
-        return isKnownAnywhere(field.SecondName) && IsKnownColumn(field.SubTable, field.SubColumn) &&
+        return IsColumnOfAnyTable(field.SecondName) && IsKnownColumn(field.SubTable, field.SubColumn) &&
                IsKnownColumn(field.SubTable, field.SubTestColumn);
     if (kind == "ES" || kind == "ESB")
-        return isKnownAnywhere(field.SecondName);
+        return IsColumnOfAnyTable(field.SecondName);
     if (kind == "ELS")
         return isKnownOpening(field.SecondName, true);
     if (kind == "DLS")
-        return isKnownOpening(field.FieldName, false) && isKnownAnywhere(field.SecondName);
+        return isKnownOpening(field.FieldName, false) && IsColumnOfAnyTable(field.SecondName);
     if (kind == "LBS")
         return isKnownOpening(field.FieldName, false);
     if (isSubqueryOpening(kind))
@@ -376,7 +361,7 @@ bool FindFieldIsKnown(const TFieldsData& field)
     // BS conditions come whole from the window's picker; the field name is only passed to it.
     if (kind == "BS" || kind == "MAX")
         return true;
-    return isKnownAnywhere(field.FieldName);
+    return IsColumnOfAnyTable(field.FieldName);
 }
 
 bool RaisesPopup(const QString& kind, bool simpleDialog)
