@@ -21,6 +21,9 @@ inline constexpr CodedTreeTable kDepartmentTree{"SYS_COMPANY_TABLE", "COMPANY_ID
 // A system user sees every project; so does anyone the window grants all (its manage right).
 bool MaySeeAllProjects(bool allGranted);
 
+// Sets the children slot of the root: the first-level nodes, ordered.
+void SetFirstLevelQuery(TKXTreeView& tree, const CodedTreeTable& treeTable, bool allProjects = true);
+
 // Sets both query slots of the tree for the node: the root lists the first level, any other node
 // its children; each child is probed for children of its own. For the project tree the first level
 // is restricted to the user's rows of the project rights unless `allProjects`.

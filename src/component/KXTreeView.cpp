@@ -1,5 +1,6 @@
 #include "component/KXTreeView.h"
 
+#include "framework/FormControls.h"
 #include "foundation/MessageBoxes.h"
 
 #include <QColor>
@@ -13,11 +14,6 @@ constexpr int kNameRole = Qt::UserRole + 1;
 constexpr int kRecordRole = Qt::UserRole + 2;
 constexpr int kImageRole = Qt::UserRole + 3;
 constexpr int kPlaceholderRole = Qt::UserRole + 4;
-
-QString colorName(TColor color)
-{
-    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF)).name();
-}
 
 // Numeric ids bind as numbers, so that an integer column compares on both engines.
 QVariant boundId(const QString& id, bool asText)
@@ -39,7 +35,7 @@ TKXTreeView::TKXTreeView(QWidget* parent) : QTreeWidget(parent)
 
 void TKXTreeView::applySelectColor()
 {
-    setStyleSheet(QString("QTreeView::item:selected { background: %1; color: white; }").arg(colorName(SelectColor)));
+    setStyleSheet(QString("QTreeView::item:selected { background: %1; color: white; }").arg(ColourFromTColor(SelectColor).name()));
 }
 
 void TKXTreeView::HookEvents()

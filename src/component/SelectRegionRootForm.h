@@ -1,0 +1,33 @@
+#pragma once
+// Picks a first-level property project; only the projects the user may see unless AllProjects.
+
+#include <QDialog>
+#include <QString>
+
+class QTreeWidgetItem;
+class TKXTreeView;
+
+class TSelectRegionRootForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TSelectRegionRootForm(QWidget* parent = nullptr);
+
+    QString RegionId = "G001";
+    QString RegionName = "物业项目";
+    bool AllProjects = false;
+
+    TKXTreeView* KXTreeView() const { return m_tree; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void KXTreeViewExpanding(QTreeWidgetItem* node);
+    void KXTreeViewCollapsing(QTreeWidgetItem* node);
+    void KXTreeViewChange(QTreeWidgetItem* node);
+    void Button_okClick();
+    void buildTree();
+
+    TKXTreeView* m_tree;
+    bool m_builtForAll = false;
+};
