@@ -1,5 +1,6 @@
 // Program entry: wires the subsystems together and starts.
 #include "component/CreationProgressWindow.h"
+#include "component/PickWindows.h"
 #include "foundation/Globals.h"
 #include "foundation/ModalRunner.h"
 #include "foundation/ProgramTermination.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv)
     InitSessionGlobals();
     LoadStatusBarText();
     InstallCreationProgressWindow();
+    InstallPickWindows();
     InstallShellWindows();
 
     StartupHooks& hooks = InstalledStartupHooks();

@@ -1,5 +1,6 @@
 #include "component/DateForm.h"
 
+#include "component/DialogLayout.h"
 #include "component/WindowKeyFilter.h"
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
@@ -70,15 +71,11 @@ TDateForm::TDateForm(QWidget* parent) : QDialog(parent)
     top->addWidget(m_title, 1);
     top->addWidget(nextMonth);
     top->addWidget(nextYear);
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(ok);
-    bottom->addWidget(close);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(m_calendar);
-    layout->addLayout(bottom);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* content = new QVBoxLayout;
+    content->addLayout(top);
+    content->addWidget(m_calendar);
+    LayOutDialog(this, content, {ok, close});
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     new WindowKeyFilter(this, [this](QKeyEvent* event) { return FormKeyDown(event); });
     CalendarChange();

@@ -1,7 +1,7 @@
 #include "component/KXTreeView.h"
 
-#include "framework/FormControls.h"
 #include "foundation/MessageBoxes.h"
+#include "framework/FormControls.h"
 
 #include <QColor>
 #include <QHeaderView>

@@ -1,5 +1,6 @@
 #include "component/SelectForm.h"
 
+#include "component/DialogLayout.h"
 #include "component/WindowKeyFilter.h"
 #include "framework/dataset/DataSetModel.h"
 
@@ -76,13 +77,9 @@ TSelectForm::TSelectForm(QWidget* parent) : QDialog(parent)
     m_cancel->setObjectName("Button_Cancel");
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_grid);
-    layout->addLayout(buttons);
+    auto* content = new QVBoxLayout;
+    content->addWidget(m_grid);
+    LayOutDialog(this, content, {m_ok, m_cancel});
     new WindowKeyFilter(this, [this](QKeyEvent* event) { return FormKeyDown(event); });
 }
 

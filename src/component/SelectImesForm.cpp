@@ -1,7 +1,8 @@
 #include "component/SelectImesForm.h"
 
-#include "framework/FormControls.h"
+#include "component/DialogLayout.h"
 #include "foundation/Globals.h"
+#include "framework/FormControls.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -32,11 +33,5 @@ TSelectImesForm::TSelectImesForm(QWidget* parent) : QDialog(parent)
     auto* row = new QHBoxLayout;
     row->addWidget(label);
     row->addWidget(m_list, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(close);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(row);
-    layout->addLayout(buttons);
+    LayOutDialog(this, row, {ok, close});
 }

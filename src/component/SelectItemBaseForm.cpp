@@ -71,14 +71,14 @@ int SelectItemBaseForm::selectedIndex() const { return m_buttons->checkedId(); }
 
 void SelectItemBaseForm::setDesignedHeights(int windowHeight, int groupHeight)
 {
-    RadioGroupHeight = groupHeight;
+    m_groupHeight = groupHeight;
     m_windowHeight = windowHeight;
 }
 
 void SelectItemBaseForm::showEvent(QShowEvent* event)
 {
     const int count = static_cast<int>(m_buttons->buttons().size());
-    int height = RadioGroupHeight;
+    int height = m_groupHeight;
     if (count == 2)
         height = 89;
     else if (count == 3)
@@ -86,7 +86,7 @@ void SelectItemBaseForm::showEvent(QShowEvent* event)
     else if (count == 4)
         height = 129;
     RadioGroup->setFixedHeight(height);
-    setFixedSize(kWindowWidth, m_windowHeight - (RadioGroupHeight - height));
+    setFixedSize(kWindowWidth, m_windowHeight - (m_groupHeight - height));
     if (selectedIndex() < 0 && count > 0)
         selectOption(0);
     RadioGroup->setFocus();

@@ -1,5 +1,6 @@
 #include "component/SelectRegionRootForm.h"
 
+#include "component/DialogLayout.h"
 #include "component/CodedTreeQueries.h"
 #include "component/KXTreeView.h"
 #include "foundation/CodedTree.h"
@@ -32,13 +33,9 @@ TSelectRegionRootForm::TSelectRegionRootForm(QWidget* parent) : QDialog(parent)
     auto* close = new QPushButton("关闭", this);
     close->setObjectName("Button_Close");
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(close);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_tree);
-    layout->addLayout(buttons);
+    auto* content = new QVBoxLayout;
+    content->addWidget(m_tree);
+    LayOutDialog(this, content, {ok, close});
     resize(300, 400);
     buildTree();
 }

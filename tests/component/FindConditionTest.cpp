@@ -1,4 +1,5 @@
 #include "component/FindCondition.h"
+#include "FindFieldFixture.h"
 #include "support/QtPrinters.h"
 #include "support/SchemaDatabase.h"
 
@@ -6,19 +7,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-TFieldsData Field(const QString& name, const QString& caption, const QString& type, const QString& kind,
-                  const QString& second = {}, const QString& alias = {})
-{
-    TFieldsData f;
-    f.FieldName = name;
-    f.Caption = caption;
-    f.FieldType = type;
-    f.FindKind = kind;
-    f.SecondName = second;
-    f.Alias = alias;
-    return f;
-}
 
 TFieldsData SubTableField()
 {

@@ -5,6 +5,8 @@
 #include "component/KXFindForm.h"
 #include "component/KXFindSimpleForm.h"
 #include "foundation/TextValuePicker.h"
+#include "FindFieldFixture.h"
+#include "DialogScript.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedPresenter.h"
 
@@ -19,18 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-TFieldsData Field(const QString& name, const QString& caption, const QString& type, const QString& kind,
-                  const QString& second = {})
-{
-    TFieldsData f;
-    f.FieldName = name;
-    f.Caption = caption;
-    f.FieldType = type;
-    f.FindKind = kind;
-    f.SecondName = second;
-    return f;
-}
 
 TFieldsDataArray EmployeeFields()
 {
@@ -77,18 +67,6 @@ void Type(QLineEdit* edit, const QString& text)
 }
 
 void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-
-template <typename Form>
-ModalHandler Acting(std::function<void(Form&)> act)
-{
-    return [act](QDialog& dialog) {
-        dialog.setResult(0);
-        dialog.show();
-        act(dynamic_cast<Form&>(dialog));
-        dialog.hide();
-        return dialog.result();
-    };
-}
 
 // Adds one condition of a typed field through the boxes and the add button.
 void AddTyped(TKXFindForm& form, const QString& field, const QString& relation, const QString& value,

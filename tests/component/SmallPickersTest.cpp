@@ -9,6 +9,7 @@
 #include "component/SelectRegionRootForm.h"
 #include "component/SelectReportForm.h"
 #include "foundation/Errors.h"
+#include "DialogScript.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedPresenter.h"
 
@@ -34,18 +35,6 @@ void Click(QWidget& window, const char* name)
 }
 
 // Shows the dialog, lets the test act on it, and answers with the dialog's own result.
-template <typename Form>
-ModalHandler Acting(std::function<void(Form&)> act)
-{
-    return [act](QDialog& dialog) {
-        dialog.setResult(0);
-        dialog.show();
-        act(dynamic_cast<Form&>(dialog));
-        dialog.hide();
-        return dialog.result();
-    };
-}
-
 TEST(SelectForm, FitsWidthsToTheGrid)
 {
     EXPECT_EQ(FitSelectWidths({30, 30, 30, 30, 30}), (std::vector<int>{21, 21, 21, 21, 21}));
