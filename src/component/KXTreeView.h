@@ -59,6 +59,7 @@ public:
     QString GetLevel1NodeName(QTreeWidgetItem* node) const;
     QString GetRootNodeId(QTreeWidgetItem* node) const;
 
+    void SetNodeImage(QTreeWidgetItem* node, int image) { setImage(node, image); }
     QTreeWidgetItem* RootNode() const { return m_root; }
     static int Level(const QTreeWidgetItem* node);
     static bool IsPlaceholder(const QTreeWidgetItem* node);

@@ -39,7 +39,10 @@ void RunQueryWithProgress(TKXQuery& query, const QString& sqlText)
     query.setSql(sqlText);
     query.OpenData();
     progress.stop();
-    if (query.isActive() && query.recordCount() > 0) {
+    // A failed select has been reported by the query; it is no search that found nothing.
+    if (!query.isActive())
+        return;
+    if (query.recordCount() > 0) {
         // Moving on and back makes the grid show the first row as the current one.
         query.next();
         query.prior();

@@ -66,7 +66,7 @@ void TSelectRegionRootForm::KXTreeViewExpanding(QTreeWidgetItem* node)
 
 void TSelectRegionRootForm::KXTreeViewCollapsing(QTreeWidgetItem* node)
 {
-    node->setData(0, Qt::UserRole + 3, TKXTreeView::ImageClosed);
+    m_tree->SetNodeImage(node, TKXTreeView::ImageClosed);
 }
 
 void TSelectRegionRootForm::KXTreeViewChange(QTreeWidgetItem* node)

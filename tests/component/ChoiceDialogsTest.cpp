@@ -1,6 +1,7 @@
 #include "component/ChoiceDialogs.h"
 #include "component/QueryWithProgress.h"
 #include "component/SelectItemBaseForm.h"
+#include "foundation/Errors.h"
 #include "framework/KXQuery.h"
 #include "support/QtPrinters.h"
 #include "support/SchemaDatabase.h"
@@ -148,6 +149,9 @@ TEST_P(QueryWithProgressTest, ReportsTheCount)
     RunQueryWithProgress(query, "SELECT COMPANY_ID FROM SYS_COMPANY_TABLE WHERE COMPANY_ID = 'none'");
     EXPECT_TRUE(query.isEmpty());
     EXPECT_EQ(boxes->texts(), (QStringList{"共找到 2 个符合条件的纪录", "没有找到符合条件的纪录"}));
+    // A failed select is reported by the query alone; the wait cursor still goes.
+    EXPECT_THROW(RunQueryWithProgress(query, "SELECT NO_SUCH_COLUMN FROM SYS_COMPANY_TABLE"), EAbort);
+    EXPECT_NE(boxes->texts().last(), "没有找到符合条件的纪录");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
