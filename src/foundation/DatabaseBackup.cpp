@@ -1,5 +1,7 @@
 #include "foundation/DatabaseBackup.h"
 
+#include "foundation/ProgramTermination.h"
+
 #include "foundation/BackupEngine.h"
 #include "foundation/FileNames.h"
 #include "foundation/Globals.h"
@@ -30,26 +32,10 @@ std::function<QDateTime()>& backupClock()
     return clock;
 }
 
-ApplicationEndHook& endHook()
-{
-    static ApplicationEndHook hook;
-    return hook;
-}
-
-void endApplication()
-{
-    if (endHook()) {
-        endHook()();
-        return;
-    }
-    QApplication::closeAllWindows();
-    QCoreApplication::exit(1);
-}
-
 bool restoreFailed(const char* reason)
 {
     ShowErrorBoxOwned(nullptr, QString(kRestoreFailed) + reason);
-    endApplication();
+    RequestTermination();
     return false;
 }
 
@@ -65,13 +51,6 @@ QString runFileDialog(QFileDialog& dialog)
 }  // namespace
 
 void SetBackupClock(std::function<QDateTime()> clock) { backupClock() = std::move(clock); }
-
-ApplicationEndHook SetApplicationEndHook(ApplicationEndHook hook)
-{
-    ApplicationEndHook previous = std::move(endHook());
-    endHook() = std::move(hook);
-    return previous;
-}
 
 QString BackupFileName(const QString& folder, const QString& companyName, const QDateTime& when)
 {
@@ -161,7 +140,7 @@ bool RestoreDatabase(QSqlDatabase& db)
     GIsSystemUser = false;
     if (!ReopenConnection(db)) {
         ShowErrorBoxOwned(nullptr, "数据库重新连接过程发生错误");
-        endApplication();
+        RequestTermination();
         return false;
     }
     return true;

@@ -14,7 +14,7 @@ bool BackupDatabase();
 
 // Asks for a backup file, checks it and puts its database in place of the connection's; true when
 // the restore and the reconnection succeeded. A failure after the user's last confirmation ends
-// the program.
+// the program through RequestTermination.
 bool RestoreDatabase(QSqlDatabase& db);
 
 // The backup folder (with a trailing "/"), confirmed by the user or newly chosen and stored under
@@ -31,7 +31,4 @@ QString BackupFileName(const QString& folder, const QString& companyName, const 
 // The clock that dates backup files; an empty function restores the real one.
 void SetBackupClock(std::function<QDateTime()> clock);
 
-// Ends the program after a failed restore; an empty function restores the default, which closes
-// the windows and leaves the event loop.
-using ApplicationEndHook = std::function<void()>;
-ApplicationEndHook SetApplicationEndHook(ApplicationEndHook hook);
+

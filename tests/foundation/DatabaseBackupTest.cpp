@@ -1,5 +1,6 @@
 #include "foundation/BackupEngine.h"
 #include "foundation/DatabaseBackup.h"
+#include "foundation/ProgramTermination.h"
 #include "foundation/FileNames.h"
 #include "foundation/Globals.h"
 #include "foundation/PostgresTool.h"
@@ -57,13 +58,14 @@ protected:
         WriteRegString(kBackupFolderValue, m_folder);
         GCompanyName = "阳光'物业/公司";
         SetBackupClock([] { return kNoon; });
-        m_previousEnd = SetApplicationEndHook([this] { ++m_ended; });
+        m_previousEnd = SetTerminationHook([this] { ++m_ended; });
         exec("INSERT INTO SYS_ID_TABLE (NAME_ID, AUTO_ID) VALUES (?, ?)", {"备份测试", "O'Brien 一"});
         exec("INSERT INTO SYS_ID_TABLE (NAME_ID, AUTO_ID) VALUES (?, ?)", {"空值", QVariant()});
     }
     void TearDown() override
     {
-        SetApplicationEndHook(m_previousEnd);
+        SetTerminationHook(m_previousEnd);
+        ClearTerminationRequest();
         SetBackupClock({});
         qunsetenv("XDG_CONFIG_HOME");
         SchemaDatabaseTest::TearDown();
@@ -105,7 +107,7 @@ protected:
     QTemporaryDir m_scratch;
     QString m_folder;
     int m_ended = 0;
-    ApplicationEndHook m_previousEnd;
+    TerminationHook m_previousEnd;
 };
 
 TEST_P(DatabaseBackupTest, BackupThenRestoreBringsBackTheRows)
