@@ -3,6 +3,7 @@
 #include "foundation/Errors.h"
 
 #include <QCollator>
+#include <QCryptographicHash>
 #include <QHash>
 #include <QMutex>
 #include <QSqlDriver>
@@ -303,6 +304,23 @@ void SqlTransaction::close(const char* outerStatement, const QStringList& innerS
     }
     for (const QString& statement : innerStatements)
         execOrThrow(db, statement);
+}
+
+void SqlTransaction::lockName(const QString& name)
+{
+    const QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    if (EngineOf(db) != SqlEngine::PostgreSQL)
+        return;
+    // Every workstation must reach the same number for a name, so no per-process hash.
+    const QByteArray digest = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1);
+    qint64 key = 0;
+    for (int i = 0; i < 8; ++i)
+        key = (key << 8) | static_cast<unsigned char>(digest[i]);
+    QSqlQuery query(db);
+    query.prepare("SELECT pg_advisory_xact_lock(?)");
+    query.addBindValue(key);
+    if (!query.exec())
+        throw EDatabaseError(query.lastError(), query.lastQuery());
 }
 
 void SqlTransaction::commit()

@@ -82,6 +82,10 @@ public:
     void rollback();
     bool isNested() const { return m_depth > 1; }
 
+    // Holds a named lock against other workstations until the transaction ends: an advisory
+    // transaction lock on PostgreSQL; on SQLite the transaction's write lock already is one.
+    void lockName(const QString& name);
+
     // True while a transaction object is open on the connection.
     static bool isActive(const QString& connectionName);
 

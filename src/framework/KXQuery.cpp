@@ -65,7 +65,7 @@ void TKXQuery::InstallHooks()
 
 void TKXQuery::HookBeforeInsert()
 {
-    // The master rules for a new detail record join here with the status rules.
+    CheckMasterForInsert();
     if (!NotCheck && !QuietEdit)
         FocusActiveControl();
     if (m_formBeforeInsert)
@@ -76,9 +76,10 @@ void TKXQuery::HookBeforeEdit()
 {
     if (KXDS && (NotCheck || QuietEdit))
         KXDS->setActiveColor(false);
-    // The own and master status rules for editing join here, before the focus.
-    if (!NotCheck && !QuietEdit)
+    if (!NotCheck && !QuietEdit) {
+        CheckStatusForEdit();
         FocusActiveControl();
+    }
     KeepCheckOldValues();
     if (m_formBeforeEdit)
         m_formBeforeEdit(*this);
@@ -103,7 +104,14 @@ void TKXQuery::HookUpdateError(const EDatabaseError& error, UpdateKind kind, Upd
     if (!isEmpty()) {
         const bool notCheck = NotCheck;
         NotEdit = true;
-        EditRecord();
+        m_restoringEdit = true;
+        try {
+            EditRecord();
+        } catch (...) {
+            m_restoringEdit = false;
+            throw;
+        }
+        m_restoringEdit = false;
         NotCheck = notCheck;
     }
 }
@@ -293,6 +301,7 @@ void TKXQuery::AddRecord()
     if (KXDS && (NotCheck || QuietEdit))
         KXDS->setActiveColor(false);
     append();
+    m_drawnKeys.clear();
     ClearCheckOldValues();
     UpdateGridsEnabled();
     if (!GenerateInsertValues())
@@ -323,6 +332,8 @@ void TKXQuery::EditRecord()
 
 void TKXQuery::CancelRecord()
 {
+    if (state() == DataSetState::Insert)
+        ReleaseDrawnKeys();
     if (cachedUpdates && ((SqlType != urStandard && !SaveBySelect) || (PostOnly && SaveBySelect)))
         cancelUpdates();
     cancel();

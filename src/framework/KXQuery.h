@@ -6,8 +6,10 @@
 #include "foundation/Globals.h"
 #include "framework/KXQueryLinks.h"
 #include "framework/KXQueryTypes.h"
+#include "framework/RecordKeyDraw.h"
 #include "framework/dataset/DataSet.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QStringList>
 #include <functional>
@@ -15,6 +17,7 @@
 #include <optional>
 
 class QWidget;
+class SqlTransaction;
 
 class TKXQuery : public QObject, public TDataSet {
 public:
@@ -92,6 +95,8 @@ public:
     void EditRecord();
     void CancelRecord();
     void SaveRecord();
+    void DeleteRecord();
+    void VerifyRecord(const QString& status);
 
     // --- parts of the save path, public for the windows and batch routines that call them ---
     bool CheckFieldValues();
@@ -109,6 +114,12 @@ public:
     };
     RereadCondition BuildUpdateStatements();
     bool ApplyRecordBySelect(const RereadCondition& condition, bool editing);
+    bool DeleteDetailRows();
+    bool DeleteStoredRow(const RereadCondition& condition);
+
+    // The clock of time-stamped keys; empty reads the server's clock under urSql_Server and the
+    // workstation's otherwise.
+    std::function<QDateTime()> keyClock;
 
     // Finds the control bound to a field of this query; the default looks under the owner for a
     // widget whose "dataField" property names the field and whose tag is 0, 2, 500 or 502.
@@ -128,6 +139,21 @@ private:
     bool RunCheckRules();
     void FailCheckRule(const TCheckData& rule);
     void FocusRuleControl(const TCheckData& rule);
+
+    bool GenerateRunningNumber(int index, const QString& kind);
+    QDateTime KeyClockNow();
+    void ReleaseDrawnKeys();
+    void RenewTakenKeys(SqlTransaction& transaction);
+
+    // Status rules: which list, if any, locks a status text of this query's records.
+    enum class StatusLock { None, Forbidden, NotAllowed };
+    StatusLock LockOf(const QString& status) const;
+    QString CurrentStatus();
+    void CheckMasterForInsert();
+    void CheckStatusForEdit();
+    void CheckStatusForDelete();
+    void RequireStoredStatusUnchanged(const QString& statusField);
+    void DeleteNow(const RereadCondition& condition);
 
     void InstallHooks();
     void HookBeforeInsert();
@@ -160,6 +186,12 @@ private:
     bool m_hooksInstalled = false;
     bool m_opening = false;
     bool m_suppressFormBeforePost = false;
+    bool m_restoringEdit = false;  // an update error puts the record back into edit
+    struct DrawnValue {
+        int entry;
+        TDrawnKey key;
+    };
+    std::vector<DrawnValue> m_drawnKeys;  // handed out for the record being added
     DataSetEvent m_formBeforeInsert, m_formBeforeEdit, m_formAfterOpen, m_formBeforePost, m_formAfterScroll;
     std::function<void(TDataSet&, const EDatabaseError&, UpdateKind, UpdateAction&)> m_formUpdateError;
 

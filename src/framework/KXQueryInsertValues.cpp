@@ -1,10 +1,11 @@
-// Values generated for a new record from the window's insert array. The running-number kinds
-// (C, Y, M, D) are read from the stored keys and join this file with the record-key rules.
+// Values generated for a new record from the window's insert array: constants, flags, copies from
+// another dataset, time-stamped keys and running numbers (also within a year, month or day).
 #include "framework/KXQuery.h"
 
+#include "foundation/Dialect.h"
 #include "foundation/MessageBoxes.h"
 
-#include <QDateTime>
+#include <algorithm>
 
 bool TKXQuery::GenerateInsertValues()
 {
@@ -30,8 +31,8 @@ bool TKXQuery::GenerateInsertValue(int index, bool keyKindsOnly)
 {
     const TInsertData& entry = m_insertData->at(static_cast<size_t>(index));
     const QString kind = entry.Kind.toUpper();
-    const bool keyKind = kind == "T" || kind == "C" || kind == "Y" || kind == "M" || kind == "D";
-    if (keyKindsOnly && !keyKind)
+    const bool counter = kind == "C" || kind == "Y" || kind == "M" || kind == "D";
+    if (keyKindsOnly && !counter && kind != "T")
         return false;
     if (kind == "A" || kind == "L") {
         if (entry.Value.isEmpty()) {
@@ -51,8 +52,80 @@ bool TKXQuery::GenerateInsertValue(int index, bool keyKindsOnly)
         return true;
     }
     if (kind == "T") {
-        fieldByName(entry.FieldName).setAsString(entry.Prefix + QDateTime::currentDateTime().toString("yyMMddhhmmss"));
+        TField target = fieldByName(entry.FieldName);
+        TDrawnKey drawn;
+        target.setAsString(DrawTimeKey({connectionName, m_tableName, entry.FieldName}, entry.Prefix, KeyClockNow(), drawn));
+        m_drawnKeys.push_back({index, drawn});
         return true;
     }
+    if (counter)
+        return GenerateRunningNumber(index, kind);
     return false;
+}
+
+bool TKXQuery::GenerateRunningNumber(int index, const QString& kind)
+{
+    const TInsertData& entry = m_insertData->at(static_cast<size_t>(index));
+    std::optional<TField> target = findField(entry.FieldName);
+    if (!target)
+        return true;
+    if (m_tableName.trimmed().isEmpty()) {
+        ShowInfoBox(objectName() + "必须有一个表名");
+        return false;
+    }
+    if (kind == "D" && DayValue.trimmed().isEmpty()) {
+        ShowInfoBox("没有Day值");
+        return false;
+    }
+    TCounterRequest request{entry.Prefix, {}, 0, entry.Length, entry.Where, entry.WhereValues};
+    if (kind == "Y") {
+        request.period = YearMonth.left(4);
+        request.periodLength = 4;
+    } else if (kind == "M") {
+        request.period = YearMonth;
+        request.periodLength = 6;
+    } else if (kind == "D") {
+        request.period = DayValue;
+        request.periodLength = 8;
+    }
+    TDrawnKey drawn;
+    const std::optional<QString> value = DrawCounter({connectionName, m_tableName, entry.FieldName}, request, drawn);
+    if (!value) {
+        ShowInfoBox(entry.Caption + "字段需插入的值是空的");
+        CancelRecord();
+        return false;
+    }
+    m_drawnKeys.push_back({index, drawn});
+    target->setAsString(*value);
+    return true;
+}
+
+QDateTime TKXQuery::KeyClockNow()
+{
+    if (keyClock)
+        return keyClock();
+    if (SqlType != urSql_Server)
+        return QDateTime::currentDateTime();
+    auto query = OpenSelectQuery(connectionName, "SELECT " + SqlDialect::of(connectionName).currentDateTime());
+    return query->value(0).toDateTime();
+}
+
+// A record dropped before it was saved gives its keys back, so the next one does not skip them.
+void TKXQuery::ReleaseDrawnKeys()
+{
+    std::for_each(m_drawnKeys.rbegin(), m_drawnKeys.rend(), [](const DrawnValue& d) { ReleaseDrawnKey(d.key); });
+    m_drawnKeys.clear();
+}
+
+// Two workstations may draw the same value before either saves. Under the value's lock, one that
+// another workstation stored meanwhile is drawn anew, unless the user typed over it.
+void TKXQuery::RenewTakenKeys(SqlTransaction& transaction)
+{
+    const std::vector<DrawnValue> drawn = m_drawnKeys;
+    for (const DrawnValue& d : drawn) {
+        const QString& field = m_insertData->at(static_cast<size_t>(d.entry)).FieldName;
+        const std::optional<TField> target = findField(field);
+        if (target && target->asString() == d.key.keyValue.toString() && IsDrawnKeyTaken(transaction, d.key))
+            GenerateInsertValue(d.entry, true);
+    }
 }

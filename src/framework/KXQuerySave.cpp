@@ -2,6 +2,7 @@
 // path that copies the record onto the stored row, and the plain post of a batch.
 #include "framework/KXQuery.h"
 
+#include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "framework/dataset/CellValue.h"
@@ -42,11 +43,21 @@ void TKXQuery::SaveRecord()
         KXDS->setActiveColor(false);
     if (!NotCheck && !CheckFieldValues())
         throw EAbort();
+    // A new record's generated keys are tested and written under their locks, so that another
+    // workstation's record with the same key cannot come in between. The checks ran before, since
+    // they may ask the user.
+    std::optional<SqlTransaction> keyLock;
+    if (state() == DataSetState::Insert && cachedUpdates && !PostOnly && !m_drawnKeys.empty()) {
+        keyLock.emplace(connectionName);
+        RenewTakenKeys(*keyLock);
+    }
     const RereadCondition condition = BuildUpdateStatements();
 
     // Whatever the write does, the grids, colours, footers and one-shot flags are settled after it.
     try {
         WriteSavedRecord(condition);
+        if (keyLock && Posted)
+            keyLock->commit();
     } catch (...) {
         UpdateGridsEnabled();
         if (KXDS)

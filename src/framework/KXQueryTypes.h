@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QVariantList>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -61,12 +62,13 @@ struct TCheckData {
 struct TInsertData {
     QString FieldName;
     QString Caption;
-    QString Where;
+    QString Where;  // "?" placeholders take WhereValues in order
     int Length = 0;
     QString Value;
     TDataSet* Source = nullptr;
     QString Kind;
     QString Prefix;
+    QVariantList WhereValues;
 };
 
 struct TEditData {

@@ -424,10 +424,27 @@ void TDataSet::deleteRecord()
     } else {
         m_pending.push_back({UpdateKind::Delete, row, nullptr, position});
     }
+    removeRow(position);
+}
+
+void TDataSet::removeRow(int position)
+{
     notify([position](DataSetObserver& o) { o.rowRemoveBegins(position); });
     m_rows.erase(m_rows.begin() + position);
     notify([](DataSetObserver& o) { o.rowRemoveEnds(); });
     setCursor(std::min(position, recordCount() - 1), true);
+}
+
+void TDataSet::deleteAsStored()
+{
+    requireActive();
+    if (isEditing())
+        cancel();
+    const RowHandle row = currentRow();
+    if (!row)
+        throw std::logic_error("there is no record to delete");
+    std::erase_if(m_pending, [row](const PendingChange& c) { return c.current == row; });
+    removeRow(m_cursor);
 }
 
 // --- cached updates -------------------------------------------------------------------------

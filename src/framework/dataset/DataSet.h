@@ -120,6 +120,8 @@ public:
     void deleteRecord();
     // Posts without queueing a write: the row is already stored by other means.
     void postAsStored();
+    // Removes the current record without queueing a write: its row was deleted by other means.
+    void deleteAsStored();
 
     // --- cached updates ---
     bool cachedUpdates = true;
@@ -157,6 +159,7 @@ private:
     void setState(DataSetState state);
     void setCursor(int row, bool scrolled);
     void appendPostedRow(const RowHandle& row);
+    void removeRow(int position);
     void leaveEditing(DataSetState previous);
     void requireActive() const;
     template <typename F>

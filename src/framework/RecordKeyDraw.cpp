@@ -1,0 +1,173 @@
+#include "framework/RecordKeyDraw.h"
+
+#include "foundation/Dialect.h"
+#include "foundation/Money.h"
+#include "foundation/SqlHelpers.h"
+
+#include <QHash>
+#include <QMutex>
+#include <cmath>
+
+namespace {
+
+// How far a draw walks past stored values before it gives up.
+constexpr int kMaxProbes = 100000;
+
+QMutex ledgerMutex;
+QHash<QString, qint64> ledger;  // the last value handed out per scope
+
+std::optional<qint64> lastHandedOut(const QString& key)
+{
+    QMutexLocker lock(&ledgerMutex);
+    const auto it = ledger.constFind(key);
+    return it == ledger.constEnd() ? std::nullopt : std::optional<qint64>(*it);
+}
+
+void handOut(const QString& key, qint64 value, TDrawnKey& drawn)
+{
+    QMutexLocker lock(&ledgerMutex);
+    qint64& last = ledger[key];
+    last = std::max(last, value);
+    drawn.ledgerKey = key;
+    drawn.value = value;
+}
+
+QString scopeText(const TKeyScope& scope) { return scope.table.toUpper() + u'|' + scope.field.toUpper(); }
+
+// The same name on every workstation for the same table, field, prefix and period.
+QString lockNameOf(const TKeyScope& scope, const QString& prefix, const QString& period)
+{
+    return "KEY|" + scopeText(scope) + u'|' + prefix + u'|' + period;
+}
+
+// The condition's own text goes in brackets so that an OR in it keeps to itself.
+QString withCondition(QString sql, QStringList tests, const QString& where)
+{
+    if (!where.trimmed().isEmpty())
+        tests.append("(" + where + ")");
+    return tests.isEmpty() ? sql : sql + " WHERE " + tests.join(" AND ");
+}
+
+bool isStored(const TKeyScope& scope, const QVariant& value, const QString& where = {},
+              const QVariantList& whereValues = {})
+{
+    const QString sql = withCondition("SELECT COUNT(*) FROM " + scope.table, {scope.field + " = ?"}, where);
+    return SelectFirstNumber(scope.connectionName, sql, SqlParams{value} + whereValues).toDouble() > 0;
+}
+
+qint64 readNumber(const QString& text)
+{
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok);
+    return ok ? value : static_cast<qint64>(std::floor(MoneyTextToFloat(text)));
+}
+
+}  // namespace
+
+QString DrawTimeKey(const TKeyScope& scope, const QString& prefix, const QDateTime& now, TDrawnKey& drawn)
+{
+    const QString ledgerKey = "T|" + scope.connectionName + u'|' + scopeText(scope) + u'|' + prefix;
+    auto keyAt = [&](qint64 second) {
+        return prefix + QDateTime::fromSecsSinceEpoch(second).toString("yyMMddhhmmss");
+    };
+    drawn.scope = scope;
+    drawn.lockName = lockNameOf(scope, prefix, {});
+    SqlTransaction transaction(scope.connectionName);
+    transaction.lockName(drawn.lockName);
+    qint64 second = now.toSecsSinceEpoch();
+    if (const auto last = lastHandedOut(ledgerKey); last && *last >= second)
+        second = *last + 1;
+    if (!scope.table.isEmpty())
+        for (int probe = 0; probe < kMaxProbes && isStored(scope, keyAt(second)); ++probe)
+            ++second;
+    transaction.commit();
+    handOut(ledgerKey, second, drawn);
+    drawn.keyValue = keyAt(second);
+    return drawn.keyValue.toString();
+}
+
+std::optional<QString> DrawCounter(const TKeyScope& scope, const TCounterRequest& request, TDrawnKey& drawn)
+{
+    const bool plain = request.length == 0 && request.periodLength == 0;
+    const int width = request.length - request.periodLength;
+    if (!plain && width <= 0)
+        return std::nullopt;
+
+    const SqlDialect dialect = SqlDialect::of(scope.connectionName);
+    const int start = static_cast<int>(request.prefix.size()) + 1;
+    auto part = [&](int from, int count) {
+        return dialect.substring(scope.field, QString::number(from), QString::number(count));
+    };
+    QString read;
+    QStringList tests;
+    SqlParams values;
+    if (plain) {
+        read = scope.field;
+    } else if (request.periodLength == 0) {
+        read = part(start, request.length);
+    } else {
+        read = part(start + request.periodLength, request.length);
+        tests.append(part(start, request.periodLength) + " = ?");
+        values.append(request.period);
+    }
+    if (!plain && !request.prefix.isEmpty()) {
+        tests.append(part(1, start - 1) + " = ?");
+        values.append(request.prefix);
+    }
+    const QString sql = withCondition("SELECT MAX(" + read + ") FROM " + scope.table, tests, request.where);
+
+    auto valueOf = [&](qint64 number) -> QVariant {
+        if (plain)
+            return request.prefix.isEmpty() ? QVariant(number) : QVariant(request.prefix + QString::number(number));
+        return request.prefix + request.period + QString::number(number).rightJustified(width, u'0');
+    };
+    auto fits = [&](qint64 number) { return plain || QString::number(number).size() <= width; };
+
+    const QString ledgerKey = QStringList{"C", scope.connectionName, scopeText(scope), request.prefix, request.period,
+                                          QString::number(request.length), request.where,
+                                          QVariant(request.whereValues).toStringList().join(u'\x1f')}
+                                  .join(u'|');
+    drawn.scope = scope;
+    drawn.lockName = lockNameOf(scope, request.prefix, request.period);
+    drawn.where = request.where;
+    drawn.whereValues = request.whereValues;
+    SqlTransaction transaction(scope.connectionName);
+    transaction.lockName(drawn.lockName);
+    const QString stored = SelectFirstValue(scope.connectionName, sql, values + request.whereValues).toString();
+    qint64 next =
+        1 + (plain ? readNumber(stored) : readNumber((stored + QString(std::max(9, width), u'0')).left(width)));
+    if (const auto last = lastHandedOut(ledgerKey); last && *last >= next)
+        next = *last + 1;
+    for (int probe = 0; probe < kMaxProbes && fits(next) && isStored(scope, valueOf(next), request.where, request.whereValues); ++probe)
+        ++next;
+    transaction.commit();
+    if (!fits(next))
+        return std::nullopt;
+    handOut(ledgerKey, next, drawn);
+    drawn.keyValue = valueOf(next);
+    return drawn.keyValue.toString();
+}
+
+void ReleaseDrawnKey(const TDrawnKey& drawn)
+{
+    QMutexLocker lock(&ledgerMutex);
+    const auto it = ledger.find(drawn.ledgerKey);
+    if (it != ledger.end() && *it == drawn.value)
+        *it = drawn.value - 1;
+}
+
+bool IsDrawnKeyTaken(SqlTransaction& transaction, const TDrawnKey& drawn)
+{
+    if (drawn.scope.table.isEmpty())
+        return false;
+    transaction.lockName(drawn.lockName);
+    return isStored(drawn.scope, drawn.keyValue, drawn.where, drawn.whereValues);
+}
+
+void ForgetDrawnKeys(const QString& connectionName)
+{
+    QMutexLocker lock(&ledgerMutex);
+    // Every ledger key starts with its kind letter and the connection's name.
+    for (auto it = ledger.begin(); it != ledger.end();)
+        it = it.key().section(u'|', 1, 1) == connectionName ? ledger.erase(it) : std::next(it);
+}
