@@ -66,6 +66,9 @@ public:
     QString CheckMessages;
     QString YearMonth;
     QString DayValue;
+    // YearMonth from the working date GServerDate, DayValue from the workstation's clock, as the
+    // base windows set them when they show.
+    void FillWorkingPeriods();
     QString UserName;
     QString WorkDate;
     QString StatusField;

@@ -100,6 +100,12 @@ bool TKXQuery::GenerateRunningNumber(int index, const QString& kind)
     return true;
 }
 
+void TKXQuery::FillWorkingPeriods()
+{
+    YearMonth = GServerDate.left(4) + GServerDate.mid(5, 2);
+    DayValue = QDate::currentDate().toString("yyyyMMdd");
+}
+
 QDateTime TKXQuery::KeyClockNow()
 {
     if (keyClock)

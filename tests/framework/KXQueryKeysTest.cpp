@@ -131,6 +131,18 @@ TEST_P(KXQueryKeysTest, RunningNumbersContinueFromTheLargestStored)
     }
 }
 
+TEST_P(KXQueryKeysTest, PeriodsComeFromTheWorkingDateAndTheClock)
+{
+    const QString saved = GServerDate;
+    GServerDate = "2007-05-03";
+    q->FillWorkingPeriods();
+    GServerDate = saved;
+    EXPECT_EQ(q->YearMonth, "200705");
+    EXPECT_EQ(q->DayValue, QDate::currentDate().toString("yyyyMMdd"));
+    use({entry("CODE", "Y", "T", 10)});
+    EXPECT_EQ(added("CODE"), "T2007000001");
+}
+
 TEST_P(KXQueryKeysTest, PlainNumberOnANumericColumn)
 {
     exec("INSERT INTO KX_KEY_TABLE (KEY_ID, NUM) VALUES ('S1', 9), ('S2', 3)");
