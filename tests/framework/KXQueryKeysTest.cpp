@@ -1,3 +1,4 @@
+#include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/Globals.h"
 #include "framework/KXQuery.h"
@@ -267,12 +268,19 @@ TEST_P(KXQueryKeysTest, TwoThousandTimeKeysInOneSecondFromTwoWorkstations)
         w->inserts->push_back(entry("KEY_ID", "T", "K01", 12));
         w->query->OpenData();
     }
+    // Each workstation adds a batch of twenty and stores it in one transaction, in turns.
     QSet<QString> keys;
-    for (int i = 0; i < 1000; ++i) {
+    for (int round = 0; round < 50; ++round) {
         for (TKXQuery* query : {q, other.query}) {
-            query->AddRecord();
-            keys.insert(query->fieldByName("KEY_ID").asString());
-            query->SaveRecord();
+            SqlTransaction batch(query->connectionName);
+            for (int i = 0; i < 20; ++i) {
+                query->AddRecord();
+                keys.insert(query->fieldByName("KEY_ID").asString());
+                query->PostOnly = true;
+                query->SaveRecord();
+            }
+            query->applyUpdates();
+            batch.commit();
         }
     }
     EXPECT_EQ(keys.size(), 2000);
