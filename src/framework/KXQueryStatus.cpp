@@ -102,6 +102,9 @@ void TKXQuery::RequireStoredStatusUnchanged(const QString& statusField)
     const int index = fieldIndex(statusField);
     if (index < 0 || m_tableName.isEmpty() || state() == DataSetState::Insert)
         return;
+    // A status shown from a joined table is not this table's to read.
+    if (IsKnownTable(m_tableName) && !IsKnownColumn(m_tableName, statusField))
+        return;
     const RereadCondition condition = BuildUpdateStatements();
     if (condition.isEmpty())
         return;

@@ -3,6 +3,7 @@
 #include "foundation/Dialect.h"
 #include "foundation/Money.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/schema/SchemaCatalogue.h"
 
 #include <QHash>
 #include <QMutex>
@@ -55,6 +56,12 @@ bool isStored(const TKeyScope& scope, const QVariant& value, const QString& wher
     return SelectFirstNumber(scope.connectionName, sql, SqlParams{value} + whereValues).toDouble() > 0;
 }
 
+// A key field the table does not hold (a query over a join) has nothing stored to look at.
+bool holdsStoredKeys(const TKeyScope& scope)
+{
+    return !scope.table.isEmpty() && (!IsKnownTable(scope.table) || IsKnownColumn(scope.table, scope.field));
+}
+
 qint64 readNumber(const QString& text)
 {
     bool ok = false;
@@ -77,7 +84,7 @@ QString DrawTimeKey(const TKeyScope& scope, const QString& prefix, const QDateTi
     qint64 second = now.toSecsSinceEpoch();
     if (const auto last = lastHandedOut(ledgerKey); last && *last >= second)
         second = *last + 1;
-    if (!scope.table.isEmpty())
+    if (holdsStoredKeys(scope))
         for (int probe = 0; probe < kMaxProbes && isStored(scope, keyAt(second)); ++probe)
             ++second;
     transaction.commit();
@@ -158,7 +165,7 @@ void ReleaseDrawnKey(const TDrawnKey& drawn)
 
 bool IsDrawnKeyTaken(SqlTransaction& transaction, const TDrawnKey& drawn)
 {
-    if (drawn.scope.table.isEmpty())
+    if (!holdsStoredKeys(drawn.scope))
         return false;
     transaction.lockName(drawn.lockName);
     return isStored(drawn.scope, drawn.keyValue, drawn.where, drawn.whereValues);

@@ -313,6 +313,27 @@ TEST_P(KXQueryDeleteDetailTest, DetailTableAndKeyAreCheckedBeforeUse)
     }
 }
 
+TEST_P(KXQueryDeleteDetailTest, ColumnsFromElsewhereAreNotReadBackFromTheTable)
+{
+    q->CloseData();
+    q->setSql("SELECT M.*, CAST('未审核' AS VARCHAR(10)) AS STATUS, CAST('' AS VARCHAR(16)) AS SHOWN_KEY "
+              "FROM KX_ROOM_MASTER_FILE_TABLE M ORDER BY FILE_RECORD_ID");
+    q->ActiveStatus = true;
+    q->SetStatusEditValue("未审核");
+    TInsertData key;
+    key.FieldName = "SHOWN_KEY";
+    key.Kind = "T";
+    key.Prefix = "K";
+    q->SetInsertData(std::make_shared<std::vector<TInsertData>>(std::vector<TInsertData>{key}));
+    q->OpenData();
+    q->EditRecord();
+    EXPECT_EQ(q->state(), DataSetState::Edit);
+    q->CancelRecord();
+    q->AddRecord();
+    EXPECT_EQ(q->fieldByName("SHOWN_KEY").asString().size(), 13);
+    EXPECT_TRUE(boxes->boxes.empty());
+}
+
 TEST_P(KXQueryStatusTest, VerifyStampsTheRecord)
 {
     auto w = bills("未审核", {"未审核"}, {});
