@@ -8,8 +8,8 @@
 #include "component/KXEdit.h"
 #include "component/KXListBox.h"
 #include "framework/FormControls.h"
+#include "framework/FormGrids.h"
 
-#include <QTableView>
 
 namespace {
 TKXFocusBehaviour* typedBehaviour(QWidget* w)
@@ -44,7 +44,7 @@ void ApplyImeToForm(QWidget* window, const QString& imeName)
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (ControlTag(w) == 100)
             continue;
-        if (qobject_cast<QTableView*>(w) && !dynamic_cast<IKXDataControl*>(w)) {
+        if (IsFormGrid(w)) {
             w->setAttribute(Qt::WA_InputMethodEnabled, false);
         } else if (TKXFocusBehaviour* typed = typedBehaviour(w)) {
             const bool text = typed->EditType == etString;

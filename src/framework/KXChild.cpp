@@ -3,6 +3,7 @@
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "framework/FormControls.h"
+#include "framework/FormGrids.h"
 #include "framework/KXDataControl.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
@@ -31,7 +32,7 @@ bool isKind(QWidget* w, std::initializer_list<TKXControlKind> kinds)
 }
 
 // Grids and trees keep their arrow keys.
-bool isGrid(QWidget* w) { return (qobject_cast<QTableView*>(w) || qobject_cast<QTreeView*>(w)) && !dataControl(w); }
+bool isGrid(QWidget* w) { return IsFormGrid(w) || InsideFormGrid(w) || qobject_cast<QTreeView*>(w); }
 bool isMemo(QWidget* w) { return qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w); }
 
 // The window font is asked for by name; the substitution maps it onto an installed CJK font.
@@ -293,7 +294,7 @@ void TKXChild::ApplyFormSettings()
             source->SetEditColor(EditColor);
         }
         auto* w = qobject_cast<QWidget*>(object);
-        if (!w)
+        if (!w || InsideFormGrid(w))
             continue;
         const int tag = ControlTag(w);
         if (IKXDataControl* control = dataControl(w)) {
@@ -321,7 +322,7 @@ void TKXChild::ApplyFormSettings()
         } else if (qobject_cast<QTreeView*>(w)) {
             SetControlColour(w, browse);
             languageFont(w, true);
-        } else if (qobject_cast<QTableView*>(w)) {
+        } else if (IsFormGrid(w)) {
             SetControlColour(w, browse);
             w->setCursor(Qt::PointingHandCursor);
             if (tag != 100)

@@ -1,9 +1,9 @@
 #include "framework/KXDataSource.h"
 
 #include "framework/FormControls.h"
+#include "framework/FormGrids.h"
 #include "framework/KXDataControl.h"
 
-#include <QTableView>
 
 namespace {
 void enable(QWidget* button, bool on)
@@ -11,9 +11,6 @@ void enable(QWidget* button, bool on)
     if (button)
         button->setEnabled(on);
 }
-
-// Grids other than the edit family's lists.
-bool isGrid(QWidget* w) { return qobject_cast<QTableView*>(w) && !dynamic_cast<IKXDataControl*>(w); }
 }  // namespace
 
 TKXDataSource::TKXDataSource(QWidget* owner) : TDataSource(owner), m_owner(owner)
@@ -99,11 +96,13 @@ void TKXDataSource::UpdateControls()
         return;
     const bool browse = Browsing();
     for (QWidget* control : m_owner->findChildren<QWidget*>()) {
-        if (isGrid(control)) {
+        if (IsFormGrid(control)) {
             if (ControlTag(control) != 1)
-                control->setEnabled(browse);
+                SetFormGridEnabled(control, browse);
             continue;
         }
+        if (InsideFormGrid(control))
+            continue;
         TreatControl(control, browse);
     }
 }

@@ -217,5 +217,34 @@ TEST_P(BoundControlsTest, RebindingDropsALimitTakenFromTheOldField)
     EXPECT_EQ(w.unit->property("dataField").toString(), "NAME");
 }
 
+TEST_P(BoundControlsTest, DetailAndMasterModesTreatTheirOwnCodes)
+{
+    BoundWindow& w = *window;
+    auto* detail = w.bound<TKXDBEdit>("NAME");
+    detail->setProperty("tag", 500);
+    auto* detailFixed = w.bound<TKXDBEdit>("NAME");
+    detailFixed->setProperty("tag", 502);
+    auto* masterPicker = w.bound<TKXDBComboEdit>("UNIT");
+    masterPicker->setProperty("tag", 7);
+    w.ds->IS_DETAIL_CHANGE = true;
+    w.query->EditRecord();
+    EXPECT_FALSE(detail->isReadOnly());
+    EXPECT_TRUE(detailFixed->isReadOnly());
+    // Master controls are not this data source's: the code-2 edit keeps its browse colour.
+    EXPECT_EQ(BoundWindow::colour(w.fixed), ColourFromTColor(kBrowse));
+    EXPECT_EQ(BoundWindow::colour(detail), ColourFromTColor(kEdit));
+    w.query->CancelRecord();
+    EXPECT_TRUE(detail->isReadOnly());
+
+    w.ds->IS_DETAIL_CHANGE = false;
+    w.ds->IS_MASTER_CHANGE = true;
+    w.query->EditRecord();
+    // In the master mode code 7 does not keep a bound combo edit read-only.
+    EXPECT_FALSE(masterPicker->isReadOnly());
+    EXPECT_FALSE(masterPicker->ButtonEnabled());
+    EXPECT_EQ(BoundWindow::colour(detail), ColourFromTColor(kBrowse));
+    w.query->CancelRecord();
+}
+
 TENEMO_ON_EVERY_ENGINE(BoundControlsTest);
 }  // namespace

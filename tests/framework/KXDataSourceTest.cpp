@@ -119,6 +119,31 @@ TEST_P(KXDataSourceTest, AGridWithTagOneStaysUsableWhileEditing)
     window.query->CancelRecord();
 }
 
+// A grid made of several widgets, as the layout grid is.
+class WrappedGrid : public QWidget, public IKXPlainGrid {
+public:
+    explicit WrappedGrid(QWidget* parent) : QWidget(parent), view(new QTableView(this)) {}
+    int gridTag() const override { return property("tag").toInt(); }
+    void setGridEnabled(bool enabled) override { setEnabled(enabled); }
+    void markFieldsNotApplied() override {}
+    void applyFieldsData() override {}
+    QTableView* view;
+};
+
+TEST_P(KXDataSourceTest, GridsAreTreatedWholeByTheirOwnTag)
+{
+    auto* kept = new WrappedGrid(&window);
+    kept->setProperty("tag", 1);
+    auto* locked = new WrappedGrid(&window);
+    takeRightsOf("NOBODY");
+    window.query->EditRecord();
+    EXPECT_TRUE(kept->isEnabled());
+    EXPECT_TRUE(kept->view->isEnabled());
+    EXPECT_FALSE(locked->isEnabled());
+    window.query->CancelRecord();
+    EXPECT_TRUE(locked->isEnabled());
+}
+
 TEST_P(KXDataSourceTest, WithActiveColorOffOnlyTheWindowsHandlerRuns)
 {
     int calls = 0;
