@@ -46,9 +46,9 @@ TSetAutoIDForm::TSetAutoIDForm(QWidget* parent) : QDialog(parent)
     setWindowTitle("编号方式设置窗口");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(QFont("宋体", 9));
-    setFixedSize(344, 353);
-
+    // A fixed size from the layout: the designed 344 x 353 is too small for the installed fonts.
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     for (int i = 0; i < 9; ++i) {
         m_checks[i] = new QCheckBox(kChecks[i].caption, this);
         m_checks[i]->setObjectName(QString("CheckBox%1").arg(i + 1));

@@ -315,6 +315,12 @@ void TFunctionPanels::ShowMainPanel(int n)
     m_shown = n;
 }
 
+void TFunctionPanels::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    LayoutMainPanels();
+}
+
 void TFunctionPanels::LayoutMainPanels()
 {
     m_buttonBox->move(0, RoundLayoutPixels((m_stripInner->height() - m_buttonBox->height()) / 5.0));

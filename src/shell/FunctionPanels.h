@@ -38,6 +38,10 @@ public:
     QPushButton* button(int n) const { return m_buttons.at(static_cast<size_t>(n - 1)); }
     int shownPanel() const { return m_shown; }
 
+protected:
+    // The panels stay centred when the main window changes its size.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void buildStrip();
     void buildPanels();

@@ -87,8 +87,10 @@ void TMainForm::FormCreate()
     connect(m_timer, &QTimer::timeout, this, &TMainForm::TimerTimer);
     ConnectMenuHandlers();
 
+    // The whole screen even where no window manager maximises the window.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
+        setGeometry(area);
         GMainClientWidth = area.width();
         GMainClientHeight = area.height() - menuBar()->sizeHint().height() - statusBar()->sizeHint().height();
     }
