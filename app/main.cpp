@@ -1,4 +1,5 @@
 // Program entry: wires the subsystems together and starts.
+#include "component/BaseWindowHooks.h"
 #include "component/CreationProgressWindow.h"
 #include "component/PickWindows.h"
 #include "foundation/Globals.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
     LoadStatusBarText();
     InstallCreationProgressWindow();
     InstallPickWindows();
+    InstallBaseWindowHooks();
     InstallShellWindows();
 
     StartupHooks& hooks = InstalledStartupHooks();

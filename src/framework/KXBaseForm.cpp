@@ -21,7 +21,8 @@ TKXBaseForm::TKXBaseForm(QWidget* form, bool withSetForm) : m_form(form)
     form->setFont(QFont(QStringLiteral("宋体"), 9));
 }
 
-TKXBaseForm::~TKXBaseForm() = default;
+// The window's datasets are closed and its grids keep their layouts while its controls still exist.
+TKXBaseForm::~TKXBaseForm() { KXChild->FormDestroy(); }
 
 void TKXBaseForm::EnsureCreated()
 {

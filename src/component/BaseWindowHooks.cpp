@@ -1,0 +1,6 @@
+#include "component/BaseWindowHooks.h"
+
+#include "component/ApplyImeToForm.h"
+#include "framework/KXSetForm.h"
+
+void InstallBaseWindowHooks() { SetApplyImeHook(ApplyImeToForm); }
