@@ -1,11 +1,13 @@
 // Charge catalogue, room charge items, total meters, receivables, bills and their year-end copies.
 #include "foundation/schema/CatalogueParts.h"
 
+#include <algorithm>
+
 namespace schema {
 
 QList<TableDef> ChargeTables()
 {
-    return {
+    QList<TableDef> tables = {
         Table("KX_CHARGE_TYPE_TABLE")
             .notNull("CHARGE_TYPE_ID", Varchar(16))
             .notNull("CHARGE_TYPE_NAME", Varchar(20))
@@ -202,92 +204,25 @@ QList<TableDef> ChargeTables()
             .notNull("CLIENT_PAY_MODEL", Varchar(20))
             .audit()
             .key({"CLIENT_PAY_MODEL"}),
-        Table("KX_YEAR_CHARGE_TYPE_TABLE")
-            .notNull("CHARGE_TYPE_ID", Varchar(16))
-            .notNull("CHARGE_TYPE_NAME", Varchar(20))
-            .notNull("PRIOR_ID", Varchar(16))
-            .column("ORDER_ID", Integer)
-            .column("NOTE", Varchar(40))
-            .audit()
-            .key({"CHARGE_TYPE_ID"})
-            .index({"PRIOR_ID"}),
-        Table("KX_YEAR_CLIENT_OUGHT_MONEY_TABLE")
-            .notNull("CHARGE_OUGHT_ID", Varchar(16))
-            .notNull("ROOM_RECORD_ID", Varchar(16))
-            .notNull("CHARGE_MONTH", Varchar(12))
-            .column("CLIENT_NAME", Varchar(30))
-            .notNull("CHARGE_TYPE_ID", Varchar(16))
-            .column("CHARGE_ITEM_NAME", Varchar(20))
-            .column("CHARGE_START_DATE", DateTime)
-            .column("CHARGE_START_DATA", Numeric(20, 2))
-            .column("CHARGE_END_DATE", DateTime)
-            .column("CHARGE_END_DATA", Numeric(20, 2))
-            .column("CHARGE_MOVE_DATA", Numeric(26, 6))
-            .column("CHARGE_MIN_NUMBER", Numeric(20, 4))
-            .column("CHARGE_WEAR", Numeric(26, 6))
-            .column("CHARGE_SUM_DATA", Numeric(26, 6))
-            .column("CHARGE_PRICE", Numeric(20, 6))
-            .column("CHARGE_MONEY", Numeric(20, 2))
-            .column("CHARGE_PAY_MONEY", Numeric(20, 2))
-            .column("CHARGE_OWE_MONEY", Numeric(20, 2))
-            .column("CHARGE_EXPLAIN", Varchar(30))
-            .column("CHARGE_LIMIT_DATE", DateTime)
-            .column("EMPLOYEE_NAME_PAY", Varchar(20))
-            .column("NOTE", Varchar(160))
-            .column("STATUS", Varchar(10))
-            .verification()
-            .audit()
-            .key({"CHARGE_OUGHT_ID", "ROOM_RECORD_ID"}),
-        Table("KX_YEAR_CLIENT_PAY_MASTER_TABLE")
-            .notNull("PAY_RECORD_ID", Varchar(16))
-            .notNull("ROOM_RECORD_ID", Varchar(16))
-            .column("CLIENT_PAY_ID", Varchar(16))
-            .column("CLIENT_PAY_DATE", DateTime)
-            .column("CLIENT_NAME", Varchar(30))
-            .column("CLIENT_PAY_MODEL", Varchar(20))
-            .column("CLIENT_PAY_MONEY", Numeric(20, 2))
-            .column("CLIENT_PRIOR_SURPLUS", Numeric(20, 2))
-            .column("CLIENT_SUM_PAY_MONEY", Numeric(20, 2))
-            .column("CLIENT_REAL_PAY_MONEY", Numeric(20, 2))
-            .column("CLIENT_CURRENTLY_SURPLUS", Numeric(20, 2))
-            .column("EMPLOYEE_NAME_PAY", Varchar(20))
-            .column("NOTE", Varchar(160))
-            .column("STATUS", Varchar(10))
-            .verification()
-            .audit()
-            .key({"PAY_RECORD_ID", "ROOM_RECORD_ID"})
-            .index({"CLIENT_PAY_ID"}),
-        Table("KX_YEAR_CLIENT_PAY_DETAIL_TABLE")
-            .notNull("PAY_RECORD_ID", Varchar(16))
-            .notNull("DETAIL_RECORD_ID", Integer)
-            .notNull("CHARGE_TYPE_ID", Varchar(16))
-            .column("CHARGE_ITEM_NAME", Varchar(20))
-            .column("CHARGE_START_DATE", DateTime)
-            .column("CHARGE_START_DATA", Numeric(20, 2))
-            .column("CHARGE_END_DATE", DateTime)
-            .column("CHARGE_END_DATA", Numeric(20, 2))
-            .column("CHARGE_MOVE_DATA", Numeric(26, 6))
-            .column("CHARGE_MIN_NUMBER", Numeric(20, 4))
-            .column("CHARGE_WEAR", Numeric(26, 6))
-            .column("CHARGE_SUM_DATA", Numeric(26, 6))
-            .column("CHARGE_PRICE", Numeric(20, 6))
-            .column("CHARGE_MONEY", Numeric(20, 2))
-            .column("CHARGE_AMERCEF_MONEY", Numeric(20, 2))
-            .column("CHARGE_SUM_MONEY", Numeric(20, 2))
-            .column("CHARGE_EXPLAIN", Varchar(30))
-            .column("CHARGE_LIMIT_DATE", DateTime)
-            .column("CHARGE_OWE_MONEY", Numeric(20, 2))
-            .column("CURRENTLY_PAY_MONEY", Numeric(20, 2))
-            .column("CHARGE_OUGHT_ID", Varchar(16))
-            .column("NOTE", Varchar(160))
-            .audit()
-            .key({"PAY_RECORD_ID", "DETAIL_RECORD_ID"})
-            .index({"CHARGE_OUGHT_ID"}),
+    };
+    const auto source = [&tables](const char* name) {
+        return *std::find_if(tables.cbegin(), tables.cend(), [name](const TableDef& t) { return t.name == name; });
+    };
+    // The year-end copies keep last year's rows in the shape of the current tables.
+    tables += {
+        CopyOf(source("KX_CHARGE_TYPE_TABLE"), "KX_YEAR_CHARGE_TYPE_TABLE"),
+        CopyOf(source("KX_CLIENT_OUGHT_MONEY_TABLE"), "KX_YEAR_CLIENT_OUGHT_MONEY_TABLE")
+            .without({"CHARGE_MONTH_NUMBER"})
+            .columnAfter("CHARGE_LIMIT_DATE", "EMPLOYEE_NAME_PAY", Varchar(20)),
+        CopyOf(source("KX_CLIENT_PAY_MASTER_TABLE"), "KX_YEAR_CLIENT_PAY_MASTER_TABLE"),
+        CopyOf(source("KX_CLIENT_PAY_DETAIL_TABLE"), "KX_YEAR_CLIENT_PAY_DETAIL_TABLE")
+            .without({"CHARGE_MONTH_NUMBER", "CHARGE_REDUCTION_MONEY", "CHARGE_REAL_MONEY"}),
         Table("KX_YEAR_CARRY_FORWARD_TABLE")
             .notNull("CARRY_FORWARD_YEAR", Varchar(12))
             .column("CARRY_FORWARD_DATE", DateTime)
             .key({"CARRY_FORWARD_YEAR"}),
     };
+    return tables;
 }
 
 }  // namespace schema

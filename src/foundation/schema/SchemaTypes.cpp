@@ -73,4 +73,36 @@ TableBuilder& TableBuilder::seed(const QStringList& columns, const QList<QVarian
     return *this;
 }
 
+TableBuilder& TableBuilder::without(const QStringList& columns)
+{
+    m_table.columns.removeIf([&columns](const ColumnDef& c) { return columns.contains(c.name); });
+    return *this;
+}
+
+TableBuilder& TableBuilder::columnAfter(const QString& after, const QString& name, ColumnSpec spec)
+{
+    qsizetype position = m_table.columns.size();
+    for (qsizetype i = 0; i < m_table.columns.size(); ++i)
+        if (m_table.columns[i].name == after)
+            position = i + 1;
+    m_table.columns.insert(position, ColumnDef{name, spec, false, {}});
+    return *this;
+}
+
+TableBuilder CopyOf(const TableDef& source, const QString& name)
+{
+    TableDef copy = source;
+    const auto renamed = [&](const QString& object) {
+        return object.startsWith(source.name) ? name + object.mid(source.name.size())
+               : object == "PK_" + source.name ? "PK_" + name
+                                               : object;
+    };
+    copy.name = name;
+    copy.primaryKey.name = renamed(copy.primaryKey.name);
+    for (IndexDef& index : copy.indexes)
+        index.name = renamed(index.name);
+    copy.seeds = {};
+    return TableBuilder(std::move(copy));
+}
+
 }  // namespace schema

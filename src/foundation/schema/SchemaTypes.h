@@ -87,6 +87,7 @@ struct TableDef {
 class TableBuilder {
 public:
     explicit TableBuilder(const QString& name) { m_table.name = name; }
+    explicit TableBuilder(TableDef table) : m_table(std::move(table)) {}
 
     TableBuilder& column(const QString& name, ColumnSpec spec, const ColumnDefault& defaultValue = {});
     TableBuilder& notNull(const QString& name, ColumnSpec spec, const ColumnDefault& defaultValue = {});
@@ -105,6 +106,10 @@ public:
     TableBuilder& index(const QStringList& columns);
     TableBuilder& uniqueIndex(const QString& name, const QStringList& columns);
     TableBuilder& seed(const QStringList& columns, const QList<QVariantList>& rows);
+    // Drops columns of a copied table.
+    TableBuilder& without(const QStringList& columns);
+    // A nullable column placed right after an existing one.
+    TableBuilder& columnAfter(const QString& after, const QString& name, ColumnSpec spec);
 
     operator TableDef() const { return m_table; }
 
@@ -113,6 +118,10 @@ private:
 };
 
 inline TableBuilder Table(const QString& name) { return TableBuilder(name); }
+
+// A table with the columns, key and indexes of another under a new name (the year-end copies);
+// the key and indexes follow the new name, seed rows are not copied.
+TableBuilder CopyOf(const TableDef& source, const QString& name);
 
 // A column left NULL by a seed row.
 inline const QVariant Null{};
