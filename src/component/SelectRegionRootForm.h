@@ -20,13 +20,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Makes the root node afresh and selects it.
+    void buildTree();
 
 private:
     void KXTreeViewExpanding(QTreeWidgetItem* node);
     void KXTreeViewCollapsing(QTreeWidgetItem* node);
     void KXTreeViewChange(QTreeWidgetItem* node);
     void Button_okClick();
-    void buildTree();
 
     TKXTreeView* m_tree;
     bool m_builtForAll = false;

@@ -1,5 +1,6 @@
 #include "shell/MainForm.h"
 
+#include "component/SetTitleNameForm.h"
 #include "foundation/ConnectionSettings.h"
 #include "foundation/DatabaseBackup.h"
 #include "foundation/Globals.h"
@@ -61,6 +62,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
 
 TMainForm::~TMainForm()
 {
+    SetTitleCaptionsRefresh({});
     FormDestroy();
 }
 
@@ -86,6 +88,11 @@ void TMainForm::FormCreate()
     m_timer->setInterval(kClockIntervalMs);
     connect(m_timer, &QTimer::timeout, this, &TMainForm::TimerTimer);
     ConnectMenuHandlers();
+    // The title editor of the lower folders renames modules; their menu items and labels follow.
+    SetTitleCaptionsRefresh([this] {
+        ApplyModuleTitleCaptions(m_menu);
+        m_panels->ApplyRunTimeCaptions();
+    });
 
     // The whole screen even where no window manager maximises the window.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {

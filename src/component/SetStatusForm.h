@@ -1,0 +1,33 @@
+#pragma once
+// The status chooser of the audit and status buttons: the caller lists the statuses the user may
+// choose, may name the record's current one, and reads the combo box's text on OK.
+
+#include <QDialog>
+#include <QString>
+
+class QPushButton;
+class TKXComboBox;
+
+class TSetStatusForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TSetStatusForm(QWidget* parent = nullptr);
+
+    TKXComboBox* KXComboBox1;
+    QPushButton* Button_ok;
+    QPushButton* Button_Close;
+    QString CurrentStatus;
+
+    // The chosen status, trimmed.
+    QString ChosenStatus() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormShow();
+    void Button_okClick();
+};
+
+// Asks with a new chooser over `items`; the chosen item, or empty when cancelled.
+QString ChooseStatus(const QStringList& items, const QString& currentStatus = {});

@@ -1,0 +1,40 @@
+#pragma once
+// The module-title editor: the caller sets the one title field it edits; on save the program rows
+// of the module are renamed, the session titles follow, and the main window's texts are refreshed
+// through the hook the shell installs.
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+class QPushButton;
+class TKXEdit;
+
+// Refreshes the main window's menu items and panel labels from the session titles.
+using TitleCaptionsRefresh = std::function<void()>;
+TitleCaptionsRefresh SetTitleCaptionsRefresh(TitleCaptionsRefresh refresh);
+
+class TSetTitleNameForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TSetTitleNameForm(QWidget* parent = nullptr);
+
+    TKXEdit* KXEdit1;
+    QPushButton* Button_ok;
+    QPushButton* Button_Close;
+
+    QString DemandTitleText;
+    QString TruckTitleText;
+    QString SecurityTitleText;
+    QString ParkingSpaceTitleText;
+    QString EdificeWordText;
+    QString ProjectTitleText;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormShow();
+    void Button_okClick();
+    void SaveTitle(const QString& title);
+};

@@ -1,0 +1,169 @@
+#include "component/KXDBEdit.h"
+#include "component/KXEdit.h"
+#include "component/KXNDBGrid.h"
+#include "component/SelectEditForm.h"
+#include "DialogScript.h"
+#include "foundation/Errors.h"
+#include "foundation/Globals.h"
+#include "foundation/SqlHelpers.h"
+#include "framework/KXQuery.h"
+#include "support/SchemaDatabase.h"
+#include "support/ScriptedPresenter.h"
+#include "support/TypeText.h"
+
+#include <QLabel>
+#include <QSqlQuery>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* kTable = "KX_ROOM_TEXT_FIELD1_TABLE";
+constexpr const char* kColumn = "ROOM_TEXT_FIELD1";
+
+void Click(QWidget& window, const char* name)
+{
+    QPushButton* button = window.findChild<QPushButton*>(name);
+    ASSERT_NE(button, nullptr) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+class SelectEditFormTest : public SchemaDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        SchemaDatabaseTest::SetUp();
+        InitSessionGlobals();
+        GCurrentUserName = "张三";
+        GServerDate = "2024-05-06";
+        const QString insert = QString("INSERT INTO %1 (%2, CREATE_NAME, CREATE_DATE) VALUES (?, ?, ?)").arg(kTable, kColumn);
+        exec(insert, {"东向", "李四", "2020-01-02"});
+        exec(insert, {"南向", "李四", "2020-01-02"});
+        exec(insert, {"50%朝南", "李四", "2020-01-02"});
+        form = std::make_unique<TSelectEditForm>();
+        form->SetupCodeTable(kColumn, "朝向", kTable);
+        form->show();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        InitSessionGlobals();
+        SchemaDatabaseTest::TearDown();
+    }
+    QStringList stored()
+    {
+        QStringList values;
+        auto query = OpenSelectQuery(kMainDatabaseName, QString("SELECT %1 FROM %2").arg(kColumn, kTable));
+        for (bool row = query->isValid(); row; row = query->next())
+            values << query->value(0).toString();
+        return values;
+    }
+    QStringList listed()
+    {
+        QStringList values;
+        TKXQuery& q = *form->Query;
+        for (int row = 0; row < q.recordCount(); ++row)
+            values << q.cellValue(row, q.fieldIndex(kColumn)).toString();
+        return values;
+    }
+    void search(const QString& text)
+    {
+        form->KXEdit1->setFocus();
+        form->KXEdit1->setText(text);
+        QTest::keyClick(form->KXEdit1, Qt::Key_Return);
+    }
+
+    ScopedPresenter boxes;
+    std::unique_ptr<TSelectEditForm> form;
+};
+TENEMO_ON_EVERY_ENGINE(SelectEditFormTest);
+
+TEST_P(SelectEditFormTest, AddsRenamesAndRefusesADuplicate)
+{
+    EXPECT_EQ(form->windowTitle(), "朝向数据选择编辑窗口");
+    EXPECT_EQ(form->Label1->text(), "按回车键进行查找");
+    EXPECT_EQ(listed().size(), 3);
+
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    EXPECT_EQ(form->Query->state(), DataSetState::Insert);
+    EXPECT_EQ(form->Label1->text(), "朝向");
+    EXPECT_FALSE(form->button_Ok->isEnabled());
+    QTest::keyClick(form->KXDBEdit1, Qt::Key_F3);  // no confirming while adding
+    EXPECT_EQ(form->result(), 0);
+    TypeText(form->KXDBEdit1, "西向");
+    Click(*form, "button_save");
+    EXPECT_EQ(form->Query->state(), DataSetState::Browse);
+    EXPECT_TRUE(stored().contains("西向"));
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName,
+                               QString("SELECT CREATE_NAME FROM %1 WHERE %2 = ?").arg(kTable, kColumn), {"西向"})
+                  .toString(),
+              "张三");
+
+    // A value that exists is refused and the record stays in insert.
+    Click(*form, "button_add");
+    TypeText(form->KXDBEdit1, "东向");
+    Click(*form, "button_save");
+    EXPECT_EQ(boxes->texts(), QStringList{"朝向重复"});
+    EXPECT_EQ(form->Query->state(), DataSetState::Insert);
+    form->close();
+    EXPECT_TRUE(form->isVisible());  // unsaved work keeps the window open
+    EXPECT_EQ(boxes->last().text, "必须保存或取消新增、修改的数据");
+    Click(*form, "button_cancel");
+    EXPECT_EQ(stored().count("东向"), 1);
+
+    // Renaming updates the one row, keeps its creation stamps and writes the edit stamps.
+    search("东");
+    ASSERT_EQ(listed(), QStringList{"东向"});
+    Click(*form, "button_edit");
+    form->KXDBEdit1->clear();
+    TypeText(form->KXDBEdit1, "正东");
+    Click(*form, "button_save");
+    const QVariantList row = SelectFirstRow(kMainDatabaseName,
+                                            QString("SELECT CREATE_NAME, EDIT_NAME, EDIT_DATE FROM %1 WHERE %2 = ?")
+                                                .arg(kTable, kColumn),
+                                            {"正东"})
+                                 .toList();
+    ASSERT_EQ(row.size(), 3);
+    EXPECT_EQ(row.at(0).toString(), "李四");
+    EXPECT_EQ(row.at(1).toString(), "张三");
+    EXPECT_TRUE(row.at(2).toString().startsWith("2024-05-06"));
+    EXPECT_FALSE(stored().contains("东向"));
+    EXPECT_EQ(stored().size(), 4);
+}
+
+TEST_P(SelectEditFormTest, SearchesLiterallyDeletesAndConfirms)
+{
+    search("%");
+    EXPECT_EQ(listed(), QStringList{"50%朝南"});  // the wildcard is matched as typed
+    search("");
+    EXPECT_EQ(listed().size(), 3);
+    search("南'");
+    EXPECT_TRUE(listed().isEmpty());
+    QTest::keyClick(form.get(), Qt::Key_F3);
+    EXPECT_EQ(boxes->texts(), QStringList{"必须选择一个记录"});
+    Click(*form, "button_All");
+    EXPECT_EQ(listed().size(), 3);
+
+    search("南向");
+    boxes->answer(true);
+    Click(*form, "button_delete");
+    EXPECT_FALSE(stored().contains("南向"));
+
+    Click(*form, "button_All");
+    form->Query->first();
+    const QString first = form->ChosenValue();
+    QTest::keyClick(form.get(), Qt::Key_F3);
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_EQ(form->KXEdit1->text(), first);
+}
+
+TEST(SelectEditForm, RefusesNamesOutsideTheCatalogue)
+{
+    TSelectEditForm form;
+    EXPECT_THROW(form.SetupCodeTable("X; DROP TABLE SYS_USER_TABLE", "x", kTable), EInvalidOperation);
+    EXPECT_THROW(form.SetupCodeTable(kColumn, "x", "NO_SUCH_TABLE"), EInvalidOperation);
+    EXPECT_THROW(form.SetupCodeTable("ROOM_ID", "x", kTable), EInvalidOperation);
+}
+
+}  // namespace
