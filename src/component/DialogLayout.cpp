@@ -1,6 +1,7 @@
 #include "component/DialogLayout.h"
 
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 void LayOutDialog(QWidget* dialog, QLayout* content, std::initializer_list<QWidget*> buttons)
@@ -12,4 +13,12 @@ void LayOutDialog(QWidget* dialog, QLayout* content, std::initializer_list<QWidg
     auto* layout = new QVBoxLayout(dialog);
     layout->addLayout(content);
     layout->addLayout(row);
+}
+
+QPushButton* DialogButton(QWidget* dialog, const char* name, const QString& caption, std::function<void()> clicked)
+{
+    auto* button = new QPushButton(caption, dialog);
+    button->setObjectName(name);
+    QObject::connect(button, &QPushButton::clicked, dialog, std::move(clicked));
+    return button;
 }

@@ -19,12 +19,8 @@ TErrorMsgForm::TErrorMsgForm(QWidget* parent) : QDialog(parent)
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setFont(QFont("宋体", 9));
-    Button_Save = new QPushButton("保存", this);
-    Button_Save->setObjectName("Button_Save");
-    Button_Close = new QPushButton("关闭", this);
-    Button_Close->setObjectName("Button_Close");
-    connect(Button_Save, &QPushButton::clicked, this, &TErrorMsgForm::Button_SaveClick);
-    connect(Button_Close, &QPushButton::clicked, this, &QDialog::reject);
+    Button_Save = DialogButton(this, "Button_Save", "保存", [this] { Button_SaveClick(); });
+    Button_Close = DialogButton(this, "Button_Close", "关闭", [this] { reject(); });
     auto* content = new QVBoxLayout;
     content->addWidget(Memo1);
     LayOutDialog(this, content, {Button_Save, Button_Close});

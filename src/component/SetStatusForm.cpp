@@ -19,12 +19,8 @@ TSetStatusForm::TSetStatusForm(QWidget* parent) : QDialog(parent)
     KXComboBox1->setObjectName("KXComboBox1");
     KXComboBox1->setEditable(false);
     KXComboBox1->Focus().ColorOnFocus = ColourFromTColor(GFocusColor);
-    Button_ok = new QPushButton("确定", this);
-    Button_ok->setObjectName("Button_ok");
-    Button_Close = new QPushButton("关闭", this);
-    Button_Close->setObjectName("Button_Close");
-    connect(Button_ok, &QPushButton::clicked, this, &TSetStatusForm::Button_okClick);
-    connect(Button_Close, &QPushButton::clicked, this, &QDialog::reject);
+    Button_ok = DialogButton(this, "Button_ok", "确定", [this] { Button_okClick(); });
+    Button_Close = DialogButton(this, "Button_Close", "关闭", [this] { reject(); });
     auto* content = new QFormLayout;
     content->addRow("状态", KXComboBox1);
     LayOutDialog(this, content, {Button_ok, Button_Close});

@@ -64,12 +64,8 @@ TSetTitleNameForm::TSetTitleNameForm(QWidget* parent) : QDialog(parent)
     KXEdit1 = new TKXEdit(this);
     KXEdit1->setObjectName("KXEdit1");
     KXEdit1->setControlColours(ColourFromTColor(GEditColor), ColourFromTColor(GEditColor));
-    Button_ok = new QPushButton("保存", this);
-    Button_ok->setObjectName("Button_ok");
-    Button_Close = new QPushButton("关闭", this);
-    Button_Close->setObjectName("Button_Close");
-    connect(Button_ok, &QPushButton::clicked, this, &TSetTitleNameForm::Button_okClick);
-    connect(Button_Close, &QPushButton::clicked, this, &QDialog::reject);
+    Button_ok = DialogButton(this, "Button_ok", "保存", [this] { Button_okClick(); });
+    Button_Close = DialogButton(this, "Button_Close", "关闭", [this] { reject(); });
     auto* content = new QHBoxLayout;
     content->addWidget(KXEdit1);
     LayOutDialog(this, content, {Button_ok, Button_Close});

@@ -5,6 +5,9 @@
 #include "foundation/ModalRunner.h"
 
 #include <QDialog>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
 #include <functional>
 
 template <typename Form>
@@ -17,4 +20,12 @@ ModalHandler Acting(std::function<void(Form&)> act)
         dialog.hide();
         return dialog.result();
     };
+}
+
+// Clicks the window's push button of that name as a user would.
+inline void Click(QWidget& window, const char* name)
+{
+    QPushButton* button = window.findChild<QPushButton*>(name);
+    ASSERT_NE(button, nullptr) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
 }

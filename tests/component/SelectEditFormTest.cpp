@@ -22,13 +22,6 @@ namespace {
 constexpr const char* kTable = "KX_ROOM_TEXT_FIELD1_TABLE";
 constexpr const char* kColumn = "ROOM_TEXT_FIELD1";
 
-void Click(QWidget& window, const char* name)
-{
-    QPushButton* button = window.findChild<QPushButton*>(name);
-    ASSERT_NE(button, nullptr) << name;
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
 class SelectEditFormTest : public SchemaDatabaseTest {
 protected:
     void SetUp() override

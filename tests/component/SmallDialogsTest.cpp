@@ -23,13 +23,6 @@
 
 namespace {
 
-void Click(QWidget& window, const char* name)
-{
-    QPushButton* button = window.findChild<QPushButton*>(name);
-    ASSERT_NE(button, nullptr) << name;
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
 TEST(SetStatusForm, PreselectsTheOtherStatusAndRefusesNone)
 {
     ScopedPresenter boxes;

@@ -27,13 +27,6 @@
 
 namespace {
 
-void Click(QWidget& window, const char* name)
-{
-    QPushButton* button = window.findChild<QPushButton*>(name);
-    ASSERT_NE(button, nullptr) << name;
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
 // Shows the dialog, lets the test act on it, and answers with the dialog's own result.
 TEST(SelectForm, FitsWidthsToTheGrid)
 {
