@@ -1,9 +1,11 @@
 #include "foundation/Globals.h"
+#include "foundation/SqlHelpers.h"
 #include "framework/KXChild.h"
 #include "framework/KXMain.h"
 #include "shell/FunctionPanels.h"
 #include "shell/MainForm.h"
 #include "shell/ModuleTable.h"
+#include "shell/RightTicks.h"
 #include "support/RightsFixture.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
@@ -89,6 +91,23 @@ TEST_P(MainFormTest, AModuleNeedsTheBrowseRightAndOpensOnce)
     ASSERT_NE(open->MenuItem, nullptr);
     EXPECT_EQ(open->MenuItem->text(), "收费类别资料录入编辑");
     EXPECT_TRUE(form->Menu().windowList->menuAction()->isVisible());
+}
+
+TEST_P(MainFormTest, ARightTickedOnTheRightsPageOpensTheModule)
+{
+    create();
+    form->ClickMenuItem("N14");
+    EXPECT_EQ(boxes->texts(), QStringList({"您没有在程序\"收费类别资料录入编辑\"中的权限"}));
+
+    QWidget page;
+    auto* child = new TKXChild(&page);
+    child->DataBaseName = kMainDatabaseName;
+    TRightTicks ticks(*child);
+    ASSERT_TRUE(ticks.Load("U1", "6", "1"));
+    ticks.SetTicked(CB1, true);  // the edit right brings the browse right
+    form->ClickMenuItem("N14");
+    EXPECT_EQ(boxes->texts().size(), 1);
+    EXPECT_NE(form->KXMain()->FindChildByName("ChargeTypeForm"), nullptr);
 }
 
 TEST_P(MainFormTest, RefusesToCloseWhileAModuleWindowIsOpen)
