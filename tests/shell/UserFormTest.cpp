@@ -1,0 +1,164 @@
+#include "foundation/Globals.h"
+#include "foundation/PasswordVerifier.h"
+#include "foundation/SqlHelpers.h"
+#include "framework/dataset/DataSet.h"
+#include "shell/UserForm.h"
+#include "support/RightsFixture.h"
+#include "support/SchemaDatabase.h"
+#include "support/ScriptedPresenter.h"
+#include "support/TypeText.h"
+#include "support/UserFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class UserFormTest : public SchemaDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        SchemaDatabaseTest::SetUp();
+        SetPasswordHashCostForTests(true);
+        InsertTestUser({"A01", "管理员", "pw", true});
+        InsertTestUser({"B02", "张三", "pw2"});
+        GCurrentUserId = "A01";
+        GCurrentUserName = "管理员";
+        GIsSystemUser = true;
+        form = new TUserForm;
+        form->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        delete form.data();
+        InitSessionGlobals();
+        SchemaDatabaseTest::TearDown();
+    }
+    void press(const char* button) { QTest::mouseClick(form->findChild<QToolButton*>(button), Qt::LeftButton); }
+    void type(const char* box, const QString& text)
+    {
+        auto* edit = form->findChild<QLineEdit*>(box);
+        edit->clear();
+        TypeText(edit, text);
+    }
+    QString stored(const QString& sql) { return SelectFirstValue(kMainDatabaseName, sql).toString(); }
+
+    ScopedPresenter boxes;
+    QPointer<TUserForm> form;
+};
+TENEMO_ON_EVERY_ENGINE(UserFormTest);
+
+TEST_P(UserFormTest, AddsAUserWithTheTypedPasswordAndRefusesADuplicate)
+{
+    EXPECT_EQ(form->windowTitle(), "用户管理窗口");
+    EXPECT_EQ(form->Query().recordCount(), 2);
+    EXPECT_EQ(form->Query().fieldIndex("USE_PASSWORD"), -1);
+
+    press("button_add");
+    type("KXDBEdit1", "b02");
+    type("KXDBEdit2", "李四");
+    type("KXEditPassword1", "abc");
+    type("KXEditPassword2", "abc");
+    press("button_save");
+    EXPECT_EQ(boxes->texts(), QStringList{"用户编号重复"});
+    EXPECT_TRUE(form->button_save->isEnabled());
+
+    type("KXDBEdit1", " c03");
+    press("button_save");
+    EXPECT_EQ(boxes->texts().size(), 2);  // the box about the initial password
+    EXPECT_FALSE(form->button_save->isEnabled());
+    EXPECT_EQ(form->Query().recordCount(), 3);
+    EXPECT_EQ(form->KXDBEdit1->text(), "C03");
+    EXPECT_TRUE(CheckPasswordVerifier(StoredPassword("C03"), "abc"));
+
+    // An edit keeps the number and never shows the box again.
+    press("button_edit");
+    EXPECT_TRUE(form->KXDBEdit1->isReadOnly());
+    type("KXDBEdit3", "夜班");
+    press("button_save");
+    EXPECT_EQ(boxes->texts().size(), 2);
+    EXPECT_EQ(stored("SELECT NOTE FROM SYS_USER_TABLE WHERE USE_ID = 'C03'"), "夜班");
+}
+
+TEST_P(UserFormTest, ASystemUserIsNeitherStoppedNorDeleted)
+{
+    press("button_First");
+    ASSERT_EQ(form->KXDBEdit1->text(), "A01");
+    press("button_edit");
+    form->KXDBComboBox1->setCurrentText("停用");
+    press("button_save");
+    EXPECT_EQ(boxes->texts(), QStringList{"该用户是系统管理员,不能被停用"});
+    EXPECT_EQ(form->KXDBComboBox1->currentText(), "有效");
+    EXPECT_EQ(stored("SELECT STOP_RIGHT FROM SYS_USER_TABLE WHERE USE_ID = 'A01'"), "有效");
+
+    press("button_delete");
+    EXPECT_EQ(boxes->texts().last(), "该用户是系统管理员，不能被删除");
+
+    press("button_next");
+    ASSERT_EQ(form->KXDBEdit1->text(), "B02");
+    boxes->answer(true);
+    press("button_delete");
+    EXPECT_EQ(boxes->texts().last(), "请确认是否删除 ?");
+    EXPECT_EQ(form->Query().recordCount(), 1);
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM SYS_USER_TABLE"), "1");
+}
+
+TEST_P(UserFormTest, RightsPageWritesEachTick)
+{
+    form->PageControl1->setCurrentIndex(1);
+    EXPECT_FALSE(form->button_add->isEnabled());
+    auto* users = form->KXDBListBoxUser;
+    auto* programs = form->KXDBListBoxProgram;
+    form->KXDBComboBoxCompose->setCurrentText("基本数据录入编辑");
+    ASSERT_GT(programs->count(), 0);
+    QTest::mouseClick(users->viewport(), Qt::LeftButton, {}, users->visualItemRect(users->item(1)).center());
+    EXPECT_FALSE(form->Panel6->isEnabled());  // only one list clicked
+    QTest::mouseClick(programs->viewport(), Qt::LeftButton, {}, programs->visualItemRect(programs->item(0)).center());
+    ASSERT_TRUE(form->Panel6->isEnabled());
+    EXPECT_FALSE(form->CB[CB3]->isEnabled());
+
+    QTest::mouseClick(form->CB[CB1], Qt::LeftButton);
+    EXPECT_TRUE(form->CB[CB2]->isChecked());
+    EXPECT_EQ(stored("SELECT ADD_RIGHT FROM SYS_RIGHT_TABLE WHERE USE_ID = 'B02' AND COMPOSE_ID = 6 AND PROGRAM_ID = 1"), "是");
+    EXPECT_EQ(stored("SELECT BROWSE_RIGHT FROM SYS_RIGHT_TABLE WHERE USE_ID = 'B02' AND COMPOSE_ID = 6 AND PROGRAM_ID = 1"),
+              "是");
+    QTest::mouseClick(form->CB[CB2], Qt::LeftButton);
+    EXPECT_TRUE(form->CB[CB2]->isChecked());  // snaps back while edit stays ticked
+}
+
+TEST_P(UserFormTest, ProjectRightsAndTheLayoutCleanUpOnClose)
+{
+    exec("INSERT INTO KX_ROOM_TYPE_TABLE (ROOM_TYPE_ID, ROOM_TYPE_NAME, PRIOR_ID, ORDER_ID) VALUES ('001', '甲苑', 'G001', 1)");
+    exec("INSERT INTO SYS_ROOM_DBGRID_TABLE (USE_ID, FORM_NAME, DBGRID_NAME, FIELD_NAME) VALUES ('GONE', 'F', 'G', 'X')");
+    delete form.data();
+    form = new TUserForm;
+    form->show();
+    form->PageControl1->setCurrentIndex(2);
+    press("button_add");
+    EXPECT_EQ(boxes->texts(), QStringList{"必须选择一个物业项目节点"});
+
+    form->KXListProject->setCurrentRow(0);
+    press("button_add");
+    form->PageControl1->setCurrentIndex(0);
+    EXPECT_EQ(form->PageControl1->currentIndex(), 2);
+    EXPECT_EQ(boxes->texts().last(), "必须先保存或取消新增的数据或修改后的数据");
+    form->KXComboEdit2->setCurrentText("张三");
+    press("button_save");
+    EXPECT_EQ(form->KXListProjectUser->count(), 1);
+    EXPECT_EQ(stored("SELECT USE_ID FROM SYS_USER_REGION_RIGHT_TABLE WHERE ROOM_TYPE_ID = '001'"), "B02");
+
+    press("button_close");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull());
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM SYS_ROOM_DBGRID_TABLE WHERE USE_ID = 'GONE'"), "0");
+}
+
+}  // namespace
