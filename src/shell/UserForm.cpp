@@ -102,6 +102,9 @@ QWidget* TUserForm::buildUserPage()
     DBGrid1->FormName = "UserForm";
     DBGrid1->NoSaveLayout = true;
     DBGrid1->SetDataSet(m_query.get());
+    DBGrid1->OnApplyCellAttr = [this](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) {
+        DBGrid1ApplyCellAttr(cell, canvas, state);
+    };
     layout->addWidget(DBGrid1, 1);
     return page;
 }
@@ -441,6 +444,19 @@ void TUserForm::ShowProjectUsers()
         if (!query->next())
             break;
     }
+}
+
+void TUserForm::DBGrid1ApplyCellAttr(const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) const
+{
+    const int column = m_query->fieldIndex("SYS_USER");
+    if (column < 0 || m_query->cellValue(cell.row, column).toString() != "是")
+        return;
+    if (state & QStyle::State_Selected) {
+        canvas.fontColor = QColor(230, 255, 230);
+        return;
+    }
+    canvas.brushColor = QColor(200, 255, 214);
+    canvas.fontColor = Qt::black;
 }
 
 bool TUserForm::FormCloseQuery()

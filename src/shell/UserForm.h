@@ -3,6 +3,7 @@
 // projects each user may see. Every write goes through the user, rights and project-rights
 // routines; the user list never reads the password column.
 
+#include "component/GridCellAttr.h"
 #include "framework/KXAppForm.h"
 #include "shell/RightTicks.h"
 
@@ -76,6 +77,8 @@ private:
     void ShowTicks();
     void CBClick(TRightBox box);
     void ShowProjectUsers();
+    // System users' rows stand out in the user grid.
+    void DBGrid1ApplyCellAttr(const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) const;
     QString CurrentProjectId() const;
 
     std::unique_ptr<TDataSet> m_query;

@@ -1,6 +1,7 @@
 #include "foundation/Globals.h"
 #include "foundation/PasswordVerifier.h"
 #include "foundation/SqlHelpers.h"
+#include "component/KXNDBGrid.h"
 #include "framework/dataset/DataSet.h"
 #include "shell/UserForm.h"
 #include "support/RightsFixture.h"
@@ -86,6 +87,18 @@ TEST_P(UserFormTest, AddsAUserWithTheTypedPasswordAndRefusesADuplicate)
     press("button_save");
     EXPECT_EQ(boxes->texts().size(), 2);
     EXPECT_EQ(stored("SELECT NOTE FROM SYS_USER_TABLE WHERE USE_ID = 'C03'"), "夜班");
+}
+
+TEST_P(UserFormTest, SystemUserRowsStandOut)
+{
+    const auto colours = [&](int row, QStyle::State state) {
+        TCellCanvas canvas{QFont(), Qt::white, Qt::blue};
+        form->DBGrid1->OnApplyCellAttr(form->DBGrid1, {&form->Query(), row, 0, "USE_ID", {}}, canvas, state);
+        return std::pair{canvas.brushColor, canvas.fontColor};
+    };
+    EXPECT_EQ(colours(0, QStyle::State_None), (std::pair{QColor(200, 255, 214), QColor(Qt::black)}));
+    EXPECT_EQ(colours(0, QStyle::State_Selected), (std::pair{QColor(Qt::white), QColor(230, 255, 230)}));
+    EXPECT_EQ(colours(1, QStyle::State_None), (std::pair{QColor(Qt::white), QColor(Qt::blue)}));
 }
 
 TEST_P(UserFormTest, ASystemUserIsNeitherStoppedNorDeleted)
