@@ -227,16 +227,7 @@ void TSelectEditForm::showEvent(QShowEvent* event)
 
 void TSelectEditForm::FormShow()
 {
-    TInsertData createName, createDate;
-    createName.FieldName = "CREATE_NAME";
-    createName.Kind = "A";
-    createName.Value = GCurrentUserName;
-    createDate.FieldName = "CREATE_DATE";
-    createDate.Kind = "A";
-    createDate.Value = GServerDate;
-    Query->SetInsertData(std::make_shared<std::vector<TInsertData>>(std::vector<TInsertData>{createName, createDate}));
-    Query->SetEditData(std::make_shared<std::vector<TEditData>>(
-        std::vector<TEditData>{{"EDIT_NAME", {}, GCurrentUserName}, {"EDIT_DATE", {}, GServerDate}}));
+    Query->SetAuditStamps();
 
     Query->YearMonth = GServerDate.left(4) + GServerDate.mid(5, 2);
     Query->DayValue = QDate::currentDate().toString("yyyyMMdd");

@@ -345,3 +345,17 @@ void TKXQuery::CancelRecord()
     PostOnly = false;
     QuietEdit = false;
 }
+
+void TKXQuery::SetAuditStamps()
+{
+    TInsertData createName, createDate;
+    createName.FieldName = QStringLiteral("CREATE_NAME");
+    createName.Kind = QStringLiteral("A");
+    createName.Value = GCurrentUserName;
+    createDate.FieldName = QStringLiteral("CREATE_DATE");
+    createDate.Kind = QStringLiteral("A");
+    createDate.Value = GServerDate;
+    SetInsertData(std::make_shared<std::vector<TInsertData>>(std::vector<TInsertData>{createName, createDate}));
+    SetEditData(std::make_shared<std::vector<TEditData>>(std::vector<TEditData>{
+        {QStringLiteral("EDIT_NAME"), {}, GCurrentUserName}, {QStringLiteral("EDIT_DATE"), {}, GServerDate}}));
+}

@@ -86,6 +86,9 @@ public:
     void SetCheckData(TCheckDataArray data) { m_checkData = std::move(data); }
     void SetInsertData(TInsertDataArray data) { m_insertData = std::move(data); }
     void SetEditData(TEditDataArray data) { m_editData = std::move(data); }
+    // The four audit columns: CREATE_NAME and CREATE_DATE set on insert, EDIT_NAME and EDIT_DATE on
+    // every save, from the session's user and working date.
+    void SetAuditStamps();
     const TFieldsDataArray& FieldsData() const { return m_fieldsData; }
     const TCheckDataArray& CheckData() const { return m_checkData; }
     const TInsertDataArray& InsertData() const { return m_insertData; }

@@ -1,5 +1,6 @@
 #include "shell/ShellWindows.h"
 
+#include "component/DecimalForm.h"
 #include "shell/ModuleTable.h"
 #include "shell/PasswordChangeForm.h"
 #include "shell/UserForm.h"
@@ -8,4 +9,5 @@ void InstallShellWindows()
 {
     RegisterModuleWindow(kPasswordChangeFormKey, [](QWidget* owner) { return new TPasswordChangeForm(owner); });
     RegisterModuleWindow(kUserFormKey, [](QWidget* owner) { return new TUserForm(owner); });
+    RegisterModuleWindow(kDecimalFormKey, [](QWidget* owner) { return new TDecimalForm(owner); });
 }
