@@ -4,7 +4,6 @@
 #include "component/PickWindows.h"
 #include "foundation/Globals.h"
 #include "foundation/ModalRunner.h"
-#include "foundation/ProgramTermination.h"
 #include "foundation/Settings.h"
 #include "framework/ErrorReport.h"
 #include "shell/EnrolForm.h"
@@ -22,11 +21,11 @@ std::unique_ptr<QWidget> createMainWindow()
     return std::make_unique<TMainForm>();
 }
 
-// A second copy brings the first to the front and ends.
+// A second copy brings the first to the front and asks to end.
 void checkSingleInstance(QWidget& mainWindow)
 {
-    if (auto* main = qobject_cast<TMainForm*>(&mainWindow); main && !main->StartSingleInstance())
-        RequestTermination();
+    if (auto* main = qobject_cast<TMainForm*>(&mainWindow))
+        main->StartSingleInstance();
 }
 
 bool runFirstRunSetup()

@@ -19,7 +19,7 @@ public:
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // The single-instance check; false when another copy runs and this one must end.
+    // The single-instance check; false when another copy runs: termination has been requested.
     bool StartSingleInstance();
     // Runs the handler of a menu item, as the panels and the tool bar do.
     void ClickMenuItem(const QString& item);
