@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -73,7 +74,19 @@ bool TKXMain::HasBrowseRight(const QString& groupName, const QString& programNam
     return rights.Found && rights.Browse;
 }
 
-void TKXMain::BringMainWindowForward() { bringForward(m_mainWindow); }
+// Before the log-on the main window is not shown yet: a second start must not show it, only bring
+// forward the dialog the first copy is waiting in.
+void TKXMain::BringMainWindowForward()
+{
+    if (m_mainWindow->isVisible()) {
+        bringForward(m_mainWindow);
+        return;
+    }
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
+}
 
 bool TKXMain::ActivateChild(const QString& formName)
 {

@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QApplication>
+#include "framework/SingleInstance.h"
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {
@@ -212,6 +214,32 @@ TEST_P(KXMainTest, SecondStartBringsTheFirstForwardAndEnds)
     EXPECT_EQ(terminations, 1);
     EXPECT_TRUE(TerminationRequested());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !(first.window.windowState() & Qt::WindowMinimized); }, 2000));
+
+    ClearTerminationRequest();
+    SetTerminationHook(previous);
+}
+
+TEST_P(KXMainTest, SecondStartBeforeTheLogOnKeepsTheMainWindowHidden)
+{
+    QTemporaryDir folder;
+    const QString title = "物业管理系统-hidden-" + QString::number(QCoreApplication::applicationPid());
+    const TerminationHook previous = SetTerminationHook([] {});
+    ClearTerminationRequest();
+
+    MainWindow first;
+    first.window.hide();  // the first copy still waits in its log-on
+    first.main->SetInstanceFolder(folder.path());
+    ASSERT_TRUE(first.main->Start(title));
+    auto* instance = first.main->findChild<TSingleInstance*>();
+    ASSERT_NE(instance, nullptr);
+    QSignalSpy activated(instance, &TSingleInstance::activationRequested);
+
+    MainWindow second;
+    second.main->SetInstanceFolder(folder.path());
+    EXPECT_FALSE(second.main->Start(title));
+    ASSERT_TRUE(activated.wait(2000));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(first.window.isVisible());
 
     ClearTerminationRequest();
     SetTerminationHook(previous);
