@@ -122,6 +122,11 @@ QVariant SelectFirstValue(const QString& databaseName, const QString& sql, const
     return hasCurrentRow(*query) ? QVariant(query->value(0).toString()) : QVariant(QString());
 }
 
+bool SelectRowExists(const QString& databaseName, const QString& sql, const SqlParams& params)
+{
+    return hasCurrentRow(*OpenSelectQuery(databaseName, sql, params));
+}
+
 QVariant SelectFirstNumber(const QString& databaseName, const QString& sql, const SqlParams& params)
 {
     auto query = OpenSelectQuery(databaseName, sql, params);

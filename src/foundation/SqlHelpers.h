@@ -30,6 +30,8 @@ std::unique_ptr<QSqlQuery> OpenSelectQueryForWindow(const QString& databaseName,
                                                     QWidget* window, const SqlParams& params = {});
 bool ExecSqlText(const QString& databaseName, const QString& sql, const SqlParams& params = {});
 QVariant SelectFirstValue(const QString& databaseName, const QString& sql, const SqlParams& params = {});
+// Whether the select gives at least one row.
+bool SelectRowExists(const QString& databaseName, const QString& sql, const SqlParams& params = {});
 QVariant SelectFirstNumber(const QString& databaseName, const QString& sql, const SqlParams& params = {});
 QVariant SelectFirstRow(const QString& databaseName, const QString& sql, const SqlParams& params = {});
 

@@ -79,9 +79,8 @@ bool TKXChild::SetRightValue(const QString& userId, const QString& groupIdText, 
         return false;
     const QString column = kRightColumns[rightIndex];
     const SqlParams key{userId, groupIdText.toInt(), programIdText.toInt()};
-    const QVariant existing = firstValue(
-        DataBaseName, "SELECT USE_ID FROM SYS_RIGHT_TABLE WHERE USE_ID = ? AND COMPOSE_ID = ? AND PROGRAM_ID = ?", key);
-    if (existing.isValid())
+    if (SelectRowExists(DataBaseName,
+                        "SELECT USE_ID FROM SYS_RIGHT_TABLE WHERE USE_ID = ? AND COMPOSE_ID = ? AND PROGRAM_ID = ?", key))
         return ExecSqlText(DataBaseName,
                            QString("UPDATE SYS_RIGHT_TABLE SET %1 = ? WHERE USE_ID = ? AND COMPOSE_ID = ? AND PROGRAM_ID = ?")
                                .arg(column),

@@ -5,18 +5,11 @@
 #include "foundation/SqlHelpers.h"
 #include "foundation/TextHelpers.h"
 
-namespace {
-bool exists(const QString& sql, const SqlParams& params)
-{
-    auto query = OpenSelectQuery(kMainDatabaseName, sql, params);
-    return query->isActive() && query->isValid();
-}
-}  // namespace
-
 bool IsFirstLevelProject(const QString& roomTypeId)
 {
-    return exists("SELECT ROOM_TYPE_ID FROM KX_ROOM_TYPE_TABLE WHERE ROOM_TYPE_ID = ? AND PRIOR_ID = ?",
-                  {roomTypeId, QString(kProjectRootId)});
+    return SelectRowExists(kMainDatabaseName,
+                           "SELECT ROOM_TYPE_ID FROM KX_ROOM_TYPE_TABLE WHERE ROOM_TYPE_ID = ? AND PRIOR_ID = ?",
+                           {roomTypeId, QString(kProjectRootId)});
 }
 
 bool AddProjectRight(const QString& userId, const QString& roomTypeId, const QString& typedNote)
@@ -25,7 +18,7 @@ bool AddProjectRight(const QString& userId, const QString& roomTypeId, const QSt
         ShowInfoBox("必须选择一个物业项目节点");
         return false;
     }
-    if (!exists("SELECT USE_ID FROM SYS_USER_TABLE WHERE USE_ID = ?", {userId})) {
+    if (!SelectRowExists(kMainDatabaseName, "SELECT USE_ID FROM SYS_USER_TABLE WHERE USE_ID = ?", {userId})) {
         ShowInfoBox("用户姓名必须有一个值");
         return false;
     }
@@ -34,8 +27,9 @@ bool AddProjectRight(const QString& userId, const QString& roomTypeId, const QSt
         ShowInfoBox("数据太大,不能保存数据");
         return false;
     }
-    if (exists("SELECT USE_ID FROM SYS_USER_REGION_RIGHT_TABLE WHERE USE_ID = ? AND ROOM_TYPE_ID = ?",
-               {userId, roomTypeId})) {
+    if (SelectRowExists(kMainDatabaseName,
+                        "SELECT USE_ID FROM SYS_USER_REGION_RIGHT_TABLE WHERE USE_ID = ? AND ROOM_TYPE_ID = ?",
+                        {userId, roomTypeId})) {
         ShowInfoBox("该物业项目已有该用户权限记录,记录重复");
         return false;
     }

@@ -8,12 +8,6 @@
 #include "foundation/TextHelpers.h"
 
 namespace {
-bool exists(const QString& sql, const SqlParams& params)
-{
-    auto query = OpenSelectQuery(kMainDatabaseName, sql, params);
-    return query->isActive() && query->isValid();
-}
-
 // The first missing or over-long value of a user record, as the user is told it.
 QString valueRefusal(const TUserRecord& user)
 {
@@ -46,11 +40,12 @@ bool refused(const QString& text)
 
 QString UserDuplicateText(const QString& id, const QString& name, const QString& ownId)
 {
-    if (id != ownId && exists("SELECT USE_ID FROM SYS_USER_TABLE WHERE USE_ID = ?", {id}))
+    if (id != ownId && SelectRowExists(kMainDatabaseName, "SELECT USE_ID FROM SYS_USER_TABLE WHERE USE_ID = ?", {id}))
         return "用户编号重复";
     // A null text would bind as NULL and make the comparison never true.
     const QString own = ownId.isNull() ? QString("") : ownId;
-    if (exists("SELECT USE_ID FROM SYS_USER_TABLE WHERE USE_NAME = ? AND USE_ID <> ?", {name, own}))
+    if (SelectRowExists(kMainDatabaseName, "SELECT USE_ID FROM SYS_USER_TABLE WHERE USE_NAME = ? AND USE_ID <> ?",
+                        {name, own}))
         return "用户名称重复";
     return {};
 }
@@ -104,7 +99,8 @@ bool ChangeUser(TUserRecord& typed)
 
 bool IsSystemUser(const QString& userId)
 {
-    return exists("SELECT USE_ID FROM SYS_USER_TABLE WHERE USE_ID = ? AND SYS_USER = ?", {userId, QString("是")});
+    return SelectRowExists(kMainDatabaseName, "SELECT USE_ID FROM SYS_USER_TABLE WHERE USE_ID = ? AND SYS_USER = ?",
+                           {userId, QString("是")});
 }
 
 bool DeleteUser(const QString& userId)
