@@ -68,7 +68,7 @@ TKXAppForm::TKXAppForm(QWidget* owner) : QWidget(owner, Qt::Window), TKXBaseForm
     BindKey(Qt::Key_F12, button_close);
 }
 
-QToolButton* TKXAppForm::AddToolButton(const char* name, const char* caption, bool visible)
+QToolButton* TKXAppForm::AddToolButton(const char* name, const char* caption, bool visible, QWidget* before)
 {
     auto* button = new QToolButton(ToolBar1);
     button->setObjectName(QString::fromLatin1(name));
@@ -78,7 +78,7 @@ QToolButton* TKXAppForm::AddToolButton(const char* name, const char* caption, bo
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRaise(true);
-    m_toolLayout->addWidget(button);
+    m_toolLayout->insertWidget(before ? m_toolLayout->indexOf(before) : -1, button);
     button->setVisible(visible);
     return button;
 }

@@ -56,9 +56,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // The area below the tool bar.
     QVBoxLayout* FormLayout() const { return m_layout; }
+    // A tool-bar button styled as the others, placed before `before` or at the end.
+    QToolButton* AddToolButton(const char* name, const char* caption, bool visible, QWidget* before = nullptr);
 
 private:
-    QToolButton* AddToolButton(const char* name, const char* caption, bool visible);
     QVBoxLayout* m_layout;
     QHBoxLayout* m_toolLayout;
 };

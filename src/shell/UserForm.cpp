@@ -1,11 +1,16 @@
 #include "shell/UserForm.h"
 
+#include "component/FindSimpleFormDialog.h"
+#include "component/GridExcelExport.h"
 #include "component/KXNDBGrid.h"
+#include "component/QueryWithProgress.h"
+#include "foundation/Globals.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/KXChild.h"
-#include "framework/dataset/DataSet.h"
+#include "framework/KXQuery.h"
 #include "shell/ProjectRights.h"
+#include "shell/UserListFields.h"
 #include "shell/UserRecords.h"
 
 #include <QCheckBox>
@@ -22,8 +27,8 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr const char* kUsersSql = "SELECT USE_ID, USE_NAME, SYS_USER, STOP_RIGHT, NOTE, CREATE_NAME, CREATE_DATE, "
-                                  "EDIT_NAME, EDIT_DATE FROM SYS_USER_TABLE ORDER BY USE_ID";
+const QString kUsersSelect = QString("SELECT %1 FROM SYS_USER_TABLE").arg(kUserListColumns);
+constexpr const char* kUsersOrder = " ORDER BY USE_ID";
 constexpr const char* kPageLocked = "必须先保存或取消新增的数据或修改后的数据";
 // The boxes from top to bottom.
 constexpr TRightBox kBoxOrder[] = {CB1, CB2, CB3, CB4, CB6, CB5};
@@ -41,7 +46,7 @@ QString fieldText(TDataSet& data, const char* name)
 }
 }  // namespace
 
-TUserForm::TUserForm(QWidget* owner) : TKXAppForm(owner), m_query(std::make_unique<TDataSet>())
+TUserForm::TUserForm(QWidget* owner) : TKXAppForm(owner), m_query(std::make_unique<TKXQuery>(this))
 {
     setObjectName("UserForm");
     setWindowTitle("用户管理窗口");
@@ -51,7 +56,11 @@ TUserForm::TUserForm(QWidget* owner) : TKXAppForm(owner), m_query(std::make_uniq
     m_ticks = std::make_unique<TRightTicks>(*KXChild);
     button_check->hide();
     Button_Other->hide();
-    button_find->setEnabled(false);  // the find dialog is not part of this window yet
+    Button_Excel = AddToolButton("Button_Excel", "导到Excel", true, button_close);
+    connect(Button_Excel, &QToolButton::clicked, this, [this] { Button_ExcelClick(); });
+    FindSimpleFormDialog = new TFindSimpleFormDialog(this);
+    FindSimpleFormDialog->ColorOnFocus = GFocusColor;
+    FindSimpleFormDialog->Color = GEditColor;
     for (QToolButton* b : {button_First, button_Prior, button_next, button_Last})
         b->show();
 
@@ -65,7 +74,8 @@ TUserForm::TUserForm(QWidget* owner) : TKXAppForm(owner), m_query(std::make_uniq
     FormLayout()->addWidget(PageControl1);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) { PageControl1Change(page); });
 
-    m_query->setSql(kUsersSql);
+    FindSimpleFormDialog->SetFieldsData(DBGrid1->FieldsData());
+    m_query->setSql(kUsersSelect + kUsersOrder);
     OpenUsers();
     SetEditing(false, false);
 }
@@ -75,6 +85,8 @@ TUserForm::~TUserForm()
     if (KXChild)
         KXChild->FormDestroy();
 }
+
+TDataSet& TUserForm::Query() const { return *m_query; }
 
 QWidget* TUserForm::buildUserPage()
 {
@@ -99,8 +111,11 @@ QWidget* TUserForm::buildUserPage()
     record->addRow("确认口令", KXEditPassword2);
     layout->addLayout(record);
     DBGrid1 = named(new TKXNDBGrid(page), "DBGrid1");
-    DBGrid1->FormName = "UserForm";
-    DBGrid1->NoSaveLayout = true;
+    DBGrid1->NoSaveLayout = true;  // no stored layout: the grid shows the descriptions as they are
+    const TFieldsDataArray fields = UserListFields();
+    m_query->SetFieldsData(fields);
+    m_query->DBNGride = DBGrid1;
+    DBGrid1->SetFieldsData(fields);
     DBGrid1->SetDataSet(m_query.get());
     DBGrid1->OnApplyCellAttr = [this](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) {
         DBGrid1ApplyCellAttr(cell, canvas, state);
@@ -194,8 +209,8 @@ QWidget* TUserForm::buildProjectPage()
 
 void TUserForm::OpenUsers(const QString& currentId)
 {
-    m_query->close();
-    m_query->open();
+    m_query->CloseData();
+    m_query->OpenData();
     for (m_query->first(); !currentId.isEmpty() && !m_query->eof(); m_query->next())
         if (fieldText(*m_query, "USE_ID") == currentId)
             break;
@@ -249,6 +264,8 @@ void TUserForm::SetEditing(bool editing, bool adding)
     button_delete->setEnabled(listPage && !editing);
     button_save->setEnabled(editing);
     button_cancel->setEnabled(editing);
+    button_find->setEnabled(listPage && !editing);
+    Button_Excel->setEnabled(userPage && !editing);
     button_print->setEnabled(false);  // the user list report is not part of this window yet
     for (QToolButton* b : {button_First, button_Prior, button_next, button_Last})
         b->setEnabled(userPage && !editing);
@@ -333,6 +350,26 @@ void TUserForm::button_cancelClick()
     SetEditing(false, false);
     ShowCurrentUser();
     ShowProjectUsers();
+}
+
+void TUserForm::button_findClick()
+{
+    if (m_editing || !FindSimpleFormDialog->Execute())
+        return;
+    QString condition;
+    FindSimpleFormDialog->GetCondition(condition);
+    const QString sql = FindSimpleFormDialog->GetAllData() ? kUsersSelect : kUsersSelect + " WHERE " + condition;
+    RunQueryWithProgress(*m_query, sql + kUsersOrder);
+    FillUserLists();
+    ShowCurrentUser();
+    SetEditing(false, false);
+}
+
+void TUserForm::Button_ExcelClick()
+{
+    TKXExcel excel;
+    excel.ReportName = "用户列表";
+    ExportGridToExcel(excel, *DBGrid1);
 }
 
 void TUserForm::button_deleteClick()

@@ -16,8 +16,11 @@ class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QTabWidget;
+class QToolButton;
 class TDataSet;
+class TFindSimpleFormDialog;
 class TKXNDBGrid;
+class TKXQuery;
 
 inline constexpr const char* kUserFormKey = "UserForm";
 
@@ -47,14 +50,18 @@ public:
     QListWidget* KXListProjectUser;  // users who may see the chosen project
     QComboBox* KXComboEdit2;  // user to give the chosen project
     QLineEdit* KXDBEdit9;  // note of a project right
+    QToolButton* Button_Excel;  // the user list as a workbook
+    TFindSimpleFormDialog* FindSimpleFormDialog;
 
-    TDataSet& Query() const { return *m_query; }
+    TDataSet& Query() const;
 
     void button_addClick() override;
     void button_editClick() override;
     void button_deleteClick() override;
     void button_saveClick() override;
     void button_cancelClick() override;
+    void button_findClick() override;
+    void Button_ExcelClick();
     void button_FirstClick() override;
     void Button_PriorClick() override;
     void Button_NextClick() override;
@@ -81,7 +88,7 @@ private:
     void DBGrid1ApplyCellAttr(const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) const;
     QString CurrentProjectId() const;
 
-    std::unique_ptr<TDataSet> m_query;
+    std::unique_ptr<TKXQuery> m_query;
     std::unique_ptr<TRightTicks> m_ticks;
     bool m_editing = false;
     bool m_adding = false;

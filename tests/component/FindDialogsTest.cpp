@@ -6,7 +6,7 @@
 #include "component/KXFindSimpleForm.h"
 #include "foundation/TextValuePicker.h"
 #include "FindFieldFixture.h"
-#include "DialogScript.h"
+#include "support/DialogScript.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedPresenter.h"
 

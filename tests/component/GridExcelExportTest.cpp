@@ -1,5 +1,5 @@
 #include "GridTestWindow.h"
-#include "XlsxReader.h"
+#include "support/XlsxReader.h"
 #include "component/GridExcelExport.h"
 #include "support/ScriptedPresenter.h"
 

@@ -1,4 +1,4 @@
-#include "XlsxReader.h"
+#include "support/XlsxReader.h"
 #include "component/KXExcel.h"
 #include "framework/dataset/DataSet.h"
 #include "support/ScriptedPresenter.h"

@@ -1,4 +1,4 @@
-#include "XlsxReader.h"
+#include "support/XlsxReader.h"
 #include "component/FixedReport.h"
 #include "component/KXEdit.h"
 #include "component/PrevForm.h"

@@ -2,7 +2,7 @@
 #include "component/KXEdit.h"
 #include "component/KXNDBGrid.h"
 #include "component/SelectEditForm.h"
-#include "DialogScript.h"
+#include "support/DialogScript.h"
 #include "foundation/Errors.h"
 #include "foundation/Globals.h"
 #include "foundation/SqlHelpers.h"

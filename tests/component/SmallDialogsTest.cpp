@@ -7,7 +7,7 @@
 #include "component/SelectRegionForm.h"
 #include "component/SetStatusForm.h"
 #include "component/SetTitleNameForm.h"
-#include "DialogScript.h"
+#include "support/DialogScript.h"
 #include "foundation/Globals.h"
 #include "foundation/SqlHelpers.h"
 #include "support/ScriptedPresenter.h"

@@ -9,7 +9,7 @@
 #include "component/SelectRegionRootForm.h"
 #include "component/SelectReportForm.h"
 #include "foundation/Errors.h"
-#include "DialogScript.h"
+#include "support/DialogScript.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedPresenter.h"
 

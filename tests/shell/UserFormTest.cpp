@@ -1,14 +1,18 @@
 #include "foundation/Globals.h"
 #include "foundation/PasswordVerifier.h"
 #include "foundation/SqlHelpers.h"
+#include "component/KXExcel.h"
+#include "component/KXFindSimpleForm.h"
 #include "component/KXNDBGrid.h"
 #include "framework/dataset/DataSet.h"
 #include "shell/UserForm.h"
+#include "support/DialogScript.h"
 #include "support/RightsFixture.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TypeText.h"
 #include "support/UserFixture.h"
+#include "support/XlsxReader.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -87,6 +91,83 @@ TEST_P(UserFormTest, AddsAUserWithTheTypedPasswordAndRefusesADuplicate)
     press("button_save");
     EXPECT_EQ(boxes->texts().size(), 2);
     EXPECT_EQ(stored("SELECT NOTE FROM SYS_USER_TABLE WHERE USE_ID = 'C03'"), "夜班");
+}
+
+TEST_P(UserFormTest, FindNarrowsTheUserListOnEveryPage)
+{
+    InsertTestUser({"C03", "张五", "pw3", false, true});
+    ScopedModalScript script;
+    struct Case {
+        const char* field;
+        const char* relation;
+        QString value;
+        QStringList ids;
+    };
+    const Case cases[] = {
+        {"用户姓名", "相似", "张", {"B02", "C03"}},
+        {"用户状态", "等于", "停用", {"C03"}},
+        {"用户编号", "等于", "B02' OR '1'='1", {}},
+    };
+    for (const Case& c : cases) {
+        script.then(Acting<TKXFindSimpleForm>([&](TKXFindSimpleForm& find) {
+            find.ComboBox1->setCurrentText(c.field);
+            find.ComboBox2->setCurrentText(c.relation);
+            if (find.ComboBox3->isVisible()) {
+                find.ComboBox3->setCurrentText(c.value);
+            } else {
+                find.TextEdit->clear();
+                TypeText(find.TextEdit, c.value);
+            }
+            Click(find, "SureButton");
+        }));
+        press("button_find");
+        QStringList ids;
+        for (int row = 0; row < form->Query().recordCount(); ++row)
+            ids << form->Query().cellValue(row, form->Query().fieldIndex("USE_ID")).toString();
+        EXPECT_EQ(ids, c.ids) << c.field;
+        EXPECT_EQ(form->KXDBListBoxUser->count(), c.ids.size());
+        EXPECT_EQ(form->KXDBEdit1->text(), c.ids.value(0));
+        EXPECT_EQ(form->button_edit->isEnabled(), !c.ids.isEmpty());
+        EXPECT_EQ(boxes->texts().last(), c.ids.isEmpty() ? QString("没有找到符合条件的纪录")
+                                                         : QString("共找到 %1 个符合条件的纪录").arg(c.ids.size()));
+    }
+    script.then(Acting<TKXFindSimpleForm>([](TKXFindSimpleForm& find) { Click(find, "AllDataButton"); }));
+    press("button_find");
+    EXPECT_EQ(form->Query().recordCount(), 3);
+    EXPECT_EQ(script.unexpected(), 0);
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM SYS_USER_TABLE"), "3");
+}
+
+TEST_P(UserFormTest, ExportWritesTheShownUserList)
+{
+    QStringList opened;
+    const OpenWorkbookHook previous = SetOpenWorkbookHook([&](const QString& file) {
+        opened << file;
+        return true;
+    });
+    press("Button_Excel");
+    SetOpenWorkbookHook(previous);
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join("|").toStdString();
+    ASSERT_EQ(opened.size(), 1);
+    const XlsxSheet sheet = ReadFirstSheet(opened[0]);
+    EXPECT_EQ(sheet.name, "用户列表");
+    QStringList header;
+    for (const char* cell : {"A1", "B1", "C1", "D1", "E1", "F1", "G1", "H1", "I1"})
+        header << sheet.text(cell);
+    // The system-user flag stays hidden as in the grid, and the password was never read.
+    EXPECT_EQ(header, QStringList({"用户编号", "用户姓名", "用户状态", "备注", "建档人员", "建档日期", "修改人员",
+                                   "修改日期", ""}));
+    EXPECT_EQ(sheet.text("A2"), "A01");
+    EXPECT_EQ(sheet.text("B3"), "张三");
+    EXPECT_EQ(sheet.text("C3"), "有效");
+    EXPECT_FALSE(sheet.cells.contains("A4"));
+
+    press("button_edit");
+    EXPECT_FALSE(form->Button_Excel->isEnabled());
+    press("button_cancel");
+    form->PageControl1->setCurrentIndex(1);
+    EXPECT_FALSE(form->Button_Excel->isEnabled());
+    EXPECT_FALSE(form->button_find->isEnabled());
 }
 
 TEST_P(UserFormTest, SystemUserRowsStandOut)
