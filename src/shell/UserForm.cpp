@@ -2,15 +2,18 @@
 
 #include "component/FindSimpleFormDialog.h"
 #include "component/GridExcelExport.h"
+#include "component/CodedTreeQueries.h"
 #include "component/KXNDBGrid.h"
+#include "component/KXTreeView.h"
 #include "component/QueryWithProgress.h"
 #include "foundation/Globals.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/KXChild.h"
 #include "framework/KXQuery.h"
+#include "framework/dataset/DataSet.h"
 #include "shell/ProjectRights.h"
-#include "shell/UserListFields.h"
+#include "shell/UserFormFields.h"
 #include "shell/UserRecords.h"
 
 #include <QCheckBox>
@@ -30,6 +33,10 @@ namespace {
 const QString kUsersSelect = QString("SELECT %1 FROM SYS_USER_TABLE").arg(kUserListColumns);
 constexpr const char* kUsersOrder = " ORDER BY USE_ID";
 constexpr const char* kPageLocked = "必须先保存或取消新增的数据或修改后的数据";
+constexpr const char* kProjectUsersSql =
+    "SELECT U.USE_NAME, R.USE_ID, R.NOTE, R.CREATE_NAME, R.CREATE_DATE, R.EDIT_NAME, R.EDIT_DATE "
+    "FROM SYS_USER_REGION_RIGHT_TABLE R LEFT JOIN SYS_USER_TABLE U ON U.USE_ID = R.USE_ID "
+    "WHERE R.ROOM_TYPE_ID = ? ORDER BY R.USE_ID";
 // The boxes from top to bottom.
 constexpr TRightBox kBoxOrder[] = {CB1, CB2, CB3, CB4, CB6, CB5};
 
@@ -46,7 +53,8 @@ QString fieldText(TDataSet& data, const char* name)
 }
 }  // namespace
 
-TUserForm::TUserForm(QWidget* owner) : TKXAppForm(owner), m_query(std::make_unique<TKXQuery>(this))
+TUserForm::TUserForm(QWidget* owner)
+    : TKXAppForm(owner), m_query(std::make_unique<TKXQuery>(this)), m_rights(std::make_unique<TKXQuery>(this))
 {
     setObjectName("UserForm");
     setWindowTitle("用户管理窗口");
@@ -179,31 +187,38 @@ QWidget* TUserForm::buildProjectPage()
 {
     auto* page = named(new QWidget, "SheetCompanyRight");
     auto* layout = new QHBoxLayout(page);
-    KXListProject = named(new QListWidget(page), "KXTreeView");
+    KXTreeView = named(new TKXTreeView(page), "KXTreeView");
+    KXTreeView->DataBaseName = kMainDatabaseName;
+    KXTreeView->RootId = kProjectRootId;
+    KXTreeView->RootName = "物业项目";
+    // The root shows an expand button before its projects are read.
+    KXTreeView->SetNodeQuery(TKXTreeView::ProbeSlot, {}, {}, "A");
+    KXTreeView->OnExpanding = [this](QTreeWidgetItem* node) { KXTreeViewExpanding(node); };
+    KXTreeView->OnChange = [this](QTreeWidgetItem*) { ShowProjectUsers(); };
+    KXTreeView->HookEvents();
     auto* right = new QVBoxLayout;
     auto* record = new QFormLayout;
+    KXEdit61 = named(new QLineEdit(page), "KXEdit61");
+    KXEdit61->setReadOnly(true);
     KXComboEdit2 = named(new QComboBox(page), "KXComboEdit2");
     KXDBEdit9 = named(new QLineEdit(page), "KXDBEdit9");
+    record->addRow("物业项目", KXEdit61);
     record->addRow("用户名称", KXComboEdit2);
     record->addRow("备注", KXDBEdit9);
-    KXListProjectUser = named(new QListWidget(page), "DBGrid2");
+    DBGrid2 = named(new TKXNDBGrid(page), "DBGrid2");
+    DBGrid2->NoSaveLayout = true;
+    const TFieldsDataArray fields = ProjectRightFields();
+    m_rights->SetFieldsData(fields);
+    m_rights->DBNGride = DBGrid2;
+    DBGrid2->SetFieldsData(fields);
+    m_rights->setSql(kProjectUsersSql);
+    DBGrid2->SetDataSet(m_rights.get());
     right->addLayout(record);
-    right->addWidget(KXListProjectUser, 1);
+    right->addWidget(DBGrid2, 1);
     right->addWidget(new QLabel("权限使用说明", page));
     right->addWidget(new QLabel("如果用户没有某个物业项目权限,该物业项目就不显示,有管理权限的有全部物业项目权限。", page));
-    layout->addWidget(KXListProject);
+    layout->addWidget(KXTreeView);
     layout->addLayout(right, 1);
-
-    auto query = OpenSelectQuery(kMainDatabaseName,
-                                 "SELECT ROOM_TYPE_ID, ROOM_TYPE_NAME FROM KX_ROOM_TYPE_TABLE WHERE PRIOR_ID = ? ORDER BY ORDER_ID",
-                                 {QString(kProjectRootId)});
-    while (query->isActive() && query->isValid()) {
-        auto* item = new QListWidgetItem(query->value(1).toString(), KXListProject);
-        item->setData(Qt::UserRole, query->value(0));
-        if (!query->next())
-            break;
-    }
-    connect(KXListProject, &QListWidget::currentRowChanged, this, [this] { ShowProjectUsers(); });
     return page;
 }
 
@@ -257,7 +272,7 @@ void TUserForm::SetEditing(bool editing, bool adding)
     KXEditPassword2->setEnabled(adding);
     KXComboEdit2->setEnabled(editing && m_page == 2);
     KXDBEdit9->setReadOnly(!(editing && m_page == 2));
-    KXListProject->setEnabled(!editing);
+    KXTreeView->setEnabled(!editing);
     const bool listPage = m_page != 1;
     button_add->setEnabled(listPage && !editing);
     button_edit->setEnabled(userPage && !editing && !m_query->isEmpty());
@@ -281,8 +296,10 @@ void TUserForm::PageControl1Change(int page)
     }
     m_page = page;
     SetEditing(false, false);
-    if (page == 2 && KXListProject->currentRow() < 0)
-        ShowProjectUsers();
+    if (page == 2 && !KXTreeView->RootNode()) {
+        KXTreeView->CreateRootNode();
+        KXTreeView->setCurrentItem(KXTreeView->RootNode());
+    }
 }
 
 void TUserForm::button_addClick()
@@ -381,8 +398,7 @@ void TUserForm::button_deleteClick()
             OpenUsers();
         SetEditing(false, false);
     } else if (m_page == 2) {
-        QListWidgetItem* row = KXListProjectUser->currentItem();
-        if (row && DeleteProjectRight(row->data(Qt::UserRole).toString(), CurrentProjectId()))
+        if (!m_rights->isEmpty() && DeleteProjectRight(fieldText(*m_rights, "USE_ID"), CurrentProjectId()))
             ShowProjectUsers();
     }
 }
@@ -460,27 +476,26 @@ void TUserForm::CBClick(TRightBox box)
 
 QString TUserForm::CurrentProjectId() const
 {
-    QListWidgetItem* item = KXListProject->currentItem();
-    return item ? item->data(Qt::UserRole).toString() : QString();
+    QTreeWidgetItem* node = KXTreeView->currentItem();
+    return node && TKXTreeView::Level(node) > 0 ? KXTreeView->GetLevel1NodeId(node) : QString();
+}
+
+void TUserForm::KXTreeViewExpanding(QTreeWidgetItem* node)
+{
+    // Only the root has children here: its projects, which get no expand button.
+    KXTreeView->ClearNodeQueries();
+    if (node == KXTreeView->RootNode())
+        SetFirstLevelQuery(*KXTreeView, kProjectTree);
 }
 
 void TUserForm::ShowProjectUsers()
 {
-    KXListProjectUser->clear();
     const QString project = CurrentProjectId();
-    if (project.isEmpty())
-        return;
-    auto query = OpenSelectQuery(kMainDatabaseName,
-                                 "SELECT R.USE_ID, U.USE_NAME FROM SYS_USER_REGION_RIGHT_TABLE R LEFT JOIN SYS_USER_TABLE U "
-                                 "ON U.USE_ID = R.USE_ID WHERE R.ROOM_TYPE_ID = ? ORDER BY R.USE_ID",
-                                 {project});
-    while (query->isActive() && query->isValid()) {
-        auto* item = new QListWidgetItem(query->value(1).toString() + " (" + query->value(0).toString() + ")",
-                                         KXListProjectUser);
-        item->setData(Qt::UserRole, query->value(0));
-        if (!query->next())
-            break;
-    }
+    QTreeWidgetItem* node = KXTreeView->currentItem();
+    KXEdit61->setText(project.isEmpty() ? QString() : KXTreeView->GetLevel1NodeName(node));
+    m_rights->CloseData();
+    m_rights->setPositionalParams({project.isEmpty() ? QString(kProjectRootId) : project});
+    m_rights->OpenData();
 }
 
 void TUserForm::DBGrid1ApplyCellAttr(const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) const

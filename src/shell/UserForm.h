@@ -17,10 +17,12 @@ class QLineEdit;
 class QListWidget;
 class QTabWidget;
 class QToolButton;
+class QTreeWidgetItem;
 class TDataSet;
 class TFindSimpleFormDialog;
 class TKXNDBGrid;
 class TKXQuery;
+class TKXTreeView;
 
 inline constexpr const char* kUserFormKey = "UserForm";
 
@@ -46,8 +48,9 @@ public:
     QListWidget* KXDBListBoxProgram;
     QWidget* Panel6;
     std::array<QCheckBox*, kRightBoxCount> CB{};
-    QListWidget* KXListProject;  // first-level projects
-    QListWidget* KXListProjectUser;  // users who may see the chosen project
+    TKXTreeView* KXTreeView;  // the root and the first-level projects
+    QLineEdit* KXEdit61;  // the chosen project's name
+    TKXNDBGrid* DBGrid2;  // users who may see the chosen project
     QComboBox* KXComboEdit2;  // user to give the chosen project
     QLineEdit* KXDBEdit9;  // note of a project right
     QToolButton* Button_Excel;  // the user list as a workbook
@@ -83,12 +86,14 @@ private:
     void CheckSelect();
     void ShowTicks();
     void CBClick(TRightBox box);
+    void KXTreeViewExpanding(QTreeWidgetItem* node);
     void ShowProjectUsers();
     // System users' rows stand out in the user grid.
     void DBGrid1ApplyCellAttr(const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) const;
     QString CurrentProjectId() const;
 
     std::unique_ptr<TKXQuery> m_query;
+    std::unique_ptr<TKXQuery> m_rights;  // the rows of the chosen project
     std::unique_ptr<TRightTicks> m_ticks;
     bool m_editing = false;
     bool m_adding = false;

@@ -3,7 +3,9 @@
 #include "foundation/SqlHelpers.h"
 #include "component/KXExcel.h"
 #include "component/KXFindSimpleForm.h"
+#include "component/GridTableView.h"
 #include "component/KXNDBGrid.h"
+#include "component/KXTreeView.h"
 #include "framework/dataset/DataSet.h"
 #include "shell/UserForm.h"
 #include "support/DialogScript.h"
@@ -55,6 +57,15 @@ protected:
         TypeText(edit, text);
     }
     QString stored(const QString& sql) { return SelectFirstValue(kMainDatabaseName, sql).toString(); }
+    // The user numbers of the project users' grid.
+    QStringList gridIds() const
+    {
+        TDataSet& rows = *form->DBGrid2->DataSet();
+        QStringList ids;
+        for (int row = 0; row < rows.recordCount(); ++row)
+            ids << rows.cellValue(row, rows.fieldIndex("USE_ID")).toString();
+        return ids;
+    }
 
     ScopedPresenter boxes;
     QPointer<TUserForm> form;
@@ -228,6 +239,65 @@ TEST_P(UserFormTest, RightsPageWritesEachTick)
     EXPECT_TRUE(form->CB[CB2]->isChecked());  // snaps back while edit stays ticked
 }
 
+TEST_P(UserFormTest, ProjectTreeListsFirstLevelProjectsAndTheUsersOfTheChosenOne)
+{
+    exec("INSERT INTO KX_ROOM_TYPE_TABLE (ROOM_TYPE_ID, ROOM_TYPE_NAME, PRIOR_ID, ORDER_ID) VALUES ('001', '甲苑', 'G001', 2)");
+    exec("INSERT INTO KX_ROOM_TYPE_TABLE (ROOM_TYPE_ID, ROOM_TYPE_NAME, PRIOR_ID, ORDER_ID) VALUES ('002', '乙苑', 'G001', 1)");
+    exec("INSERT INTO KX_ROOM_TYPE_TABLE (ROOM_TYPE_ID, ROOM_TYPE_NAME, PRIOR_ID, ORDER_ID) VALUES ('001001', '一期', '001', 1)");
+    for (const char* pair : {"'B02', '001'", "'A01', '001'", "'B02', '002'"})
+        exec(QString("INSERT INTO SYS_USER_REGION_RIGHT_TABLE (USE_ID, ROOM_TYPE_ID) VALUES (%1)").arg(pair));
+
+    // A user added on the first page can be given a project without reopening the window.
+    press("button_add");
+    type("KXDBEdit1", "C03");
+    type("KXDBEdit2", "李四");
+    type("KXEditPassword1", "abc");
+    type("KXEditPassword2", "abc");
+    press("button_save");
+    ASSERT_EQ(form->Query().recordCount(), 3);
+
+    form->PageControl1->setCurrentIndex(2);
+    TKXTreeView* tree = form->KXTreeView;
+    QTreeWidgetItem* root = tree->RootNode();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->text(0), "物业项目");
+    QStringList projects;
+    for (int i = 0; i < root->childCount(); ++i) {
+        projects << root->child(i)->text(0);
+        EXPECT_EQ(root->child(i)->childCount(), 0);  // no expand button, no second level
+    }
+    EXPECT_EQ(projects, QStringList({"乙苑", "甲苑"}));
+    EXPECT_EQ(tree->currentItem(), root);
+    EXPECT_TRUE(form->KXEdit61->text().isEmpty());
+    EXPECT_EQ(gridIds(), QStringList());
+    press("button_add");
+    EXPECT_EQ(boxes->texts().last(), "必须选择一个物业项目节点");
+
+    const auto choose = [&](QTreeWidgetItem* node) {
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+    };
+    choose(root->child(1));
+    EXPECT_EQ(form->KXEdit61->text(), "甲苑");
+    EXPECT_EQ(gridIds(), QStringList({"A01", "B02"}));
+    EXPECT_EQ(form->DBGrid2->DataSet()->cellValue(1, 0).toString(), "张三");
+    EXPECT_EQ(form->DBGrid2->view()->model()->headerData(0, Qt::Horizontal).toString(), "用户姓名");
+
+    press("button_add");
+    EXPECT_FALSE(tree->isEnabled());
+    form->KXComboEdit2->setCurrentText("李四");
+    press("button_save");
+    EXPECT_TRUE(tree->isEnabled());
+    EXPECT_EQ(gridIds(), QStringList({"A01", "B02", "C03"}));
+
+    choose(root->child(0));
+    EXPECT_EQ(gridIds(), QStringList({"B02"}));
+    boxes->answer(true);
+    press("button_delete");
+    EXPECT_EQ(gridIds(), QStringList());
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM SYS_USER_REGION_RIGHT_TABLE WHERE ROOM_TYPE_ID = '002'"), "0");
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM SYS_USER_REGION_RIGHT_TABLE"), "3");
+}
+
 TEST_P(UserFormTest, ProjectRightsAndTheLayoutCleanUpOnClose)
 {
     exec("INSERT INTO KX_ROOM_TYPE_TABLE (ROOM_TYPE_ID, ROOM_TYPE_NAME, PRIOR_ID, ORDER_ID) VALUES ('001', '甲苑', 'G001', 1)");
@@ -239,14 +309,14 @@ TEST_P(UserFormTest, ProjectRightsAndTheLayoutCleanUpOnClose)
     press("button_add");
     EXPECT_EQ(boxes->texts(), QStringList{"必须选择一个物业项目节点"});
 
-    form->KXListProject->setCurrentRow(0);
+    form->KXTreeView->setCurrentItem(form->KXTreeView->RootNode()->child(0));
     press("button_add");
     form->PageControl1->setCurrentIndex(0);
     EXPECT_EQ(form->PageControl1->currentIndex(), 2);
     EXPECT_EQ(boxes->texts().last(), "必须先保存或取消新增的数据或修改后的数据");
     form->KXComboEdit2->setCurrentText("张三");
     press("button_save");
-    EXPECT_EQ(form->KXListProjectUser->count(), 1);
+    EXPECT_EQ(gridIds(), QStringList{"B02"});
     EXPECT_EQ(stored("SELECT USE_ID FROM SYS_USER_REGION_RIGHT_TABLE WHERE ROOM_TYPE_ID = '001'"), "B02");
 
     press("button_close");

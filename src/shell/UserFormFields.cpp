@@ -1,4 +1,4 @@
-#include "shell/UserListFields.h"
+#include "shell/UserFormFields.h"
 
 #include "shell/UserRecords.h"
 
@@ -26,6 +26,19 @@ TFieldsDataArray UserListFields()
         field("USE_NAME", "用户姓名", "C", "T"),
         field("SYS_USER", "是否系统用户", "C", "", false),
         state,
+        field("NOTE", "备注", "C"),
+        field("CREATE_NAME", "建档人员", "C"),
+        field("CREATE_DATE", "建档日期", "D"),
+        field("EDIT_NAME", "修改人员", "C"),
+        field("EDIT_DATE", "修改日期", "D"),
+    });
+}
+
+TFieldsDataArray ProjectRightFields()
+{
+    return std::make_shared<std::vector<TFieldsData>>(std::vector<TFieldsData>{
+        field("USE_NAME", "用户姓名", "C"),
+        field("USE_ID", "用户编号", "C"),
         field("NOTE", "备注", "C"),
         field("CREATE_NAME", "建档人员", "C"),
         field("CREATE_DATE", "建档日期", "D"),
