@@ -255,6 +255,8 @@ TEST_P(UserFormTest, ProjectTreeListsFirstLevelProjectsAndTheUsersOfTheChosenOne
     type("KXEditPassword2", "abc");
     press("button_save");
     ASSERT_EQ(form->Query().recordCount(), 3);
+    ASSERT_EQ(form->KXDBListBoxUser->count(), 3);
+    EXPECT_EQ(form->KXDBListBoxUser->item(2)->text(), "李四");  // the rights page lists him too
 
     form->PageControl1->setCurrentIndex(2);
     TKXTreeView* tree = form->KXTreeView;
