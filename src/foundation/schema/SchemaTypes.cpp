@@ -38,6 +38,15 @@ TableBuilder& TableBuilder::audit()
         .column("CREATE_DATE", DateTime);
 }
 
+TableBuilder& TableBuilder::meterReading()
+{
+    return column("CHARGE_START_DATE", DateTime)
+        .column("CHARGE_START_DATA", Numeric(20, 2))
+        .column("CHARGE_END_DATE", DateTime)
+        .column("CHARGE_END_DATA", Numeric(20, 2))
+        .column("CHARGE_MOVE_DATA", Numeric(26, 6));
+}
+
 TableBuilder& TableBuilder::verification() { return column("VERIFY_NAME", UserName).column("VERIFY_DATE", DateTime); }
 
 TableBuilder& TableBuilder::key(const QStringList& columns) { return key("PK_" + m_table.name, columns); }

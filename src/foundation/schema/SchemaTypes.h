@@ -95,6 +95,9 @@ public:
     TableBuilder& columns(const QString& prefix, int first, int last, ColumnSpec spec);
     // EDIT_NAME, EDIT_DATE, CREATE_NAME, CREATE_DATE.
     TableBuilder& audit();
+    // A meter reading: CHARGE_START_DATE, CHARGE_START_DATA, CHARGE_END_DATE, CHARGE_END_DATA and the
+    // usage CHARGE_MOVE_DATA.
+    TableBuilder& meterReading();
     // VERIFY_NAME, VERIFY_DATE.
     TableBuilder& verification();
     // Named PK_<table> unless a name is given.
