@@ -1,42 +1,44 @@
 #include "shell/UserForm.h"
 
-#include "component/FindSimpleFormDialog.h"
-#include "component/GridExcelExport.h"
 #include "component/CodedTreeQueries.h"
+#include "component/FindSimpleFormDialog.h"
+#include "component/KXDBComboBox.h"
+#include "component/KXDBComboEdit.h"
+#include "component/KXDBEdit.h"
+#include "component/KXEdit.h"
 #include "component/KXNDBGrid.h"
+#include "component/KXPageControl.h"
 #include "component/KXTreeView.h"
 #include "component/QueryWithProgress.h"
+#include "component/SelectForm.h"
+#include "foundation/CodedTree.h"
+#include "foundation/Errors.h"
 #include "foundation/Globals.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/ModalRunner.h"
 #include "foundation/SqlHelpers.h"
+#include "framework/FormControls.h"
 #include "framework/KXChild.h"
+#include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
-#include "framework/dataset/DataSet.h"
-#include "shell/ProjectRights.h"
 #include "shell/UserFormFields.h"
 #include "shell/UserRecords.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
-const QString kUsersSelect = QString("SELECT %1 FROM SYS_USER_TABLE").arg(kUserListColumns);
 constexpr const char* kUsersOrder = " ORDER BY USE_ID";
-constexpr const char* kPageLocked = "必须先保存或取消新增的数据或修改后的数据";
-constexpr const char* kProjectUsersSql =
-    "SELECT U.USE_NAME, R.USE_ID, R.NOTE, R.CREATE_NAME, R.CREATE_DATE, R.EDIT_NAME, R.EDIT_DATE "
-    "FROM SYS_USER_REGION_RIGHT_TABLE R LEFT JOIN SYS_USER_TABLE U ON U.USE_ID = R.USE_ID "
-    "WHERE R.ROOM_TYPE_ID = ? ORDER BY R.USE_ID";
+constexpr const char* kLayoutTable = "SYS_EMPLOYEE_DBGRID_TABLE";
 // The boxes from top to bottom.
 constexpr TRightBox kBoxOrder[] = {CB1, CB2, CB3, CB4, CB6, CB5};
 
@@ -51,41 +53,79 @@ QString fieldText(TDataSet& data, const char* name)
 {
     return data.isEmpty() ? QString() : data.fieldByName(name).asString();
 }
+
+void keepLayoutOf(TKXNDBGrid& grid)
+{
+    grid.FormName = kUserFormKey;
+    grid.LayoutTable = kLayoutTable;
+}
+
+TInsertData fixedValue(const char* field, const char* value)
+{
+    TInsertData entry;
+    entry.FieldName = field;
+    entry.Kind = "A";
+    entry.Value = value;
+    return entry;
+}
 }  // namespace
 
-TUserForm::TUserForm(QWidget* owner)
-    : TKXAppForm(owner), m_query(std::make_unique<TKXQuery>(this)), m_rights(std::make_unique<TKXQuery>(this))
+TUserForm::TUserForm(QWidget* owner) : TKXDForm(owner)
 {
-    setObjectName("UserForm");
+    setObjectName(kUserFormKey);
     setWindowTitle("用户管理窗口");
     setFixedHeight(460);
-    KXChild->setObjectName("KXChild");
+    // Whoever may open the window may use all of it.
+    Rights.Add = Rights.Edit = Rights.Delete = Rights.Browse = Rights.Print = true;
     KXChild->DataBaseName = kMainDatabaseName;
     m_ticks = std::make_unique<TRightTicks>(*KXChild);
-    button_check->hide();
     Button_Other->hide();
-    Button_Excel = AddToolButton("Button_Excel", "导到Excel", true, button_close);
-    connect(Button_Excel, &QToolButton::clicked, this, [this] { Button_ExcelClick(); });
-    FindSimpleFormDialog = new TFindSimpleFormDialog(this);
-    FindSimpleFormDialog->ColorOnFocus = GFocusColor;
-    FindSimpleFormDialog->Color = GEditColor;
     for (QToolButton* b : {button_First, button_Prior, button_next, button_Last})
         b->show();
 
-    PageControl1 = named(new QTabWidget(this), "PageControl1");
+    Query->setSql(UserListSelect() + kUsersOrder);
+    UpdateSQL1 = UserListStatements();
+    Query->SetFieldsData(UserListFields());
+    Query->SetCheckData(UserListChecks());
+    Query->SetActiveControl("KXDBEdit1");
+    Query->beforePost = [this](TDataSet&) { QueryBeforePost(); };
+
+    QyRight = new TKXQuery(this);
+    QyRight->setObjectName("QyRight");
+    QyRight->setSql(ProjectRightsSelect());
+    QyRight->cachedUpdates = true;
+    UpRight = ProjectRightStatements();
+    QyRight->updateObject = &UpRight;
+    QyRight->SetActiveControl("KXComboEdit2");
+    DSRight = new TKXDataSource(this);
+    DSRight->setObjectName("DSRight");
+    DSRight->SetDataSet(QyRight);
+    DSRight->ActiveColor = true;
+    QyRight->KXDS = DSRight;
+
+    FindSimpleFormDialog = new TFindSimpleFormDialog(this);
+    PageControl1 = named(new TKXPageControl(Panel1), "PageControl1");
     SheetUser = buildUserPage();
     SheetUserRight = buildRightsPage();
     SheetCompanyRight = buildProjectPage();
     PageControl1->addTab(SheetUser, "用户列表");
     PageControl1->addTab(SheetUserRight, "用户权限");
     PageControl1->addTab(SheetCompanyRight, "物业项目权限");
-    FormLayout()->addWidget(PageControl1);
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) { PageControl1Change(page); });
+    PageControl1->SetDataSource(1, DS);
+    PageControl1->SetDataSource(2, DSRight);
+    PageControl1->HookChanging();
+    auto* layout = new QVBoxLayout(Panel1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(PageControl1);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { RunGuarded([this] { PageControl1Change(); }); });
+    FindSimpleFormDialog->SetFieldsData(Query->FieldsData());
 
-    FindSimpleFormDialog->SetFieldsData(DBGrid1->FieldsData());
-    m_query->setSql(kUsersSelect + kUsersOrder);
-    OpenUsers();
-    SetEditing(false, false);
+    DS->OnStateChange = [this](QObject*) { DSStateChange(); };
+    DSRight->OnStateChange = [this](QObject*) {
+        // The project cannot change under a record in work.
+        KXTreeView->setEnabled(!DSRight->Editing());
+        SetButtons();
+    };
 }
 
 TUserForm::~TUserForm()
@@ -94,23 +134,34 @@ TUserForm::~TUserForm()
         KXChild->FormDestroy();
 }
 
-TDataSet& TUserForm::Query() const { return *m_query; }
-
 QWidget* TUserForm::buildUserPage()
 {
     auto* page = named(new QWidget, "SheetUser");
     auto* layout = new QVBoxLayout(page);
     auto* record = new QFormLayout;
-    KXDBEdit1 = named(new QLineEdit(page), "KXDBEdit1");
-    KXDBEdit1->setMaxLength(6);
-    KXDBEdit2 = named(new QLineEdit(page), "KXDBEdit2");
-    KXDBComboBox1 = named(new QComboBox(page), "KXDBComboBox1");
+    KXDBEdit1 = named(new TKXDBEdit(page), "KXDBEdit1");
+    KXDBEdit1->SetMaxLength(6);
+    KXDBEdit2 = named(new TKXDBEdit(page), "KXDBEdit2");
+    KXDBEdit2->SetMaxLength(20);
+    KXDBComboBox1 = named(new TKXDBComboBox(page), "KXDBComboBox1");
     KXDBComboBox1->addItems({kUserActive, kUserStopped});
-    KXDBEdit3 = named(new QLineEdit(page), "KXDBEdit3");
+    KXDBEdit3 = named(new TKXDBEdit(page), "KXDBEdit3");
+    KXDBEdit3->SetMaxLength(30);
+    const std::pair<TKXDBEdit*, const char*> bound[] = {
+        {KXDBEdit1, "USE_ID"}, {KXDBEdit2, "USE_NAME"}, {KXDBEdit3, "NOTE"}};
+    for (auto [edit, fieldName] : bound) {
+        edit->SetDataField(fieldName);
+        edit->SetDataSource(DS);
+    }
+    KXDBComboBox1->SetDataField("STOP_RIGHT");
+    KXDBComboBox1->SetDataSource(DS);
+    // Plain boxes: the data source leaves them alone, and they are open only while adding.
     KXEditPassword1 = named(new QLineEdit(page), "KXEditPassword1");
     KXEditPassword2 = named(new QLineEdit(page), "KXEditPassword2");
-    for (QLineEdit* box : {KXEditPassword1, KXEditPassword2})
+    for (QLineEdit* box : {KXEditPassword1, KXEditPassword2}) {
         box->setEchoMode(QLineEdit::Password);
+        box->setEnabled(false);
+    }
     record->addRow("用户编号", KXDBEdit1);
     record->addRow("用户姓名", KXDBEdit2);
     record->addRow("用户状态", KXDBComboBox1);
@@ -119,12 +170,10 @@ QWidget* TUserForm::buildUserPage()
     record->addRow("确认口令", KXEditPassword2);
     layout->addLayout(record);
     DBGrid1 = named(new TKXNDBGrid(page), "DBGrid1");
-    DBGrid1->NoSaveLayout = true;  // no stored layout: the grid shows the descriptions as they are
-    const TFieldsDataArray fields = UserListFields();
-    m_query->SetFieldsData(fields);
-    m_query->DBNGride = DBGrid1;
-    DBGrid1->SetFieldsData(fields);
-    DBGrid1->SetDataSet(m_query.get());
+    keepLayoutOf(*DBGrid1);
+    Query->DBNGride = DBGrid1;
+    DBGrid1->SetFieldsData(Query->FieldsData());
+    DBGrid1->SetDataSet(Query);
     DBGrid1->OnApplyCellAttr = [this](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) {
         DBGrid1ApplyCellAttr(cell, canvas, state);
     };
@@ -135,7 +184,8 @@ QWidget* TUserForm::buildUserPage()
 QWidget* TUserForm::buildRightsPage()
 {
     auto* page = named(new QWidget, "SheetUserRight");
-    auto* layout = new QHBoxLayout(page);
+    auto* outer = new QVBoxLayout(page);
+    auto* layout = new QHBoxLayout;
     KXDBListBoxUser = named(new QListWidget(page), "KXDBListBoxUser");
     auto* programs = new QVBoxLayout;
     KXDBComboBoxCompose = named(new QComboBox(page), "KXDBComboBoxCompose");
@@ -153,12 +203,23 @@ QWidget* TUserForm::buildRightsPage()
         CB[box] = new QCheckBox(TRightTicks::Caption(box), Panel6);
         CB[box]->setObjectName(QString("CB%1").arg(int(box) + 1));
         boxes->addWidget(CB[box]);
-        connect(CB[box], &QCheckBox::clicked, this, [this, box] { CBClick(box); });
+        connect(CB[box], &QCheckBox::clicked, this, [this, box] { RunGuarded([this, box] { CBClick(box); }); });
     }
     boxes->addStretch();
     layout->addWidget(KXDBListBoxUser);
     layout->addLayout(programs);
     layout->addWidget(Panel6);
+    outer->addLayout(layout, 1);
+    for (const char* note :
+         {"1. 有审核权限的可以修改记录的状态，状态是已审核的单据不能修改和删除。有管理权限的可以打开全部物业项目的资料。",
+          "2 .有收款权限的操作人员可以进行物业收费单据的收款操作",
+          "3. 授权方法： 先用鼠标点击一个用户(该用户名称上必须出现蓝道)，再在程序组下拉框中选择一个程序组，在程序列表中用鼠标点击",
+          "一个程序名称(该程序名称上必须出现蓝道)，最后再用鼠标点击旁边的操作权限，"}) {
+        auto* label = new QLabel(note, page);
+        label->setStyleSheet("color: red");
+        label->setWordWrap(true);
+        outer->addWidget(label);
+    }
 
     auto query = OpenSelectQuery(kMainDatabaseName, "SELECT COMPOSE_ID, COMPOSE_NAME FROM SYS_COMPOSE_TABLE ORDER BY COMPOSE_ID");
     while (query->isActive() && query->isValid()) {
@@ -167,15 +228,16 @@ QWidget* TUserForm::buildRightsPage()
             break;
     }
     KXDBComboBoxCompose->setCurrentIndex(-1);
-    connect(KXDBComboBoxCompose, &QComboBox::currentIndexChanged, this, [this] { KXDBComboBoxComposeClick(); });
-    connect(KXDBListBoxUser, &QListWidget::itemClicked, this, [this] { CheckSelect(); });
-    connect(KXDBListBoxProgram, &QListWidget::itemClicked, this, [this] { CheckSelect(); });
+    connect(KXDBComboBoxCompose, &QComboBox::currentIndexChanged, this,
+            [this] { RunGuarded([this] { KXDBComboBoxComposeClick(); }); });
+    connect(KXDBListBoxUser, &QListWidget::itemClicked, this, [this] { RunGuarded([this] { KXDBListBoxUserClick(); }); });
+    connect(KXDBListBoxProgram, &QListWidget::itemClicked, this, [this] { RunGuarded([this] { CheckSelect(); }); });
     connect(all, &QPushButton::clicked, this, [this] {
-        m_ticks->SelectAll();
+        RunGuarded([this] { m_ticks->SelectAll(); });
         ShowTicks();
     });
     connect(invert, &QPushButton::clicked, this, [this] {
-        m_ticks->Invert();
+        RunGuarded([this] { m_ticks->Invert(); });
         ShowTicks();
     });
     m_ticks->Clear();
@@ -189,30 +251,54 @@ QWidget* TUserForm::buildProjectPage()
     auto* layout = new QHBoxLayout(page);
     KXTreeView = named(new TKXTreeView(page), "KXTreeView");
     KXTreeView->DataBaseName = kMainDatabaseName;
-    KXTreeView->RootId = kProjectRootId;
+    KXTreeView->RootId = kTreeRootId;
     KXTreeView->RootName = "物业项目";
     // The root shows an expand button before its projects are read.
     KXTreeView->SetNodeQuery(TKXTreeView::ProbeSlot, {}, {}, "A");
     KXTreeView->OnExpanding = [this](QTreeWidgetItem* node) { KXTreeViewExpanding(node); };
-    KXTreeView->OnChange = [this](QTreeWidgetItem*) { ShowProjectUsers(); };
+    KXTreeView->OnChange = [this](QTreeWidgetItem*) {
+        if (!m_buildingTree)
+            RunGuarded([this] { ShowProjectRights(); });
+    };
     KXTreeView->HookEvents();
+
     auto* right = new QVBoxLayout;
     auto* record = new QFormLayout;
-    KXEdit61 = named(new QLineEdit(page), "KXEdit61");
+    KXEdit61 = named(new TKXEdit(page), "KXEdit61");
     KXEdit61->setReadOnly(true);
-    KXComboEdit2 = named(new QComboBox(page), "KXComboEdit2");
-    KXDBEdit9 = named(new QLineEdit(page), "KXDBEdit9");
+    KXEdit61->setProperty("tag", 4);  // shown only, whatever the data source's state
+    KXComboEdit2 = named(new TKXDBComboEdit(page), "KXComboEdit2");
+    KXComboEdit2->setStyleSheet("color: blue");
+    KXComboEdit2->SetDataField("USE_NAME");
+    KXComboEdit2->SetDataSource(DSRight);
+    connect(KXComboEdit2, &TKXCustomComboEdit::ButtonClick, this,
+            [this] { RunGuarded([this] { ChooseProjectUser(false); }); });
+    KXComboEdit2->OnSelect = [this](bool& selected) {
+        selected = true;
+        RunGuarded([this] { ChooseProjectUser(true); });
+    };
+    KXDBEdit8 = named(new TKXDBEdit(page), "KXDBEdit8");
+    KXDBEdit8->setProperty("tag", 4);
+    KXDBEdit8->SetDataField("USE_ID");
+    KXDBEdit8->SetDataSource(DSRight);
+    KXDBEdit9 = named(new TKXDBEdit(page), "KXDBEdit9");
+    KXDBEdit9->SetMaxLength(40);
+    KXDBEdit9->SetDataField("NOTE");
+    KXDBEdit9->SetDataSource(DSRight);
+    auto* user = new QHBoxLayout;
+    user->addWidget(KXComboEdit2, 1);
+    user->addWidget(KXDBEdit8);
     record->addRow("物业项目", KXEdit61);
-    record->addRow("用户名称", KXComboEdit2);
+    record->addRow("用户名称", user);
     record->addRow("备注", KXDBEdit9);
+
     DBGrid2 = named(new TKXNDBGrid(page), "DBGrid2");
-    DBGrid2->NoSaveLayout = true;
-    const TFieldsDataArray fields = ProjectRightFields();
-    m_rights->SetFieldsData(fields);
-    m_rights->DBNGride = DBGrid2;
-    DBGrid2->SetFieldsData(fields);
-    m_rights->setSql(kProjectUsersSql);
-    DBGrid2->SetDataSet(m_rights.get());
+    keepLayoutOf(*DBGrid2);
+    QyRight->SetFieldsData(ProjectRightFields(KXComboEdit2));
+    QyRight->SetCheckData(ProjectRightChecks(KXComboEdit2));
+    QyRight->DBNGride = DBGrid2;
+    DBGrid2->SetFieldsData(QyRight->FieldsData());
+    DBGrid2->SetDataSet(QyRight);
     right->addLayout(record);
     right->addWidget(DBGrid2, 1);
     right->addWidget(new QLabel("权限使用说明", page));
@@ -222,206 +308,210 @@ QWidget* TUserForm::buildProjectPage()
     return page;
 }
 
+void TUserForm::FormCreate()
+{
+    TKXDForm::FormCreate();
+    QyRight->SqlType = GSqlType;
+    QyRight->connectionName = kMainDatabaseName;
+    OpenUsers();
+}
+
+void TUserForm::FormShow()
+{
+    TKXDForm::FormShow();
+    FindSimpleFormDialog->ColorOnFocus = GFocusColor;
+    FindSimpleFormDialog->Color = GEditColor;
+    Query->SetAuditStamps();
+    Query->InsertData()->push_back(fixedValue("STOP_RIGHT", kUserActive));
+    Query->InsertData()->push_back(fixedValue("SYS_USER", "否"));
+    QyRight->SetAuditStamps();
+    PrepareQuery(*QyRight);
+    PrepareDataSource(*DSRight);
+    SetButtons();
+}
+
+void TUserForm::FormClose()
+{
+    TKXDForm::FormClose();
+    DeleteStaleLayoutRows();
+}
+
+TUserForm::Page TUserForm::CurrentPage() const { return Page(PageControl1->currentIndex()); }
+
 void TUserForm::OpenUsers(const QString& currentId)
 {
-    m_query->CloseData();
-    m_query->OpenData();
-    for (m_query->first(); !currentId.isEmpty() && !m_query->eof(); m_query->next())
-        if (fieldText(*m_query, "USE_ID") == currentId)
+    Query->CloseData();
+    Query->OpenData();
+    for (int row = 0; !currentId.isEmpty() && row < Query->recordCount(); ++row) {
+        if (Query->cellValue(row, Query->fieldIndex("USE_ID")).toString() == currentId) {
+            Query->moveTo(row);
             break;
-    if (m_query->eof() && !m_query->isEmpty())
-        m_query->first();
+        }
+    }
     FillUserLists();
-    ShowCurrentUser();
 }
 
 void TUserForm::FillUserLists()
 {
     KXDBListBoxUser->clear();
-    KXComboEdit2->clear();
-    for (int row = 0; row < m_query->recordCount(); ++row) {
-        const QString id = m_query->cellValue(row, m_query->fieldIndex("USE_ID")).toString();
-        const QString name = m_query->cellValue(row, m_query->fieldIndex("USE_NAME")).toString();
-        auto* item = new QListWidgetItem(name, KXDBListBoxUser);
-        item->setData(Qt::UserRole, id);
-        KXComboEdit2->addItem(name, id);
+    for (int row = 0; row < Query->recordCount(); ++row) {
+        auto* item = new QListWidgetItem(Query->cellValue(row, Query->fieldIndex("USE_NAME")).toString(), KXDBListBoxUser);
+        item->setData(Qt::UserRole, Query->cellValue(row, Query->fieldIndex("USE_ID")));
     }
-    KXComboEdit2->setCurrentIndex(-1);
+    m_ticks->Clear();
+    ShowTicks();
 }
 
-void TUserForm::ShowCurrentUser()
+void TUserForm::TrimUserKeys()
 {
-    KXDBEdit1->setText(fieldText(*m_query, "USE_ID"));
-    KXDBEdit2->setText(fieldText(*m_query, "USE_NAME"));
-    KXDBComboBox1->setCurrentText(m_query->isEmpty() ? QString(kUserActive) : fieldText(*m_query, "STOP_RIGHT"));
-    KXDBEdit3->setText(fieldText(*m_query, "NOTE"));
-    KXEditPassword1->clear();
-    KXEditPassword2->clear();
+    TField id = Query->fieldByName("USE_ID");
+    id.setAsString(id.asString().trimmed().toUpper());
+    TField name = Query->fieldByName("USE_NAME");
+    name.setAsString(name.asString().trimmed());
 }
 
-void TUserForm::SetEditing(bool editing, bool adding)
+void TUserForm::QueryBeforePost()
 {
-    m_editing = editing;
-    m_adding = adding;
-    const bool userPage = m_page == 0;
-    KXDBEdit1->setReadOnly(!adding);
-    for (QLineEdit* box : {KXDBEdit2, KXDBEdit3})
-        box->setReadOnly(!editing);
-    KXDBComboBox1->setEnabled(editing);
-    KXEditPassword1->setEnabled(adding);
-    KXEditPassword2->setEnabled(adding);
-    KXComboEdit2->setEnabled(editing && m_page == 2);
-    KXDBEdit9->setReadOnly(!(editing && m_page == 2));
-    KXTreeView->setEnabled(!editing);
-    const bool listPage = m_page != 1;
-    button_add->setEnabled(listPage && !editing);
-    button_edit->setEnabled(userPage && !editing && !m_query->isEmpty());
-    button_delete->setEnabled(listPage && !editing);
+    TrimUserKeys();
+    if (Query->state() != DataSetState::Insert)
+        return;
+    const QString verifier = InitialPasswordVerifier(KXEditPassword1->text(), KXEditPassword2->text());
+    if (verifier.isEmpty()) {
+        KXEditPassword1->setFocus();
+        throw EAbort();
+    }
+    Query->fieldByName(kVerifierField).setAsString(verifier);
+}
+
+void TUserForm::DSStateChange()
+{
+    // While a user is added or edited the arrow keys stay in the controls.
+    KXChild->Options = DS->Editing() ? moEnter : moEnter | moUpDn;
+    const bool adding = Query->state() == DataSetState::Insert;
+    for (QLineEdit* box : {KXEditPassword1, KXEditPassword2}) {
+        box->setEnabled(adding);
+        if (!adding)
+            box->clear();
+    }
+    SetButtons();
+}
+
+void TUserForm::SetButtons()
+{
+    const Page page = CurrentPage();
+    const bool list = page != RightsPage;
+    const bool editing = list && EditQuery->isEditing();
+    for (QToolButton* b : {button_add, button_edit, button_delete, button_find, button_First, button_Prior, button_next,
+                           button_Last})
+        b->setEnabled(list && !editing);
     button_save->setEnabled(editing);
     button_cancel->setEnabled(editing);
-    button_find->setEnabled(listPage && !editing);
-    Button_Excel->setEnabled(userPage && !editing);
-    button_print->setEnabled(false);  // the user list report is not part of this window yet
-    for (QToolButton* b : {button_First, button_Prior, button_next, button_Last})
-        b->setEnabled(userPage && !editing);
+    button_print->setEnabled(page == UserPage && !editing);
 }
 
-void TUserForm::PageControl1Change(int page)
+void TUserForm::PageControl1Change()
 {
-    if (m_editing && page != m_page) {
-        const QSignalBlocker blocker(PageControl1);
-        PageControl1->setCurrentIndex(m_page);
-        ShowInfoBox(kPageLocked);
-        return;
+    switch (CurrentPage()) {
+    case UserPage:
+        EditQuery = NavQuery = Query;
+        break;
+    case RightsPage:
+        break;
+    case ProjectPage:
+        if (!KXTreeView->RootNode()) {
+            m_buildingTree = true;
+            KXTreeView->CreateRootNode();
+            KXTreeView->setCurrentItem(KXTreeView->RootNode());
+            m_buildingTree = false;
+        }
+        EditQuery = NavQuery = QyRight;
+        ShowProjectRights();
+        break;
     }
-    m_page = page;
-    SetEditing(false, false);
-    if (page == 2 && !KXTreeView->RootNode()) {
-        KXTreeView->CreateRootNode();
-        KXTreeView->setCurrentItem(KXTreeView->RootNode());
-    }
+    SetButtons();
 }
 
 void TUserForm::button_addClick()
 {
-    if (m_page == 2 && CurrentProjectId().isEmpty()) {
+    if (CurrentPage() == ProjectPage && CurrentProjectId().isEmpty()) {
         ShowInfoBox("必须选择一个物业项目节点");
         return;
     }
-    if (m_page == 0) {
-        KXDBEdit1->clear();
-        KXDBEdit2->clear();
-        KXDBComboBox1->setCurrentText(kUserActive);
-        KXDBEdit3->clear();
-        KXEditPassword1->clear();
-        KXEditPassword2->clear();
-    } else {
-        KXComboEdit2->setCurrentIndex(-1);
-        KXDBEdit9->clear();
-    }
-    SetEditing(true, m_page == 0);
-    (m_page == 0 ? KXDBEdit1 : static_cast<QWidget*>(KXComboEdit2))->setFocus();
+    TKXDForm::button_addClick();
+    if (CurrentPage() == ProjectPage)
+        QyRight->fieldByName("ROOM_TYPE_ID").setAsString(CurrentProjectId());
 }
 
 void TUserForm::button_editClick()
 {
-    if (m_page != 0 || m_query->isEmpty())
+    TKXDForm::button_editClick();
+    if (CurrentPage() != UserPage || !Editing)
         return;
-    SetEditing(true, false);
-    KXDBEdit2->setFocus();
+    // A saved user keeps his number.
+    KXDBEdit1->SetReadOnly(true);
+    KXDBEdit1->setControlColours(ColourFromTColor(GBrowseColor), ColourFromTColor(GBrowseColor));
 }
 
 void TUserForm::button_saveClick()
 {
-    if (!m_editing)
-        return;
-    if (m_page == 2) {
-        if (!AddProjectRight(KXComboEdit2->currentData().toString(), CurrentProjectId(), KXDBEdit9->text())) {
-            KXComboEdit2->setFocus();
-            return;
+    // The box being typed in hands its text to the record first.
+    ToolBar1->setFocus();
+    const bool userPage = CurrentPage() == UserPage;
+    const bool newUser = userPage && Query->state() == DataSetState::Insert;
+    if (userPage && Query->isEditing()) {
+        if (fieldText(*Query, "SYS_USER") == "是" && fieldText(*Query, "STOP_RIGHT") == kUserStopped) {
+            ShowInfoBox("该用户是系统管理员,不能被停用");
+            Query->fieldByName("STOP_RIGHT").setAsString(kUserActive);
         }
-        SetEditing(false, false);
-        ShowProjectUsers();
-        return;
+        // The duplicate checks compare the values as they will be stored.
+        TrimUserKeys();
     }
-    TUserRecord user{KXDBEdit1->text(), KXDBEdit2->text(), KXDBComboBox1->currentText(), KXDBEdit3->text()};
-    if (m_adding) {
-        if (!AddUser(user, KXEditPassword1->text(), KXEditPassword2->text()))
-            return;
-        user = NormalisedUser(user);
-        SetEditing(false, false);
-        OpenUsers(user.id);
-        ShowInfoBox("新用户已保存,登录口令是增加时输入的初始口令");
+    TKXDForm::button_saveClick();
+    Adding = false;
+    if (!newUser)
         return;
-    }
-    const bool changed = ChangeUser(user);
-    KXDBComboBox1->setCurrentText(user.state);
-    if (!changed)
-        return;
-    SetEditing(false, false);
-    OpenUsers(user.id);
+    // Read again, so that the list holds no verifier.
+    OpenUsers(fieldText(*Query, "USE_ID"));
+    ShowInfoBox("新用户已保存。请把增加时输入的初始口令告诉该用户，由他登录后修改。");
 }
 
 void TUserForm::button_cancelClick()
 {
-    SetEditing(false, false);
-    ShowCurrentUser();
-    ShowProjectUsers();
-}
-
-void TUserForm::button_findClick()
-{
-    if (m_editing || !FindSimpleFormDialog->Execute())
-        return;
-    QString condition;
-    FindSimpleFormDialog->GetCondition(condition);
-    const QString sql = FindSimpleFormDialog->GetAllData() ? kUsersSelect : kUsersSelect + " WHERE " + condition;
-    RunQueryWithProgress(*m_query, sql + kUsersOrder);
-    FillUserLists();
-    ShowCurrentUser();
-    SetEditing(false, false);
-}
-
-void TUserForm::Button_ExcelClick()
-{
-    TKXExcel excel;
-    excel.ReportName = "用户列表";
-    ExportGridToExcel(excel, *DBGrid1);
+    TKXDForm::button_cancelClick();
+    Adding = false;
 }
 
 void TUserForm::button_deleteClick()
 {
-    if (m_query->isEmpty() || m_editing)
+    if (Query->isEmpty())
         return;
-    if (m_page == 0) {
-        if (DeleteUser(fieldText(*m_query, "USE_ID")))
-            OpenUsers();
-        SetEditing(false, false);
-    } else if (m_page == 2) {
-        if (!m_rights->isEmpty() && DeleteProjectRight(fieldText(*m_rights, "USE_ID"), CurrentProjectId()))
-            ShowProjectUsers();
+    if (CurrentPage() == ProjectPage) {
+        TKXDForm::button_deleteClick();
+        return;
     }
+    if (CurrentPage() == UserPage && DeleteUser(fieldText(*Query, "USE_ID")))
+        OpenUsers();
 }
 
-void TUserForm::button_FirstClick()
+void TUserForm::button_findClick()
 {
-    m_query->first();
-    ShowCurrentUser();
+    if (Query->isEditing() || !FindSimpleFormDialog->Execute())
+        return;
+    QString condition;
+    FindSimpleFormDialog->GetCondition(condition);
+    const QString sql = FindSimpleFormDialog->GetAllData() ? UserListSelect() : UserListSelect() + " WHERE " + condition;
+    RunQueryWithProgress(*Query, sql + kUsersOrder);
+    FillUserLists();
 }
-void TUserForm::Button_PriorClick()
+
+void TUserForm::button_printClick() {}
+
+void TUserForm::KXDBListBoxUserClick()
 {
-    m_query->prior();
-    ShowCurrentUser();
-}
-void TUserForm::Button_NextClick()
-{
-    m_query->next();
-    ShowCurrentUser();
-}
-void TUserForm::button_LastClick()
-{
-    m_query->last();
-    ShowCurrentUser();
+    // The clicked name becomes the current user of the list.
+    if (QListWidgetItem* item = KXDBListBoxUser->currentItem())
+        Query->moveTo(KXDBListBoxUser->row(item));
+    CheckSelect();
 }
 
 void TUserForm::KXDBComboBoxComposeClick()
@@ -488,20 +578,49 @@ void TUserForm::KXTreeViewExpanding(QTreeWidgetItem* node)
         SetFirstLevelQuery(*KXTreeView, kProjectTree);
 }
 
-void TUserForm::ShowProjectUsers()
+void TUserForm::ShowProjectRights()
 {
     const QString project = CurrentProjectId();
-    QTreeWidgetItem* node = KXTreeView->currentItem();
-    KXEdit61->setText(project.isEmpty() ? QString() : KXTreeView->GetLevel1NodeName(node));
-    m_rights->CloseData();
-    m_rights->setPositionalParams({project.isEmpty() ? QString(kProjectRootId) : project});
-    m_rights->OpenData();
+    KXEdit61->setText(project.isEmpty() ? QString() : KXTreeView->GetLevel1NodeName(KXTreeView->currentItem()));
+    const QString shown = project.isEmpty() ? QString(kTreeRootId) : project;
+    if (QyRight->isActive() && !QyRight->isEmpty() && fieldText(*QyRight, "ROOM_TYPE_ID") == shown)
+        return;
+    QyRight->CloseData();
+    QyRight->setPositionalParams({shown});
+    QyRight->OpenData();
+}
+
+void TUserForm::ChooseProjectUser(bool fromSelect)
+{
+    if (!QyRight->isEditing())
+        return;
+    TSelectForm picker(this);
+    SetControlColour(picker.DBGrid(), ColourFromTColor(GEditColor));
+    TDataSet& users = picker.Query_Select;
+    users.connectionName = kMainDatabaseName;
+    users.setSql("SELECT USE_ID,USE_NAME FROM SYS_USER_TABLE ORDER BY USE_NAME");
+    users.open();
+    users.fieldDisplay(0).label = "用户编号";
+    users.fieldDisplay(1).label = "用户姓名";
+    if (users.isEmpty()) {
+        ShowInfoBox("用户资料数据库不能找不到符合条件的用户记录");
+        return;
+    }
+    users.first();
+    if (!(fromSelect && users.recordCount() == 1)) {
+        ForceFocus(&picker);
+        if (RunModal(picker) != QDialog::Accepted)
+            return;
+    }
+    QyRight->fieldByName("USE_NAME").setAsString(users.fieldByName("USE_NAME").asString());
+    QyRight->fieldByName("USE_ID").setAsString(users.fieldByName("USE_ID").asString());
+    KXDBEdit9->setFocus();
 }
 
 void TUserForm::DBGrid1ApplyCellAttr(const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) const
 {
-    const int column = m_query->fieldIndex("SYS_USER");
-    if (column < 0 || m_query->cellValue(cell.row, column).toString() != "是")
+    const int column = Query->fieldIndex("SYS_USER");
+    if (column < 0 || Query->cellValue(cell.row, column).toString() != "是")
         return;
     if (state & QStyle::State_Selected) {
         canvas.fontColor = QColor(230, 255, 230);
@@ -509,17 +628,4 @@ void TUserForm::DBGrid1ApplyCellAttr(const TGridCell& cell, TCellCanvas& canvas,
     }
     canvas.brushColor = QColor(200, 255, 214);
     canvas.fontColor = Qt::black;
-}
-
-bool TUserForm::FormCloseQuery()
-{
-    if (m_editing)
-        ShowInfoBox(kPageLocked);
-    return !m_editing;
-}
-
-void TUserForm::FormClose()
-{
-    TKXAppForm::FormClose();
-    DeleteStaleLayoutRows();
 }

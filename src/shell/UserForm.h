@@ -1,10 +1,10 @@
 #pragma once
 // The user administration window: the users, their rights per program, and the first-level
-// projects each user may see. Every write goes through the user, rights and project-rights
-// routines; the user list never reads the password column.
+// projects each user may see. The user list never reads the password column; a new user's
+// verifier is written by the insert alone.
 
 #include "component/GridCellAttr.h"
-#include "framework/KXAppForm.h"
+#include "framework/KXDForm.h"
 #include "shell/RightTicks.h"
 
 #include <QString>
@@ -15,31 +15,34 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
-class QTabWidget;
-class QToolButton;
 class QTreeWidgetItem;
-class TDataSet;
 class TFindSimpleFormDialog;
+class TKXDBComboBox;
+class TKXDBComboEdit;
+class TKXDBEdit;
+class TKXEdit;
 class TKXNDBGrid;
-class TKXQuery;
+class TKXPageControl;
 class TKXTreeView;
 
 inline constexpr const char* kUserFormKey = "UserForm";
 
-class TUserForm : public TKXAppForm {
+class TUserForm : public TKXDForm {
     Q_OBJECT
 public:
     explicit TUserForm(QWidget* owner = nullptr);
     ~TUserForm() override;
 
-    QTabWidget* PageControl1;
+    enum Page { UserPage, RightsPage, ProjectPage };
+
+    TKXPageControl* PageControl1;
     QWidget* SheetUser;
     QWidget* SheetUserRight;
     QWidget* SheetCompanyRight;
-    QLineEdit* KXDBEdit1;  // user number
-    QLineEdit* KXDBEdit2;  // user name
-    QComboBox* KXDBComboBox1;  // state
-    QLineEdit* KXDBEdit3;  // note
+    TKXDBEdit* KXDBEdit1;  // user number
+    TKXDBEdit* KXDBEdit2;  // user name
+    TKXDBComboBox* KXDBComboBox1;  // state
+    TKXDBEdit* KXDBEdit3;  // note
     QLineEdit* KXEditPassword1;  // initial password, typed twice when adding
     QLineEdit* KXEditPassword2;
     TKXNDBGrid* DBGrid1;
@@ -49,14 +52,19 @@ public:
     QWidget* Panel6;
     std::array<QCheckBox*, kRightBoxCount> CB{};
     TKXTreeView* KXTreeView;  // the root and the first-level projects
-    QLineEdit* KXEdit61;  // the chosen project's name
+    TKXEdit* KXEdit61;  // the chosen project's name
+    TKXDBComboEdit* KXComboEdit2;  // user of the project right, with the user picker
+    TKXDBEdit* KXDBEdit8;  // that user's number
+    TKXDBEdit* KXDBEdit9;  // note of the project right
     TKXNDBGrid* DBGrid2;  // users who may see the chosen project
-    QComboBox* KXComboEdit2;  // user to give the chosen project
-    QLineEdit* KXDBEdit9;  // note of a project right
-    QToolButton* Button_Excel;  // the user list as a workbook
+    TKXQuery* QyRight;
+    TKXDataSource* DSRight;
+    TUpdateSql UpRight;
     TFindSimpleFormDialog* FindSimpleFormDialog;
 
-    TDataSet& Query() const;
+    void FormCreate() override;
+    void FormShow() override;
+    void FormClose() override;
 
     void button_addClick() override;
     void button_editClick() override;
@@ -64,39 +72,33 @@ public:
     void button_saveClick() override;
     void button_cancelClick() override;
     void button_findClick() override;
-    void Button_ExcelClick();
-    void button_FirstClick() override;
-    void Button_PriorClick() override;
-    void Button_NextClick() override;
-    void button_LastClick() override;
-    void FormClose() override;
-    bool FormCloseQuery() override;
+    void button_printClick() override;
 
 private:
     QWidget* buildUserPage();
     QWidget* buildRightsPage();
     QWidget* buildProjectPage();
+    Page CurrentPage() const;
     void OpenUsers(const QString& currentId = {});
-    void ShowCurrentUser();
-    void SetEditing(bool editing, bool adding);
-    void PageControl1Change(int page);
+    void QueryBeforePost();
+    void TrimUserKeys();
+    void DSStateChange();
     void SetButtons();
+    void PageControl1Change();
     void FillUserLists();
+    void KXDBListBoxUserClick();
     void KXDBComboBoxComposeClick();
     void CheckSelect();
     void ShowTicks();
     void CBClick(TRightBox box);
     void KXTreeViewExpanding(QTreeWidgetItem* node);
-    void ShowProjectUsers();
+    void ShowProjectRights();
+    void ChooseProjectUser(bool fromSelect);
     // System users' rows stand out in the user grid.
     void DBGrid1ApplyCellAttr(const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) const;
     QString CurrentProjectId() const;
 
-    std::unique_ptr<TKXQuery> m_query;
-    std::unique_ptr<TKXQuery> m_rights;  // the rows of the chosen project
     std::unique_ptr<TRightTicks> m_ticks;
-    bool m_editing = false;
-    bool m_adding = false;
-    bool m_updating = false;
-    int m_page = 0;
+    bool m_updating = false;  // the program is setting the right boxes
+    bool m_buildingTree = false;
 };

@@ -1,15 +1,26 @@
 #pragma once
-// The field descriptions of the user window's grids: the user list (also the fields its find
-// dialog offers; the password column is not among them, the list never reads it) and the users of
-// a project.
+// The field descriptions and statements of the user window's two record lists: the users (also
+// the fields its find dialog offers) and the users who may see a project. The user list never
+// reads the password column; a new user's verifier travels in a column of its own that the list
+// selects empty and only the insert writes.
 
 #include "framework/KXQueryTypes.h"
+#include "framework/dataset/UpdateSql.h"
 
-// The columns the user list selects, in the order of the descriptions.
-inline constexpr const char* kUserListColumns =
-    "USE_ID, USE_NAME, SYS_USER, STOP_RIGHT, NOTE, CREATE_NAME, CREATE_DATE, EDIT_NAME, EDIT_DATE";
+#include <QString>
 
+// The column of the user list that carries a new user's password verifier to the insert.
+inline constexpr const char* kVerifierField = "PASSWORD_VERIFIER";
+
+// The user list's select without a condition or order.
+QString UserListSelect();
+TUpdateSql UserListStatements();
 TFieldsDataArray UserListFields();
+TCheckDataArray UserListChecks();
 
-// The columns of the project users' select, in order.
-TFieldsDataArray ProjectRightFields();
+// The project rights of one project, with each user's name; one positional parameter, the project.
+QString ProjectRightsSelect();
+TUpdateSql ProjectRightStatements();
+// `userBox` is the control whose text judges the required user name.
+TFieldsDataArray ProjectRightFields(QWidget* userBox);
+TCheckDataArray ProjectRightChecks(QWidget* userBox);

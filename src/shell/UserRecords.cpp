@@ -7,94 +7,20 @@
 #include "foundation/SqlHelpers.h"
 #include "foundation/TextHelpers.h"
 
-namespace {
-// The first missing or over-long value of a user record, as the user is told it.
-QString valueRefusal(const TUserRecord& user)
+QString InitialPasswordVerifier(const QString& password, const QString& confirmation)
 {
-    struct Value {
-        const QString& text;
-        const char* caption;
-        int width;
-        bool required;
-    };
-    for (const Value& v : {Value{user.id, "用户编号", 6, true}, Value{user.name, "用户姓名", 20, true},
-                           Value{user.state, "用户状态", 4, true}, Value{user.note, "备注", 30, false}}) {
-        if (v.required && v.text.isEmpty())
-            return QString(v.caption) + "必须有一个值";
-        if (GbkByteLength(v.text) > v.width)
-            return "数据太大,不能保存数据";
+    const QString trimmed = TrimBlanks(password);
+    const char* refusal = trimmed.isEmpty()                       ? "初始口令必须有一个值"
+                          : trimmed != TrimBlanks(confirmation) ? "两次输入的初始口令不一致"
+                                                                : nullptr;
+    if (refusal) {
+        ShowInfoBox(refusal);
+        return {};
     }
-    if (user.state != kUserActive && user.state != kUserStopped)
-        return "用户状态是错误的数据";
-    return {};
-}
-
-bool refused(const QString& text)
-{
-    if (text.isEmpty())
-        return false;
-    ShowInfoBox(text);
-    return true;
-}
-}  // namespace
-
-QString UserDuplicateText(const QString& id, const QString& name, const QString& ownId)
-{
-    if (id != ownId && SelectRowExists(kMainDatabaseName, "SELECT USE_ID FROM SYS_USER_TABLE WHERE USE_ID = ?", {id}))
-        return "用户编号重复";
-    // A null text would bind as NULL and make the comparison never true.
-    const QString own = ownId.isNull() ? QString("") : ownId;
-    if (SelectRowExists(kMainDatabaseName, "SELECT USE_ID FROM SYS_USER_TABLE WHERE USE_NAME = ? AND USE_ID <> ?",
-                        {name, own}))
-        return "用户名称重复";
-    return {};
-}
-
-TUserRecord NormalisedUser(const TUserRecord& user)
-{
-    return {TrimBlanks(user.id).toUpper(), TrimBlanks(user.name), user.state, user.note};
-}
-
-bool AddUser(const TUserRecord& typed, const QString& password, const QString& confirmation)
-{
-    const TUserRecord user = NormalisedUser(typed);
-    if (refused(valueRefusal(user)) || refused(UserDuplicateText(user.id, user.name)))
-        return false;
-    const QString trimmedPassword = TrimBlanks(password);
-    if (trimmedPassword.isEmpty())
-        return refused("初始口令必须有一个值"), false;
-    if (trimmedPassword != TrimBlanks(confirmation))
-        return refused("两次输入的初始口令不一致"), false;
-    const QString verifier = MakePasswordVerifier(trimmedPassword);
+    const QString verifier = MakePasswordVerifier(trimmed);
     if (verifier.isEmpty())
-        return refused("数据库操作错误"), false;
-    const bool written = ExecSqlText(
-        kMainDatabaseName,
-        "INSERT INTO SYS_USER_TABLE (USE_ID, USE_NAME, USE_PASSWORD, SYS_USER, STOP_RIGHT, NOTE, CREATE_NAME, "
-        "CREATE_DATE) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-        {user.id, user.name, verifier, QString("否"), user.state, user.note, GCurrentUserName, GServerDate});
-    if (!written)
         ShowErrorBox("数据库操作错误");
-    return written;
-}
-
-bool ChangeUser(TUserRecord& typed)
-{
-    TUserRecord user = NormalisedUser(typed);
-    if (IsSystemUser(user.id) && user.state == kUserStopped) {
-        ShowInfoBox("该用户是系统管理员,不能被停用");
-        user.state = kUserActive;
-    }
-    typed = user;
-    if (refused(valueRefusal(user)) || refused(UserDuplicateText(user.id, user.name, user.id)))
-        return false;
-    const bool written = ExecSqlText(
-        kMainDatabaseName,
-        "UPDATE SYS_USER_TABLE SET USE_NAME = ?, STOP_RIGHT = ?, NOTE = ?, EDIT_NAME = ?, EDIT_DATE = ? WHERE USE_ID = ?",
-        {user.name, user.state, user.note, GCurrentUserName, GServerDate, user.id});
-    if (!written)
-        ShowErrorBox("数据库操作错误");
-    return written;
+    return verifier;
 }
 
 bool IsSystemUser(const QString& userId)

@@ -1,27 +1,33 @@
-#include "foundation/Globals.h"
-#include "foundation/PasswordVerifier.h"
-#include "foundation/SqlHelpers.h"
-#include "component/KXExcel.h"
+#include "component/KXDBComboBox.h"
+#include "component/KXDBComboEdit.h"
+#include "component/KXDBEdit.h"
 #include "component/KXFindSimpleForm.h"
 #include "component/GridTableView.h"
 #include "component/KXNDBGrid.h"
+#include "component/KXPageControl.h"
 #include "component/KXTreeView.h"
-#include "framework/dataset/DataSet.h"
+#include "component/SelectForm.h"
+#include "component/SelectRegionRootForm.h"
+#include "foundation/Globals.h"
+#include "foundation/PasswordVerifier.h"
+#include "foundation/SqlHelpers.h"
+#include "framework/KXQuery.h"
 #include "shell/UserForm.h"
+#include "shell/UserFormFields.h"
 #include "support/DialogScript.h"
 #include "support/RightsFixture.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TypeText.h"
 #include "support/UserFixture.h"
-#include "support/XlsxReader.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
-#include <QTabWidget>
+#include <QTabBar>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -39,9 +45,8 @@ protected:
         GCurrentUserId = "A01";
         GCurrentUserName = "管理员";
         GIsSystemUser = true;
-        form = new TUserForm;
-        form->show();
-        QApplication::processEvents();
+        GServerDate = "2026-12-21";
+        openForm();
     }
     void TearDown() override
     {
@@ -49,22 +54,49 @@ protected:
         InitSessionGlobals();
         SchemaDatabaseTest::TearDown();
     }
+    void openForm()
+    {
+        delete form.data();
+        form = new TUserForm;
+        form->show();
+        QApplication::processEvents();
+    }
     void press(const char* button) { QTest::mouseClick(form->findChild<QToolButton*>(button), Qt::LeftButton); }
     void type(const char* box, const QString& text)
     {
         auto* edit = form->findChild<QLineEdit*>(box);
-        edit->clear();
+        ASSERT_NE(edit, nullptr) << box;
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
         TypeText(edit, text);
     }
-    QString stored(const QString& sql) { return SelectFirstValue(kMainDatabaseName, sql).toString(); }
-    // The user numbers of the project users' grid.
-    QStringList gridIds() const
+    // The state chosen from the drop-down list, as a user picks it.
+    void chooseState(const QString& state)
     {
-        TDataSet& rows = *form->DBGrid2->DataSet();
-        QStringList ids;
+        TKXDBComboBox* box = form->KXDBComboBox1;
+        box->setFocus();
+        box->setCurrentIndex(box->findText(state));
+        emit box->activated(box->currentIndex());
+    }
+    // A click on the page's tab, as a user changes pages.
+    void clickPage(int page)
+    {
+        QTabBar* bar = form->PageControl1->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+    }
+    void addProject(const char* id, const char* name, const char* prior, int order)
+    {
+        exec("INSERT INTO KX_ROOM_TYPE_TABLE (ROOM_TYPE_ID, ROOM_TYPE_NAME, PRIOR_ID, ORDER_ID) VALUES (?, ?, ?, ?)",
+             {id, name, prior, order});
+    }
+    QString stored(const QString& sql) { return SelectFirstValue(kMainDatabaseName, sql).toString(); }
+    static QStringList column(TDataSet& rows, const char* name)
+    {
+        QStringList values;
         for (int row = 0; row < rows.recordCount(); ++row)
-            ids << rows.cellValue(row, rows.fieldIndex("USE_ID")).toString();
-        return ids;
+            values << rows.cellValue(row, rows.fieldIndex(name)).toString();
+        return values;
     }
 
     ScopedPresenter boxes;
@@ -72,36 +104,67 @@ protected:
 };
 TENEMO_ON_EVERY_ENGINE(UserFormTest);
 
-TEST_P(UserFormTest, AddsAUserWithTheTypedPasswordAndRefusesADuplicate)
+TEST_P(UserFormTest, AddsAUserWithTheTypedPasswordAfterTheChecks)
 {
     EXPECT_EQ(form->windowTitle(), "用户管理窗口");
-    EXPECT_EQ(form->Query().recordCount(), 2);
-    EXPECT_EQ(form->Query().fieldIndex("USE_PASSWORD"), -1);
+    EXPECT_EQ(form->height(), 460);
+    EXPECT_EQ(column(*form->Query, "USE_ID"), QStringList({"A01", "B02"}));
+    EXPECT_EQ(form->Query->fieldIndex("USE_PASSWORD"), -1);
+    EXPECT_FALSE(form->KXEditPassword1->isEnabled());
 
+    struct Case {
+        QString id, name, password, confirmation, refusal;
+    };
+    const Case cases[] = {
+        {"", "李四", "abc", "abc", "用户编号必须有一个值"},
+        {"C03", "", "abc", "abc", "用户姓名必须有一个值"},
+        {" b02", "李四", "abc", "abc", "用户编号重复"},
+        {"C03", " 张三 ", "abc", "abc", "用户名称重复"},
+        {"C03", "李四", " ", " ", "初始口令必须有一个值"},
+        {"C03", "李四", "abc", "abd", "两次输入的初始口令不一致"},
+    };
     press("button_add");
-    type("KXDBEdit1", "b02");
-    type("KXDBEdit2", "李四");
-    type("KXEditPassword1", "abc");
+    ASSERT_EQ(form->Query->state(), DataSetState::Insert);
+    EXPECT_TRUE(form->KXEditPassword1->isEnabled());
+    for (const Case& c : cases) {
+        boxes->boxes.clear();
+        type("KXDBEdit1", c.id);
+        type("KXDBEdit2", c.name);
+        type("KXEditPassword1", c.password);
+        type("KXEditPassword2", c.confirmation);
+        press("button_save");
+        EXPECT_EQ(boxes->texts(), QStringList{c.refusal}) << c.refusal.toStdString();
+        EXPECT_EQ(form->Query->state(), DataSetState::Insert) << c.refusal.toStdString();
+    }
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM SYS_USER_TABLE"), "2");
+
+    boxes->boxes.clear();
+    type("KXDBEdit1", " c03 ");
     type("KXEditPassword2", "abc");
     press("button_save");
-    EXPECT_EQ(boxes->texts(), QStringList{"用户编号重复"});
-    EXPECT_TRUE(form->button_save->isEnabled());
-
-    type("KXDBEdit1", " c03");
-    press("button_save");
-    EXPECT_EQ(boxes->texts().size(), 2);  // the box about the initial password
+    ASSERT_EQ(boxes->texts().size(), 1);  // the box about the initial password, which it does not show
+    EXPECT_FALSE(boxes->texts()[0].contains("abc"));
     EXPECT_FALSE(form->button_save->isEnabled());
-    EXPECT_EQ(form->Query().recordCount(), 3);
+    EXPECT_EQ(column(*form->Query, "USE_ID"), QStringList({"A01", "B02", "C03"}));
     EXPECT_EQ(form->KXDBEdit1->text(), "C03");
+    EXPECT_TRUE(form->Query->fieldByName(kVerifierField).asString().isEmpty());
     EXPECT_TRUE(CheckPasswordVerifier(StoredPassword("C03"), "abc"));
+    EXPECT_EQ(stored("SELECT STOP_RIGHT FROM SYS_USER_TABLE WHERE USE_ID = 'C03'"), "有效");
+    EXPECT_EQ(stored("SELECT CREATE_NAME FROM SYS_USER_TABLE WHERE USE_ID = 'C03'"), "管理员");
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM SYS_USER_TABLE WHERE SYS_USER = '是'"), "1");
+    EXPECT_FALSE(form->KXEditPassword1->isEnabled());
+    EXPECT_TRUE(form->KXEditPassword1->text().isEmpty());
 
-    // An edit keeps the number and never shows the box again.
+    // An edit keeps the number and the password and never shows the box again.
     press("button_edit");
-    EXPECT_TRUE(form->KXDBEdit1->isReadOnly());
+    EXPECT_TRUE(form->KXDBEdit1->ReadOnly());
+    EXPECT_FALSE(form->KXEditPassword1->isEnabled());
     type("KXDBEdit3", "夜班");
     press("button_save");
-    EXPECT_EQ(boxes->texts().size(), 2);
+    EXPECT_EQ(boxes->texts().size(), 1);
     EXPECT_EQ(stored("SELECT NOTE FROM SYS_USER_TABLE WHERE USE_ID = 'C03'"), "夜班");
+    EXPECT_EQ(stored("SELECT EDIT_NAME FROM SYS_USER_TABLE WHERE USE_ID = 'C03'"), "管理员");
+    EXPECT_TRUE(CheckPasswordVerifier(StoredPassword("C03"), "abc"));
 }
 
 TEST_P(UserFormTest, FindNarrowsTheUserListOnEveryPage)
@@ -132,60 +195,24 @@ TEST_P(UserFormTest, FindNarrowsTheUserListOnEveryPage)
             Click(find, "SureButton");
         }));
         press("button_find");
-        QStringList ids;
-        for (int row = 0; row < form->Query().recordCount(); ++row)
-            ids << form->Query().cellValue(row, form->Query().fieldIndex("USE_ID")).toString();
-        EXPECT_EQ(ids, c.ids) << c.field;
+        EXPECT_EQ(column(*form->Query, "USE_ID"), c.ids) << c.field;
         EXPECT_EQ(form->KXDBListBoxUser->count(), c.ids.size());
         EXPECT_EQ(form->KXDBEdit1->text(), c.ids.value(0));
-        EXPECT_EQ(form->button_edit->isEnabled(), !c.ids.isEmpty());
         EXPECT_EQ(boxes->texts().last(), c.ids.isEmpty() ? QString("没有找到符合条件的纪录")
                                                          : QString("共找到 %1 个符合条件的纪录").arg(c.ids.size()));
     }
     script.then(Acting<TKXFindSimpleForm>([](TKXFindSimpleForm& find) { Click(find, "AllDataButton"); }));
     press("button_find");
-    EXPECT_EQ(form->Query().recordCount(), 3);
+    EXPECT_EQ(form->Query->recordCount(), 3);
     EXPECT_EQ(script.unexpected(), 0);
     EXPECT_EQ(stored("SELECT COUNT(*) FROM SYS_USER_TABLE"), "3");
-}
-
-TEST_P(UserFormTest, ExportWritesTheShownUserList)
-{
-    QStringList opened;
-    const OpenWorkbookHook previous = SetOpenWorkbookHook([&](const QString& file) {
-        opened << file;
-        return true;
-    });
-    press("Button_Excel");
-    SetOpenWorkbookHook(previous);
-    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join("|").toStdString();
-    ASSERT_EQ(opened.size(), 1);
-    const XlsxSheet sheet = ReadFirstSheet(opened[0]);
-    EXPECT_EQ(sheet.name, "用户列表");
-    QStringList header;
-    for (const char* cell : {"A1", "B1", "C1", "D1", "E1", "F1", "G1", "H1", "I1"})
-        header << sheet.text(cell);
-    // The system-user flag stays hidden as in the grid, and the password was never read.
-    EXPECT_EQ(header, QStringList({"用户编号", "用户姓名", "用户状态", "备注", "建档人员", "建档日期", "修改人员",
-                                   "修改日期", ""}));
-    EXPECT_EQ(sheet.text("A2"), "A01");
-    EXPECT_EQ(sheet.text("B3"), "张三");
-    EXPECT_EQ(sheet.text("C3"), "有效");
-    EXPECT_FALSE(sheet.cells.contains("A4"));
-
-    press("button_edit");
-    EXPECT_FALSE(form->Button_Excel->isEnabled());
-    press("button_cancel");
-    form->PageControl1->setCurrentIndex(1);
-    EXPECT_FALSE(form->Button_Excel->isEnabled());
-    EXPECT_FALSE(form->button_find->isEnabled());
 }
 
 TEST_P(UserFormTest, SystemUserRowsStandOut)
 {
     const auto colours = [&](int row, QStyle::State state) {
         TCellCanvas canvas{QFont(), Qt::white, Qt::blue};
-        form->DBGrid1->OnApplyCellAttr(form->DBGrid1, {&form->Query(), row, 0, "USE_ID", {}}, canvas, state);
+        form->DBGrid1->OnApplyCellAttr(form->DBGrid1, {form->Query, row, 0, "USE_ID", {}}, canvas, state);
         return std::pair{canvas.brushColor, canvas.fontColor};
     };
     EXPECT_EQ(colours(0, QStyle::State_None), (std::pair{QColor(200, 255, 214), QColor(Qt::black)}));
@@ -193,33 +220,48 @@ TEST_P(UserFormTest, SystemUserRowsStandOut)
     EXPECT_EQ(colours(1, QStyle::State_None), (std::pair{QColor(Qt::white), QColor(Qt::blue)}));
 }
 
-TEST_P(UserFormTest, ASystemUserIsNeitherStoppedNorDeleted)
+TEST_P(UserFormTest, ASystemUserIsNeitherStoppedNorDeletedAndADeleteWaitsForYes)
 {
     press("button_First");
     ASSERT_EQ(form->KXDBEdit1->text(), "A01");
     press("button_edit");
-    form->KXDBComboBox1->setCurrentText("停用");
+    chooseState("停用");
+    type("KXDBEdit2", "总管");
     press("button_save");
     EXPECT_EQ(boxes->texts(), QStringList{"该用户是系统管理员,不能被停用"});
     EXPECT_EQ(form->KXDBComboBox1->currentText(), "有效");
     EXPECT_EQ(stored("SELECT STOP_RIGHT FROM SYS_USER_TABLE WHERE USE_ID = 'A01'"), "有效");
+    EXPECT_EQ(stored("SELECT USE_NAME FROM SYS_USER_TABLE WHERE USE_ID = 'A01'"), "总管");
 
     press("button_delete");
     EXPECT_EQ(boxes->texts().last(), "该用户是系统管理员，不能被删除");
+    EXPECT_EQ(boxes->texts().size(), 2);
 
+    // A clerk may be stopped.
     press("button_next");
     ASSERT_EQ(form->KXDBEdit1->text(), "B02");
-    boxes->answer(true);
+    press("button_edit");
+    chooseState("停用");
+    press("button_save");
+    EXPECT_EQ(stored("SELECT STOP_RIGHT FROM SYS_USER_TABLE WHERE USE_ID = 'B02'"), "停用");
+
+    boxes->answer(false);
     press("button_delete");
     EXPECT_EQ(boxes->texts().last(), "请确认是否删除 ?");
-    EXPECT_EQ(form->Query().recordCount(), 1);
+    EXPECT_EQ(form->Query->recordCount(), 2);
+    boxes->answer(true);
+    press("button_delete");
+    EXPECT_EQ(form->Query->recordCount(), 1);
+    EXPECT_EQ(form->KXDBListBoxUser->count(), 1);
     EXPECT_EQ(stored("SELECT COUNT(*) FROM SYS_USER_TABLE"), "1");
 }
 
 TEST_P(UserFormTest, RightsPageWritesEachTick)
 {
-    form->PageControl1->setCurrentIndex(1);
-    EXPECT_FALSE(form->button_add->isEnabled());
+    clickPage(TUserForm::RightsPage);
+    for (QToolButton* b : {form->button_add, form->button_edit, form->button_delete, form->button_save,
+                           form->button_find, form->button_print})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     auto* users = form->KXDBListBoxUser;
     auto* programs = form->KXDBListBoxProgram;
     form->KXDBComboBoxCompose->setCurrentText("基本数据录入编辑");
@@ -237,28 +279,21 @@ TEST_P(UserFormTest, RightsPageWritesEachTick)
               "是");
     QTest::mouseClick(form->CB[CB2], Qt::LeftButton);
     EXPECT_TRUE(form->CB[CB2]->isChecked());  // snaps back while edit stays ticked
+    // The clicked name is the current user of the list too.
+    EXPECT_EQ(form->KXDBEdit1->text(), "B02");
 }
 
 TEST_P(UserFormTest, ProjectTreeListsFirstLevelProjectsAndTheUsersOfTheChosenOne)
 {
-    exec("INSERT INTO KX_ROOM_TYPE_TABLE (ROOM_TYPE_ID, ROOM_TYPE_NAME, PRIOR_ID, ORDER_ID) VALUES ('001', '甲苑', 'G001', 2)");
-    exec("INSERT INTO KX_ROOM_TYPE_TABLE (ROOM_TYPE_ID, ROOM_TYPE_NAME, PRIOR_ID, ORDER_ID) VALUES ('002', '乙苑', 'G001', 1)");
-    exec("INSERT INTO KX_ROOM_TYPE_TABLE (ROOM_TYPE_ID, ROOM_TYPE_NAME, PRIOR_ID, ORDER_ID) VALUES ('001001', '一期', '001', 1)");
+    addProject("001", "甲苑", "G001", 2);
+    addProject("002", "乙苑", "G001", 1);
+    addProject("001001", "一期", "001", 1);
     for (const char* pair : {"'B02', '001'", "'A01', '001'", "'B02', '002'"})
         exec(QString("INSERT INTO SYS_USER_REGION_RIGHT_TABLE (USE_ID, ROOM_TYPE_ID) VALUES (%1)").arg(pair));
 
-    // A user added on the first page can be given a project without reopening the window.
-    press("button_add");
-    type("KXDBEdit1", "C03");
-    type("KXDBEdit2", "李四");
-    type("KXEditPassword1", "abc");
-    type("KXEditPassword2", "abc");
-    press("button_save");
-    ASSERT_EQ(form->Query().recordCount(), 3);
-    ASSERT_EQ(form->KXDBListBoxUser->count(), 3);
-    EXPECT_EQ(form->KXDBListBoxUser->item(2)->text(), "李四");  // the rights page lists him too
-
-    form->PageControl1->setCurrentIndex(2);
+    clickPage(TUserForm::ProjectPage);
+    ASSERT_EQ(form->PageControl1->currentIndex(), TUserForm::ProjectPage);
+    EXPECT_FALSE(form->button_print->isEnabled());
     TKXTreeView* tree = form->KXTreeView;
     QTreeWidgetItem* root = tree->RootNode();
     ASSERT_NE(root, nullptr);
@@ -271,60 +306,115 @@ TEST_P(UserFormTest, ProjectTreeListsFirstLevelProjectsAndTheUsersOfTheChosenOne
     EXPECT_EQ(projects, QStringList({"乙苑", "甲苑"}));
     EXPECT_EQ(tree->currentItem(), root);
     EXPECT_TRUE(form->KXEdit61->text().isEmpty());
-    EXPECT_EQ(gridIds(), QStringList());
+    EXPECT_EQ(column(*form->QyRight, "USE_ID"), QStringList());
     press("button_add");
-    EXPECT_EQ(boxes->texts().last(), "必须选择一个物业项目节点");
+    EXPECT_EQ(boxes->texts(), QStringList{"必须选择一个物业项目节点"});
+    EXPECT_FALSE(form->QyRight->isEditing());
 
     const auto choose = [&](QTreeWidgetItem* node) {
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
     };
     choose(root->child(1));
     EXPECT_EQ(form->KXEdit61->text(), "甲苑");
-    EXPECT_EQ(gridIds(), QStringList({"A01", "B02"}));
-    EXPECT_EQ(form->DBGrid2->DataSet()->cellValue(1, 0).toString(), "张三");
+    EXPECT_EQ(column(*form->QyRight, "USE_ID"), QStringList({"A01", "B02"}));
+    EXPECT_EQ(column(*form->QyRight, "USE_NAME"), QStringList({"管理员", "张三"}));
     EXPECT_EQ(form->DBGrid2->view()->model()->headerData(0, Qt::Horizontal).toString(), "用户姓名");
 
+    // The picker offers every user; a user who holds the project already is refused.
+    ScopedModalScript script;
+    const auto pick = [&](const QString& name) {
+        script.then(Acting<TSelectForm>([name](TSelectForm& picker) {
+            TDataSet& users = picker.Query_Select;
+            for (users.first(); !users.eof() && users.fieldByName("USE_NAME").asString() != name; users.next()) {
+            }
+            Click(picker, "Button_OK");
+        }));
+    };
     press("button_add");
     EXPECT_FALSE(tree->isEnabled());
-    form->KXComboEdit2->setCurrentText("李四");
+    clickPage(TUserForm::UserPage);
+    EXPECT_EQ(form->PageControl1->currentIndex(), TUserForm::ProjectPage);
+    EXPECT_EQ(boxes->texts().last(), "必须先保存或取消新增的数据或修改后的数据");
     press("button_save");
+    EXPECT_EQ(boxes->texts().last(), "用户姓名必须有一个值");
+    pick("张三");
+    emit form->KXComboEdit2->ButtonClick();
+    EXPECT_EQ(form->KXComboEdit2->text(), "张三");
+    EXPECT_EQ(form->KXDBEdit8->text(), "B02");
+    press("button_save");
+    EXPECT_EQ(boxes->texts().last(), "该物业项目已有该用户权限记录,记录重复");
+    EXPECT_TRUE(form->QyRight->isEditing());
+    press("button_cancel");
     EXPECT_TRUE(tree->isEnabled());
-    EXPECT_EQ(gridIds(), QStringList({"A01", "B02", "C03"}));
+
+    InsertTestUser({"C03", "李四", "pw3"});
+    press("button_add");
+    pick("李四");
+    emit form->KXComboEdit2->ButtonClick();
+    type("KXDBEdit9", "代管");
+    press("button_save");
+    EXPECT_FALSE(form->QyRight->isEditing());
+    EXPECT_EQ(column(*form->QyRight, "USE_ID"), QStringList({"A01", "B02", "C03"}));
+    EXPECT_EQ(stored("SELECT NOTE FROM SYS_USER_REGION_RIGHT_TABLE WHERE USE_ID = 'C03' AND ROOM_TYPE_ID = '001'"), "代管");
+    EXPECT_EQ(stored("SELECT CREATE_NAME FROM SYS_USER_REGION_RIGHT_TABLE WHERE USE_ID = 'C03'"), "管理员");
+    EXPECT_EQ(script.unexpected(), 0);
 
     choose(root->child(0));
-    EXPECT_EQ(gridIds(), QStringList({"B02"}));
+    EXPECT_EQ(column(*form->QyRight, "USE_ID"), QStringList({"B02"}));
+    boxes->answer(false);
+    press("button_delete");
+    EXPECT_EQ(column(*form->QyRight, "USE_ID"), QStringList({"B02"}));
     boxes->answer(true);
     press("button_delete");
-    EXPECT_EQ(gridIds(), QStringList());
+    EXPECT_EQ(column(*form->QyRight, "USE_ID"), QStringList());
     EXPECT_EQ(stored("SELECT COUNT(*) FROM SYS_USER_REGION_RIGHT_TABLE WHERE ROOM_TYPE_ID = '002'"), "0");
     EXPECT_EQ(stored("SELECT COUNT(*) FROM SYS_USER_REGION_RIGHT_TABLE"), "3");
 }
 
-TEST_P(UserFormTest, ProjectRightsAndTheLayoutCleanUpOnClose)
+TEST_P(UserFormTest, TypingTheOnlyUserTakesHimWithoutThePicker)
 {
-    exec("INSERT INTO KX_ROOM_TYPE_TABLE (ROOM_TYPE_ID, ROOM_TYPE_NAME, PRIOR_ID, ORDER_ID) VALUES ('001', '甲苑', 'G001', 1)");
-    exec("INSERT INTO SYS_ROOM_DBGRID_TABLE (USE_ID, FORM_NAME, DBGRID_NAME, FIELD_NAME) VALUES ('GONE', 'F', 'G', 'X')");
-    delete form.data();
-    form = new TUserForm;
-    form->show();
-    form->PageControl1->setCurrentIndex(2);
-    press("button_add");
-    EXPECT_EQ(boxes->texts(), QStringList{"必须选择一个物业项目节点"});
-
+    exec("DELETE FROM SYS_USER_TABLE WHERE USE_ID = 'B02'");
+    addProject("001", "甲苑", "G001", 1);
+    openForm();
+    clickPage(TUserForm::ProjectPage);
     form->KXTreeView->setCurrentItem(form->KXTreeView->RootNode()->child(0));
     press("button_add");
-    form->PageControl1->setCurrentIndex(0);
-    EXPECT_EQ(form->PageControl1->currentIndex(), 2);
-    EXPECT_EQ(boxes->texts().last(), "必须先保存或取消新增的数据或修改后的数据");
-    form->KXComboEdit2->setCurrentText("张三");
+    form->KXComboEdit2->setFocus();
+    QTest::keyClick(form->KXComboEdit2, Qt::Key_Return);
+    EXPECT_EQ(form->KXDBEdit8->text(), "A01");
+    EXPECT_EQ(form->KXComboEdit2->text(), "管理员");
     press("button_save");
-    EXPECT_EQ(gridIds(), QStringList{"B02"});
-    EXPECT_EQ(stored("SELECT USE_ID FROM SYS_USER_REGION_RIGHT_TABLE WHERE ROOM_TYPE_ID = '001'"), "B02");
+    EXPECT_EQ(stored("SELECT USE_ID FROM SYS_USER_REGION_RIGHT_TABLE WHERE ROOM_TYPE_ID = '001'"), "A01");
+}
 
+TEST_P(UserFormTest, AUserLimitedToOneProjectSeesOnlyItInThePicker)
+{
+    addProject("001", "甲苑", "G001", 1);
+    addProject("002", "乙苑", "G001", 2);
+    exec("INSERT INTO SYS_USER_REGION_RIGHT_TABLE (USE_ID, ROOM_TYPE_ID) VALUES ('B02', '002')");
+    GCurrentUserId = "B02";
+    GIsSystemUser = false;
+    TSelectRegionRootForm picker;
+    picker.show();
+    QTreeWidgetItem* root = picker.KXTreeView()->RootNode();
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->childCount(), 1);
+    EXPECT_EQ(root->child(0)->text(0), "乙苑");
+}
+
+TEST_P(UserFormTest, ClosingCleansTheLayoutsOfUsersThatAreGone)
+{
+    exec("INSERT INTO SYS_ROOM_DBGRID_TABLE (USE_ID, FORM_NAME, DBGRID_NAME, FIELD_NAME) VALUES ('GONE', 'F', 'G', 'X')");
+    exec("INSERT INTO SYS_ROOM_DBGRID_TABLE (USE_ID, FORM_NAME, DBGRID_NAME, FIELD_NAME) VALUES ('B02', 'F', 'G', 'X')");
+    press("button_add");
+    press("button_close");
+    EXPECT_TRUE(form->isVisible());  // refused while a user is being added
+    press("button_cancel");
     press("button_close");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull());
     EXPECT_EQ(stored("SELECT COUNT(*) FROM SYS_ROOM_DBGRID_TABLE WHERE USE_ID = 'GONE'"), "0");
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM SYS_ROOM_DBGRID_TABLE WHERE USE_ID = 'B02'"), "1");
 }
 
 }  // namespace

@@ -42,69 +42,6 @@ protected:
 };
 TENEMO_ON_EVERY_ENGINE(UserRecordsTest);
 
-TEST_P(UserRecordsTest, AddsAUserWithAVerifierOfTheTypedPassword)
-{
-    ASSERT_TRUE(AddUser({" c03 ", " 李四 ", "有效", "新来的"}, " secret ", "secret"));
-    EXPECT_TRUE(boxes->texts().isEmpty());
-    EXPECT_EQ(text("SELECT USE_NAME FROM SYS_USER_TABLE WHERE USE_ID = 'C03'"), "李四");
-    EXPECT_EQ(text("SELECT SYS_USER FROM SYS_USER_TABLE WHERE USE_ID = 'C03'"), "否");
-    EXPECT_EQ(text("SELECT CREATE_NAME FROM SYS_USER_TABLE WHERE USE_ID = 'C03'"), "管理员");
-    const QString stored = StoredPassword("C03");
-    EXPECT_TRUE(IsPasswordVerifier(stored));
-    EXPECT_TRUE(CheckPasswordVerifier(stored, "secret"));
-    EXPECT_FALSE(stored.contains("secret"));
-}
-
-TEST_P(UserRecordsTest, RefusesMissingTakenOrMismatchedValues)
-{
-    struct Case {
-        TUserRecord user;
-        QString password;
-        QString confirmation;
-        QString refusal;
-    };
-    const Case cases[] = {
-        {{" ", "王五", "有效", ""}, "p", "p", "用户编号必须有一个值"},
-        {{"C03", "", "有效", ""}, "p", "p", "用户姓名必须有一个值"},
-        {{" b02", "王五", "有效", ""}, "p", "p", "用户编号重复"},
-        {{"C03", " 张三 ", "有效", ""}, "p", "p", "用户名称重复"},
-        {{"C03", "王五", "有效", ""}, "  ", "  ", "初始口令必须有一个值"},
-        {{"C03", "王五", "有效", ""}, "p1", "p2", "两次输入的初始口令不一致"},
-        {{"C00003", "王五", "有效", ""}, "p", "p", ""},
-        {{"C000004", "王五五", "有效", ""}, "p", "p", "数据太大,不能保存数据"},
-    };
-    for (const Case& c : cases) {
-        boxes->boxes.clear();
-        const bool added = AddUser(c.user, c.password, c.confirmation);
-        EXPECT_EQ(added, c.refusal.isEmpty()) << c.user.id.toStdString();
-        EXPECT_EQ(boxes->texts(), c.refusal.isEmpty() ? QStringList{} : QStringList{c.refusal}) << c.user.id.toStdString();
-    }
-    EXPECT_EQ(text("SELECT COUNT(*) FROM SYS_USER_TABLE"), "3");
-}
-
-TEST_P(UserRecordsTest, ASystemUserCannotBeStoppedButIsRenamed)
-{
-    TUserRecord admin{"A01", "总管", kUserStopped, ""};
-    EXPECT_TRUE(ChangeUser(admin));
-    EXPECT_EQ(boxes->texts(), QStringList{"该用户是系统管理员,不能被停用"});
-    EXPECT_EQ(admin.state, kUserActive);
-    EXPECT_EQ(text("SELECT STOP_RIGHT FROM SYS_USER_TABLE WHERE USE_ID = 'A01'"), kUserActive);
-    EXPECT_EQ(text("SELECT USE_NAME FROM SYS_USER_TABLE WHERE USE_ID = 'A01'"), "总管");
-    EXPECT_EQ(text("SELECT EDIT_NAME FROM SYS_USER_TABLE WHERE USE_ID = 'A01'"), "管理员");
-
-    boxes->boxes.clear();
-    TUserRecord clerk{"B02", "张三", kUserStopped, ""};
-    EXPECT_TRUE(ChangeUser(clerk));
-    EXPECT_TRUE(boxes->texts().isEmpty());
-    EXPECT_EQ(text("SELECT STOP_RIGHT FROM SYS_USER_TABLE WHERE USE_ID = 'B02'"), kUserStopped);
-
-    TUserRecord taken{"B02", "总管", kUserActive, ""};
-    EXPECT_FALSE(ChangeUser(taken));
-    EXPECT_EQ(boxes->texts().last(), "用户名称重复");
-    // The password is never touched by a change.
-    EXPECT_TRUE(CheckPasswordVerifier(StoredPassword("B02"), "pw2"));
-}
-
 TEST_P(UserRecordsTest, DeleteRemovesTheUserWithHisRightsOnlyWhenConfirmed)
 {
     giveRights("A01");
@@ -125,10 +62,6 @@ TEST_P(UserRecordsTest, DeleteRemovesTheUserWithHisRightsOnlyWhenConfirmed)
         EXPECT_EQ(count(table, "B02"), 0) << table;
     EXPECT_EQ(count("SYS_RIGHT_TABLE", "A01"), 1);
     EXPECT_EQ(count("SYS_USER_REGION_RIGHT_TABLE", "A01"), 1);
-
-    // A new user with the same number starts without the old projects.
-    ASSERT_TRUE(AddUser({"B02", "赵六", "有效", ""}, "p", "p"));
-    EXPECT_EQ(count("SYS_USER_REGION_RIGHT_TABLE", "B02"), 0);
 }
 
 TEST_P(UserRecordsTest, AFailedDeleteLeavesTheUserAndAllHisRights)
