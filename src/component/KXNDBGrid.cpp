@@ -184,10 +184,13 @@ void TKXNDBGrid::applyFieldDisplays()
     for (int column = 0; column < columns; ++column) {
         const FieldDisplay& shown = m_dataSet->fieldDisplay(column);
         setColumnHidden(column, !shown.visible);
-        setColumnWidth(column, CharsToPixels(shown.displayWidth > 0 ? shown.displayWidth
-                                                                    : DefaultChars(m_dataSet->fieldDef(column))));
         if (shown.label.isEmpty())
             m_dataSet->fieldDisplay(column).label = m_dataSet->fieldDef(column).name;
+        // A column is never narrower than its caption, so a short field keeps a readable head.
+        const int caption = m_view->horizontalHeader()->fontMetrics().horizontalAdvance(shown.label) + 8;
+        setColumnWidth(column, std::max(caption, CharsToPixels(shown.displayWidth > 0
+                                                                    ? shown.displayWidth
+                                                                    : DefaultChars(m_dataSet->fieldDef(column)))));
     }
     refreshHeader();
     m_loading = loading;

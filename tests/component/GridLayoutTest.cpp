@@ -69,6 +69,18 @@ TEST_P(GridLayoutTest, ChangedLayoutComesBackForItsUserOnly)
     }
 }
 
+TEST_P(GridLayoutTest, ANarrowFieldIsNeverNarrowerThanItsCaption)
+{
+    GridTestWindow w("U1");
+    w.field("ID").DisplayWidth = 1;
+    w.field("ID").Caption = "一个很长的编号标题";
+    w.open();
+    const int caption = w.header()->fontMetrics().horizontalAdvance("一个很长的编号标题");
+    EXPECT_GT(w.width("ID"), caption);
+    // A wide field keeps its own width.
+    EXPECT_GT(w.width("NAME"), w.header()->fontMetrics().horizontalAdvance("名称") + 8);
+}
+
 TEST_P(GridLayoutTest, SmallWidthChangesOfWideColumnsAreNotSaved)
 {
     session("U1", [](GridTestWindow& w) { w.header()->resizeSection(w.column("NAME"), 200); });
