@@ -111,11 +111,21 @@ private:
             m_painter.drawLine(QLineF(m_mm(x), m_mm(top), m_mm(x), m_mm(top + height)));
             const QRectF cell = m_mm.rect(x + kCellPaddingMm, top, column.widthMm - 2 * kCellPaddingMm, height);
             const Qt::Alignment cellAlignment = alignment == Qt::Alignment() ? column.alignment : alignment;
-            m_painter.drawText(cell, cellAlignment.toInt() | Qt::TextWordWrap, text(column, i));
+            drawCellText(cell, cellAlignment, text(column, i));
             x += column.widthMm;
         }
         m_painter.drawLine(QLineF(m_mm(x), m_mm(top), m_mm(x), m_mm(top + height)));
         m_painter.drawLine(QLineF(0, m_mm(top + height), m_mm(x), m_mm(top + height)));
+    }
+
+    // A text that wraps past the cell's height starts at its top, so its first line is whole;
+    // the rest is cut at the cell's edge.
+    void drawCellText(const QRectF& cell, Qt::Alignment alignment, const QString& text)
+    {
+        int flags = alignment.toInt() | Qt::TextWordWrap;
+        if (m_painter.boundingRect(cell, flags, text).height() > cell.height())
+            flags = (flags & ~Qt::AlignVertical_Mask) | Qt::AlignTop;
+        m_painter.drawText(cell, flags, text);
     }
 
     void paintFooter(int page, int pages)

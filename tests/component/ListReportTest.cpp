@@ -316,6 +316,37 @@ TEST_P(ListReportTest, AnEmptyListIsOnePageOfHeads)
     EXPECT_FALSE(text.contains("U0"));
 }
 
+TEST_P(ListReportTest, ALongCellTextWrapsFromTheTopOfItsCell)
+{
+    const QString name = "第一客服中心值班主任";  // two lines in a 25 mm column of 10-point type
+    exec("INSERT INTO REPORT_USERS VALUES (?, ?, ?)", {"U001", name, "正常"});
+    rows.setSql("SELECT USE_ID, USE_NAME, USE_STATE FROM REPORT_USERS");
+    rows.open();
+    report.columns[1].widthMm = 25;
+    RecordingPrinter printer;
+    report.ApplyPageLayout(printer);
+    report.PaintPages(printer);
+
+    // The name's column starts after the 30 mm of the first; its row after the title and heads.
+    const double rowTop = pixels(report.titleHeightMm + report.headHeightMm);
+    QString drawn;
+    QList<double> baselines;
+    for (const PaintedPages::Text& t : printer.painted.texts)
+        if (t.at.x() >= pixels(30) && t.at.x() < pixels(30 + 25) && t.at.y() > rowTop &&
+            t.at.y() < rowTop + 2 * pixels(report.detailHeightMm)) {
+            drawn += t.text;
+            if (!baselines.contains(t.at.y()))
+                baselines.append(t.at.y());
+        }
+    EXPECT_EQ(drawn, name);
+    ASSERT_EQ(baselines.size(), 2);
+    // Two lines are taller than the row: the first is whole inside it, the second is cut.
+    const double ascent = QFontMetricsF(report.bodyFont, &printer).ascent();
+    EXPECT_GE(baselines[0] - ascent, rowTop - 1);
+    EXPECT_LT(baselines[0], rowTop + pixels(report.detailHeightMm));
+    EXPECT_GT(baselines[1], baselines[0]);
+}
+
 TEST_P(ListReportTest, PreviewShowsThePagesAndExportsTheRows)
 {
     ScopedPresenter boxes;
