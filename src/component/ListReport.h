@@ -38,7 +38,7 @@ struct TListReport : TFixedReport {
     double headHeightMm = 7;
     double detailHeightMm = 6.35;
     double footerHeightMm = 8;
-    int rowsPerPage = 38;  // fewer when the page body holds fewer
+    int rowsPerPage = 38;  // fewer when the page body holds fewer; 0: as many as it holds
     QFont titleFont;
     QFont bodyFont;
     QString printDate;  // "yyyy-MM-dd"
