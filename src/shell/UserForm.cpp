@@ -22,6 +22,7 @@
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
 #include "shell/UserFormFields.h"
+#include "shell/UserListReport.h"
 #include "shell/UserRecords.h"
 
 #include <QCheckBox>
@@ -504,7 +505,7 @@ void TUserForm::button_findClick()
     FillUserLists();
 }
 
-void TUserForm::button_printClick() {}
+void TUserForm::button_printClick() { PreviewUserList(*Query, this); }
 
 void TUserForm::KXDBListBoxUserClick()
 {

@@ -1,4 +1,6 @@
 #include "component/KXDBComboBox.h"
+#include "component/KXExcel.h"
+#include "component/PrevForm.h"
 #include "component/KXDBComboEdit.h"
 #include "component/KXDBEdit.h"
 #include "component/KXFindSimpleForm.h"
@@ -14,18 +16,21 @@
 #include "framework/KXQuery.h"
 #include "shell/UserForm.h"
 #include "shell/UserFormFields.h"
+#include "shell/UserListReport.h"
 #include "support/DialogScript.h"
 #include "support/RightsFixture.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TypeText.h"
 #include "support/UserFixture.h"
+#include "support/XlsxReader.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QPrinter>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -206,6 +211,48 @@ TEST_P(UserFormTest, FindNarrowsTheUserListOnEveryPage)
     EXPECT_EQ(form->Query->recordCount(), 3);
     EXPECT_EQ(script.unexpected(), 0);
     EXPECT_EQ(stored("SELECT COUNT(*) FROM SYS_USER_TABLE"), "3");
+}
+
+TEST_P(UserFormTest, PrintPreviewsTheShownUsersAndExportsThem)
+{
+    exec("UPDATE SYS_USER_TABLE SET CREATE_DATE = ? WHERE USE_ID = 'B02'", {QDate(2026, 12, 21)});
+    openForm();
+    press("button_print");
+    ASSERT_FALSE(PrevForm.isNull());
+    EXPECT_TRUE(PrevForm->isVisible());
+    EXPECT_FALSE(PrevForm->isModal());
+    EXPECT_TRUE(PrevForm->Button_Excel->isVisible());
+    EXPECT_EQ(PrevForm->KXExcel->DataSet, form->Query);
+
+    QStringList opened;
+    const OpenWorkbookHook previous = SetOpenWorkbookHook([&](const QString& file) {
+        opened << file;
+        return true;
+    });
+    PrevForm->Button_Excel->click();
+    SetOpenWorkbookHook(previous);
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join("|").toStdString();
+    ASSERT_EQ(opened.size(), 1);
+    const XlsxSheet sheet = ReadFirstSheet(opened[0]);
+    QStringList header;
+    for (const char* cell : {"A1", "B1", "C1", "D1", "E1", "F1"})
+        header << sheet.text(cell);
+    // The password was never read, so it cannot be exported either.
+    EXPECT_EQ(header, QStringList({"用户编号", "用户姓名", "用户状态", "备注", "建档日期", ""}));
+    EXPECT_EQ(sheet.text("A2"), "A01");
+    EXPECT_EQ(sheet.text("B3"), "张三");
+    EXPECT_EQ(sheet.text("C3"), "有效");
+    EXPECT_EQ(sheet.text("E3"), "2026-12-21");
+    EXPECT_FALSE(sheet.cells.contains("A4"));
+
+    const TListReport report = UserListReport(*form->Query);
+    QPrinter printer;
+    report.ApplyPageLayout(printer);
+    EXPECT_EQ(report.PageCount(printer), 1);
+    EXPECT_EQ(report.RowsOnPage(printer), 38);
+
+    press("button_edit");
+    EXPECT_FALSE(form->button_print->isEnabled());
 }
 
 TEST_P(UserFormTest, SystemUserRowsStandOut)
