@@ -232,7 +232,10 @@ QWidget* TUserForm::buildRightsPage()
     connect(KXDBComboBoxCompose, &QComboBox::currentIndexChanged, this,
             [this] { RunGuarded([this] { KXDBComboBoxComposeClick(); }); });
     connect(KXDBListBoxUser, &QListWidget::itemClicked, this, [this] { RunGuarded([this] { KXDBListBoxUserClick(); }); });
-    connect(KXDBListBoxProgram, &QListWidget::itemClicked, this, [this] { RunGuarded([this] { CheckSelect(); }); });
+    connect(KXDBListBoxProgram, &QListWidget::itemClicked, this, [this] {
+        m_programClicked = true;
+        RunGuarded([this] { CheckSelect(); });
+    });
     connect(all, &QPushButton::clicked, this, [this] {
         RunGuarded([this] { m_ticks->SelectAll(); });
         ShowTicks();
@@ -270,6 +273,7 @@ QWidget* TUserForm::buildProjectPage()
     KXEdit61->setProperty("tag", 4);  // shown only, whatever the data source's state
     KXComboEdit2 = named(new TKXDBComboEdit(page), "KXComboEdit2");
     KXComboEdit2->setStyleSheet("color: blue");
+    KXComboEdit2->SetGlyphKind(gkEllipsis);
     KXComboEdit2->SetDataField("USE_NAME");
     KXComboEdit2->SetDataSource(DSRight);
     connect(KXComboEdit2, &TKXCustomComboEdit::ButtonClick, this,
@@ -509,6 +513,7 @@ void TUserForm::button_printClick() { PreviewUserList(*Query, this); }
 
 void TUserForm::KXDBListBoxUserClick()
 {
+    m_userClicked = true;
     // The clicked name becomes the current user of the list.
     if (QListWidgetItem* item = KXDBListBoxUser->currentItem())
         Query->moveTo(KXDBListBoxUser->row(item));
@@ -518,10 +523,11 @@ void TUserForm::KXDBListBoxUserClick()
 void TUserForm::KXDBComboBoxComposeClick()
 {
     KXDBListBoxProgram->clear();
-    m_ticks->Clear();
-    ShowTicks();
-    if (KXDBComboBoxCompose->currentIndex() < 0)
+    if (KXDBComboBoxCompose->currentIndex() < 0) {
+        m_ticks->Clear();
+        ShowTicks();
         return;
+    }
     auto query = OpenSelectQuery(kMainDatabaseName,
                                  "SELECT PROGRAM_ID, PROGRAM_NAME FROM SYS_PROGRAM_TABLE WHERE COMPOSE_ID = ? ORDER BY PROGRAM_ID",
                                  {KXDBComboBoxCompose->currentData().toInt()});
@@ -531,10 +537,19 @@ void TUserForm::KXDBComboBoxComposeClick()
         if (!query->next())
             break;
     }
+    // The reopened list stands on its first program, and the boxes follow it.
+    if (KXDBListBoxProgram->count() > 0)
+        KXDBListBoxProgram->setCurrentRow(0);
+    CheckSelect();
 }
 
 void TUserForm::CheckSelect()
 {
+    if (!m_userClicked || !m_programClicked) {
+        m_ticks->Clear();
+        ShowTicks();
+        return;
+    }
     QListWidgetItem* user = KXDBListBoxUser->currentItem();
     QListWidgetItem* program = KXDBListBoxProgram->currentItem();
     if (!user || !program) {

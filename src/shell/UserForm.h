@@ -101,4 +101,7 @@ private:
     std::unique_ptr<TRightTicks> m_ticks;
     bool m_updating = false;  // the program is setting the right boxes
     bool m_buildingTree = false;
+    // Rights show only after both lists have been clicked once.
+    bool m_userClicked = false;
+    bool m_programClicked = false;
 };

@@ -328,6 +328,15 @@ TEST_P(UserFormTest, RightsPageWritesEachTick)
     EXPECT_TRUE(form->CB[CB2]->isChecked());  // snaps back while edit stays ticked
     // The clicked name is the current user of the list too.
     EXPECT_EQ(form->KXDBEdit1->text(), "B02");
+
+    // Another group: its list stands on its first program, whose rights the boxes show.
+    form->KXDBComboBoxCompose->setCurrentText("物业收费管理");
+    ASSERT_GT(programs->count(), 0);
+    EXPECT_EQ(programs->currentRow(), 0);
+    EXPECT_TRUE(form->Panel6->isEnabled());
+    EXPECT_FALSE(form->CB[CB1]->isChecked());
+    form->KXDBComboBoxCompose->setCurrentText("基本数据录入编辑");
+    EXPECT_TRUE(form->CB[CB1]->isChecked());
 }
 
 TEST_P(UserFormTest, ProjectTreeListsFirstLevelProjectsAndTheUsersOfTheChosenOne)
