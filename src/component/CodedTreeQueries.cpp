@@ -4,8 +4,6 @@
 #include "foundation/CodedTree.h"
 #include "foundation/Globals.h"
 
-#include <cstring>
-
 bool MaySeeAllProjects(bool allGranted) { return allGranted || GIsSystemUser; }
 
 namespace {
@@ -21,9 +19,8 @@ void SetFirstLevelQuery(TKXTreeView& tree, const CodedTreeTable& treeTable, bool
 {
     QString head = selectChildren(treeTable) + " '" + kTreeRootId + "'";
     SqlParams values;
-    const bool projects = std::strcmp(treeTable.table, kProjectTree.table) == 0;
-    if (projects && !MaySeeAllProjects(allProjects)) {
-        head += " AND ROOM_TYPE_ID IN (SELECT ROOM_TYPE_ID FROM SYS_USER_REGION_RIGHT_TABLE WHERE USE_ID = ?)";
+    if (treeTable.userRestriction && !MaySeeAllProjects(allProjects)) {
+        head += QString(" AND ") + treeTable.userRestriction;
         values << GCurrentUserId;
     }
     tree.SetNodeQuery(TKXTreeView::ChildrenSlot, head, kSiblingOrder, "", {}, 0, values);

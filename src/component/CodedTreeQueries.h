@@ -1,6 +1,6 @@
 #pragma once
-// The children and probe queries of the four coded trees for a node about to be expanded. The
-// project tree lists at its first level only the projects the user may see, unless he may see all.
+// The children and probe queries of the four coded trees for a node about to be expanded. A tree
+// with a user restriction lists at its first level only what the user may see, unless he may see all.
 
 #include <QString>
 
@@ -11,21 +11,29 @@ struct CodedTreeTable {
     const char* table;
     const char* idColumn;
     const char* nameColumn;
+    // Condition on the first level for a user who may not see all, the user id bound to its one
+    // placeholder; null: everyone sees the whole first level.
+    const char* userRestriction = nullptr;
 };
 
-inline constexpr CodedTreeTable kProjectTree{"KX_ROOM_TYPE_TABLE", "ROOM_TYPE_ID", "ROOM_TYPE_NAME"};
+inline constexpr CodedTreeTable kProjectTree{
+    "KX_ROOM_TYPE_TABLE", "ROOM_TYPE_ID", "ROOM_TYPE_NAME",
+    "ROOM_TYPE_ID IN (SELECT ROOM_TYPE_ID FROM SYS_USER_REGION_RIGHT_TABLE WHERE USE_ID = ?)"};
 inline constexpr CodedTreeTable kChargeTypeTree{"KX_CHARGE_TYPE_TABLE", "CHARGE_TYPE_ID", "CHARGE_TYPE_NAME"};
-inline constexpr CodedTreeTable kMoneyTypeTree{"KX_MONEY_INTO_OUT_TYPE_TABLE", "MONEY_TYPE_ID", "MONEY_TYPE_NAME"};
+// Money types have no rights of their own: a user who holds any project right sees every
+// first-level type, anyone else none.
+inline constexpr CodedTreeTable kMoneyTypeTree{"KX_MONEY_INTO_OUT_TYPE_TABLE", "MONEY_TYPE_ID", "MONEY_TYPE_NAME",
+                                               "EXISTS (SELECT 1 FROM SYS_USER_REGION_RIGHT_TABLE WHERE USE_ID = ?)"};
 inline constexpr CodedTreeTable kDepartmentTree{"SYS_COMPANY_TABLE", "COMPANY_ID", "COMPANY_NAME"};
 
-// A system user sees every project; so does anyone the window grants all (its manage right).
+// A system user sees every project (and money type); so does anyone the window grants all.
 bool MaySeeAllProjects(bool allGranted);
 
 // Sets the children slot of the root: the first-level nodes, ordered.
 void SetFirstLevelQuery(TKXTreeView& tree, const CodedTreeTable& treeTable, bool allProjects = true);
 
 // Sets both query slots of the tree for the node: the root lists the first level, any other node
-// its children; each child is probed for children of its own. For the project tree the first level
-// is restricted to the user's rows of the project rights unless `allProjects`.
+// its children; each child is probed for children of its own. The first level follows the tree's
+// user restriction unless `allProjects`.
 void SetCodedTreeQueries(TKXTreeView& tree, QTreeWidgetItem* node, const CodedTreeTable& treeTable,
                          bool allProjects = true);
