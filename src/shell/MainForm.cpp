@@ -12,6 +12,7 @@
 #include "framework/KXChild.h"
 #include "framework/KXMain.h"
 #include "shell/AboutForm.h"
+#include "shell/DeleteDataForm.h"
 #include "shell/FunctionPanels.h"
 #include "shell/MainWindowSettings.h"
 #include "shell/ModuleTable.h"
@@ -49,6 +50,15 @@ bool mayBrowse(TKXMain& main, const QString& group, const QString& program)
     if (main.HasBrowseRight(group, program, GCurrentUserId))
         return true;
     ShowInfoBoxOwned(nullptr, NoProgramRightText(program));
+    return false;
+}
+
+// Refuses while any module window is listed.
+bool noModuleWindowOpen(const TKXMain& main)
+{
+    if (main.ChildCount() == 0)
+        return true;
+    ShowInfoBox(kCloseOthersFirst);
     return false;
 }
 
@@ -177,14 +187,13 @@ void TMainForm::ConnectMenuHandlers()
         connect(m_menu.item(item), &QAction::triggered, this, [this, item] { OpenModule(item); });
     }
     const std::pair<const char*, void (TMainForm::*)()> handlers[] = {
-        {"N3", &TMainForm::N3Click},   {"N54", &TMainForm::N54Click}, {"N19", &TMainForm::N19Click},
-        {"N57", &TMainForm::N57Click}, {"F11", &TMainForm::F11Click}, {"N2", &TMainForm::N2Click},
+        {"N3", &TMainForm::N3Click},   {"N54", &TMainForm::N54Click}, {"N6", &TMainForm::N6Click},
+        {"N19", &TMainForm::N19Click}, {"N57", &TMainForm::N57Click}, {"F11", &TMainForm::F11Click},
+        {"N2", &TMainForm::N2Click},
     };
     for (const auto& [item, handler] : handlers)
         connect(m_menu.item(item), &QAction::triggered, this, handler);
     connect(m_menu.item("EXITMENU"), &QAction::triggered, this, &QWidget::close);
-    // Deleting old data is not part of this program yet.
-    m_menu.item("N6")->setEnabled(false);
 }
 
 // A module whose window no subsystem has registered is shown, but cannot be chosen.
@@ -298,16 +307,22 @@ void TMainForm::N54Click()
     RestoreDatabase(db);
 }
 
+void TMainForm::N6Click()
+{
+    if (!noModuleWindowOpen(*m_main) || !mayBrowse(*m_main, kSystemGroup, "过时数据删除"))
+        return;
+    TDeleteDataForm form;  // owned by the application, freed when it closes
+    RunModal(form);
+}
+
 void TMainForm::N19Click()
 {
     if (!GIsSystemUser) {
         ShowInfoBox("只有系统管理员才能有设置修改编号方式的权限");
         return;
     }
-    if (m_main->ChildCount() > 0) {
-        ShowInfoBox(kCloseOthersFirst);
+    if (!noModuleWindowOpen(*m_main))
         return;
-    }
     TSetAutoIDForm form(this);
     RunModal(form);
 }

@@ -46,6 +46,7 @@ private:
     void OpenModule(const QString& item);
     void N3Click();   // backup
     void N54Click();  // restore
+    void N6Click();   // deletion of old data
     void N19Click();  // numbering options
     void N57Click();  // connection settings
     void F11Click();  // help

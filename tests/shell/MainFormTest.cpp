@@ -2,10 +2,12 @@
 #include "foundation/SqlHelpers.h"
 #include "framework/KXChild.h"
 #include "framework/KXMain.h"
+#include "shell/DeleteDataForm.h"
 #include "shell/FunctionPanels.h"
 #include "shell/MainForm.h"
 #include "shell/ModuleTable.h"
 #include "shell/RightTicks.h"
+#include "support/DialogScript.h"
 #include "support/RightsFixture.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
@@ -14,7 +16,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QGroupBox>
 #include <QMenu>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -139,6 +143,43 @@ TEST_P(MainFormTest, SystemCommandsCheckTheUser)
         form->Menu().item(item)->trigger();
         EXPECT_EQ(boxes->texts(), QStringList({QString::fromUtf8(text)})) << item;
     }
+}
+
+TEST_P(MainFormTest, OldDataDeletionOpensOnlyWithoutModuleWindowsAndWithItsRight)
+{
+    GrantRights("U1", "基本数据录入编辑", "收费类别资料录入编辑", {"BROWSE_RIGHT"});
+    create();
+    ScopedModalScript dialogs;
+    form->ClickMenuItem("N6");
+    EXPECT_EQ(boxes->texts(), QStringList{NoProgramRightText("过时数据删除")});
+
+    GrantRights("U1", "系统管理", "过时数据删除", {"BROWSE_RIGHT"});
+    form->ClickMenuItem("N14");
+    ASSERT_EQ(form->KXMain()->ChildCount(), 1);
+    boxes->boxes.clear();
+    form->ClickMenuItem("N6");
+    EXPECT_EQ(boxes->texts(), QStringList{"请先关闭其它的窗口"});
+    EXPECT_EQ(dialogs.opened(), 0);
+    form->KXMain()->FindChildByName("ChargeTypeForm")->Handle->close();
+    QApplication::processEvents();
+    boxes->boxes.clear();
+
+    // Shown modally, freed when it closes, and each opening starts with no option chosen.
+    QPointer<TDeleteDataForm> shown;
+    for (int opening = 0; opening < 2; ++opening)
+        dialogs.then(Acting<TDeleteDataForm>([&shown](TDeleteDataForm& dialog) {
+            shown = &dialog;
+            EXPECT_EQ(dialog.windowTitle(), "数据删除选择窗口");
+            EXPECT_EQ(dialog.ItemIndex(), -1);
+            dialog.RadioGroup1->findChild<QRadioButton*>("RadioGroup1_2")->click();
+            Click(dialog, "Button_Close");
+        }));
+    form->ClickMenuItem("N6");
+    EXPECT_TRUE(shown.isNull());
+    form->ClickMenuItem("N6");
+    EXPECT_EQ(dialogs.opened(), 2);
+    EXPECT_EQ(dialogs.unexpected(), 0);
+    EXPECT_EQ(boxes->texts().size(), 0);
 }
 
 TENEMO_ON_EVERY_ENGINE(MainFormTest);
