@@ -6,6 +6,7 @@
 #include "foundation/ModalRunner.h"
 #include "foundation/Settings.h"
 #include "framework/ErrorReport.h"
+#include "rooms/RoomWindows.h"
 #include "shell/EnrolForm.h"
 #include "shell/MainForm.h"
 #include "shell/ProgramEntry.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv)
     InstallPickWindows();
     InstallBaseWindowHooks();
     InstallShellWindows();
+    InstallRoomWindows();
 
     StartupHooks& hooks = InstalledStartupHooks();
     hooks.createMainWindow = createMainWindow;

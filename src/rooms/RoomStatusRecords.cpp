@@ -1,0 +1,33 @@
+#include "rooms/RoomStatusRecords.h"
+
+#include "foundation/Errors.h"
+#include "foundation/SqlHelpers.h"
+#include "rooms/RoomStatusTypes.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+bool OtherInitialStatusExists(const QString& exceptStatusId)
+{
+    return SelectRowExists(kMainDatabaseName,
+                           "SELECT ROOM_STATUS_ID FROM KX_ROOM_STATUS_TABLE WHERE STATUS_TYPE = ? AND ROOM_STATUS_ID <> ?",
+                           {kInitialStatusType, exceptStatusId});
+}
+
+int RoomsInStatus(const QString& statusName)
+{
+    return SelectFirstNumber(kMainDatabaseName, "SELECT COUNT(*) FROM KX_ROOM_TABLE WHERE STATUS = ?", {statusName})
+        .toInt();
+}
+
+void CarryStatusNameToRooms(const QString& oldName, const QString& newName)
+{
+    const QString sql = QStringLiteral("UPDATE KX_ROOM_TABLE SET STATUS = ? WHERE STATUS = ?");
+    QSqlQuery query(QSqlDatabase::database(kMainDatabaseName, false));
+    if (!query.prepare(sql))
+        throw EDatabaseError(query.lastError(), sql);
+    query.addBindValue(newName);
+    query.addBindValue(oldName);
+    if (!query.exec())
+        throw EDatabaseError(query.lastError(), sql);
+}

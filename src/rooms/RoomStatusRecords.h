@@ -1,0 +1,15 @@
+#pragma once
+// What the status window asks of the database beyond its own list: the one initial status, the
+// rooms that name a status, and a status name carried over to those rooms.
+
+#include <QString>
+
+// Whether a status of the initial kind exists other than the record with this id.
+bool OtherInitialStatusExists(const QString& exceptStatusId);
+
+// How many rooms are in the status of this name.
+int RoomsInStatus(const QString& statusName);
+
+// Rooms refer to their status by name, so a renamed status takes its rooms along. Throws
+// EDatabaseError when the statement fails.
+void CarryStatusNameToRooms(const QString& oldName, const QString& newName);
