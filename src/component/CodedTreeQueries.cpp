@@ -37,3 +37,15 @@ void SetCodedTreeQueries(TKXTreeView& tree, QTreeWidgetItem* node, const CodedTr
     tree.SetNodeQuery(TKXTreeView::ProbeSlot, QString("SELECT COUNT(*) FROM %1 WHERE PRIOR_ID =").arg(treeTable.table),
                       {}, "C");
 }
+
+void SetProjectPickerQueries(TKXTreeView& tree, QTreeWidgetItem* node, bool allProjects)
+{
+    const int level = TKXTreeView::Level(node);
+    if (level >= kProjectPickerLeafLevel) {
+        tree.ClearNodeQueries();
+        return;
+    }
+    SetCodedTreeQueries(tree, node, kProjectTree, allProjects);
+    if (level == kProjectPickerLeafLevel - 1)
+        tree.SetNodeQuery(TKXTreeView::ProbeSlot, {}, {}, {});
+}

@@ -37,3 +37,10 @@ void SetFirstLevelQuery(TKXTreeView& tree, const CodedTreeTable& treeTable, bool
 // user restriction unless `allProjects`.
 void SetCodedTreeQueries(TKXTreeView& tree, QTreeWidgetItem* node, const CodedTreeTable& treeTable,
                          bool allProjects = true);
+
+// Project pickers read children down to this level, whose nodes show as leaves.
+inline constexpr int kProjectPickerLeafLevel = 5;
+
+// The project tree of the pickers: SetCodedTreeQueries on kProjectTree, without the probe at the
+// last readable level and without queries below it.
+void SetProjectPickerQueries(TKXTreeView& tree, QTreeWidgetItem* node, bool allProjects);

@@ -12,14 +12,5 @@ TSelectRegionForm::TSelectRegionForm(QWidget* parent) : TSelectRegionRootForm(pa
 
 void TSelectRegionForm::KXTreeViewExpanding(QTreeWidgetItem* node)
 {
-    TKXTreeView& tree = *KXTreeView();
-    const int level = TKXTreeView::Level(node);
-    if (level >= kDeepestLevel) {
-        tree.ClearNodeQueries();
-        return;
-    }
-    SetCodedTreeQueries(tree, node, kProjectTree, AllProjects);
-    // The children of the last expandable level are leaves.
-    if (level == kDeepestLevel - 1)
-        tree.SetNodeQuery(TKXTreeView::ProbeSlot, {}, {}, {});
+    SetProjectPickerQueries(*KXTreeView(), node, AllProjects);
 }

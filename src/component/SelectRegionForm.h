@@ -2,6 +2,7 @@
 // Picks a property project at any level; the first level lists only the projects the user may see
 // unless AllProjects.
 
+#include "component/CodedTreeQueries.h"
 #include "component/SelectRegionRootForm.h"
 
 class TSelectRegionForm : public TSelectRegionRootForm {
@@ -10,7 +11,7 @@ public:
     explicit TSelectRegionForm(QWidget* parent = nullptr);
 
     // Levels below this one are shown as leaves.
-    static constexpr int kDeepestLevel = 5;
+    static constexpr int kDeepestLevel = kProjectPickerLeafLevel;
 
 private:
     void KXTreeViewExpanding(QTreeWidgetItem* node);

@@ -49,6 +49,15 @@ void TSelectRegionRootForm::buildTree()
     m_tree->setCurrentItem(m_tree->RootNode());
 }
 
+void TSelectRegionRootForm::SetProjectCaption(const QString& caption)
+{
+    setWindowTitle(caption + "选择窗口");
+    m_tree->RootName = caption;
+    RegionName = caption;
+    m_noNodeText = "必须选择一个" + caption + "节点";
+    buildTree();
+}
+
 void TSelectRegionRootForm::showEvent(QShowEvent* event)
 {
     // The caller sets AllProjects after creating the window; the first level follows it.
@@ -78,8 +87,8 @@ void TSelectRegionRootForm::KXTreeViewChange(QTreeWidgetItem* node)
 void TSelectRegionRootForm::Button_okClick()
 {
     QTreeWidgetItem* node = m_tree->currentItem();
-    if (!node || node == m_tree->RootNode()) {
-        ShowInfoBox("必须选择一个物业项目节点");
+    if (!node || (node == m_tree->RootNode() && !RootMayBeChosen)) {
+        ShowInfoBox(m_noNodeText);
         return;
     }
     accept();

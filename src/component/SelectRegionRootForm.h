@@ -22,6 +22,10 @@ protected:
     void showEvent(QShowEvent* event) override;
     // Makes the root node afresh and selects it.
     void buildTree();
+    // Windows built on this one name the window, the root and the refusal after their caption.
+    void SetProjectCaption(const QString& caption);
+    // Whether "确定" accepts the root node.
+    bool RootMayBeChosen = false;
 
 private:
     void KXTreeViewExpanding(QTreeWidgetItem* node);
@@ -31,4 +35,5 @@ private:
 
     TKXTreeView* m_tree;
     bool m_builtForAll = false;
+    QString m_noNodeText = "必须选择一个物业项目节点";
 };
