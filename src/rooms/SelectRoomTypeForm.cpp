@@ -1,0 +1,11 @@
+#include "rooms/SelectRoomTypeForm.h"
+
+#include "foundation/Globals.h"
+
+TSelectRoomTypeForm::TSelectRoomTypeForm(QWidget* parent) : TSelectRegionForm(parent)
+{
+    setObjectName("SelectRoomTypeForm");
+    RootMayBeChosen = true;
+    SetProjectCaption(GRoomTypeCaption);
+    resize(363, 405);
+}
