@@ -1,0 +1,13 @@
+#pragma once
+// The tidy pass of the editor and the card, after every definition was placed: empty slots lose
+// their labels, typed and picked texts widen over empty neighbours, and the note moves up under
+// the last row in use.
+
+#include "component/kind/UserFieldKind.h"
+#include "component/kind/UserFieldLayout.h"
+
+#include <QMap>
+#include <QString>
+
+// `slotControls` names, per slot, the text control the typed-text or pick-list rule left there.
+void FinishUserFieldLayout(const UserFieldKind& kind, UserFieldLayout& layout, const QMap<int, QString>& slotControls);

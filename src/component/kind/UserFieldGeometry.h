@@ -1,0 +1,29 @@
+#pragma once
+// Where the slots of a grid of four columns lie: the editor's and card's columns, the designer's
+// slightly different ones, the labels beside the controls and the designer's slot buttons.
+
+#include "component/kind/UserFieldKind.h"
+#include "component/kind/UserFieldLayout.h"
+
+#include <QRect>
+
+namespace user_field_geometry {
+
+inline constexpr int kControlWidth = 135;
+inline constexpr int kControlHeight = 20;
+inline constexpr int kColumnStep = 201;
+// The note spans all four columns.
+inline constexpr int kNoteWidth = kControlWidth + 3 * kColumnStep;
+
+inline int rowOf(int slot) { return (slot - 1) / 4; }
+inline int columnOf(int slot) { return (slot - 1) % 4; }
+inline int rowTop(int row) { return 10 + 20 * row; }
+
+// The control's place in a slot; the note slot is the full-width row under the grid.
+QRect slotRect(const UserFieldKind& kind, UserFieldLayoutMode mode, int slot);
+QRect parkedRect(int width);
+// Right-aligned, ending 2 pixels left of the control and 4 pixels lower.
+QRect labelRect(const QRect& control);
+QRect designerButtonRect(const UserFieldKind& kind, int slot);
+
+}  // namespace user_field_geometry

@@ -1,0 +1,67 @@
+#include "component/kind/UserFieldKind.h"
+
+#include "foundation/schema/SchemaCatalogue.h"
+
+#include <QStringList>
+
+const UserFieldPoolEntry* UserFieldKind::entry(const QString& column) const
+{
+    for (const UserFieldPoolEntry& e : pool) {
+        if (e.column == column)
+            return &e;
+    }
+    return nullptr;
+}
+
+const UserFieldPoolEntry* UserFieldKind::entryWithRole(UserFieldRole role) const
+{
+    for (const UserFieldPoolEntry& e : pool) {
+        if (e.role == role)
+            return &e;
+    }
+    return nullptr;
+}
+
+UserFieldPoolEntry TextPoolEntry(const QString& word, int n, int firstSlot, int lastSlot)
+{
+    return {QString("%1_TEXT_FIELD%2").arg(word).arg(n), QString("%1字符字段").arg(n), UserFieldRole::Text,
+            "String", 50, 20, firstSlot, lastSlot};
+}
+
+UserFieldPoolEntry DatePoolEntry(const QString& word, int n, int firstSlot, int lastSlot)
+{
+    return {QString("%1_DATE_FIELD%2").arg(word).arg(n), QString("%1日期字段").arg(n), UserFieldRole::Date,
+            "Date", 0, 10, firstSlot, lastSlot};
+}
+
+UserFieldPoolEntry NumberPoolEntry(const QString& word, int n, int firstSlot, int lastSlot)
+{
+    return {QString("%1_NUMBER_FIELD%2").arg(word).arg(n), QString("%1数据字段").arg(n), UserFieldRole::Number,
+            "Float", 0, 10, firstSlot, lastSlot};
+}
+
+UserFieldValueList ValueListOf(const UserFieldKind& kind, const QString& column)
+{
+    const UserFieldPoolEntry* e = kind.entry(column);
+    if (!e || e->role != UserFieldRole::Text)
+        return {};
+    const QString table = "KX_" + column + "_TABLE";
+    // Only lists the schema has; the caller puts both names into statements.
+    if (!IsKnownColumn(table, column))
+        return {};
+    return {table, column};
+}
+
+QStringList UserFieldKindProblems(const UserFieldKind& kind)
+{
+    QStringList problems;
+    if (!IsKnownColumn(kind.definitionTable, "FIELD_NAME"))
+        problems << "no definition table " + kind.definitionTable;
+    for (const UserFieldPoolEntry& e : kind.pool) {
+        if (!IsKnownColumn(kind.recordTable, e.column))
+            problems << "no column " + kind.recordTable + "." + e.column;
+        if (e.role == UserFieldRole::Text && ValueListOf(kind, e.column).isNull())
+            problems << "no value list for " + e.column;
+    }
+    return problems;
+}

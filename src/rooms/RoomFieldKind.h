@@ -1,0 +1,12 @@
+#pragma once
+// The rooms' user-defined fields: SYS_ROOM_FIELD_TABLE over the generic columns of KX_ROOM_TABLE,
+// laid out on the room card, the room editor and the room field designer.
+
+#include "component/kind/UserFieldDefinitions.h"
+#include "component/kind/UserFieldKind.h"
+#include "component/kind/UserFieldLayout.h"
+
+const UserFieldKind& RoomFieldKind();
+
+// Reads the room field definitions and lays them out for the window.
+UserFieldLayout LayOutRoomFields(UserFieldLayoutMode mode, const QString& databaseName = kMainDatabaseName);
