@@ -3,7 +3,7 @@
 #include "component/kind/UserFieldControls.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
-#include "rooms/RoomFieldKind.h"
+#include "rooms/RoomKind.h"
 #include "support/SchemaDatabase.h"
 
 #include <QLabel>
@@ -41,9 +41,9 @@ protected:
         window.reset();
         SchemaDatabaseTest::TearDown();
     }
-    UserFieldWidgets build(UserFieldLayoutMode mode)
+    UserFieldWidgets build(LayoutMode mode)
     {
-        return BuildUserFieldControls(LayOutRoomFields(mode), window.get(), mode == UserFieldLayoutMode::Designer ? nullptr : source);
+        return BuildUserFieldControls(LayOutRoomFields(mode), window.get(), mode == LayoutMode::Designer ? nullptr : source);
     }
     template <typename T>
     T* as(const UserFieldWidgets& widgets, const QString& name)
@@ -75,7 +75,7 @@ protected:
 
 TEST_P(RoomFieldControlsTest, EditorMakesBoundEditsAndComboEditsUnderTheirLabels)
 {
-    const UserFieldWidgets widgets = build(UserFieldLayoutMode::Editor);
+    const UserFieldWidgets widgets = build(LayoutMode::Editor);
     EXPECT_EQ(widgets.captions.size(), 21);
     EXPECT_EQ(labelText(widgets, 1), "房号");
     EXPECT_EQ(labelText(widgets, 3), "-");
@@ -126,7 +126,7 @@ TEST_P(RoomFieldControlsTest, EditorMakesBoundEditsAndComboEditsUnderTheirLabels
 
 TEST_P(RoomFieldControlsTest, CardShowsEveryFieldInAReadOnlyEdit)
 {
-    const UserFieldWidgets widgets = build(UserFieldLayoutMode::Card);
+    const UserFieldWidgets widgets = build(LayoutMode::Card);
     auto* picked = as<TKXDBEdit>(widgets, "KXDBComboEdit_ROOM_TEXT_FIELD1");
     auto* date = as<TKXDBEdit>(widgets, "KXDBComboEdit_ROOM_DATE_FIELD1");
     ASSERT_TRUE(picked && date);
@@ -143,7 +143,7 @@ TEST_P(RoomFieldControlsTest, CardShowsEveryFieldInAReadOnlyEdit)
 
 TEST_P(RoomFieldControlsTest, DesignerPreviewsAreUnboundBesideTheSlotButtons)
 {
-    const UserFieldWidgets widgets = build(UserFieldLayoutMode::Designer);
+    const UserFieldWidgets widgets = build(LayoutMode::Designer);
     auto* button = qobject_cast<QToolButton*>(widgets.caption(3));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->objectName(), "SpeedButton3");
@@ -164,10 +164,10 @@ TEST_P(RoomFieldControlsTest, DesignerPreviewsAreUnboundBesideTheSlotButtons)
 
 TEST_P(RoomFieldControlsTest, ApplyingALaterLayoutMovesAndRebindsTheSameWidgets)
 {
-    const UserFieldWidgets widgets = build(UserFieldLayoutMode::Editor);
+    const UserFieldWidgets widgets = build(LayoutMode::Editor);
     QWidget* picked = widgets.control("KXDBComboEdit_ROOM_TEXT_FIELD1");
     exec("UPDATE SYS_ROOM_FIELD_TABLE SET FIELD_FIND_TYPE = 'T', FIELD_ORDER = 9 WHERE FIELD_NAME = 'ROOM_TEXT_FIELD1'");
-    ApplyUserFieldLayout(LayOutRoomFields(UserFieldLayoutMode::Editor), widgets, source);
+    ApplyUserFieldLayout(LayOutRoomFields(LayoutMode::Editor), widgets, source);
 
     auto* typed = as<TKXDBEdit>(widgets, "KXDBEdit_ROOM_TEXT_FIELD1");
     ASSERT_NE(typed, nullptr);

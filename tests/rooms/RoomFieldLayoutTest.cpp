@@ -1,4 +1,4 @@
-#include "rooms/RoomFieldKind.h"
+#include "rooms/RoomKind.h"
 #include "support/SchemaDatabase.h"
 
 #include <QVariant>
@@ -42,20 +42,20 @@ protected:
                  {r.name, r.caption, r.findType, r.order.isNull() ? QVariant(QMetaType(QMetaType::Int)) : r.order});
         }
     }
-    static const UserFieldControlPlan& control(const UserFieldLayout& layout, const QString& name)
+    static const UserFieldControlPlan& control(const LayoutPlan& layout, const QString& name)
     {
         const UserFieldControlPlan* c = layout.control(name);
         if (!c)
             throw std::runtime_error(("no control " + name).toStdString());
         return *c;
     }
-    static QString occupantName(const UserFieldLayout& layout, int slot)
+    static QString occupantName(const LayoutPlan& layout, int slot)
     {
         const UserFieldControlPlan* c = layout.occupant(slot);
         return c ? c->objectName : QString();
     }
     // The label captions still shown, "-" for a hidden one, slot 1 first.
-    static QStringList shownCaptions(const UserFieldLayout& layout)
+    static QStringList shownCaptions(const LayoutPlan& layout)
     {
         QStringList texts;
         for (const UserFieldCaptionPlan& c : layout.captions)
@@ -67,7 +67,7 @@ protected:
 TEST_P(RoomFieldLayoutTest, DefaultSetLaysOutSlotBySlot)
 {
     define(kDefaultSet);
-    const UserFieldLayout layout = LayOutRoomFields(UserFieldLayoutMode::Editor);
+    const LayoutPlan layout = LayOutRoomFields(LayoutMode::Editor);
 
     EXPECT_EQ(shownCaptions(layout),
               QStringList({"房号", "租户名称", "-", "物业类型", "公摊面积", "套内面积", "建筑面积", "租金", "合同编号",
@@ -203,7 +203,7 @@ TEST_P(RoomFieldEdgeCaseTest, EdgeCases)
         SCOPED_TRACE(c.name);
         exec("DELETE FROM SYS_ROOM_FIELD_TABLE");
         define(c.rows);
-        const UserFieldLayout layout = LayOutRoomFields(UserFieldLayoutMode::Editor);
+        const LayoutPlan layout = LayOutRoomFields(LayoutMode::Editor);
         for (const auto& [name, slot, width] : c.controls) {
             SCOPED_TRACE(name.toStdString());
             const UserFieldControlPlan& plan = control(layout, name);
@@ -234,7 +234,7 @@ TEST_P(RoomFieldEdgeCaseTest, EdgeCases)
 
 TEST_P(RoomFieldLayoutTest, EmptyTableGivesTheNeutralCaptionsAndTheNoteUnderRowOne)
 {
-    const UserFieldLayout layout = LayOutRoomFields(UserFieldLayoutMode::Editor);
+    const LayoutPlan layout = LayOutRoomFields(LayoutMode::Editor);
     QStringList expected(21, "-");
     expected[0] = "资料编号";
     expected[1] = "资料名称";
@@ -260,11 +260,11 @@ TEST_P(RoomFieldLayoutTest, RowsNamingUnknownColumnsAreSkipped)
             // A real column of the record table outside the pool is kept but places nothing.
             {"ROOM_ADD", "戊", "T", 9}});
     QStringList names;
-    for (const UserFieldDefinition& d : ReadUserFieldDefinitions(RoomFieldKind()))
+    for (const UserFieldDefinition& d : ReadUserFieldDefinitions(RoomKind()))
         names << d.fieldName;
     EXPECT_EQ(names, QStringList({"ROOM_TEXT_FIELD3", "ROOM_ADD"}));
 
-    const UserFieldLayout layout = LayOutRoomFields(UserFieldLayoutMode::Editor);
+    const LayoutPlan layout = LayOutRoomFields(LayoutMode::Editor);
     for (int s : {5, 6, 7, 9}) {
         EXPECT_EQ(layout.occupant(s), nullptr) << s;
         EXPECT_FALSE(layout.caption(s).shown) << s;
@@ -276,7 +276,7 @@ TEST_P(RoomFieldLayoutTest, DesignerPlacesPreviewsUnboundAtItsOwnColumns)
 {
     define(kDefaultSet);
     define({{"ROOM_TEXT_FIELD5", "未定义", "T", 14}});
-    const UserFieldLayout layout = LayOutRoomFields(UserFieldLayoutMode::Designer);
+    const LayoutPlan layout = LayOutRoomFields(LayoutMode::Designer);
 
     // Buttons caption their slots and are never hidden; the designer runs no tidy pass.
     EXPECT_EQ(shownCaptions(layout),
@@ -312,7 +312,7 @@ TEST_P(RoomFieldLayoutTest, DesignerPlacesPreviewsUnboundAtItsOwnColumns)
 TEST_P(RoomFieldLayoutTest, DesignerLeavesTheNameInItsSlotAndShowsUnplacedCaptions)
 {
     define({{"CLIENT_NAME", "住户", "T", 6}, {"ROOM_ID", "编号", "T", 9}, {"ROOM_TEXT_NOTE", "说明", "DT", 3}});
-    const UserFieldLayout layout = LayOutRoomFields(UserFieldLayoutMode::Designer);
+    const LayoutPlan layout = LayOutRoomFields(LayoutMode::Designer);
     EXPECT_EQ(layout.caption(1).caption, "编号");
     EXPECT_EQ(layout.caption(2).caption, "住户");
     EXPECT_EQ(layout.caption(21).caption, "说明");

@@ -29,10 +29,10 @@ QWidget* makeControl(const UserFieldControlPlan& plan, QWidget* parent)
     return w;
 }
 
-QWidget* makeCaption(UserFieldLayoutMode mode, const UserFieldCaptionPlan& plan, QWidget* parent)
+QWidget* makeCaption(LayoutMode mode, const UserFieldCaptionPlan& plan, QWidget* parent)
 {
     QWidget* w = nullptr;
-    if (mode == UserFieldLayoutMode::Designer) {
+    if (mode == LayoutMode::Designer) {
         auto* button = new QToolButton(parent);
         button->setCursor(Qt::PointingHandCursor);
         button->setFocusPolicy(Qt::NoFocus);
@@ -61,25 +61,25 @@ void applyEdit(Edit* edit, const UserFieldControlPlan& plan, TDataSource* source
     edit->SetReadOnly(plan.readOnly);
 }
 
-void applyControl(UserFieldLayoutMode mode, const UserFieldControlPlan& plan, QWidget* w, TDataSource* source)
+void applyControl(LayoutMode mode, const UserFieldControlPlan& plan, QWidget* w, TDataSource* source)
 {
     if (auto* combo = qobject_cast<TKXDBComboEdit*>(w)) {
         applyEdit(combo, plan, source);
         // The designer's previews are not for use.
-        combo->SetButtonEnabled(mode != UserFieldLayoutMode::Designer);
+        combo->SetButtonEnabled(mode != LayoutMode::Designer);
     } else if (auto* edit = qobject_cast<TKXDBEdit*>(w)) {
         applyEdit(edit, plan, source);
     }
     w->setGeometry(plan.geometry);
     w->setVisible(plan.shown());
     w->setFocusPolicy(plan.tabStop                           ? Qt::StrongFocus
-                      : mode == UserFieldLayoutMode::Designer ? Qt::NoFocus
+                      : mode == LayoutMode::Designer ? Qt::NoFocus
                                                               : Qt::ClickFocus);
 }
 
-void applyCaption(UserFieldLayoutMode mode, const UserFieldCaptionPlan& plan, QWidget* w)
+void applyCaption(LayoutMode mode, const UserFieldCaptionPlan& plan, QWidget* w)
 {
-    if (mode == UserFieldLayoutMode::Designer)
+    if (mode == LayoutMode::Designer)
         static_cast<QToolButton*>(w)->setText(plan.caption);
     else
         static_cast<QLabel*>(w)->setText(plan.caption);
@@ -89,7 +89,7 @@ void applyCaption(UserFieldLayoutMode mode, const UserFieldCaptionPlan& plan, QW
 
 }  // namespace
 
-UserFieldWidgets BuildUserFieldControls(const UserFieldLayout& layout, QWidget* parent, TDataSource* source)
+UserFieldWidgets BuildUserFieldControls(const LayoutPlan& layout, QWidget* parent, TDataSource* source)
 {
     UserFieldWidgets widgets;
     for (const UserFieldControlPlan& plan : layout.controls)
@@ -100,7 +100,7 @@ UserFieldWidgets BuildUserFieldControls(const UserFieldLayout& layout, QWidget* 
     return widgets;
 }
 
-void ApplyUserFieldLayout(const UserFieldLayout& layout, const UserFieldWidgets& widgets, TDataSource* source)
+void ApplyUserFieldLayout(const LayoutPlan& layout, const UserFieldWidgets& widgets, TDataSource* source)
 {
     QList<std::pair<const UserFieldControlPlan*, QWidget*>> placed;
     for (const UserFieldControlPlan& plan : layout.controls) {

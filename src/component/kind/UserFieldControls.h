@@ -3,7 +3,7 @@
 // bound to the window's data source as the layout says, and the slots' labels (editor and card) or
 // slot buttons (designer).
 
-#include "component/kind/UserFieldLayout.h"
+#include "component/kind/LayoutPlan.h"
 
 #include <QList>
 #include <QString>
@@ -24,8 +24,8 @@ struct UserFieldWidgets {
 
 // Creates the widgets on `parent` and applies the layout; `source` may be null for the designer,
 // which binds nothing.
-UserFieldWidgets BuildUserFieldControls(const UserFieldLayout& layout, QWidget* parent, TDataSource* source);
+UserFieldWidgets BuildUserFieldControls(const LayoutPlan& layout, QWidget* parent, TDataSource* source);
 
 // Applies a layout to widgets built for a layout of the same kind and mode, as the designer does
 // after each change of a slot.
-void ApplyUserFieldLayout(const UserFieldLayout& layout, const UserFieldWidgets& widgets, TDataSource* source);
+void ApplyUserFieldLayout(const LayoutPlan& layout, const UserFieldWidgets& widgets, TDataSource* source);

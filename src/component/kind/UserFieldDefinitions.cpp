@@ -6,7 +6,7 @@
 #include <QVariant>
 #include <stdexcept>
 
-QList<UserFieldDefinition> ReadUserFieldDefinitions(const UserFieldKind& kind, const QString& databaseName)
+QList<UserFieldDefinition> ReadUserFieldDefinitions(const KindSpec& kind, const QString& databaseName)
 {
     // The table name is the program's own, but it is spliced into the text: make sure of it.
     if (!IsKnownColumn(kind.definitionTable, "FIELD_NAME"))

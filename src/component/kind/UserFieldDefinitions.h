@@ -1,7 +1,7 @@
 #pragma once
 // The definition rows of a record kind, read from its definition table.
 
-#include "component/kind/UserFieldKind.h"
+#include "component/kind/KindSpec.h"
 #include "foundation/SqlHelpers.h"
 
 #include <QList>
@@ -22,5 +22,5 @@ struct UserFieldDefinition {
 // Every row in ascending FIELD_ORDER (rows of one slot by FIELD_NAME, so that both engines agree
 // which lies on top). A row whose FIELD_NAME is no column of the kind's record table in the schema
 // catalogue is left out: field names come from data and later reach statements and bindings.
-QList<UserFieldDefinition> ReadUserFieldDefinitions(const UserFieldKind& kind,
+QList<UserFieldDefinition> ReadUserFieldDefinitions(const KindSpec& kind,
                                                     const QString& databaseName = kMainDatabaseName);

@@ -7,10 +7,10 @@ namespace geo = user_field_geometry;
 namespace {
 
 // Emptiness is judged by the caption alone, so a field captioned "未定义" counts as empty too.
-bool slotEmpty(const UserFieldLayout& layout, int slot) { return layout.caption(slot).caption == kUndefinedSlotCaption; }
+bool slotEmpty(const LayoutPlan& layout, int slot) { return layout.caption(slot).caption == kUndefinedSlotCaption; }
 
 // Rows counted from 1.
-bool rowEmpty(const UserFieldLayout& layout, int row)
+bool rowEmpty(const LayoutPlan& layout, int row)
 {
     for (int s = (row - 1) * 4 + 1; s <= row * 4; ++s) {
         if (!slotEmpty(layout, s))
@@ -19,7 +19,7 @@ bool rowEmpty(const UserFieldLayout& layout, int row)
     return true;
 }
 
-UserFieldControlPlan* controlNamed(UserFieldLayout& layout, const QString& name)
+UserFieldControlPlan* controlNamed(LayoutPlan& layout, const QString& name)
 {
     for (UserFieldControlPlan& c : layout.controls) {
         if (c.objectName == name)
@@ -28,7 +28,7 @@ UserFieldControlPlan* controlNamed(UserFieldLayout& layout, const QString& name)
     return nullptr;
 }
 
-void widenTexts(const UserFieldKind& kind, UserFieldLayout& layout, const QMap<int, QString>& slotControls)
+void widenTexts(const KindSpec& kind, LayoutPlan& layout, const QMap<int, QString>& slotControls)
 {
     for (auto it = slotControls.begin(); it != slotControls.end(); ++it) {
         const int s = it.key();
@@ -45,7 +45,7 @@ void widenTexts(const UserFieldKind& kind, UserFieldLayout& layout, const QMap<i
 
 // The first row in use from the bottom gets the note right under it; with rows 2 and 3 both empty
 // the note goes under row 1. Row 1 itself is never examined.
-int noteRow(const UserFieldKind& kind, const UserFieldLayout& layout)
+int noteRow(const KindSpec& kind, const LayoutPlan& layout)
 {
     for (int r = kind.gridRows(); r >= 3; --r) {
         if (rowEmpty(layout, r) && !rowEmpty(layout, r - 1))
@@ -56,7 +56,7 @@ int noteRow(const UserFieldKind& kind, const UserFieldLayout& layout)
     return 0;
 }
 
-void moveNote(const UserFieldKind& kind, UserFieldLayout& layout)
+void moveNote(const KindSpec& kind, LayoutPlan& layout)
 {
     UserFieldCaptionPlan& label = layout.captions[kind.noteSlot() - 1];
     if (label.caption == kUndefinedSlotCaption)
@@ -74,7 +74,7 @@ void moveNote(const UserFieldKind& kind, UserFieldLayout& layout)
 
 }  // namespace
 
-void FinishUserFieldLayout(const UserFieldKind& kind, UserFieldLayout& layout, const QMap<int, QString>& slotControls)
+void FinishUserFieldLayout(const KindSpec& kind, LayoutPlan& layout, const QMap<int, QString>& slotControls)
 {
     for (int s = 2; s <= kind.slotCount; ++s) {
         if (slotEmpty(layout, s))

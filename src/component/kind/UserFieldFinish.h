@@ -3,11 +3,11 @@
 // their labels, typed and picked texts widen over empty neighbours, and the note moves up under
 // the last row in use.
 
-#include "component/kind/UserFieldKind.h"
-#include "component/kind/UserFieldLayout.h"
+#include "component/kind/KindSpec.h"
+#include "component/kind/LayoutPlan.h"
 
 #include <QMap>
 #include <QString>
 
 // `slotControls` names, per slot, the text control the typed-text or pick-list rule left there.
-void FinishUserFieldLayout(const UserFieldKind& kind, UserFieldLayout& layout, const QMap<int, QString>& slotControls);
+void FinishUserFieldLayout(const KindSpec& kind, LayoutPlan& layout, const QMap<int, QString>& slotControls);

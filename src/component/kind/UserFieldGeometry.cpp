@@ -10,9 +10,9 @@ constexpr int kDesignerLefts[4] = {63, 264, 466, 668};
 constexpr int kButtonLefts[4] = {0, 196, 398, 600};
 }  // namespace
 
-QRect slotRect(const UserFieldKind& kind, UserFieldLayoutMode mode, int slot)
+QRect slotRect(const KindSpec& kind, LayoutMode mode, int slot)
 {
-    const bool designer = mode == UserFieldLayoutMode::Designer;
+    const bool designer = mode == LayoutMode::Designer;
     if (slot == kind.noteSlot()) {
         // The designer's note box stands a pixel higher than its row.
         const int top = rowTop(kind.gridRows()) - (designer ? 1 : 0);
@@ -30,7 +30,7 @@ QRect labelRect(const QRect& control)
     return {control.left() - 2 - kLabelWidth, control.top() + 4, kLabelWidth, kLabelHeight};
 }
 
-QRect designerButtonRect(const UserFieldKind& kind, int slot)
+QRect designerButtonRect(const KindSpec& kind, int slot)
 {
     if (slot == kind.noteSlot())
         return {0, rowTop(kind.gridRows()), 65, kControlHeight};

@@ -2,8 +2,8 @@
 // Where the slots of a grid of four columns lie: the editor's and card's columns, the designer's
 // slightly different ones, the labels beside the controls and the designer's slot buttons.
 
-#include "component/kind/UserFieldKind.h"
-#include "component/kind/UserFieldLayout.h"
+#include "component/kind/KindSpec.h"
+#include "component/kind/LayoutPlan.h"
 
 #include <QRect>
 
@@ -20,10 +20,10 @@ inline int columnOf(int slot) { return (slot - 1) % 4; }
 inline int rowTop(int row) { return 10 + 20 * row; }
 
 // The control's place in a slot; the note slot is the full-width row under the grid.
-QRect slotRect(const UserFieldKind& kind, UserFieldLayoutMode mode, int slot);
+QRect slotRect(const KindSpec& kind, LayoutMode mode, int slot);
 QRect parkedRect(int width);
 // Right-aligned, ending 2 pixels left of the control and 4 pixels lower.
 QRect labelRect(const QRect& control);
-QRect designerButtonRect(const UserFieldKind& kind, int slot);
+QRect designerButtonRect(const KindSpec& kind, int slot);
 
 }  // namespace user_field_geometry

@@ -3,10 +3,10 @@
 // laid out on the room card, the room editor and the room field designer.
 
 #include "component/kind/UserFieldDefinitions.h"
-#include "component/kind/UserFieldKind.h"
-#include "component/kind/UserFieldLayout.h"
+#include "component/kind/KindSpec.h"
+#include "component/kind/LayoutPlan.h"
 
-const UserFieldKind& RoomFieldKind();
+const KindSpec& RoomKind();
 
 // Reads the room field definitions and lays them out for the window.
-UserFieldLayout LayOutRoomFields(UserFieldLayoutMode mode, const QString& databaseName = kMainDatabaseName);
+LayoutPlan LayOutRoomFields(LayoutMode mode, const QString& databaseName = kMainDatabaseName);

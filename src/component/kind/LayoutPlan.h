@@ -7,13 +7,13 @@
 
 #include "component/EditTypes.h"
 #include "component/kind/UserFieldDefinitions.h"
-#include "component/kind/UserFieldKind.h"
+#include "component/kind/KindSpec.h"
 
 #include <QList>
 #include <QRect>
 #include <QString>
 
-enum class UserFieldLayoutMode { Editor, Card, Designer };
+enum class LayoutMode { Editor, Card, Designer };
 
 enum class UserFieldControlClass { DBEdit, DBComboEdit };
 
@@ -53,8 +53,8 @@ struct UserFieldCaptionPlan {
     QRect geometry;
 };
 
-struct UserFieldLayout {
-    UserFieldLayoutMode mode = UserFieldLayoutMode::Editor;
+struct LayoutPlan {
+    LayoutMode mode = LayoutMode::Editor;
     QList<UserFieldControlPlan> controls;
     // One per slot, slot s at index s - 1.
     QList<UserFieldCaptionPlan> captions;
@@ -67,8 +67,8 @@ struct UserFieldLayout {
 };
 
 // Lays out the definitions, in the order given (later rows lie on top of earlier ones in a slot).
-UserFieldLayout LayOutUserFields(const UserFieldKind& kind, const QList<UserFieldDefinition>& definitions,
-                                 UserFieldLayoutMode mode);
+LayoutPlan placeFields(const KindSpec& kind, const QList<UserFieldDefinition>& definitions,
+                                 LayoutMode mode);
 
 // The object name of a column's control for the part it plays.
-QString UserFieldControlName(const UserFieldKind& kind, const QString& column, UserFieldControlPart part);
+QString UserFieldControlName(const KindSpec& kind, const QString& column, UserFieldControlPart part);

@@ -1,19 +1,19 @@
-#include "component/kind/UserFieldLayout.h"
-#include "rooms/RoomFieldKind.h"
+#include "component/kind/LayoutPlan.h"
+#include "rooms/RoomKind.h"
 #include "support/SchemaDatabase.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(RoomFieldKindTest, PoolAndValueListsAreSchemaNames)
+TEST(RoomKindTest, PoolAndValueListsAreSchemaNames)
 {
-    const UserFieldKind& kind = RoomFieldKind();
-    EXPECT_EQ(UserFieldKindProblems(kind), QStringList());
+    const KindSpec& kind = RoomKind();
+    EXPECT_EQ(KindSpecProblems(kind), QStringList());
     EXPECT_EQ(kind.pool.size(), 28);
 
     int texts = 0;
-    for (const UserFieldPoolEntry& e : kind.pool) {
+    for (const PoolEntry& e : kind.pool) {
         const UserFieldValueList list = ValueListOf(kind, e.column);
         if (e.role == UserFieldRole::Text) {
             ++texts;
@@ -29,12 +29,12 @@ TEST(RoomFieldKindTest, PoolAndValueListsAreSchemaNames)
 }
 
 // A kind made of names the schema lacks is caught before any of them reaches a statement.
-TEST(RoomFieldKindTest, NamesOutsideTheSchemaAreReported)
+TEST(RoomKindTest, NamesOutsideTheSchemaAreReported)
 {
-    UserFieldKind kind = RoomFieldKind();
+    KindSpec kind = RoomKind();
     kind.definitionTable = "SYS_NO_SUCH_FIELD_TABLE";
     kind.pool << TextPoolEntry("ROOM", 13, 3, 20);
-    EXPECT_EQ(UserFieldKindProblems(kind),
+    EXPECT_EQ(KindSpecProblems(kind),
               QStringList({"no definition table SYS_NO_SUCH_FIELD_TABLE", "no column KX_ROOM_TABLE.ROOM_TEXT_FIELD13",
                            "no value list for ROOM_TEXT_FIELD13"}));
     EXPECT_THROW(ReadUserFieldDefinitions(kind), std::logic_error);
@@ -45,15 +45,15 @@ class UserFieldOtherKindTest : public SchemaDatabaseTest {};
 // The same machinery serves another record kind given only its names.
 TEST_P(UserFieldOtherKindTest, EmployeeFieldsLayOutFromTheirOwnTable)
 {
-    UserFieldKind kind;
+    KindSpec kind;
     kind.word = "EMPLOYEE";
     kind.recordTable = "KX_EMPLOYEE_TABLE";
     kind.definitionTable = "SYS_EMPLOYEE_FIELD_TABLE";
     kind.recordNumberControl = "KXDBEdit41";
     for (int n = 1; n <= 3; ++n)
         kind.pool << TextPoolEntry(kind.word, n, 3, 20) << DatePoolEntry(kind.word, n, 3, 20);
-    kind.pool << UserFieldPoolEntry{"EMPLOYEE_TEXT_NOTE", "备注字段", UserFieldRole::Note, "String", 160, 80, 21, 21};
-    ASSERT_EQ(UserFieldKindProblems(kind), QStringList());
+    kind.pool << PoolEntry{"EMPLOYEE_TEXT_NOTE", "备注字段", UserFieldRole::Note, "String", 160, 80, 21, 21};
+    ASSERT_EQ(KindSpecProblems(kind), QStringList());
 
     const QString insert = "INSERT INTO SYS_EMPLOYEE_FIELD_TABLE (FIELD_NAME, FIELD_DISPLAY_NAME, FIELD_FIND_TYPE, "
                            "FIELD_ORDER) VALUES (?, ?, ?, ?)";
@@ -64,7 +64,7 @@ TEST_P(UserFieldOtherKindTest, EmployeeFieldsLayOutFromTheirOwnTable)
     exec("INSERT INTO SYS_ROOM_FIELD_TABLE (FIELD_NAME, FIELD_DISPLAY_NAME, FIELD_FIND_TYPE, FIELD_ORDER) "
          "VALUES ('ROOM_TEXT_FIELD3', '合同编号', 'T', 8)");
 
-    const UserFieldLayout layout = LayOutUserFields(kind, ReadUserFieldDefinitions(kind), UserFieldLayoutMode::Editor);
+    const LayoutPlan layout = placeFields(kind, ReadUserFieldDefinitions(kind), LayoutMode::Editor);
     ASSERT_NE(layout.occupant(7), nullptr);
     EXPECT_EQ(layout.occupant(7)->objectName, "KXDBComboEdit_EMPLOYEE_TEXT_FIELD2");
     EXPECT_EQ(layout.caption(7).caption, "技术职称");

@@ -1,48 +1,48 @@
-#include "component/kind/UserFieldKind.h"
+#include "component/kind/KindSpec.h"
 
 #include "foundation/schema/SchemaCatalogue.h"
 
 #include <QStringList>
 
-const UserFieldPoolEntry* UserFieldKind::entry(const QString& column) const
+const PoolEntry* KindSpec::entry(const QString& column) const
 {
-    for (const UserFieldPoolEntry& e : pool) {
+    for (const PoolEntry& e : pool) {
         if (e.column == column)
             return &e;
     }
     return nullptr;
 }
 
-const UserFieldPoolEntry* UserFieldKind::entryWithRole(UserFieldRole role) const
+const PoolEntry* KindSpec::entryWithRole(UserFieldRole role) const
 {
-    for (const UserFieldPoolEntry& e : pool) {
+    for (const PoolEntry& e : pool) {
         if (e.role == role)
             return &e;
     }
     return nullptr;
 }
 
-UserFieldPoolEntry TextPoolEntry(const QString& word, int n, int firstSlot, int lastSlot)
+PoolEntry TextPoolEntry(const QString& word, int n, int firstSlot, int lastSlot)
 {
     return {QString("%1_TEXT_FIELD%2").arg(word).arg(n), QString("%1字符字段").arg(n), UserFieldRole::Text,
             "String", 50, 20, firstSlot, lastSlot};
 }
 
-UserFieldPoolEntry DatePoolEntry(const QString& word, int n, int firstSlot, int lastSlot)
+PoolEntry DatePoolEntry(const QString& word, int n, int firstSlot, int lastSlot)
 {
     return {QString("%1_DATE_FIELD%2").arg(word).arg(n), QString("%1日期字段").arg(n), UserFieldRole::Date,
             "Date", 0, 10, firstSlot, lastSlot};
 }
 
-UserFieldPoolEntry NumberPoolEntry(const QString& word, int n, int firstSlot, int lastSlot)
+PoolEntry NumberPoolEntry(const QString& word, int n, int firstSlot, int lastSlot)
 {
     return {QString("%1_NUMBER_FIELD%2").arg(word).arg(n), QString("%1数据字段").arg(n), UserFieldRole::Number,
             "Float", 0, 10, firstSlot, lastSlot};
 }
 
-UserFieldValueList ValueListOf(const UserFieldKind& kind, const QString& column)
+UserFieldValueList ValueListOf(const KindSpec& kind, const QString& column)
 {
-    const UserFieldPoolEntry* e = kind.entry(column);
+    const PoolEntry* e = kind.entry(column);
     if (!e || e->role != UserFieldRole::Text)
         return {};
     const QString table = "KX_" + column + "_TABLE";
@@ -52,12 +52,12 @@ UserFieldValueList ValueListOf(const UserFieldKind& kind, const QString& column)
     return {table, column};
 }
 
-QStringList UserFieldKindProblems(const UserFieldKind& kind)
+QStringList KindSpecProblems(const KindSpec& kind)
 {
     QStringList problems;
     if (!IsKnownColumn(kind.definitionTable, "FIELD_NAME"))
         problems << "no definition table " + kind.definitionTable;
-    for (const UserFieldPoolEntry& e : kind.pool) {
+    for (const PoolEntry& e : kind.pool) {
         if (!IsKnownColumn(kind.recordTable, e.column))
             problems << "no column " + kind.recordTable + "." + e.column;
         if (e.role == UserFieldRole::Text && ValueListOf(kind, e.column).isNull())

@@ -1,4 +1,4 @@
-#include "component/kind/UserFieldLayout.h"
+#include "component/kind/LayoutPlan.h"
 
 #include "component/kind/UserFieldFinish.h"
 #include "component/kind/UserFieldGeometry.h"
@@ -9,7 +9,7 @@
 
 namespace geo = user_field_geometry;
 
-const UserFieldControlPlan* UserFieldLayout::control(const QString& objectName) const
+const UserFieldControlPlan* LayoutPlan::control(const QString& objectName) const
 {
     for (const UserFieldControlPlan& c : controls) {
         if (c.objectName == objectName)
@@ -18,7 +18,7 @@ const UserFieldControlPlan* UserFieldLayout::control(const QString& objectName) 
     return nullptr;
 }
 
-const UserFieldControlPlan* UserFieldLayout::occupant(int slot) const
+const UserFieldControlPlan* LayoutPlan::occupant(int slot) const
 {
     const UserFieldControlPlan* top = nullptr;
     for (const UserFieldControlPlan& c : controls) {
@@ -28,7 +28,7 @@ const UserFieldControlPlan* UserFieldLayout::occupant(int slot) const
     return top;
 }
 
-QString UserFieldControlName(const UserFieldKind& kind, const QString& column, UserFieldControlPart part)
+QString UserFieldControlName(const KindSpec& kind, const QString& column, UserFieldControlPart part)
 {
     switch (part) {
     case UserFieldControlPart::RecordNumber:
@@ -45,10 +45,10 @@ namespace {
 
 class Placer {
 public:
-    Placer(const UserFieldKind& kind, UserFieldLayoutMode mode) : m_kind(kind), m_mode(mode)
+    Placer(const KindSpec& kind, LayoutMode mode) : m_kind(kind), m_mode(mode)
     {
         m_layout.mode = mode;
-        for (const UserFieldPoolEntry& e : kind.pool)
+        for (const PoolEntry& e : kind.pool)
             addControls(e);
         const QMap<int, QString>& captions = designer() ? kind.designerCaptions : kind.labelCaptions;
         for (int s = 1; s <= kind.slotCount; ++s) {
@@ -81,7 +81,7 @@ public:
 
     void layOut(const UserFieldDefinition& row)
     {
-        const UserFieldPoolEntry* e = m_kind.entry(row.fieldName);
+        const PoolEntry* e = m_kind.entry(row.fieldName);
         if (!e)
             return;
         if (designer())
@@ -91,7 +91,7 @@ public:
         placeInSlot(*e, row, MoneyTextToFloat(row.order));
     }
 
-    UserFieldLayout finish()
+    LayoutPlan finish()
     {
         if (!designer())
             FinishUserFieldLayout(m_kind, m_layout, m_slotControls);
@@ -99,9 +99,9 @@ public:
     }
 
 private:
-    bool designer() const { return m_mode == UserFieldLayoutMode::Designer; }
+    bool designer() const { return m_mode == LayoutMode::Designer; }
 
-    void addControls(const UserFieldPoolEntry& e)
+    void addControls(const PoolEntry& e)
     {
         switch (e.role) {
         case UserFieldRole::RecordNumber:
@@ -126,7 +126,7 @@ private:
         }
     }
 
-    UserFieldControlPlan makeControl(const UserFieldPoolEntry& e, UserFieldControlPart part)
+    UserFieldControlPlan makeControl(const PoolEntry& e, UserFieldControlPart part)
     {
         UserFieldControlPlan c;
         c.objectName = UserFieldControlName(m_kind, e.column, part);
@@ -134,16 +134,16 @@ private:
         c.part = part;
         const bool picked = part == UserFieldControlPart::PickList || part == UserFieldControlPart::Date;
         // The card shows every field read-only in a plain edit.
-        c.controlClass = picked && m_mode != UserFieldLayoutMode::Card ? UserFieldControlClass::DBComboEdit
+        c.controlClass = picked && m_mode != LayoutMode::Card ? UserFieldControlClass::DBComboEdit
                                                                        : UserFieldControlClass::DBEdit;
         c.editType = part == UserFieldControlPart::Date     ? etDate
                      : part == UserFieldControlPart::Number ? etFloat
                                                             : etString;
-        c.readOnly = m_mode != UserFieldLayoutMode::Editor;
+        c.readOnly = m_mode != LayoutMode::Editor;
         return c;
     }
 
-    void addDesigned(const UserFieldPoolEntry& e, UserFieldControlPart part, int slot)
+    void addDesigned(const PoolEntry& e, UserFieldControlPart part, int slot)
     {
         UserFieldControlPlan c = makeControl(e, part);
         c.slot = slot;
@@ -152,7 +152,7 @@ private:
         m_layout.controls << c;
     }
 
-    void addParked(const UserFieldPoolEntry& e, UserFieldControlPart part)
+    void addParked(const PoolEntry& e, UserFieldControlPart part)
     {
         UserFieldControlPlan c = makeControl(e, part);
         const bool note = part == UserFieldControlPart::Note;
@@ -171,7 +171,7 @@ private:
 
     UserFieldControlPlan* controlOf(UserFieldRole role)
     {
-        const UserFieldPoolEntry* e = m_kind.entryWithRole(role);
+        const PoolEntry* e = m_kind.entryWithRole(role);
         if (!e)
             return nullptr;
         const UserFieldControlPart part = role == UserFieldRole::Note           ? UserFieldControlPart::Note
@@ -202,7 +202,7 @@ private:
     }
 
     // The number and the note are found by name, whatever slot their row names.
-    void placeFixedColumn(const UserFieldPoolEntry& e, const QString& displayName)
+    void placeFixedColumn(const PoolEntry& e, const QString& displayName)
     {
         if (e.role == UserFieldRole::RecordNumber) {
             caption(1).caption = displayName;
@@ -218,7 +218,7 @@ private:
         }
     }
 
-    void captionFixedSlot(const UserFieldPoolEntry& e, const QString& displayName)
+    void captionFixedSlot(const PoolEntry& e, const QString& displayName)
     {
         if (e.role == UserFieldRole::RecordNumber)
             caption(1).caption = displayName;
@@ -237,7 +237,7 @@ private:
 
     // The rule that takes the row, if any: dates by "D", pick lists by "DT", typed texts and numbers
     // by "T". The designer takes the note in place of the name.
-    std::optional<Rule> ruleFor(const UserFieldPoolEntry& e, const QString& method) const
+    std::optional<Rule> ruleFor(const PoolEntry& e, const QString& method) const
     {
         switch (e.role) {
         case UserFieldRole::Date:
@@ -268,7 +268,7 @@ private:
         return std::nullopt;
     }
 
-    void placeInSlot(const UserFieldPoolEntry& e, const UserFieldDefinition& row, double slotNumber)
+    void placeInSlot(const PoolEntry& e, const UserFieldDefinition& row, double slotNumber)
     {
         const std::optional<Rule> rule = ruleFor(e, row.findType);
         if (!rule)
@@ -298,20 +298,20 @@ private:
             m_slotControls.remove(slot);
     }
 
-    const UserFieldKind& m_kind;
-    UserFieldLayoutMode m_mode;
-    UserFieldLayout m_layout;
+    const KindSpec& m_kind;
+    LayoutMode m_mode;
+    LayoutPlan m_layout;
     QMap<int, QString> m_slotControls;
     int m_placed = 0;
 };
 
 }  // namespace
 
-UserFieldLayout LayOutUserFields(const UserFieldKind& kind, const QList<UserFieldDefinition>& definitions,
-                                 UserFieldLayoutMode mode)
+LayoutPlan placeFields(const KindSpec& kind, const QList<UserFieldDefinition>& definitions,
+                                 LayoutMode mode)
 {
     Placer placer(kind, mode);
-    if (definitions.isEmpty() && mode != UserFieldLayoutMode::Designer)
+    if (definitions.isEmpty() && mode != LayoutMode::Designer)
         placer.layOutEmptyDesign();
     for (const UserFieldDefinition& row : definitions)
         placer.layOut(row);

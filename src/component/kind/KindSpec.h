@@ -17,7 +17,7 @@ enum class UserFieldRole {
     Note,          // the full-width last row
 };
 
-struct UserFieldPoolEntry {
+struct PoolEntry {
     QString column;
     // The item under which the designer offers the column.
     QString entryText;
@@ -31,7 +31,7 @@ struct UserFieldPoolEntry {
     int lastSlot = 0;
 };
 
-struct UserFieldKind {
+struct KindSpec {
     // The kind's word in the generic names (ROOM_TEXT_FIELD1, KX_ROOM_TEXT_FIELD1_TABLE).
     QString word;
     QString recordTable;
@@ -39,7 +39,7 @@ struct UserFieldKind {
     int slotCount = 21;
     // The control of the record number in slot 1; the others are named after their column.
     QString recordNumberControl;
-    QList<UserFieldPoolEntry> pool;
+    QList<PoolEntry> pool;
     // Captions the slots carry before any definition is read (slots not named read "未定义").
     QMap<int, QString> labelCaptions;
     QMap<int, QString> designerCaptions;
@@ -50,8 +50,8 @@ struct UserFieldKind {
     // Rows of four slots above the note row.
     int gridRows() const { return (slotCount - 1) / 4; }
     // Null for a column outside the pool.
-    const UserFieldPoolEntry* entry(const QString& column) const;
-    const UserFieldPoolEntry* entryWithRole(UserFieldRole role) const;
+    const PoolEntry* entry(const QString& column) const;
+    const PoolEntry* entryWithRole(UserFieldRole role) const;
 };
 
 // The caption of a slot that no definition has named.
@@ -59,9 +59,9 @@ inline constexpr const char* kUndefinedSlotCaption = "未定义";
 
 // Pool entries of the generic columns: <word>_TEXT_FIELD<n> "n字符字段", <word>_DATE_FIELD<n>
 // "n日期字段" and <word>_NUMBER_FIELD<n> "n数据字段", placed in the slots first to last.
-UserFieldPoolEntry TextPoolEntry(const QString& word, int n, int firstSlot, int lastSlot);
-UserFieldPoolEntry DatePoolEntry(const QString& word, int n, int firstSlot, int lastSlot);
-UserFieldPoolEntry NumberPoolEntry(const QString& word, int n, int firstSlot, int lastSlot);
+PoolEntry TextPoolEntry(const QString& word, int n, int firstSlot, int lastSlot);
+PoolEntry DatePoolEntry(const QString& word, int n, int firstSlot, int lastSlot);
+PoolEntry NumberPoolEntry(const QString& word, int n, int firstSlot, int lastSlot);
 
 // The value list of a text column: a one-column table whose value column is named like the text
 // column. Empty for a column that is not a text column of the pool.
@@ -70,8 +70,8 @@ struct UserFieldValueList {
     QString valueColumn;
     bool isNull() const { return table.isEmpty(); }
 };
-UserFieldValueList ValueListOf(const UserFieldKind& kind, const QString& column);
+UserFieldValueList ValueListOf(const KindSpec& kind, const QString& column);
 
 // The schema catalogue's word on a description: empty when every table and pool column exists,
 // otherwise one line per name it lacks.
-QStringList UserFieldKindProblems(const UserFieldKind& kind);
+QStringList KindSpecProblems(const KindSpec& kind);
