@@ -1,0 +1,62 @@
+#pragma once
+// The modal list of one owner's documents or pictures: add and edit open the kind's edit window on
+// this list's query, delete takes the body with the header, the browse button views or exports,
+// and the four step buttons move the owner's data set to another owner.
+
+#include "component/AttachmentActions.h"
+#include "component/KXAppPopForm.h"
+#include "framework/KXQueryTypes.h"
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class TAttachmentEditForm;
+class TDataSet;
+
+class TAttachmentListForm : public TKXAppPopForm {
+    Q_OBJECT
+public:
+    // `headerText` makes the title line from the owner's current row.
+    TAttachmentListForm(TAttachmentSpec spec, std::function<QString(TDataSet&)> headerText, QWidget* owner = nullptr);
+
+    // Set by the creator before showing: the data set whose current row is the owner. Its column
+    // named like the spec's owner column keys the attachments. The rights are the creator's.
+    TDataSet* OwnerDataSet = nullptr;
+
+    QLabel* Label24;
+    QPushButton* button1_first;
+    QPushButton* button1_prior;
+    QPushButton* button1_next;
+    QPushButton* button1_last;
+
+    const TAttachmentSpec& Spec() const { return m_spec; }
+    TPendingAttachmentBody& PendingBody() { return m_pending; }
+
+    void FormCreate() override;
+    void FormShow() override;
+    void button_addClick() override;
+    void button_editClick() override;
+    void button_findClick() override;
+    void button1_firstClick();
+    void button1_priorClick();
+    void button1_nextClick();
+    void button1_lastClick();
+
+    void LoadAttachments();
+
+protected:
+    // The kind's edit window, given the list's inputs by ShowEditWindow.
+    virtual std::unique_ptr<TAttachmentEditForm> CreateEditWindow() = 0;
+
+private:
+    void ShowEditWindow(bool adding);
+    void ShowTitle();
+    QString OwnerKey() const;
+    void StepOwner(int move);
+
+    TAttachmentSpec m_spec;
+    std::function<QString(TDataSet&)> m_headerText;
+    TPendingAttachmentBody m_pending;
+    TInsertDataArray m_insertData;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// The edit window of one room picture, on its list's query.
+
+#include "component/AttachmentEditForm.h"
+
+class TEditRoomPictureForm : public TAttachmentEditForm {
+    Q_OBJECT
+public:
+    TEditRoomPictureForm(const TAttachmentSpec& spec, TPendingAttachmentBody& pending, QWidget* owner = nullptr)
+        : TAttachmentEditForm(spec, pending, owner)
+    {
+    }
+};

@@ -1,0 +1,28 @@
+#include "rooms/RoomFileSpec.h"
+
+#include "foundation/Globals.h"
+#include "framework/dataset/DataSet.h"
+
+TAttachmentSpec RoomDocumentSpec()
+{
+    TAttachmentSpec spec = DocumentAttachmentSpec("ROOM", "ROOM_RECORD_ID", "Y", GRoomWord);
+    spec.listFormName = "SelectRoomFileForm";
+    spec.layoutTable = "SYS_SELECT_ROOM_FILE_TABLE";
+    spec.editFormName = "EditRoomFileForm";
+    return spec;
+}
+
+TAttachmentSpec RoomPictureSpec()
+{
+    TAttachmentSpec spec = PictureAttachmentSpec("ROOM", "ROOM_RECORD_ID", "X", GRoomWord);
+    spec.listFormName = "SelectRoomPictureForm";
+    spec.layoutTable = "SYS_SELECT_ROOM_PICTURE_TABLE";
+    spec.editFormName = "EditRoomPictureForm";
+    return spec;
+}
+
+QString RoomAttachmentHeaderText(TDataSet& rooms)
+{
+    return rooms.fieldByName("ROOM_ADD").asString() + rooms.fieldByName("ROOM_ID").asString() + " " +
+           rooms.fieldByName("CLIENT_NAME").asString();
+}
