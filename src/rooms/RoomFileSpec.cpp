@@ -3,18 +3,18 @@
 #include "foundation/Globals.h"
 #include "framework/dataset/DataSet.h"
 
-TAttachmentSpec RoomDocumentSpec()
+AttachmentSpec RoomDocumentSpec()
 {
-    TAttachmentSpec spec = DocumentAttachmentSpec("ROOM", "ROOM_RECORD_ID", "Y", GRoomWord);
+    AttachmentSpec spec = DocumentAttachmentSpec("ROOM", "ROOM_RECORD_ID", "Y", GRoomWord);
     spec.listFormName = "SelectRoomFileForm";
     spec.layoutTable = "SYS_SELECT_ROOM_FILE_TABLE";
     spec.editFormName = "EditRoomFileForm";
     return spec;
 }
 
-TAttachmentSpec RoomPictureSpec()
+AttachmentSpec RoomPictureSpec()
 {
-    TAttachmentSpec spec = PictureAttachmentSpec("ROOM", "ROOM_RECORD_ID", "X", GRoomWord);
+    AttachmentSpec spec = PictureAttachmentSpec("ROOM", "ROOM_RECORD_ID", "X", GRoomWord);
     spec.listFormName = "SelectRoomPictureForm";
     spec.layoutTable = "SYS_SELECT_ROOM_PICTURE_TABLE";
     spec.editFormName = "EditRoomPictureForm";

@@ -2,14 +2,14 @@
 // The rooms' documents and pictures: their tables, captions and messages, and the title line made
 // from the room. Captions take GRoomWord as it is when the spec is made.
 
-#include "component/AttachmentSpec.h"
+#include "component/kind/AttachmentSpec.h"
 
 #include <QString>
 
 class TDataSet;
 
-TAttachmentSpec RoomDocumentSpec();
-TAttachmentSpec RoomPictureSpec();
+AttachmentSpec RoomDocumentSpec();
+AttachmentSpec RoomPictureSpec();
 
 // ROOM_ADD + ROOM_ID + " " + CLIENT_NAME of the room's current row.
 QString RoomAttachmentHeaderText(TDataSet& rooms);

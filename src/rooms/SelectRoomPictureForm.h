@@ -1,7 +1,7 @@
 #pragma once
 // The list of one room's pictures, opened for the current room of its owner data set.
 
-#include "component/AttachmentListForm.h"
+#include "component/kind/AttachmentListForm.h"
 
 class TSelectRoomPictureForm : public TAttachmentListForm {
     Q_OBJECT

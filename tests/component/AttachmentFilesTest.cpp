@@ -1,4 +1,4 @@
-#include "component/AttachmentFiles.h"
+#include "component/kind/AttachmentFiles.h"
 #include "foundation/SystemHelpers.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "component/AttachmentFiles.h"
+#include "component/kind/AttachmentFiles.h"
 #include "component/KXDBComboEdit.h"
 #include "component/SelectItemBaseForm.h"
 #include "component/ShowPictureForm.h"

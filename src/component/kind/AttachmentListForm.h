@@ -3,7 +3,7 @@
 // this list's query, delete takes the body with the header, the browse button views or exports,
 // and the four step buttons move the owner's data set to another owner.
 
-#include "component/AttachmentActions.h"
+#include "component/kind/AttachmentActions.h"
 #include "component/KXAppPopForm.h"
 #include "framework/KXQueryTypes.h"
 
@@ -18,7 +18,7 @@ class TAttachmentListForm : public TKXAppPopForm {
     Q_OBJECT
 public:
     // `headerText` makes the title line from the owner's current row.
-    TAttachmentListForm(TAttachmentSpec spec, std::function<QString(TDataSet&)> headerText, QWidget* owner = nullptr);
+    TAttachmentListForm(AttachmentSpec spec, std::function<QString(TDataSet&)> headerText, QWidget* owner = nullptr);
 
     // Set by the creator before showing: the data set whose current row is the owner. Its column
     // named like the spec's owner column keys the attachments. The rights are the creator's.
@@ -30,7 +30,7 @@ public:
     QPushButton* button1_next;
     QPushButton* button1_last;
 
-    const TAttachmentSpec& Spec() const { return m_spec; }
+    const AttachmentSpec& Spec() const { return m_spec; }
     TPendingAttachmentBody& PendingBody() { return m_pending; }
 
     void FormCreate() override;
@@ -55,7 +55,7 @@ private:
     QString OwnerKey() const;
     void StepOwner(int move);
 
-    TAttachmentSpec m_spec;
+    AttachmentSpec m_spec;
     std::function<QString(TDataSet&)> m_headerText;
     TPendingAttachmentBody m_pending;
     TInsertDataArray m_insertData;

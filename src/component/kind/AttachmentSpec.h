@@ -15,7 +15,7 @@ struct TAttachmentChoice {
     TAttachmentAction action2 = TAttachmentAction::ViewInShell;
 };
 
-struct TAttachmentSpec {
+struct AttachmentSpec {
     bool pictures = false;  // BMP or JPEG files only
 
     // Tables and columns.
@@ -59,7 +59,7 @@ inline constexpr const char* kAttachmentChoiceCaption = "操作选择窗口";
 // The pattern's values for a kind whose tables are KX_<tableWord>_..., owned through ownerColumn;
 // `recordWord` goes into the captions and messages ("没有" + word + "电子文档资料"). The kind's
 // own differences are set on the result.
-TAttachmentSpec DocumentAttachmentSpec(const QString& tableWord, const QString& ownerColumn, const QString& idPrefix,
+AttachmentSpec DocumentAttachmentSpec(const QString& tableWord, const QString& ownerColumn, const QString& idPrefix,
                                        const QString& recordWord);
-TAttachmentSpec PictureAttachmentSpec(const QString& tableWord, const QString& ownerColumn, const QString& idPrefix,
+AttachmentSpec PictureAttachmentSpec(const QString& tableWord, const QString& ownerColumn, const QString& idPrefix,
                                       const QString& recordWord);

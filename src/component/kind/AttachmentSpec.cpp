@@ -1,8 +1,8 @@
-#include "component/AttachmentSpec.h"
+#include "component/kind/AttachmentSpec.h"
 
 namespace {
 
-void fillTables(TAttachmentSpec& spec, const QString& tableWord, const QString& what, const QString& ownerColumn,
+void fillTables(AttachmentSpec& spec, const QString& tableWord, const QString& what, const QString& ownerColumn,
                 const QString& idPrefix)
 {
     spec.headerTable = QString("KX_%1_MASTER_%2_TABLE").arg(tableWord, what);
@@ -17,10 +17,10 @@ void fillTables(TAttachmentSpec& spec, const QString& tableWord, const QString& 
 
 }  // namespace
 
-TAttachmentSpec DocumentAttachmentSpec(const QString& tableWord, const QString& ownerColumn, const QString& idPrefix,
+AttachmentSpec DocumentAttachmentSpec(const QString& tableWord, const QString& ownerColumn, const QString& idPrefix,
                                        const QString& recordWord)
 {
-    TAttachmentSpec spec;
+    AttachmentSpec spec;
     fillTables(spec, tableWord, "FILE", ownerColumn, idPrefix);
     spec.listCaption = recordWord + "电子文档保存浏览窗口";
     spec.editCaption = recordWord + "电子文档保存窗口";
@@ -41,10 +41,10 @@ TAttachmentSpec DocumentAttachmentSpec(const QString& tableWord, const QString& 
     return spec;
 }
 
-TAttachmentSpec PictureAttachmentSpec(const QString& tableWord, const QString& ownerColumn, const QString& idPrefix,
+AttachmentSpec PictureAttachmentSpec(const QString& tableWord, const QString& ownerColumn, const QString& idPrefix,
                                       const QString& recordWord)
 {
-    TAttachmentSpec spec;
+    AttachmentSpec spec;
     spec.pictures = true;
     fillTables(spec, tableWord, "PICTURE", ownerColumn, idPrefix);
     spec.listCaption = recordWord + "图片保存浏览窗口";

@@ -1,6 +1,6 @@
-#include "component/AttachmentListForm.h"
+#include "component/kind/AttachmentListForm.h"
 
-#include "component/AttachmentEditForm.h"
+#include "component/kind/AttachmentEditForm.h"
 #include "component/KXNDBGrid.h"
 #include "foundation/Globals.h"
 #include "foundation/MessageBoxes.h"
@@ -39,7 +39,7 @@ TInsertData inserted(const QString& field, const QString& kind)
 
 }  // namespace
 
-TAttachmentListForm::TAttachmentListForm(TAttachmentSpec spec, std::function<QString(TDataSet&)> headerText,
+TAttachmentListForm::TAttachmentListForm(AttachmentSpec spec, std::function<QString(TDataSet&)> headerText,
                                          QWidget* owner)
     : TKXAppPopForm(owner), m_spec(std::move(spec)), m_headerText(std::move(headerText))
 {
@@ -53,7 +53,7 @@ TAttachmentListForm::TAttachmentListForm(TAttachmentSpec spec, std::function<QSt
     Label24->setFixedWidth(775);
     static_cast<QVBoxLayout*>(ClientArea->layout())->insertWidget(0, Label24, 0, Qt::AlignHCenter);
 
-    const TAttachmentSpec& s = m_spec;
+    const AttachmentSpec& s = m_spec;
     Query->SetTableName(s.headerTable);
     // Update and delete name the stored row by its owner and record id as they were read.
     const QString where = " WHERE " + s.ownerColumn + " = :OLD_" + s.ownerColumn + " AND " + s.idColumn + " = :OLD_" +

@@ -1,4 +1,4 @@
-#include "component/AttachmentFiles.h"
+#include "component/kind/AttachmentFiles.h"
 
 #include "foundation/Errors.h"
 #include "foundation/FileNames.h"
@@ -42,7 +42,7 @@ bool writeWhole(const QString& path, const QByteArray& bytes, QFileDevice::Permi
 
 }  // namespace
 
-QByteArray ReadAttachmentBody(const TAttachmentSpec& spec, const QString& recordId)
+QByteArray ReadAttachmentBody(const AttachmentSpec& spec, const QString& recordId)
 {
     QSqlQuery query(QSqlDatabase::database(kMainDatabaseName, false));
     query.prepare("SELECT " + spec.bodyColumn + " FROM " + spec.bodyTable + " WHERE " + spec.idColumn + " = ?");
@@ -51,7 +51,7 @@ QByteArray ReadAttachmentBody(const TAttachmentSpec& spec, const QString& record
     return query.next() ? query.value(0).toByteArray() : QByteArray();
 }
 
-void WriteAttachmentBody(const TAttachmentSpec& spec, const QString& recordId, const QByteArray& bytes)
+void WriteAttachmentBody(const AttachmentSpec& spec, const QString& recordId, const QByteArray& bytes)
 {
     const QSqlDatabase db = QSqlDatabase::database(kMainDatabaseName, false);
     QSqlQuery remove(db);

@@ -1,4 +1,4 @@
-#include "component/AttachmentEditForm.h"
+#include "component/kind/AttachmentEditForm.h"
 
 #include "component/KXDBComboEdit.h"
 #include "component/KXDBEdit.h"
@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TAttachmentEditForm::TAttachmentEditForm(const TAttachmentSpec& spec, TPendingAttachmentBody& pending, QWidget* owner)
+TAttachmentEditForm::TAttachmentEditForm(const AttachmentSpec& spec, TPendingAttachmentBody& pending, QWidget* owner)
     : TKXBasePopEditShowForm(owner), m_spec(spec), m_pending(pending)
 {
     setObjectName(spec.editFormName);

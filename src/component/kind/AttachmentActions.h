@@ -2,7 +2,7 @@
 // The steps the attachment windows share: choosing a new file for the header being edited, and
 // viewing or exporting the stored one.
 
-#include "component/AttachmentSpec.h"
+#include "component/kind/AttachmentSpec.h"
 
 #include <QByteArray>
 
@@ -25,16 +25,16 @@ struct TPendingAttachmentBody {
 // While the header is being added or edited: asks before replacing a stored title, asks for the
 // file, checks it (pictures: BMP or JPEG) and takes its name as the title and its bytes as the
 // pending body. Nothing is written.
-void ChooseAttachmentFile(const TAttachmentSpec& spec, TKXQuery& headers, TPendingAttachmentBody& pending,
+void ChooseAttachmentFile(const AttachmentSpec& spec, TKXQuery& headers, TPendingAttachmentBody& pending,
                           QWidget* parent);
 
 // Offers the choice's two options for the current header and runs the chosen one.
-void ViewOrExportAttachment(const TAttachmentSpec& spec, TKXQuery& headers, const TAttachmentChoice& choice,
+void ViewOrExportAttachment(const AttachmentSpec& spec, TKXQuery& headers, const TAttachmentChoice& choice,
                             QWidget* parent);
 
 // Makes the header query write the pending body just before the header while
 // SaveAttachmentHeader runs. Set before the query first opens; spec and pending outlive the query.
-void InstallAttachmentBodyWriter(const TAttachmentSpec& spec, TKXQuery& headers, TPendingAttachmentBody& pending);
+void InstallAttachmentBodyWriter(const AttachmentSpec& spec, TKXQuery& headers, TPendingAttachmentBody& pending);
 
 // Saves the header being added or edited with its pending body in one transaction, so a failure of
 // either leaves both tables as they were and the record still in edit. Returns whether the header

@@ -1,6 +1,6 @@
-#include "component/AttachmentActions.h"
+#include "component/kind/AttachmentActions.h"
 
-#include "component/AttachmentFiles.h"
+#include "component/kind/AttachmentFiles.h"
 #include "component/ChoiceDialogs.h"
 #include "component/ShowPictureForm.h"
 #include "foundation/Dialect.h"
@@ -26,7 +26,7 @@ QString runFileDialog(QFileDialog& dialog)
 }
 
 // The current header's stored body, or empty after telling that there is none.
-std::optional<QByteArray> storedBody(const TAttachmentSpec& spec, TKXQuery& headers)
+std::optional<QByteArray> storedBody(const AttachmentSpec& spec, TKXQuery& headers)
 {
     const QByteArray bytes = ReadAttachmentBody(spec, headers.fieldByName(spec.idColumn).asString());
     if (bytes.size() < 2) {
@@ -36,7 +36,7 @@ std::optional<QByteArray> storedBody(const TAttachmentSpec& spec, TKXQuery& head
     return bytes;
 }
 
-void exportBody(const TAttachmentSpec& spec, TKXQuery& headers, QWidget* parent)
+void exportBody(const AttachmentSpec& spec, TKXQuery& headers, QWidget* parent)
 {
     const std::optional<QByteArray> bytes = storedBody(spec, headers);
     if (!bytes)
@@ -55,7 +55,7 @@ void exportBody(const TAttachmentSpec& spec, TKXQuery& headers, QWidget* parent)
     ShowInfoBox(spec.storedAtText + path);
 }
 
-void viewInShell(const TAttachmentSpec& spec, TKXQuery& headers)
+void viewInShell(const AttachmentSpec& spec, TKXQuery& headers)
 {
     const std::optional<QByteArray> bytes = storedBody(spec, headers);
     if (!bytes)
@@ -69,7 +69,7 @@ void viewInShell(const TAttachmentSpec& spec, TKXQuery& headers)
     OpenAttachmentCopy(path);
 }
 
-void viewInViewer(const TAttachmentSpec& spec, TKXQuery& headers)
+void viewInViewer(const AttachmentSpec& spec, TKXQuery& headers)
 {
     ShowPictureFromQuery(spec.viewerCaption, headers.fieldByName(spec.titleColumn).asString(),
                          "SELECT " + spec.bodyColumn + " AS PICTURE_SAVE_NAME FROM " + spec.bodyTable + " WHERE " +
@@ -79,7 +79,7 @@ void viewInViewer(const TAttachmentSpec& spec, TKXQuery& headers)
 
 }  // namespace
 
-void ChooseAttachmentFile(const TAttachmentSpec& spec, TKXQuery& headers, TPendingAttachmentBody& pending,
+void ChooseAttachmentFile(const AttachmentSpec& spec, TKXQuery& headers, TPendingAttachmentBody& pending,
                           QWidget* parent)
 {
     if (!headers.isEditing())
@@ -115,7 +115,7 @@ void ChooseAttachmentFile(const TAttachmentSpec& spec, TKXQuery& headers, TPendi
     pending.held = true;
 }
 
-void ViewOrExportAttachment(const TAttachmentSpec& spec, TKXQuery& headers, const TAttachmentChoice& choice,
+void ViewOrExportAttachment(const AttachmentSpec& spec, TKXQuery& headers, const TAttachmentChoice& choice,
                             QWidget* parent)
 {
     if (!headers.isActive() || headers.isEmpty())
@@ -140,7 +140,7 @@ void ViewOrExportAttachment(const TAttachmentSpec& spec, TKXQuery& headers, cons
     }
 }
 
-void InstallAttachmentBodyWriter(const TAttachmentSpec& spec, TKXQuery& headers, TPendingAttachmentBody& pending)
+void InstallAttachmentBodyWriter(const AttachmentSpec& spec, TKXQuery& headers, TPendingAttachmentBody& pending)
 {
     // The query calls this after its checks and key renewal, with the header's final record id,
     // just before it writes the header.

@@ -2,17 +2,17 @@
 // The files behind attachments: reading and writing the stored body, the picture-type check, and
 // the copies written for viewing into the program's private temporary folder.
 
-#include "component/AttachmentSpec.h"
+#include "component/kind/AttachmentSpec.h"
 
 #include <QByteArray>
 #include <QString>
 #include <functional>
 
 // The stored bytes of the attachment; empty when it has no body row. A failing read throws.
-QByteArray ReadAttachmentBody(const TAttachmentSpec& spec, const QString& recordId);
+QByteArray ReadAttachmentBody(const AttachmentSpec& spec, const QString& recordId);
 
 // Replaces the attachment's body row with `bytes`; throws EDatabaseError when the engine refuses.
-void WriteAttachmentBody(const TAttachmentSpec& spec, const QString& recordId, const QByteArray& bytes);
+void WriteAttachmentBody(const AttachmentSpec& spec, const QString& recordId, const QByteArray& bytes);
 
 // The file-name part of a chosen path (after the last "/" or "\").
 QString AttachmentFileName(const QString& path);

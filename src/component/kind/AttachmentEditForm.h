@@ -2,7 +2,7 @@
 // The modal edit window of one document or picture, working on its list's query: the title box's
 // button chooses a file while the header is edited and views or exports it otherwise.
 
-#include "component/AttachmentActions.h"
+#include "component/kind/AttachmentActions.h"
 #include "framework/KXBasePopEditShowForm.h"
 
 class QLabel;
@@ -12,7 +12,7 @@ class TKXDBEdit;
 class TAttachmentEditForm : public TKXBasePopEditShowForm {
     Q_OBJECT
 public:
-    TAttachmentEditForm(const TAttachmentSpec& spec, TPendingAttachmentBody& pending, QWidget* owner = nullptr);
+    TAttachmentEditForm(const AttachmentSpec& spec, TPendingAttachmentBody& pending, QWidget* owner = nullptr);
 
     // Set by the list before showing, with SourceQuery and Rights.
     QString OwnerKey;
@@ -38,6 +38,6 @@ public:
     void KXDBComboEdit1ButtonClick();
 
 private:
-    const TAttachmentSpec& m_spec;
+    const AttachmentSpec& m_spec;
     TPendingAttachmentBody& m_pending;
 };
