@@ -8,6 +8,7 @@
 #include "foundation/Globals.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/Money.h"
+#include "framework/FieldDescriptions.h"
 #include "framework/KXChild.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
@@ -21,11 +22,7 @@ namespace {
 
 TFieldsData described(const char* field, const char* caption, const char* type, bool required, bool visible)
 {
-    TFieldsData d;
-    d.FieldName = field;
-    d.Caption = caption;
-    d.FieldType = type;
-    d.Required = required;
+    TFieldsData d = DescribedField(field, caption, type, required);
     d.Visible = visible;
     return d;
 }

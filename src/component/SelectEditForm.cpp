@@ -14,6 +14,7 @@
 #include "foundation/ModalRunner.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/schema/SchemaCatalogue.h"
+#include "framework/FieldDescriptions.h"
 #include "framework/ErrorReport.h"
 #include "framework/FormControls.h"
 #include "framework/KXDataSource.h"
@@ -29,15 +30,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-TFieldsData described(const QString& field, const QString& caption, const QString& type)
-{
-    TFieldsData d;
-    d.FieldName = field;
-    d.Caption = caption;
-    d.FieldType = type;
-    return d;
-}
 
 QPushButton* namedButton(QWidget* parent, const char* name, const char* caption)
 {
@@ -98,8 +90,8 @@ TSelectEditForm::TSelectEditForm(QWidget* parent) : QDialog(parent)
 
     // The value column's description is filled in by SetupCodeTable.
     m_fields = std::make_shared<std::vector<TFieldsData>>(std::vector<TFieldsData>{
-        described({}, {}, "C"), described("CREATE_NAME", "建档人员", "C"), described("CREATE_DATE", "建档日期", "D"),
-        described("EDIT_NAME", "修改人员", "C"), described("EDIT_DATE", "修改日期", "D")});
+        DescribedField({}, {}, "C"), DescribedField("CREATE_NAME", "建档人员", "C"), DescribedField("CREATE_DATE", "建档日期", "D"),
+        DescribedField("EDIT_NAME", "修改人员", "C"), DescribedField("EDIT_DATE", "修改日期", "D")});
     (*m_fields)[0].Required = true;
     Query->SetFieldsData(m_fields);
     DBGrid->SetFieldsData(m_fields);

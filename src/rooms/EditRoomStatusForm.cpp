@@ -9,6 +9,7 @@
 #include "foundation/Globals.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
+#include "framework/FieldDescriptions.h"
 #include "framework/FormControls.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
@@ -43,24 +44,9 @@ public:
 
 TFieldsData described(const char* field, const char* caption, const char* type, bool required, bool inGrid)
 {
-    TFieldsData d;
-    d.FieldName = field;
-    d.Caption = caption;
-    d.FieldType = type;
-    d.Required = required;
+    TFieldsData d = DescribedField(field, caption, type, required);
     d.Visible = inGrid;
     return d;
-}
-
-TCheckData mustBeNew(const char* field, const char* message)
-{
-    TCheckData rule;
-    rule.Fields[0] = {field, field, {}, {}, "C"};
-    rule.KeyField = field;
-    rule.SqlHead = QStringLiteral("SELECT %1 FROM %2 WHERE ").arg(field, kTable);
-    rule.MustNotExist = true;
-    rule.Message = message;
-    return rule;
 }
 
 template <class T>
@@ -172,7 +158,8 @@ void TEditRoomStatusForm::FormCreate()
     Query->SetFieldsData(fields);
     DBGrid1->SetFieldsData(fields);
     Query->SetCheckData(std::make_shared<std::vector<TCheckData>>(std::vector<TCheckData>{
-        mustBeNew("ROOM_STATUS", "已有该名称的房屋状态,房屋状态名称重复"), mustBeNew("ROOM_STATUS_ID", "纪录编号重复")}));
+        MustNotExistRule(kTable, {"ROOM_STATUS"}, "已有该名称的房屋状态,房屋状态名称重复"),
+        MustNotExistRule(kTable, {"ROOM_STATUS_ID"}, "纪录编号重复")}));
     GroupName = "基本数据录入编辑";
     ProgramName = "物业状态颜色录入编辑";
     Query->OpenData();

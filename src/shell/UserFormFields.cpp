@@ -1,34 +1,24 @@
 #include "shell/UserFormFields.h"
 
+#include "framework/FieldDescriptions.h"
 #include "shell/UserRecords.h"
 
 namespace {
 TFieldsData field(const char* name, const char* caption, const char* type, bool required = false,
                   const char* findKind = "", bool shown = true)
 {
-    TFieldsData f;
-    f.FieldName = name;
-    f.Caption = caption;
-    f.FieldType = type;
-    f.Required = required;
+    TFieldsData f = DescribedField(name, caption, type, required);
     f.FindKind = findKind;
     if (!shown)
         f.DisplayWidth = -2;
     return f;
 }
 
-// A rule that refuses a record whose columns, taken together, are already stored.
-TCheckData mustNotExist(const char* table, std::initializer_list<const char*> columns, const char* message)
+// User numbers are typed, never drawn, so a clash is refused rather than renumbered.
+TCheckData mustNotExist(const char* table, const QStringList& columns, const char* message)
 {
-    TCheckData rule;
-    int slot = 0;
-    for (const char* column : columns)
-        rule.Fields[static_cast<size_t>(slot++)] = {column, column, {}, {}, "C"};
-    rule.KeyField = *columns.begin();
-    rule.SqlHead = QString("SELECT %1 FROM %2 WHERE ").arg(rule.KeyField, table);
-    rule.MustNotExist = true;
+    TCheckData rule = MustNotExistRule(table, columns, message);
     rule.NoRegenerate = true;
-    rule.Message = message;
     return rule;
 }
 }  // namespace

@@ -5,6 +5,7 @@
 #include "foundation/Globals.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SqlHelpers.h"
+#include "framework/FieldDescriptions.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
 
@@ -20,11 +21,7 @@ enum Step { First, Prior, Next, Last };
 TFieldsData described(const QString& name, const QString& caption, const QString& type, bool required,
                       const QString& findKind = {})
 {
-    TFieldsData d;
-    d.FieldName = name;
-    d.Caption = caption;
-    d.FieldType = type;
-    d.Required = required;
+    TFieldsData d = DescribedField(name, caption, type, required);
     d.FindKind = findKind;
     return d;
 }
@@ -83,12 +80,7 @@ TAttachmentListForm::TAttachmentListForm(AttachmentSpec spec, std::function<QStr
     Query->SetFieldsData(fields);
     DBGrid->SetFieldsData(fields);
 
-    TCheckData rule;
-    rule.Fields[0] = {s.idColumn, s.idColumn, {}, {}, "C"};
-    rule.KeyField = s.idColumn;
-    rule.SqlHead = "SELECT " + s.idColumn + " FROM " + s.headerTable + " WHERE ";
-    rule.MustNotExist = true;
-    rule.Message = "纪录编号重复";
+    const TCheckData rule = MustNotExistRule(s.headerTable, {s.idColumn}, "纪录编号重复");
     Query->SetCheckData(std::make_shared<std::vector<TCheckData>>(std::vector<TCheckData>{rule}));
 
     DBGrid->FormName = s.listFormName;
