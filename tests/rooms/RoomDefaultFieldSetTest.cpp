@@ -1,0 +1,85 @@
+#include "foundation/Errors.h"
+#include "rooms/RoomDefaultFieldSet.h"
+#include "support/SchemaDatabase.h"
+
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+namespace {
+
+class RoomDefaultFieldSetTest : public SchemaDatabaseTest {
+protected:
+    // Every stored definition as "order name caption type find width displayWidth sortFlag", by slot.
+    QStringList storedRows()
+    {
+        QStringList rows;
+        auto query = OpenSelectQuery(kMainDatabaseName,
+                                     "SELECT FIELD_ORDER, FIELD_NAME, FIELD_DISPLAY_NAME, FIELD_TYPE, FIELD_FIND_TYPE, "
+                                     "FIELD_WIDTH, FIELD_DISPLAY_WIDTH, FIELD_ORDER_TYPE FROM SYS_ROOM_FIELD_TABLE "
+                                     "ORDER BY FIELD_ORDER");
+        for (bool ok = query->isValid(); ok; ok = query->next()) {
+            QStringList values;
+            for (int i = 0; i < 8; ++i)
+                values << (query->value(i).isNull() ? "NULL" : query->value(i).toString());
+            rows << values.join(' ');
+        }
+        return rows;
+    }
+    // The last row of the set is refused by the database.
+    void refuseTheNoteDefinition()
+    {
+        if (engine() == Engine::SQLite) {
+            exec("CREATE TRIGGER refuse_note BEFORE INSERT ON SYS_ROOM_FIELD_TABLE "
+                 "WHEN NEW.FIELD_NAME = 'ROOM_TEXT_NOTE' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        } else {
+            exec("CREATE FUNCTION refuse_note() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ "
+                 "LANGUAGE plpgsql");
+            exec("CREATE TRIGGER refuse_note BEFORE INSERT ON SYS_ROOM_FIELD_TABLE FOR EACH ROW "
+                 "WHEN (NEW.FIELD_NAME = 'ROOM_TEXT_NOTE') EXECUTE FUNCTION refuse_note()");
+        }
+    }
+};
+
+TEST_P(RoomDefaultFieldSetTest, AnEmptyTableGetsTheThirteenRowsOnce)
+{
+    EXPECT_TRUE(WriteDefaultRoomFields());
+    const QStringList expected{
+        "1 ROOM_ID 房号 String T 50 10 NULL",
+        "2 CLIENT_NAME 租户名称 String T 50 20 NULL",
+        "4 ROOM_TEXT_FIELD1 物业类型 String DT 10 10 NULL",
+        "5 ROOM_BUILD_AREA 建筑面积 Float T 0 10 NULL",
+        "6 ROOM_INSIDE_AREA 套内面积 Float T 0 10 NULL",
+        "7 ROOM_PUBLIC_AREA 公摊面积 Float T 0 10 NULL",
+        "8 ROOM_TEXT_FIELD2 租金 String DT 10 10 NULL",
+        "9 ROOM_TEXT_FIELD3 合同编号 String T 50 20 NULL",
+        "10 ROOM_DATE_FIELD1 合同起日 Date D 0 10 NULL",
+        "11 ROOM_DATE_FIELD2 合同止日 Date D 0 10 NULL",
+        "12 ROOM_TEXT_FIELD4 联系电话 String T 50 20 NULL",
+        "13 ROOM_TEXT_FIELD11 联系地址 String T 160 80 NULL",
+        "21 ROOM_TEXT_NOTE 备注 String T 160 80 NULL",
+    };
+    EXPECT_EQ(storedRows(), expected);
+
+    // A second window opening later writes nothing more.
+    EXPECT_FALSE(WriteDefaultRoomFields());
+    EXPECT_EQ(storedRows(), expected);
+}
+
+TEST_P(RoomDefaultFieldSetTest, ATableWithRowsIsLeftAsItIs)
+{
+    exec("INSERT INTO SYS_ROOM_FIELD_TABLE (FIELD_NAME, FIELD_DISPLAY_NAME, FIELD_TYPE, FIELD_FIND_TYPE, "
+         "FIELD_ORDER_TYPE, FIELD_ORDER) VALUES ('ROOM_TEXT_FIELD7', '车位', 'String', 'T', '是', 9)");
+    EXPECT_FALSE(WriteDefaultRoomFields());
+    EXPECT_EQ(storedRows(), QStringList{"9 ROOM_TEXT_FIELD7 车位 String T NULL NULL 是"});
+}
+
+TEST_P(RoomDefaultFieldSetTest, AFailingRowLeavesNoPartOfTheSet)
+{
+    refuseTheNoteDefinition();
+    EXPECT_THROW(WriteDefaultRoomFields(), EDatabaseError);
+    EXPECT_TRUE(storedRows().isEmpty());
+}
+
+TENEMO_ON_EVERY_ENGINE(RoomDefaultFieldSetTest);
+
+}  // namespace
