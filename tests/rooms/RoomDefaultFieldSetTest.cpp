@@ -1,6 +1,10 @@
 #include "foundation/Errors.h"
 #include "rooms/RoomDefaultFieldSet.h"
+#include "rooms/ShowRoomForm.h"
 #include "support/SchemaDatabase.h"
+#include "support/ScriptedPresenter.h"
+
+#include <QLabel>
 
 #include <QSqlQuery>
 #include <gtest/gtest.h>
@@ -78,6 +82,21 @@ TEST_P(RoomDefaultFieldSetTest, AFailingRowLeavesNoPartOfTheSet)
     refuseTheNoteDefinition();
     EXPECT_THROW(WriteDefaultRoomFields(), EDatabaseError);
     EXPECT_TRUE(storedRows().isEmpty());
+}
+
+TEST_P(RoomDefaultFieldSetTest, TheCardReportsAFailedWriteAndOpensWithoutDefinitions)
+{
+    refuseTheNoteDefinition();
+    ScopedPresenter boxes;
+    TShowRoomForm card;
+    card.show();
+    EXPECT_TRUE(storedRows().isEmpty());
+    ASSERT_EQ(boxes->boxes.size(), size_t(2));
+    EXPECT_EQ(boxes->boxes[0].text, "数据库操作错误");
+    EXPECT_TRUE(boxes->boxes[1].text.contains("refused"));
+    // Laid out as an empty design: the note right under the first row.
+    EXPECT_EQ(static_cast<QLabel*>(card.SlotControls.caption(1))->text(), "资料编号");
+    EXPECT_EQ(card.SlotControls.control("KXDBEdit_ROOM_TEXT_NOTE")->y(), 30);
 }
 
 TENEMO_ON_EVERY_ENGINE(RoomDefaultFieldSetTest);
