@@ -1,9 +1,11 @@
 #include "rooms/RoomWindows.h"
 
 #include "rooms/EditRoomStatusForm.h"
+#include "rooms/RoomForm.h"
 #include "shell/ModuleTable.h"
 
 void InstallRoomWindows()
 {
     RegisterModuleWindow(kEditRoomStatusFormKey, [](QWidget* owner) { return new TEditRoomStatusForm(owner); });
+    RegisterModuleWindow(kRoomFormKey, [](QWidget* owner) { return new TRoomForm(owner); });
 }
