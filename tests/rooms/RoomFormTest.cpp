@@ -274,6 +274,31 @@ TEST_P(RoomFormTest, AnEmptyDesignIsSeededAndGivesCaptionsFootersAndRowColours)
     EXPECT_EQ(SelectFirstNumber(kMainDatabaseName, "SELECT COUNT(*) FROM SYS_ROOM_DBGRID_TABLE").toInt(), 1);
 }
 
+TEST_P(RoomFormTest, AFailedDefaultWriteIsReportedAndTheWindowListsTheFixedColumns)
+{
+    if (engine() == Engine::SQLite) {
+        exec("CREATE TRIGGER refuse_note BEFORE INSERT ON SYS_ROOM_FIELD_TABLE "
+             "WHEN NEW.FIELD_NAME = 'ROOM_TEXT_NOTE' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    } else {
+        exec("CREATE FUNCTION refuse_note() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ "
+             "LANGUAGE plpgsql");
+        exec("CREATE TRIGGER refuse_note BEFORE INSERT ON SYS_ROOM_FIELD_TABLE FOR EACH ROW "
+             "WHEN (NEW.FIELD_NAME = 'ROOM_TEXT_NOTE') EXECUTE FUNCTION refuse_note()");
+    }
+    auto form = open({"BROWSE_RIGHT"}, FindAll());
+    ASSERT_EQ(boxes->boxes.size(), size_t(2));
+    EXPECT_EQ(boxes->boxes[0].text, "数据库操作错误");
+    EXPECT_EQ(SelectFirstNumber(kMainDatabaseName, "SELECT COUNT(*) FROM SYS_ROOM_FIELD_TABLE").toInt(), 0);
+    QStringList shown;
+    for (const TFieldsData& d : *form->Query->FieldsData())
+        shown << d.FieldName;
+    EXPECT_EQ(shown, (QStringList{"STATUS", "ROOM_ADD", "CLIENT_ROOM_ADD", "CLIENT_PAY_SURPLUS", "ROOM_TEXT_NOTE",
+                                  "CREATE_NAME", "CREATE_DATE", "EDIT_NAME", "EDIT_DATE", "VERIFY_NAME", "VERIFY_DATE"}));
+    EXPECT_EQ(listed(*form), (QStringList{"E3", "E2", "E1", "E6"}));
+    EXPECT_EQ(form->Query->fieldDisplay(form->Query->fieldIndex("ROOM_TEXT_NOTE")).label, "备注");
+    EXPECT_FALSE(form->Query->fieldDisplay(form->Query->fieldIndex("ROOM_ID")).visible);
+}
+
 TEST_P(RoomFormTest, CommandsWithoutTheirWindowsStayOffAndSettingsAreForSystemUsers)
 {
     const QStringList all{"ADD_RIGHT", "EDIT_RIGHT", "DELETE_RIGHT", "BROWSE_RIGHT", "PRINT_RIGHT", "VERIFY_RIGHT"};
