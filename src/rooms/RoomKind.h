@@ -3,7 +3,7 @@
 // laid out on the room card, the room editor and the room field designer.
 
 #include "component/kind/UserFieldDefinitions.h"
-#include "component/kind/KindSpec.h"
+#include "component/kind/KindDescription.h"
 #include "component/kind/LayoutPlan.h"
 
 const KindSpec& RoomKind();

@@ -1,7 +1,7 @@
 #include "rooms/SelectRoomFileForm.h"
 
 #include "rooms/EditRoomFileForm.h"
-#include "rooms/RoomFileSpec.h"
+#include "rooms/RoomAttachmentKinds.h"
 
 TSelectRoomFileForm::TSelectRoomFileForm(QWidget* owner)
     : TAttachmentListForm(RoomDocumentSpec(), RoomAttachmentHeaderText, owner)

@@ -1,7 +1,7 @@
 #include "rooms/SelectRoomPictureForm.h"
 
 #include "rooms/EditRoomPictureForm.h"
-#include "rooms/RoomFileSpec.h"
+#include "rooms/RoomAttachmentKinds.h"
 
 TSelectRoomPictureForm::TSelectRoomPictureForm(QWidget* owner)
     : TAttachmentListForm(RoomPictureSpec(), RoomAttachmentHeaderText, owner)

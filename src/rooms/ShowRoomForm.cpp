@@ -10,7 +10,7 @@
 #include "framework/KXNavigation.h"
 #include "framework/KXQuery.h"
 #include "rooms/RoomDefaultFieldSet.h"
-#include "rooms/RoomFileSpec.h"
+#include "rooms/RoomAttachmentKinds.h"
 #include "rooms/RoomKind.h"
 #include "rooms/ShowRoomFormFields.h"
 #include "rooms/StatusColourText.h"

@@ -2,7 +2,7 @@
 // The steps the attachment windows share: choosing a new file for the header being edited, and
 // viewing or exporting the stored one.
 
-#include "component/kind/AttachmentSpec.h"
+#include "component/kind/AttachmentKind.h"
 
 #include <QByteArray>
 

@@ -2,7 +2,7 @@
 // The files behind attachments: reading and writing the stored body, the picture-type check, and
 // the copies written for viewing into the program's private temporary folder.
 
-#include "component/kind/AttachmentSpec.h"
+#include "component/kind/AttachmentKind.h"
 
 #include <QByteArray>
 #include <QString>

@@ -7,7 +7,7 @@
 
 #include "component/EditTypes.h"
 #include "component/kind/UserFieldDefinitions.h"
-#include "component/kind/KindSpec.h"
+#include "component/kind/KindDescription.h"
 
 #include <QList>
 #include <QRect>

@@ -1,7 +1,7 @@
 #pragma once
 // The definition rows of a record kind, read from its definition table.
 
-#include "component/kind/KindSpec.h"
+#include "component/kind/KindDescription.h"
 #include "foundation/SqlHelpers.h"
 
 #include <QList>

@@ -3,7 +3,7 @@
 // their labels, typed and picked texts widen over empty neighbours, and the note moves up under
 // the last row in use.
 
-#include "component/kind/KindSpec.h"
+#include "component/kind/KindDescription.h"
 #include "component/kind/LayoutPlan.h"
 
 #include <QMap>

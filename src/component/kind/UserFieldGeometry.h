@@ -2,7 +2,7 @@
 // Where the slots of a grid of four columns lie: the editor's and card's columns, the designer's
 // slightly different ones, the labels beside the controls and the designer's slot buttons.
 
-#include "component/kind/KindSpec.h"
+#include "component/kind/KindDescription.h"
 #include "component/kind/LayoutPlan.h"
 
 #include <QRect>

@@ -2,7 +2,7 @@
 // The rooms' documents and pictures: their tables, captions and messages, and the title line made
 // from the room. Captions take GRoomWord as it is when the spec is made.
 
-#include "component/kind/AttachmentSpec.h"
+#include "component/kind/AttachmentKind.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "rooms/RoomFileSpec.h"
+#include "rooms/RoomAttachmentKinds.h"
 
 #include "foundation/Globals.h"
 #include "framework/dataset/DataSet.h"

@@ -1,4 +1,4 @@
-#include "component/kind/AttachmentSpec.h"
+#include "component/kind/AttachmentKind.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "component/kind/KindSpec.h"
+#include "component/kind/KindDescription.h"
 
 #include "foundation/schema/SchemaCatalogue.h"
 
