@@ -153,15 +153,7 @@ TEST_P(TotalMeterSharingTest, RefusalsShowTheirMessageAndWriteNothing)
 
 TEST_P(TotalMeterSharingTest, AFailedMonthRowTakesTheCoefficientsBack)
 {
-    if (engine() == Engine::SQLite) {
-        exec("CREATE TRIGGER refuse_month BEFORE INSERT ON KX_MONTH_TOTAL_METER_TABLE BEGIN SELECT RAISE(ABORT, "
-             "'refused'); END");
-    } else {
-        exec("CREATE FUNCTION refuse_month() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ "
-             "LANGUAGE plpgsql");
-        exec("CREATE TRIGGER refuse_month BEFORE INSERT ON KX_MONTH_TOTAL_METER_TABLE FOR EACH ROW EXECUTE FUNCTION "
-             "refuse_month()");
-    }
+    refuseInserts("KX_MONTH_TOTAL_METER_TABLE");
     EXPECT_FALSE(share());
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(boxes->last().text, "将总表数据写入的该收费项目的总表数据库时发生错误，不能生成应收费用");

@@ -32,15 +32,7 @@ protected:
     // The last row of the set is refused by the database.
     void refuseTheNoteDefinition()
     {
-        if (engine() == Engine::SQLite) {
-            exec("CREATE TRIGGER refuse_note BEFORE INSERT ON SYS_ROOM_FIELD_TABLE "
-                 "WHEN NEW.FIELD_NAME = 'ROOM_TEXT_NOTE' BEGIN SELECT RAISE(ABORT, 'refused'); END");
-        } else {
-            exec("CREATE FUNCTION refuse_note() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ "
-                 "LANGUAGE plpgsql");
-            exec("CREATE TRIGGER refuse_note BEFORE INSERT ON SYS_ROOM_FIELD_TABLE FOR EACH ROW "
-                 "WHEN (NEW.FIELD_NAME = 'ROOM_TEXT_NOTE') EXECUTE FUNCTION refuse_note()");
-        }
+        refuseInserts("SYS_ROOM_FIELD_TABLE", "NEW.FIELD_NAME = 'ROOM_TEXT_NOTE'");
     }
 };
 

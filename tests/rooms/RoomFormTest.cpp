@@ -276,15 +276,7 @@ TEST_P(RoomFormTest, AnEmptyDesignIsSeededAndGivesCaptionsFootersAndRowColours)
 
 TEST_P(RoomFormTest, AFailedDefaultWriteIsReportedAndTheWindowListsTheFixedColumns)
 {
-    if (engine() == Engine::SQLite) {
-        exec("CREATE TRIGGER refuse_note BEFORE INSERT ON SYS_ROOM_FIELD_TABLE "
-             "WHEN NEW.FIELD_NAME = 'ROOM_TEXT_NOTE' BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    } else {
-        exec("CREATE FUNCTION refuse_note() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ "
-             "LANGUAGE plpgsql");
-        exec("CREATE TRIGGER refuse_note BEFORE INSERT ON SYS_ROOM_FIELD_TABLE FOR EACH ROW "
-             "WHEN (NEW.FIELD_NAME = 'ROOM_TEXT_NOTE') EXECUTE FUNCTION refuse_note()");
-    }
+    refuseInserts("SYS_ROOM_FIELD_TABLE", "NEW.FIELD_NAME = 'ROOM_TEXT_NOTE'");
     auto form = open({"BROWSE_RIGHT"}, FindAll());
     ASSERT_EQ(boxes->boxes.size(), size_t(2));
     EXPECT_EQ(boxes->boxes[0].text, "数据库操作错误");

@@ -207,3 +207,17 @@ void DatabaseTest::exec(const QString& sql, const SqlParams& params)
 {
     ASSERT_TRUE(ExecSqlText(kMainDatabaseName, sql, params)) << sql.toStdString();
 }
+
+void DatabaseTest::refuseInserts(const QString& table, const QString& condition)
+{
+    const QString name = "refuse_" + table.toLower();
+    if (engine() == Engine::SQLite) {
+        exec(QString("CREATE TRIGGER %1 BEFORE INSERT ON %2 %3 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                 .arg(name, table, condition.isEmpty() ? QString() : "WHEN " + condition));
+        return;
+    }
+    exec(QString("CREATE FUNCTION %1() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ LANGUAGE plpgsql")
+             .arg(name));
+    exec(QString("CREATE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH ROW %3 EXECUTE FUNCTION %1()")
+             .arg(name, table, condition.isEmpty() ? QString() : "WHEN (" + condition + ")"));
+}

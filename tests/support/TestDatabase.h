@@ -72,6 +72,9 @@ protected:
 
     // Runs a statement on the main connection and fails the test when it fails.
     void exec(const QString& sql, const SqlParams& params = {});
+    // Makes the database refuse every insert into the table whose new row meets the condition
+    // (written over NEW, e.g. "NEW.FIELD_NAME = 'X'"; empty: every insert), on either engine.
+    void refuseInserts(const QString& table, const QString& condition = {});
 
 private:
     std::unique_ptr<TestDatabase> m_database;
