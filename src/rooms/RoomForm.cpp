@@ -16,6 +16,7 @@
 #include "framework/KXChild.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
+#include "rooms/RoomAudit.h"
 #include "rooms/RoomDefaultFieldSet.h"
 #include "rooms/RoomKind.h"
 #include "rooms/RoomListColumns.h"
@@ -97,11 +98,20 @@ TRoomForm::TRoomForm(QWidget* owner) : TKXDForm(owner)
 
 void TRoomForm::DisableMissingCommands()
 {
-    // Adding, editing, deleting, the batch menu, moving, the audit, the print and the settings open
-    // windows the program does not have yet: their buttons stay off whatever the rights say.
-    for (QToolButton* b : {button_add, button_edit, button_delete, button_save, button_cancel, button_check,
-                           button_print, Button_Other})
+    // Adding, editing, deleting, the batch menu, moving, the print and the settings open windows
+    // the program does not have yet: their buttons stay off whatever the rights say.
+    for (QToolButton* b : {button_add, button_edit, button_delete, button_save, button_cancel, button_print, Button_Other})
         b->setEnabled(false);
+    // The audit needs the verify right.
+    button_check->setEnabled(Rights.Verify);
+}
+
+void TRoomForm::button_checkClick()
+{
+    if (!Rights.Verify)
+        throw EAbort();
+    TKXDForm::button_checkClick();
+    AuditCurrentRoom(*Query, StatusNames(Statuses));
 }
 
 TRoomForm::~TRoomForm()

@@ -54,6 +54,8 @@ public:
     void FormShow() override;
 
     void button_findClick() override;
+    // The room audit.
+    void button_checkClick() override;
     void RefreshRoomList();
     void RebuildRoomDescriptors();
 

@@ -297,7 +297,7 @@ TEST_P(RoomFormTest, CommandsWithoutTheirWindowsStayOffAndSettingsAreForSystemUs
     {
         auto form = open(all, FindAll());
         for (const char* name : {"button_add", "button_edit", "button_delete", "button_save", "button_cancel",
-                                 "button_check", "button_print"}) {
+                                 "button_print"}) {
             auto* button = form->findChild<QToolButton*>(name);
             ASSERT_NE(button, nullptr) << name;
             EXPECT_FALSE(button->isEnabled()) << name;
