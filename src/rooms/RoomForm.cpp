@@ -98,12 +98,13 @@ TRoomForm::TRoomForm(QWidget* owner) : TKXDForm(owner)
 
 void TRoomForm::DisableMissingCommands()
 {
-    // Adding, editing, deleting, the batch menu, moving, the print and the settings open windows
-    // the program does not have yet: their buttons stay off whatever the rights say.
-    for (QToolButton* b : {button_add, button_edit, button_delete, button_save, button_cancel, button_print, Button_Other})
+    // Adding, editing, deleting, the batch menu, the print and the settings open windows the
+    // program does not have yet: their buttons stay off whatever the rights say.
+    for (QToolButton* b : {button_add, button_edit, button_delete, button_save, button_print, Button_Other})
         b->setEnabled(false);
-    // The audit needs the verify right.
+    // The audit needs the verify right; the move goes with adding, so the add right.
     button_check->setEnabled(Rights.Verify);
+    button_cancel->setEnabled(Rights.Add);
 }
 
 void TRoomForm::button_checkClick()
@@ -112,6 +113,14 @@ void TRoomForm::button_checkClick()
         throw EAbort();
     TKXDForm::button_checkClick();
     AuditCurrentRoom(*Query, StatusNames(Statuses));
+}
+
+void TRoomForm::button_cancelClick()
+{
+    if (!Rights.Add)
+        throw EAbort();
+    TKXDForm::button_cancelClick();
+    RoomMove.MoveCurrentRoom(*Query, MaySeeAll());
 }
 
 TRoomForm::~TRoomForm()

@@ -8,6 +8,7 @@
 #include "component/kind/DesignedColumns.h"
 #include "framework/KXDForm.h"
 #include "rooms/RoomListStatuses.h"
+#include "rooms/RoomMove.h"
 
 #include <QList>
 #include <QString>
@@ -54,8 +55,10 @@ public:
     void FormShow() override;
 
     void button_findClick() override;
-    // The room audit.
+    // The room audit and the move to another project.
     void button_checkClick() override;
+    void button_cancelClick() override;
+    TRoomMove RoomMove;  // keeps ProjectPicker
     void RefreshRoomList();
     void RebuildRoomDescriptors();
 

@@ -37,14 +37,14 @@ protected:
     }
 };
 
-TEST_P(RoomAuditTest, TheAuditNeedsTheVerifyRightAndTheMoveStaysOff)
+TEST_P(RoomAuditTest, TheAuditNeedsTheVerifyRightAndTheMoveTheAddRight)
 {
     const struct {
         QStringList rights;
         bool audit, move;
     } cases[] = {{{"BROWSE_RIGHT"}, false, false},
                  {{"BROWSE_RIGHT", "VERIFY_RIGHT"}, true, false},
-                 {{"BROWSE_RIGHT", "ADD_RIGHT"}, false, false}};
+                 {{"BROWSE_RIGHT", "ADD_RIGHT"}, false, true}};
     for (const auto& c : cases) {
         auto form = open(c.rights);
         EXPECT_EQ(form->button_check->isEnabled(), c.audit) << c.rights.join(",").toStdString();

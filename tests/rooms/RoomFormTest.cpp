@@ -296,8 +296,7 @@ TEST_P(RoomFormTest, CommandsWithoutTheirWindowsStayOffAndSettingsAreForSystemUs
     const QStringList all{"ADD_RIGHT", "EDIT_RIGHT", "DELETE_RIGHT", "BROWSE_RIGHT", "PRINT_RIGHT", "VERIFY_RIGHT"};
     {
         auto form = open(all, FindAll());
-        for (const char* name : {"button_add", "button_edit", "button_delete", "button_save", "button_cancel",
-                                 "button_print"}) {
+        for (const char* name : {"button_add", "button_edit", "button_delete", "button_save", "button_print"}) {
             auto* button = form->findChild<QToolButton*>(name);
             ASSERT_NE(button, nullptr) << name;
             EXPECT_FALSE(button->isEnabled()) << name;

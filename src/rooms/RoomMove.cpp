@@ -1,0 +1,73 @@
+#include "rooms/RoomMove.h"
+
+#include "component/SelectRegionForm.h"
+#include "foundation/CodedTree.h"
+#include "foundation/Dialect.h"
+#include "foundation/Errors.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/ModalRunner.h"
+#include "framework/KXQuery.h"
+#include "framework/RecordKeyDraw.h"
+#include "rooms/RoomAuditWrites.h"
+
+namespace {
+constexpr int kRoomOrderDigits = 3;
+}
+
+TRoomMove::TRoomMove() = default;
+TRoomMove::~TRoomMove() = default;
+
+void TRoomMove::MoveCurrentRoom(TKXQuery& rooms, bool allProjects)
+{
+    const QString ownProject =
+        rooms.GetActive() && !rooms.isEmpty() ? rooms.fieldByName("ROOM_TYPE_ID").asString() : QString();
+    if (ownProject.isEmpty()) {
+        ShowInfoBox("没有要移动的物业记录");
+        return;
+    }
+    if (!ProjectPicker)
+        ProjectPicker = std::make_unique<TSelectRegionForm>();
+    ProjectPicker->AllProjects = allProjects;
+    ForceFocus(ProjectPicker.get());
+    if (RunModal(*ProjectPicker) != QDialog::Accepted || ProjectPicker->RegionId == ownProject)
+        return;
+    MoveRoomToProject(rooms, ProjectPicker->RegionId);
+}
+
+void MoveRoomToProject(TKXQuery& rooms, const QString& projectId)
+{
+    QString orderKey;
+    RoomTypeOrderKey(projectId, orderKey);
+    QString namePath;
+    RoomTypeNamePath(projectId, namePath);
+
+    SqlTransaction transaction(rooms.connectionName);
+    TDrawnKey drawn;
+    const TCounterRequest request{orderKey, {}, 0, kRoomOrderDigits, "ROOM_TYPE_ID = ?", {projectId}};
+    const std::optional<QString> order = DrawCounter({rooms.connectionName, "KX_ROOM_TABLE", "ROOM_ORDER"}, request, drawn);
+    if (!order) {
+        ShowInfoBox("ROOM_ORDER字段需插入的值是空的");
+        throw EAbort();
+    }
+    // The counter's lock is held until the room is written.
+    transaction.lockName(drawn.lockName);
+    ScopedRoomColumnsWrite write(rooms, {"ROOM_TYPE_ID", "ROOM_ORDER", "ROOM_ADD"});
+    try {
+        rooms.QuietEdit = true;
+        rooms.NotFieldCheck = true;
+        rooms.EditRecord();
+        rooms.fieldByName("ROOM_ORDER").setAsString(*order);
+        rooms.fieldByName("ROOM_TYPE_ID").setAsString(projectId);
+        rooms.fieldByName("ROOM_ADD").setAsString(namePath);
+        rooms.SaveRecord();
+        transaction.commit();
+    } catch (...) {
+        ReleaseDrawnKey(drawn);
+        rooms.NotFieldCheck = false;
+        if (rooms.isEditing())
+            rooms.CancelRecord();
+        else if (rooms.updatesPending())
+            rooms.cancelUpdates();
+        throw;
+    }
+}
