@@ -16,6 +16,7 @@
 #include "framework/KXChild.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
+#include "rooms/ProjectTreeEditor.h"
 #include "rooms/RoomAudit.h"
 #include "rooms/RoomDefaultFieldSet.h"
 #include "rooms/RoomKind.h"
@@ -80,9 +81,6 @@ TRoomForm::TRoomForm(QWidget* owner) : TKXDForm(owner)
     KXTreeView = named(new TKXTreeView(Panel1), "KXTreeView");
     KXTreeView->setMaximumWidth(220);
     PopupMenu = named(new QMenu(KXTreeView), "PopupMenu");
-    // Editing the project tree is not in the program yet.
-    for (const char* caption : {"增加物业项目", "修改物业项目", "删除物业项目"})
-        PopupMenu->addAction(caption)->setEnabled(false);
     KXTreeView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(KXTreeView, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu->popup(KXTreeView->viewport()->mapToGlobal(at)); });
@@ -94,6 +92,7 @@ TRoomForm::TRoomForm(QWidget* owner) : TKXDForm(owner)
     layout->addLayout(left);
     layout->addWidget(buildListSide(), 1);
     SpeedButtons[7] = addSpeedButton(Panel8, 8, "物业项目录入编辑");
+    ProjectTree = new TProjectTreeEditor(this, KXTreeView, PopupMenu, SpeedButtons[7], [this] { return Rights.Add; });
 }
 
 void TRoomForm::DisableMissingCommands()
@@ -225,6 +224,8 @@ void TRoomForm::FormShow()
 {
     TKXDForm::FormShow();
     DisableMissingCommands();
+    PrepareQuery(*ProjectTree->QyRoomType);
+    ProjectTree->EnableByAddRight(Rights.Add);
     Button_Other->setVisible(GIsSystemUser);
     RebuildRoomDescriptors();
 

@@ -1,8 +1,9 @@
 #pragma once
 // The rooms window: the project tree on the left and, on the right, the rooms of the chosen project
 // and of every project below it that match the find condition, with columns from the room field
-// definitions and rows in their status colours. The commands that change rooms or projects, the
-// room sub-windows, the print and the settings stay disabled until the windows they open exist.
+// definitions and rows in their status colours. The project tree is edited through its pop-up
+// menu. The commands that change rooms, the room sub-windows, the print and the settings stay
+// disabled until the windows they open exist.
 
 #include "component/GridCellAttr.h"
 #include "component/kind/DesignedColumns.h"
@@ -20,6 +21,7 @@ class TFindFormDialog;
 class TKX3DLabel;
 class TKXNDBGrid;
 class TKXTreeView;
+class TProjectTreeEditor;
 
 inline constexpr const char* kRoomFormKey = "RoomForm";
 
@@ -38,6 +40,7 @@ public:
     QWidget* Panel7;
     QWidget* Panel8;  // SpeedButton8, the project menu
     QList<QToolButton*> SpeedButtons;  // SpeedButton1 to SpeedButton11, in number order
+    TProjectTreeEditor* ProjectTree;  // the tree's pop-up menu and SpeedButton8
 
     // State of the list.
     QString FindCondition;

@@ -1,0 +1,89 @@
+#include "rooms/ProjectTreeRecords.h"
+
+#include "foundation/CodedTree.h"
+#include "foundation/Dialect.h"
+#include "foundation/Errors.h"
+#include "foundation/SqlHelpers.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+namespace {
+
+// Held by every writer that adds or deletes a project, so that a sub-project cannot be added under
+// a project while another workstation deletes it.
+constexpr const char* kTreeLock = "KX_ROOM_TYPE_TABLE.TREE";
+
+constexpr const char* kProjectTable = "KX_ROOM_TYPE_TABLE";
+
+// Records that belong to a project itself rather than to one of its rooms.
+constexpr const char* kProjectRecordTables[] = {"KX_ROOM_TABLE",           "KX_CLIENT_SECURITY_TABLE",
+                                                "KX_CLIENT_PARKING_SPACE_TABLE", "KX_EDIFICE_TABLE",
+                                                "KX_TOTAL_METER_TABLE",    "KX_MONTH_TOTAL_METER_TABLE"};
+
+QSqlQuery run(const QString& sql, const SqlParams& values)
+{
+    QSqlQuery query(QSqlDatabase::database(kMainDatabaseName, false));
+    if (!query.prepare(sql))
+        throw EDatabaseError(query.lastError(), sql);
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        throw EDatabaseError(query.lastError(), sql);
+    return query;
+}
+
+bool anyRow(const QString& sql, const SqlParams& values) { return run(sql, values).next(); }
+
+// The stored id of the project (found without regard to case) and what stops its delete.
+ProjectDeleteOutcome refusal(const QString& projectId, QString& storedId)
+{
+    const QString id = QString("SELECT ROOM_TYPE_ID FROM %1 WHERE UPPER(ROOM_TYPE_ID) = UPPER(?)").arg(kProjectTable);
+    QSqlQuery found = run(id, {projectId});
+    if (!found.next())
+        return ProjectDeleteOutcome::NotFound;
+    storedId = found.value(0).toString();
+    if (anyRow(QString("SELECT ROOM_TYPE_ID FROM %1 WHERE PRIOR_ID = ?").arg(kProjectTable), {storedId}))
+        return ProjectDeleteOutcome::HasSubProjects;
+    for (const char* table : kProjectRecordTables)
+        if (anyRow(QString("SELECT ROOM_TYPE_ID FROM %1 WHERE ROOM_TYPE_ID = ?").arg(table), {storedId}))
+            return ProjectDeleteOutcome::HasRecords;
+    return ProjectDeleteOutcome::Deletable;
+}
+
+}  // namespace
+
+ProjectDeleteOutcome ProjectDeleteRefusal(const QString& projectId)
+{
+    QString storedId;
+    return refusal(projectId, storedId);
+}
+
+ProjectDeleteOutcome DeleteProjectRecord(const QString& projectId)
+{
+    SqlTransaction transaction(kMainDatabaseName);
+    transaction.lockName(kTreeLock);
+    QString storedId;
+    if (const ProjectDeleteOutcome stop = refusal(projectId, storedId); stop != ProjectDeleteOutcome::Deletable)
+        return stop;
+    // Rights on a project that is gone would be handed to a new project that gets its id.
+    run("DELETE FROM SYS_USER_REGION_RIGHT_TABLE WHERE ROOM_TYPE_ID = ?", {storedId});
+    if (run(QString("DELETE FROM %1 WHERE ROOM_TYPE_ID = ?").arg(kProjectTable), {storedId}).numRowsAffected() != 1)
+        return ProjectDeleteOutcome::NotFound;
+    transaction.commit();
+    return ProjectDeleteOutcome::Deleted;
+}
+
+bool ProjectParentExists(SqlTransaction& transaction, const QString& parentId)
+{
+    transaction.lockName(kTreeLock);
+    if (parentId == kTreeRootId)
+        return true;
+    return anyRow(QString("SELECT ROOM_TYPE_ID FROM %1 WHERE ROOM_TYPE_ID = ?").arg(kProjectTable), {parentId});
+}
+
+QString StoredProjectOrder(const QString& projectId)
+{
+    QSqlQuery query = run(QString("SELECT ORDER_ID FROM %1 WHERE ROOM_TYPE_ID = ?").arg(kProjectTable), {projectId});
+    return query.next() && !query.value(0).isNull() ? query.value(0).toString() : QString();
+}
