@@ -236,6 +236,12 @@ TEST_P(ProjectTreeEditorTest, TheDialogAndTheSaveChecksRefuseAndLeaveNothingBehi
         Click(dialog, "Button_ok");
         EXPECT_EQ(dialog.focusWidget(), dialog.KXEdit2);
         TypeText(dialog.KXEdit2, "三栋");
+        // Enter moves on to the order.
+        QTest::keyClick(dialog.KXEdit2, Qt::Key_Return);
+        EXPECT_EQ(dialog.focusWidget(), dialog.KXEdit1);
+        EXPECT_EQ(dialog.KXEdit2->maxLength(), 50);
+        EXPECT_EQ(dialog.KXEdit1->maxLength(), 2);
+        dialog.KXEdit2->setFocus();
         Click(dialog, "Button_ok");
         EXPECT_EQ(dialog.focusWidget(), dialog.KXEdit1);
         Click(dialog, "Button_Close");
