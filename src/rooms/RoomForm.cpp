@@ -13,6 +13,7 @@
 #include "foundation/SysOptions.h"
 #include "framework/ErrorReport.h"
 #include "framework/FieldDescriptions.h"
+#include "component/SelectRegionForm.h"
 #include "framework/KXChild.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
@@ -93,6 +94,8 @@ TRoomForm::TRoomForm(QWidget* owner) : TKXDForm(owner)
     layout->addWidget(buildListSide(), 1);
     SpeedButtons[7] = addSpeedButton(Panel8, 8, "物业项目录入编辑");
     ProjectTree = new TProjectTreeEditor(this, KXTreeView, PopupMenu, SpeedButtons[7], [this] { return Rights.Add; });
+    // The kept move picker would list the projects as they were.
+    ProjectTree->OnProjectsChanged = [this] { RoomMove.ProjectPicker.reset(); };
 }
 
 void TRoomForm::DisableMissingCommands()

@@ -2,6 +2,7 @@
 #include "component/KXFindForm.h"
 #include "component/KXTreeView.h"
 #include "component/ProjectFixture.h"
+#include "component/SelectRegionForm.h"
 #include "foundation/CodedTree.h"
 #include "foundation/Globals.h"
 #include "foundation/SqlHelpers.h"
@@ -63,7 +64,11 @@ protected:
         GrantRights("U1", "物业收费管理", "物业资料录入编辑", rights);
         dialogs.then(Acting<TKXFindForm>([](TKXFindForm& find) { Click(find, "AllDataButton"); }));
         form = std::make_unique<TRoomForm>();
-        form->ProjectTree->OnProjectsChanged = [this] { ++changes; };
+        const auto windowsOwn = form->ProjectTree->OnProjectsChanged;
+        form->ProjectTree->OnProjectsChanged = [this, windowsOwn] {
+            ++changes;
+            windowsOwn();
+        };
         form->show();
         QApplication::processEvents();
     }
@@ -178,6 +183,7 @@ TEST_P(ProjectTreeEditorTest, AddDrawsTheNextIdAndOrderUnderTheChosenNode)
     const Case cases[] = {{kTreeRootId, "004", "4"}, {"001", "001003", "8"}, {"001001", "001001001", "1"},
                           {"001001001", "001001001001", "1"}};
     for (const Case& c : cases) {
+        form->RoomMove.ProjectPicker = std::make_unique<TSelectRegionForm>();
         SCOPED_TRACE(c.parent.toStdString());
         QTreeWidgetItem* parent = select(c.parent);
         ASSERT_NE(parent, nullptr);
@@ -192,6 +198,7 @@ TEST_P(ProjectTreeEditorTest, AddDrawsTheNextIdAndOrderUnderTheChosenNode)
         EXPECT_EQ(offered, c.order);
         EXPECT_EQ(stored(c.id), (QVariantList{"新项目", c.parent, c.order.toInt(), "U1"}));
         EXPECT_TRUE(childIds(c.parent).contains(c.id));
+        EXPECT_EQ(form->RoomMove.ProjectPicker, nullptr);  // made anew with the new project
     }
     EXPECT_EQ(changes, 4);
     // Below the fourth level nothing is added.
