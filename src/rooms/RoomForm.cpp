@@ -10,6 +10,7 @@
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/Globals.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/SysOptions.h"
 #include "framework/ErrorReport.h"
 #include "framework/FieldDescriptions.h"
@@ -17,12 +18,14 @@
 #include "framework/KXChild.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
+#include "rooms/EditRoomForm.h"
 #include "rooms/ProjectTreeEditor.h"
 #include "rooms/RoomAudit.h"
 #include "rooms/RoomDefaultFieldSet.h"
 #include "rooms/RoomKind.h"
 #include "rooms/RoomListColumns.h"
 #include "rooms/RoomListQuery.h"
+#include "rooms/RoomRecordStatements.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
@@ -68,6 +71,7 @@ TRoomForm::TRoomForm(QWidget* owner) : TKXDForm(owner)
 
     Query->SetTableName("KX_ROOM_TABLE");
     Query->KEY_FIELD_NAME = "ROOM_RECORD_ID";
+    UpdateSQL1 = RoomRecordStatements();
     Query->SetCheckData(std::make_shared<std::vector<TCheckData>>(
         std::vector<TCheckData>{MustNotExistRule("KX_ROOM_TABLE", {"ROOM_RECORD_ID"}, "纪录编号重复")}));
 
@@ -100,10 +104,13 @@ TRoomForm::TRoomForm(QWidget* owner) : TKXDForm(owner)
 
 void TRoomForm::DisableMissingCommands()
 {
-    // Adding, editing, deleting, the batch menu, the print and the settings open windows the
-    // program does not have yet: their buttons stay off whatever the rights say.
-    for (QToolButton* b : {button_add, button_edit, button_delete, button_save, button_print, Button_Other})
+    // Deleting, the batch menu, the print and the settings open windows the program does not have
+    // yet: their buttons stay off whatever the rights say.
+    for (QToolButton* b : {button_delete, button_save, button_print, Button_Other})
         b->setEnabled(false);
+    // As in the editor's own buttons: changing needs the edit right besides the add right.
+    button_add->setEnabled(Rights.Add);
+    button_edit->setEnabled(Rights.Add && Rights.Edit);
     // The audit needs the verify right; the move goes with adding, so the add right.
     button_check->setEnabled(Rights.Verify);
     button_cancel->setEnabled(Rights.Add);
@@ -115,6 +122,39 @@ void TRoomForm::button_checkClick()
         throw EAbort();
     TKXDForm::button_checkClick();
     AuditCurrentRoom(*Query, StatusNames(Statuses));
+}
+
+void TRoomForm::button_addClick()
+{
+    if (!Rights.Add)
+        throw EAbort();
+    OpenRoomEditor(true);
+}
+
+void TRoomForm::button_editClick()
+{
+    if (!Rights.Add || !Rights.Edit)
+        throw EAbort();
+    OpenRoomEditor(false);
+}
+
+void TRoomForm::OpenRoomEditor(bool autoAdd)
+{
+    if (Query->isEditing())
+        return;
+    if (!RoomMove.ProjectPicker)
+        RoomMove.ProjectPicker = std::make_unique<TSelectRegionForm>();
+    RoomMove.ProjectPicker->AllProjects = MaySeeAll();
+    TEditRoomForm editor;
+    editor.SourceQuery = Query;
+    editor.Rights = Rights;
+    editor.FieldQuery = ReadUserFieldDefinitions(RoomKind());
+    editor.StatusQuery = Statuses;
+    editor.ProjectId = ProjectId;
+    editor.ProjectPicker = RoomMove.ProjectPicker.get();
+    editor.AutoAdd = autoAdd;
+    ForceFocus(&editor);
+    editor.ShowModal();
 }
 
 void TRoomForm::button_cancelClick()

@@ -2,8 +2,8 @@
 // The rooms window: the project tree on the left and, on the right, the rooms of the chosen project
 // and of every project below it that match the find condition, with columns from the room field
 // definitions and rows in their status colours. The project tree is edited through its pop-up
-// menu. The commands that change rooms, the room sub-windows, the print and the settings stay
-// disabled until the windows they open exist.
+// menu; rooms are added and changed in the room editor. Deleting, the batch commands, the room
+// sub-windows, the print and the settings stay disabled until the windows they open exist.
 
 #include "component/GridCellAttr.h"
 #include "component/kind/DesignedColumns.h"
@@ -58,6 +58,9 @@ public:
     void FormShow() override;
 
     void button_findClick() override;
+    // The room editor: a new room in the selected project, or the current room.
+    void button_addClick() override;
+    void button_editClick() override;
     // The room audit and the move to another project.
     void button_checkClick() override;
     void button_cancelClick() override;
@@ -76,4 +79,5 @@ private:
     void KXTreeViewChange(QTreeWidgetItem* node);
     void DBGrid1ApplyCellAttr(const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) const;
     bool MaySeeAll() const;
+    void OpenRoomEditor(bool autoAdd);
 };

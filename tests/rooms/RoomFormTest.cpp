@@ -295,11 +295,13 @@ TEST_P(RoomFormTest, CommandsWithoutTheirWindowsStayOffAndSettingsAreForSystemUs
     const QStringList all{"ADD_RIGHT", "EDIT_RIGHT", "DELETE_RIGHT", "BROWSE_RIGHT", "PRINT_RIGHT", "VERIFY_RIGHT"};
     {
         auto form = open(all, FindAll());
-        for (const char* name : {"button_add", "button_edit", "button_delete", "button_save", "button_print"}) {
+        for (const char* name : {"button_delete", "button_save", "button_print"}) {
             auto* button = form->findChild<QToolButton*>(name);
             ASSERT_NE(button, nullptr) << name;
             EXPECT_FALSE(button->isEnabled()) << name;
         }
+        EXPECT_TRUE(form->button_add->isEnabled());
+        EXPECT_TRUE(form->button_edit->isEnabled());
         EXPECT_TRUE(form->button_find->isEnabled());
         EXPECT_TRUE(form->button_next->isVisible());
         EXPECT_FALSE(form->Button_Other->isVisible());
@@ -312,6 +314,19 @@ TEST_P(RoomFormTest, CommandsWithoutTheirWindowsStayOffAndSettingsAreForSystemUs
         }
         EXPECT_EQ(form->SpeedButtons[0]->text(), "物业图片资料");
         EXPECT_EQ(form->SpeedButtons[8]->text(), "物业报修录入编辑");
+    }
+    // Adding needs the add right, changing the edit right too.
+    const struct {
+        QStringList rights;
+        bool add, edit;
+    } cases[] = {{{"BROWSE_RIGHT"}, false, false},
+                 {{"BROWSE_RIGHT", "ADD_RIGHT"}, true, false},
+                 {{"BROWSE_RIGHT", "EDIT_RIGHT"}, false, false}};
+    for (const auto& c : cases) {
+        exec("DELETE FROM SYS_RIGHT_TABLE WHERE USE_ID = 'U1'");
+        auto form = open(c.rights, FindAll());
+        EXPECT_EQ(form->button_add->isEnabled(), c.add) << c.rights.join(',').toStdString();
+        EXPECT_EQ(form->button_edit->isEnabled(), c.edit) << c.rights.join(',').toStdString();
     }
     GIsSystemUser = true;
     GChargeItemPickMode = 2;

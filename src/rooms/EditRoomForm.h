@@ -1,0 +1,75 @@
+#pragma once
+// The room editor: adds and changes the rooms of the rooms window's room query in place, with the
+// fields the office defined laid out on the card, the project's name path as title and the status
+// in its colour. A new room gets its key, its order number within its project, the creator and
+// the initial status.
+
+#include "component/kind/UserFieldControls.h"
+#include "component/kind/UserFieldDefinitions.h"
+#include "framework/KXBasePopEditShowForm.h"
+#include "framework/KXNavigation.h"
+#include "framework/KXQueryTypes.h"
+#include "rooms/RoomListStatuses.h"
+
+#include <QList>
+
+class QLabel;
+class TKX3DLabel;
+class TKXDBEdit;
+class TKXPanel;
+class TSelectRegionForm;
+
+class TEditRoomForm : public TKXBasePopEditShowForm {
+    Q_OBJECT
+public:
+    explicit TEditRoomForm(QWidget* owner = nullptr);
+
+    // Set by the creator before showing (SourceQuery and Rights of the base too).
+    QList<UserFieldDefinition> FieldQuery;  // the room field definitions, in design order
+    QList<RoomListStatus> StatusQuery;      // the statuses, in status order
+    QString ProjectId;                      // the project of a new room; the root asks for one
+    TSelectRegionForm* ProjectPicker = nullptr;  // the creator's kept picker
+    bool AutoAdd = false;
+
+    TInsertDataArray InsertData;
+    UserFieldWidgets SlotControls;
+
+    QWidget* FieldPanel;
+    TKXPanel* TitleBar;
+    TKX3DLabel* Label24;
+    QLabel* Label22;
+    TKXDBEdit* KXDBEdit1;
+    QLabel* Label23;
+    TKXDBEdit* KXDBEdit2;
+    QLabel* Panel3;
+
+    void FormCreate() override;
+    void FormShow() override;
+    void Button_addClick() override;
+    void button_editClick() override;
+    void button_saveClick() override;
+    void button_cancelClick() override;
+    void button_OkClick() override;
+    void button1_firstClick() override;
+    void button1_priorClick() override;
+    void button1_nextClick() override;
+    void button1_lastClick() override;
+    void DSStateChange();
+
+    void ShowProjectTitle();
+    void ShowRoomStatusColor();
+
+    // Null when the layout made no such control.
+    QWidget* FieldControl(const QString& objectName) const { return SlotControls.control(objectName); }
+
+private:
+    void SetTitle(const QString& projectId);
+    void FocusRoomNumber();
+    void Step(TNavMove move);
+    bool RecordOpen() const;
+    QLabel* FixedLabel(const char* name, const char* caption, int controlLeft);
+    TKXDBEdit* FixedEdit(const char* name, const char* column, int left);
+};
+
+// The status type of the stored room's stored status; empty when either row is missing.
+QString StoredRoomStatusType(const QString& connectionName, const QString& roomRecordId);

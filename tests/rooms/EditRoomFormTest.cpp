@@ -1,0 +1,263 @@
+#include "component/KX3DLabel.h"
+#include "foundation/CodedTree.h"
+#include "rooms/EditRoomForm.h"
+#include "rooms/RoomAuditFixture.h"
+#include "support/TypeText.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+
+QTreeWidgetItem* treeNode(TKXTreeView& tree, const QString& id)
+{
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+        if (!TKXTreeView::IsPlaceholder(*it) && tree.GetNodeId(*it) == id)
+            return *it;
+    return nullptr;
+}
+
+QString namePath(const QString& id)
+{
+    QString path;
+    RoomTypeNamePath(id, path);
+    return path;
+}
+
+QLineEdit* edit(TEditRoomForm& form, const char* name)
+{
+    auto* control = qobject_cast<QLineEdit*>(form.FieldControl(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+}
+
+// Types over the field's text as a user would.
+void typeInto(TEditRoomForm& form, const char* name, const QString& text)
+{
+    QLineEdit* control = edit(form, name);
+    if (!control)
+        return;
+    control->setFocus();
+    control->selectAll();
+    QTest::keyClick(control, Qt::Key_Delete);
+    TypeText(control, text);
+}
+
+ModalHandler InEditor(std::function<void(TEditRoomForm&)> act)
+{
+    return Acting<TEditRoomForm>([act](TEditRoomForm& form) {
+        act(form);
+        Click(form, "button_close");
+    });
+}
+
+ModalHandler CancelPicker()
+{
+    return Acting<TSelectRegionForm>([](TSelectRegionForm& f) { Click(f, "Button_Close"); });
+}
+
+ModalHandler PickProject(const QString& id)
+{
+    return Acting<TSelectRegionForm>([id](TSelectRegionForm& form) {
+        TKXTreeView& tree = *form.KXTreeView();
+        tree.expandItem(tree.RootNode());
+        for (int length = 3; length < id.size(); length += 3)
+            if (QTreeWidgetItem* parent = treeNode(tree, id.left(length)))
+                tree.expandItem(parent);
+        QTreeWidgetItem* node = treeNode(tree, id);
+        ASSERT_NE(node, nullptr) << id.toStdString();
+        tree.setCurrentItem(node);
+        Click(form, "Button_ok");
+    });
+}
+
+const QStringList kEditRight{"ADD_RIGHT", "EDIT_RIGHT", "BROWSE_RIGHT", "VERIFY_RIGHT"};
+
+class EditRoomFormTest : public RoomCommandTest {
+protected:
+    // Selects the project in the rooms window's tree, opening its parents first.
+    static void selectProject(TRoomForm& form, const QString& id)
+    {
+        TKXTreeView& tree = *form.KXTreeView;
+        tree.expandItem(tree.RootNode());
+        for (int length = 3; length < id.size(); length += 3)
+            if (QTreeWidgetItem* parent = treeNode(tree, id.left(length)))
+                tree.expandItem(parent);
+        QTreeWidgetItem* node = id == kTreeRootId ? tree.RootNode() : treeNode(tree, id);
+        ASSERT_NE(node, nullptr) << id.toStdString();
+        tree.setCurrentItem(node);
+    }
+
+    QStringList keysIn(const QString& project)
+    {
+        QStringList keys;
+        auto query = OpenSelectQuery(kMainDatabaseName,
+                                     "SELECT ROOM_RECORD_ID FROM KX_ROOM_TABLE WHERE ROOM_TYPE_ID = ? ORDER BY ROOM_ORDER",
+                                     {project});
+        do
+            keys << query->value(0).toString();
+        while (query->next());
+        return keys;
+    }
+
+    static QColor panelColour(TEditRoomForm& form) { return form.Panel3->palette().color(QPalette::Window); }
+};
+
+TEST_P(EditRoomFormTest, NewRoomsGetKeyOrderPathCreatorAndInitialStatusAndMayShareARoomNumber)
+{
+    auto form = open(kEditRight);
+    selectProject(*form, "001001");
+    QStringList titles;
+    dialogs.then(InEditor([&](TEditRoomForm& editor) {
+        EXPECT_EQ(editor.windowTitle(), "物业资料录入编辑窗口");
+        EXPECT_EQ(editor.button_Ok->text(), "审核[F3]");
+        for (int n = 0; n < 2; ++n) {
+            if (n > 0)
+                Click(editor, "Button_add");
+            ASSERT_EQ(editor.SourceQuery->state(), DataSetState::Insert);
+            EXPECT_EQ(editor.focusWidget(), editor.FieldControl("KXDBEdit41"));
+            titles << editor.Label24->Caption();
+            typeInto(editor, "KXDBEdit41", "105");
+            typeInto(editor, "KXDBEdit_CLIENT_NAME", "  张三 ");
+            Click(editor, "button_save");
+            EXPECT_FALSE(editor.SourceQuery->isEditing());
+        }
+    }));
+    QTest::mouseClick(form->button_add, Qt::LeftButton);
+    EXPECT_EQ(boxes->texts(), QStringList{});
+    EXPECT_EQ(titles, QStringList(2, namePath("001001")));
+    EXPECT_FALSE(namePath("001001").isEmpty());
+
+    const QStringList keys = keysIn("001001");
+    ASSERT_EQ(keys.size(), 3);
+    EXPECT_EQ(keys[0], "E3");
+    for (int n = 1; n <= 2; ++n) {
+        const QString& key = keys[n];
+        EXPECT_TRUE(key.startsWith("E") && key.size() == 13) << key.toStdString();
+        EXPECT_EQ(stored(key, "ROOM_ORDER"), QString("00200100%1").arg(n + 1));
+        EXPECT_EQ(stored(key, "ROOM_ID"), "105");
+        EXPECT_EQ(stored(key, "CLIENT_NAME"), "张三");
+        EXPECT_EQ(stored(key, "ROOM_ADD"), namePath("001001"));
+        EXPECT_EQ(stored(key, "STATUS"), "未审核");
+        EXPECT_EQ(stored(key, "CREATE_NAME"), "U1");
+        EXPECT_FALSE(stored(key, "CREATE_DATE").isEmpty());
+    }
+    EXPECT_NE(keys[1], keys[2]);
+}
+
+TEST_P(EditRoomFormTest, AddingAtTheRootAsksForAProjectThatFurtherAddsKeep)
+{
+    auto form = open(kEditRight);
+    selectProject(*form, kTreeRootId);
+    dialogs.then(InEditor([&](TEditRoomForm& editor) {
+        // The add of the opening was refused: nothing is being added.
+        EXPECT_FALSE(editor.SourceQuery->isEditing());
+        EXPECT_EQ(boxes->texts(), QStringList{"必须选择一个物业项目节点"});
+        dialogs.then(PickProject("001002"));
+        Click(editor, "Button_add");
+        ASSERT_EQ(editor.SourceQuery->state(), DataSetState::Insert);
+        EXPECT_EQ(editor.Label24->Caption(), namePath("001002"));
+        typeInto(editor, "KXDBEdit41", "乙2");
+        Click(editor, "button_save");
+        const int opened = dialogs.opened();
+        Click(editor, "Button_add");
+        EXPECT_EQ(dialogs.opened(), opened);  // no picker this time
+        typeInto(editor, "KXDBEdit41", "乙3");
+        Click(editor, "button_save");
+    }));
+    dialogs.then(CancelPicker());
+    QTest::mouseClick(form->button_add, Qt::LeftButton);
+    const QStringList keys = keysIn("001002");
+    ASSERT_EQ(keys.size(), 3);
+    EXPECT_EQ(keys[0], "E1");
+    EXPECT_EQ(stored(keys[1], "ROOM_ORDER"), "002002002");
+    EXPECT_EQ(stored(keys[2], "ROOM_ORDER"), "002002003");
+    EXPECT_EQ(stored(keys[2], "ROOM_ID"), "乙3");
+    EXPECT_EQ(stored(keys[2], "ROOM_ADD"), namePath("001002"));
+}
+
+TEST_P(EditRoomFormTest, ARoomNumberOfBlanksIsRefused)
+{
+    auto form = open(kEditRight);
+    selectProject(*form, "003");
+    dialogs.then(InEditor([&](TEditRoomForm& editor) {
+        typeInto(editor, "KXDBEdit41", "   ");
+        Click(editor, "button_save");
+        EXPECT_EQ(boxes->texts(), QStringList{"必须输入房号"});
+        EXPECT_EQ(editor.SourceQuery->state(), DataSetState::Insert);
+        EXPECT_EQ(editor.focusWidget(), editor.FieldControl("KXDBEdit41"));
+        Click(editor, "button_cancel");
+    }));
+    QTest::mouseClick(form->button_add, Qt::LeftButton);
+    EXPECT_EQ(keysIn("003"), QStringList{"E6"});
+}
+
+TEST_P(EditRoomFormTest, AnEditIsSavedWithTheProjectPathUnlessAnotherUserCompletedTheRoom)
+{
+    auto form = open(kEditRight);
+    current(*form, "E3");
+    dialogs.then(InEditor([&](TEditRoomForm& editor) {
+        EXPECT_FALSE(editor.SourceQuery->isEditing());
+        EXPECT_EQ(editor.Label24->Caption(), namePath("001001"));
+        Click(editor, "button_edit");
+        typeInto(editor, "KXDBEdit_CLIENT_NAME", "李四");
+        Click(editor, "button_save");
+        EXPECT_FALSE(editor.SourceQuery->isEditing());
+
+        Click(editor, "button_edit");
+        typeInto(editor, "KXDBEdit_CLIENT_NAME", "王五");
+        exec("UPDATE KX_ROOM_TABLE SET STATUS = '已入住' WHERE ROOM_RECORD_ID = 'E3'");
+        Click(editor, "button_save");
+        EXPECT_EQ(boxes->texts(),
+                  QStringList{"该物业的状态类别已经被其他用户修改成 完成状态，不能保存您修改后的数据"});
+        EXPECT_EQ(editor.SourceQuery->state(), DataSetState::Edit);
+        Click(editor, "button_cancel");
+    }));
+    QTest::mouseClick(form->button_edit, Qt::LeftButton);
+    EXPECT_EQ(stored("E3", "CLIENT_NAME"), "李四");
+    EXPECT_EQ(stored("E3", "ROOM_ADD"), namePath("001001"));  // was "地址001001"
+    EXPECT_EQ(stored("E3", "ROOM_ID"), "101");
+}
+
+TEST_P(EditRoomFormTest, TheStatusPanelTakesTheStatusColourAndKeepsItForUnknownStatuses)
+{
+    insertRoom("E9", "003", "丙9", "009000001", "旧状态");
+    auto form = open(kEditRight);
+    current(*form, "E1");
+    dialogs.then(InEditor([&](TEditRoomForm& editor) {
+        // 已出租 has no colour of its own.
+        EXPECT_EQ(editor.Panel3->text(), "已出租");
+        EXPECT_EQ(panelColour(editor), QColor(0x97, 0xF7, 0xF7));
+        Click(editor, "button1_next");
+        EXPECT_EQ(editor.SourceQuery->fieldByName("ROOM_RECORD_ID").asString(), "E9");
+        EXPECT_EQ(editor.Panel3->text(), "旧状态");
+        EXPECT_EQ(panelColour(editor), QColor(0x97, 0xF7, 0xF7));
+        EXPECT_EQ(editor.Label24->Caption(), namePath("003"));
+        Click(editor, "button1_first");
+        EXPECT_EQ(editor.Panel3->text(), "未出租");
+        EXPECT_EQ(panelColour(editor), QColor(0xE1, 0xFF, 0xF0));  // "$00F0FFE1"
+    }));
+    QTest::mouseClick(form->button_edit, Qt::LeftButton);
+}
+
+TEST_P(EditRoomFormTest, TheAuditInTheEditorWritesTheChosenStatusAndShowsIt)
+{
+    auto form = open(kEditRight);
+    current(*form, "E3");
+    dialogs.then(InEditor([&](TEditRoomForm& editor) {
+        dialogs.then(Acting<TSetStatusForm>([](TSetStatusForm& f) {
+            f.KXComboBox1->setCurrentIndex(f.KXComboBox1->findText("未出租"));
+            Click(f, "Button_ok");
+        }));
+        Click(editor, "button_Ok");
+        EXPECT_EQ(editor.Panel3->text(), "未出租");
+    }));
+    QTest::mouseClick(form->button_edit, Qt::LeftButton);
+    EXPECT_EQ(stored("E3", "STATUS"), "未出租");
+    EXPECT_EQ(stored("E3", "VERIFY_NAME"), "U1");
+}
+
+}  // namespace
+
+TENEMO_ON_EVERY_ENGINE(EditRoomFormTest);
