@@ -2,7 +2,10 @@
 
 #include "component/KX3DLabel.h"
 #include "component/KXDBEdit.h"
+#include "component/DateForm.h"
+#include "component/KXCustomComboEdit.h"
 #include "component/KXPanel.h"
+#include "component/SelectEditForm.h"
 #include "component/SelectRegionForm.h"
 #include "component/kind/UserFieldGeometry.h"
 #include "foundation/CodedTree.h"
@@ -18,6 +21,7 @@
 #include "rooms/StatusColourText.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -140,6 +144,7 @@ void TEditRoomForm::FormShow()
     TKXBasePopEditShowForm::FormShow();
     move(x(), 50);
     SlotControls = BuildUserFieldControls(placeFields(RoomKind(), FieldQuery, LayoutMode::Editor), FieldPanel, DS);
+    ConnectPickers();
     const QString ownProject = RecordOpen() ? SourceQuery->fieldByName("ROOM_TYPE_ID").asString() : QString();
     SetTitle(ownProject.isEmpty() ? ProjectId : ownProject);
 
@@ -292,4 +297,63 @@ void TEditRoomForm::ShowRoomStatusColor()
         }
         return;
     }
+}
+
+void TEditRoomForm::ConnectPickers()
+{
+    static const QRegularExpression picker("^KXDBComboEdit_ROOM_(DATE|TEXT)_FIELD(\\d+)$");
+    for (QWidget* control : SlotControls.controls) {
+        auto* box = qobject_cast<TKXCustomComboEdit*>(control);
+        const QRegularExpressionMatch match = picker.match(control->objectName());
+        if (!box || !match.hasMatch())
+            continue;
+        const int n = match.captured(2).toInt();
+        if (match.captured(1) == "DATE") {
+            connect(box, &TKXCustomComboEdit::ButtonClick, this, [this, n] { RunGuarded([this, n] { DateFieldButtonClick(n); }); });
+            box->OnSelect = [this, n](bool& stay) { RunGuarded([this, n, &stay] { DateFieldSelect(n, stay); }); };
+        } else {
+            connect(box, &TKXCustomComboEdit::ButtonClick, this, [this, n] { RunGuarded([this, n] { PickTextFieldValue(n); }); });
+            box->OnSelect = [this, n](bool& stay) { RunGuarded([this, n, &stay] { stay = PickTextFieldValue(n); }); };
+        }
+    }
+}
+
+bool TEditRoomForm::PickDateField(int n)
+{
+    const QString field = QString("ROOM_DATE_FIELD%1").arg(n);
+    auto* box = qobject_cast<QLineEdit*>(FieldControl("KXDBComboEdit_" + field));
+    const QString date = PickDate(box ? box->text() : QString(), GServerDate);
+    if (date.isEmpty())
+        return false;
+    SourceQuery->fieldByName(field).setAsString(date);
+    return true;
+}
+
+void TEditRoomForm::DateFieldButtonClick(int n)
+{
+    if (SourceQuery->isEditing())
+        PickDateField(n);
+}
+
+void TEditRoomForm::DateFieldSelect(int n, bool& stay)
+{
+    stay = false;
+    auto* box = qobject_cast<QLineEdit*>(FieldControl(QString("KXDBComboEdit_ROOM_DATE_FIELD%1").arg(n)));
+    if (!SourceQuery->isEditing() || !box || !box->text().trimmed().isEmpty())
+        return;
+    stay = !PickDateField(n);
+}
+
+bool TEditRoomForm::PickTextFieldValue(int n)
+{
+    if (!SourceQuery->isEditing())
+        return false;
+    const QString field = QString("ROOM_TEXT_FIELD%1").arg(n);
+    TSelectEditForm picker;
+    picker.SetupCodeTable(field, GRoomTextFieldCaptions.value(n - 1), "KX_" + field + "_TABLE");
+    ForceFocus(&picker);
+    if (RunModal(picker) != QDialog::Accepted)
+        return true;
+    SourceQuery->fieldByName(field).setAsString(picker.ChosenValue());
+    return false;
 }

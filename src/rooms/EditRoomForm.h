@@ -59,11 +59,20 @@ public:
     void ShowProjectTitle();
     void ShowRoomStatusColor();
 
+    // The pickers of date field n (1 to 4) and of pick-list text field n (1 to 12).
+    void DateFieldButtonClick(int n);
+    void DateFieldSelect(int n, bool& stay);
+    // The value list of text field n; true ("stay") only when it was offered and cancelled.
+    bool PickTextFieldValue(int n);
+
     // Null when the layout made no such control.
     QWidget* FieldControl(const QString& objectName) const { return SlotControls.control(objectName); }
 
 private:
     void SetTitle(const QString& projectId);
+    void ConnectPickers();
+    // The date chosen for field n, written to the record; false when cancelled.
+    bool PickDateField(int n);
     void FocusRoomNumber();
     void Step(TNavMove move);
     bool RecordOpen() const;

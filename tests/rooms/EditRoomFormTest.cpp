@@ -1,9 +1,12 @@
+#include "component/DateForm.h"
 #include "component/KX3DLabel.h"
+#include "component/SelectEditForm.h"
 #include "foundation/CodedTree.h"
 #include "rooms/EditRoomForm.h"
 #include "rooms/RoomAuditFixture.h"
 #include "support/TypeText.h"
 
+#include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -42,6 +45,15 @@ void typeInto(TEditRoomForm& form, const char* name, const QString& text)
     control->selectAll();
     QTest::keyClick(control, Qt::Key_Delete);
     TypeText(control, text);
+}
+
+// Presses Enter in the box as a user would, with the editor the active window.
+void pressEnter(TEditRoomForm& editor, QLineEdit* box)
+{
+    editor.activateWindow();
+    (void)QTest::qWaitForWindowActive(&editor);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
 }
 
 ModalHandler InEditor(std::function<void(TEditRoomForm&)> act)
@@ -256,6 +268,58 @@ TEST_P(EditRoomFormTest, TheAuditInTheEditorWritesTheChosenStatusAndShowsIt)
     QTest::mouseClick(form->button_edit, Qt::LeftButton);
     EXPECT_EQ(stored("E3", "STATUS"), "未出租");
     EXPECT_EQ(stored("E3", "VERIFY_NAME"), "U1");
+}
+
+TEST_P(EditRoomFormTest, EnterOpensTheDatePickerInAnEmptyDateFieldAndTheValueListEveryTime)
+{
+    exec("INSERT INTO KX_ROOM_TEXT_FIELD1_TABLE (ROOM_TEXT_FIELD1) VALUES ('住宅')");
+    auto form = open(kEditRight);
+    current(*form, "E3");
+    const ModalHandler cancelDate = Acting<TDateForm>([](TDateForm& f) { Click(f, "button_close"); });
+    ModalHandler pickDate = Acting<TDateForm>([](TDateForm& f) {
+        f.setDate(QDate(2021, 3, 4));
+        QTest::keyClick(f.Calendar(), Qt::Key_F3);
+    });
+    ModalHandler cancelList = Acting<TSelectEditForm>([](TSelectEditForm& f) { Click(f, "button_close"); });
+    ModalHandler pickList = Acting<TSelectEditForm>([](TSelectEditForm& f) { Click(f, "button_Ok"); });
+    dialogs.then(InEditor([&](TEditRoomForm& editor) {
+        QLineEdit* date = edit(editor, "KXDBComboEdit_ROOM_DATE_FIELD1");
+        QLineEdit* text = edit(editor, "KXDBComboEdit_ROOM_TEXT_FIELD1");
+        ASSERT_TRUE(date && text);
+        // Not being edited: Enter opens nothing.
+        int opened = dialogs.opened();
+        pressEnter(editor, date);
+        pressEnter(editor, text);
+        EXPECT_EQ(dialogs.opened(), opened);
+
+        Click(editor, "button_edit");
+        ASSERT_EQ(editor.SourceQuery->state(), DataSetState::Edit);
+        dialogs.then(cancelDate);
+        pressEnter(editor, date);
+        EXPECT_EQ(editor.focusWidget(), date);  // a cancelled date keeps the focus
+        dialogs.then(pickDate);
+        pressEnter(editor, date);
+        EXPECT_EQ(dialogs.opened(), opened + 2);
+        EXPECT_TRUE(editor.SourceQuery->fieldByName("ROOM_DATE_FIELD1").asString().startsWith("2021-03-04"));
+        // Filled now: Enter moves on without a picker.
+        pressEnter(editor, date);
+        EXPECT_EQ(dialogs.opened(), opened + 2);
+        EXPECT_NE(editor.focusWidget(), date);
+
+        dialogs.then(cancelList);
+        pressEnter(editor, text);
+        EXPECT_EQ(editor.focusWidget(), text);  // a cancelled list keeps the focus
+        for (int n = 0; n < 2; ++n) {  // also when the field holds a value
+            dialogs.then(pickList);
+            pressEnter(editor, text);
+        }
+        EXPECT_EQ(dialogs.opened(), opened + 5);
+        EXPECT_EQ(editor.SourceQuery->fieldByName("ROOM_TEXT_FIELD1").asString(), "住宅");
+        Click(editor, "button_save");
+    }));
+    QTest::mouseClick(form->button_edit, Qt::LeftButton);
+    EXPECT_EQ(stored("E3", "ROOM_TEXT_FIELD1"), "住宅");
+    EXPECT_TRUE(stored("E3", "ROOM_DATE_FIELD1").startsWith("2021-03-04"));
 }
 
 }  // namespace
