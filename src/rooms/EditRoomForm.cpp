@@ -142,6 +142,8 @@ void TEditRoomForm::FormCreate()
 void TEditRoomForm::FormShow()
 {
     TKXBasePopEditShowForm::FormShow();
+    // The base leaves its OK button on; here it audits, which needs the verify right.
+    button_Ok->setEnabled(Rights.Verify);
     move(x(), 50);
     SlotControls = BuildUserFieldControls(placeFields(RoomKind(), FieldQuery, LayoutMode::Editor), FieldPanel, DS);
     ConnectPickers();
@@ -258,7 +260,7 @@ void TEditRoomForm::button_cancelClick()
 
 void TEditRoomForm::button_OkClick()
 {
-    if (!RecordOpen())
+    if (!Rights.Verify || !RecordOpen())
         return;
     AuditCurrentRoom(*SourceQuery, StatusNames(StatusQuery));
     ShowRoomStatusColor();

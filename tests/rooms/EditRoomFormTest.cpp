@@ -268,6 +268,17 @@ TEST_P(EditRoomFormTest, TheAuditInTheEditorWritesTheChosenStatusAndShowsIt)
     QTest::mouseClick(form->button_edit, Qt::LeftButton);
     EXPECT_EQ(stored("E3", "STATUS"), "未出租");
     EXPECT_EQ(stored("E3", "VERIFY_NAME"), "U1");
+
+    // Without the verify right the audit button is off and its handler does nothing.
+    form = open({"ADD_RIGHT", "EDIT_RIGHT", "BROWSE_RIGHT"});
+    dialogs.then(InEditor([&](TEditRoomForm& editor) {
+        EXPECT_FALSE(editor.button_Ok->isEnabled());
+        const int opened = dialogs.opened();
+        editor.button_OkClick();
+        EXPECT_EQ(dialogs.opened(), opened);
+    }));
+    QTest::mouseClick(form->button_edit, Qt::LeftButton);
+    EXPECT_EQ(stored("E3", "STATUS"), "未出租");
 }
 
 TEST_P(EditRoomFormTest, EnterOpensTheDatePickerInAnEmptyDateFieldAndTheValueListEveryTime)
