@@ -68,8 +68,9 @@ TEditRoomForm::TEditRoomForm(QWidget* owner) : TKXBasePopEditShowForm(owner)
     resize(807, 300);
     button_Ok->setText("审核[F3]");
     Button_Print->hide();
-    // Rooms are deleted by the rooms window's own rules, which this window does not run.
-    button_delete->setEnabled(false);
+    // Rooms are deleted by the rooms window's own rules, which this window does not run; hidden,
+    // so that neither the rights nor the data source's state bring it or its F7 back.
+    button_delete->hide();
     DS->Button_Delete = nullptr;
 
     auto* content = new QVBoxLayout(ClientArea);

@@ -124,6 +124,7 @@ TEST_P(EditRoomFormTest, NewRoomsGetKeyOrderPathCreatorAndInitialStatusAndMaySha
     dialogs.then(InEditor([&](TEditRoomForm& editor) {
         EXPECT_EQ(editor.windowTitle(), "物业资料录入编辑窗口");
         EXPECT_EQ(editor.button_Ok->text(), "审核[F3]");
+        EXPECT_TRUE(editor.button_delete->isHidden());
         for (int n = 0; n < 2; ++n) {
             if (n > 0)
                 Click(editor, "Button_add");
