@@ -17,6 +17,7 @@
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
 #include "rooms/RoomAudit.h"
+#include "rooms/RoomCardFrame.h"
 #include "rooms/RoomKind.h"
 #include "rooms/StatusColourText.h"
 
@@ -30,7 +31,6 @@ namespace geo = user_field_geometry;
 namespace {
 
 constexpr int kFixedRowTop = 153;
-constexpr int kTitleWidth = 777;
 constexpr int kRoomOrderDigits = 3;
 constexpr const char* kRoomNumberControl = "KXDBEdit41";
 constexpr const char* kClientNameControl = "KXDBEdit_CLIENT_NAME";
@@ -73,64 +73,21 @@ TEditRoomForm::TEditRoomForm(QWidget* owner) : TKXBasePopEditShowForm(owner)
     button_delete->hide();
     DS->Button_Delete = nullptr;
 
-    auto* content = new QVBoxLayout(ClientArea);
-    content->setContentsMargins(0, 0, 0, 0);
-    content->setSpacing(0);
-
-    TitleBar = new TKXPanel(ClientArea);
-    TitleBar->setObjectName("TitleBar");
-    TitleBar->setFixedHeight(30);
-    TitleBar->SetFaceColor(QColor(70, 194, 255));
-    Label24 = new TKX3DLabel(TitleBar);
-    Label24->setObjectName("Label24");
-    QFont titleFont("楷体_GB2312");
-    titleFont.setPixelSize(16);
-    titleFont.setBold(true);
-    Label24->setFont(titleFont);
-    Label24->setGeometry(0, 5, kTitleWidth, 20);
-    Label24->SetAlignment(Qt::AlignCenter);
-    content->addWidget(TitleBar);
-
-    FieldPanel = new QWidget(ClientArea);
-    FieldPanel->setObjectName("FieldPanel");
-    FieldPanel->setMinimumSize(geo::slotRect(RoomKind(), LayoutMode::Editor, 4).right() + 4, kFixedRowTop + 24);
-    content->addWidget(FieldPanel, 1);
-
-    Label22 = FixedLabel("Label22", "排列序号", 63);
-    KXDBEdit1 = FixedEdit("KXDBEdit1", "ROOM_ORDER", 63);
+    const RoomCardFrame frame =
+        BuildRoomCardFrame(ClientArea, static_cast<QVBoxLayout*>(layout()), DS, LayoutMode::Editor, kFixedRowTop);
+    TitleBar = frame.TitleBar;
+    Label24 = frame.Label24;
+    FieldPanel = frame.FieldPanel;
+    Label22 = frame.Label22;
+    KXDBEdit1 = frame.KXDBEdit1;
+    Label23 = frame.Label23;
+    KXDBEdit2 = frame.KXDBEdit2;
+    Panel3 = frame.Panel3;
     KXDBEdit1->setFocusPolicy(Qt::ClickFocus);
-    Label23 = FixedLabel("Label23", "收费结存", 666);
-    KXDBEdit2 = FixedEdit("KXDBEdit2", "CLIENT_PAY_SURPLUS", 666);
     KXDBEdit2->setProperty("tag", 2);
     KXDBEdit2->SetReadOnly(true);
 
-    Panel3 = new QLabel(this);
-    Panel3->setObjectName("Panel3");
-    Panel3->setFixedHeight(23);
-    Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel3->setAutoFillBackground(true);
-    static_cast<QVBoxLayout*>(layout())->addWidget(Panel3);
-
     DS->OnStateChange = [this](QObject*) { DSStateChange(); };
-}
-
-QLabel* TEditRoomForm::FixedLabel(const char* name, const char* caption, int controlLeft)
-{
-    auto* label = new QLabel(QString::fromUtf8(caption), FieldPanel);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setGeometry(geo::labelRect(QRect(controlLeft, kFixedRowTop, geo::kControlWidth, geo::kControlHeight)));
-    return label;
-}
-
-TKXDBEdit* TEditRoomForm::FixedEdit(const char* name, const char* column, int left)
-{
-    auto* edit = new TKXDBEdit(FieldPanel);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(left, kFixedRowTop, geo::kControlWidth, geo::kControlHeight);
-    edit->SetDataSource(DS);
-    edit->SetDataField(QString::fromLatin1(column));
-    return edit;
 }
 
 void TEditRoomForm::FormCreate()

@@ -76,8 +76,6 @@ private:
     void FocusRoomNumber();
     void Step(TNavMove move);
     bool RecordOpen() const;
-    QLabel* FixedLabel(const char* name, const char* caption, int controlLeft);
-    TKXDBEdit* FixedEdit(const char* name, const char* column, int left);
 };
 
 // The status type of the stored room's stored status; empty when either row is missing.

@@ -11,6 +11,7 @@
 #include "framework/KXQuery.h"
 #include "rooms/RoomDefaultFieldSet.h"
 #include "rooms/RoomAttachmentKinds.h"
+#include "rooms/RoomCardFrame.h"
 #include "rooms/RoomKind.h"
 #include "rooms/ShowRoomFormFields.h"
 #include "rooms/StatusColourText.h"
@@ -25,7 +26,6 @@ namespace geo = user_field_geometry;
 namespace {
 
 constexpr int kFixedRowTop = 151;
-constexpr int kTitleWidth = 777;
 
 }  // namespace
 
@@ -44,64 +44,22 @@ TShowRoomForm::TShowRoomForm(QWidget* owner) : TKXBasePopEditShowForm(owner)
     // Nothing the card shows may be changed.
     DS->AutoEdit = false;
 
-    auto* content = new QVBoxLayout(ClientArea);
-    content->setContentsMargins(0, 0, 0, 0);
-    content->setSpacing(0);
-
-    TitleBar = new TKXPanel(ClientArea);
-    TitleBar->setObjectName("TitleBar");
-    TitleBar->setFixedHeight(30);
-    TitleBar->SetFaceColor(QColor(70, 194, 255));
-    Label24 = new TKX3DLabel(TitleBar);
-    Label24->setObjectName("Label24");
-    QFont titleFont("楷体_GB2312");
-    titleFont.setPixelSize(16);
-    titleFont.setBold(true);
-    Label24->setFont(titleFont);
-    Label24->setGeometry(0, 5, kTitleWidth, 20);
-    Label24->SetAlignment(Qt::AlignCenter);
-    content->addWidget(TitleBar);
-
-    FieldPanel = new QWidget(ClientArea);
-    FieldPanel->setObjectName("FieldPanel");
-    FieldPanel->setMinimumSize(geo::slotRect(RoomKind(), LayoutMode::Card, 4).right() + 4, kFixedRowTop + 24);
-    content->addWidget(FieldPanel, 1);
-
-    Label22 = FixedLabel("Label22", "排列序号", 63);
-    KXDBEdit1 = FixedEdit("KXDBEdit1", "ROOM_ORDER", 63);
-    Label23 = FixedLabel("Label23", "收费结存", 666);
-    KXDBEdit2 = FixedEdit("KXDBEdit2", "CLIENT_PAY_SURPLUS", 666);
-
-    Panel3 = new QLabel(this);
-    Panel3->setObjectName("Panel3");
-    Panel3->setFixedHeight(23);
-    Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel3->setAutoFillBackground(true);
-    static_cast<QVBoxLayout*>(layout())->addWidget(Panel3);
+    const RoomCardFrame frame =
+        BuildRoomCardFrame(ClientArea, static_cast<QVBoxLayout*>(layout()), DS, LayoutMode::Card, kFixedRowTop);
+    TitleBar = frame.TitleBar;
+    Label24 = frame.Label24;
+    FieldPanel = frame.FieldPanel;
+    Label22 = frame.Label22;
+    KXDBEdit1 = frame.KXDBEdit1;
+    Label23 = frame.Label23;
+    KXDBEdit2 = frame.KXDBEdit2;
+    Panel3 = frame.Panel3;
+    KXDBEdit1->SetReadOnly(true);
+    KXDBEdit2->SetReadOnly(true);
 
     for (QPushButton* b : {Button_add, button_edit, button_delete, button_save, button_cancel, Button_Print, button_Ok})
         b->hide();
     DS->OnStateChange = [this](QObject*) { ShowRoomStatusColor(); };
-}
-
-QLabel* TShowRoomForm::FixedLabel(const char* name, const char* caption, int controlLeft)
-{
-    auto* label = new QLabel(QString::fromUtf8(caption), FieldPanel);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setGeometry(geo::labelRect(QRect(controlLeft, kFixedRowTop, geo::kControlWidth, geo::kControlHeight)));
-    return label;
-}
-
-TKXDBEdit* TShowRoomForm::FixedEdit(const char* name, const char* column, int left)
-{
-    auto* edit = new TKXDBEdit(FieldPanel);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(left, kFixedRowTop, geo::kControlWidth, geo::kControlHeight);
-    edit->SetDataSource(DS);
-    edit->SetDataField(QString::fromLatin1(column));
-    edit->SetReadOnly(true);
-    return edit;
 }
 
 void TShowRoomForm::FormCreate()

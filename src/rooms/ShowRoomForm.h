@@ -55,6 +55,4 @@ public:
 
 private:
     void StepSource(TNavMove move);
-    QLabel* FixedLabel(const char* name, const char* caption, int controlLeft);
-    TKXDBEdit* FixedEdit(const char* name, const char* column, int left);
 };
