@@ -101,19 +101,22 @@ void TKXQuery::HookUpdateError(const EDatabaseError& error, UpdateKind kind, Upd
 {
     if (m_formUpdateError)
         m_formUpdateError(*this, error, kind, action);
-    if (!isEmpty()) {
-        const bool notCheck = NotCheck;
-        NotEdit = true;
-        m_restoringEdit = true;
-        try {
-            EditRecord();
-        } catch (...) {
-            m_restoringEdit = false;
-            throw;
-        }
+    // A refused delete leaves nothing to edit: the cursor is on another record by now.
+    if (kind == UpdateKind::Delete || isEmpty() || isEditing())
+        return;
+    const bool notCheck = NotCheck;
+    NotEdit = true;
+    m_restoringEdit = true;
+    try {
+        EditRecord();
+    } catch (...) {
         m_restoringEdit = false;
+        NotEdit = false;
         NotCheck = notCheck;
+        throw;
     }
+    m_restoringEdit = false;
+    NotCheck = notCheck;
 }
 
 // --- controls -------------------------------------------------------------------------------

@@ -180,9 +180,11 @@ bool TKXQuery::ApplyRecordBySelect(const RereadCondition& condition, bool editin
             }
             inner.edit();
         }
+        // An edit carries only what this user changed onto the stored row; the rest stays as stored.
+        const bool ontoStoredRow = inner.state() == DataSetState::Edit && editing;
         for (int i = 0; i < fieldCount(); ++i) {
             const int j = inner.fieldIndex(fieldDef(i).name);
-            if (j >= 0)
+            if (j >= 0 && (!ontoStoredRow || field(i).value() != field(i).oldValue()))
                 inner.field(j).setValue(field(i).value());
         }
         inner.post();

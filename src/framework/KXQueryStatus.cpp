@@ -100,7 +100,8 @@ void TKXQuery::CheckStatusForDelete()
 void TKXQuery::RequireStoredStatusUnchanged(const QString& statusField)
 {
     const int index = fieldIndex(statusField);
-    if (index < 0 || m_tableName.isEmpty() || state() == DataSetState::Insert)
+    // A new record, or one whose insert is still queued, has no stored status yet.
+    if (index < 0 || m_tableName.isEmpty() || state() == DataSetState::Insert || currentIsQueuedInsert())
         return;
     // A status shown from a joined table is not this table's to read.
     if (IsKnownTable(m_tableName) && !IsKnownColumn(m_tableName, statusField))

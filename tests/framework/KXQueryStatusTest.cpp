@@ -213,6 +213,27 @@ TEST_P(KXQueryStatusTest, OwnRuleConfirmationAndFlagsOfDelete)
     EXPECT_EQ(refusal([&] { empty->query->DeleteRecord(); }), "<silent>");
 }
 
+TEST_P(KXQueryStatusTest, AFailedDeleteReportsTheDatabaseErrorAndEditsNothing)
+{
+    auto w = bills("", {"未审核"}, {});
+    TKXQuery* q = w->query;
+    q->setSql("SELECT * FROM KX_TEST_BILL ORDER BY BILL_ID");
+    q->CloseData();
+    q->OpenData();
+    ASSERT_EQ(q->fieldByName("BILL_ID").asString(), "B-");
+    // The record after it is locked for editing, so putting it into edit would be refused.
+    w->statements.deleteSql = "DELETE FROM KX_TEST_BILL WHERE BILL_ID = :OLD_BILL_ID AND NO_SUCH_COLUMN = 1";
+    q->NotAsk = true;
+    EXPECT_THROW(q->DeleteRecord(), EDatabaseError);
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->texts().join("|").toStdString();
+    EXPECT_EQ(q->state(), DataSetState::Browse);
+    EXPECT_FALSE(q->NotEdit);
+    EXPECT_FALSE(q->updatesPending());
+    EXPECT_EQ(q->recordCount(), 4);
+    EXPECT_EQ(q->fieldByName("BILL_ID").asString(), "B-");
+    EXPECT_EQ(count("KX_TEST_BILL", "1 = 1"), 4);
+}
+
 // Attachment titles and their blobs: the title row is the record, the blob rows its detail.
 class KXQueryDeleteDetailTest : public KXQueryStatusTest {
 protected:

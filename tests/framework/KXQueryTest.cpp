@@ -393,6 +393,36 @@ TEST_P(KXQueryTest, SecondWorkstationSaveIsRefusedAndKeepsItsEdit)
     }
 }
 
+TEST_P(KXQueryTest, TwoWorkstationsChangingDifferentColumnsKeepBothChanges)
+{
+    for (TSqlType type : {urSql_Server, urStandard}) {
+        SCOPED_TRACE(type == urStandard ? "re-read path" : "cached updates");
+        GSqlType = type;
+        const QString connection = type == urStandard ? "Other2" : "Other1";
+        database().openSecondConnection(connection);
+        TestWindow other(connection);
+        other.query->setSql("SELECT * FROM KX_TEST_TABLE ORDER BY TEST_RECORD_ID");
+        q->SqlType = type;
+        q->CloseData();
+        q->OpenData();
+        other.query->OpenData();
+
+        q->EditRecord();
+        q->fieldByName("NAME").setAsString("renamed");
+        other.query->EditRecord();
+        other.query->fieldByName("CODE").setAsString("K9");
+        other.query->fieldByName("AMOUNT").setAsString("7.25");
+        q->SaveRecord();
+        other.query->SaveRecord();
+
+        EXPECT_TRUE(other.query->Posted);
+        EXPECT_EQ(stored("NAME", "R1"), "renamed");
+        EXPECT_EQ(stored("CODE", "R1"), "K9");
+        EXPECT_EQ(stored("AMOUNT", "R1").toDouble(), 7.25);
+        exec("UPDATE KX_TEST_TABLE SET NAME = 'first', CODE = 'C1', AMOUNT = 1.5 WHERE TEST_RECORD_ID = 'R1'");
+    }
+}
+
 TEST_P(KXQueryTest, RereadPathRefusesToOverwriteAStoredKey)
 {
     q->SqlType = urStandard;

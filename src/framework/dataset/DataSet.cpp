@@ -397,8 +397,37 @@ void TDataSet::cancel()
         setState(DataSetState::Browse);
         setCursor(m_cursorBeforeInsert, true);
     } else if (previous == DataSetState::Edit) {
+        dropFailedChange();
         leaveEditing(previous);
     }
+}
+
+// A change whose write was refused went back into edit; cancelling that edit gives the change up, so
+// that it cannot go out with a later write.
+void TDataSet::dropFailedChange()
+{
+    const RowHandle row = currentRow();
+    PendingChange* pending = pendingFor(row);
+    if (!pending || !pending->failed)
+        return;
+    const PendingChange change = *pending;
+    std::erase_if(m_pending, [row](const PendingChange& c) { return c.current == row; });
+    if (change.kind == UpdateKind::Modify) {
+        m_rows[static_cast<size_t>(m_cursor)] = change.original;
+        return;
+    }
+    m_buffer.clear();
+    setState(DataSetState::Browse);
+    removeRow(m_cursor);
+}
+
+bool TDataSet::currentIsQueuedInsert() const
+{
+    const RowHandle row = currentRow();
+    if (!row)
+        return false;
+    return std::any_of(m_pending.begin(), m_pending.end(),
+                       [row](const PendingChange& c) { return c.kind == UpdateKind::Insert && c.current == row; });
 }
 
 void TDataSet::deleteRecord()
@@ -453,6 +482,11 @@ void TDataSet::applyUpdates()
 {
     if (isEditing())
         post();
+    applyQueuedUpdates();
+}
+
+void TDataSet::applyQueuedUpdates()
+{
     size_t index = 0;
     while (index < m_pending.size()) {
         const PendingChange change = m_pending[index];
@@ -460,6 +494,7 @@ void TDataSet::applyUpdates()
             writeNow(change);
             m_pending.erase(m_pending.begin() + static_cast<std::ptrdiff_t>(index));
         } catch (const EDatabaseError& error) {
+            m_pending[index].failed = true;
             UpdateAction action = UpdateAction::Fail;
             const int row = findRow(change.current);
             if (row >= 0)

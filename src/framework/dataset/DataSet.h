@@ -127,7 +127,12 @@ public:
     bool cachedUpdates = true;
     const TUpdateSql* updateObject = nullptr;
     bool updatesPending() const { return !m_pending.empty(); }
+    // True when the current record is a new one whose insert is still queued: it is not stored yet.
+    bool currentIsQueuedInsert() const;
+    // Posts the record being edited, then writes the queued changes.
     void applyUpdates();
+    // Writes the queued changes and leaves the record being edited in edit.
+    void applyQueuedUpdates();
     void cancelUpdates();
 
     // --- events ---
@@ -145,6 +150,7 @@ private:
         RowHandle original;
         RowHandle current;
         int position;
+        bool failed = false;  // its write was refused; cancelling the edit that follows drops it
     };
 
     QVariant currentValue(int field) const;
@@ -161,6 +167,7 @@ private:
     void appendPostedRow(const RowHandle& row);
     void removeRow(int position);
     void leaveEditing(DataSetState previous);
+    void dropFailedChange();
     void requireActive() const;
     template <typename F>
     void notify(F f)

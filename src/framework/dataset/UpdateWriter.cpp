@@ -67,6 +67,102 @@ void refuseOverlongTexts(const QString& statement, const std::vector<FieldDef>& 
     }
 }
 
+// The places of the top-level "SET" and "WHERE" of a modify statement, outside quotes and brackets;
+// -1 when absent.
+struct ModifyShape {
+    qsizetype set = -1;
+    qsizetype where = -1;
+    std::vector<qsizetype> commas;  // the top-level commas between them
+};
+
+ModifyShape modifyShape(const QString& sql)
+{
+    ModifyShape shape;
+    int depth = 0;
+    const qsizetype n = sql.size();
+    auto wordAt = [&](qsizetype i, QLatin1StringView word) {
+        const qsizetype len = word.size();
+        if (i + len > n || QStringView(sql).mid(i, len).compare(word, Qt::CaseInsensitive) != 0)
+            return false;
+        const bool startOk = i == 0 || !(sql[i - 1].isLetterOrNumber() || sql[i - 1] == u'_');
+        const bool endOk = i + len == n || !(sql[i + len].isLetterOrNumber() || sql[i + len] == u'_');
+        return startOk && endOk;
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = sql[i];
+        if (c == u'\'' || c == u'"') {
+            const qsizetype end = sql.indexOf(c, i + 1);
+            i = end < 0 ? n : end;
+        } else if (c == u'(') {
+            ++depth;
+        } else if (c == u')') {
+            --depth;
+        } else if (depth == 0 && shape.set < 0 && wordAt(i, QLatin1StringView("SET"))) {
+            shape.set = i;
+            i += 2;
+        } else if (depth == 0 && shape.set >= 0 && wordAt(i, QLatin1StringView("WHERE"))) {
+            shape.where = i;
+            break;
+        } else if (depth == 0 && shape.set >= 0 && c == u',') {
+            shape.commas.push_back(i);
+        }
+    }
+    return shape;
+}
+
+// A modify sets only the fields this edit changed, so that another user's change to any other column
+// stands. An assignment "COL = :FIELD" of an unchanged field is dropped; other assignments (constants,
+// expressions) stay. With nothing left to set, the key column is set to itself, so that the write still
+// finds, and counts, the row.
+QString changedAssignmentsOnly(const QString& sql, const std::vector<FieldDef>& fields, const RowChange& change)
+{
+    const ModifyShape shape = modifyShape(sql);
+    if (shape.set < 0)
+        return sql;
+    const qsizetype end = shape.where < 0 ? sql.size() : shape.where;
+    std::vector<std::pair<qsizetype, qsizetype>> parts;
+    qsizetype from = shape.set + 3;
+    for (qsizetype comma : shape.commas) {
+        parts.emplace_back(from, comma);
+        from = comma + 1;
+    }
+    parts.emplace_back(from, end);
+
+    static const QRegularExpression fieldAssignment(R"(^\s*([A-Za-z_]\w*)\s*=\s*:([A-Za-z_]\w*)\s*$)");
+    QStringList kept;
+    QString firstColumn;
+    for (const auto& [start, stop] : parts) {
+        const QString assignment = sql.mid(start, stop - start).trimmed();
+        const QRegularExpressionMatch m = fieldAssignment.match(assignment);
+        const int i = m.hasMatch() && !m.captured(2).startsWith("OLD_", Qt::CaseInsensitive)
+                          ? fieldIndex(fields, m.captured(2).toUpper())
+                          : -1;
+        if (i < 0) {
+            kept.append(assignment);
+            continue;
+        }
+        if (firstColumn.isEmpty())
+            firstColumn = m.captured(1);
+        if (!sameCell(RowStore::cell(change.original, i), RowStore::cell(change.current, i)))
+            kept.append(assignment);
+    }
+    if (kept.isEmpty())
+        kept.append(firstColumn + " = " + firstColumn);
+    return sql.left(shape.set) + "SET " + kept.join(", ") + (shape.where < 0 ? QString() : " " + sql.mid(shape.where));
+}
+
+// The condition that a changed column still holds what was read: null-safe, and money compared at its
+// scale, since an engine that keeps binary numbers may hold more digits than the text it gave.
+QString stillAsReadCondition(const QString& column, const FieldDef& def, const CellView& before, QVariantList& values)
+{
+    if (before.null)
+        return column + " IS NULL";
+    values.append(StoredBindValue(def, before));
+    if (def.kind == FieldKind::Money)
+        return QString("ROUND(%1, %2) = ROUND(?, %2)").arg(column).arg(def.scale);
+    return column + " = ?";
+}
+
 // "... WHERE c" becomes "... WHERE (c) AND extra1 AND extra2"; the extras' placeholders follow c's.
 QString withExtraConditions(const QString& sql, const QStringList& extras)
 {
@@ -92,7 +188,8 @@ void WriteRowChange(const QSqlDatabase& db, const TUpdateSql& statements, const 
     if (text.trimmed().isEmpty())
         throw EDatabaseError("tenemo:no-statement", "no statement is set for this change", text);
 
-    const PositionalStatement positional = ToPositional(text);
+    const PositionalStatement positional =
+        ToPositional(change.kind == UpdateKind::Modify ? changedAssignmentsOnly(text, fields, change) : text);
     const RowHandle newRow = change.current ? change.current : change.original;
     QVariantList values;
     std::set<int> written;
@@ -121,13 +218,8 @@ void WriteRowChange(const QSqlDatabase& db, const TUpdateSql& statements, const 
             const CellView before = RowStore::cell(change.original, i);
             if (sameCell(before, RowStore::cell(change.current, i)))
                 continue;
-            const QString column = assignedColumn(text, fields[static_cast<size_t>(i)].name);
-            if (before.null) {
-                extras.append(column + " IS NULL");
-            } else {
-                extras.append(column + " = ?");
-                values.append(StoredBindValue(fields[static_cast<size_t>(i)], before));
-            }
+            const FieldDef& def = fields[static_cast<size_t>(i)];
+            extras.append(stillAsReadCondition(assignedColumn(text, def.name), def, before, values));
         }
     }
     const QString sql = withExtraConditions(positional.sql, extras);

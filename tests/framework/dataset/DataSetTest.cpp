@@ -175,9 +175,81 @@ TEST_P(DataSetTest, UnchangedFieldsDoNotConflict)
     data.edit();
     data.fieldByName("QTY").setValue(4);
     data.post();
-    exec("UPDATE ITEM SET NAME = 'theirs' WHERE ITEM_ID = 'A'");
-    data.applyUpdates();  // only QTY is compared; the modify writes every assigned column
+    exec("UPDATE ITEM SET NAME = 'theirs', PRICE = 9 WHERE ITEM_ID = 'A'");
+    data.applyUpdates();  // only QTY is compared and written
     EXPECT_EQ(stored("SELECT QTY FROM ITEM WHERE ITEM_ID = 'A'"), "4");
+    EXPECT_EQ(stored("SELECT NAME FROM ITEM WHERE ITEM_ID = 'A'"), "theirs");
+    EXPECT_DOUBLE_EQ(SelectFirstValue(kMainDatabaseName, "SELECT PRICE FROM ITEM WHERE ITEM_ID = 'A'").toDouble(), 9);
+}
+
+TEST_P(DataSetTest, AnEditThatChangesNothingWritesNothingButFindsTheRow)
+{
+    data.open();
+    data.edit();
+    data.post();
+    exec("UPDATE ITEM SET NAME = 'theirs' WHERE ITEM_ID = 'A'");
+    data.applyUpdates();
+    EXPECT_EQ(stored("SELECT NAME FROM ITEM WHERE ITEM_ID = 'A'"), "theirs");
+
+    data.edit();
+    data.post();
+    exec("DELETE FROM ITEM WHERE ITEM_ID = 'A'");
+    try {
+        data.applyUpdates();
+        FAIL() << "a write to a deleted row was taken as saved";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.nativeCode(), kRowChangedCode);
+    }
+}
+
+TEST_P(DataSetTest, ChangedMoneyIsComparedAtItsScale)
+{
+    // A binary engine keeps 0.1 + 0.2 with more digits than the text it gives back.
+    exec("UPDATE ITEM SET PRICE = 0.1 + 0.2 WHERE ITEM_ID = 'A'");
+    data.open();
+    data.edit();
+    data.fieldByName("PRICE").setAsString("5");
+    data.post();
+    data.applyUpdates();
+    EXPECT_DOUBLE_EQ(SelectFirstValue(kMainDatabaseName, "SELECT PRICE FROM ITEM WHERE ITEM_ID = 'A'").toDouble(), 5);
+}
+
+TEST_P(DataSetTest, CancellingAFailedChangeDropsItFromTheCache)
+{
+    struct Case {
+        const char* name;
+        bool insert;
+    };
+    for (const Case& c : {Case{"modify", false}, Case{"insert", true}}) {
+        SCOPED_TRACE(c.name);
+        data.close();
+        data.open();
+        if (c.insert) {
+            data.append();
+            data.fieldByName("ITEM_ID").setAsString("A");  // taken: the insert fails
+        } else {
+            data.edit();
+            data.fieldByName("NAME").setAsString("mine");
+            exec("UPDATE ITEM SET NAME = 'theirs' WHERE ITEM_ID = 'A'");
+        }
+        data.post();
+        data.onUpdateError = [](TDataSet& set, const EDatabaseError&, UpdateKind, UpdateAction&) { set.edit(); };
+        EXPECT_THROW(data.applyUpdates(), EDatabaseError);
+        ASSERT_EQ(data.state(), DataSetState::Edit);
+        data.cancel();
+        data.onUpdateError = nullptr;
+        EXPECT_FALSE(data.updatesPending());
+        EXPECT_EQ(data.recordCount(), 3);
+
+        // A later write of another row takes nothing of the cancelled change along.
+        data.last();
+        data.edit();
+        data.fieldByName("QTY").setValue(8);
+        data.post();
+        data.applyUpdates();
+        EXPECT_EQ(stored("SELECT NAME FROM ITEM WHERE ITEM_ID = 'A'"), c.insert ? "one" : "theirs");
+        exec("UPDATE ITEM SET NAME = 'one' WHERE ITEM_ID = 'A'");
+    }
 }
 
 TEST_P(DataSetTest, DeletedRowIsReportedOnDelete)
