@@ -112,6 +112,16 @@ bool TKXAppPopBillForm::LineHasText() const
     return false;
 }
 
+void TKXAppPopBillForm::SaveLine()
+{
+    if (MasterQuery->currentIsQueuedInsert()) {
+        MasterQuery->SaveRecord();
+        MasterQuery->NotEdit = true;
+        MasterQuery->EditRecord();
+    }
+    DetailQuery->SaveRecord();
+}
+
 void TKXAppPopBillForm::Button_NewClick()
 {
     RequireBothOpen();
@@ -143,7 +153,7 @@ void TKXAppPopBillForm::button_addClick()
     if (DetailQuery->isEditing()) {
         // An empty line stays in edit; a line with something in it is saved and a new one follows.
         if (LineHasText()) {
-            DetailQuery->SaveRecord();
+            SaveLine();
             DetailQuery->AddRecord();
         }
         return;
@@ -206,7 +216,7 @@ void TKXAppPopBillForm::button_saveClick()
     if (MasterQuery->isEditing())
         MasterQuery->SaveRecord();
     if (DetailQuery->isEditing() && !MasterQuery->isEditing())
-        DetailQuery->SaveRecord();
+        SaveLine();
     // The head's save set the buttons for browsing; a side still editing sets them again.
     for (TKXDataSource* source : {DSMaster, DSDetail})
         if (source->Editing())

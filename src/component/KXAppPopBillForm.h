@@ -64,6 +64,9 @@ protected:
     void RequireBothOpen() const;
     // The line being edited holds something typed besides its creation stamps.
     bool LineHasText() const;
+    // Saves the line being edited; a new head still waiting in the cache is stored before it, so
+    // that no line is ever stored without its head.
+    void SaveLine();
 
 private:
     void LinkButtons(TKXDataSource& source);

@@ -121,6 +121,8 @@ TEST_P(KXAppPopBillFormTest, NewBillWithALineIsSavedTogether)
     press(Qt::Key_F5);
     EXPECT_EQ(bill->lines->state(), DataSetState::Insert);
     EXPECT_EQ(bill->lines->recordCount(), 1);
+    EXPECT_EQ(count("KX_TEST_BILL"), 2);  // the head is stored before its first line
+    EXPECT_EQ(bill->heads->state(), DataSetState::Edit);
     bill->typeLine("L4", "heat");
     press(Qt::Key_F8);
     EXPECT_FALSE(bill->NewBillPending);
@@ -141,6 +143,43 @@ TEST_P(KXAppPopBillFormTest, CancelOfANewBillWithoutLinesGoesBackToTheBillBefore
     EXPECT_EQ(bill->heads->state(), DataSetState::Browse);
     EXPECT_EQ(count("KX_TEST_BILL"), 1);
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->texts().join("|").toStdString();
+}
+
+TEST_P(KXAppPopBillFormTest, CancelAfterALineWasStoredLeavesNoLineWithoutItsHead)
+{
+    press(Qt::Key_F3);
+    bill->typeLine("L3", "gas");
+    press(Qt::Key_F5);
+    press(Qt::Key_F9);
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_TEST_BILL_LINE WHERE BILL_ID NOT IN "
+                                                  "(SELECT BILL_ID FROM KX_TEST_BILL)")
+                  .toInt(),
+              0);
+    EXPECT_EQ(bill->heads->recordCount(), 2);
+    EXPECT_EQ(bill->heads->state(), DataSetState::Browse);
+    EXPECT_FALSE(bill->heads->updatesPending());
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->texts().join("|").toStdString();
+}
+
+TEST_P(KXAppPopBillFormTest, ANewHeadIsNotCheckedAgainstAStoredStatus)
+{
+    exec("ALTER TABLE KX_TEST_BILL ADD STATUS VARCHAR(10)");
+    exec("UPDATE KX_TEST_BILL SET STATUS = '未审核'");
+    bill->heads->CloseData();
+    bill->heads->SetTableName("KX_TEST_BILL");
+    bill->heads->setSql("SELECT * FROM KX_TEST_BILL ORDER BY BILL_ID");
+    bill->heads->ActiveStatus = true;
+    bill->heads->OpenData();
+
+    press(Qt::Key_F3);
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->texts().join("|").toStdString();
+    EXPECT_TRUE(bill->NewBillPending);
+    EXPECT_EQ(bill->lines->state(), DataSetState::Insert);
+    bill->typeLine("L3", "gas");
+    press(Qt::Key_F8);
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->texts().join("|").toStdString();
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_TEST_BILL_LINE WHERE BILL_ID = 'B101'").toInt(),
+              1);
 }
 
 TEST_P(KXAppPopBillFormTest, DeleteOffersTheLineOrTheWholeBill)
