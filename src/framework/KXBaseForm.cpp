@@ -1,6 +1,7 @@
 #include "framework/KXBaseForm.h"
 
 #include "foundation/DateHelpers.h"
+#include "foundation/Errors.h"
 #include "foundation/Globals.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/ErrorReport.h"
@@ -23,6 +24,12 @@ TKXBaseForm::TKXBaseForm(QWidget* form, bool withSetForm) : m_form(form)
 
 // The window's datasets are closed and its grids keep their layouts while its controls still exist.
 TKXBaseForm::~TKXBaseForm() { KXChild->FormDestroy(); }
+
+void TKXBaseForm::RequireAddRight() const
+{
+    if (!Rights.Add)
+        throw EAbort();
+}
 
 void TKXBaseForm::EnsureCreated()
 {

@@ -38,6 +38,9 @@ public:
     QString GroupName;
     QString ProgramName;
     TRightsRecord Rights;  // every right off until the window's rights are looked up or handed in
+    // Adding, changing and deleting records need the add right, whatever state the buttons are in:
+    // stops silently without it.
+    void RequireAddRight() const;
     bool Checking = false;
     bool Closing() const { return m_closing; }
 

@@ -76,6 +76,7 @@ void TKXDForm::RequireEditQueryOpen() const
 
 void TKXDForm::button_addClick()
 {
+    RequireAddRight();
     RequireEditQueryOpen();
     GetServerDate();
     EditQuery->AddRecord();
@@ -86,6 +87,7 @@ void TKXDForm::button_addClick()
 
 void TKXDForm::button_editClick()
 {
+    RequireAddRight();
     RequireEditQueryOpen();
     if (EditQuery->isEmpty())
         return;
@@ -98,6 +100,7 @@ void TKXDForm::button_editClick()
 
 void TKXDForm::button_deleteClick()
 {
+    RequireAddRight();
     RequireEditQueryOpen();
     if (!EditQuery->isEmpty())
         EditQuery->DeleteRecord();

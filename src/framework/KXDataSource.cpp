@@ -84,8 +84,8 @@ void TKXDataSource::SetButtonsByRights()
 void TKXDataSource::SetRights(const TRightsRecord& rights)
 {
     RightAdd = rights.Add;
-    RightEdit = rights.Add && rights.Edit;
-    RightDelete = rights.Add && rights.Delete;
+    RightEdit = rights.Add;
+    RightDelete = rights.Add;
     RightPrint = rights.Print;
     RightCheck = rights.Verify;
 }

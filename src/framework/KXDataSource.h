@@ -42,8 +42,8 @@ public:
     void UpdateControls();
     void ApplyRights();
     void SetButtonsByRights();
-    // The button rights from a lookup: adding needs the add right; editing, deleting, printing and
-    // auditing need the add right where they change records and their own right besides.
+    // The button rights from a lookup: the add right ("编辑") adds, changes and deletes; printing
+    // needs the print right and auditing the verify right. The edit right is the cash desk's.
     void SetRights(const TRightsRecord& rights);
     void SetBrowseColor(TColor colour) { BrowseColor = colour; }
     void SetEditColor(TColor colour) { EditColor = colour; }

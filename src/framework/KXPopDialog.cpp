@@ -80,6 +80,7 @@ bool holdsRecord(TKXQuery* query) { return query && query->GetActive() && !query
 
 void TKXPopDialog::RecordAdd(TKXQuery* query, bool strict)
 {
+    RequireAddRight();
     requireOpen(query);
     if (strict)
         GetServerDate();
@@ -101,6 +102,7 @@ bool TKXPopDialog::HasRecordFor(TKXQuery* query, bool strict)
 
 void TKXPopDialog::RecordEdit(TKXQuery* query, bool strict)
 {
+    RequireAddRight();
     if (!HasRecordFor(query, strict))
         return;
     if (strict)
@@ -110,6 +112,7 @@ void TKXPopDialog::RecordEdit(TKXQuery* query, bool strict)
 
 void TKXPopDialog::RecordDelete(TKXQuery* query, bool strict)
 {
+    RequireAddRight();
     if (HasRecordFor(query, strict))
         query->DeleteRecord();
 }

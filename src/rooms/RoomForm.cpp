@@ -108,9 +108,9 @@ void TRoomForm::DisableMissingCommands()
     // yet: their buttons stay off whatever the rights say.
     for (QToolButton* b : {button_delete, button_save, button_print, Button_Other})
         b->setEnabled(false);
-    // As in the editor's own buttons: changing needs the edit right besides the add right.
+    // The add right adds and changes rooms.
     button_add->setEnabled(Rights.Add);
-    button_edit->setEnabled(Rights.Add && Rights.Edit);
+    button_edit->setEnabled(Rights.Add);
     // The audit needs the verify right; the move goes with adding, so the add right.
     button_check->setEnabled(Rights.Verify);
     button_cancel->setEnabled(Rights.Add);
@@ -133,7 +133,7 @@ void TRoomForm::button_addClick()
 
 void TRoomForm::button_editClick()
 {
-    if (!Rights.Add || !Rights.Edit)
+    if (!Rights.Add)
         throw EAbort();
     OpenRoomEditor(false);
 }
@@ -167,8 +167,6 @@ void TRoomForm::button_cancelClick()
 
 TRoomForm::~TRoomForm()
 {
-    if (KXChild)
-        KXChild->FormDestroy();
     SaveSysOption(SysOption::ChargeItemPickMode, QString::number(GChargeItemPickMode));
 }
 
@@ -266,6 +264,9 @@ void TRoomForm::FormCreate()
 void TRoomForm::FormShow()
 {
     TKXDForm::FormShow();
+    // Changing a room stamps who changed it and on which working day.
+    Query->SetEditData(std::make_shared<std::vector<TEditData>>(std::vector<TEditData>{
+        {QStringLiteral("EDIT_NAME"), {}, GCurrentUserName}, {QStringLiteral("EDIT_DATE"), {}, GServerDate}}));
     DisableMissingCommands();
     PrepareQuery(*ProjectTree->QyRoomType);
     ProjectTree->EnableByAddRight(Rights.Add);

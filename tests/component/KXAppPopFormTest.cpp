@@ -74,17 +74,19 @@ TEST_P(KXAppPopFormTest, RightsComeFromTheCreatorOrTheProgram)
     handed.Rights.Add = true;
     handed.Rights.Print = true;
     handed.show();
+    // The add right adds, changes and deletes.
     EXPECT_TRUE(handed.button_add->isEnabled());
-    EXPECT_FALSE(handed.button_edit->isEnabled());
-    EXPECT_FALSE(handed.button_delete->isEnabled());
+    EXPECT_TRUE(handed.button_edit->isEnabled());
+    EXPECT_TRUE(handed.button_delete->isEnabled());
     EXPECT_TRUE(handed.Button_Print->isEnabled());
 
-    GrantRights("U1", kRoomStatusGroup, kRoomStatusProgram, {"ADD_RIGHT", "EDIT_RIGHT"});
+    GrantRights("U1", kRoomStatusGroup, kRoomStatusProgram, {"EDIT_RIGHT", "DELETE_RIGHT"});
     RoomStatusPicker looked("");
     looked.GroupName = kRoomStatusGroup;
     looked.ProgramName = kRoomStatusProgram;
     looked.show();
-    EXPECT_TRUE(looked.button_edit->isEnabled());
+    EXPECT_FALSE(looked.button_add->isEnabled());
+    EXPECT_FALSE(looked.button_edit->isEnabled());
     EXPECT_FALSE(looked.button_delete->isEnabled());
     EXPECT_FALSE(looked.Button_Print->isEnabled());
 }

@@ -1,3 +1,4 @@
+#include "foundation/Errors.h"
 #include "foundation/Globals.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/KXDataSource.h"
@@ -170,10 +171,10 @@ class KXDFormRightsTest : public KXDFormTest {};
 
 TEST_P(KXDFormRightsTest, ButtonsFollowTheRightsRow)
 {
-    // Editing and deleting need the entry right and their own one; print and audit their own.
+    // The add right ("编辑") adds, changes and deletes; print and audit need their own.
     const RightsCase cases[] = {
         {{}, false, false, false, false, false},
-        {{"ADD_RIGHT"}, true, false, false, false, false},
+        {{"ADD_RIGHT"}, true, true, true, false, false},
         {{"ADD_RIGHT", "EDIT_RIGHT", "DELETE_RIGHT"}, true, true, true, false, false},
         {{"EDIT_RIGHT", "DELETE_RIGHT"}, false, false, false, false, false},
         {{"PRINT_RIGHT", "VERIFY_RIGHT"}, false, false, false, true, true},
@@ -201,6 +202,12 @@ TEST_P(KXDFormRightsTest, ButtonsFollowTheRightsRow)
         for (const auto& [key, enabled] : keys)
             if (!enabled)
                 press(&window, key);
+        // The commands refuse by themselves, not only through their buttons.
+        if (!c.add) {
+            EXPECT_THROW(window.button_addClick(), EAbort);
+            EXPECT_THROW(window.button_editClick(), EAbort);
+            EXPECT_THROW(window.button_deleteClick(), EAbort);
+        }
         EXPECT_EQ(dialogs.opened(), 0) << what.toStdString();
         EXPECT_TRUE(boxes->boxes.empty()) << what.toStdString();
         EXPECT_EQ(window.Query->state(), DataSetState::Browse);

@@ -89,9 +89,10 @@ TEST_P(KXDataSourceTest, ButtonsFollowStateAndEachActionsOwnRight)
         QString user;
         QStringList browsing;
     } cases[] = {
-        {"CLERK", {"add", "close", "find"}},
+        // The add right ("编辑") adds, changes and deletes.
+        {"CLERK", {"add", "close", "delete", "edit", "find"}},
         {"LEAD", {"add", "check", "close", "delete", "edit", "find", "print"}},
-        // Edit and delete change records, so without the add right they stay off.
+        // The edit right is the cash desk's: without the add right nothing changes records.
         {"EDITOR", {"close", "find", "print"}},
         {"NOBODY", {"close", "find"}},
     };

@@ -233,6 +233,34 @@ TEST_P(EditRoomFormTest, AnEditIsSavedWithTheProjectPathUnlessAnotherUserComplet
     EXPECT_EQ(stored("E3", "ROOM_ID"), "101");
 }
 
+TEST_P(EditRoomFormTest, AnOccupantEditKeepsAnotherWorkstationsAuditAndMoveAndStampsTheEdit)
+{
+    GServerDate = "2026-12-26";
+    exec("UPDATE KX_ROOM_TABLE SET ROOM_ADD = ? WHERE ROOM_RECORD_ID = 'E3'", {namePath("001001")});
+    auto form = open(kEditRight);
+    current(*form, "E3");
+    dialogs.then(InEditor([&](TEditRoomForm& editor) {
+        Click(editor, "button_edit");
+        typeInto(editor, "KXDBEdit_CLIENT_NAME", "李四");
+        // Meanwhile another workstation audits the room and moves it to another project.
+        exec("UPDATE KX_ROOM_TABLE SET STATUS = '未出租', VERIFY_NAME = 'other', VERIFY_DATE = '2026-12-25', "
+             "ROOM_TYPE_ID = '003', ROOM_ORDER = '001000002', ROOM_ADD = ? WHERE ROOM_RECORD_ID = 'E3'",
+             {namePath("003")});
+        Click(editor, "button_save");
+        EXPECT_TRUE(boxes->boxes.empty()) << boxes->texts().join("|").toStdString();
+        EXPECT_FALSE(editor.SourceQuery->isEditing());
+    }));
+    QTest::mouseClick(form->button_edit, Qt::LeftButton);
+    EXPECT_EQ(stored("E3", "CLIENT_NAME"), "李四");
+    EXPECT_EQ(stored("E3", "STATUS"), "未出租");
+    EXPECT_EQ(stored("E3", "VERIFY_NAME"), "other");
+    EXPECT_EQ(stored("E3", "ROOM_TYPE_ID"), "003");
+    EXPECT_EQ(stored("E3", "ROOM_ORDER"), "001000002");
+    EXPECT_EQ(stored("E3", "ROOM_ADD"), namePath("003"));
+    EXPECT_EQ(stored("E3", "EDIT_NAME"), "U1");
+    EXPECT_TRUE(stored("E3", "EDIT_DATE").startsWith("2026-12-26"));
+}
+
 TEST_P(EditRoomFormTest, TheStatusPanelTakesTheStatusColourAndKeepsItForUnknownStatuses)
 {
     insertRoom("E9", "003", "丙9", "009000001", "旧状态");

@@ -27,6 +27,9 @@
 #include <QMenu>
 #include <QToolButton>
 #include <QTreeWidgetItemIterator>
+#include "shell/RightTicks.h"
+#include "framework/KXChild.h"
+#include "foundation/Errors.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -290,6 +293,50 @@ TEST_P(RoomFormTest, AFailedDefaultWriteIsReportedAndTheWindowListsTheFixedColum
     EXPECT_FALSE(form->Query->fieldDisplay(form->Query->fieldIndex("ROOM_ID")).visible);
 }
 
+TEST_P(RoomFormTest, TheEditBoxOfTheRightsPageAddsAndChangesRooms)
+{
+    QWidget host;
+    TKXChild lookup(&host);
+    lookup.DataBaseName = kMainDatabaseName;
+    TRightTicks ticks(lookup);
+    const QString compose =
+        SelectFirstValue(kMainDatabaseName, "SELECT COMPOSE_ID FROM SYS_COMPOSE_TABLE WHERE COMPOSE_NAME = ?", {kGroup})
+            .toString();
+    const QString program = SelectFirstValue(kMainDatabaseName,
+                                             "SELECT PROGRAM_ID FROM SYS_PROGRAM_TABLE WHERE COMPOSE_ID = ? AND "
+                                             "PROGRAM_NAME = ?",
+                                             {compose.toInt(), kProgram})
+                                .toString();
+    ASSERT_TRUE(ticks.Load("U1", compose, program));
+    ASSERT_TRUE(ticks.Enabled(CB1));
+    const std::pair<const char*, std::function<void()>> grants[] = {
+        {"编辑 ticked", [&] { ticks.SetTicked(CB1, true); }},
+        {"全选", [&] { ticks.SelectAll(); }},
+        {"编辑 unticked", [&] { ticks.SetTicked(CB1, false); }},
+    };
+    for (const auto& [what, grant] : grants) {
+        SCOPED_TRACE(what);
+        grant();
+        const bool may = ticks.Ticked(CB1);
+        auto form = open({}, FindAll());
+        ASSERT_FALSE(listed(*form).isEmpty());
+        EXPECT_EQ(form->button_add->isEnabled(), may);
+        EXPECT_EQ(form->button_edit->isEnabled(), may);
+        const int before = dialogs.opened();
+        if (may) {
+            dialogs.then([](QDialog&) { return int(QDialog::Rejected); });
+            dialogs.then([](QDialog&) { return int(QDialog::Rejected); });
+            form->button_addClick();
+            form->button_editClick();
+            EXPECT_EQ(dialogs.opened(), before + 2);  // the room editor, for a new room and for this one
+        } else {
+            EXPECT_THROW(form->button_addClick(), EAbort);
+            EXPECT_THROW(form->button_editClick(), EAbort);
+            EXPECT_EQ(dialogs.opened(), before);
+        }
+    }
+}
+
 TEST_P(RoomFormTest, CommandsWithoutTheirWindowsStayOffAndSettingsAreForSystemUsers)
 {
     const QStringList all{"ADD_RIGHT", "EDIT_RIGHT", "DELETE_RIGHT", "BROWSE_RIGHT", "PRINT_RIGHT", "VERIFY_RIGHT"};
@@ -315,12 +362,12 @@ TEST_P(RoomFormTest, CommandsWithoutTheirWindowsStayOffAndSettingsAreForSystemUs
         EXPECT_EQ(form->SpeedButtons[0]->text(), "物业图片资料");
         EXPECT_EQ(form->SpeedButtons[8]->text(), "物业报修录入编辑");
     }
-    // Adding needs the add right, changing the edit right too.
+    // The add right adds and changes rooms; the edit right is the cash desk's.
     const struct {
         QStringList rights;
         bool add, edit;
     } cases[] = {{{"BROWSE_RIGHT"}, false, false},
-                 {{"BROWSE_RIGHT", "ADD_RIGHT"}, true, false},
+                 {{"BROWSE_RIGHT", "ADD_RIGHT"}, true, true},
                  {{"BROWSE_RIGHT", "EDIT_RIGHT"}, false, false}};
     for (const auto& c : cases) {
         exec("DELETE FROM SYS_RIGHT_TABLE WHERE USE_ID = 'U1'");
