@@ -186,9 +186,18 @@ void TKXChild::FormShow()
         OnShow();
 }
 
+// Runs from the base window's destructor, when the window's own part is already gone: its handlers
+// are let go first, so that closing the datasets calls nothing of it.
 void TKXChild::FormDestroy()
 {
-    for (QObject* object : m_owner->findChildren<QObject*>()) {
+    const QList<QObject*> children = m_owner->findChildren<QObject*>();
+    for (QObject* object : children) {
+        if (auto* source = qobject_cast<TKXDataSource*>(object))
+            source->OnStateChange = nullptr;
+        else if (auto* query = dynamic_cast<TKXQuery*>(object))
+            query->DetachWindowHandlers();
+    }
+    for (QObject* object : children) {
         if (auto* dataSet = dynamic_cast<TDataSet*>(object))
             dataSet->close();
         else if (auto* grid = dynamic_cast<IKXSavesLayout*>(object))

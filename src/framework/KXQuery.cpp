@@ -41,6 +41,17 @@ QString TKXQuery::FieldText(int index) { return field(index).asString(); }
 
 // --- hooks ----------------------------------------------------------------------------------
 
+void TKXQuery::DetachWindowHandlers()
+{
+    m_formBeforeInsert = m_formBeforeEdit = m_formAfterOpen = m_formBeforePost = m_formAfterScroll = nullptr;
+    m_formUpdateError = nullptr;
+    if (!m_hooksInstalled) {
+        beforeInsert = beforeEdit = afterOpen = beforePost = afterScroll = nullptr;
+        onUpdateError = nullptr;
+    }
+    fieldControlLookup = nullptr;
+}
+
 void TKXQuery::InstallHooks()
 {
     m_hooksInstalled = true;

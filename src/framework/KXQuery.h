@@ -130,6 +130,8 @@ public:
     // Finds the control bound to a field of this query; the default looks under the owner for a
     // widget whose "dataField" property names the field and whose tag is 0, 2, 500 or 502.
     std::function<QWidget*(TKXQuery&, const QString& fieldName)> fieldControlLookup;
+    // Lets go of every handler the window gave, for a window that is being destroyed.
+    void DetachWindowHandlers();
 
     QWidget* Owner() const { return m_owner; }
 

@@ -129,11 +129,7 @@ TUserForm::TUserForm(QWidget* owner) : TKXDForm(owner)
     };
 }
 
-TUserForm::~TUserForm()
-{
-    if (KXChild)
-        KXChild->FormDestroy();
-}
+TUserForm::~TUserForm() = default;
 
 QWidget* TUserForm::buildUserPage()
 {
