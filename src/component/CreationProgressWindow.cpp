@@ -1,21 +1,22 @@
 #include "component/CreationProgressWindow.h"
 
 #include "component/KXThread.h"
-#include "foundation/DataModule.h"
+#include "foundation/TaskProgress.h"
 
 #include <algorithm>
 
 namespace {
 
-class ThreadProgress final : public CreationProgress {
+class ThreadProgress final : public TaskProgress {
 public:
-    ThreadProgress()
+    ThreadProgress(const QString& caption, bool withBar)
     {
-        m_thread.Caption = "正在建立数据库.....";
-        m_thread.SetProgressBar1(true);
+        m_thread.Caption = caption;
+        m_thread.SetProgressBar1(withBar);
         m_thread.SetBar1Position(0);
         m_thread.SetBar1Max(kBarMax);
         m_thread.Start();
+        m_thread.Cancelled();  // painted before the job blocks
     }
     ~ThreadProgress() override { m_thread.Stop(); }
 
@@ -35,5 +36,6 @@ private:
 
 void InstallCreationProgressWindow()
 {
-    SetCreationProgressFactory([] { return std::make_unique<ThreadProgress>(); });
+    SetTaskProgressFactory(
+        [](const QString& caption, bool withBar) { return std::make_unique<ThreadProgress>(caption, withBar); });
 }

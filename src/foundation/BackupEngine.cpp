@@ -1,9 +1,13 @@
 #include "foundation/BackupEngine.h"
 
+#include "foundation/BackupManifest.h"
 #include "foundation/Dialect.h"
 #include "foundation/PostgresTool.h"
-#include "foundation/schema/SchemaScript.h"
+#include "foundation/SystemHelpers.h"
+#include "foundation/schema/SchemaInspection.h"
+#include "foundation/schema/SchemaUpgrade.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -14,6 +18,7 @@ namespace {
 
 constexpr const char* kCheckConnection = "TenemoRestoreCheck";
 constexpr const char* kMaintenanceConnection = "TenemoRestoreMaintenance";
+constexpr const char* kSnapshotConnection = "TenemoBackupSnapshot";
 constexpr const char* kMaintenanceDatabase = "postgres";
 
 QString quotedName(const QString& name) { return "\"" + QString(name).replace("\"", "\"\"") + "\""; }
@@ -51,8 +56,6 @@ bool onSibling(const QSqlDatabase& db, const QString& connectionName, const QStr
     return ok;
 }
 
-bool holdsThisProgram(QSqlDatabase& db) { return InspectSchema(db.connectionName()) == SchemaState::Complete; }
-
 bool sqliteIntact(QSqlDatabase& db)
 {
     QSqlQuery query(db);
@@ -61,6 +64,51 @@ bool sqliteIntact(QSqlDatabase& db)
 }
 
 bool execOn(QSqlDatabase& db, const QString& sql) { return QSqlQuery(db).exec(sql); }
+
+// What the manifest records of a database, read on `db`.
+TBackupManifest describe(QSqlDatabase& db)
+{
+    TBackupManifest manifest;
+    manifest.engine = EngineTag(EngineOf(db));
+    manifest.schemaVersion = StoredSchemaVersion(db.connectionName());
+    manifest.rowCounts = TableRowCounts(db.connectionName());
+    return manifest;
+}
+
+bool writeSqliteData(const QSqlDatabase& db, const QString& partial, TBackupManifest& manifest)
+{
+    QSqlQuery query(db);
+    if (!query.prepare("VACUUM INTO ?"))
+        return false;
+    query.addBindValue(partial);
+    if (!query.exec())
+        return false;
+    // Described from the copy itself, which is also read through once.
+    return onSibling(db, kCheckConnection, partial, [&manifest](QSqlDatabase& copy) {
+        manifest = describe(copy);
+        return true;
+    });
+}
+
+bool writePostgresData(const QSqlDatabase& db, const QString& partial, TBackupManifest& manifest)
+{
+    // The dump and the counts read one snapshot, whatever other workstations write meanwhile.
+    return onSibling(db, kSnapshotConnection, db.databaseName(), [&](QSqlDatabase& snapshot) {
+        if (!execOn(snapshot, "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"))
+            return false;
+        QSqlQuery exported(snapshot);
+        if (!exported.exec("SELECT pg_export_snapshot()") || !exported.next())
+            return false;
+        const QString id = exported.value(0).toString();
+        manifest = describe(snapshot);
+        TPostgresTool tool(db);
+        const bool dumped = tool.run(
+            "pg_dump", {"--format=custom", "--snapshot=" + id, "--file=" + QFileInfo(partial).absoluteFilePath()},
+            db.databaseName());
+        execOn(snapshot, "COMMIT");
+        return dumped;
+    });
+}
 
 }  // namespace
 
@@ -72,18 +120,11 @@ bool WriteDatabaseBackup(const QSqlDatabase& db, const QString& file)
     QFile::remove(partial);  // left by an interrupted backup
     if (QFileInfo::exists(partial))
         return false;
-    bool written;
-    if (EngineOf(db) == SqlEngine::SQLite) {
-        QSqlQuery query(db);
-        written = query.prepare("VACUUM INTO ?");
-        query.addBindValue(partial);
-        written = written && query.exec();
-    } else {
-        TPostgresTool tool(db);
-        written = tool.run("pg_dump", {"--format=custom", "--file=" + QFileInfo(partial).absoluteFilePath()},
-                           db.databaseName());
-    }
-    written = written && QFileInfo(partial).isFile() && moveOver(partial, file);
+    TBackupManifest manifest;
+    bool written = EngineOf(db) == SqlEngine::SQLite ? writeSqliteData(db, partial, manifest)
+                                                     : writePostgresData(db, partial, manifest);
+    written = written && QFileInfo(partial).isFile() && AppendBackupManifest(partial, manifest) &&
+              moveOver(partial, file);
     if (!written)
         QFile::remove(partial);
     return written;
@@ -93,35 +134,88 @@ TRestoreStage::TRestoreStage(const QSqlDatabase& db) : m_db(db) {}
 
 TRestoreStage::~TRestoreStage() { discard(); }
 
-bool TRestoreStage::stage(const QString& backupFile)
+StageResult TRestoreStage::checkStaged(QSqlDatabase& staged, const TBackupManifest& manifest)
+{
+    if (EngineOf(staged) == SqlEngine::SQLite && !sqliteIntact(staged))
+        return StageResult::Damaged;
+    if (TableRowCounts(staged.connectionName()) != manifest.rowCounts ||
+        StoredSchemaVersion(staged.connectionName()) != manifest.schemaVersion)
+        return StageResult::Damaged;
+    if (manifest.schemaVersion == schema::ProgramSchemaVersion())
+        return InspectSchema(staged.connectionName()) == SchemaState::Complete ? StageResult::Ready
+                                                                                : StageResult::NotABackup;
+    try {
+        UpgradeSchema(staged.connectionName(), manifest.schemaVersion);
+    } catch (const EUpgradeFailed& e) {
+        m_upgradeFailure = e.reason();
+        return StageResult::UpgradeFailed;
+    }
+    return StageResult::Ready;
+}
+
+StageResult TRestoreStage::stage(const QString& backupFile)
 {
     discard();
+    m_upgradeFailure.clear();
+    m_backupVersion = 0;
     if (!QFileInfo(backupFile).isFile())
-        return false;
-    if (EngineOf(m_db) == SqlEngine::SQLite) {
-        m_staged = m_db.databaseName() + ".restore";
-        QFile::remove(m_staged);
-        if (!QFile::copy(backupFile, m_staged)) {
-            m_staged.clear();
-            return false;
-        }
-        // The check reads the copy that will be installed, not the file the user may still change.
-        return onSibling(m_db, kCheckConnection, m_staged,
-                         [](QSqlDatabase& check) { return sqliteIntact(check) && holdsThisProgram(check); });
+        return StageResult::NotABackup;
+    const SqlEngine engine = EngineOf(m_db);
+    // Everything is checked on a private copy, not on the file the user may still change.
+    QString folder = PrivateTempFolder();
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    const QString copy = engine == SqlEngine::SQLite ? m_db.databaseName() + ".restore"
+                                                     : folder + "/" + scratchName("restore-") + ".dump";
+    QFile::remove(copy);
+    if (!QFile::copy(backupFile, copy))
+        return StageResult::NotABackup;
+    (engine == SqlEngine::SQLite ? m_staged : m_archive) = copy;
+
+    TBackupManifest manifest;
+    switch (CheckAndStripManifest(copy, manifest)) {
+    case BackupCheck::Intact:
+        break;
+    case BackupCheck::NotABackup:
+        return StageResult::NotABackup;
+    case BackupCheck::Damaged:
+        return StageResult::Damaged;
+    case BackupCheck::NewerFormat:
+        return StageResult::NewerSchema;
     }
-    const QString archive = QFileInfo(backupFile).absoluteFilePath();
+    if (manifest.engine != EngineTag(engine))
+        return manifest.engine == EngineTag(SqlEngine::SQLite) || manifest.engine == EngineTag(SqlEngine::PostgreSQL)
+                   ? StageResult::OtherEngine
+                   : StageResult::NotABackup;
+    m_backupVersion = manifest.schemaVersion;
+    if (manifest.schemaVersion > schema::ProgramSchemaVersion())
+        return StageResult::NewerSchema;
+    if (manifest.schemaVersion < 1)
+        return StageResult::NotABackup;
+
+    StageResult result = StageResult::Damaged;
+    const auto check = [&](QSqlDatabase& staged) {
+        result = checkStaged(staged, manifest);
+        return true;
+    };
+    if (engine == SqlEngine::SQLite) {
+        onSibling(m_db, kCheckConnection, m_staged, check);
+        return result;
+    }
     TPostgresTool tool(m_db);
-    if (!tool.run("pg_restore", {"--list", archive}, QString()))
-        return false;
+    if (!tool.run("pg_restore", {"--list", m_archive}, QString()))
+        return StageResult::Damaged;
     const QString scratch = scratchName("tenemo_restore_");
     if (!onSibling(m_db, kMaintenanceConnection, kMaintenanceDatabase, [&scratch](QSqlDatabase& maintenance) {
             return execOn(maintenance, "CREATE DATABASE " + quotedName(scratch) + " ENCODING 'UTF8' TEMPLATE template0");
         }))
-        return false;
+        return StageResult::Damaged;
     m_staged = scratch;
-    return tool.run("pg_restore", {"--exit-on-error", "--no-owner", "--no-privileges", "--dbname=" + scratch, archive},
-                    scratch) &&
-           onSibling(m_db, kCheckConnection, scratch, holdsThisProgram);
+    if (!tool.run("pg_restore", {"--exit-on-error", "--no-owner", "--no-privileges", "--dbname=" + scratch, m_archive},
+                  scratch))
+        return StageResult::Damaged;
+    onSibling(m_db, kCheckConnection, scratch, check);
+    return result;
 }
 
 bool TRestoreStage::install(QSqlDatabase& db)
@@ -158,6 +252,10 @@ bool TRestoreStage::install(QSqlDatabase& db)
 
 void TRestoreStage::discard()
 {
+    if (!m_archive.isEmpty()) {
+        QFile::remove(m_archive);
+        m_archive.clear();
+    }
     if (m_staged.isEmpty())
         return;
     if (EngineOf(m_db) == SqlEngine::SQLite) {

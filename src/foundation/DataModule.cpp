@@ -1,12 +1,16 @@
 #include "foundation/DataModule.h"
 
 #include "foundation/ConnectionSettings.h"
+#include "foundation/DatabaseUpgrade.h"
 #include "foundation/DateHelpers.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/Globals.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/OtherWorkstations.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/TaskProgress.h"
+#include "foundation/schema/SchemaInspection.h"
 #include "foundation/schema/SchemaScript.h"
 
 #include <QApplication>
@@ -24,12 +28,33 @@ namespace {
 constexpr const char* kProbeConnection = "TenemoSQLDataBaseProbe";
 constexpr const char* kCreateQuestion =
     "不存在《DIvavuda》数据库，如果是安装后第一次运行，按[是]按钮就建立数据库，如果不是按[否]按钮";
-constexpr const char* kRebuildQuestion = "数据库结构不完整或不是本软件的版本，是否清除后重新建立数据库";
+constexpr const char* kNewerDatabase = "该数据库由更新版本的本软件建立，请使用新版本的程序";
+constexpr const char* kRebuildWithOthers =
+    "必须在没有其他人员运行本软件的情况下，才能重新建立数据库。请以下工作站先关闭本软件：\r\n";
+constexpr int kTablesNamed = 5;
 
-CreationProgressFactory& progressFactory()
+QString rebuildQuestion(qint64 records)
 {
-    static CreationProgressFactory factory;
-    return factory;
+    return QString("数据库结构不完整或不是本软件的版本，清除后重新建立数据库将丢失其中的%1条记录，"
+                   "是否清除后重新建立数据库")
+        .arg(records);
+}
+
+QString keptWithData(const SchemaInspection& found, qint64 dataRecords)
+{
+    if (found.state == SchemaState::Missing)
+        return QString("该数据库中没有本软件的数据表，却有%1条其他数据记录，本软件不会清除它。\r\n"
+                       "请检查数据库连接参数设置是否正确")
+            .arg(dataRecords);
+    QString what = "没有版本记录";
+    if (!found.missingTables.isEmpty()) {
+        what = "缺少数据表" + found.missingTables.mid(0, kTablesNamed).join("、");
+        if (found.missingTables.size() > kTablesNamed)
+            what += QString("等%1个").arg(found.missingTables.size());
+    }
+    return QString("数据库结构不完整（%1），其中有%2条数据记录，本软件不会清除它。\r\n请用备份文件恢复数据库")
+        .arg(what)
+        .arg(dataRecords);
 }
 
 QSqlDatabase addConnection(const QString& connectionName, const QString& databaseName)
@@ -65,8 +90,6 @@ QString quotedName(const QString& name) { return "\"" + QString(name).replace("\
 
 }  // namespace
 
-void SetCreationProgressFactory(CreationProgressFactory factory) { progressFactory() = std::move(factory); }
-
 TDM::TDM(QString databaseName) : m_databaseName(std::move(databaseName)) {}
 
 TDM::~TDM() { DataModuleDestroy(); }
@@ -97,7 +120,14 @@ void TDM::DataModuleCreate()
         connectionFailure();
         return;
     }
-    if (!ensureCompleteSchema()) {
+    switch (ensureCompleteSchema()) {
+    case SchemaOutcome::Ready:
+        break;
+    case SchemaOutcome::Stopped:  // its message is shown; the settings are not at fault
+        closeConnection(kMainDatabaseName);
+        GConnectFailed = true;
+        return;
+    case SchemaOutcome::Failed:
         connectionFailure();
         return;
     }
@@ -185,11 +215,8 @@ bool TDM::createDatabase()
         return false;
     }
     try {
-        std::unique_ptr<CreationProgress> progress = progressFactory() ? progressFactory()() : nullptr;
-        CreateSchema(kMainDatabaseName, [&progress](int done, int total) {
-            if (progress)
-                progress->step(done, total);
-        });
+        TBusyIndicator progress("正在建立数据库.....", true);
+        CreateSchema(kMainDatabaseName, [&progress](int done, int total) { progress.step(done, total); });
     } catch (const std::exception&) {
         ShowErrorBoxOwned(nullptr, "数据库建立过程发生错误");
         dropDatabase();  // nothing half-created stays behind
@@ -213,21 +240,57 @@ void TDM::dropDatabase()
     closeConnection(kProbeConnection);
 }
 
-bool TDM::ensureCompleteSchema()
+TDM::SchemaOutcome TDM::ensureCompleteSchema()
 {
-    SchemaState state;
+    SchemaInspection found;
     try {
-        state = InspectSchema(kMainDatabaseName);
+        found = InspectSchemaOf(kMainDatabaseName);
     } catch (const EDatabaseError&) {
-        return false;
+        return SchemaOutcome::Failed;
     }
-    if (state == SchemaState::Complete)
-        return true;
-    // Never work on half a schema: rebuild it cleanly or stop.
-    if (!AskYesNoOwned(nullptr, kRebuildQuestion))
-        return false;
+    switch (found.state) {
+    case SchemaState::Complete:
+        return SchemaOutcome::Ready;
+    case SchemaState::Newer:
+        ShowErrorBoxOwned(nullptr, kNewerDatabase);
+        return SchemaOutcome::Stopped;
+    case SchemaState::Older: {
+        QSqlDatabase db = MainDatabase();
+        return UpgradeDatabase(db, found.storedVersion) ? SchemaOutcome::Ready : SchemaOutcome::Stopped;
+    }
+    case SchemaState::Missing:
+    case SchemaState::Incomplete:
+        break;
+    }
+    return offerRebuild(found);
+}
+
+// Never work on half a schema: rebuild it when it holds nothing but what a creation writes,
+// otherwise keep it as it is and stop.
+TDM::SchemaOutcome TDM::offerRebuild(const SchemaInspection& found)
+{
+    try {
+        RecordCount records = CountRecords(kMainDatabaseName);
+        if (records.data == 0) {
+            if (!AskYesNoOwned(nullptr, rebuildQuestion(records.all)))
+                return SchemaOutcome::Failed;
+            const QStringList others = OtherWorkstations(MainDatabase());
+            if (!others.isEmpty()) {
+                ShowErrorBoxOwned(nullptr, kRebuildWithOthers + others.join("\r\n"));
+                return SchemaOutcome::Stopped;
+            }
+            // Counted again: another workstation may have written while the question was open.
+            records = CountRecords(kMainDatabaseName);
+        }
+        if (records.data > 0) {
+            ShowErrorBoxOwned(nullptr, keptWithData(found, records.data));
+            return SchemaOutcome::Stopped;
+        }
+    } catch (const EDatabaseError&) {
+        return SchemaOutcome::Failed;
+    }
     dropDatabase();
-    return createDatabase();
+    return createDatabase() ? SchemaOutcome::Ready : SchemaOutcome::Failed;
 }
 
 void TDM::compareDates()

@@ -1,22 +1,15 @@
 #pragma once
 // The data module: the program's one database connection "TenemoSQLDataBase" to the database
 // "TenemoDataBase", made at start-up. It probes the server, connects, offers to create a missing
-// database with the whole schema, and warns when the server's date differs from this machine's.
-// Any failure sets GConnectFailed, and the program entry ends the program.
+// database with the whole schema, upgrades one of an earlier schema version, refuses one of a
+// later version, and warns when the server's date differs from this machine's. A database that
+// holds data is never dropped. Any failure sets GConnectFailed, and the program entry ends the
+// program.
 
 #include <QSqlDatabase>
 #include <QString>
-#include <functional>
-#include <memory>
 
-// Shows the progress of the first-run creation; the window layer installs its progress window.
-class CreationProgress {
-public:
-    virtual ~CreationProgress() = default;
-    virtual void step(int done, int total) = 0;
-};
-using CreationProgressFactory = std::function<std::unique_ptr<CreationProgress>()>;
-void SetCreationProgressFactory(CreationProgressFactory factory);
+struct SchemaInspection;
 
 inline constexpr const char* kProgramDatabaseName = "TenemoDataBase";
 
@@ -41,7 +34,9 @@ private:
     bool CreateDatabaseIfMissing();
     bool createDatabase();
     void dropDatabase();
-    bool ensureCompleteSchema();
+    enum class SchemaOutcome { Ready, Failed, Stopped };
+    SchemaOutcome ensureCompleteSchema();
+    SchemaOutcome offerRebuild(const SchemaInspection& found);
     void compareDates();
     void connectionFailure();
 

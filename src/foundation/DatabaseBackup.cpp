@@ -3,13 +3,16 @@
 #include "foundation/ProgramTermination.h"
 
 #include "foundation/BackupEngine.h"
+#include "foundation/Errors.h"
 #include "foundation/FileNames.h"
 #include "foundation/Globals.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
+#include "foundation/OtherWorkstations.h"
 #include "foundation/Settings.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/SystemHelpers.h"
+#include "foundation/TaskProgress.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -22,7 +25,9 @@ constexpr const char* kBackupFailed = "数据库备份过程发生错误,发生�
 constexpr const char* kRestoreQuestion = "必须在没有其他人员运行本软件的情况下，才能进行数据库恢复，是否继续";
 constexpr const char* kRestoreFailed = "数据库恢复过程发生错误,发生错误的原因可能是：\r\n1.有其他人员运行本软件。\r\n";
 constexpr const char* kSystemFault = "2.系统错误的。";
-constexpr const char* kWrongFile = "2.用于恢复数据库的文件是错误的。";
+constexpr const char* kUnchanged = "\r\n当前的数据库没有改变。";
+constexpr const char* kBackupCaption = "正在备份数据库.....";
+constexpr const char* kRestoreCaption = "正在恢复数据库.....";
 // Set after a restore so that no rights look-up finds a user until the program starts again.
 constexpr const char* kNoUser = "<数据库已恢复>";
 
@@ -37,6 +42,36 @@ bool restoreFailed(const char* reason)
     ShowErrorBoxOwned(nullptr, QString(kRestoreFailed) + reason);
     RequestTermination();
     return false;
+}
+
+// Why a backup file is not restored; the current database was not touched.
+QString refusal(StageResult result, const TRestoreStage& stage)
+{
+    switch (result) {
+    case StageResult::NotABackup:
+        return QString("所选文件不是本软件的数据库备份文件，或者备份文件不完整，不能用它恢复数据库。") + kUnchanged;
+    case StageResult::OtherEngine:
+        return QString("所选备份文件属于另一种数据库，不能用它恢复当前的数据库。") + kUnchanged;
+    case StageResult::NewerSchema:
+        return QString("该备份文件由更新版本的本软件建立，请使用新版本的程序恢复。") + kUnchanged;
+    case StageResult::UpgradeFailed:
+        return QString("备份文件的数据库结构（第%1版）不能升级到本软件的版本：").arg(stage.backupVersion()) +
+               stage.upgradeFailure() + kUnchanged;
+    case StageResult::Damaged:
+    case StageResult::Ready:
+        break;
+    }
+    return QString("备份文件已经损坏，与其中记录的校验内容不符，不能用它恢复数据库。") + kUnchanged;
+}
+
+// PostgreSQL would wait for other sessions and then refuse; asking first answers at once.
+bool othersConnected(const QSqlDatabase& db)
+{
+    try {
+        return !OtherWorkstations(db).isEmpty();
+    } catch (const EDatabaseError&) {
+        return false;  // the swap itself still refuses while others are connected
+    }
 }
 
 // The chosen path of a file dialog run modally; empty when it was cancelled.
@@ -104,7 +139,12 @@ bool BackupDatabase()
     const QDateTime now = backupClock() ? backupClock()() : QDateTime::currentDateTime();
     const QString file = BackupFileName(folder, GCompanyName, now);
     // Written beside its name first, so a failure leaves an earlier backup of that name intact.
-    if (!WriteDatabaseBackup(QSqlDatabase::database(kMainDatabaseName, false), file)) {
+    bool written;
+    {
+        TBusyIndicator busy(kBackupCaption);
+        written = WriteDatabaseBackup(QSqlDatabase::database(kMainDatabaseName, false), file);
+    }
+    if (!written) {
         ShowErrorBoxOwned(nullptr, kBackupFailed);
         return false;
     }
@@ -126,11 +166,28 @@ bool RestoreDatabase(QSqlDatabase& db)
     if (!AskYesNoOwned(nullptr, "如果进行恢复操作，备份文件以后进行的数据库操作的数据会丢失，是否用文件：\"" + file +
                                     "\" 恢复数据库"))
         return false;
+    if (othersConnected(db))
+        return restoreFailed(kSystemFault);
     // The current database stays untouched until the backup has been read and checked in full.
     TRestoreStage stage(db);
-    if (!stage.stage(file))
-        return restoreFailed(kWrongFile);
-    if (!stage.install(db)) {
+    StageResult staged;
+    {
+        TBusyIndicator busy(kRestoreCaption);
+        staged = stage.stage(file);
+    }
+    if (staged != StageResult::Ready) {
+        ShowErrorBoxOwned(nullptr, refusal(staged, stage));
+        RequestTermination();
+        return false;
+    }
+    if (othersConnected(db))
+        return restoreFailed(kSystemFault);
+    bool installed;
+    {
+        TBusyIndicator busy(kRestoreCaption);
+        installed = stage.install(db);
+    }
+    if (!installed) {
         ReopenConnection(db);
         return restoreFailed(kSystemFault);
     }

@@ -12,8 +12,10 @@
 // the backup was written.
 bool BackupDatabase();
 
-// Asks for a backup file, checks it and puts its database in place of the connection's; true when
-// the restore and the reconnection succeeded. A failure after the user's last confirmation ends
+// Asks for a backup file, checks it against its manifest and puts its database (upgraded when it
+// is of an earlier schema version) in place of the connection's; true when the restore and the
+// reconnection succeeded. On PostgreSQL it is refused at once while other workstations are
+// connected. A failure after the user's last confirmation ends
 // the program through RequestTermination.
 bool RestoreDatabase(QSqlDatabase& db);
 

@@ -1,8 +1,13 @@
+#include "foundation/BackupManifest.h"
 #include "foundation/ConnectionSettings.h"
 #include "foundation/DataModule.h"
+#include "foundation/DatabaseUpgrade.h"
 #include "foundation/Globals.h"
+#include "foundation/Settings.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/schema/SchemaInspection.h"
 #include "foundation/schema/SchemaScript.h"
+#include "support/SchemaUpgradeFixture.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TestDatabase.h"
 
@@ -18,6 +23,8 @@ namespace {
 constexpr const char* kCreateQuestion =
     "不存在《DIvavuda》数据库，如果是安装后第一次运行，按[是]按钮就建立数据库，如果不是按[否]按钮 ?";
 constexpr const char* kFailure = "不能连接数据库，程序不能运行，请检查数据库连接参数设置是否正确";
+constexpr const char* kNewer = "该数据库由更新版本的本软件建立，请使用新版本的程序";
+constexpr const char* kOtherConnection = "dm_other_workstation";
 
 // Starts the data module against a scratch server location of the engine under test.
 class DataModuleTest : public ::testing::TestWithParam<Engine> {
@@ -25,6 +32,10 @@ protected:
     void SetUp() override
     {
         qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
+        m_backups = m_folder.path() + "/backups/";
+        QDir().mkpath(m_backups);
+        WriteRegString(kBackupFolderValue, m_backups);
+        GConnectFailed = false;
         m_name = "tenemo_dm_" + QUuid::createUuid().toString(QUuid::Id128).left(10);
         if (GetParam() == Engine::SQLite) {
             GDatabaseEngine = DatabaseEngine::SQLite;
@@ -37,15 +48,12 @@ protected:
     }
     void TearDown() override
     {
+        closeOtherWorkstation();
+        GConnectFailed = false;
         TDM cleanup(m_name);
         cleanup.DataModuleDestroy();
-        if (GetParam() == Engine::PostgreSQL) {
-            QSqlDatabase admin = OpenTestConnection(Engine::PostgreSQL, "postgres", "dm_admin");
-            QSqlQuery(admin).exec("DROP DATABASE IF EXISTS \"" + m_name + "\"");
-            admin.close();
-            admin = QSqlDatabase();
-            QSqlDatabase::removeDatabase("dm_admin");
-        }
+        if (GetParam() == Engine::PostgreSQL)
+            onServer("DROP DATABASE IF EXISTS \"" + m_name + "\"");
         qunsetenv("XDG_CONFIG_HOME");
     }
     int tableCount()
@@ -53,9 +61,78 @@ protected:
         return SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM SYS_SCHEMA_VERSION_TABLE").toInt();
     }
 
+    // Runs a statement on the PostgreSQL server's maintenance database.
+    bool onServer(const QString& sql)
+    {
+        bool ok;
+        {
+            QSqlDatabase admin = OpenTestConnection(Engine::PostgreSQL, "postgres", "dm_admin");
+            ok = QSqlQuery(admin).exec(sql);
+            admin.close();
+        }
+        QSqlDatabase::removeDatabase("dm_admin");
+        return ok;
+    }
+
+    // The program's first run, answered with yes, and three rooms; the connection is closed again.
+    void createWithRooms()
+    {
+        ScopedPresenter boxes;
+        boxes->answer(true);
+        TDM dm(m_name);
+        dm.DataModuleCreate();
+        ASSERT_FALSE(GConnectFailed);
+        for (const auto& [id, name] : {std::pair{"R001", "张三"}, {"R002", "O'Neil 李"}, {"R003", "王五"}})
+            ASSERT_TRUE(ExecSqlText(kMainDatabaseName,
+                                    "INSERT INTO KX_ROOM_TABLE (ROOM_RECORD_ID, ROOM_TYPE_ID, CLIENT_NAME) VALUES (?, ?, ?)",
+                                    {id, "G001", name}));
+        m_rooms = rooms();
+        ASSERT_EQ(m_rooms.size(), 3);
+    }
+
+    // Runs a statement on the program database while the program is not running.
+    void execDirect(const QString& sql)
+    {
+        {
+            QSqlDatabase db = OpenTestConnection(GetParam(), location(), "dm_direct");
+            EXPECT_TRUE(QSqlQuery(db).exec(sql)) << sql.toStdString();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("dm_direct");
+    }
+
+    QString location() const
+    {
+        return GetParam() == Engine::SQLite ? QDir(m_folder.path()).filePath(m_name + ".db") : m_name;
+    }
+
+    QStringList rooms() const
+    {
+        QStringList rows;
+        QSqlQuery query(QSqlDatabase::database(kMainDatabaseName, false));
+        if (!query.exec("SELECT ROOM_RECORD_ID, CLIENT_NAME FROM KX_ROOM_TABLE ORDER BY ROOM_RECORD_ID"))
+            return {"<no rooms table>"};
+        while (query.next())
+            rows << query.value(0).toString() + "|" + query.value(1).toString();
+        return rows;
+    }
+
+    QStringList backups() const { return QDir(m_backups).entryList(QDir::Files); }
+
+    void openOtherWorkstation() { OpenTestConnection(Engine::PostgreSQL, m_name, kOtherConnection); }
+    void closeOtherWorkstation()
+    {
+        if (!QSqlDatabase::contains(kOtherConnection))
+            return;
+        QSqlDatabase::database(kOtherConnection, false).close();
+        QSqlDatabase::removeDatabase(kOtherConnection);
+    }
+
     QTemporaryDir m_config;
     QTemporaryDir m_folder;
     QString m_name;
+    QString m_backups;
+    QStringList m_rooms;
 };
 
 TEST_P(DataModuleTest, FirstRunCreatesTheDatabaseAndTheSecondStartJustConnects)
@@ -94,31 +171,252 @@ TEST_P(DataModuleTest, DecliningTheCreationFailsTheConnection)
     }
 }
 
-TEST_P(DataModuleTest, HalfSchemaIsRebuiltCleanlyOrRefused)
+// A database that holds nothing but what a creation writes may be rebuilt after the question.
+TEST_P(DataModuleTest, AnIncompleteEmptyDatabaseIsRebuiltAfterTheQuestion)
 {
+    struct Case {
+        const char* name;
+        bool fromScratch;   // a database without any table, else one without its version row
+        bool answer;
+    };
+    for (const Case& c : {Case{"no version row, declined", false, false}, Case{"no version row", false, true},
+                          Case{"no tables", true, true}}) {
+        SCOPED_TRACE(c.name);
+        GConnectFailed = false;
+        if (c.fromScratch) {
+            QFile::remove(location());
+            if (GetParam() == Engine::SQLite) {
+                execDirect("SELECT 1");  // opening creates an empty file
+            } else {
+                onServer("DROP DATABASE IF EXISTS \"" + m_name + "\"");
+                ASSERT_TRUE(onServer("CREATE DATABASE \"" + m_name + "\""));
+            }
+        } else {
+            {
+                ScopedPresenter first;
+                first->answer(true);
+                TDM dm(m_name);
+                dm.DataModuleCreate();
+                ASSERT_FALSE(GConnectFailed);
+            }
+            execDirect("DELETE FROM SYS_SCHEMA_VERSION_TABLE");
+        }
+        ScopedPresenter boxes;
+        ScopedModalScript dialogs;
+        boxes->answer(c.answer);
+        TDM dm(m_name);
+        dm.DataModuleCreate();
+        const QString question = boxes->texts().value(0);
+        EXPECT_TRUE(question.startsWith("数据库结构不完整或不是本软件的版本，清除后重新建立数据库将丢失其中的"))
+            << question.toStdString();
+        EXPECT_TRUE(question.endsWith("条记录，是否清除后重新建立数据库 ?")) << question.toStdString();
+        // An empty database loses nothing; the seed rows of a schema are counted.
+        EXPECT_EQ(question.contains("其中的0条记录"), c.fromScratch);
+        EXPECT_EQ(GConnectFailed, !c.answer);
+        if (c.answer) {
+            EXPECT_EQ(InspectSchema(kMainDatabaseName), SchemaState::Complete);
+        }
+    }
+}
+
+// Whatever the answer, a database with data is never dropped.
+TEST_P(DataModuleTest, ADatabaseWithDataIsNeverDropped)
+{
+    struct Case {
+        const char* name;
+        const char* damage;
+        const char* shown;  // part of the message
+    };
+    const Case cases[] = {
+        {"a missing table", "DROP TABLE KX_ROOM_NOTE_TABLE", "缺少数据表KX_ROOM_NOTE_TABLE"},
+        {"no version row", "DELETE FROM SYS_SCHEMA_VERSION_TABLE", "没有版本记录"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GConnectFailed = false;
+        createWithRooms();
+        execDirect(c.damage);
+        ScopedPresenter boxes;
+        ScopedModalScript dialogs;
+        boxes->answer(true);
+        boxes->answer(true);
+        {
+            TDM dm(m_name);
+            dm.DataModuleCreate();
+            EXPECT_TRUE(GConnectFailed);
+        }
+        ASSERT_EQ(boxes->boxes.size(), 1u);
+        EXPECT_EQ(boxes->last().kind, BoxKind::Error);
+        EXPECT_TRUE(boxes->last().text.contains(c.shown)) << boxes->last().text.toStdString();
+        EXPECT_TRUE(boxes->last().text.contains("其中有3条数据记录，本软件不会清除它"));
+        EXPECT_EQ(dialogs.opened(), 0);
+        {
+            QSqlDatabase db = OpenTestConnection(GetParam(), location(), kMainDatabaseName);
+            EXPECT_EQ(rooms(), m_rooms);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(kMainDatabaseName);
+        TDM cleanup(m_name);
+        cleanup.DataModuleDestroy();
+        if (GetParam() == Engine::PostgreSQL) {
+            onServer("DROP DATABASE IF EXISTS \"" + m_name + "\"");
+        } else {
+            QFile::remove(location());
+        }
+    }
+
+    // Another program's tables with rows: nothing of this program's, and still not dropped.
+    GConnectFailed = false;
+    if (GetParam() == Engine::PostgreSQL) {
+        ASSERT_TRUE(onServer("CREATE DATABASE \"" + m_name + "\""));
+    }
+    execDirect("CREATE TABLE OTHER_PROGRAM_TABLE (X INTEGER)");
+    execDirect("INSERT INTO OTHER_PROGRAM_TABLE (X) VALUES (1)");
     ScopedPresenter boxes;
+    ScopedModalScript dialogs;
+    boxes->answer(true);
     {
         TDM dm(m_name);
-        boxes->answer(true);
         dm.DataModuleCreate();
-        ASSERT_FALSE(GConnectFailed);
-        ASSERT_TRUE(ExecSqlText(kMainDatabaseName, "DELETE FROM SYS_SCHEMA_VERSION_TABLE"));
-        ASSERT_TRUE(ExecSqlText(kMainDatabaseName, "INSERT INTO SYS_ID_TABLE (NAME_ID, AUTO_ID) VALUES ('old', 'x')"));
     }
+    EXPECT_TRUE(GConnectFailed);
+    EXPECT_TRUE(boxes->last().text.startsWith("该数据库中没有本软件的数据表，却有1条其他数据记录")) << boxes->last().text.toStdString();
+    QSqlDatabase db = OpenTestConnection(GetParam(), location(), "dm_direct");
+    EXPECT_EQ(SelectFirstValue("dm_direct", "SELECT COUNT(*) FROM OTHER_PROGRAM_TABLE").toInt(), 1);
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase("dm_direct");
+}
+
+TEST_P(DataModuleTest, AnOlderDatabaseIsBackedUpAndUpgradedKeepingEveryRow)
+{
+    createWithRooms();
+    ScopedUpgradeSteps steps({PassingUpgradeStep()});
+    ScopedPresenter boxes;
+    ScopedProgressRecorder progress;
+    TDM dm(m_name);
+    dm.DataModuleCreate();
+    ASSERT_FALSE(GConnectFailed);
+    EXPECT_EQ(StoredSchemaVersion(kMainDatabaseName), 2);
+    EXPECT_EQ(rooms(), m_rooms);
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_ROOM_TABLE WHERE UPGRADE_MARK = 'v2'").toInt(), 3);
+
+    // The backup was taken first, of version 1 with its rooms, and is named for the upgrade.
+    const QStringList files = backups();
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files[0].startsWith("物业管理网络版")) << files[0].toStdString();
+    EXPECT_TRUE(files[0].endsWith("升级前备份文件(第1版)")) << files[0].toStdString();
+    const QString copy = m_folder.path() + "/checked";
+    ASSERT_TRUE(QFile::copy(m_backups + files[0], copy));
+    TBackupManifest manifest;
+    ASSERT_EQ(CheckAndStripManifest(copy, manifest), BackupCheck::Intact);
+    EXPECT_EQ(manifest.schemaVersion, 1);
+    EXPECT_EQ(manifest.rowCounts.value("KX_ROOM_TABLE"), 3);
+    EXPECT_FALSE(manifest.rowCounts.contains("UPGRADE_TEST_TABLE"));
+
+    ASSERT_EQ(progress.shown().size(), 1);
+    EXPECT_EQ(progress.shown()[0].caption, "正在升级数据库.....");
+    EXPECT_TRUE(progress.shown()[0].withBar);
+    EXPECT_EQ(progress.shown()[0].steps, (QList<QPair<int, int>>{{1, 1}}));
+    EXPECT_TRUE(boxes->last().text.startsWith("数据库已从第1版升级到第2版，升级前的备份保存在：\r\n" + m_backups + files[0]))
+        << boxes->last().text.toStdString();
+}
+
+TEST_P(DataModuleTest, AFailedUpgradeLeavesVersionOneAndKeepsTheBackup)
+{
+    createWithRooms();
+    ScopedUpgradeSteps steps({PassingUpgradeStep(), FailingUpgradeStep()});
+    ScopedPresenter boxes;
+    ScopedModalScript dialogs;
     {
-        ScopedModalScript dialogs;
-        boxes->answer(false);
-        TDM refused(m_name);
-        refused.DataModuleCreate();
+        TDM dm(m_name);
+        dm.DataModuleCreate();
         EXPECT_TRUE(GConnectFailed);
     }
-    GConnectFailed = false;
+    EXPECT_EQ(dialogs.opened(), 0);  // the settings are not at fault
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    const QString text = boxes->last().text;
+    EXPECT_TRUE(text.startsWith(QString("数据库升级过程发生错误，从第2版到第3版（") + kFailingStepTitle + "）的升级没有完成"))
+        << text.toStdString();
+    ASSERT_EQ(backups().size(), 1);
+    EXPECT_TRUE(text.endsWith(m_backups + backups()[0]));
+
+    QSqlDatabase db = OpenTestConnection(GetParam(), location(), kMainDatabaseName);
+    EXPECT_EQ(StoredSchemaVersion(kMainDatabaseName), 1);
+    EXPECT_EQ(rooms(), m_rooms);
+    EXPECT_FALSE(QSqlQuery(db).exec("SELECT UPGRADE_MARK FROM KX_ROOM_TABLE"));
+}
+
+TEST_P(DataModuleTest, ANewerDatabaseIsRefusedAndUnchanged)
+{
+    createWithRooms();
+    execDirect("UPDATE SYS_SCHEMA_VERSION_TABLE SET SCHEMA_VERSION = 9");
+    ScopedPresenter boxes;
+    ScopedModalScript dialogs;
     boxes->answer(true);
-    TDM rebuilt(m_name);
-    rebuilt.DataModuleCreate();
+    {
+        TDM dm(m_name);
+        dm.DataModuleCreate();
+        EXPECT_TRUE(GConnectFailed);
+    }
+    EXPECT_EQ(boxes->texts(), QStringList{kNewer});
+    EXPECT_EQ(dialogs.opened(), 0);
+    EXPECT_TRUE(backups().isEmpty());
+    QSqlDatabase db = OpenTestConnection(GetParam(), location(), kMainDatabaseName);
+    EXPECT_EQ(StoredSchemaVersion(kMainDatabaseName), 9);
+    EXPECT_EQ(rooms(), m_rooms);
+    EXPECT_EQ(MissingTables(kMainDatabaseName), QStringList());
+}
+
+TEST_P(DataModuleTest, UpgradeWaitsForOtherWorkstationsAndASecondUpgrade)
+{
+    if (GetParam() != Engine::PostgreSQL)
+        GTEST_SKIP() << "only a shared server has other workstations";
+    createWithRooms();
+    ScopedUpgradeSteps steps({PassingUpgradeStep()});
+    ScopedModalScript dialogs;
+
+    // Another workstation holds the upgrade's lock: it is upgrading now.
+    openOtherWorkstation();
+    {
+        QSqlQuery lock(QSqlDatabase::database(kOtherConnection, false));
+        lock.prepare("SELECT pg_advisory_lock(?)");
+        lock.addBindValue(UpgradeLockKey());
+        ASSERT_TRUE(lock.exec());
+    }
+    {
+        ScopedPresenter boxes;
+        TDM dm(m_name);
+        dm.DataModuleCreate();
+        EXPECT_TRUE(GConnectFailed);
+        EXPECT_EQ(boxes->texts(), QStringList{"另一台工作站正在升级数据库，请等它完成后再运行本软件"});
+    }
+    closeOtherWorkstation();
+
+    // Another workstation is connected: refused, and it is named.
+    GConnectFailed = false;
+    openOtherWorkstation();
+    {
+        ScopedPresenter boxes;
+        TDM dm(m_name);
+        dm.DataModuleCreate();
+        EXPECT_TRUE(GConnectFailed);
+        ASSERT_EQ(boxes->boxes.size(), 1u);
+        EXPECT_TRUE(boxes->last().text.contains("请以下工作站先关闭本软件，再重新运行：\r\n本机（数据库用户 postgres）"))
+            << boxes->last().text.toStdString();
+    }
+    EXPECT_TRUE(backups().isEmpty());
+    EXPECT_EQ(SelectFirstValue(kOtherConnection, "SELECT MAX(SCHEMA_VERSION) FROM SYS_SCHEMA_VERSION_TABLE").toInt(), 1);
+    closeOtherWorkstation();
+
+    // Once it has gone the upgrade runs.
+    GConnectFailed = false;
+    ScopedPresenter boxes;
+    TDM dm(m_name);
+    dm.DataModuleCreate();
     EXPECT_FALSE(GConnectFailed);
-    EXPECT_EQ(InspectSchema(kMainDatabaseName), SchemaState::Complete);
-    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM SYS_ID_TABLE WHERE NAME_ID = 'old'").toInt(), 0);
+    EXPECT_EQ(StoredSchemaVersion(kMainDatabaseName), 2);
+    EXPECT_EQ(rooms(), m_rooms);
 }
 
 TEST_P(DataModuleTest, UnreachableServerFails)

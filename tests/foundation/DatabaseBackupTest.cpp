@@ -1,4 +1,5 @@
 #include "foundation/BackupEngine.h"
+#include "foundation/BackupManifest.h"
 #include "foundation/DatabaseBackup.h"
 #include "foundation/ProgramTermination.h"
 #include "foundation/FileNames.h"
@@ -6,13 +7,17 @@
 #include "foundation/PostgresTool.h"
 #include "foundation/Settings.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/schema/SchemaInspection.h"
 #include "foundation/schema/SchemaScript.h"
 #include "support/SchemaDatabase.h"
+#include "support/SchemaUpgradeFixture.h"
 #include "support/ScriptedPresenter.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -23,8 +28,12 @@ const QDateTime kNoon(QDate(2026, 3, 4), QTime(12, 5, 30));
 constexpr const char* kBackupQuestion =
     "数据备份必须在装数据库的服务器电脑上作,必须在没有其他人员运行本软件的情况下，才能进行数据库备份，是否继续 ?";
 constexpr const char* kBackupFailed = "数据库备份过程发生错误,发生错误的原因可能是：\r\n1.有其他人员运行本软件。\r\n2.磁盘空间不够。";
-constexpr const char* kWrongFile =
-    "数据库恢复过程发生错误,发生错误的原因可能是：\r\n1.有其他人员运行本软件。\r\n2.用于恢复数据库的文件是错误的。";
+constexpr const char* kOthersRunning =
+    "数据库恢复过程发生错误,发生错误的原因可能是：\r\n1.有其他人员运行本软件。\r\n2.系统错误的。";
+constexpr const char* kNotABackup =
+    "所选文件不是本软件的数据库备份文件，或者备份文件不完整，不能用它恢复数据库。\r\n当前的数据库没有改变。";
+constexpr const char* kDamaged = "备份文件已经损坏，与其中记录的校验内容不符，不能用它恢复数据库。\r\n当前的数据库没有改变。";
+constexpr const char* kNewerBackup = "该备份文件由更新版本的本软件建立，请使用新版本的程序恢复。\r\n当前的数据库没有改变。";
 
 QByteArray readFile(const QString& path)
 {
@@ -69,6 +78,17 @@ protected:
         SetBackupClock({});
         qunsetenv("XDG_CONFIG_HOME");
         SchemaDatabaseTest::TearDown();
+    }
+
+    // No staged copy of a refused backup is left behind.
+    void expectNothingStaged()
+    {
+        if (engine() == Engine::SQLite) {
+            EXPECT_FALSE(QFile::exists(database().location() + ".restore"));
+        } else {
+            EXPECT_EQ(SelectFirstValue(kMainDatabaseName,
+                                       "SELECT COUNT(*) FROM pg_database WHERE datname LIKE 'tenemo_restore_%'").toInt(), 0);
+        }
     }
 
     QString backupFile() const { return BackupFileName(m_folder, GCompanyName, kNoon); }
@@ -193,19 +213,156 @@ TEST_P(DatabaseBackupTest, DamagedOrForeignFilesAreRefusedBeforeAnythingIsReplac
         const int endedBefore = m_ended;
         boxes->boxes.clear();
         EXPECT_FALSE(restoreFrom(*boxes, file));
-        EXPECT_EQ(boxes->last().text, kWrongFile);
+        EXPECT_EQ(boxes->last().text, kNotABackup);
         EXPECT_EQ(m_ended, endedBefore + 1);
         EXPECT_TRUE(db().isOpen());
         EXPECT_EQ(optionRows(), current);
         exec("UPDATE SYS_ID_TABLE SET AUTO_ID = NULL WHERE NAME_ID = ?", {"空值"});
     }
     EXPECT_EQ(optionRows(), before);
-    if (engine() == Engine::SQLite) {
-        EXPECT_FALSE(QFile::exists(database().location() + ".restore"));
-    } else {
-        EXPECT_EQ(SelectFirstValue(kMainDatabaseName,
-                                   "SELECT COUNT(*) FROM pg_database WHERE datname LIKE 'tenemo_restore_%'").toInt(), 0);
+    expectNothingStaged();
+}
+
+// One changed byte anywhere in the file, in its data, its manifest or the manifest's guard.
+TEST_P(DatabaseBackupTest, ABackupWithOneByteChangedAnywhereIsRefused)
+{
+    ScopedPresenter boxes;
+    ASSERT_TRUE(backUp(*boxes));
+    const QByteArray good = readFile(backupFile());
+    ASSERT_GT(good.size(), 200);
+    exec("INSERT INTO SYS_ID_TABLE (NAME_ID, AUTO_ID) VALUES (?, ?)", {"备份以后", "x"});
+    const QStringList current = optionRows();
+
+    const qsizetype size = good.size();
+    QList<qsizetype> positions{0, 17, size / 3, size / 2, size - 300, size - 100, size - 49, size - 30, size - 9, size - 1};
+    QList<QPair<QString, QByteArray>> files;
+    for (qsizetype at : positions) {
+        QByteArray changed = good;
+        changed[at] = static_cast<char>(changed[at] ^ 0x01);
+        files.append({QString("byte %1 of %2").arg(at).arg(size), changed});
     }
+    // 64 bytes inverted in the middle of the data still read as a sound database file.
+    QByteArray inverted = good;
+    for (qsizetype i = size / 2 - 32; i < size / 2 + 32; ++i)
+        inverted[i] = static_cast<char>(~inverted[i]);
+    files.append({"64 bytes inverted", inverted});
+    files.append({"one byte more", good + QByteArray(1, '\0')});
+    files.append({"cut by one byte", good.left(size - 1)});
+
+    const QString path = m_scratch.path() + "/changed";
+    for (const auto& [what, bytes] : files) {
+        SCOPED_TRACE(what.toStdString());
+        writeFile(path, bytes);
+        boxes->boxes.clear();
+        EXPECT_FALSE(restoreFrom(*boxes, path));
+        EXPECT_TRUE(boxes->last().text == kDamaged || boxes->last().text == kNotABackup)
+            << boxes->last().text.toStdString();
+        EXPECT_TRUE(db().isOpen());
+        EXPECT_EQ(optionRows(), current);
+    }
+    expectNothingStaged();
+
+    // The untouched file still restores.
+    ASSERT_TRUE(restoreFrom(*boxes, backupFile()));
+    EXPECT_FALSE(optionRows().contains("备份以后|x"));
+}
+
+TEST_P(DatabaseBackupTest, TheManifestDescribesTheData)
+{
+    ScopedPresenter boxes;
+    ScopedProgressRecorder progress;
+    ASSERT_TRUE(backUp(*boxes));
+    EXPECT_EQ(progress.captions(), QStringList{"正在备份数据库....."});
+    const QString copy = m_scratch.path() + "/copy";
+    ASSERT_TRUE(QFile::copy(backupFile(), copy));
+    TBackupManifest manifest;
+    ASSERT_EQ(CheckAndStripManifest(copy, manifest), BackupCheck::Intact);
+    EXPECT_EQ(manifest.formatVersion, 1);
+    EXPECT_EQ(manifest.schemaVersion, 1);
+    EXPECT_EQ(manifest.engine, engine() == Engine::SQLite ? "sqlite" : "postgresql");
+    EXPECT_EQ(manifest.rowCounts, TableRowCounts(kMainDatabaseName));
+    EXPECT_EQ(manifest.rowCounts.value("SYS_ID_TABLE"),
+              SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM SYS_ID_TABLE").toLongLong());
+    EXPECT_EQ(manifest.dataSize, QFileInfo(copy).size());
+    EXPECT_EQ(manifest.dataSha256.size(), 64);
+    if (engine() == Engine::SQLite)
+        EXPECT_TRUE(readFile(copy).startsWith("SQLite format 3"));
+    else
+        EXPECT_TRUE(readFile(copy).startsWith("PGDMP"));
+    // Stripped once, the copy is no backup any more.
+    EXPECT_EQ(CheckAndStripManifest(copy, manifest), BackupCheck::NotABackup);
+}
+
+TEST_P(DatabaseBackupTest, AnOlderBackupIsRestoredAndUpgraded)
+{
+    ScopedPresenter boxes;
+    ASSERT_TRUE(backUp(*boxes));
+    const QStringList before = optionRows();
+    ScopedUpgradeSteps steps({PassingUpgradeStep()});
+    UpgradeSchema(kMainDatabaseName, 1);
+    exec("INSERT INTO SYS_ID_TABLE (NAME_ID, AUTO_ID) VALUES (?, ?)", {"升级以后", "x"});
+
+    ScopedProgressRecorder progress;
+    ASSERT_TRUE(restoreFrom(*boxes, backupFile()));
+    EXPECT_EQ(boxes->last().text, "数据库成功恢复,请关闭软件后再打开软件");
+    EXPECT_TRUE(progress.captions().contains("正在恢复数据库....."));
+    EXPECT_EQ(optionRows(), before);
+    EXPECT_EQ(StoredSchemaVersion(kMainDatabaseName), 2);
+    EXPECT_EQ(InspectSchema(kMainDatabaseName), SchemaState::Complete);
+    EXPECT_TRUE(QSqlQuery(db()).exec("SELECT UPGRADE_MARK FROM KX_ROOM_TABLE"));
+}
+
+TEST_P(DatabaseBackupTest, ABackupOfANewerVersionOrWhoseUpgradeFailsIsRefused)
+{
+    ScopedPresenter boxes;
+    {
+        ScopedUpgradeSteps steps({PassingUpgradeStep()});
+        UpgradeSchema(kMainDatabaseName, 1);
+        ASSERT_TRUE(backUp(*boxes));
+    }
+    exec("UPDATE SYS_SCHEMA_VERSION_TABLE SET SCHEMA_VERSION = 1");
+    exec("INSERT INTO SYS_ID_TABLE (NAME_ID, AUTO_ID) VALUES (?, ?)", {"之后", "x"});
+    const QStringList current = optionRows();
+    EXPECT_FALSE(restoreFrom(*boxes, backupFile()));
+    EXPECT_EQ(boxes->last().text, kNewerBackup);
+    EXPECT_EQ(optionRows(), current);
+
+    // A version 1 backup under steps that fail on the way to version 3.
+    const QString older = backupFile() + " 1";
+    {
+        boxes->answer(true);
+        boxes->answer(true);
+        SetBackupClock([] { return kNoon.addSecs(60); });
+        ASSERT_TRUE(BackupDatabase());
+        ASSERT_TRUE(QFile::rename(BackupFileName(m_folder, GCompanyName, kNoon.addSecs(60)), older));
+    }
+    ScopedUpgradeSteps steps({PassingUpgradeStep(), FailingUpgradeStep()});
+    EXPECT_FALSE(restoreFrom(*boxes, older));
+    EXPECT_TRUE(boxes->last().text.startsWith("备份文件的数据库结构（第1版）不能升级到本软件的版本："))
+        << boxes->last().text.toStdString();
+    EXPECT_EQ(optionRows(), current);
+    EXPECT_EQ(StoredSchemaVersion(kMainDatabaseName), 1);
+    expectNothingStaged();
+}
+
+TEST_P(DatabaseBackupTest, RestoreWithAnotherWorkstationConnectedIsRefusedAtOnce)
+{
+    if (engine() != Engine::PostgreSQL)
+        GTEST_SKIP() << "only a shared server has other workstations";
+    ScopedPresenter boxes;
+    ASSERT_TRUE(backUp(*boxes));
+    exec("INSERT INTO SYS_ID_TABLE (NAME_ID, AUTO_ID) VALUES (?, ?)", {"之后", "x"});
+    const QStringList current = optionRows();
+    QSqlDatabase other = database().openSecondConnection("backup_other_workstation");
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(restoreFrom(*boxes, backupFile()));
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(boxes->last().text, kOthersRunning);
+    EXPECT_EQ(m_ended, 1);
+    EXPECT_EQ(optionRows(), current);
+    EXPECT_TRUE(QSqlQuery(other).exec("SELECT 1"));
+    expectNothingStaged();
 }
 
 TEST_P(DatabaseBackupTest, FailedBackupKeepsTheEarlierFileAndReports)

@@ -3,6 +3,7 @@
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/schema/SchemaCatalogue.h"
+#include "foundation/schema/SchemaInspection.h"
 #include "foundation/schema/SchemaScript.h"
 #include "support/SchemaDatabase.h"
 

@@ -3,7 +3,6 @@
 #include "foundation/Errors.h"
 #include "foundation/schema/CatalogueParts.h"
 
-#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -214,26 +213,4 @@ void CreateSchema(const QString& connectionName, const SchemaProgress& progress)
             progress(i + 1, total);
     }
     transaction.commit();
-}
-
-SchemaState InspectSchema(const QString& connectionName)
-{
-    const QSqlDatabase db = QSqlDatabase::database(connectionName, false);
-    QSet<QString> existing;
-    for (const QString& name : db.tables())
-        existing.insert(name.toUpper());
-    if (existing.contains(QString(schema::kSchemaVersionTable).toUpper())) {
-        QSqlQuery query(db);
-        query.prepare(QString("SELECT COUNT(*) FROM %1 WHERE SCHEMA_VERSION = ?").arg(schema::kSchemaVersionTable));
-        query.addBindValue(schema::kSchemaVersion);
-        if (!query.exec())
-            throw EDatabaseError(query.lastError(), query.lastQuery());
-        if (query.next() && query.value(0).toInt() > 0)
-            return SchemaState::Complete;
-    }
-    for (const schema::TableDef& t : schema::SchemaTables()) {
-        if (existing.contains(t.name.toUpper()))
-            return SchemaState::Incomplete;
-    }
-    return SchemaState::Missing;
 }

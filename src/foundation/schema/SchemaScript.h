@@ -28,11 +28,3 @@ using SchemaProgress = std::function<void(int step, int total)>;
 // Creates the whole schema on the open connection in one transaction. On a failure nothing is
 // left behind and EDatabaseError is thrown.
 void CreateSchema(const QString& connectionName, const SchemaProgress& progress = {});
-
-enum class SchemaState {
-    Missing,     // none of the catalogue's tables
-    Incomplete,  // some tables, but no row of this program's schema version
-    Complete,
-};
-
-SchemaState InspectSchema(const QString& connectionName);

@@ -1,0 +1,31 @@
+#pragma once
+// The progress window of long database jobs (creation, upgrade, backup, restore). The window layer
+// installs the factory; without one only the busy cursor shows.
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class TaskProgress {
+public:
+    virtual ~TaskProgress() = default;
+    virtual void step(int done, int total) = 0;
+};
+
+// `withBar`: the job reports its steps; otherwise the window only shows that it is busy.
+using TaskProgressFactory = std::function<std::unique_ptr<TaskProgress>(const QString& caption, bool withBar)>;
+void SetTaskProgressFactory(TaskProgressFactory factory);
+
+// Shows the progress window with `caption` and the busy cursor while it lives.
+class TBusyIndicator {
+public:
+    explicit TBusyIndicator(const QString& caption, bool withBar = false);
+    ~TBusyIndicator();
+    TBusyIndicator(const TBusyIndicator&) = delete;
+    TBusyIndicator& operator=(const TBusyIndicator&) = delete;
+
+    void step(int done, int total);
+
+private:
+    std::unique_ptr<TaskProgress> m_window;
+};
