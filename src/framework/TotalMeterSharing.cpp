@@ -91,6 +91,8 @@ public:
         if (monthFrozen() || !readTotalMeter() || !periodsAgree() || !sumRooms())
             return false;
         const Decimal coefficient = TotalMeterCoefficient(m_total, m_roomSum);
+        if (coefficient.isNegative() && !confirmNegative(coefficient))
+            return false;
         SqlTransaction transaction(kMainDatabaseName);
         if (!writeCoefficient(coefficient) || !writeMonthRow())
             return false;
@@ -136,11 +138,14 @@ private:
 
     bool periodsAgree()
     {
-        // A room item with no date agrees; one with a date must have the total meter's.
+        // A dated room item must have the total meter's period. One with a usage but a missing date
+        // cannot be shown to cover that period, so it disagrees too; without a usage it adds nothing.
         const QString differs = QString(" AND ((A.CHARGE_START_DATE IS NOT NULL AND %1 <> %2) OR "
-                                        "(A.CHARGE_END_DATE IS NOT NULL AND %3 <> %4))")
+                                        "(A.CHARGE_END_DATE IS NOT NULL AND %3 <> %4) OR "
+                                        "((A.CHARGE_START_DATE IS NULL OR A.CHARGE_END_DATE IS NULL) AND %5 <> 0))")
                                     .arg(m_dialect.dateOnly("A.CHARGE_START_DATE"), m_dialect.dateOnly("?"),
-                                         m_dialect.dateOnly("A.CHARGE_END_DATE"), m_dialect.dateOnly("?"));
+                                         m_dialect.dateOnly("A.CHARGE_END_DATE"), m_dialect.dateOnly("?"),
+                                         m_dialect.ifNull("A.CHARGE_MOVE_DATA", "0"));
         const int count = SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) " + m_items.from + differs,
                                            m_items.values + SqlParams{iso(m_start), iso(m_end)})
                               .toInt();
@@ -158,6 +163,13 @@ private:
         if (!m_roomSum.isZero())
             return true;
         return refuse(m_roomTypeName + " " + "的该收费项目的户表抄表数据合计是零" + kCannotGenerate);
+    }
+
+    // A total meter that shows less than its rooms together is more often misread than lossy.
+    bool confirmNegative(const Decimal& coefficient)
+    {
+        return AskYesNo(m_roomTypeName + " " + "的该收费项目的总表用量小于户表用量合计，分摊系数是 " +
+                        QString::fromStdString(coefficient.toString()) + "，是否继续生成应收费用");
     }
 
     bool writeCoefficient(const Decimal& coefficient)

@@ -15,6 +15,8 @@ Decimal TotalMeterCoefficient(const Decimal& total, const Decimal& roomSum);
 
 // True when generation may go on (also when the item has nothing to share); false after a refusal
 // that has been shown. `monthQuery` is replaced by the month row just written and left open on it.
-// The coefficients and the month row are written in one transaction.
+// A negative coefficient is written only after the user confirms it; a room item with a usage but
+// without its reading dates is refused like one whose dates differ. The coefficients and the month
+// row are written in one transaction.
 bool PrepareTotalMeterSharing(TDataSet& monthQuery, const QString& month, const QString& calculateExp,
                               const QString& chargeItemName, const QString& roomTypeId, const QString& roomTypeName);

@@ -32,7 +32,7 @@ protected:
         SchemaDatabaseTest::SetUp();
         room("R1", "001001", "600", "2024-05-01", "2024-05-31");
         room("R2", "001002", "300", "2024-05-01", "2024-05-31");
-        room("R3", "001001001", "100", QString(), QString());  // a room of a sub-project, no dates recorded
+        room("R3", "001001001", "100", "2024-05-01", "2024-05-31");  // a room of a sub-project
         room("R9", "002001", "50", "2024-04-01", "2024-04-30");  // another project
         exec("INSERT INTO KX_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, CHARGE_START_DATE, "
              "CHARGE_END_DATE, CHARGE_MOVE_DATA, NOTE, CREATE_NAME) VALUES ('001', ?, '01', '2024-05-01', '2024-05-31', "
@@ -106,6 +106,7 @@ TEST_P(TotalMeterSharingTest, AnOpenMonthRowIsOverwrittenAndKeepsItsVerifyStamps
          "CHARGE_MOVE_DATA, STATUS, VERIFY_NAME) VALUES ('001', '2024年05月', ?, '01', 5, '未审核', '李四')",
          {kItem});
     exec("UPDATE KX_TOTAL_METER_TABLE SET CHARGE_MOVE_DATA = 900");
+    boxes->answer(true);
     ASSERT_TRUE(share());
     EXPECT_EQ(monthRows(), 1);
     EXPECT_EQ(MoneyTextToDecimal(monthValue("CHARGE_MOVE_DATA").toString()).toString(), "900");
@@ -149,6 +150,80 @@ TEST_P(TotalMeterSharingTest, RefusalsShowTheirMessageAndWriteNothing)
         exec("UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET CHARGE_MOVE_DATA = 300 WHERE ROOM_RECORD_ID = 'R2'");
     }
     EXPECT_EQ(monthRows(), 0);
+}
+
+TEST_P(TotalMeterSharingTest, ARoomItemWithAUsageButNoReadingDatesIsRefused)
+{
+    struct Case {
+        const char* usage;  // null: no usage recorded
+        const char* start;
+        const char* end;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"0", nullptr, nullptr, false},          {nullptr, nullptr, nullptr, false},
+        {"50", nullptr, nullptr, true},          {"50", "2024-05-01", nullptr, true},
+        {"-5", nullptr, "2024-05-31", true},     {"50", "2024-05-01", "2024-05-31", false},
+    };
+    const QString refusal = "总表的抄表起始日期、终止日期必须与户表的起始日期、终止日期相同，在 阳光花园 下有 1 "
+                            "个该收费项目的户表抄表起始日期 或 终止日期与总表的不同，不能生成应收费用";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.usage ? c.usage : "null") + " " + (c.start ? c.start : "-") + " " +
+                     (c.end ? c.end : "-"));
+        exec("DELETE FROM KX_MONTH_TOTAL_METER_TABLE");
+        exec("DELETE FROM KX_ROOM_CHARGE_ITEM_TABLE WHERE ROOM_RECORD_ID = 'R4'");
+        exec("DELETE FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = 'R4'");
+        exec("UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET CHARGE_MODULUS = 9");
+        const auto text = [](const char* v) { return v ? QVariant(QString(v)) : NullVariant(); };
+        exec("INSERT INTO KX_ROOM_TABLE (ROOM_RECORD_ID, ROOM_TYPE_ID) VALUES ('R4', '001002')");
+        exec("INSERT INTO KX_ROOM_CHARGE_ITEM_TABLE (ROOM_RECORD_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, "
+             "CHARGE_MOVE_DATA, CHARGE_START_DATE, CHARGE_END_DATE, CHARGE_MODULUS) VALUES ('R4', ?, '01', ?, ?, ?, 9)",
+             {kItem, text(c.usage), text(c.start), text(c.end)});
+        boxes->boxes.clear();
+        // The dated 50 makes the rooms 1050 against the total meter's 1100.
+        const QString shared = QString(c.usage) == "50" ? "0.0476" : "0.1";
+        if (c.refused) {
+            EXPECT_FALSE(share());
+            EXPECT_EQ(boxes->texts(), QStringList{refusal});
+            EXPECT_EQ(coefficients(), QStringList({"R1=9", "R2=9", "R3=9", "R4=9", "R9=9"}));
+            EXPECT_EQ(monthRows(), 0);
+        } else {
+            EXPECT_TRUE(share());
+            EXPECT_TRUE(boxes->boxes.empty());
+            EXPECT_EQ(coefficients(),
+                      QStringList({"R1=" + shared, "R2=" + shared, "R3=" + shared, "R4=" + shared, "R9=9"}));
+            EXPECT_EQ(monthRows(), 1);
+        }
+    }
+}
+
+TEST_P(TotalMeterSharingTest, ANegativeCoefficientIsWrittenOnlyWhenConfirmed)
+{
+    exec("UPDATE KX_TOTAL_METER_TABLE SET CHARGE_MOVE_DATA = 900");
+    const QString question = "阳光花园 的该收费项目的总表用量小于户表用量合计，分摊系数是 -0.1，是否继续生成应收费用";
+    boxes->answer(false);
+    EXPECT_FALSE(share());
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->last().kind, BoxKind::Question);
+    EXPECT_TRUE(boxes->last().text.startsWith(question)) << boxes->last().text.toStdString();
+    EXPECT_EQ(coefficients(), QStringList({"R1=9", "R2=9", "R3=9", "R9=9"}));
+    EXPECT_EQ(monthRows(), 0);
+
+    boxes->boxes.clear();
+    boxes->answer(true);
+    EXPECT_TRUE(share());
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_TRUE(boxes->last().text.startsWith(question));
+    EXPECT_EQ(coefficients(), QStringList({"R1=-0.1", "R2=-0.1", "R3=-0.1", "R9=9"}));
+    EXPECT_EQ(monthRows(), 1);
+
+    // A coefficient of zero or more asks nothing.
+    exec("UPDATE KX_TOTAL_METER_TABLE SET CHARGE_MOVE_DATA = 1000");
+    boxes->boxes.clear();
+    EXPECT_TRUE(share());
+    EXPECT_TRUE(boxes->boxes.empty());
+    EXPECT_EQ(coefficients(), QStringList({"R1=0", "R2=0", "R3=0", "R9=9"}));
+    EXPECT_EQ(boxes->unansweredQuestions, 0);
 }
 
 TEST_P(TotalMeterSharingTest, AFailedMonthRowTakesTheCoefficientsBack)
