@@ -25,9 +25,19 @@ QString shortDateText(const QVariant& value)
     return isoDate(StoredDate(value));
 }
 
+// Amounts are bound as exact decimal text; SQLite would otherwise add binary fractions.
 QVariant money(const Decimal& value)
 {
-    return value.toDouble();
+    return QString::fromStdString(value.toFixed(2));
+}
+
+const QString kAmount = "CAST(? AS NUMERIC(20,2))";
+
+// The stored amount plus a bound one, rounded where it is stored so that every engine keeps the
+// exact cents.
+QString addedTo(const SqlDialect& dialect, const QString& column)
+{
+    return QString("ROUND(%1 + %2, 2)").arg(dialect.ifNull(column, "0"), kAmount);
 }
 
 class LedgerUpdate {
@@ -49,9 +59,9 @@ public:
         const Decimal net = RoundedByMode(2, QString(), in - out);
         if (auditing ? !applyAudit(in, out, net) : !applyWithdrawal(in, out, net))
             return false;
-        return exec(QString("UPDATE KX_MONEY_MONTH_TABLE SET PRIOR_MONEY = %1 + ?, TODAY_MONEY = %2 + ? "
+        return exec(QString("UPDATE KX_MONEY_MONTH_TABLE SET PRIOR_MONEY = %1, TODAY_MONEY = %2 "
                             "WHERE MONEY_TYPE_ID = ? AND MONEY_MONTH > ?")
-                        .arg(m_dialect.ifNull("PRIOR_MONEY", "0"), m_dialect.ifNull("TODAY_MONEY", "0")),
+                        .arg(addedTo(m_dialect, "PRIOR_MONEY"), addedTo(m_dialect, "TODAY_MONEY")),
                     {money(auditing ? net : -net), money(auditing ? net : -net), m_typeId, m_month.label});
     }
 
@@ -129,7 +139,8 @@ private:
                                              .toString());
         const Decimal closing = RoundedByMode(2, QString(), opening + net);
         return exec("INSERT INTO KX_MONEY_MONTH_TABLE (STATUS, MONEY_MONTH, MONEY_TYPE_ID, MONEY_START_DATE, "
-                    "MONEY_END_DATE, PRIOR_MONEY, INTO_MONEY, OUT_MONEY, TODAY_MONEY) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                    "MONEY_END_DATE, PRIOR_MONEY, INTO_MONEY, OUT_MONEY, TODAY_MONEY) VALUES (?, ?, ?, ?, ?, " +
+                        QStringList(4, kAmount).join(", ") + ")",
                     {"未审核", m_month.label, m_typeId, isoDate(m_month.start), isoDate(m_month.end), money(opening),
                      money(in), money(out), money(closing)});
     }
@@ -152,10 +163,10 @@ private:
 
     bool addToMonth(const Decimal& in, const Decimal& out, const Decimal& net)
     {
-        return exec(QString("UPDATE KX_MONEY_MONTH_TABLE SET INTO_MONEY = %1 + ?, OUT_MONEY = %2 + ?, "
-                            "TODAY_MONEY = %3 + ? WHERE MONEY_TYPE_ID = ? AND MONEY_MONTH = ?")
-                        .arg(m_dialect.ifNull("INTO_MONEY", "0"), m_dialect.ifNull("OUT_MONEY", "0"),
-                             m_dialect.ifNull("TODAY_MONEY", "0")),
+        return exec(QString("UPDATE KX_MONEY_MONTH_TABLE SET INTO_MONEY = %1, OUT_MONEY = %2, TODAY_MONEY = %3 "
+                            "WHERE MONEY_TYPE_ID = ? AND MONEY_MONTH = ?")
+                        .arg(addedTo(m_dialect, "INTO_MONEY"), addedTo(m_dialect, "OUT_MONEY"),
+                             addedTo(m_dialect, "TODAY_MONEY")),
                     {money(in), money(out), money(net), m_typeId, m_month.label});
     }
 

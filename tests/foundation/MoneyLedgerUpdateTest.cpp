@@ -1,3 +1,4 @@
+#include "foundation/Decimal.h"
 #include "foundation/Dialect.h"
 #include "foundation/Money.h"
 #include "foundation/MoneyLedger.h"
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -43,6 +45,23 @@ protected:
         Sums result;
         for (int i = 0; i < 4; ++i)
             result[i] = QString::fromStdString(MoneyTextToDecimal(query->value(i).toString()).rounded(2).toFixed(2));
+        return result;
+    }
+
+    // The values as stored, unrounded: a binary sum shows its stray digits here.
+    std::optional<Sums> storedSums(const QString& month)
+    {
+        auto query = OpenSelectQuery(kMainDatabaseName,
+                                     "SELECT PRIOR_MONEY, INTO_MONEY, OUT_MONEY, TODAY_MONEY FROM KX_MONEY_MONTH_TABLE "
+                                     "WHERE MONEY_TYPE_ID = '001' AND MONEY_MONTH = ?",
+                                     {month});
+        if (!query->isValid())
+            return std::nullopt;
+        Sums result;
+        for (int i = 0; i < 4; ++i) {
+            const auto value = Decimal::fromText(query->value(i).toString().toStdString());
+            result[i] = value ? QString::fromStdString(value->toString()) : "<" + query->value(i).toString() + ">";
+        }
         return result;
     }
 
@@ -102,6 +121,41 @@ TEST_P(MoneyLedgerUpdateTest, NewMonthAfterAGapOpensAtTheLatestEarlierClose)
     // A December date past the closing day belongs to January of the next year.
     ASSERT_TRUE(apply("2024-12-28", "1", "0", true));
     EXPECT_EQ(sums("2025年01月"), s("57.66", "1.00", "0.00", "58.66"));
+}
+
+TEST_P(MoneyLedgerUpdateTest, StoredSumsAreExactDecimals)
+{
+    struct Step {
+        const char* in;
+        const char* out;
+        bool auditing;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        Sums month;  // 2024年06月, which the steps' date lies in
+        Sums later;  // 2024年08月, opened at 1.1
+    };
+    const Case cases[] = {
+        {"new month, then added to", {{"0.10", "0", true}, {"0.20", "0", true}}, s("0", "0.3", "0", "0.3"),
+         s("1.4", "0", "0", "1.4")},
+        {"expenses", {{"0", "0.10", true}, {"0", "0.10", true}, {"0", "0.10", true}}, s("0", "0", "0.3", "-0.3"),
+         s("0.8", "0", "0", "0.8")},
+        {"withdrawn again", {{"0.30", "0", true}, {"0.10", "0", false}}, s("0", "0.2", "0", "0.2"),
+         s("1.3", "0", "0", "1.3")},
+        {"in and out", {{"0.70", "0.10", true}, {"0.20", "0.60", true}}, s("0", "0.9", "0.7", "0.2"),
+         s("1.3", "0", "0", "1.3")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("DELETE FROM KX_MONEY_MONTH_TABLE");
+        addMonth("2024年08月", "2024-07-26", "2024-08-25", s("1.1", "0", "0", "1.1"));
+        for (const Step& step : c.steps)
+            ASSERT_TRUE(apply("2024-06-01", step.in, step.out, step.auditing));
+        EXPECT_EQ(storedSums("2024年06月"), c.month);
+        EXPECT_EQ(storedSums("2024年08月"), c.later);
+    }
+    EXPECT_TRUE(boxes->boxes.empty());
 }
 
 TEST_P(MoneyLedgerUpdateTest, RefusalsChangeNothing)
