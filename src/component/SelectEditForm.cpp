@@ -7,6 +7,7 @@
 #include "component/GridTableView.h"
 #include "component/WindowKeyFilter.h"
 #include "foundation/CatalogueNames.h"
+#include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/Globals.h"
 #include "foundation/LikePattern.h"
@@ -153,7 +154,7 @@ void TSelectEditForm::SetupCodeTable(const QString& fieldName, const QString& ca
     m_fieldName = fieldName.toUpper();
     m_caption = caption;
     m_tableName = tableName.toUpper();
-    m_selectAll = "SELECT *  FROM " + m_tableName + " ORDER BY " + m_fieldName;
+    m_selectAll = "SELECT *  FROM " + m_tableName + " ORDER BY " + valueOrder();
     Query->SetTableName(m_tableName);
     Query->setSql(m_selectAll);
 
@@ -324,6 +325,8 @@ void TSelectEditForm::DSStateChange()
     KXDBEdit1->SetReadOnly(!editing);
 }
 
+QString TSelectEditForm::valueOrder() const { return SqlDialect::of(Query->connectionName).pinyinOrder(m_fieldName); }
+
 void TSelectEditForm::QueryAfterScroll() { KXEdit1->setText(ChosenValue()); }
 
 void TSelectEditForm::KXEdit1KeyDown(int)
@@ -331,7 +334,7 @@ void TSelectEditForm::KXEdit1KeyDown(int)
     const QString text = KXEdit1->text().trimmed();
     try {
         Reopen("SELECT * FROM " + m_tableName + " WHERE " + m_fieldName + " LIKE ?" + LikeEscapeClause() +
-                   " ORDER BY " + m_fieldName,
+                   " ORDER BY " + valueOrder(),
                {"%" + EscapeLikeValue(text) + "%"});
     } catch (...) {
         ReportException(this, std::current_exception());

@@ -64,6 +64,8 @@ private:
     void ConnectButton(QPushButton* button, std::function<void()> handler);
     void Reopen(const QString& sql, const SqlParams& values);
     bool HoldsValue() const;
+    // The values in pinyin order.
+    QString valueOrder() const;
 
     QString m_fieldName, m_caption, m_tableName, m_selectAll;
     QStackedWidget* m_editStack;

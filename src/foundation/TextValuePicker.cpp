@@ -1,6 +1,7 @@
 #include "foundation/TextValuePicker.h"
 
 #include "foundation/CatalogueNames.h"
+#include "foundation/Dialect.h"
 #include "foundation/LikePattern.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/schema/SchemaCatalogue.h"
@@ -30,7 +31,8 @@ void PickTextValue(const QString& table, const QString& column, QString& value, 
     if (!window || !IsPlainIdentifier(table) || !IsPlainIdentifier(column) || !IsKnownColumn(table, column))
         return;
     PickListRequest request;
-    request.sql = QString("SELECT %1 FROM %2 WHERE %1 LIKE ?%3 ORDER BY %1").arg(column, table, LikeEscapeClause());
+    request.sql = QString("SELECT %1 FROM %2 WHERE %1 LIKE ?%3 ORDER BY %4")
+                      .arg(column, table, LikeEscapeClause(), SqlDialect::of(kMainDatabaseName).pinyinOrder(column));
     request.params = {"%" + EscapeLikeValue(value) + "%"};
     request.caption = caption;
     QString chosen;

@@ -12,6 +12,7 @@
 #include "component/QueryWithProgress.h"
 #include "component/SelectForm.h"
 #include "foundation/CodedTree.h"
+#include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/Globals.h"
 #include "foundation/MessageBoxes.h"
@@ -610,7 +611,8 @@ void TUserForm::ChooseProjectUser(bool fromSelect)
     SetControlColour(picker.DBGrid(), ColourFromTColor(GEditColor));
     TDataSet& users = picker.Query_Select;
     users.connectionName = kMainDatabaseName;
-    users.setSql("SELECT USE_ID,USE_NAME FROM SYS_USER_TABLE ORDER BY USE_NAME");
+    users.setSql("SELECT USE_ID,USE_NAME FROM SYS_USER_TABLE ORDER BY " +
+                 SqlDialect::of(kMainDatabaseName).pinyinOrder("USE_NAME"));
     users.open();
     users.fieldDisplay(0).label = "用户编号";
     users.fieldDisplay(1).label = "用户姓名";

@@ -9,6 +9,7 @@
 #include "support/DialogScript.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedPresenter.h"
+#include "support/TestDatabase.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -264,6 +265,7 @@ TEST(FindFormDialog, PickersOfTheDateBox)
 
 TEST(FindFormDialog, TextFieldPopupOpensTheValueList)
 {
+    TestDatabase database(Engine::SQLite);  // the value list's order follows the program database's engine
     ScopedPresenter boxes;
     ScopedModalScript script;
     const TFieldsDataArray fields = EmployeeFields();

@@ -72,6 +72,17 @@ protected:
 };
 TENEMO_ON_EVERY_ENGINE(SelectEditFormTest);
 
+TEST_P(SelectEditFormTest, ListsAndFindsValuesInPinyinOrder)
+{
+    exec(QString("DELETE FROM %1").arg(kTable));
+    for (const char* value : {"王", "李", "张", "安"})
+        exec(QString("INSERT INTO %1 (%2) VALUES (?)").arg(kTable, kColumn), {QString(value)});
+    QTest::mouseClick(form->button_All, Qt::LeftButton);
+    EXPECT_EQ(listed(), QStringList({"安", "李", "王", "张"}));
+    search(" ");  // a blank search lists every value
+    EXPECT_EQ(listed(), QStringList({"安", "李", "王", "张"}));
+}
+
 TEST_P(SelectEditFormTest, AddsRenamesAndRefusesADuplicate)
 {
     EXPECT_EQ(form->windowTitle(), "朝向数据选择编辑窗口");

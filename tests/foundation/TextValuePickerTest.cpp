@@ -74,6 +74,15 @@ TEST_P(TextValuePickerTest, ListsMatchingValuesAndHandsOneBack)
     EXPECT_EQ(listed, QStringList{"5_0"});
 }
 
+TEST_P(TextValuePickerTest, ListsChineseValuesInPinyinOrder)
+{
+    for (const char* value : {"王", "李", "张", "安"})
+        exec("INSERT INTO KX_EMPLOYEE_TEXT_FIELD2_TABLE (EMPLOYEE_TEXT_FIELD2) VALUES (?)", {QString(value)});
+    QString value, id;
+    PickTextFieldValue("EMPLOYEE_TEXT_FIELD2", value, id, "学历");
+    EXPECT_EQ(listed, QStringList({"安", "李", "王", "张"}));
+}
+
 TEST_P(TextValuePickerTest, NothingChangesWithoutAChoice)
 {
     ScopedPresenter boxes;

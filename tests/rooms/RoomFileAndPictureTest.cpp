@@ -267,6 +267,23 @@ TEST_P(RoomAttachmentTest, ViewingWritesAPrivateCopyUnderItsTitleAndExportingRep
     EXPECT_EQ(dialogs.unexpected(), 0);
 }
 
+TEST_P(RoomAttachmentTest, TitlesOfTheSameOrderAreListedInPinyinOrder)
+{
+    int record = 0;
+    for (const char* title : {"王", "李", "张", "安"})
+        exec("INSERT INTO KX_ROOM_MASTER_FILE_TABLE (ROOM_RECORD_ID, FILE_RECORD_ID, FILE_TITLE_NAME, FILE_ORDER) "
+             "VALUES ('E1', ?, ?, 1)",
+             {QString("Y%1").arg(++record), QString(title)});
+    exec("INSERT INTO KX_ROOM_MASTER_FILE_TABLE (ROOM_RECORD_ID, FILE_RECORD_ID, FILE_TITLE_NAME, FILE_ORDER) "
+         "VALUES ('E1', 'Y0', '白', 0)");
+    TSelectRoomFileForm list;
+    prepare(list);
+    QStringList titles;
+    for (list.Query->first(); !list.Query->eof(); list.Query->next())
+        titles << list.Query->fieldByName("FILE_TITLE_NAME").asString();
+    EXPECT_EQ(titles, QStringList({"白", "安", "李", "王", "张"}));
+}
+
 TEST_P(RoomAttachmentTest, AHeaderWithoutBodyHasNothingToViewAndDeleteTakesTheBody)
 {
     exec("INSERT INTO KX_ROOM_MASTER_FILE_TABLE (ROOM_RECORD_ID, FILE_RECORD_ID, FILE_TITLE_NAME, FILE_ORDER) "

@@ -427,6 +427,30 @@ TEST_P(UserFormTest, ProjectTreeListsFirstLevelProjectsAndTheUsersOfTheChosenOne
     EXPECT_EQ(stored("SELECT COUNT(*) FROM SYS_USER_REGION_RIGHT_TABLE"), "3");
 }
 
+TEST_P(UserFormTest, TheProjectUserPickerListsNamesInPinyinOrder)
+{
+    addProject("001", "甲苑", "G001", 1);
+    InsertTestUser({"W01", "王", "pw"});
+    InsertTestUser({"L01", "李", "pw"});
+    InsertTestUser({"N01", "安", "pw"});
+    clickPage(TUserForm::ProjectPage);
+    TKXTreeView* tree = form->KXTreeView;
+    QTreeWidgetItem* project = tree->RootNode()->child(0);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(project).center());
+    press("button_add");
+    QStringList names;
+    ScopedModalScript script;
+    script.then(Acting<TSelectForm>([&names](TSelectForm& picker) {
+        TDataSet& users = picker.Query_Select;
+        for (users.first(); !users.eof(); users.next())
+            names << users.fieldByName("USE_NAME").asString();
+    }));
+    emit form->KXComboEdit2->ButtonClick();
+    EXPECT_EQ(names, QStringList({"安", "管理员", "李", "王", "张三"}));
+    EXPECT_EQ(script.unexpected(), 0);
+    press("button_cancel");
+}
+
 TEST_P(UserFormTest, TypingTheOnlyUserTakesHimWithoutThePicker)
 {
     exec("DELETE FROM SYS_USER_TABLE WHERE USE_ID = 'B02'");

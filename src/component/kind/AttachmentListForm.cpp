@@ -2,6 +2,7 @@
 
 #include "component/kind/AttachmentEditForm.h"
 #include "component/KXNDBGrid.h"
+#include "foundation/Dialect.h"
 #include "foundation/Globals.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SqlHelpers.h"
@@ -147,7 +148,7 @@ void TAttachmentListForm::LoadAttachments()
 {
     Query->CloseData();
     Query->setSql("SELECT * FROM " + m_spec.headerTable + " WHERE " + m_spec.ownerColumn + " = ? ORDER BY " +
-                  m_spec.orderColumn + "," + m_spec.titleColumn);
+                  m_spec.orderColumn + "," + SqlDialect::of(Query->connectionName).pinyinOrder(m_spec.titleColumn));
     Query->setPositionalParams({OwnerKey()});
     Query->OpenData();
 }
