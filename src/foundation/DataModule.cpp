@@ -73,6 +73,7 @@ QSqlDatabase addConnection(const QString& connectionName, const QString& databas
     if (!GDbPassword.isEmpty())
         db.setPassword(GDbPassword);  // otherwise libpq reads its password file
     db.setDatabaseName(databaseName);
+    SetConnectionOptions(db);
     return db;
 }
 

@@ -77,6 +77,12 @@ SqlEngine EngineOf(const QSqlDatabase& db) { return EngineOfDriver(db.driverName
 
 SqlEngine EngineOf(const QString& connectionName) { return EngineOf(QSqlDatabase::database(connectionName, false)); }
 
+void SetConnectionOptions(QSqlDatabase& db)
+{
+    if (EngineOf(db) == SqlEngine::PostgreSQL)
+        db.setConnectOptions("options='-c standard_conforming_strings=on'");
+}
+
 void PrepareConnection(QSqlDatabase& db)
 {
     if (EngineOf(db) == SqlEngine::SQLite)

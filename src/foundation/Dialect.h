@@ -16,6 +16,10 @@ SqlEngine EngineOfDriver(const QString& driverName);
 SqlEngine EngineOf(const QSqlDatabase& db);
 SqlEngine EngineOf(const QString& connectionName);
 
+// Options a connection takes before it opens. PostgreSQL: standard conforming strings from the
+// start, since Qt chooses how it escapes bound texts when the connection opens.
+void SetConnectionOptions(QSqlDatabase& db);
+
 // Session set-up every new connection runs once it is open. SQLite: foreign keys on, the pinyin
 // collation, a busy timeout; PostgreSQL: standard conforming strings. Throws EDatabaseError.
 void PrepareConnection(QSqlDatabase& db);

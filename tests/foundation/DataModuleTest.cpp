@@ -156,6 +156,33 @@ TEST_P(DataModuleTest, FirstRunCreatesTheDatabaseAndTheSecondStartJustConnects)
     EXPECT_EQ(InspectSchema(kMainDatabaseName), SchemaState::Complete);
 }
 
+TEST_P(DataModuleTest, BackslashesAreStoredAsTypedWhateverTheServersDefault)
+{
+    ScopedPresenter boxes;
+    {
+        TDM dm(m_name);
+        boxes->answer(true);
+        dm.DataModuleCreate();
+        ASSERT_FALSE(GConnectFailed);
+    }
+    if (GetParam() == Engine::PostgreSQL) {
+        QSqlDatabase admin = OpenTestConnection(Engine::PostgreSQL, "postgres", "dm_admin");
+        ASSERT_TRUE(QSqlQuery(admin).exec("ALTER DATABASE \"" + m_name + "\" SET standard_conforming_strings = off"));
+        admin.close();
+        admin = QSqlDatabase();
+        QSqlDatabase::removeDatabase("dm_admin");
+    }
+    TDM dm(m_name);
+    dm.DataModuleCreate();
+    ASSERT_FALSE(GConnectFailed);
+    const QString path = "C:\\物业\\backup\\'new'\\";
+    ASSERT_TRUE(ExecSqlText(kMainDatabaseName, "INSERT INTO SYS_ID_TABLE (NAME_ID, AUTO_ID) VALUES (?, ?)", {"路径", path}));
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT AUTO_ID FROM SYS_ID_TABLE WHERE NAME_ID = ?", {"路径"}).toString().toStdString(),
+              path.toStdString());
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM SYS_ID_TABLE WHERE AUTO_ID = ?", {path}).toInt(),
+              1);
+}
+
 TEST_P(DataModuleTest, DecliningTheCreationFailsTheConnection)
 {
     ScopedPresenter boxes;

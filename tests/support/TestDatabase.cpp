@@ -149,6 +149,7 @@ QSqlDatabase OpenTestConnection(Engine engine, const QString& location, const QS
         db.setHostName(pgHost());
         db.setUserName(pgUser());
     }
+    SetConnectionOptions(db);
     if (!db.open())
         throw std::runtime_error(("cannot open test database: " + db.lastError().text()).toStdString());
     PrepareConnection(db);
