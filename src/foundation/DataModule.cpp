@@ -8,6 +8,7 @@
 #include "foundation/Globals.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/OtherWorkstations.h"
+#include "foundation/PostgresConnectState.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/TaskProgress.h"
 #include "foundation/schema/SchemaInspection.h"
@@ -162,9 +163,9 @@ bool TDM::openWorkingConnection(bool& missing)
     QSqlDatabase db = addConnection(kMainDatabaseName,
                                     GDatabaseEngine == DatabaseEngine::SQLite ? sqliteFile() : m_databaseName);
     if (!db.open()) {
-        missing = GDatabaseEngine == DatabaseEngine::PostgreSQL && db.lastError().nativeErrorCode() == "3D000";
-        if (!missing && db.lastError().nativeErrorCode().isEmpty())
-            missing = db.lastError().text().contains("does not exist");
+        // Qt gives the server's words only, in the server's language; ask libpq for the SQLSTATE.
+        missing = GDatabaseEngine == DatabaseEngine::PostgreSQL &&
+                  PostgresConnectState(PostgresLoginOf(db)) == kUndefinedDatabaseState;
         closeConnection(kMainDatabaseName);
         return false;
     }

@@ -7,6 +7,7 @@
 #include "foundation/SqlHelpers.h"
 #include "foundation/schema/SchemaInspection.h"
 #include "foundation/schema/SchemaScript.h"
+#include "support/FakePostgresServer.h"
 #include "support/SchemaUpgradeFixture.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TestDatabase.h"
@@ -181,6 +182,41 @@ TEST_P(DataModuleTest, BackslashesAreStoredAsTypedWhateverTheServersDefault)
               path.toStdString());
     EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM SYS_ID_TABLE WHERE AUTO_ID = ?", {path}).toInt(),
               1);
+}
+
+TEST_P(DataModuleTest, AMissingDatabaseIsKnownByItsSqlStateNotByTheServersWords)
+{
+    if (GetParam() != Engine::PostgreSQL)
+        GTEST_SKIP() << "a PostgreSQL server's answer";
+    struct Case {
+        const char* state;
+        const char* message;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"3D000", "数据库 \"TenemoDataBase\" 不存在", true},
+        {"28000", "role \"clerk\" does not exist", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        FakePostgresServer server(c.state, QString::fromUtf8(c.message), GServerName);
+        ASSERT_TRUE(server.listening());
+        const QString realServer = GServerName;
+        GServerName = server.folder();
+        GConnectFailed = false;
+        ScopedPresenter boxes;
+        ScopedModalScript dialogs;  // the server-link dialog that follows is cancelled
+        boxes->answer(false);
+        {
+            TDM dm(m_name);
+            dm.DataModuleCreate();
+        }
+        GServerName = realServer;
+        EXPECT_TRUE(GConnectFailed);
+        EXPECT_GE(server.refused(), 1);
+        EXPECT_EQ(boxes->texts(), c.offered ? QStringList({kCreateQuestion, kFailure}) : QStringList({kFailure}));
+    }
+    GConnectFailed = false;
 }
 
 TEST_P(DataModuleTest, DecliningTheCreationFailsTheConnection)
