@@ -6,7 +6,9 @@
 
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QRegularExpression>
 #include <QSqlRecord>
+#include <algorithm>
 
 namespace {
 
@@ -143,10 +145,23 @@ QVariant SelectFirstRow(const QString& databaseName, const QString& sql, const S
 
 QString FormatSqlPattern(const QString& pattern, const QVariantList& args)
 {
-    QString text = pattern;
-    for (const QVariant& arg : args)
-        text = text.arg(arg.toString());
-    return text;
+    // The placeholders numbered lowest take the arguments in order (QString::arg's rule), all in
+    // one pass, so that a "%2" inside an argument stays as it is.
+    static const QRegularExpression placeholder("%([0-9]{1,2})");
+    QList<int> numbers;
+    for (const QRegularExpressionMatch& m : placeholder.globalMatch(pattern))
+        if (const int n = m.captured(1).toInt(); n > 0 && !numbers.contains(n))
+            numbers.append(n);
+    std::sort(numbers.begin(), numbers.end());
+    QString text;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& m : placeholder.globalMatch(pattern)) {
+        const qsizetype index = numbers.indexOf(m.captured(1).toInt());
+        text += pattern.mid(done, m.capturedStart() - done);
+        text += index >= 0 && index < args.size() ? args.at(index).toString() : m.captured();
+        done = m.capturedEnd();
+    }
+    return text + pattern.mid(done);
 }
 
 bool ExecSqlFmt(const QString& databaseName, const QString& pattern, const QVariantList& args)

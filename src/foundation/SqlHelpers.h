@@ -35,8 +35,9 @@ bool SelectRowExists(const QString& databaseName, const QString& sql, const SqlP
 QVariant SelectFirstNumber(const QString& databaseName, const QString& sql, const SqlParams& params = {});
 QVariant SelectFirstRow(const QString& databaseName, const QString& sql, const SqlParams& params = {});
 
-// Pattern variants: "%1", "%2", ... in the pattern are replaced by the texts of `args` (QString::arg
-// rules). They are for program-made values only; outside values go in as bound parameters.
+// Pattern variants: "%1", "%2", ... in the pattern are replaced by the texts of `args`, the lowest
+// number by the first argument, in one pass (a placeholder inside an argument is kept as text).
+// They are for program-made values only; outside values go in as bound parameters.
 QString FormatSqlPattern(const QString& pattern, const QVariantList& args);
 bool ExecSqlFmt(const QString& databaseName, const QString& pattern, const QVariantList& args);
 QVariant SelectFirstValueFmt(const QString& databaseName, const QString& pattern, const QVariantList& args);

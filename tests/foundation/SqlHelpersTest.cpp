@@ -110,6 +110,27 @@ TEST_P(SqlHelpersTest, PatternVariantsFormatProgramValues)
     EXPECT_EQ(SelectFirstRowFmt(db, "SELECT ID FROM T WHERE NAME = '%1'", {"y"}).toInt(), 2);
 }
 
+TEST(FormatSqlPattern, SubstitutesOncePerPlaceholder)
+{
+    struct Case {
+        const char* pattern;
+        QVariantList args;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"%1 %2", {"x%2", "y"}, "x%2 y"},
+        {"%2-%1", {"a", "b"}, "b-a"},
+        {"%1%1", {"%1"}, "%1%1"},
+        {"%3 %7", {"a", "b"}, "a b"},
+        {"%1 %2", {"a"}, "a %2"},
+        {"100% %1", {5}, "100% 5"},
+        {"%10/%9", {"nine", "ten"}, "ten/nine"},
+        {"LIKE 'A%' AND ID = %1", {"%1%"}, "LIKE 'A%' AND ID = %1%"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatSqlPattern(c.pattern, c.args).toStdString(), c.expected) << c.pattern;
+}
+
 TENEMO_ON_EVERY_ENGINE(SqlHelpersTest);
 
 }  // namespace
