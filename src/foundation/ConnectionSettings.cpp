@@ -68,12 +68,24 @@ ServerAddress ParseServerAddress(const QString& serverText)
 {
     ServerAddress address;
     const QString text = serverText.trimmed();
-    const int colon = text.lastIndexOf(':');
-    bool ok = false;
-    const int port = colon > 0 ? text.mid(colon + 1).toInt(&ok) : 0;
-    if (ok && port > 0 && port < 65536) {
+    const auto portOf = [](const QString& digits) {
+        bool ok = false;
+        const int port = digits.toInt(&ok);
+        return ok && port > 0 && port < 65536 ? port : 0;
+    };
+    // An IPv6 address is written in brackets when a port follows it; bare, its colons are its own.
+    if (text.startsWith('[') && text.contains(']')) {
+        const qsizetype close = text.indexOf(']');
+        address.host = text.mid(1, close - 1);
+        const QString rest = text.mid(close + 1);
+        if (rest.startsWith(':') && portOf(rest.mid(1)))
+            address.port = portOf(rest.mid(1));
+        return address;
+    }
+    const qsizetype colon = text.lastIndexOf(':');
+    if (colon > 0 && colon == text.indexOf(':') && portOf(text.mid(colon + 1))) {
         address.host = text.left(colon);
-        address.port = port;
+        address.port = portOf(text.mid(colon + 1));
     } else {
         address.host = text;
     }

@@ -18,7 +18,8 @@ inline constexpr const char* kWebAddressValue = "TenemoWebAddress";  // shown in
 // The program's data folder, where the embedded database lives by default.
 QString DefaultSqliteFolder();
 
-// Host and port of a PostgreSQL server text "host" or "host:port".
+// Host and port of a PostgreSQL server text "host", "host:port", an IPv6 address bare or as
+// "[address]:port", or a socket folder.
 struct ServerAddress {
     QString host;
     int port = kDefaultPostgresPort;

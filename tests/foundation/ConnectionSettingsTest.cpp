@@ -120,8 +120,28 @@ TEST_F(ConnectionSettingsTest, PasswordFileReplacesTheSameLogin)
     QFile pgpass(PostgresPasswordFilePath());
     ASSERT_TRUE(pgpass.open(QIODevice::ReadOnly));
     EXPECT_EQ(pgpass.readAll(), QByteArray("other:5432:*:u:keep\nh:5432:*:u:two\n"));
-    EXPECT_EQ(ParseServerAddress(" host:6000 ").port, 6000);
-    EXPECT_EQ(ParseServerAddress("host").host, "host");
+}
+
+TEST(ParseServerAddress, SplitsHostAndPort)
+{
+    struct Case {
+        const char* text;
+        const char* host;
+        int port;
+    };
+    const Case cases[] = {
+        {" host:6000 ", "host", 6000},        {"host", "host", 5432},
+        {"10.0.0.5:5433", "10.0.0.5", 5433},  {"[::1]:5432", "::1", 5432},
+        {"[fe80::1%eth0]:6543", "fe80::1%eth0", 6543}, {"[::1]", "::1", 5432},
+        {"::1", "::1", 5432},                 {"2001:db8::7", "2001:db8::7", 5432},
+        {"host:0", "host:0", 5432},           {"host:x", "host:x", 5432},
+        {"[::1]:70000", "::1", 5432},         {"/run/postgresql", "/run/postgresql", 5432},
+    };
+    for (const Case& c : cases) {
+        const ServerAddress address = ParseServerAddress(c.text);
+        EXPECT_EQ(address.host.toStdString(), c.host) << c.text;
+        EXPECT_EQ(address.port, c.port) << c.text;
+    }
 }
 
 }  // namespace
