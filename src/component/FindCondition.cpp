@@ -19,6 +19,7 @@ const char* const kBadMonth = "错误的月份,正确的月份如8月是:“08�
 const char* const kNeedPick = "必须从弹出的窗口里选择一个值";
 const char* const kPickChanged = "选择出来的值不能改变";
 const char* const kUnknownField = "该查找字段不能用于查找";
+const char* const kNulCharacter = "查找的值里不能有空字符(NUL)";
 
 FindConditionResult refuse(const QString& message, FindFocus focus)
 {
@@ -254,6 +255,14 @@ struct Builder {
             return {};
         if (!FindFieldIsKnown(f))
             return refuse(kUnknownField, FindFocus::FieldBox);
+        // No engine takes a NUL inside a statement's text.
+        for (const QString* value : {&r.text, &r.pickedId, &r.pickedValue})
+            if (value->contains(QChar(u'\0')))
+                return refuse(kNulCharacter, FindFocus::ValueBox);
+        if (r.year.contains(QChar(u'\0')))
+            return refuse(kNulCharacter, FindFocus::YearBox);
+        if (r.month.contains(QChar(u'\0')))
+            return refuse(kNulCharacter, FindFocus::MonthBox);
         if (kind == "T" || kind == "LS" || kind == "LT" || kind == "B" || kind == "BLS" || kind == "S")
             return typed();
         if (kind == "Y")

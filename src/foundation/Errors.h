@@ -16,6 +16,9 @@ public:
 // server gives for an over-long value, so both reach the same translation.
 inline constexpr const char* kValueTooLargeCode = "22001";
 inline constexpr const char* kRowChangedCode = "tenemo:row-changed";
+// A bound text holding a NUL character, refused before the statement: PostgreSQL's SQLSTATE for a
+// character the encoding cannot take, so both engines answer alike.
+inline constexpr const char* kNulCharacterCode = "22021";
 
 // A text that does not convert to the value it must hold (a date typed wrongly, say).
 class EConvertError : public std::exception {

@@ -12,10 +12,22 @@
 
 namespace {
 
+}  // namespace
+
+void CheckBoundTexts(const SqlParams& params, const QString& sql)
+{
+    for (const QVariant& value : params)
+        if (value.typeId() == QMetaType::QString && value.toString().contains(QChar(u'\0')))
+            throw EDatabaseError(kNulCharacterCode, "文本里不能有空字符(NUL)", sql);
+}
+
+namespace {
+
 // Runs the text on the query; throws the engine's error. Without parameters the text is executed
 // as it stands, so no placeholder parsing happens.
 void runOn(QSqlQuery& query, const QString& sql, const SqlParams& params)
 {
+    CheckBoundTexts(params, sql);
     bool ok;
     if (params.isEmpty()) {
         ok = query.exec(sql);

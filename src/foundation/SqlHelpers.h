@@ -23,6 +23,10 @@ QVariant NullVariant();
 bool IsUnassigned(const QVariant& v);
 bool IsNullResult(const QVariant& v);
 
+// Throws EDatabaseError (kNulCharacterCode) when a text among the values holds a NUL character,
+// which the engines would cut, refuse with a raw error, or store, each in its own way.
+void CheckBoundTexts(const SqlParams& params, const QString& sql);
+
 // --- on a database (connection) name -----------------------------------------------------------
 std::unique_ptr<QSqlQuery> OpenSelectQuery(const QString& databaseName, const QString& sql,
                                            const SqlParams& params = {});

@@ -2,6 +2,7 @@
 #include "FindFieldFixture.h"
 #include "support/QtPrinters.h"
 #include "support/SchemaDatabase.h"
+#include "support/NulText.h"
 
 #include <QSqlQuery>
 #include <gtest/gtest.h>
@@ -130,6 +131,15 @@ TEST(FindCondition, RefusalsWithTheirMessages)
          FindFocus::FieldBox},
         {{"opening with SQL", Field(kByName + " = 'x' OR 1=1 --", "姓名", "C", "LS"), "等于", "x"},
          "该查找字段不能用于查找", FindFocus::FieldBox},
+        {{"NUL in a text", Field("EMPLOYEE_NAME", "姓名", "C", "T"), "相似", withNul("张\0三")},
+         "查找的值里不能有空字符(NUL)", FindFocus::ValueBox},
+        {{"NUL in a number", number, "等于", withNul("1\0")}, "查找的值里不能有空字符(NUL)", FindFocus::ValueBox},
+        {{"NUL in a pick", es, "等于", "财务部", withNul("0\0' OR '1"), "财务部"}, "查找的值里不能有空字符(NUL)",
+         FindFocus::ValueBox},
+        {{"NUL in a year", y, "等于", {}, {}, {}, urStandard, withNul("20\00"), "08"}, "查找的值里不能有空字符(NUL)",
+         FindFocus::YearBox},
+        {{"NUL in a month", y, "等于", {}, {}, {}, urStandard, "2000", withNul("0\0")}, "查找的值里不能有空字符(NUL)",
+         FindFocus::MonthBox},
     };
     for (const Expected& e : table) {
         const FindConditionResult result = BuildFindCondition(RequestOf(e.c, SqlEngine::SQLite));

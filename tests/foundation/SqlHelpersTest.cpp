@@ -2,6 +2,7 @@
 #include "foundation/SqlHelpers.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TestDatabase.h"
+#include "support/NulText.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,26 @@ TEST_P(SqlHelpersTest, PatternVariantsFormatProgramValues)
     EXPECT_TRUE(ExecSqlFmt(db, "UPDATE T SET NAME = 'y' WHERE ID = %1", {2}));
     EXPECT_EQ(SelectFirstValueFmt(db, "SELECT NAME FROM T WHERE ID = %1", {2}).toString(), "y");
     EXPECT_EQ(SelectFirstRowFmt(db, "SELECT ID FROM T WHERE NAME = '%1'", {"y"}).toInt(), 2);
+}
+
+TEST_P(SqlHelpersTest, ATextWithANulIsRefusedBeforeTheStatement)
+{
+    const QString nul = withNul("a\0b");
+    const auto refusal = [](const auto& run) -> std::string {
+        try {
+            run();
+        } catch (const EDatabaseError& e) {
+            return (e.nativeCode() + " " + e.engineText()).toStdString();
+        }
+        return "not refused";
+    };
+    const std::string expected = "22021 文本里不能有空字符(NUL)";
+    EXPECT_EQ(refusal([&] { OpenSelectQuery(db, "SELECT ID FROM T WHERE NAME = ?", {nul}); }), expected);
+    EXPECT_EQ(refusal([&] { SelectFirstValue(db, "SELECT ? FROM T", {nul}); }), expected);
+    EXPECT_FALSE(ExecSqlText(db, "INSERT INTO T (ID, NAME) VALUES (?, ?)", {9, nul}));
+    EXPECT_EQ(SelectFirstValue(db, "SELECT COUNT(*) FROM T WHERE ID = 9").toInt(), 0);
+    // Bytes may hold NUL; only texts are refused.
+    EXPECT_NO_THROW(SelectFirstValue(db, "SELECT COUNT(*) FROM T WHERE ID = ?", {2}));
 }
 
 TEST(FormatSqlPattern, SubstitutesOncePerPlaceholder)

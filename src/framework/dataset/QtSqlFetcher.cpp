@@ -2,6 +2,7 @@
 #include "framework/dataset/QtSqlFetcher.h"
 
 #include "foundation/Errors.h"
+#include "foundation/SqlHelpers.h"
 
 #include <QDateTime>
 #include <QSqlError>
@@ -76,6 +77,7 @@ void AppendVariantCell(RowWriter& row, const QVariant& value)
 
 void FetchWithQtSql(const QSqlDatabase& db, const QString& sql, const QVariantList& values, FetchTarget target)
 {
+    CheckBoundTexts(values, sql);
     QSqlQuery query(db);
     query.setForwardOnly(true);
     bool ok = query.prepare(sql);

@@ -3,6 +3,7 @@
 #include "framework/dataset/SqliteFetcher.h"
 
 #include "foundation/Errors.h"
+#include "foundation/SqlHelpers.h"
 
 #include <QDateTime>
 #include <QSqlDriver>
@@ -91,6 +92,7 @@ sqlite3* NativeSqliteHandle(const QSqlDatabase& db)
 
 void FetchWithSqlite(sqlite3* handle, const QString& sql, const QVariantList& values, FetchTarget target)
 {
+    CheckBoundTexts(values, sql);
     sqlite3_stmt* raw = nullptr;
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(handle, text.constData(), static_cast<int>(text.size()), &raw, nullptr) != SQLITE_OK)

@@ -3,6 +3,7 @@
 #include "framework/dataset/DataSetModel.h"
 #include "framework/dataset/NamedParameters.h"
 #include "support/TestDatabase.h"
+#include "support/NulText.h"
 
 #include <QSqlQuery>
 #include <gtest/gtest.h>
@@ -74,6 +75,20 @@ TEST_P(DataSetTest, NamedParametersAreBound)
     data.open();
     ASSERT_EQ(data.recordCount(), 1);
     EXPECT_EQ(data.fieldByName("ITEM_ID").asString(), "C");
+}
+
+TEST_P(DataSetTest, ANulInABoundTextIsRefusedBeforeTheSelect)
+{
+    data.setSql("SELECT * FROM ITEM WHERE NAME = :NAME");
+    data.setParamValue("NAME", withNul("one\0' OR '1'='1"));
+    try {
+        data.open();
+        ADD_FAILURE() << "opened with " << data.recordCount() << " rows";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.nativeCode(), kNulCharacterCode);
+        EXPECT_EQ(e.engineText(), "文本里不能有空字符(NUL)");
+    }
+    EXPECT_FALSE(data.isActive());
 }
 
 TEST(NamedParameters, QuotesAndCastsAreLeftAlone)
