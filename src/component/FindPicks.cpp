@@ -36,7 +36,7 @@ void pickRowName(const TRowPicker& picker, const char* field, QString& value, QS
     if (!confirmed(picker.window) || !picker.query)
         return;
     value = picker.query->fieldByName(field).asString();
-    condition = value;
+    condition = FindTextLiteral(value);
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ bool PickChargeTypeForFind(const TTreePicker& picker, QString& value, QString& c
 bool PickDeptForFind(const TTreePicker& picker, QString& value, QString& condition, const QString& alias);
 bool PickRoomTypeForFind(const TTreePicker& picker, QString& value, QString& condition, const QString& alias);
 
-// Row picks: Value and ID the chosen row's name. They return false.
+// Row picks: Value the chosen row's name, ID that name as a text literal (quotes doubled). They
+// return false.
 bool PickChargeItemForFind(const TRowPicker& picker, QString& value, QString& condition, const QString& alias);
 bool PickEmployeeForFind(const TRowPicker& picker, QString& value, QString& condition);
 

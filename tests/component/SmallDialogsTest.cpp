@@ -10,6 +10,7 @@
 #include "support/DialogScript.h"
 #include "foundation/Globals.h"
 #include "foundation/SqlHelpers.h"
+#include "framework/dataset/DataSet.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TypeText.h"
 
@@ -108,6 +109,38 @@ TEST(FindPicks, TreeAndRowPicksHandBackTheChoice)
 
 class SmallDialogsDbTest : public ProjectTreeTest {};
 TENEMO_ON_EVERY_ENGINE(SmallDialogsDbTest);
+
+TEST_P(SmallDialogsDbTest, RowPicksHandTheNameBackAsAQuotedLiteral)
+{
+    struct Case {
+        const char* name;
+        const char* literal;
+    };
+    const Case cases[] = {{"水费", "'水费'"}, {"O'Brien 电费", "'O''Brien 电费'"}, {"x' OR '1'='1", "'x'' OR ''1''=''1'"}};
+    ScopedModalScript script;
+    QDialog window;
+    for (const Case& c : cases) {
+        TDataSet rows;
+        rows.setSql("SELECT ? AS CHARGE_ITEM_NAME, ? AS EMPLOYEE_NAME");
+        rows.setPositionalParams({QString(c.name), QString(c.name)});
+        rows.open();
+        const TRowPicker picker{&window, &rows};
+        QString value = "typed", condition = "kept";
+        script.then([](QDialog&) { return int(QDialog::Rejected); });
+        EXPECT_FALSE(PickChargeItemForFind(picker, value, condition, "A"));
+        EXPECT_EQ(value, "typed");
+        EXPECT_EQ(condition, "kept");
+        script.then([](QDialog&) { return int(QDialog::Accepted); });
+        EXPECT_FALSE(PickChargeItemForFind(picker, value, condition, "A"));
+        EXPECT_EQ(value, c.name);
+        EXPECT_EQ(condition.toStdString(), c.literal);
+        value.clear();
+        script.then([](QDialog&) { return int(QDialog::Accepted); });
+        EXPECT_FALSE(PickEmployeeForFind(picker, value, condition));
+        EXPECT_EQ(value, c.name);
+        EXPECT_EQ(condition.toStdString(), c.literal);
+    }
+}
 
 QString ProgramName(int program)
 {
