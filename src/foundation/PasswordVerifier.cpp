@@ -6,6 +6,7 @@
 namespace {
 
 bool gMinimalCost = false;
+bool gFailing = false;
 
 bool sodiumReady()
 {
@@ -23,7 +24,9 @@ QString MakePasswordVerifier(const QString& password)
         return {};
     const QByteArray bytes = password.toUtf8();
     const unsigned long long ops = gMinimalCost ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
-    const size_t mem = gMinimalCost ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
+    size_t mem = gMinimalCost ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
+    if (gFailing)
+        mem = crypto_pwhash_MEMLIMIT_MAX + 1;
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str_alg(out, bytes.constData(), static_cast<unsigned long long>(bytes.size()), ops, mem,
                               crypto_pwhash_ALG_ARGON2ID13) != 0)
@@ -47,3 +50,5 @@ bool CheckPasswordVerifier(const QString& stored, const QString& password)
 }
 
 void SetPasswordHashCostForTests(bool minimal) { gMinimalCost = minimal; }
+
+void SetPasswordHashFailureForTests(bool failing) { gFailing = failing; }

@@ -18,3 +18,7 @@ bool IsPasswordVerifier(const QString& stored);
 // make many users stay fast. Checking reads the cost from the stored text, so verifiers of both
 // costs keep verifying. The program itself never sets it.
 void SetPasswordHashCostForTests(bool minimal);
+
+// Test switch: with `failing` set, making a verifier fails as it does when memory runs out (the
+// hash is asked for more memory than libsodium allows).
+void SetPasswordHashFailureForTests(bool failing);

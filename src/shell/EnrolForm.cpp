@@ -1,5 +1,6 @@
 #include "shell/EnrolForm.h"
 
+#include "foundation/Dialect.h"
 #include "foundation/Globals.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
@@ -173,15 +174,13 @@ bool TEnrolForm::writeCompany()
     return false;
 }
 
-bool TEnrolForm::writeUser()
+bool TEnrolForm::writeUser(const QString& verifier)
 {
-    ExecSqlText(kMainDatabaseName, "DELETE FROM SYS_USER_TABLE WHERE USE_ID = ?", {trimmed(KXEdit4)});
     const bool written = ExecSqlText(
         kMainDatabaseName,
         "INSERT INTO SYS_USER_TABLE (USE_ID, USE_NAME, USE_PASSWORD, SYS_USER, STOP_RIGHT, CREATE_NAME, CREATE_DATE) "
         "VALUES (?, ?, ?, ?, ?, ?, ?)",
-        {trimmed(KXEdit4), trimmed(KXEdit5), MakePasswordVerifier(trimmed(KXEdit2)), QString("是"), QString("有效"),
-         trimmed(KXEdit5), GServerDate});
+        {trimmed(KXEdit4), trimmed(KXEdit5), verifier, QString("是"), QString("有效"), trimmed(KXEdit5), GServerDate});
     if (!written)
         ShowInfoBox("用户注册错误");
     return written;
@@ -196,28 +195,54 @@ void TEnrolForm::becomeCurrentUser()
     WriteRegString(kImeValue, GImeName);
 }
 
-void TEnrolForm::writeRights()
+bool TEnrolForm::writeRights()
 {
-    if (!ExecSqlText(kMainDatabaseName, "DELETE FROM SYS_RIGHT_TABLE"))
-        return;
+    // With the user table empty, rights rows left here belong to nobody.
+    bool written = ExecSqlText(kMainDatabaseName, "DELETE FROM SYS_RIGHT_TABLE");
     for (const auto& [group, program] : FirstUserPrograms())
-        ExecSqlText(kMainDatabaseName,
-                    "INSERT INTO SYS_RIGHT_TABLE (USE_ID, COMPOSE_ID, PROGRAM_ID, ADD_RIGHT, EDIT_RIGHT, DELETE_RIGHT, "
-                    "BROWSE_RIGHT, PRINT_RIGHT, VERIFY_RIGHT, CURRENCY_RIGHT) VALUES (?, ?, ?, '是', '是', '是', '是', "
-                    "'是', '是', '是')",
-                    {GCurrentUserId, group, program});
+        written = written &&
+                  ExecSqlText(kMainDatabaseName,
+                              "INSERT INTO SYS_RIGHT_TABLE (USE_ID, COMPOSE_ID, PROGRAM_ID, ADD_RIGHT, EDIT_RIGHT, "
+                              "DELETE_RIGHT, BROWSE_RIGHT, PRINT_RIGHT, VERIFY_RIGHT, CURRENCY_RIGHT) VALUES (?, ?, ?, "
+                              "'是', '是', '是', '是', '是', '是', '是')",
+                              {trimmed(KXEdit4), group, program});
+    if (!written)
+        ShowInfoBox("用户注册错误");
+    return written;
+}
+
+bool TEnrolForm::registerOffice()
+{
+    // A verifier that could not be made would lock the administrator out for good.
+    const QString verifier = MakePasswordVerifier(trimmed(KXEdit2));
+    if (verifier.isEmpty()) {
+        ShowInfoBox("用户注册错误");
+        return false;
+    }
+    SqlTransaction transaction(kMainDatabaseName);
+    transaction.lockName("SYS_USER_TABLE|first-run setup");
+    // Another setup (on another workstation, or a second dialog) may have finished meanwhile.
+    if (SelectFirstNumber(kMainDatabaseName, "SELECT COUNT(*) FROM SYS_USER_TABLE").toInt() > 0) {
+        transaction.rollback();
+        ShowInfoBox(kAlreadyRegisteredText);
+        reject();
+        return false;
+    }
+    if (!writeCompany() || !writeUser(verifier) || !writeRights())
+        return false;
+    transaction.commit();
+    return true;
 }
 
 void TEnrolForm::Button_OkClick()
 {
     if (!requireFields())
         return;
-    GCompanyName = trimmed(KXEdit1);
-    if (!writeCompany() || !writeUser())
+    if (!registerOffice())
         return;
+    GCompanyName = trimmed(KXEdit1);
     becomeCurrentUser();
     ShowInfoBox("您的用户名称是：" + GCurrentUserName + "\n\r" + "用户编号是：" + GCurrentUserId);
-    writeRights();
     hide();
     TSetAutoIDForm numbering;
     RunModal(numbering);

@@ -25,8 +25,10 @@ private:
     QLineEdit* addField(const char* name, const char* label, int maxLength, bool upperCase, bool masked);
     bool requireFields();
     bool writeCompany();
-    bool writeUser();
-    void writeRights();
+    // Company, user and rights in one transaction, after the check that no user exists yet.
+    bool registerOffice();
+    bool writeUser(const QString& verifier);
+    bool writeRights();
     void becomeCurrentUser();
 
     QLineEdit* KXEdit1 = nullptr;  // company
@@ -42,6 +44,9 @@ private:
     QPushButton* Button_Ok = nullptr;
     QPushButton* Button_Close = nullptr;
 };
+
+// The refusal of a setup that finds users registered meanwhile.
+inline constexpr const char* kAlreadyRegisteredText = "系统中已经有注册的用户,不能重新注册系统";
 
 // Every (group, program) that the first system user gets all rights on.
 const std::vector<std::pair<int, int>>& FirstUserPrograms();

@@ -17,10 +17,10 @@ namespace {
 
 class EnrolFormTest : public SchemaDatabaseTest {
 protected:
-    void fill(const std::vector<std::pair<const char*, QString>>& values)
+    void fill(const std::vector<std::pair<const char*, QString>>& values, TEnrolForm* into = nullptr)
     {
         for (const auto& [name, text] : values) {
-            auto* edit = form.findChild<QLineEdit*>(name);
+            auto* edit = (into ? *into : form).findChild<QLineEdit*>(name);
             edit->clear();
             TypeText(edit, text);
         }
@@ -32,7 +32,12 @@ protected:
               {"KXEdit5", "管理员"}, {"KXEdit2", " secret "}, {"KXEdit3", "secret"}});
     }
 
-    void confirm() { QTest::mouseClick(form.findChild<QPushButton*>("Button_Ok"), Qt::LeftButton); }
+    void confirm(TEnrolForm* which = nullptr)
+    {
+        QTest::mouseClick((which ? *which : form).findChild<QPushButton*>("Button_Ok"), Qt::LeftButton);
+    }
+
+    int count(const QString& table) { return value("SELECT COUNT(*) FROM " + table).toInt(); }
 
     QVariant value(const QString& sql) { return SelectFirstValue(kMainDatabaseName, sql); }
 
@@ -112,6 +117,68 @@ TEST_P(EnrolFormTest, AnEarlierCompanyRowIsUpdated)
     EXPECT_EQ(value("SELECT COUNT(*) FROM SYS_COMPANY_TABLE").toInt(), 1);
     EXPECT_EQ(value("SELECT COMPANY_NAME FROM SYS_COMPANY_TABLE").toString(), "阳光物业");
     EXPECT_EQ(value("SELECT ORDER_ID FROM SYS_COMPANY_TABLE").toInt(), 1);
+}
+
+TEST_P(EnrolFormTest, ASetupThatFindsUsersRegisteredMeanwhileIsRefused)
+{
+    SetPasswordHashCostForTests(true);
+    enum class Before { AnotherDialog, AnotherWorkstation };
+    for (const Before before : {Before::AnotherDialog, Before::AnotherWorkstation}) {
+        SCOPED_TRACE(before == Before::AnotherDialog ? "another dialog" : "another workstation");
+        for (const char* table : {"SYS_RIGHT_TABLE", "SYS_USER_TABLE", "SYS_COMPANY_TABLE"})
+            exec(QString("DELETE FROM ") + table);
+        TEnrolForm later;
+        later.show();
+        fill({{"KXEdit1", "后来物业"}, {"KXEdit8", "1"}, {"KXEdit9", "别处"}, {"KXEdit4", "B02"}, {"KXEdit5", "后来者"},
+              {"KXEdit2", "pw"}, {"KXEdit3", "pw"}},
+             &later);
+        if (before == Before::AnotherDialog) {
+            form.show();
+            fillAll();
+            dialogs.then([](QDialog&) { return int(QDialog::Rejected); });
+            confirm();
+            ASSERT_EQ(form.result(), QDialog::Accepted);
+        } else {
+            database().openSecondConnection("Second");
+            ASSERT_TRUE(ExecSqlText("Second", "INSERT INTO SYS_USER_TABLE (USE_ID, USE_NAME, USE_PASSWORD, SYS_USER) "
+                                              "VALUES (?, ?, ?, ?)",
+                                    {"A01", "管理员", MakePasswordVerifier("pw"), "是"}));
+            for (const auto& [group, program] : FirstUserPrograms())
+                ASSERT_TRUE(ExecSqlText("Second", "INSERT INTO SYS_RIGHT_TABLE (USE_ID, COMPOSE_ID, PROGRAM_ID) "
+                                                  "VALUES ('A01', ?, ?)", {group, program}));
+        }
+        boxes->boxes.clear();
+        confirm(&later);
+        EXPECT_EQ(boxes->texts(), QStringList{kAlreadyRegisteredText});
+        EXPECT_EQ(later.result(), QDialog::Rejected);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM SYS_RIGHT_TABLE WHERE USE_ID = 'A01'").toInt(), 32);
+        EXPECT_EQ(count("SYS_RIGHT_TABLE"), 32);
+        EXPECT_EQ(value("SELECT USE_ID FROM SYS_USER_TABLE").toString(), "A01");
+        EXPECT_EQ(count("SYS_USER_TABLE"), 1);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM SYS_COMPANY_TABLE WHERE COMPANY_NAME = '后来物业'").toInt(), 0);
+    }
+}
+
+TEST_P(EnrolFormTest, AFailedWriteOrVerifierLeavesNothingWritten)
+{
+    SetPasswordHashCostForTests(true);
+    form.show();
+    fillAll();
+    SetPasswordHashFailureForTests(true);
+    confirm();
+    SetPasswordHashFailureForTests(false);
+    EXPECT_EQ(boxes->texts(), QStringList{"用户注册错误"});
+
+    refuseInserts("SYS_RIGHT_TABLE", "NEW.PROGRAM_ID = 3");
+    boxes->boxes.clear();
+    confirm();
+    EXPECT_EQ(boxes->texts(), QStringList{"用户注册错误"});
+
+    EXPECT_NE(form.result(), QDialog::Accepted);
+    EXPECT_EQ(dialogs.opened(), 0);
+    for (const char* table : {"SYS_USER_TABLE", "SYS_RIGHT_TABLE", "SYS_COMPANY_TABLE"})
+        EXPECT_EQ(count(table), 0) << table;
+    EXPECT_TRUE(GCurrentUserId.isEmpty());
 }
 
 TENEMO_ON_EVERY_ENGINE(EnrolFormTest);
