@@ -42,6 +42,7 @@ int storedNumber(const QString& computerName)
 int drawNewNumber(const QString& computerName)
 {
     SqlTransaction transaction(kMainDatabaseName);
+    transaction.lockName(kWorkstationNumberLock);
     const int largest = SelectFirstValue(kMainDatabaseName, "SELECT MAX(COMPUTER_ID) FROM KX_COMPUTER_ID_TABLE").toInt();
     int next = largest + 1;
     if (next > 99) {

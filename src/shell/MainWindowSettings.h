@@ -12,9 +12,10 @@ void LoadMainWindowSettings();
 
 QString LoadCompanyName();
 // The number of this computer, 1 to 99: its stored number, else the next free one (the table
-// restarts at 1 after 99). Drawn in a transaction; a clash with another computer drawing at the
-// same moment draws again.
+// restarts at 1 after 99). Drawn like the other counters, in a transaction that holds the lock
+// kWorkstationNumberLock against other computers; a clash still draws again.
 QString DrawWorkstationNumber(const QString& computerName);
+inline constexpr const char* kWorkstationNumberLock = "KX_COMPUTER_ID_TABLE|COMPUTER_ID";
 void LoadModuleTitles();
 void LoadFieldCaptions();
 void LoadChargingOptions();

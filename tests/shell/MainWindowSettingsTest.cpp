@@ -1,3 +1,5 @@
+#include "foundation/Dialect.h"
+#include "foundation/Errors.h"
 #include "foundation/Globals.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/SysOptions.h"
@@ -48,6 +50,23 @@ TEST_P(MainWindowSettingsTest, WorkstationNumbersRunFromOneToNinetyNine)
     EXPECT_EQ(count("SELECT COUNT(*) FROM KX_COMPUTER_ID_TABLE"), 1);
     EXPECT_EQ(DrawWorkstationNumber("PC-NEXT"), "2");
     EXPECT_EQ(DrawWorkstationNumber(""), "3");  // a computer without a name still gets a row
+}
+
+TEST_P(MainWindowSettingsTest, ANumberIsDrawnOnlyWhileNoOtherComputerDrawsOne)
+{
+    database().openSecondConnection("Second");
+    // This computer waits a tenth of a second for the other one, then gives up.
+    exec(engine() == Engine::SQLite ? "PRAGMA busy_timeout = 100" : "SET lock_timeout = '100ms'");
+    {
+        SqlTransaction other("Second");
+        other.lockName(kWorkstationNumberLock);  // the other computer has found the table empty
+        EXPECT_THROW(DrawWorkstationNumber("PC-A"), EDatabaseError);
+        EXPECT_TRUE(ExecSqlText("Second", "INSERT INTO KX_COMPUTER_ID_TABLE (COMPUTER_NAME, COMPUTER_ID) VALUES (?, ?)",
+                                {"PC-OTHER", 1}));
+        other.commit();
+    }
+    EXPECT_EQ(DrawWorkstationNumber("PC-A"), "2");
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_COMPUTER_ID_TABLE").toInt(), 2);
 }
 
 TEST_P(MainWindowSettingsTest, ModuleTitlesComeFromTheProgramNames)
