@@ -1,7 +1,7 @@
 #pragma once
 // The export of a list as its grid shows it: the shown columns in their order with their
-// captions and widths, the rows of the grid's dataset, and the footers as footer items (with the
-// numbering column each footer lands under its own column).
+// captions and widths, the rows of the grid's dataset, and the footers as footer items, each under
+// its own column with or without the numbering column.
 
 #include "component/KXExcel.h"
 

@@ -91,17 +91,19 @@ void fillSheet(TExcelSheetWriter& sheet, TDataSet& data, bool numbered, const TE
         }
     }
 
-    // Footers start in the row after the last data row, one column to the right.
+    // Footers start in the row after the last data row, each under the column of the same place,
+    // so they move right with the numbering column.
     for (int k = 0; k < footers.size(); ++k) {
         const TExcelFieldName& item = footers[k];
         if (item.name.isEmpty())
             continue;
+        const int column = k + 1 + shift;
         int valueRow = row;
         if (!item.caption.isEmpty()) {
-            check(sheet.writeText(row, k + 2, item.caption, false));
+            check(sheet.writeText(row, column, item.caption, false));
             valueRow = row + 1;
         }
-        check(sheet.writeText(valueRow, k + 2, item.name, NeedsTextFormat(item.name)));
+        check(sheet.writeText(valueRow, column, item.name, NeedsTextFormat(item.name)));
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Copies the rows of an open dataset into a new workbook (.xlsx, written with libxlsxwriter) and
 // opens it with the desktop's spreadsheet program: title items above the table, a header row of
-// captions, an optional numbering column "序号", the rows, and footer items below.
+// captions, an optional numbering column "序号", the rows, and footer items below, footer item k
+// under column item k.
 
 #include <QList>
 #include <QObject>
