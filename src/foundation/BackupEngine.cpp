@@ -112,7 +112,24 @@ bool writePostgresData(const QSqlDatabase& db, const QString& partial, TBackupMa
 
 }  // namespace
 
-QString PartialBackupFile(const QString& file) { return file + ".part"; }
+namespace {
+
+PartialBackupFileRule& partialRule()
+{
+    static PartialBackupFileRule rule;
+    return rule;
+}
+
+}  // namespace
+
+QString PartialBackupFile(const QString& file) { return partialRule() ? partialRule()(file) : file + ".part"; }
+
+PartialBackupFileRule SetPartialBackupFileRule(PartialBackupFileRule rule)
+{
+    PartialBackupFileRule previous = std::move(partialRule());
+    partialRule() = std::move(rule);
+    return previous;
+}
 
 bool WriteDatabaseBackup(const QSqlDatabase& db, const QString& file)
 {

@@ -7,6 +7,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
 
 struct TBackupManifest;
 
@@ -15,6 +16,11 @@ bool WriteDatabaseBackup(const QSqlDatabase& db, const QString& file);
 
 // The temporary file a backup of `file` is written into first.
 QString PartialBackupFile(const QString& file);
+
+// Test seam: puts the partial file of `file` where the rule says (a place that cannot be written,
+// say); an empty rule restores the default. Returns the previous rule.
+using PartialBackupFileRule = std::function<QString(const QString& file)>;
+PartialBackupFileRule SetPartialBackupFileRule(PartialBackupFileRule rule);
 
 enum class StageResult {
     Ready,

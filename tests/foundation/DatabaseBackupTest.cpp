@@ -382,25 +382,26 @@ TEST_P(DatabaseBackupTest, FailedBackupKeepsTheEarlierFileAndReports)
     QDir().rmdir(PartialBackupFile(backupFile()));
 }
 
-TEST_P(DatabaseBackupTest, BackupIntoAReadOnlyFolderFailsAndKeepsTheEarlierFile)
+TEST_P(DatabaseBackupTest, ABackupThatCannotBeWrittenFailsAndKeepsTheEarlierFile)
 {
     ScopedPresenter boxes;
     ASSERT_TRUE(backUp(*boxes));
     const QByteArray earlier = readFile(backupFile());
     exec("INSERT INTO SYS_ID_TABLE (NAME_ID, AUTO_ID) VALUES (?, ?)", {"以后", "1"});
-    QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::ExeOwner);
-    QFile probe(m_folder + "probe");
-    const bool writableAnyway = probe.open(QIODevice::WriteOnly);
-    if (writableAnyway) {
-        probe.remove();
-        QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        GTEST_SKIP() << "running as root: permission bits do not stop writes, the read-only folder case is skipped";
-    }
+    // A path under a regular file cannot be created, whoever runs the test (root included), as a
+    // folder without write permission cannot be written by anybody else.
+    const QString blocker = m_scratch.path() + "/not-a-folder";
+    writeFile(blocker, "x");
+    const PartialBackupFileRule previous =
+        SetPartialBackupFileRule([blocker](const QString&) { return blocker + "/backup.part"; });
     boxes->boxes.clear();
-    EXPECT_FALSE(backUp(*boxes));
+    const bool written = backUp(*boxes);
+    SetPartialBackupFileRule(previous);
+    EXPECT_FALSE(written);
     EXPECT_EQ(boxes->last().text, kBackupFailed);
+    EXPECT_EQ(boxes->last().kind, BoxKind::Error);
     EXPECT_EQ(readFile(backupFile()), earlier);
-    QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(readFile(blocker), "x");
 }
 
 TEST_P(DatabaseBackupTest, FolderChoice)
