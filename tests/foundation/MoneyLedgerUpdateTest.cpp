@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -34,7 +35,8 @@ protected:
              {month, status, start, end, sums[0], sums[1], sums[2], sums[3]});
     }
 
-    std::optional<Sums> sums(const QString& month)
+    // The month's four amounts, each as `shown` gives its stored text.
+    std::optional<Sums> readSums(const QString& month, const std::function<QString(const QString&)>& shown)
     {
         auto query = OpenSelectQuery(kMainDatabaseName,
                                      "SELECT PRIOR_MONEY, INTO_MONEY, OUT_MONEY, TODAY_MONEY FROM KX_MONEY_MONTH_TABLE "
@@ -44,25 +46,24 @@ protected:
             return std::nullopt;
         Sums result;
         for (int i = 0; i < 4; ++i)
-            result[i] = QString::fromStdString(MoneyTextToDecimal(query->value(i).toString()).rounded(2).toFixed(2));
+            result[i] = shown(query->value(i).toString());
         return result;
+    }
+
+    std::optional<Sums> sums(const QString& month)
+    {
+        return readSums(month, [](const QString& text) {
+            return QString::fromStdString(MoneyTextToDecimal(text).rounded(2).toFixed(2));
+        });
     }
 
     // The values as stored, unrounded: a binary sum shows its stray digits here.
     std::optional<Sums> storedSums(const QString& month)
     {
-        auto query = OpenSelectQuery(kMainDatabaseName,
-                                     "SELECT PRIOR_MONEY, INTO_MONEY, OUT_MONEY, TODAY_MONEY FROM KX_MONEY_MONTH_TABLE "
-                                     "WHERE MONEY_TYPE_ID = '001' AND MONEY_MONTH = ?",
-                                     {month});
-        if (!query->isValid())
-            return std::nullopt;
-        Sums result;
-        for (int i = 0; i < 4; ++i) {
-            const auto value = Decimal::fromText(query->value(i).toString().toStdString());
-            result[i] = value ? QString::fromStdString(value->toString()) : "<" + query->value(i).toString() + ">";
-        }
-        return result;
+        return readSums(month, [](const QString& text) {
+            const auto value = Decimal::fromText(text.toStdString());
+            return value ? QString::fromStdString(value->toString()) : "<" + text + ">";
+        });
     }
 
     bool apply(const QString& date, const QString& in, const QString& out, bool auditing)
