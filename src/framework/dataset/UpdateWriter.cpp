@@ -1,6 +1,7 @@
 #include "framework/dataset/UpdateWriter.h"
 
 #include "foundation/Errors.h"
+#include "foundation/SqlHelpers.h"
 #include "framework/dataset/CellValue.h"
 #include "framework/dataset/ColumnWidth.h"
 #include "framework/dataset/NamedParameters.h"
@@ -223,6 +224,7 @@ void WriteRowChange(const QSqlDatabase& db, const TUpdateSql& statements, const 
         }
     }
     const QString sql = withExtraConditions(positional.sql, extras);
+    CheckBoundTexts(values, sql);
 
     QSqlQuery query(db);
     bool ok = query.prepare(sql);

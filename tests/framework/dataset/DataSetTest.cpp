@@ -2,6 +2,7 @@
 #include "framework/dataset/DataSet.h"
 #include "framework/dataset/DataSetModel.h"
 #include "framework/dataset/NamedParameters.h"
+#include "support/NulText.h"
 #include "support/TestDatabase.h"
 #include "support/NulText.h"
 
@@ -292,6 +293,21 @@ TEST_P(DataSetTest, OverlongTextIsRefusedBeforeTheWrite)
         EXPECT_EQ(e.nativeCode(), kValueTooLargeCode);
     }
     EXPECT_EQ(stored("SELECT NAME FROM ITEM WHERE ITEM_ID = 'A'"), "中文字");
+}
+
+TEST_P(DataSetTest, ATextWithANulCharacterIsRefusedBeforeTheWrite)
+{
+    data.open();
+    data.edit();
+    data.fieldByName("NAME").setAsString(withNul("a\0b"));
+    data.post();
+    try {
+        data.applyUpdates();
+        FAIL() << "the text was written";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.nativeCode(), kNulCharacterCode);
+    }
+    EXPECT_EQ(stored("SELECT NAME FROM ITEM WHERE ITEM_ID = 'A'"), "one");
 }
 
 TEST_P(DataSetTest, CatalogueWidthWinsOverTheDeclaredOne)
