@@ -300,7 +300,7 @@ void TRoomForm::RebuildRoomDescriptors()
     Query->SetFieldsData(Columns.fields);
     DBGrid1->SetFieldsData(Columns.fields);
     FindFormDialog->SetFieldsData(Columns.fields);
-    FindFormDialog->PopupWindow = TextFieldPopup(RoomKind().word, Columns.fields);
+    FindFormDialog->PopupWindow = TextFieldPopup(RoomKind().prefix, Columns.fields);
 }
 
 bool TRoomForm::MaySeeAll() const { return MaySeeAllProjects(Rights.Currency); }

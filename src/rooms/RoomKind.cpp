@@ -1,31 +1,83 @@
 #include "rooms/RoomKind.h"
 
+#include "rooms/RoomAttachmentKinds.h"
+
 namespace {
+
+const QList<UserFieldDefinition>& rentalRows()
+{
+    static const QList<UserFieldDefinition> rows{
+        DesignRow(1, "ROOM_ID", "房号", "String", "T", 50, 10),
+        DesignRow(2, "CLIENT_NAME", "租户名称", "String", "T", 50, 20),
+        DesignRow(4, "ROOM_TEXT_FIELD1", "物业类型", "String", "DT", 10, 10),
+        DesignRow(5, "ROOM_BUILD_AREA", "建筑面积", "Float", "T", 0, 10),
+        DesignRow(6, "ROOM_INSIDE_AREA", "套内面积", "Float", "T", 0, 10),
+        DesignRow(7, "ROOM_PUBLIC_AREA", "公摊面积", "Float", "T", 0, 10),
+        DesignRow(8, "ROOM_TEXT_FIELD2", "租金", "String", "DT", 10, 10),
+        DesignRow(9, "ROOM_TEXT_FIELD3", "合同编号", "String", "T", 50, 20),
+        DesignRow(10, "ROOM_DATE_FIELD1", "合同起日", "Date", "D", 0, 10),
+        DesignRow(11, "ROOM_DATE_FIELD2", "合同止日", "Date", "D", 0, 10),
+        DesignRow(12, "ROOM_TEXT_FIELD4", "联系电话", "String", "T", 50, 20),
+        DesignRow(13, "ROOM_TEXT_FIELD11", "联系地址", "String", "T", 160, 80),
+        DesignRow(21, "ROOM_TEXT_NOTE", "备注", "String", "T", 160, 80),
+    };
+    return rows;
+}
+
+const QList<UserFieldDefinition>& generalRows()
+{
+    static const QList<UserFieldDefinition> rows{
+        DesignRow(1, "ROOM_ID", "房号", "String", "T", 50, 10),
+        DesignRow(2, "CLIENT_NAME", "住户名称", "String", "T", 50, 20),
+        DesignRow(4, "ROOM_TEXT_FIELD1", "物业类型", "String", "DT", 10, 10),
+        DesignRow(5, "ROOM_BUILD_AREA", "建筑面积", "Float", "T", 0, 10),
+        DesignRow(6, "ROOM_INSIDE_AREA", "套内面积", "Float", "T", 0, 10),
+        DesignRow(7, "ROOM_PUBLIC_AREA", "公摊面积", "Float", "T", 0, 10),
+        DesignRow(8, "ROOM_TEXT_FIELD2", "产权状况", "String", "DT", 10, 10),
+        DesignRow(9, "ROOM_DATE_FIELD1", "入住日期", "Date", "D", 0, 10),
+        DesignRow(10, "ROOM_TEXT_FIELD4", "联系电话", "String", "T", 50, 20),
+        DesignRow(11, "ROOM_TEXT_FIELD11", "联系地址", "String", "T", 160, 80),
+        DesignRow(21, "ROOM_TEXT_NOTE", "备注", "String", "T", 160, 80),
+    };
+    return rows;
+}
 
 KindSpec makeRoomKind()
 {
     KindSpec kind;
-    kind.word = "ROOM";
+    kind.prefix = "ROOM";
     kind.recordTable = "KX_ROOM_TABLE";
+    kind.keyColumns = {"ROOM_RECORD_ID"};
+    kind.generatedKey = "ROOM_RECORD_ID";
+    kind.owner = {OwnerKind::Project, "ROOM_TYPE_ID", "KX_ROOM_TYPE_TABLE", {"ROOM_TYPE_NAME"}, "project path",
+                  "必须选择一个物业项目节点"};
     kind.definitionTable = "SYS_ROOM_FIELD_TABLE";
     kind.slotCount = 21;
-    kind.recordNumberControl = "KXDBEdit41";
-    // In the designer's order of items.
+    kind.fixedSlots = {{1, "ROOM_ID", 1, FixedRole::NumberBox, "档案编号", "KXDBEdit41"},
+                       {2, "CLIENT_NAME", 2, FixedRole::PlacedAsText, "档案名称", "KXDBEdit_CLIENT_NAME"},
+                       {21, "ROOM_TEXT_NOTE", 21, FixedRole::Note, {}, "KXDBEdit_ROOM_TEXT_NOTE"}};
+    // In the slot dialog's order of items.
     for (int n = 1; n <= 12; ++n)
-        kind.pool << TextPoolEntry(kind.word, n, 3, 20);
+        kind.pool << TextPoolEntry(kind.prefix, n, n <= 10 ? 50 : 160);
     for (int n = 1; n <= 4; ++n)
-        kind.pool << DatePoolEntry(kind.word, n, 3, 20);
+        kind.pool << DatePoolEntry(kind.prefix, n);
     for (int n = 1; n <= 6; ++n)
-        kind.pool << NumberPoolEntry(kind.word, n, 3, 20);
-    kind.pool << PoolEntry{"ROOM_ID", "编号字段", UserFieldRole::RecordNumber, "String", 20, 13, 1, 1}
-              << PoolEntry{"ROOM_BUILD_AREA", "建筑面积", UserFieldRole::Number, "Float", 0, 10, 3, 20}
-              << PoolEntry{"ROOM_INSIDE_AREA", "套内面积", UserFieldRole::Number, "Float", 0, 10, 3, 20}
-              << PoolEntry{"ROOM_PUBLIC_AREA", "公摊面积", UserFieldRole::Number, "Float", 0, 10, 3, 20}
-              << PoolEntry{"CLIENT_NAME", "名称字段", UserFieldRole::Name, "String", 20, 20, 2, 20}
-              << PoolEntry{"ROOM_TEXT_NOTE", "备注字段", UserFieldRole::Note, "String", 160, 80, 21, 21};
-    kind.labelCaptions = {{1, "档案编号"}, {2, "档案名称"}};
-    kind.designerCaptions = {{1, "房号"}, {2, "租户名称"}};
+        kind.pool << NumberPoolEntry(kind.prefix, n);
+    kind.pool << RecordNumberPoolEntry("ROOM_ID") << AreaPoolEntry("ROOM_BUILD_AREA", "建筑面积")
+              << AreaPoolEntry("ROOM_INSIDE_AREA", "套内面积") << AreaPoolEntry("ROOM_PUBLIC_AREA", "公摊面积")
+              << NamePoolEntry("CLIENT_NAME", 20, 20, 30) << NotePoolEntry("ROOM_TEXT_NOTE", 255);
+    kind.defaultDesign = rentalRows();
     kind.emptyDesignCaptions = {{1, "资料编号"}, {2, "资料名称"}, {21, "备注"}};
+    kind.designerCaptions = {{1, "房号"}, {2, "租户名称"}};
+    kind.designer = {"物业资料字段设置窗口", {809, 230},
+                     "字符字段11、字符字段12和备注字段可以输入160英文字符,其他字符字段可以输入50个英文字符",
+                     {153, 138}, {}, false};
+    kind.title = "物业";
+    kind.editorCaption = "物业资料录入编辑窗口";
+    kind.windows = {{"TRoomForm", "SYS_ROOM_DBGRID_TABLE", "RoomForm", "RoomForm", "SYS_PRINT_ROOM_TABLE"}};
+    kind.designLayoutTables = {"SYS_ROOM_DBGRID_TABLE"};
+    kind.messages.staleStatus = "该物业的状态类别已经被其他用户修改成 完成状态，不能保存您修改后的数据";
+    kind.attachments = {RoomDocumentSpec, RoomPictureSpec};
     return kind;
 }
 
@@ -35,6 +87,11 @@ const KindSpec& RoomKind()
 {
     static const KindSpec kind = makeRoomKind();
     return kind;
+}
+
+const QList<UserFieldDefinition>& RoomFieldSetRows(RoomFieldSet set)
+{
+    return set == RoomFieldSet::General ? generalRows() : rentalRows();
 }
 
 LayoutPlan LayOutRoomFields(LayoutMode mode, const QString& databaseName)

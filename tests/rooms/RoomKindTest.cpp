@@ -33,7 +33,7 @@ TEST(RoomKindTest, NamesOutsideTheSchemaAreReported)
 {
     KindSpec kind = RoomKind();
     kind.definitionTable = "SYS_NO_SUCH_FIELD_TABLE";
-    kind.pool << TextPoolEntry("ROOM", 13, 3, 20);
+    kind.pool << TextPoolEntry("ROOM", 13);
     EXPECT_EQ(KindSpecProblems(kind),
               QStringList({"no definition table SYS_NO_SUCH_FIELD_TABLE", "no column KX_ROOM_TABLE.ROOM_TEXT_FIELD13",
                            "no value list for ROOM_TEXT_FIELD13"}));
@@ -46,13 +46,13 @@ class UserFieldOtherKindTest : public SchemaDatabaseTest {};
 TEST_P(UserFieldOtherKindTest, EmployeeFieldsLayOutFromTheirOwnTable)
 {
     KindSpec kind;
-    kind.word = "EMPLOYEE";
+    kind.prefix = "EMPLOYEE";
     kind.recordTable = "KX_EMPLOYEE_TABLE";
     kind.definitionTable = "SYS_EMPLOYEE_FIELD_TABLE";
-    kind.recordNumberControl = "KXDBEdit41";
     for (int n = 1; n <= 3; ++n)
-        kind.pool << TextPoolEntry(kind.word, n, 3, 20) << DatePoolEntry(kind.word, n, 3, 20);
-    kind.pool << PoolEntry{"EMPLOYEE_TEXT_NOTE", "备注字段", UserFieldRole::Note, "String", 160, 80, 21, 21};
+        kind.pool << TextPoolEntry(kind.prefix, n) << DatePoolEntry(kind.prefix, n);
+    kind.pool << NotePoolEntry("EMPLOYEE_TEXT_NOTE");
+    kind.fixedSlots = {{21, "EMPLOYEE_TEXT_NOTE", 22, FixedRole::Note, {}, "KXDBEdit_EMPLOYEE_TEXT_NOTE"}};
     ASSERT_EQ(KindSpecProblems(kind), QStringList());
 
     const QString insert = "INSERT INTO SYS_EMPLOYEE_FIELD_TABLE (FIELD_NAME, FIELD_DISPLAY_NAME, FIELD_FIND_TYPE, "

@@ -2,6 +2,7 @@
 
 #include "foundation/schema/SchemaCatalogue.h"
 
+#include <QSet>
 #include <QStringList>
 
 const PoolEntry* KindSpec::entry(const QString& column) const
@@ -22,34 +23,168 @@ const PoolEntry* KindSpec::entryWithRole(UserFieldRole role) const
     return nullptr;
 }
 
-PoolEntry TextPoolEntry(const QString& word, int n, int firstSlot, int lastSlot)
+const PoolEntry* KindSpec::entryByText(const QString& entryText) const
 {
-    return {QString("%1_TEXT_FIELD%2").arg(word).arg(n), QString("%1字符字段").arg(n), UserFieldRole::Text,
-            "String", 50, 20, firstSlot, lastSlot};
+    for (const PoolEntry& e : pool) {
+        if (e.entryText == entryText)
+            return &e;
+    }
+    return nullptr;
 }
 
-PoolEntry DatePoolEntry(const QString& word, int n, int firstSlot, int lastSlot)
+const FixedSlot* KindSpec::fixedSlot(int slot) const
 {
-    return {QString("%1_DATE_FIELD%2").arg(word).arg(n), QString("%1日期字段").arg(n), UserFieldRole::Date,
-            "Date", 0, 10, firstSlot, lastSlot};
+    for (const FixedSlot& f : fixedSlots) {
+        if (f.slot == slot)
+            return &f;
+    }
+    return nullptr;
 }
 
-PoolEntry NumberPoolEntry(const QString& word, int n, int firstSlot, int lastSlot)
+const FixedSlot* KindSpec::fixedColumn(const QString& column) const
 {
-    return {QString("%1_NUMBER_FIELD%2").arg(word).arg(n), QString("%1数据字段").arg(n), UserFieldRole::Number,
-            "Float", 0, 10, firstSlot, lastSlot};
+    for (const FixedSlot& f : fixedSlots) {
+        if (f.column == column)
+            return &f;
+    }
+    return nullptr;
+}
+
+bool KindSpec::isFreeSlot(int slot) const
+{
+    return slot >= 1 && slot < noteSlot() && !fixedSlot(slot);
+}
+
+bool KindSpec::acceptsSlot(const PoolEntry& e, int slot) const
+{
+    if (isFreeSlot(slot))
+        return true;
+    const FixedSlot* f = fixedColumn(e.column);
+    return f && f->role == FixedRole::PlacedAsText && f->slot == slot;
+}
+
+const UserFieldDefinition* KindSpec::defaultRow(int slot) const
+{
+    const int order = storedOrder(slot);
+    for (const UserFieldDefinition& row : defaultDesign) {
+        if (row.order.toInt() == order)
+            return &row;
+    }
+    return nullptr;
+}
+
+int KindSpec::storedOrder(int slot) const
+{
+    const FixedSlot* f = fixedSlot(slot);
+    return f ? f->storedOrder : slot;
+}
+
+namespace {
+
+PoolEntry entryOf(const QString& column, const QString& entryText, UserFieldRole role, const QString& type,
+                  int width, int displayWidth, const QString& findType, ChooseMode mode)
+{
+    PoolEntry e;
+    e.column = column;
+    e.entryText = entryText;
+    e.role = role;
+    e.fieldType = type;
+    e.fieldWidth = width;
+    e.displayWidth = displayWidth;
+    e.findType = findType;
+    e.modeOnChoose = mode;
+    return e;
+}
+
+}  // namespace
+
+PoolEntry TextPoolEntry(const QString& prefix, int n, int bytes)
+{
+    PoolEntry e = entryOf(QString("%1_TEXT_FIELD%2").arg(prefix).arg(n), QString("%1字符字段").arg(n),
+                          UserFieldRole::Text, "String", 50, 20, "T", ChooseMode::Free);
+    e.widens = true;
+    e.sqlBytes = bytes;
+    e.valueList = n;
+    return e;
+}
+
+PoolEntry DatePoolEntry(const QString& prefix, int n)
+{
+    return entryOf(QString("%1_DATE_FIELD%2").arg(prefix).arg(n), QString("%1日期字段").arg(n), UserFieldRole::Date,
+                   "Date", 0, 10, "D", ChooseMode::LockedPicked);
+}
+
+PoolEntry NumberPoolEntry(const QString& prefix, int n)
+{
+    return entryOf(QString("%1_NUMBER_FIELD%2").arg(prefix).arg(n), QString("%1数据字段").arg(n),
+                   UserFieldRole::Number, "Float", 0, 10, "T", ChooseMode::LockedTyped);
+}
+
+PoolEntry AreaPoolEntry(const QString& column, const QString& entryText)
+{
+    return entryOf(column, entryText, UserFieldRole::Area, "Float", 0, 10, "T", ChooseMode::LockedTyped);
+}
+
+PoolEntry PairPoolEntry(const QString& name, const QString& entryText, const QString& dateColumn,
+                        const QString& timeColumn)
+{
+    PoolEntry e = entryOf(name, entryText, UserFieldRole::Pair, "String", 17, 17, "D", ChooseMode::LockedPicked);
+    e.dateColumn = dateColumn;
+    e.timeColumn = timeColumn;
+    return e;
+}
+
+PoolEntry RecordNumberPoolEntry(const QString& column, int displayWidth)
+{
+    PoolEntry e = entryOf(column, "编号字段", UserFieldRole::RecordNumber, "String", 20, displayWidth, "T",
+                          ChooseMode::LockedTyped);
+    e.sqlBytes = 20;
+    return e;
+}
+
+PoolEntry NamePoolEntry(const QString& column, int fieldWidth, int displayWidth, int bytes)
+{
+    PoolEntry e = entryOf(column, "名称字段", UserFieldRole::Name, "String", fieldWidth, displayWidth, "T",
+                          ChooseMode::LockedTyped);
+    e.widens = true;
+    e.sqlBytes = bytes;
+    return e;
+}
+
+PoolEntry NotePoolEntry(const QString& column, int bytes)
+{
+    PoolEntry e =
+        entryOf(column, "备注字段", UserFieldRole::Note, "String", 160, 80, "T", ChooseMode::LockedTyped);
+    e.sqlBytes = bytes;
+    return e;
+}
+
+UserFieldDefinition DesignRow(int order, const QString& name, const QString& caption, const QString& type,
+                              const QString& findType, int width, int displayWidth, const QString& orderType)
+{
+    UserFieldDefinition d;
+    d.fieldName = name;
+    d.displayName = caption;
+    d.fieldType = type;
+    d.findType = findType;
+    d.fieldWidth = width;
+    d.displayWidth = displayWidth;
+    d.orderType = orderType;
+    d.order = QString::number(order);
+    return d;
 }
 
 UserFieldValueList ValueListOf(const KindSpec& kind, const QString& column)
 {
     const PoolEntry* e = kind.entry(column);
-    if (!e || e->role != UserFieldRole::Text)
+    if (!e || e->valueList <= 0)
         return {};
-    const QString table = "KX_" + column + "_TABLE";
+    const QString valueColumn = QString("%1_TEXT_FIELD%2").arg(kind.prefix).arg(e->valueList);
+    const QString table = "KX_" + valueColumn + "_TABLE";
     // Only lists the schema has; the caller puts both names into statements.
-    if (!IsKnownColumn(table, column))
+    if (!IsKnownColumn(table, valueColumn))
         return {};
-    return {table, column};
+    return {table, valueColumn};
 }
 
 QStringList KindSpecProblems(const KindSpec& kind)
@@ -57,11 +192,47 @@ QStringList KindSpecProblems(const KindSpec& kind)
     QStringList problems;
     if (!IsKnownColumn(kind.definitionTable, "FIELD_NAME"))
         problems << "no definition table " + kind.definitionTable;
+    const auto needColumn = [&](const QString& column) {
+        if (!IsKnownColumn(kind.recordTable, column))
+            problems << "no column " + kind.recordTable + "." + column;
+    };
+    for (const QString& column : kind.keyColumns)
+        needColumn(column);
+    if (!kind.owner.column.isEmpty())
+        needColumn(kind.owner.column);
+    if (kind.hasStatus) {
+        for (const char* column : {"STATUS", "VERIFY_NAME", "VERIFY_DATE"})
+            needColumn(column);
+    }
+    QSet<QString> texts;
     for (const PoolEntry& e : kind.pool) {
-        if (!IsKnownColumn(kind.recordTable, e.column))
-            problems << "no column " + kind.recordTable + "." + e.column;
-        if (e.role == UserFieldRole::Text && ValueListOf(kind, e.column).isNull())
+        if (texts.contains(e.entryText))
+            problems << "item " + e.entryText + " twice";
+        texts.insert(e.entryText);
+        if (e.isPair()) {
+            needColumn(e.dateColumn);
+            needColumn(e.timeColumn);
+        } else {
+            needColumn(e.column);
+        }
+        if (e.valueList > 0 && ValueListOf(kind, e.column).isNull())
             problems << "no value list for " + e.column;
+    }
+    for (const FixedSlot& f : kind.fixedSlots) {
+        if (!kind.entry(f.column))
+            problems << "fixed column " + f.column + " outside the pool";
+    }
+    for (const QString& column : kind.requiredColumns) {
+        if (!kind.entry(column))
+            problems << "required column " + column + " outside the pool";
+    }
+    for (const UserFieldDefinition& row : kind.defaultDesign) {
+        if (!kind.entry(row.fieldName))
+            problems << "default row " + row.fieldName + " outside the pool";
+    }
+    for (const QString& table : kind.designLayoutTables) {
+        if (!IsKnownColumn(table, "USE_ID"))
+            problems << "no layout table " + table;
     }
     return problems;
 }

@@ -1,50 +1,181 @@
 #pragma once
-// What a record kind with user-defined fields gives the layout machinery: its tables, the pool of
-// generic columns its definition rows may name, and the captions of its slot grid. Every kind is
-// one such description; the rules that read and place the fields are written once over it.
+// What a record kind with user-defined fields gives the engine: its tables and keys, its owner and
+// status, the pool of generic columns its definition rows may name, the fixed slots of its grid,
+// its one default design, the designer's and editor's values, the layout tables its design governs,
+// its windows' print names, messages and attachments. Every kind is one such description; the rules
+// that read, place, design, seed and list the fields are written once over it.
+
+#include "component/kind/AttachmentKind.h"
+#include "component/kind/DefinitionRow.h"
 
 #include <QList>
 #include <QMap>
+#include <QPoint>
+#include <QSize>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
-// How the layout treats a pool column.
+// What a pool column is to the layout, the slot dialog and the editor.
 enum class UserFieldRole {
-    RecordNumber,  // the record's number, fixed in slot 1
-    Name,          // the record's name, placed by the typed-text rule
-    Text,          // typed or picked from its value list
+    RecordNumber,    // the record's number, fixed in slot 1
+    Name,            // the record's name
+    Text,            // typed or picked from its value list
     Date,
-    Number,        // numbers and areas
-    Note,          // the full-width last row
+    Number,
+    Area,            // a number under its own item
+    Pair,            // a date box and a time box under one definition name
+    Note,            // the full-width last row
+    EmployeePicker,  // picked from the employees
+    DeptPicker,      // picked from the departments
+    RoomAddress,     // picked from the rooms
+};
+
+// What choosing the entry in the slot dialog does to the input way.
+enum class ChooseMode {
+    Free,          // kept as it is, and open to change
+    LockedTyped,   // "直接输入", locked
+    LockedPicked,  // "选择输入", locked
 };
 
 struct PoolEntry {
+    // The definition name: a record column, or for a pair the name of the two columns together.
     QString column;
-    // The item under which the designer offers the column.
+    // The item under which the slot dialog offers the column.
     QString entryText;
     UserFieldRole role = UserFieldRole::Text;
-    // FIELD_TYPE, FIELD_WIDTH and FIELD_DISPLAY_WIDTH as the designer records them.
+    // FIELD_TYPE, FIELD_WIDTH, FIELD_DISPLAY_WIDTH and the base FIELD_FIND_TYPE the dialog writes.
     QString fieldType;
     int fieldWidth = 0;
     int displayWidth = 0;
-    // The slots the layout may give the column; 0 and 0 for the columns it never moves.
-    int firstSlot = 0;
-    int lastSlot = 0;
+    QString findType = "T";
+    // A pair's record columns.
+    QString dateColumn;
+    QString timeColumn;
+    ChooseMode modeOnChoose = ChooseMode::Free;
+    // A typed or picked text that grows over empty slots to its right.
+    bool widens = false;
+    // GBK bytes the record column holds; 0 for dates and numbers.
+    int sqlBytes = 0;
+    // The number n of its value list KX_<P>_TEXT_FIELDn_TABLE, 0 for none.
+    int valueList = 0;
+
+    bool isPair() const { return role == UserFieldRole::Pair; }
+    bool isPicker() const
+    {
+        return role == UserFieldRole::EmployeePicker || role == UserFieldRole::DeptPicker ||
+               role == UserFieldRole::RoomAddress;
+    }
+};
+
+// How a fixed slot's column stands in the grid.
+enum class FixedRole {
+    NumberBox,     // its own box in the slot, never moved
+    NameBox,       // likewise, for the name
+    Note,          // the note row
+    PlacedAsText,  // designed into its slot, but placed (and widened) like a text
+};
+
+struct FixedSlot {
+    int slot = 0;
+    QString column;
+    // The FIELD_ORDER its row is written with.
+    int storedOrder = 0;
+    FixedRole role = FixedRole::NumberBox;
+    // The editor label's caption before any row names it.
+    QString labelCaption;
+    // Its control's object name.
+    QString control;
+};
+
+enum class OwnerKind { None, Room, FirstLevelProject, Project, Department, MoneyType, Edifice, RoomMaster };
+
+struct OwnerSpec {
+    OwnerKind kind = OwnerKind::None;
+    // The record's column that names the owner.
+    QString column;
+    // The owner's table, joined as "B", and the columns the lists read from it.
+    QString joinedTable;
+    QStringList joinedColumns;
+    // What the editor's heading shows, as the kind's hook builds it.
+    QString headingRule;
+    // The editor's refusal when a record has no owner.
+    QString missingMessage;
+};
+
+// A list window of the kind: its class, the layout table and form name of its grid, its print
+// index and print template table.
+struct KindWindow {
+    QString formClass;
+    QString layoutTable;
+    QString formName;
+    QString printIndex;
+    QString printTable;
+};
+
+struct KindDesigner {
+    QString caption;
+    QSize size;
+    QString hint;
+    QPoint hintAt;
+    // The title editor behind "修改标题"; empty when the kind has none.
+    QString titleTarget;
+    // Whether the slot dialog shows "是排序字段".
+    bool sortFlagVisible = true;
+};
+
+struct KindMessages {
+    // The name's position rule in the slot dialog.
+    QString namePosition = "第二个字段才能是\"名称字段\"";
+    // The editor's refusal of a save over a status another user changed.
+    QString staleStatus = "该记录的状态已经被其他用户修改成 已审核，不能保存您修改后的数据";
+    // The audit's refusal after another user's audit; + the stored status + the tail.
+    QString staleAuditHead = "该记录的状态已经被其他用户审核成 ";
+    QString staleAuditTail = "，请重新打开窗口刷新数据后再审核";
+    QString duplicateKey = "纪录编号重复";
 };
 
 struct KindSpec {
-    // The kind's word in the generic names (ROOM_TEXT_FIELD1, KX_ROOM_TEXT_FIELD1_TABLE).
-    QString word;
+    // Identity. The prefix P names the pool columns and controls (ROOM_TEXT_FIELD1,
+    // KXDBEdit_ROOM_TEXT_FIELD1).
+    QString prefix;
     QString recordTable;
+    // The key of updates and deletes, and the column the editor generates.
+    QStringList keyColumns;
+    QString generatedKey;
+    OwnerSpec owner;
+    // STATUS, VERIFY_NAME and VERIFY_DATE exist, with the statuses "未审核" and "已审核".
+    bool hasStatus = false;
+
+    // Tables: the definition table (key FIELD_NAME) and how many value lists the texts have.
     QString definitionTable;
+    int valueListCount = 12;
+
+    // Grid: 21 or 33 slots, the last one the note row.
     int slotCount = 21;
-    // The control of the record number in slot 1; the others are named after their column.
-    QString recordNumberControl;
+    QList<FixedSlot> fixedSlots;
+    // Columns that must stay in the design but may move among the free slots.
+    QStringList requiredColumns;
+    // In the slot dialog's order.
     QList<PoolEntry> pool;
-    // Captions the slots carry before any definition is read (slots not named read "未定义").
-    QMap<int, QString> labelCaptions;
-    QMap<int, QString> designerCaptions;
-    // Captions of an editor or card laid out from an empty definition table.
+
+    // Design data: the one seed, the captions of an editor laid out from no rows, the designer's
+    // slot buttons before any row is read.
+    QList<UserFieldDefinition> defaultDesign;
     QMap<int, QString> emptyDesignCaptions;
+    QMap<int, QString> designerCaptions;
+    KindDesigner designer;
+    // Date boxes of the editor are named stem + column ("KXDBComboEdit_" for most kinds).
+    QString dateControlStem = "KXDBComboEdit_";
+
+    // Names: the record's title word, the editor's caption, the windows, the layout tables whose
+    // columns follow the design (reset after a design change), messages and attachments.
+    QString title;
+    QString editorCaption;
+    QList<KindWindow> windows;
+    QStringList designLayoutTables;
+    KindMessages messages;
+    QList<std::function<AttachmentSpec()>> attachments;
 
     int noteSlot() const { return slotCount; }
     // Rows of four slots above the note row.
@@ -52,19 +183,44 @@ struct KindSpec {
     // Null for a column outside the pool.
     const PoolEntry* entry(const QString& column) const;
     const PoolEntry* entryWithRole(UserFieldRole role) const;
+    // Null for a text that is no item (the dialog's list may be typed in).
+    const PoolEntry* entryByText(const QString& entryText) const;
+    // Null for a slot or column that is not fixed.
+    const FixedSlot* fixedSlot(int slot) const;
+    const FixedSlot* fixedColumn(const QString& column) const;
+    bool isRequired(const QString& column) const { return requiredColumns.contains(column); }
+    // A slot that takes any placed column: neither fixed nor the note.
+    bool isFreeSlot(int slot) const;
+    // The slot the entry may stand in.
+    bool acceptsSlot(const PoolEntry& e, int slot) const;
+    // The default design's row for a slot; null for none.
+    const UserFieldDefinition* defaultRow(int slot) const;
+    // The stored order of a slot's rows: the slot number, or a fixed slot's own.
+    int storedOrder(int slot) const;
 };
 
 // The caption of a slot that no definition has named.
 inline constexpr const char* kUndefinedSlotCaption = "未定义";
 
-// Pool entries of the generic columns: <word>_TEXT_FIELD<n> "n字符字段", <word>_DATE_FIELD<n>
-// "n日期字段" and <word>_NUMBER_FIELD<n> "n数据字段", placed in the slots first to last.
-PoolEntry TextPoolEntry(const QString& word, int n, int firstSlot, int lastSlot);
-PoolEntry DatePoolEntry(const QString& word, int n, int firstSlot, int lastSlot);
-PoolEntry NumberPoolEntry(const QString& word, int n, int firstSlot, int lastSlot);
+// Pool entries of the generic columns: <P>_TEXT_FIELD<n> "n字符字段" (a column of `bytes` GBK bytes,
+// value list n), <P>_DATE_FIELD<n> "n日期字段" and <P>_NUMBER_FIELD<n> "n数据字段".
+PoolEntry TextPoolEntry(const QString& prefix, int n, int bytes = 50);
+PoolEntry DatePoolEntry(const QString& prefix, int n);
+PoolEntry NumberPoolEntry(const QString& prefix, int n);
+// Other entries, with the attributes the slot dialog writes for their role.
+PoolEntry AreaPoolEntry(const QString& column, const QString& entryText);
+PoolEntry PairPoolEntry(const QString& name, const QString& entryText, const QString& dateColumn,
+                        const QString& timeColumn);
+PoolEntry RecordNumberPoolEntry(const QString& column, int displayWidth = 13);
+PoolEntry NamePoolEntry(const QString& column, int fieldWidth, int displayWidth, int bytes);
+PoolEntry NotePoolEntry(const QString& column, int bytes = 160);
+
+// A definition row as the seeds write it.
+UserFieldDefinition DesignRow(int order, const QString& name, const QString& caption, const QString& type,
+                              const QString& findType, int width, int displayWidth, const QString& orderType = {});
 
 // The value list of a text column: a one-column table whose value column is named like the text
-// column. Empty for a column that is not a text column of the pool.
+// column. Empty for a column without a value list.
 struct UserFieldValueList {
     QString table;
     QString valueColumn;
@@ -72,6 +228,6 @@ struct UserFieldValueList {
 };
 UserFieldValueList ValueListOf(const KindSpec& kind, const QString& column);
 
-// The schema catalogue's word on a description: empty when every table and pool column exists,
-// otherwise one line per name it lacks.
+// The schema catalogue's word on a description: empty when every table and column exists and the
+// description holds together, otherwise one line per fault.
 QStringList KindSpecProblems(const KindSpec& kind);

@@ -28,16 +28,21 @@ const UserFieldControlPlan* LayoutPlan::occupant(int slot) const
     return top;
 }
 
-QString UserFieldControlName(const KindSpec& kind, const QString& column, UserFieldControlPart part)
+QString UserFieldControlName(const KindSpec& kind, const PoolEntry& entry, UserFieldControlPart part)
 {
+    if (const FixedSlot* f = kind.fixedColumn(entry.column);
+        f && (part == UserFieldControlPart::RecordNumber || part == UserFieldControlPart::Name))
+        return f->control;
     switch (part) {
-    case UserFieldControlPart::RecordNumber:
-        return kind.recordNumberControl;
-    case UserFieldControlPart::PickList:
     case UserFieldControlPart::Date:
-        return "KXDBComboEdit_" + column;
+        return entry.isPair() ? "KXDBComboEdit_" + entry.dateColumn : kind.dateControlStem + entry.column;
+    case UserFieldControlPart::Time:
+        return "KXDBEdit_" + entry.timeColumn;
+    case UserFieldControlPart::PickList:
+    case UserFieldControlPart::Picker:
+        return "KXDBComboEdit_" + entry.column;
     default:
-        return "KXDBEdit_" + column;
+        return "KXDBEdit_" + entry.column;
     }
 }
 
@@ -50,12 +55,11 @@ public:
         m_layout.mode = mode;
         for (const PoolEntry& e : kind.pool)
             addControls(e);
-        const QMap<int, QString>& captions = designer() ? kind.designerCaptions : kind.labelCaptions;
         for (int s = 1; s <= kind.slotCount; ++s) {
             UserFieldCaptionPlan c;
             c.slot = s;
             c.objectName = QString(designer() ? "SpeedButton%1" : "Label%1").arg(s);
-            c.caption = captions.value(s, kUndefinedSlotCaption);
+            c.caption = initialCaption(s);
             c.geometry = designer() ? geo::designerButtonRect(kind, s)
                                     : geo::labelRect(geo::slotRect(kind, mode, s));
             m_layout.captions << c;
@@ -66,16 +70,19 @@ public:
     {
         for (auto it = m_kind.emptyDesignCaptions.begin(); it != m_kind.emptyDesignCaptions.end(); ++it)
             caption(it.key()).caption = it.value();
-        // The number and name boxes stay in their designed slots; bound, so that what is typed
-        // under their captions is kept.
-        for (UserFieldControlPlan& c : m_layout.controls) {
-            if (c.part == UserFieldControlPart::RecordNumber || c.part == UserFieldControlPart::Name)
-                bind(c);
-        }
-        if (UserFieldControlPlan* note = controlOf(UserFieldRole::Note)) {
-            bind(*note);
-            putInSlot(*note, m_kind.noteSlot());
-            note->tabOrder = m_kind.noteSlot();
+        // The fixed boxes stay in their designed slots; bound, so that what is typed under their
+        // captions is kept. The note only where the empty design names it.
+        for (const FixedSlot& f : m_kind.fixedSlots) {
+            UserFieldControlPlan* c = fixedControl(f);
+            if (!c)
+                continue;
+            if (f.role != FixedRole::Note) {
+                bind(*c);
+            } else if (m_kind.emptyDesignCaptions.contains(f.slot)) {
+                bind(*c);
+                putInSlot(*c, m_kind.noteSlot());
+                c->tabOrder = m_kind.noteSlot();
+            }
         }
     }
 
@@ -84,10 +91,16 @@ public:
         const PoolEntry* e = m_kind.entry(row.fieldName);
         if (!e)
             return;
-        if (designer())
-            captionFixedSlot(*e, row.displayName);
-        else
-            placeFixedColumn(*e, row.displayName);
+        const FixedSlot* f = m_kind.fixedColumn(e->column);
+        if (f && f->role != FixedRole::PlacedAsText) {
+            placeFixed(*f, row);
+            return;
+        }
+        if (f && designer()) {
+            // The designer captions the fixed slot's button and places nothing for it.
+            caption(f->slot).caption = row.displayName;
+            return;
+        }
         placeInSlot(*e, row, MoneyTextToFloat(row.order));
     }
 
@@ -101,15 +114,31 @@ public:
 private:
     bool designer() const { return m_mode == LayoutMode::Designer; }
 
+    QString initialCaption(int slot) const
+    {
+        if (designer())
+            return m_kind.designerCaptions.value(slot, kUndefinedSlotCaption);
+        const FixedSlot* f = m_kind.fixedSlot(slot);
+        return f && !f->labelCaption.isEmpty() ? f->labelCaption : QString(kUndefinedSlotCaption);
+    }
+
     void addControls(const PoolEntry& e)
     {
+        if (const FixedSlot* f = m_kind.fixedColumn(e.column)) {
+            switch (f->role) {
+            case FixedRole::NumberBox:
+                addDesigned(e, UserFieldControlPart::RecordNumber, f->slot);
+                return;
+            case FixedRole::NameBox:
+            case FixedRole::PlacedAsText:
+                addDesigned(e, UserFieldControlPart::Name, f->slot);
+                return;
+            case FixedRole::Note:
+                addParked(e, UserFieldControlPart::Note);
+                return;
+            }
+        }
         switch (e.role) {
-        case UserFieldRole::RecordNumber:
-            addDesigned(e, UserFieldControlPart::RecordNumber, 1);
-            break;
-        case UserFieldRole::Name:
-            addDesigned(e, UserFieldControlPart::Name, e.firstSlot);
-            break;
         case UserFieldRole::Text:
             addParked(e, UserFieldControlPart::TypedText);
             addParked(e, UserFieldControlPart::PickList);
@@ -117,11 +146,27 @@ private:
         case UserFieldRole::Date:
             addParked(e, UserFieldControlPart::Date);
             break;
+        case UserFieldRole::Pair:
+            addParked(e, UserFieldControlPart::Date);
+            // The designer previews a pair by its date box alone.
+            if (!designer())
+                addParked(e, UserFieldControlPart::Time);
+            break;
         case UserFieldRole::Number:
+        case UserFieldRole::Area:
             addParked(e, UserFieldControlPart::Number);
+            break;
+        case UserFieldRole::EmployeePicker:
+        case UserFieldRole::DeptPicker:
+        case UserFieldRole::RoomAddress:
+            addParked(e, UserFieldControlPart::Picker);
             break;
         case UserFieldRole::Note:
             addParked(e, UserFieldControlPart::Note);
+            break;
+        case UserFieldRole::RecordNumber:
+        case UserFieldRole::Name:
+            addParked(e, UserFieldControlPart::TypedText);
             break;
         }
     }
@@ -129,13 +174,17 @@ private:
     UserFieldControlPlan makeControl(const PoolEntry& e, UserFieldControlPart part)
     {
         UserFieldControlPlan c;
-        c.objectName = UserFieldControlName(m_kind, e.column, part);
-        c.column = e.column;
+        c.objectName = UserFieldControlName(m_kind, e, part);
+        c.fieldName = e.column;
+        c.column = part == UserFieldControlPart::Date && e.isPair() ? e.dateColumn
+                   : part == UserFieldControlPart::Time         ? e.timeColumn
+                                                                : e.column;
         c.part = part;
-        const bool picked = part == UserFieldControlPart::PickList || part == UserFieldControlPart::Date;
+        const bool picked = part == UserFieldControlPart::PickList || part == UserFieldControlPart::Date ||
+                            part == UserFieldControlPart::Picker;
         // The card shows every field read-only in a plain edit.
         c.controlClass = picked && m_mode != LayoutMode::Card ? UserFieldControlClass::DBComboEdit
-                                                                       : UserFieldControlClass::DBEdit;
+                                                              : UserFieldControlClass::DBEdit;
         c.editType = part == UserFieldControlPart::Date     ? etDate
                      : part == UserFieldControlPart::Number ? etFloat
                                                             : etString;
@@ -148,15 +197,17 @@ private:
         UserFieldControlPlan c = makeControl(e, part);
         c.slot = slot;
         c.geometry = geo::slotRect(m_kind, m_mode, slot);
-        c.tabOrder = slot;
+        c.tabOrder = part == UserFieldControlPart::RecordNumber ? 0 : slot;
         m_layout.controls << c;
     }
 
     void addParked(const PoolEntry& e, UserFieldControlPart part)
     {
         UserFieldControlPlan c = makeControl(e, part);
-        const bool note = part == UserFieldControlPart::Note;
-        c.geometry = geo::parkedRect(note ? geo::kNoteWidth : geo::kControlWidth);
+        const int width = part == UserFieldControlPart::Note ? geo::noteWidth(m_mode)
+                          : part == UserFieldControlPart::Time ? geo::kTimeWidth
+                                                                : geo::kControlWidth;
+        c.geometry = geo::parkedRect(width);
         m_layout.controls << c;
     }
 
@@ -169,15 +220,19 @@ private:
         return nullptr;
     }
 
-    UserFieldControlPlan* controlOf(UserFieldRole role)
+    UserFieldControlPlan* controlOf(const PoolEntry& e, UserFieldControlPart part)
     {
-        const PoolEntry* e = m_kind.entryWithRole(role);
+        return controlNamed(UserFieldControlName(m_kind, e, part));
+    }
+
+    UserFieldControlPlan* fixedControl(const FixedSlot& f)
+    {
+        const PoolEntry* e = m_kind.entry(f.column);
         if (!e)
             return nullptr;
-        const UserFieldControlPart part = role == UserFieldRole::Note           ? UserFieldControlPart::Note
-                                          : role == UserFieldRole::RecordNumber ? UserFieldControlPart::RecordNumber
-                                                                                : UserFieldControlPart::Name;
-        return controlNamed(UserFieldControlName(m_kind, e->column, part));
+        return controlOf(*e, f.role == FixedRole::NumberBox ? UserFieldControlPart::RecordNumber
+                             : f.role == FixedRole::Note    ? UserFieldControlPart::Note
+                                                            : UserFieldControlPart::Name);
     }
 
     UserFieldCaptionPlan& caption(int slot) { return m_layout.captions[slot - 1]; }
@@ -201,31 +256,24 @@ private:
         c.geometry = geo::parkedRect(c.geometry.width());
     }
 
-    // The number and the note are found by name, whatever slot their row names.
-    void placeFixedColumn(const PoolEntry& e, const QString& displayName)
+    // Fixed boxes and the note are found by name, whatever slot their row names.
+    void placeFixed(const FixedSlot& f, const UserFieldDefinition& row)
     {
-        if (e.role == UserFieldRole::RecordNumber) {
-            caption(1).caption = displayName;
-            UserFieldControlPlan* c = controlOf(UserFieldRole::RecordNumber);
-            bind(*c);
-            c->tabOrder = 0;
-        } else if (e.role == UserFieldRole::Note) {
-            caption(m_kind.noteSlot()).caption = displayName;
-            UserFieldControlPlan* c = controlOf(UserFieldRole::Note);
-            bind(*c);
+        caption(f.slot).caption = row.displayName;
+        UserFieldControlPlan* c = fixedControl(f);
+        if (!c)
+            return;
+        if (f.role == FixedRole::Note) {
+            // The designer's typed-text rule takes the note; a note of another find type stays away.
+            if (designer() && row.findType != "T")
+                return;
+            if (!designer())
+                bind(*c);
             putInSlot(*c, m_kind.noteSlot());
             c->tabOrder = m_kind.noteSlot() + 1;
+        } else if (!designer()) {
+            bind(*c);
         }
-    }
-
-    void captionFixedSlot(const PoolEntry& e, const QString& displayName)
-    {
-        if (e.role == UserFieldRole::RecordNumber)
-            caption(1).caption = displayName;
-        else if (e.role == UserFieldRole::Name)
-            caption(e.firstSlot).caption = displayName;
-        else if (e.role == UserFieldRole::Note)
-            caption(m_kind.noteSlot()).caption = displayName;
     }
 
     struct Rule {
@@ -235,34 +283,40 @@ private:
         bool recorded = false;
     };
 
-    // The rule that takes the row, if any: dates by "D", pick lists by "DT", typed texts and numbers
-    // by "T". The designer takes the note in place of the name.
+    // The rule that takes the row, if any: dates and pairs by "D", pick lists and pickers by "DT",
+    // typed texts, names and numbers by "T".
     std::optional<Rule> ruleFor(const PoolEntry& e, const QString& method) const
     {
         switch (e.role) {
         case UserFieldRole::Date:
+        case UserFieldRole::Pair:
             if (method == "D")
                 return Rule{UserFieldControlPart::Date};
             break;
         case UserFieldRole::Text:
             if (method == "DT")
-                return Rule{UserFieldControlPart::PickList, UserFieldControlPart::TypedText, true};
+                return Rule{UserFieldControlPart::PickList, UserFieldControlPart::TypedText, e.widens};
             if (method == "T")
-                return Rule{UserFieldControlPart::TypedText, UserFieldControlPart::PickList, true};
+                return Rule{UserFieldControlPart::TypedText, UserFieldControlPart::PickList, e.widens};
             break;
         case UserFieldRole::Name:
-            if (method == "T" && !designer())
-                return Rule{UserFieldControlPart::Name, std::nullopt, true};
+        case UserFieldRole::RecordNumber:
+            if (method == "T")
+                return Rule{m_kind.fixedColumn(e.column) ? UserFieldControlPart::Name : UserFieldControlPart::TypedText,
+                            std::nullopt, e.widens};
             break;
         case UserFieldRole::Number:
+        case UserFieldRole::Area:
             if (method == "T")
                 return Rule{UserFieldControlPart::Number};
             break;
-        case UserFieldRole::Note:
-            if (method == "T" && designer())
-                return Rule{UserFieldControlPart::Note};
+        case UserFieldRole::EmployeePicker:
+        case UserFieldRole::DeptPicker:
+        case UserFieldRole::RoomAddress:
+            if (method == "DT")
+                return Rule{UserFieldControlPart::Picker, std::nullopt, e.widens};
             break;
-        case UserFieldRole::RecordNumber:
+        case UserFieldRole::Note:
             break;
         }
         return std::nullopt;
@@ -273,29 +327,43 @@ private:
         const std::optional<Rule> rule = ruleFor(e, row.findType);
         if (!rule)
             return;
-        UserFieldControlPlan* c = controlNamed(UserFieldControlName(m_kind, e.column, rule->part));
-        if (rule->other)
-            park(*controlNamed(UserFieldControlName(m_kind, e.column, *rule->other)));
-        if (rule->part == UserFieldControlPart::Note) {
-            putInSlot(*c, m_kind.noteSlot());
-            c->tabOrder = m_kind.noteSlot() + 1;
-            caption(m_kind.noteSlot()).caption = row.displayName;
+        UserFieldControlPlan* c = controlOf(e, rule->part);
+        if (!c)
             return;
-        }
+        if (rule->other)
+            park(*controlOf(e, *rule->other));
         if (!designer())
             bind(*c);
-        // Only an exact whole number in the rule's range names a slot.
-        if (slotNumber != std::floor(slotNumber) || slotNumber < e.firstSlot || slotNumber > e.lastSlot)
-            return;
-        const int slot = static_cast<int>(slotNumber);
-        putInSlot(*c, slot);
-        c->tabOrder = slot;
-        caption(slot).caption = row.displayName;
-        // The row placed last in a slot decides whether the slot's box may widen.
-        if (rule->recorded)
-            m_slotControls[slot] = c->objectName;
-        else
-            m_slotControls.remove(slot);
+        // Only an exact whole number of a slot the entry may stand in names a slot.
+        const bool placed = slotNumber == std::floor(slotNumber) && slotNumber >= 1 &&
+                            slotNumber <= m_kind.slotCount && m_kind.acceptsSlot(e, static_cast<int>(slotNumber));
+        if (placed) {
+            const int slot = static_cast<int>(slotNumber);
+            putInSlot(*c, slot);
+            c->tabOrder = slot;
+            caption(slot).caption = row.displayName;
+            // The row placed last in a slot decides whether the slot's box may widen.
+            if (rule->recorded)
+                m_slotControls[slot] = c->objectName;
+            else
+                m_slotControls.remove(slot);
+        }
+        if (e.isPair() && !designer())
+            placeTimeBox(e, *c);
+    }
+
+    // A pair's time box stands right of its date box, wherever that is; the date box is narrowed
+    // so that the two fill one slot.
+    void placeTimeBox(const PoolEntry& e, UserFieldControlPlan& date)
+    {
+        UserFieldControlPlan* time = controlOf(e, UserFieldControlPart::Time);
+        date.geometry.setWidth(geo::kPairDateWidth);
+        time->geometry = QRect(date.geometry.left() + geo::kPairDateWidth, date.geometry.top(), geo::kTimeWidth,
+                               geo::kControlHeight);
+        time->slot = date.slot;
+        time->stackRank = date.stackRank;
+        time->tabOrder = date.tabOrder;
+        bind(*time);
     }
 
     const KindSpec& m_kind;
@@ -307,8 +375,7 @@ private:
 
 }  // namespace
 
-LayoutPlan placeFields(const KindSpec& kind, const QList<UserFieldDefinition>& definitions,
-                                 LayoutMode mode)
+LayoutPlan placeFields(const KindSpec& kind, const QList<UserFieldDefinition>& definitions, LayoutMode mode)
 {
     Placer placer(kind, mode);
     if (definitions.isEmpty() && mode != LayoutMode::Designer)

@@ -17,15 +17,19 @@ enum class LayoutMode { Editor, Card, Designer };
 
 enum class UserFieldControlClass { DBEdit, DBComboEdit };
 
-// The part a control plays for its column: a text column has a typed-text edit and a pick-list twin.
-enum class UserFieldControlPart { RecordNumber, Name, TypedText, PickList, Date, Number, Note };
+// The part a control plays for its column: a text column has a typed-text edit and a pick-list twin,
+// a pair a date box and a time box; a fixed number or name has its own box.
+enum class UserFieldControlPart { RecordNumber, Name, TypedText, PickList, Date, Time, Number, Picker, Note };
 
 // Where a control goes that stands in no slot.
 inline constexpr int kParkedTop = 1000;
 
 struct UserFieldControlPlan {
     QString objectName;
+    // The record column it binds: a pair's date or time column, else the definition name.
     QString column;
+    // The definition name it stands for.
+    QString fieldName;
     UserFieldControlPart part = UserFieldControlPart::TypedText;
     UserFieldControlClass controlClass = UserFieldControlClass::DBEdit;
     TEditTypes editType = etString;
@@ -70,5 +74,5 @@ struct LayoutPlan {
 LayoutPlan placeFields(const KindSpec& kind, const QList<UserFieldDefinition>& definitions,
                                  LayoutMode mode);
 
-// The object name of a column's control for the part it plays.
-QString UserFieldControlName(const KindSpec& kind, const QString& column, UserFieldControlPart part);
+// The object name of a pool entry's control for the part it plays.
+QString UserFieldControlName(const KindSpec& kind, const PoolEntry& entry, UserFieldControlPart part);

@@ -33,7 +33,7 @@ void widenTexts(const KindSpec& kind, LayoutPlan& layout, const QMap<int, QStrin
     for (auto it = slotControls.begin(); it != slotControls.end(); ++it) {
         const int s = it.key();
         const int c = geo::columnOf(s);
-        if (s == 1 || c == 3 || s >= kind.noteSlot())
+        if (c == 3 || s >= kind.noteSlot())
             continue;
         int k = 0;
         while (k < 3 - c && slotEmpty(layout, s + k + 1))

@@ -14,9 +14,9 @@ QRect slotRect(const KindSpec& kind, LayoutMode mode, int slot)
 {
     const bool designer = mode == LayoutMode::Designer;
     if (slot == kind.noteSlot()) {
-        // The designer's note box stands a pixel higher than its row.
-        const int top = rowTop(kind.gridRows()) - (designer ? 1 : 0);
-        return {kLeft, top, kNoteWidth, kControlHeight};
+        // The 21-slot designer's note box stands a pixel higher than its row; the 33-slot one in it.
+        const int top = rowTop(kind.gridRows()) - (designer && kind.slotCount == 21 ? 1 : 0);
+        return {kLeft, top, noteWidth(mode), kControlHeight};
     }
     const int c = columnOf(slot);
     const int left = designer ? kDesignerLefts[c] : kLeft + kColumnStep * c;

@@ -12,8 +12,14 @@ namespace user_field_geometry {
 inline constexpr int kControlWidth = 135;
 inline constexpr int kControlHeight = 20;
 inline constexpr int kColumnStep = 201;
-// The note spans all four columns.
+// The note spans all four columns; the designer's note box is two pixels wider.
 inline constexpr int kNoteWidth = kControlWidth + 3 * kColumnStep;
+inline constexpr int kDesignerNoteWidth = kNoteWidth + 2;
+// A pair fills one slot with its date box and its time box.
+inline constexpr int kPairDateWidth = 96;
+inline constexpr int kTimeWidth = kControlWidth - kPairDateWidth;
+
+inline int noteWidth(LayoutMode mode) { return mode == LayoutMode::Designer ? kDesignerNoteWidth : kNoteWidth; }
 
 inline int rowOf(int slot) { return (slot - 1) / 4; }
 inline int columnOf(int slot) { return (slot - 1) % 4; }

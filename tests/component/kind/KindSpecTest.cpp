@@ -1,0 +1,51 @@
+// Both kinds' descriptions hold together against the schema catalogue.
+#include "RepairKindSpec.h"
+#include "rooms/RoomKind.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(KindSpecTest, DescriptionsMatchTheSchema)
+{
+    for (const KindSpec* kind : {&RoomKind(), &RepairKind()}) {
+        SCOPED_TRACE(kind->prefix.toStdString());
+        EXPECT_EQ(KindSpecProblems(*kind), QStringList());
+    }
+    EXPECT_EQ(RoomKind().pool.size(), 28);
+    EXPECT_EQ(RepairKind().pool.size(), 24);
+}
+
+TEST(KindSpecTest, FaultsOfADescriptionAreNamed)
+{
+    KindSpec kind = RepairKind();
+    kind.fixedSlots.append({2, "DEMAND_NO_SUCH", 2, FixedRole::NameBox, {}, "KXDBEdit5"});
+    kind.pool << PairPoolEntry("DEMAND_X_DATE_TIME", "1时间字段", "DEMAND_X_DATE", "DEMAND_TIME");
+    kind.designLayoutTables << "SYS_NO_SUCH_TABLE";
+    EXPECT_EQ(KindSpecProblems(kind),
+              QStringList({"item 1时间字段 twice", "no column KX_CLIENT_DEMAND_TABLE.DEMAND_X_DATE",
+                           "fixed column DEMAND_NO_SUCH outside the pool", "no layout table SYS_NO_SUCH_TABLE"}));
+}
+
+TEST(KindSpecTest, SlotsAndOrders)
+{
+    const KindSpec& rooms = RoomKind();
+    EXPECT_FALSE(rooms.isFreeSlot(1));
+    EXPECT_FALSE(rooms.isFreeSlot(2));
+    EXPECT_TRUE(rooms.isFreeSlot(3));
+    EXPECT_FALSE(rooms.isFreeSlot(21));
+    // The name may stand in its own slot and in the free ones; a text only in the free ones.
+    EXPECT_TRUE(rooms.acceptsSlot(*rooms.entry("CLIENT_NAME"), 2));
+    EXPECT_FALSE(rooms.acceptsSlot(*rooms.entry("ROOM_TEXT_FIELD1"), 2));
+    EXPECT_EQ(rooms.gridRows(), 5);
+    EXPECT_EQ(RepairKind().gridRows(), 8);
+    ASSERT_NE(RepairKind().defaultRow(9), nullptr);
+    EXPECT_EQ(RepairKind().defaultRow(9)->fieldName, "DEMAND_TEXT_FIELD12");
+    EXPECT_EQ(RepairKind().defaultRow(10), nullptr);
+    EXPECT_EQ(rooms.entryByText("公摊面积")->column, "ROOM_PUBLIC_AREA");
+    EXPECT_EQ(rooms.entryByText("公摊"), nullptr);
+    EXPECT_EQ(ValueListOf(RepairKind(), "DEMAND_TEXT_FIELD12").table, "KX_DEMAND_TEXT_FIELD12_TABLE");
+    EXPECT_TRUE(ValueListOf(RepairKind(), "DEMAND_DATE_TIME").isNull());
+}
+
+}  // namespace
