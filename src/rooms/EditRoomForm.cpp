@@ -2,10 +2,7 @@
 
 #include "component/KX3DLabel.h"
 #include "component/KXDBEdit.h"
-#include "component/DateForm.h"
-#include "component/KXCustomComboEdit.h"
 #include "component/KXPanel.h"
-#include "component/SelectEditForm.h"
 #include "component/SelectRegionForm.h"
 #include "component/kind/UserFieldGeometry.h"
 #include "foundation/CodedTree.h"
@@ -22,7 +19,6 @@
 #include "rooms/StatusColourText.h"
 
 #include <QLabel>
-#include <QRegularExpression>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -32,7 +28,6 @@ namespace {
 
 constexpr int kFixedRowTop = 153;
 constexpr int kRoomOrderDigits = 3;
-constexpr const char* kRoomNumberControl = "KXDBEdit41";
 constexpr const char* kClientNameControl = "KXDBEdit_CLIENT_NAME";
 constexpr const char* kFinalStatusType = "完成状态";
 // The panel's colour for a status without a colour of its own.
@@ -61,7 +56,7 @@ QString StoredRoomStatusType(const QString& connectionName, const QString& roomR
         .toString();
 }
 
-TEditRoomForm::TEditRoomForm(QWidget* owner) : TKXBasePopEditShowForm(owner)
+TEditRoomForm::TEditRoomForm(QWidget* owner) : TRecordEditor(RoomKind(), owner)
 {
     setObjectName("EditRoomForm");
     setWindowTitle("物业资料录入编辑窗口");
@@ -92,19 +87,17 @@ TEditRoomForm::TEditRoomForm(QWidget* owner) : TKXBasePopEditShowForm(owner)
 
 void TEditRoomForm::FormCreate()
 {
-    TKXBasePopEditShowForm::FormCreate();
+    TRecordEditor::FormCreate();
     if (KXChild)
         KXChild->RestoreTop = 160;
 }
 
 void TEditRoomForm::FormShow()
 {
-    TKXBasePopEditShowForm::FormShow();
+    TRecordEditor::FormShow();
     // The base leaves its OK button on; here it audits, which needs the verify right.
     button_Ok->setEnabled(Rights.Verify);
     move(x(), 50);
-    SlotControls = BuildUserFieldControls(placeFields(RoomKind(), FieldQuery, LayoutMode::Editor), FieldPanel, DS);
-    ConnectPickers();
     const QString ownProject = RecordOpen() ? SourceQuery->fieldByName("ROOM_TYPE_ID").asString() : QString();
     SetTitle(ownProject.isEmpty() ? ProjectId : ownProject);
 
@@ -123,10 +116,8 @@ void TEditRoomForm::FormShow()
         RunGuarded([this] { Button_addClick(); });
     ShowRoomStatusColor();
     if (SourceQuery->isEditing())
-        FocusRoomNumber();
+        FocusRecordNumber();
 }
-
-bool TEditRoomForm::RecordOpen() const { return SourceQuery && SourceQuery->GetActive() && !SourceQuery->isEmpty(); }
 
 void TEditRoomForm::SetTitle(const QString& projectId)
 {
@@ -139,12 +130,6 @@ void TEditRoomForm::SetTitle(const QString& projectId)
 void TEditRoomForm::ShowProjectTitle()
 {
     SetTitle(RecordOpen() ? SourceQuery->fieldByName("ROOM_TYPE_ID").asString() : QString());
-}
-
-void TEditRoomForm::FocusRoomNumber()
-{
-    if (QWidget* edit = FieldControl(kRoomNumberControl))
-        edit->setFocus();
 }
 
 void TEditRoomForm::Button_addClick()
@@ -170,7 +155,7 @@ void TEditRoomForm::Button_addClick()
     order.Where = "ROOM_TYPE_ID = ?";
     order.WhereValues = {ProjectId};
 
-    TKXBasePopEditShowForm::Button_addClick();
+    TRecordEditor::Button_addClick();
     if (SourceQuery->state() != DataSetState::Insert)
         return;
     // The rooms query has no insert handler of its own to give a new room its first status.
@@ -178,40 +163,27 @@ void TEditRoomForm::Button_addClick()
     SetTitle(ProjectId);
     SourceQuery->fieldByName("ROOM_TYPE_ID").setAsString(ProjectId);
     SourceQuery->fieldByName("ROOM_ADD").setAsString(Label24->Caption());
-    if (const TCheckDataArray& checks = SourceQuery->CheckData(); checks && !checks->empty())
-        checks->front().Control = FieldControl(kRoomNumberControl);
-    FocusRoomNumber();
 }
 
-void TEditRoomForm::button_editClick()
+QString TEditRoomForm::RecordNumberCaption() const { return GRoomIdCaption; }
+
+bool TEditRoomForm::StatusStillShown() const
 {
-    TKXBasePopEditShowForm::button_editClick();
-    FocusRoomNumber();
+    return SourceQuery->state() != DataSetState::Edit ||
+           StoredRoomStatusType(SourceQuery->connectionName,
+                                SourceQuery->fieldByName("ROOM_RECORD_ID").asString()) != kFinalStatusType;
 }
 
-void TEditRoomForm::button_saveClick()
+void TEditRoomForm::WriteBeforeSave()
 {
-    auto* roomNumber = qobject_cast<QLineEdit*>(FieldControl(kRoomNumberControl));
-    if (!roomNumber || roomNumber->text().trimmed().isEmpty()) {
-        ShowInfoBox("必须输入" + GRoomIdCaption);
-        FocusRoomNumber();
-        return;
-    }
-    if (SourceQuery->state() == DataSetState::Edit &&
-        StoredRoomStatusType(SourceQuery->connectionName, SourceQuery->fieldByName("ROOM_RECORD_ID").asString()) ==
-            kFinalStatusType) {
-        ShowInfoBox("该物业的状态类别已经被其他用户修改成 完成状态，不能保存您修改后的数据");
-        return;
-    }
     if (auto* name = qobject_cast<QLineEdit*>(FieldControl(kClientNameControl)))
         SourceQuery->fieldByName("CLIENT_NAME").setAsString(name->text().trimmed());
     SourceQuery->fieldByName("ROOM_ADD").setAsString(Label24->Caption());
-    TKXBasePopEditShowForm::button_saveClick();
 }
 
 void TEditRoomForm::button_cancelClick()
 {
-    TKXBasePopEditShowForm::button_cancelClick();
+    TRecordEditor::button_cancelClick();
     ShowProjectTitle();
     ShowRoomStatusColor();
 }
@@ -257,63 +229,4 @@ void TEditRoomForm::ShowRoomStatusColor()
         }
         return;
     }
-}
-
-void TEditRoomForm::ConnectPickers()
-{
-    static const QRegularExpression picker("^KXDBComboEdit_ROOM_(DATE|TEXT)_FIELD(\\d+)$");
-    for (QWidget* control : SlotControls.controls) {
-        auto* box = qobject_cast<TKXCustomComboEdit*>(control);
-        const QRegularExpressionMatch match = picker.match(control->objectName());
-        if (!box || !match.hasMatch())
-            continue;
-        const int n = match.captured(2).toInt();
-        if (match.captured(1) == "DATE") {
-            connect(box, &TKXCustomComboEdit::ButtonClick, this, [this, n] { RunGuarded([this, n] { DateFieldButtonClick(n); }); });
-            box->OnSelect = [this, n](bool& stay) { RunGuarded([this, n, &stay] { DateFieldSelect(n, stay); }); };
-        } else {
-            connect(box, &TKXCustomComboEdit::ButtonClick, this, [this, n] { RunGuarded([this, n] { PickTextFieldValue(n); }); });
-            box->OnSelect = [this, n](bool& stay) { RunGuarded([this, n, &stay] { stay = PickTextFieldValue(n); }); };
-        }
-    }
-}
-
-bool TEditRoomForm::PickDateField(int n)
-{
-    const QString field = QString("ROOM_DATE_FIELD%1").arg(n);
-    auto* box = qobject_cast<QLineEdit*>(FieldControl("KXDBComboEdit_" + field));
-    const QString date = PickDate(box ? box->text() : QString(), GServerDate);
-    if (date.isEmpty())
-        return false;
-    SourceQuery->fieldByName(field).setAsString(date);
-    return true;
-}
-
-void TEditRoomForm::DateFieldButtonClick(int n)
-{
-    if (SourceQuery->isEditing())
-        PickDateField(n);
-}
-
-void TEditRoomForm::DateFieldSelect(int n, bool& stay)
-{
-    stay = false;
-    auto* box = qobject_cast<QLineEdit*>(FieldControl(QString("KXDBComboEdit_ROOM_DATE_FIELD%1").arg(n)));
-    if (!SourceQuery->isEditing() || !box || !box->text().trimmed().isEmpty())
-        return;
-    stay = !PickDateField(n);
-}
-
-bool TEditRoomForm::PickTextFieldValue(int n)
-{
-    if (!SourceQuery->isEditing())
-        return false;
-    const QString field = QString("ROOM_TEXT_FIELD%1").arg(n);
-    TSelectEditForm picker;
-    picker.SetupCodeTable(field, GRoomTextFieldCaptions.value(n - 1), "KX_" + field + "_TABLE");
-    ForceFocus(&picker);
-    if (RunModal(picker) != QDialog::Accepted)
-        return true;
-    SourceQuery->fieldByName(field).setAsString(picker.ChosenValue());
-    return false;
 }

@@ -4,9 +4,7 @@
 // in its colour. A new room gets its key, its order number within its project, the creator and
 // the initial status.
 
-#include "component/kind/UserFieldControls.h"
-#include "component/kind/UserFieldDefinitions.h"
-#include "framework/KXBasePopEditShowForm.h"
+#include "component/kind/RecordEditor.h"
 #include "framework/KXNavigation.h"
 #include "framework/KXQueryTypes.h"
 #include "rooms/RoomListStatuses.h"
@@ -19,22 +17,19 @@ class TKXDBEdit;
 class TKXPanel;
 class TSelectRegionForm;
 
-class TEditRoomForm : public TKXBasePopEditShowForm {
+class TEditRoomForm : public TRecordEditor {
     Q_OBJECT
 public:
     explicit TEditRoomForm(QWidget* owner = nullptr);
 
     // Set by the creator before showing (SourceQuery and Rights of the base too).
-    QList<UserFieldDefinition> FieldQuery;  // the room field definitions, in design order
     QList<RoomListStatus> StatusQuery;      // the statuses, in status order
     QString ProjectId;                      // the project of a new room; the root asks for one
     TSelectRegionForm* ProjectPicker = nullptr;  // the creator's kept picker
     bool AutoAdd = false;
 
     TInsertDataArray InsertData;
-    UserFieldWidgets SlotControls;
 
-    QWidget* FieldPanel;
     TKXPanel* TitleBar;
     TKX3DLabel* Label24;
     QLabel* Label22;
@@ -46,8 +41,6 @@ public:
     void FormCreate() override;
     void FormShow() override;
     void Button_addClick() override;
-    void button_editClick() override;
-    void button_saveClick() override;
     void button_cancelClick() override;
     void button_OkClick() override;
     void button1_firstClick() override;
@@ -59,23 +52,14 @@ public:
     void ShowProjectTitle();
     void ShowRoomStatusColor();
 
-    // The pickers of date field n (1 to 4) and of pick-list text field n (1 to 12).
-    void DateFieldButtonClick(int n);
-    void DateFieldSelect(int n, bool& stay);
-    // The value list of text field n; true ("stay") only when it was offered and cancelled.
-    bool PickTextFieldValue(int n);
-
-    // Null when the layout made no such control.
-    QWidget* FieldControl(const QString& objectName) const { return SlotControls.control(objectName); }
+protected:
+    void WriteBeforeSave() override;
+    QString RecordNumberCaption() const override;
+    bool StatusStillShown() const override;
 
 private:
     void SetTitle(const QString& projectId);
-    void ConnectPickers();
-    // The date chosen for field n, written to the record; false when cancelled.
-    bool PickDateField(int n);
-    void FocusRoomNumber();
     void Step(TNavMove move);
-    bool RecordOpen() const;
 };
 
 // The status type of the stored room's stored status; empty when either row is missing.

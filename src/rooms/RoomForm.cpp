@@ -21,7 +21,7 @@
 #include "rooms/EditRoomForm.h"
 #include "rooms/ProjectTreeEditor.h"
 #include "rooms/RoomAudit.h"
-#include "rooms/RoomDefaultFieldSet.h"
+#include "component/kind/DesignSeeding.h"
 #include "rooms/RoomKind.h"
 #include "rooms/RoomListColumns.h"
 #include "rooms/RoomListQuery.h"
@@ -240,7 +240,7 @@ void TRoomForm::FormCreate()
     Loading = true;
     // The window still opens when the defaults cannot be written: it lists what is stored.
     try {
-        WriteDefaultRoomFields();
+        EnsureDefaultDesign(RoomKind());
     } catch (...) {
         ReportException(this, std::current_exception());
     }

@@ -2,71 +2,50 @@
 
 #include "foundation/schema/SchemaCatalogue.h"
 #include "framework/FieldDescriptions.h"
+#include "rooms/RoomKind.h"
 #include "rooms/ShowRoomFormFields.h"
 
 namespace {
-
 constexpr const char* kRoomTable = "KX_ROOM_TABLE";
-
-TFieldsData entry(const QString& name, const QString& caption, const QString& type, const QString& findKind)
-{
-    TFieldsData d = DescribedField(name, caption, type);
-    d.FindKind = findKind;
-    d.Alias = "A";
-    return d;
-}
-
-void appendShown(ColumnSet& set, const TFieldsData& field, bool master = true, bool detail = true)
-{
-    set.fields->push_back(field);
-    set.printFields.push_back(PrintFieldOf(field, master, detail));
-}
-
 }  // namespace
 
 ColumnSet BuildRoomListColumns(const QList<UserFieldDefinition>& rows, const QStringList& statuses,
                                bool withChargeFinds)
 {
-    ColumnSet set;
-    TFieldsData status = entry("STATUS", "状态", "C", "B");
-    status.DisplayWidth = 8;
-    status.SecondName = statuses.join(';');
-    status.Footer = "合计";
-    appendShown(set, status);
+    ColumnPlan plan;
+    plan.leading << StatusColumn(statuses);
     TFieldsData place = DescribedField("ROOM_ADD", "物业位置", {});
     place.DisplayWidth = 30;
     place.Footer = "@Count";
-    appendShown(set, place);
+    plan.leading << ColumnEntry{place};
     TFieldsData address = DescribedField(kClientRoomAddField, "物业地址", {});
     address.Visible = false;  // printed, not shown
-    appendShown(set, address);
-
-    bool noteDesigned = false;
-    for (const UserFieldDefinition& row : rows) {
-        appendShown(set, DesignedColumn(row));
-        SetRoomFieldCaption(row.fieldName, row.displayName);
-        noteDesigned = noteDesigned || row.fieldName == "ROOM_TEXT_NOTE";
-        if (withChargeFinds && row.fieldName == "ROOM_ID") {
+    plan.leading << ColumnEntry{address};
+    // The rooms list counts its places, not its numbers.
+    plan.countOnNumber = false;
+    plan.storeCaption = SetRoomFieldCaption;
+    if (withChargeFinds) {
+        plan.afterRow = [](ColumnSet& set, const UserFieldDefinition& row) {
+            if (row.fieldName != "ROOM_ID")
+                return;
             for (const auto& [name, caption] : {std::pair{kRoomOweItemField, "未收费住户"}, {kRoomPayItemField, "已收费住户"}}) {
-                TFieldsData find = entry(name, caption, "N", "BS");
+                TFieldsData find = KindColumn(name, caption, "N", "BS");
                 find.Visible = false;
                 set.fields->push_back(find);  // find only: no print field
             }
-        }
+        };
     }
 
-    appendShown(set, entry("CLIENT_PAY_SURPLUS", "收费余额", "N", "T"));
+    plan.trailing << ColumnEntry{KindColumn("CLIENT_PAY_SURPLUS", "收费余额", "N", "T")};
     // A designed note has its own caption already; a second "备注" would be offered twice.
+    const bool noteDesigned = std::any_of(rows.begin(), rows.end(),
+                                          [](const UserFieldDefinition& r) { return r.fieldName == "ROOM_TEXT_NOTE"; });
     if (!noteDesigned)
-        appendShown(set, entry("ROOM_TEXT_NOTE", "备注", "C", "T"), true, false);
-    const std::pair<const char*, const char*> stamps[] = {{"CREATE_NAME", "建档人员"}, {"CREATE_DATE", "建档日期"},
-                                                          {"EDIT_NAME", "修改人员"},   {"EDIT_DATE", "修改日期"},
-                                                          {"VERIFY_NAME", "审核人员"}, {"VERIFY_DATE", "审核日期"}};
-    for (const auto& [name, caption] : stamps) {
-        const bool date = QString(name).endsWith("_DATE");
-        appendShown(set, entry(name, caption, date ? "D" : "C", date ? "D" : "T"));
-    }
-    return set;
+        plan.trailing << ColumnEntry{KindColumn("ROOM_TEXT_NOTE", "备注", "C", "T"), true, true, false};
+    // The rooms list keeps its own order of the stamps.
+    const QList<ColumnEntry> audit = AuditColumns();
+    plan.trailing << audit.mid(2) << audit.mid(0, 2);
+    return BuildKindColumns(RoomKind(), rows, plan);
 }
 
 QStringList ArrangedRoomColumns(const QList<UserFieldDefinition>& rows)

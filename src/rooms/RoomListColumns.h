@@ -3,7 +3,7 @@
 // find dialog, and the print fields, built from the room field definitions (which also keep the
 // global captions of the room fields); and the order of the query's columns.
 
-#include "component/kind/DesignedColumns.h"
+#include "component/kind/KindColumns.h"
 
 #include <QList>
 #include <QStringList>

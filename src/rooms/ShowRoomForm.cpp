@@ -9,7 +9,7 @@
 #include "framework/KXDataSource.h"
 #include "framework/KXNavigation.h"
 #include "framework/KXQuery.h"
-#include "rooms/RoomDefaultFieldSet.h"
+#include "component/kind/DesignSeeding.h"
 #include "rooms/RoomAttachmentKinds.h"
 #include "rooms/RoomCardFrame.h"
 #include "rooms/RoomKind.h"
@@ -73,7 +73,7 @@ void TShowRoomForm::FormCreate()
     SourceQuery = QyRoom;
     // The card still opens when the defaults cannot be written: it lays out what is stored.
     try {
-        WriteDefaultRoomFields();
+        EnsureDefaultDesign(RoomKind());
     } catch (...) {
         ReportException(this, std::current_exception());
     }

@@ -1,5 +1,6 @@
 #include "foundation/Errors.h"
-#include "rooms/RoomDefaultFieldSet.h"
+#include "component/kind/DesignSeeding.h"
+#include "rooms/RoomKind.h"
 #include "rooms/ShowRoomForm.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
@@ -38,7 +39,7 @@ protected:
 
 TEST_P(RoomDefaultFieldSetTest, AnEmptyTableGetsTheThirteenRowsOnce)
 {
-    EXPECT_TRUE(WriteDefaultRoomFields());
+    EXPECT_TRUE(EnsureDefaultDesign(RoomKind()));
     const QStringList expected{
         "1 ROOM_ID 房号 String T 50 10 NULL",
         "2 CLIENT_NAME 租户名称 String T 50 20 NULL",
@@ -57,7 +58,7 @@ TEST_P(RoomDefaultFieldSetTest, AnEmptyTableGetsTheThirteenRowsOnce)
     EXPECT_EQ(storedRows(), expected);
 
     // A second window opening later writes nothing more.
-    EXPECT_FALSE(WriteDefaultRoomFields());
+    EXPECT_FALSE(EnsureDefaultDesign(RoomKind()));
     EXPECT_EQ(storedRows(), expected);
 }
 
@@ -65,14 +66,14 @@ TEST_P(RoomDefaultFieldSetTest, ATableWithRowsIsLeftAsItIs)
 {
     exec("INSERT INTO SYS_ROOM_FIELD_TABLE (FIELD_NAME, FIELD_DISPLAY_NAME, FIELD_TYPE, FIELD_FIND_TYPE, "
          "FIELD_ORDER_TYPE, FIELD_ORDER) VALUES ('ROOM_TEXT_FIELD7', '车位', 'String', 'T', '是', 9)");
-    EXPECT_FALSE(WriteDefaultRoomFields());
+    EXPECT_FALSE(EnsureDefaultDesign(RoomKind()));
     EXPECT_EQ(storedRows(), QStringList{"9 ROOM_TEXT_FIELD7 车位 String T NULL NULL 是"});
 }
 
 TEST_P(RoomDefaultFieldSetTest, AFailingRowLeavesNoPartOfTheSet)
 {
     refuseTheNoteDefinition();
-    EXPECT_THROW(WriteDefaultRoomFields(), EDatabaseError);
+    EXPECT_THROW(EnsureDefaultDesign(RoomKind()), EDatabaseError);
     EXPECT_TRUE(storedRows().isEmpty());
 }
 

@@ -1,5 +1,5 @@
 #include "foundation/Globals.h"
-#include "rooms/RoomDefaultFieldSet.h"
+#include "rooms/RoomKind.h"
 #include "rooms/RoomListColumns.h"
 
 #include <gtest/gtest.h>
@@ -39,9 +39,9 @@ protected:
 
 TEST_F(RoomListColumnsTest, DefaultDesignGivesLeadingDesignedAndTrailingEntries)
 {
-    const ColumnSet set = BuildRoomListColumns(DefaultRoomFields(), {"未审核", "已出租"}, true);
+    const ColumnSet set = BuildRoomListColumns(RoomKind().defaultDesign, {"未审核", "已出租"}, true);
     QStringList expected{"STATUS", "ROOM_ADD", "CLIENT_ROOM_ADD", "ROOM_ID", "ROOM_OWE_ITEM", "ROOM_PAY_ITEM"};
-    for (const UserFieldDefinition& row : DefaultRoomFields().mid(1))
+    for (const UserFieldDefinition& row : RoomKind().defaultDesign.mid(1))
         expected << row.fieldName;
     // The designed note keeps its place; no second note entry follows.
     EXPECT_EQ(names(set), expected + trailing);

@@ -7,6 +7,7 @@
 #include "framework/KXQueryTypes.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,9 @@ using TPrintFieldsArray = std::vector<TPrintFields>;
 struct ColumnSet {
     TFieldsDataArray fields = std::make_shared<std::vector<TFieldsData>>();
     TPrintFieldsArray printFields;
+    // The sort dialog's choices: captions and ORDER BY lists ("A.<column>").
+    QStringList sortCaptions;
+    QStringList sortOrders;
 };
 
 // The row's field description (DescribeUserField) on alias "A"; numbers are summed in the footer.

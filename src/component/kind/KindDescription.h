@@ -143,8 +143,11 @@ struct KindSpec {
     // The key of updates and deletes, and the column the editor generates.
     QStringList keyColumns;
     QString generatedKey;
+    // The generated key's letter before the workstation and clock.
+    QString keyPrefix = "A";
     OwnerSpec owner;
-    // STATUS, VERIFY_NAME and VERIFY_DATE exist, with the statuses "未审核" and "已审核".
+    // STATUS, VERIFY_NAME and VERIFY_DATE exist, with the statuses "未审核" (a new record's) and
+    // "已审核".
     bool hasStatus = false;
 
     // Tables: the definition table (key FIELD_NAME) and how many value lists the texts have.

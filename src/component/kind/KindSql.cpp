@@ -1,0 +1,26 @@
+#include "component/kind/KindSql.h"
+
+#include "foundation/Errors.h"
+#include "foundation/schema/SchemaCatalogue.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <stdexcept>
+
+void ExecBound(const QString& databaseName, const QString& sql, const SqlParams& values)
+{
+    QSqlQuery query(QSqlDatabase::database(databaseName, false));
+    if (!query.prepare(sql))
+        throw EDatabaseError(query.lastError(), sql);
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        throw EDatabaseError(query.lastError(), sql);
+}
+
+QString CheckedTable(const QString& table, const QString& column)
+{
+    if (!IsKnownColumn(table, column))
+        throw std::logic_error(("unknown table " + table).toStdString());
+    return table;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Bound statements of the engine's writes; a failure throws, so that the caller's transaction rolls
+// back and the global handler reports it.
+
+#include "foundation/SqlHelpers.h"
+
+#include <QString>
+
+void ExecBound(const QString& databaseName, const QString& sql, const SqlParams& values = {});
+// A definition-table or layout-table name of a description, checked against the catalogue before it
+// is spliced into a statement.
+QString CheckedTable(const QString& table, const QString& column);

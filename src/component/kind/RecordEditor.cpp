@@ -1,0 +1,234 @@
+#include "component/kind/RecordEditor.h"
+
+#include "component/DateForm.h"
+#include "component/KXCustomComboEdit.h"
+#include "component/SelectEditForm.h"
+#include "component/kind/KindSql.h"
+#include "foundation/Globals.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/ModalRunner.h"
+#include "foundation/SqlHelpers.h"
+#include "framework/KXDataSource.h"
+#include "framework/KXQuery.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+const FixedSlot* numberSlot(const KindSpec& kind)
+{
+    for (const FixedSlot& f : kind.fixedSlots) {
+        if (f.role == FixedRole::NumberBox)
+            return &f;
+    }
+    return nullptr;
+}
+
+QString textOf(QWidget* control)
+{
+    auto* edit = qobject_cast<QLineEdit*>(control);
+    return edit ? edit->text().trimmed() : QString();
+}
+
+}  // namespace
+
+TRecordEditor::TRecordEditor(const KindSpec& kind, QWidget* owner) : TKXBasePopEditShowForm(owner), Kind(kind)
+{
+    setWindowTitle(kind.editorCaption);
+}
+
+void TRecordEditor::FormShow()
+{
+    TKXBasePopEditShowForm::FormShow();
+    if (!FieldPanel) {
+        FieldPanel = new QWidget(ClientArea);
+        FieldPanel->setObjectName("FieldPanel");
+        FieldPanel->setMinimumSize(807, 20 * (Kind.gridRows() + 1) + 20);
+        auto* layout = new QVBoxLayout(ClientArea);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(FieldPanel);
+    }
+    // The generated key, unless the kind's editor draws its own.
+    if (SourceQuery && !Kind.generatedKey.isEmpty() && (!SourceQuery->InsertData() || SourceQuery->InsertData()->empty())) {
+        TInsertData key;
+        key.FieldName = key.Caption = Kind.generatedKey;
+        key.Kind = "T";
+        key.Length = 12;
+        key.Prefix = Kind.keyPrefix;
+        SourceQuery->SetInsertData(std::make_shared<std::vector<TInsertData>>(std::vector<TInsertData>{key}));
+    }
+    const LayoutPlan layout = placeFields(Kind, FieldQuery, LayoutMode::Editor);
+    SlotControls = BuildUserFieldControls(layout, FieldPanel, DS);
+    ConnectPickers(layout);
+}
+
+bool TRecordEditor::RecordOpen() const
+{
+    return SourceQuery && SourceQuery->GetActive() && !SourceQuery->isEmpty();
+}
+
+QWidget* TRecordEditor::RecordNumberControl() const
+{
+    const FixedSlot* f = numberSlot(Kind);
+    return f ? FieldControl(f->control) : nullptr;
+}
+
+void TRecordEditor::FocusRecordNumber()
+{
+    if (QWidget* edit = RecordNumberControl())
+        edit->setFocus();
+}
+
+void TRecordEditor::Button_addClick()
+{
+    TKXBasePopEditShowForm::Button_addClick();
+    if (SourceQuery->state() != DataSetState::Insert)
+        return;
+    if (Kind.hasStatus)
+        SourceQuery->fieldByName("STATUS").setAsString(kUncheckedStatus);
+    // The duplicate check's message leads the user to the number box.
+    if (const TCheckDataArray& checks = SourceQuery->CheckData(); checks && !checks->empty())
+        checks->front().Control = RecordNumberControl();
+    FocusRecordNumber();
+}
+
+void TRecordEditor::button_editClick()
+{
+    TKXBasePopEditShowForm::button_editClick();
+    FocusRecordNumber();
+}
+
+QString TRecordEditor::CaptionOf(const QString& column) const
+{
+    for (const UserFieldDefinition& row : FieldQuery) {
+        if (row.fieldName == column)
+            return row.displayName;
+    }
+    return column;
+}
+
+bool TRecordEditor::HasOwner() const
+{
+    return Kind.owner.column.isEmpty() || !SourceQuery->fieldByName(Kind.owner.column).asString().trimmed().isEmpty();
+}
+
+bool TRecordEditor::StatusStillShown() const
+{
+    if (!Kind.hasStatus || SourceQuery->state() != DataSetState::Edit)
+        return true;
+    const QString key = Kind.keyColumns.value(0);
+    const QVariant stored =
+        SelectFirstValue(SourceQuery->connectionName,
+                         "SELECT STATUS FROM " + CheckedTable(Kind.recordTable, key) + " WHERE " + key + " = ?",
+                         {SourceQuery->fieldByName(key).asString()});
+    return stored.toString() == SourceQuery->fieldByName("STATUS").oldValue().toString();
+}
+
+QString TRecordEditor::RecordNumberCaption() const
+{
+    const FixedSlot* f = numberSlot(Kind);
+    auto* label = f ? qobject_cast<QLabel*>(SlotControls.caption(f->slot)) : nullptr;
+    return label ? label->text() : QString();
+}
+
+bool TRecordEditor::CheckBeforeSave()
+{
+    if (const FixedSlot* f = numberSlot(Kind); f && textOf(FieldControl(f->control)).isEmpty()) {
+        ShowInfoBox("必须输入" + RecordNumberCaption());
+        FocusRecordNumber();
+        return false;
+    }
+    for (const QString& column : Kind.requiredColumns) {
+        const PoolEntry* e = Kind.entry(column);
+        const QString stored = e && e->isPair() ? e->dateColumn : column;
+        if (SourceQuery->fieldByName(stored).asString().trimmed().isEmpty()) {
+            ShowInfoBox("必须输入" + CaptionOf(column));
+            return false;
+        }
+    }
+    if (!HasOwner()) {
+        ShowInfoBox(Kind.owner.missingMessage);
+        return false;
+    }
+    if (!StatusStillShown()) {
+        ShowInfoBox(Kind.messages.staleStatus);
+        return false;
+    }
+    return true;
+}
+
+void TRecordEditor::button_saveClick()
+{
+    if (!CheckBeforeSave())
+        return;
+    WriteBeforeSave();
+    TKXBasePopEditShowForm::button_saveClick();
+}
+
+void TRecordEditor::ConnectPickers(const LayoutPlan& layout)
+{
+    m_dateBoxes.clear();
+    for (const UserFieldControlPlan& plan : layout.controls) {
+        auto* box = qobject_cast<TKXCustomComboEdit*>(FieldControl(plan.objectName));
+        if (!box)
+            continue;
+        const QString column = plan.column;
+        if (plan.part == UserFieldControlPart::Date) {
+            m_dateBoxes.insert(column, box);
+            connect(box, &TKXCustomComboEdit::ButtonClick, this,
+                    [this, column] { RunGuarded([this, column] { DateFieldButtonClick(column); }); });
+            box->OnSelect = [this, column](bool& stay) {
+                RunGuarded([this, column, &stay] { DateFieldSelect(column, stay); });
+            };
+        } else if (plan.part == UserFieldControlPart::PickList) {
+            connect(box, &TKXCustomComboEdit::ButtonClick, this,
+                    [this, column] { RunGuarded([this, column] { PickTextFieldValue(column); }); });
+            box->OnSelect = [this, column](bool& stay) {
+                RunGuarded([this, column, &stay] { stay = PickTextFieldValue(column); });
+            };
+        }
+    }
+}
+
+bool TRecordEditor::PickDateField(const QString& column)
+{
+    QLineEdit* box = m_dateBoxes.value(column);
+    const QString date = PickDate(box ? box->text() : QString(), GServerDate);
+    if (date.isEmpty())
+        return false;
+    SourceQuery->fieldByName(column).setAsString(date);
+    return true;
+}
+
+void TRecordEditor::DateFieldButtonClick(const QString& column)
+{
+    if (SourceQuery->isEditing())
+        PickDateField(column);
+}
+
+void TRecordEditor::DateFieldSelect(const QString& column, bool& stay)
+{
+    stay = false;
+    QLineEdit* box = m_dateBoxes.value(column);
+    if (!SourceQuery->isEditing() || !box || !box->text().trimmed().isEmpty())
+        return;
+    stay = !PickDateField(column);
+}
+
+bool TRecordEditor::PickTextFieldValue(const QString& column)
+{
+    if (!SourceQuery->isEditing())
+        return false;
+    const UserFieldValueList list = ValueListOf(Kind, column);
+    if (list.isNull())
+        return false;
+    TSelectEditForm picker;
+    picker.SetupCodeTable(list.valueColumn, CaptionOf(column), list.table);
+    ForceFocus(&picker);
+    if (RunModal(picker) != QDialog::Accepted)
+        return true;
+    SourceQuery->fieldByName(column).setAsString(picker.ChosenValue());
+    return false;
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The record editor of a kind: edits the current record of its creator's query in place, with the
+// fields the office designed laid out in the kind's slot grid. Date and pair boxes pick dates,
+// pick-list texts their value lists; a save is refused while the slot-1 box or a required column is
+// empty, without an owner, or over a status another user changed meanwhile. A kind's editor adds
+// its heading, owner and status strip around this.
+
+#include "component/kind/KindDescription.h"
+#include "component/kind/UserFieldControls.h"
+#include "framework/KXBasePopEditShowForm.h"
+
+#include <QHash>
+#include <QList>
+
+class QLineEdit;
+
+inline constexpr const char* kUncheckedStatus = "未审核";
+inline constexpr const char* kCheckedStatus = "已审核";
+
+class TRecordEditor : public TKXBasePopEditShowForm {
+    Q_OBJECT
+public:
+    TRecordEditor(const KindSpec& kind, QWidget* owner = nullptr);
+
+    const KindSpec& Kind;
+    // Set by the creator before showing: the kind's definitions, in design order.
+    QList<UserFieldDefinition> FieldQuery;
+    UserFieldWidgets SlotControls;
+    // The panel the fields stand on; a kind's editor may give its own before showing.
+    QWidget* FieldPanel = nullptr;
+
+    void FormShow() override;
+    void Button_addClick() override;
+    void button_editClick() override;
+    void button_saveClick() override;
+
+    // Null when the layout made no such control.
+    QWidget* FieldControl(const QString& objectName) const { return SlotControls.control(objectName); }
+    QWidget* RecordNumberControl() const;
+
+    // The pickers of a date or pair box and of a pick-list text, by the record column they write.
+    void DateFieldButtonClick(const QString& column);
+    void DateFieldSelect(const QString& column, bool& stay);
+    // The value list of a text column; true ("stay") only when it was offered and cancelled.
+    bool PickTextFieldValue(const QString& column);
+
+protected:
+    // The checks before a save, in order; false after a refusal was shown.
+    virtual bool CheckBeforeSave();
+    // Values the kind writes into the record once the checks passed, before the save.
+    virtual void WriteBeforeSave() {}
+    // The caption named by the refusal of an empty slot-1 box: its label's.
+    virtual QString RecordNumberCaption() const;
+    // Whether the record being saved names its owner.
+    virtual bool HasOwner() const;
+    // Whether the stored record's status still is the one shown; status kinds compare STATUS.
+    virtual bool StatusStillShown() const;
+    void FocusRecordNumber();
+    bool RecordOpen() const;
+
+private:
+    void ConnectPickers(const LayoutPlan& layout);
+    bool PickDateField(const QString& column);
+    QString CaptionOf(const QString& column) const;
+
+    QHash<QString, QLineEdit*> m_dateBoxes;
+};

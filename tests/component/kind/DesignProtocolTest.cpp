@@ -1,0 +1,152 @@
+// Seeding and the design-change protocol of a kind, and its list columns, on every engine.
+#include "RepairKindSpec.h"
+#include "component/kind/DesignChange.h"
+#include "component/kind/DesignSeeding.h"
+#include "component/kind/KindColumns.h"
+#include "foundation/Errors.h"
+#include "support/SchemaDatabase.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DesignProtocolTest : public SchemaDatabaseTest {
+protected:
+    int count(const QString& table)
+    {
+        return SelectFirstNumber(kMainDatabaseName, "SELECT COUNT(*) FROM " + table).toInt();
+    }
+    void storeLayout(const QString& table, const QString& user)
+    {
+        exec("INSERT INTO " + table + " (USE_ID, FORM_NAME, DBGRID_NAME, FIELD_NAME) VALUES (?, 'F', 'DBGrid1', 'X')",
+             {user});
+    }
+};
+
+TEST_P(DesignProtocolTest, TheSeedIsWrittenOnceWithItsSortFlags)
+{
+    EXPECT_TRUE(EnsureDefaultDesign(RepairKind()));
+    EXPECT_EQ(count("SYS_CLIENT_DEMAND_FIELD_TABLE"), 10);
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName,
+                               "SELECT FIELD_ORDER_TYPE FROM SYS_CLIENT_DEMAND_FIELD_TABLE WHERE FIELD_NAME = ?",
+                               {"DEMAND_DATE_TIME"})
+                  .toString(),
+              "是");
+    // The pair is a definition name, not a column, and reads back as a row of the design.
+    const QList<UserFieldDefinition> rows = ReadUserFieldDefinitions(RepairKind());
+    ASSERT_EQ(rows.size(), 10);
+    EXPECT_EQ(rows.at(1).fieldName, "DEMAND_DATE_TIME");
+    EXPECT_FALSE(EnsureDefaultDesign(RepairKind()));
+    EXPECT_EQ(count("SYS_CLIENT_DEMAND_FIELD_TABLE"), 10);
+}
+
+TEST_P(DesignProtocolTest, AFailedSeedLeavesTheTableEmpty)
+{
+    refuseInserts("SYS_CLIENT_DEMAND_FIELD_TABLE", "NEW.FIELD_NAME = 'DEMAND_TEXT_NOTE'");
+    EXPECT_THROW(EnsureDefaultDesign(RepairKind()), EDatabaseError);
+    EXPECT_EQ(count("SYS_CLIENT_DEMAND_FIELD_TABLE"), 0);
+}
+
+TEST_P(DesignProtocolTest, ADesignChangeDropsEveryLayoutOfTheKindAndMovesItsVersion)
+{
+    for (const QString& table : RepairKind().designLayoutTables) {
+        storeLayout(table, "U1");
+        storeLayout(table, "U2");
+    }
+    // Attachment lists and other kinds keep their layouts.
+    storeLayout("SYS_SELECT_CLIENT_DEMAND_FILE_TABLE", "U1");
+    storeLayout("SYS_ROOM_DBGRID_TABLE", "U1");
+    QSignalSpy spy(&DesignRegistry::instance(), &DesignRegistry::designChanged);
+    const int before = DesignRegistry::instance().version("DEMAND");
+
+    ApplyDesignChange(RepairKind());
+
+    for (const QString& table : RepairKind().designLayoutTables)
+        EXPECT_EQ(count(table), 0) << table.toStdString();
+    EXPECT_EQ(count("SYS_SELECT_CLIENT_DEMAND_FILE_TABLE"), 1);
+    EXPECT_EQ(count("SYS_ROOM_DBGRID_TABLE"), 1);
+    EXPECT_EQ(DesignRegistry::instance().version("DEMAND"), before + 1);
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toString(), "DEMAND");
+}
+
+TEST_P(DesignProtocolTest, AFailedResetKeepsEveryLayout)
+{
+    KindSpec kind = RepairKind();
+    for (const QString& table : kind.designLayoutTables)
+        storeLayout(table, "U1");
+    // A table the catalogue does not know stops the reset before anything is deleted.
+    kind.designLayoutTables << "SYS_NO_SUCH_TABLE";
+    EXPECT_ANY_THROW(ResetDesignLayouts(kind));
+    for (const QString& table : RepairKind().designLayoutTables)
+        EXPECT_EQ(count(table), 1) << table.toStdString();
+}
+
+TENEMO_ON_EVERY_ENGINE(DesignProtocolTest);
+
+QStringList names(const ColumnSet& set)
+{
+    QStringList names;
+    for (const TFieldsData& d : *set.fields)
+        names << d.FieldName + (d.Visible ? "" : "(hidden)");
+    return names;
+}
+
+ColumnPlan repairModulePlan()
+{
+    ColumnPlan plan;
+    plan.leading << StatusColumn({"未审核", "已审核"});
+    TFieldsData address = KindColumn("CLIENT_ROOM_ADD", "物业地址", "C", "T");
+    address.DisplayWidth = 20;
+    plan.owner << ColumnEntry{address};
+    plan.trailing << AuditColumns();
+    plan.firstSortCaption = "物业地址";
+    plan.firstSortOrder = "B.ROOM_ORDER,B.ROOM_ID,A.DEMAND_ID";
+    return plan;
+}
+
+TEST(KindColumnsTest, PairsGetAHiddenDateCompanionAndSortByDateThenNumber)
+{
+    QStringList stored;
+    ColumnPlan plan = repairModulePlan();
+    plan.storeCaption = [&](const QString& name, const QString& caption) { stored << name + "=" + caption; };
+    const ColumnSet set = BuildKindColumns(RepairKind(), RepairKind().defaultDesign, plan);
+    EXPECT_EQ(names(set).mid(0, 6), (QStringList{"STATUS", "DEMAND_ID", "CLIENT_ROOM_ADD", "DEMAND_DATE_TIME",
+                                                 "DEMAND_DATE(hidden)", "TRANSACT_DATE_TIME"}));
+    EXPECT_EQ(names(set).mid(names(set).size() - 6),
+              (QStringList{"VERIFY_NAME", "VERIFY_DATE", "CREATE_NAME", "CREATE_DATE", "EDIT_NAME", "EDIT_DATE"}));
+    const auto field = [&](const QString& name) {
+        for (const TFieldsData& d : *set.fields)
+            if (d.FieldName == name)
+                return d;
+        throw std::runtime_error(name.toStdString());
+    };
+    EXPECT_TRUE(field("DEMAND_DATE_TIME").FindKind.isEmpty());
+    EXPECT_EQ(field("DEMAND_DATE").FindKind, "D");
+    EXPECT_EQ(field("DEMAND_DATE").Caption, "报修时间");
+    EXPECT_EQ(field("DEMAND_ID").Footer, "@Count");
+    EXPECT_EQ(field("DEMAND_NUMBER_FIELD1").Footer, "@Sum");
+    EXPECT_EQ(set.sortCaptions, (QStringList{"物业地址", "报修编号", "报修时间"}));
+    EXPECT_EQ(set.sortOrders,
+              (QStringList{"B.ROOM_ORDER,B.ROOM_ID,A.DEMAND_ID", "A.DEMAND_ID", "A.DEMAND_DATE,A.DEMAND_ID"}));
+    // The companion is for the find dialog only: it is not printed.
+    for (const TPrintFields& p : set.printFields)
+        EXPECT_NE(p.FieldName, "DEMAND_DATE");
+    EXPECT_EQ(stored.size(), 10);
+    EXPECT_EQ(stored.at(1), "DEMAND_DATE_TIME=报修时间");
+}
+
+TEST(KindColumnsTest, OwnerAndAuditEntriesStayWithoutTheNumberRowAndForAnEmptyDesign)
+{
+    QList<UserFieldDefinition> rows = RepairKind().defaultDesign.mid(1);
+    rows << DesignRow(6, "NO_SUCH_COLUMN", "甲", "String", "T", 50, 20);
+    const ColumnSet withoutNumber = BuildKindColumns(RepairKind(), rows, repairModulePlan());
+    EXPECT_EQ(names(withoutNumber).mid(0, 3), (QStringList{"STATUS", "CLIENT_ROOM_ADD", "DEMAND_DATE_TIME"}));
+    EXPECT_FALSE(names(withoutNumber).contains("NO_SUCH_COLUMN"));
+    const ColumnSet empty = BuildKindColumns(RepairKind(), {}, repairModulePlan());
+    EXPECT_EQ(names(empty), (QStringList{"STATUS", "CLIENT_ROOM_ADD", "VERIFY_NAME", "VERIFY_DATE", "CREATE_NAME",
+                                         "CREATE_DATE", "EDIT_NAME", "EDIT_DATE"}));
+}
+
+}  // namespace
