@@ -21,7 +21,10 @@
 #include "rooms/EditRoomForm.h"
 #include "rooms/ProjectTreeEditor.h"
 #include "rooms/RoomAudit.h"
+#include "component/ChoiceDialogs.h"
+#include "component/kind/DesignChange.h"
 #include "component/kind/DesignSeeding.h"
+#include "component/kind/FieldDesigner.h"
 #include "rooms/RoomKind.h"
 #include "rooms/RoomListColumns.h"
 #include "rooms/RoomListQuery.h"
@@ -100,13 +103,17 @@ TRoomForm::TRoomForm(QWidget* owner) : TKXDForm(owner)
     ProjectTree = new TProjectTreeEditor(this, KXTreeView, PopupMenu, SpeedButtons[7], [this] { return Rights.Add; });
     // The kept move picker would list the projects as they were.
     ProjectTree->OnProjectsChanged = [this] { RoomMove.ProjectPicker.reset(); };
+    connect(&DesignRegistry::instance(), &DesignRegistry::designChanged, this, [this](const QString& prefix) {
+        if (prefix == RoomKind().prefix)
+            RunGuarded([this] { FollowDesignChange(); });
+    });
 }
 
 void TRoomForm::DisableMissingCommands()
 {
-    // Deleting, the batch menu, the print and the settings open windows the program does not have
-    // yet: their buttons stay off whatever the rights say.
-    for (QToolButton* b : {button_delete, button_save, button_print, Button_Other})
+    // Deleting, the batch menu and the print open windows the program does not have yet: their
+    // buttons stay off whatever the rights say.
+    for (QToolButton* b : {button_delete, button_save, button_print})
         b->setEnabled(false);
     // The add right adds and changes rooms.
     button_add->setEnabled(Rights.Add);
@@ -114,6 +121,27 @@ void TRoomForm::DisableMissingCommands()
     // The audit needs the verify right; the move goes with adding, so the add right.
     button_check->setEnabled(Rights.Verify);
     button_cancel->setEnabled(Rights.Add);
+}
+
+void TRoomForm::Button_OtherClick()
+{
+    if (Query->isEditing())
+        return;
+    // Of the three settings only the field design has its window yet.
+    if (ChooseOfThree("设置物业资料字段", "设置物业提醒日期字段", "设置付款结转和滞纳率", "操作选择") != 1)
+        return;
+    if (RunFieldDesigner(RoomKind(), this))
+        ApplyDesignChange(RoomKind());
+}
+
+void TRoomForm::FollowDesignChange()
+{
+    // The stored layouts are gone; the grid neither applies nor saves the one it holds.
+    DBGrid1->markLayoutNotLoaded();
+    DBGrid1->NoSaveLayout = true;
+    RebuildRoomDescriptors();
+    LastProjectId.clear();
+    RefreshRoomList();
 }
 
 void TRoomForm::button_checkClick()

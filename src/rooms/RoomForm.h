@@ -3,7 +3,7 @@
 // and of every project below it that match the find condition, with columns from the room field
 // definitions and rows in their status colours. The project tree is edited through its pop-up
 // menu; rooms are added and changed in the room editor. Deleting, the batch commands, the room
-// sub-windows, the print and the settings stay disabled until the windows they open exist.
+// sub-windows and the print stay disabled until the windows they open exist.
 
 #include "component/GridCellAttr.h"
 #include "component/kind/DesignedColumns.h"
@@ -64,6 +64,9 @@ public:
     // The room audit and the move to another project.
     void button_checkClick() override;
     void button_cancelClick() override;
+    // "设 置": the room field designer, after which the window follows the new design.
+    void Button_OtherClick() override;
+    void FollowDesignChange();
     TRoomMove RoomMove;  // keeps ProjectPicker
     void RefreshRoomList();
     void RebuildRoomDescriptors();

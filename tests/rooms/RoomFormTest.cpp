@@ -378,8 +378,9 @@ TEST_P(RoomFormTest, CommandsWithoutTheirWindowsStayOffAndSettingsAreForSystemUs
     GIsSystemUser = true;
     GChargeItemPickMode = 2;
     auto form = open({}, FindAll());
+    // The settings open the field designer: on for system users.
     EXPECT_TRUE(form->Button_Other->isVisible());
-    EXPECT_FALSE(form->Button_Other->isEnabled());
+    EXPECT_TRUE(form->Button_Other->isEnabled());
     EXPECT_EQ(form->Button_Other->text(), "设 置");
     // Closing keeps the charge items' pick mode.
     form.reset();

@@ -1,0 +1,130 @@
+#include "component/kind/FieldDesigner.h"
+
+#include "component/kind/KindSql.h"
+#include "component/kind/LayoutPlan.h"
+#include "component/kind/SelectFieldForm.h"
+#include "component/kind/UserFieldDefinitions.h"
+#include "foundation/Globals.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/ModalRunner.h"
+#include "component/kind/Guarded.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFieldDesigner::TFieldDesigner(const KindSpec& kind, QWidget* parent, QString databaseName)
+    : QDialog(parent), m_kind(kind), m_databaseName(std::move(databaseName))
+{
+    setObjectName("FieldDesigner");
+    setWindowTitle(kind.designer.caption);
+    if (kind.designer.size.isValid())
+        setFixedSize(kind.designer.size);
+    Panel3 = new QWidget(this);
+    Panel3->setObjectName("Panel3");
+    HintLabel = new QLabel(kind.designer.hint, Panel3);
+    HintLabel->setObjectName("Label10");
+    HintLabel->move(kind.designer.hintAt);
+    HintLabel->adjustSize();
+    Button_Close = new QPushButton("关闭", this);
+    Button_Close->setObjectName("Button_Close");
+    Button_Close->setAutoDefault(false);
+    connect(Button_Close, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Button_Close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Panel3, 1);
+    layout->addLayout(buttons);
+}
+
+void TFieldDesigner::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        RunGuardedIn(this, [this] { FormShow(); });
+    }
+}
+
+void TFieldDesigner::FormShow()
+{
+    m_rows = ReadUserFieldDefinitions(m_kind, m_databaseName);
+    const LayoutPlan plan = placeFields(m_kind, m_rows, LayoutMode::Designer);
+    Preview = BuildUserFieldControls(plan, Panel3, nullptr);
+    for (int s = 1; s <= m_kind.slotCount; ++s) {
+        auto* button = qobject_cast<QAbstractButton*>(Preview.caption(s));
+        connect(button, &QAbstractButton::clicked, this, [this, s] { RunGuardedIn(this, [this, s] { SpeedButtonClick(s); }); });
+    }
+}
+
+void TFieldDesigner::layOut()
+{
+    ApplyUserFieldLayout(placeFields(m_kind, m_rows, LayoutMode::Designer), Preview, nullptr);
+}
+
+SlotDialogInput TFieldDesigner::InputFor(int slot) const
+{
+    const QString table = CheckedTable(m_kind.definitionTable, "FIELD_NAME");
+    const QString columns = "SELECT FIELD_NAME, FIELD_DISPLAY_NAME, FIELD_FIND_TYPE, FIELD_ORDER_TYPE FROM " + table;
+    // A fixed slot's row is found by its column, any other by its order; always as stored now.
+    const FixedSlot* f = m_kind.fixedSlot(slot);
+    auto query = f ? OpenSelectQuery(m_databaseName, columns + " WHERE FIELD_NAME = ?", {f->column})
+                   : OpenSelectQuery(m_databaseName, columns + " WHERE FIELD_ORDER = ? ORDER BY FIELD_NAME",
+                                     {m_kind.storedOrder(slot)});
+    if (query->isValid())
+        return {query->value(0).toString(), query->value(1).toString(), query->value(2).toString(),
+                query->value(3).toString() == "是"};
+    // Without a row the default design's row is proposed, unless its column stands elsewhere.
+    const UserFieldDefinition* proposal = m_kind.defaultRow(slot);
+    if (!proposal ||
+        SelectRowExists(m_databaseName, "SELECT FIELD_NAME FROM " + table + " WHERE FIELD_NAME = ?",
+                        {proposal->fieldName}))
+        return {};
+    return {proposal->fieldName, proposal->displayName, proposal->findType, proposal->orderType == "是"};
+}
+
+void TFieldDesigner::SpeedButtonClick(int slot)
+{
+    TSelectFieldForm dialog(m_kind, slot, InputFor(slot), this);
+    ForceFocus(&dialog);
+    if (RunModal(dialog) != QDialog::Accepted)
+        return;
+    takeResult(slot, dialog.Result());
+    DesignChanged = true;
+}
+
+void TFieldDesigner::takeResult(int slot, const SlotDialogResult& result)
+{
+    const int order = m_kind.storedOrder(slot);
+    // The preview follows the stored design: the slot's former column and the saved one leave
+    // wherever they stood, and the saved one comes into the slot.
+    m_rows.removeIf([&](const UserFieldDefinition& row) {
+        return row.fieldName == result.out.fieldName || row.order.toInt() == order ||
+               (m_kind.fixedSlot(slot) && row.fieldName == m_kind.fixedSlot(slot)->column);
+    });
+    if (!result.out.fieldName.isEmpty()) {
+        UserFieldDefinition row;
+        row.fieldName = result.out.fieldName;
+        row.displayName = result.out.displayName;
+        row.fieldType = result.out.fieldType;
+        row.findType = result.out.findType;
+        row.order = QString::number(order);
+        m_rows << row;
+    }
+    layOut();
+}
+
+bool RunFieldDesigner(const KindSpec& kind, QWidget* parent)
+{
+    if (!GIsSystemUser) {
+        ShowInfoBox("只有系统管理员才能设置");
+        return false;
+    }
+    TFieldDesigner designer(kind, parent);
+    ForceFocus(&designer);
+    RunModal(designer);
+    return designer.DesignChanged;
+}
