@@ -2,10 +2,16 @@
 
 #include "rooms/EditRoomStatusForm.h"
 #include "rooms/RoomForm.h"
+#include "component/kind/DesignSeeding.h"
+#include "rooms/RoomKind.h"
+#include "shell/EnrolForm.h"
 #include "shell/ModuleTable.h"
 
 void InstallRoomWindows()
 {
     RegisterModuleWindow(kEditRoomStatusFormKey, [](QWidget* owner) { return new TEditRoomStatusForm(owner); });
     RegisterModuleWindow(kRoomFormKey, [](QWidget* owner) { return new TRoomForm(owner); });
+    TEnrolForm::RoomFieldSetWriter() = [](int set) {
+        WriteDesignIfEmpty(RoomKind(), RoomFieldSetRows(set == 1 ? RoomFieldSet::General : RoomFieldSet::Rental));
+    };
 }

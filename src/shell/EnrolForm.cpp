@@ -1,5 +1,6 @@
 #include "shell/EnrolForm.h"
 
+#include "component/ChoiceDialogs.h"
 #include "foundation/Dialect.h"
 #include "foundation/Globals.h"
 #include "foundation/MessageBoxes.h"
@@ -9,6 +10,7 @@
 #include "foundation/Settings.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/TextHelpers.h"
+#include "framework/ErrorReport.h"
 #include "shell/DialogKeys.h"
 #include "shell/FieldColours.h"
 
@@ -53,6 +55,27 @@ std::vector<std::function<void()>>& TEnrolForm::ExtraSetupSteps()
 {
     static std::vector<std::function<void()>> steps;
     return steps;
+}
+
+std::function<void(int)>& TEnrolForm::RoomFieldSetWriter()
+{
+    static std::function<void(int)> writer;
+    return writer;
+}
+
+void TEnrolForm::SetupRoomFieldProfile()
+{
+    const int set = ChooseItemOfTwo(1, "管理一般物业收费", "管理租赁物业收费", "操作选择");
+    if (set != 1 && set != 2)
+        return;
+    GClientNameCaption = set == 1 ? "住户名称" : "租户名称";
+    // A failed write is reported and leaves the table empty; the setup goes on.
+    try {
+        if (RoomFieldSetWriter())
+            RoomFieldSetWriter()(set);
+    } catch (...) {
+        ReportException(this, std::current_exception());
+    }
 }
 
 TEnrolForm::TEnrolForm(QWidget* parent) : QDialog(parent)
@@ -246,6 +269,7 @@ void TEnrolForm::Button_OkClick()
     hide();
     TSetAutoIDForm numbering;
     RunModal(numbering);
+    SetupRoomFieldProfile();
     for (const auto& step : ExtraSetupSteps())
         step();
     if (QFileInfo::exists(GHelpFilePath))

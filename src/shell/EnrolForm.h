@@ -17,6 +17,13 @@ public:
     // Steps that other parts of the program contribute after the user is registered (the default
     // room fields, the print templates); each runs with the dialog hidden.
     static std::vector<std::function<void()>>& ExtraSetupSteps();
+    // Writes the rooms' chosen field set (1 ordinary, 2 rented property) into an empty definition
+    // table; installed by the rooms.
+    static std::function<void(int set)>& RoomFieldSetWriter();
+
+    // Asks which kind of property the office charges for, sets the client-name caption to match
+    // and has the chosen room field set written.
+    void SetupRoomFieldProfile();
 
 public slots:
     void Button_OkClick();

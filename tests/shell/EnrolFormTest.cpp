@@ -1,7 +1,9 @@
 #include "foundation/Globals.h"
 #include "foundation/PasswordVerifier.h"
 #include "foundation/SqlHelpers.h"
+#include "component/SelectItemBaseForm.h"
 #include "shell/EnrolForm.h"
+#include "support/DialogScript.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TypeText.h"
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -55,9 +58,21 @@ TEST_P(EnrolFormTest, RegistersTheOfficeAndASystemUserWithEveryRight)
         EXPECT_EQ(numbering.objectName(), "SetAutoIDForm");
         return int(QDialog::Rejected);  // closing it in any way goes on
     });
+    QList<int> written;
+    const auto previous = TEnrolForm::RoomFieldSetWriter();
+    TEnrolForm::RoomFieldSetWriter() = [&](int set) { written << set; };
+    dialogs.then(Acting<SelectItemBaseForm>([](SelectItemBaseForm& choice) {
+        EXPECT_EQ(choice.windowTitle(), "操作选择");
+        EXPECT_TRUE(choice.findChild<QRadioButton*>("Option1")->isChecked());
+        choice.findChild<QRadioButton*>("Option2")->click();
+        QTest::mouseClick(choice.findChild<QPushButton*>("Button_ok"), Qt::LeftButton);
+    }));
     confirm();
+    TEnrolForm::RoomFieldSetWriter() = previous;
     EXPECT_EQ(form.result(), QDialog::Accepted);
-    EXPECT_EQ(dialogs.opened(), 1);
+    EXPECT_EQ(dialogs.opened(), 2);
+    EXPECT_EQ(written, QList<int>{2});
+    EXPECT_EQ(GClientNameCaption, "租户名称");
     EXPECT_EQ(boxes->texts(), QStringList({"您的用户名称是：管理员\n\r用户编号是：A01"}));
     EXPECT_EQ(GCurrentUserId, "A01");
     EXPECT_TRUE(GIsSystemUser);
@@ -179,6 +194,21 @@ TEST_P(EnrolFormTest, AFailedWriteOrVerifierLeavesNothingWritten)
     for (const char* table : {"SYS_USER_TABLE", "SYS_RIGHT_TABLE", "SYS_COMPANY_TABLE"})
         EXPECT_EQ(count(table), 0) << table;
     EXPECT_TRUE(GCurrentUserId.isEmpty());
+}
+
+// Closing the choice without an answer changes no caption and writes no field set.
+TEST_P(EnrolFormTest, NoFieldSetWithoutAnAnswer)
+{
+    GClientNameCaption = "原名";
+    bool written = false;
+    const auto previous = TEnrolForm::RoomFieldSetWriter();
+    TEnrolForm::RoomFieldSetWriter() = [&](int) { written = true; };
+    dialogs.then(Acting<SelectItemBaseForm>([](SelectItemBaseForm& choice) { QTest::keyClick(&choice, Qt::Key_Escape); }));
+    form.SetupRoomFieldProfile();
+    TEnrolForm::RoomFieldSetWriter() = previous;
+    EXPECT_EQ(dialogs.opened(), 1);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(GClientNameCaption, "原名");
 }
 
 TENEMO_ON_EVERY_ENGINE(EnrolFormTest);
