@@ -1,11 +1,11 @@
 #include "rooms/ProjectTreeRecords.h"
 
+#include "component/kind/KindSql.h"
 #include "foundation/CodedTree.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/SqlHelpers.h"
 
-#include <QSqlDatabase>
 #include <QSqlQuery>
 
 namespace {
@@ -21,17 +21,7 @@ constexpr const char* kProjectRecordTables[] = {"KX_ROOM_TABLE",           "KX_C
                                                 "KX_CLIENT_PARKING_SPACE_TABLE", "KX_EDIFICE_TABLE",
                                                 "KX_TOTAL_METER_TABLE",    "KX_MONTH_TOTAL_METER_TABLE"};
 
-QSqlQuery run(const QString& sql, const SqlParams& values)
-{
-    QSqlQuery query(QSqlDatabase::database(kMainDatabaseName, false));
-    if (!query.prepare(sql))
-        throw EDatabaseError(query.lastError(), sql);
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        throw EDatabaseError(query.lastError(), sql);
-    return query;
-}
+QSqlQuery run(const QString& sql, const SqlParams& values) { return ExecBound(kMainDatabaseName, sql, values); }
 
 bool anyRow(const QString& sql, const SqlParams& values) { return run(sql, values).next(); }
 

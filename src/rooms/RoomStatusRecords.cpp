@@ -1,11 +1,8 @@
 #include "rooms/RoomStatusRecords.h"
 
-#include "foundation/Errors.h"
+#include "component/kind/KindSql.h"
 #include "foundation/SqlHelpers.h"
 #include "rooms/RoomStatusTypes.h"
-
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
 bool OtherInitialStatusExists(const QString& exceptStatusId)
 {
@@ -22,12 +19,5 @@ int RoomsInStatus(const QString& statusName)
 
 void CarryStatusNameToRooms(const QString& oldName, const QString& newName)
 {
-    const QString sql = QStringLiteral("UPDATE KX_ROOM_TABLE SET STATUS = ? WHERE STATUS = ?");
-    QSqlQuery query(QSqlDatabase::database(kMainDatabaseName, false));
-    if (!query.prepare(sql))
-        throw EDatabaseError(query.lastError(), sql);
-    query.addBindValue(newName);
-    query.addBindValue(oldName);
-    if (!query.exec())
-        throw EDatabaseError(query.lastError(), sql);
+    ExecBound(kMainDatabaseName, "UPDATE KX_ROOM_TABLE SET STATUS = ? WHERE STATUS = ?", {newName, oldName});
 }

@@ -7,7 +7,7 @@
 #include <QSqlQuery>
 #include <stdexcept>
 
-void ExecBound(const QString& databaseName, const QString& sql, const SqlParams& values)
+QSqlQuery ExecBound(const QString& databaseName, const QString& sql, const SqlParams& values)
 {
     QSqlQuery query(QSqlDatabase::database(databaseName, false));
     if (!query.prepare(sql))
@@ -16,6 +16,7 @@ void ExecBound(const QString& databaseName, const QString& sql, const SqlParams&
         query.addBindValue(value);
     if (!query.exec())
         throw EDatabaseError(query.lastError(), sql);
+    return query;
 }
 
 QString CheckedTable(const QString& table, const QString& column)

@@ -4,9 +4,11 @@
 
 #include "foundation/SqlHelpers.h"
 
+#include <QSqlQuery>
 #include <QString>
 
-void ExecBound(const QString& databaseName, const QString& sql, const SqlParams& values = {});
+// The executed query, for a select's rows.
+QSqlQuery ExecBound(const QString& databaseName, const QString& sql, const SqlParams& values = {});
 // A definition-table or layout-table name of a description, checked against the catalogue before it
 // is spliced into a statement.
 QString CheckedTable(const QString& table, const QString& column);
