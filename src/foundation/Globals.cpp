@@ -27,6 +27,9 @@ QString GStatusBarText;
 QString GHelpFilePath;
 
 QString GCompanyName;
+QString GCompanyPhone;
+QString GCompanyFax;
+QString GCompanyAddress;
 QString GComputerId;
 QString GDataDrive;
 QString GReportFileFolder;
@@ -126,6 +129,9 @@ void InitSessionGlobals()
     GHelpFilePath = kHelpFileName;
 
     GCompanyName = kPlaceholderCompanyName;
+    GCompanyPhone.clear();
+    GCompanyFax.clear();
+    GCompanyAddress.clear();
     GComputerId.clear();
     GDataDrive.clear();
     GReportFileFolder.clear();

@@ -42,6 +42,10 @@ extern QString GHelpFilePath;
 
 // Company, workstation and folders
 extern QString GCompanyName;
+// The company record's phone, fax and address, as the departments window last saved or read them.
+extern QString GCompanyPhone;
+extern QString GCompanyFax;
+extern QString GCompanyAddress;
 extern QString GComputerId;
 extern QString GDataDrive;
 extern QString GReportFileFolder;
