@@ -76,6 +76,18 @@ QString LoadCompanyName()
         .toString();
 }
 
+void LoadCompanyContacts()
+{
+    const QVariantList row = SelectFirstRow(kMainDatabaseName,
+                                            "SELECT COMPANY_PHONE, COMPANY_FAX, COMPANY_ADDRESS FROM SYS_COMPANY_TABLE "
+                                            "WHERE COMPANY_ID = ?",
+                                            {QString("G001")})
+                                 .toList();
+    GCompanyPhone = row.value(0).toString();
+    GCompanyFax = row.value(1).toString();
+    GCompanyAddress = row.value(2).toString();
+}
+
 QString DrawWorkstationNumber(const QString& computerName)
 {
     for (int attempt = 0; attempt < kMaxWorkstationDraws; ++attempt) {
@@ -118,6 +130,7 @@ void LoadChargingOptions()
 void LoadMainWindowSettings()
 {
     GCompanyName = LoadCompanyName();
+    LoadCompanyContacts();
     GComputerId = DrawWorkstationNumber(GetComputerNameText());
     bool isNumber = false;
     const int pickMode = ReadSysOption(SysOption::ChargeItemPickMode).trimmed().toInt(&isNumber);

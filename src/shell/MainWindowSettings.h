@@ -6,11 +6,13 @@
 #include <QString>
 #include <QStringList>
 
-// Company name, workstation number, charge-item pick mode, module titles, the financial format,
+// Company name and contacts, workstation number, charge-item pick mode, module titles, the financial format,
 // field captions and the charging options, in that order.
 void LoadMainWindowSettings();
 
 QString LoadCompanyName();
+// GCompanyPhone, GCompanyFax and GCompanyAddress from the company record; empty without one.
+void LoadCompanyContacts();
 // The number of this computer, 1 to 99: its stored number, else the next free one (the table
 // restarts at 1 after 99). Drawn like the other counters, in a transaction that holds the lock
 // kWorkstationNumberLock against other computers; a clash still draws again.

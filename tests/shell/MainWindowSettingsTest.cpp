@@ -88,7 +88,11 @@ TEST_P(MainWindowSettingsTest, ModuleTitlesComeFromTheProgramNames)
 
 TEST_P(MainWindowSettingsTest, OptionsAndCaptionsFallBackToTheirDefaults)
 {
-    exec("INSERT INTO SYS_COMPANY_TABLE (COMPANY_ID, PRIOR_ID, COMPANY_NAME) VALUES ('G001', 'G000', '阳光物业')");
+    exec("INSERT INTO SYS_COMPANY_TABLE (COMPANY_ID, PRIOR_ID, COMPANY_NAME, COMPANY_PHONE, COMPANY_FAX, "
+         "COMPANY_ADDRESS) VALUES ('G001', 'G000', '阳光物业', '010-1', '010-2', '花园路1号')");
+    // A department's phone is not the company's.
+    exec("INSERT INTO SYS_COMPANY_TABLE (COMPANY_ID, PRIOR_ID, COMPANY_NAME, COMPANY_PHONE) VALUES ('001', 'G001', "
+         "'财务部', '010-9')");
     exec("DELETE FROM SYS_ROOM_FIELD_TABLE WHERE FIELD_NAME IN ('ROOM_ID', 'CLIENT_NAME')");
     exec("INSERT INTO SYS_ROOM_FIELD_TABLE (FIELD_NAME, FIELD_DISPLAY_NAME) VALUES ('ROOM_ID', '房间号')");
     SaveSysOption(SysOption::LateFeeRate, "1,000.5");
@@ -97,6 +101,9 @@ TEST_P(MainWindowSettingsTest, OptionsAndCaptionsFallBackToTheirDefaults)
     SaveSysOption(SysOption::ChargeItemPickMode, "0");
     LoadMainWindowSettings();
     EXPECT_EQ(GCompanyName, "阳光物业");
+    EXPECT_EQ(GCompanyPhone, "010-1");
+    EXPECT_EQ(GCompanyFax, "010-2");
+    EXPECT_EQ(GCompanyAddress, "花园路1号");
     EXPECT_FALSE(GComputerId.isEmpty());
     EXPECT_EQ(GChargeItemPickMode, 1);
     EXPECT_TRUE(GFinancialFormat);
