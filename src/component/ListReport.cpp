@@ -57,17 +57,21 @@ public:
                                                                           : -1);
     }
 
-    void paintPage(int page, int pages, int firstRow, int rowCount)
+    // `fillRows`: the rows the page is ruled for, empty ones after the data.
+    void paintPage(int page, int pages, int firstRow, int rowCount, int fillRows)
     {
         m_painter.setPen(QPen(Qt::black, screenPixels(kRulePixels)));
         paintTitle();
-        double y = m_report.titleHeightMm;
+        double y = m_report.HeaderHeightMm();
         paintRow(y, m_report.headHeightMm, [](const TListReportColumn& c, int) { return c.caption; },
                  Qt::AlignCenter);
         m_painter.drawLine(QLineF(0, m_mm(y), m_mm(tableWidthMm()), m_mm(y)));
         y += m_report.headHeightMm;
         for (int row = firstRow; row < firstRow + rowCount; ++row, y += m_report.detailHeightMm)
             paintRow(y, m_report.detailHeightMm, [&](const TListReportColumn&, int i) { return cellText(row, i); },
+                     Qt::Alignment());
+        for (int row = rowCount; row < fillRows; ++row, y += m_report.detailHeightMm)
+            paintRow(y, m_report.detailHeightMm, [](const TListReportColumn&, int) { return QString(); },
                      Qt::Alignment());
         paintFooter(page, pages);
         paintFrame();
@@ -86,6 +90,8 @@ private:
 
     QString cellText(int row, int column) const
     {
+        if (m_report.columns.at(column).rowNumber)
+            return QString::number(row + 1);
         const int field = m_fields.at(column);
         if (field < 0)
             return {};
@@ -97,6 +103,12 @@ private:
     {
         m_painter.setFont(m_report.titleFont);
         m_painter.drawText(m_mm.rect(0, 0, m_body.width(), m_report.titleHeightMm), Qt::AlignCenter, m_report.title);
+        if (m_report.subtitle.isEmpty())
+            return;
+        m_painter.setFont(m_report.bodyFont);
+        m_painter.drawText(m_mm.rect(kFooterIndentMm, m_report.titleHeightMm, m_body.width() - 2 * kFooterIndentMm,
+                                     m_report.subtitleHeightMm),
+                           Qt::AlignLeft | Qt::AlignVCenter, m_report.subtitle);
     }
 
     // One band of cells with a rule left of each column, after the last, and below the band.
@@ -178,7 +190,7 @@ void TListReport::ApplyPageLayout(QPrinter& printer) const
 
 int TListReport::RowsOnPage(const QPrinter& printer) const
 {
-    const double detailSpace = bodySizeMm(printer).height() - titleHeightMm - headHeightMm - footerHeightMm;
+    const double detailSpace = bodySizeMm(printer).height() - HeaderHeightMm() - headHeightMm - footerHeightMm;
     int rows = detailHeightMm > 0 ? static_cast<int>(std::floor(detailSpace / detailHeightMm + 1e-9)) : 0;
     if (rowsPerPage > 0)
         rows = std::min(rows, rowsPerPage);
@@ -204,7 +216,8 @@ void TListReport::PaintPages(QPrinter& printer) const
         if (page > 1)
             printer.newPage();
         const int firstRow = (page - 1) * perPage;
-        pagePainter.paintPage(page, pages, firstRow, std::min(perPage, rows - firstRow));
+        const int onPage = std::min(perPage, rows - firstRow);
+        pagePainter.paintPage(page, pages, firstRow, onPage, fillPages ? perPage : onPage);
     }
 }
 

@@ -22,6 +22,7 @@ struct TListReportColumn {
     QString caption;
     double widthMm = 20;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool rowNumber = false;  // shows the row's running number (1, 2, ...) instead of a field
 };
 
 // The name of its stored margins and the margins themselves come from TFixedReport, so that the
@@ -30,15 +31,18 @@ struct TListReport : TFixedReport {
     TListReport();  // A4 portrait, 10 mm margins, the fonts of GLanguage, today's date
 
     QString title;
+    QString subtitle;  // a line under the title on every page, left aligned; empty: none
     QList<TListReportColumn> columns;
     TDataSet* dataSet = nullptr;  // read by row number, its cursor is left alone
     QPageSize pageSize{QPageSize::A4};
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     double titleHeightMm = 12;
+    double subtitleHeightMm = 6;  // only when there is a subtitle
     double headHeightMm = 7;
     double detailHeightMm = 6.35;
     double footerHeightMm = 8;
     int rowsPerPage = 38;  // fewer when the page body holds fewer; 0: as many as it holds
+    bool fillPages = false;  // a page the data leaves short is ruled with empty rows to its full count
     QFont titleFont;
     QFont bodyFont;
     QString printDate;  // "yyyy-MM-dd"
@@ -49,6 +53,8 @@ struct TListReport : TFixedReport {
     int RowsOnPage(const QPrinter& printer) const;
     int PageCount(const QPrinter& printer) const;  // at least 1: an empty list still has its heads
     void PaintPages(QPrinter& printer) const;
+    // The height above the column heads.
+    double HeaderHeightMm() const { return titleHeightMm + (subtitle.isEmpty() ? 0 : subtitleHeightMm); }
 };
 
 // Opens the preview of a copy of the report, owned by `owner` like the other previews: the page

@@ -316,6 +316,47 @@ TEST_P(ListReportTest, AnEmptyListIsOnePageOfHeads)
     EXPECT_FALSE(text.contains("U0"));
 }
 
+TEST_P(ListReportTest, ASubtitleRunningNumbersAndFilledPages)
+{
+    openUsers(39);
+    report.subtitle = "阳光物业";
+    report.columns.prepend({QString(), "序号", 12, Qt::AlignCenter, true});
+    auto horizontalRules = [](const PaintedPages& painted, int page) {
+        int rules = 0;
+        for (const PaintedPages::Line& l : painted.lines)
+            if (l.page == page && qFuzzyCompare(l.line.y1(), l.line.y2()))
+                ++rules;
+        return rules;
+    };
+    for (const bool fill : {false, true}) {
+        SCOPED_TRACE(fill ? "filled" : "not filled");
+        report.fillPages = fill;
+        RecordingPrinter printer;
+        report.ApplyPageLayout(printer);
+        EXPECT_EQ(report.RowsOnPage(printer), 38);
+        report.PaintPages(printer);
+        const PaintedPages& painted = printer.painted;
+        ASSERT_EQ(painted.pages, 2);
+        // The subtitle stands between the title and the heads on every page.
+        for (int page = 1; page <= 2; ++page) {
+            const auto* title = painted.find(page, "用户列表");
+            const auto* subtitle = painted.find(page, "阳光物业");
+            const auto* head = painted.find(page, "用户编号");
+            ASSERT_TRUE(title && subtitle && head);
+            EXPECT_GT(subtitle->at.y(), title->at.y());
+            EXPECT_LT(subtitle->at.y(), head->at.y());
+            EXPECT_GT(head->at.y(), pixels(report.titleHeightMm + report.subtitleHeightMm));
+        }
+        // Numbers run on over the pages.
+        EXPECT_TRUE(painted.pageText(1).contains("38U038用户38正常"));
+        EXPECT_TRUE(painted.pageText(2).contains("39U039用户39正常"));
+        // The second page's one row, or 38 rows of which 37 are empty: a rule over and under the
+        // heads and one under each row.
+        EXPECT_EQ(horizontalRules(painted, 2), fill ? 2 + 38 : 2 + 1);
+        EXPECT_EQ(horizontalRules(painted, 1), 2 + 38);
+    }
+}
+
 TEST_P(ListReportTest, ALongCellTextWrapsFromTheTopOfItsCell)
 {
     const QString name = "第一客服中心值班主任";  // two lines in a 25 mm column of 10-point type
