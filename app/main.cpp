@@ -2,6 +2,7 @@
 #include "component/BaseWindowHooks.h"
 #include "component/CreationProgressWindow.h"
 #include "component/PickWindows.h"
+#include "employees/EmployeeWindows.h"
 #include "foundation/Globals.h"
 #include "foundation/ModalRunner.h"
 #include "foundation/Settings.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
     InstallBaseWindowHooks();
     InstallShellWindows();
     InstallRoomWindows();
+    InstallEmployeeWindows();
 
     StartupHooks& hooks = InstalledStartupHooks();
     hooks.createMainWindow = createMainWindow;
