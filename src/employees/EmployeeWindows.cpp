@@ -1,9 +1,13 @@
 #include "employees/EmployeeWindows.h"
 
 #include "employees/DeptForm.h"
+#include "employees/SelectDeptForm.h"
+#include "employees/SelectEmployeeForm.h"
 #include "shell/ModuleTable.h"
 
 void InstallEmployeeWindows()
 {
     RegisterModuleWindow(kDeptFormKey, [](QWidget* owner) { return new TDeptForm(owner); });
+    SetStaffPickerFactories([] { return std::make_unique<TSelectEmployeeForm>(); },
+                            [] { return std::make_unique<TSelectDeptForm>(); });
 }
