@@ -3,7 +3,7 @@
 #include "component/CreationProgressWindow.h"
 #include "component/PickWindows.h"
 #include "employees/EmployeeWindows.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionStart.h"
 #include "foundation/ModalRunner.h"
 #include "foundation/Settings.h"
 #include "framework/ErrorReport.h"

@@ -2,7 +2,7 @@
 
 #include "component/KXTreeView.h"
 #include "foundation/CodedTree.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionUser.h"
 
 bool MaySeeAllProjects(bool allGranted) { return allGranted || GIsSystemUser; }
 

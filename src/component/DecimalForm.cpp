@@ -5,7 +5,6 @@
 #include "component/GridTableView.h"
 #include "component/KXNDBGrid.h"
 #include "foundation/Errors.h"
-#include "foundation/Globals.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/Money.h"
 #include "framework/FieldDescriptions.h"

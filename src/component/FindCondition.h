@@ -4,7 +4,7 @@
 // only when they read as numbers) and the readable value, or a refusal with its message.
 
 #include "foundation/Dialect.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionTypes.h"
 #include "framework/KXQueryTypes.h"
 
 #include <QList>

@@ -2,7 +2,7 @@
 // The focus colour of the grids: with the switch on, the grid takes its focus colour on entry and
 // gets its own colour back on exit.
 
-#include "foundation/Globals.h"
+#include "foundation/SessionTypes.h"
 
 #include <QColor>
 

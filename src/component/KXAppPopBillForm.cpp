@@ -6,7 +6,7 @@
 #include "component/SelectItemQueryForm.h"
 #include "foundation/DateHelpers.h"
 #include "foundation/Errors.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionUser.h"
 #include "foundation/MessageBoxes.h"
 #include "framework/KXChild.h"
 #include "framework/KXDataSource.h"

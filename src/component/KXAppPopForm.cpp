@@ -3,7 +3,7 @@
 #include "component/ApplyImeToForm.h"
 #include "component/GridTableView.h"
 #include "component/KXNDBGrid.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionUser.h"
 #include "foundation/MessageBoxes.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"

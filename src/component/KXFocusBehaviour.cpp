@@ -1,6 +1,6 @@
 #include "component/KXFocusBehaviour.h"
 
-#include "foundation/Globals.h"
+#include "foundation/SessionUser.h"
 #include "framework/FormControls.h"
 
 #include <QWidget>

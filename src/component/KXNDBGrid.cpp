@@ -1,4 +1,5 @@
 #include "component/KXNDBGrid.h"
+#include "foundation/SessionUser.h"
 
 #include "component/DigitBoxes.h"
 #include "component/FooterSums.h"

@@ -7,7 +7,7 @@
 #include "component/GridCellAttr.h"
 #include "component/GridFocusColour.h"
 #include "component/GridLayoutStore.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionTypes.h"
 #include "framework/KXChild.h"
 #include "framework/KXQueryLinks.h"
 #include "framework/KXQueryTypes.h"

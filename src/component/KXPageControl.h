@@ -5,7 +5,7 @@
 // the user makes (clicking or keying to another tab) are checked; the window's code may always
 // switch pages.
 
-#include "foundation/Globals.h"
+#include "foundation/SessionTypes.h"
 
 #include <QPointer>
 #include <QTabWidget>

@@ -4,7 +4,7 @@
 // each expansion, the query that lists a node's children and the probe that tells whether a child
 // has children of its own; ids and user values go into both as bound values.
 
-#include "foundation/Globals.h"
+#include "foundation/SessionTypes.h"
 #include "foundation/SqlHelpers.h"
 
 #include <QIcon>

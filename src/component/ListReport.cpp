@@ -1,7 +1,7 @@
 #include "component/ListReport.h"
 
 #include "component/PrevForm.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionAppearance.h"
 #include "framework/dataset/CellValue.h"
 #include "framework/dataset/DataSet.h"
 

@@ -1,7 +1,7 @@
 #include "component/PickWindows.h"
 
 #include "component/SelectForm.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionAppearance.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 #include "framework/FormControls.h"

@@ -1,7 +1,8 @@
 #include "component/SelectImesForm.h"
 
 #include "component/DialogLayout.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionAppearance.h"
+#include "foundation/SessionUser.h"
 #include "framework/FormControls.h"
 
 #include <QComboBox>

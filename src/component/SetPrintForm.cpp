@@ -3,7 +3,7 @@
 #include "component/DialogLayout.h"
 #include "component/KXEdit.h"
 
-#include "foundation/Globals.h"
+#include "foundation/SessionAppearance.h"
 #include "foundation/MessageBoxes.h"
 #include "framework/FormControls.h"
 

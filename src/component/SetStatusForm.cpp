@@ -3,7 +3,7 @@
 #include "component/DialogFunctionKeys.h"
 #include "component/DialogLayout.h"
 #include "component/KXComboBox.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionAppearance.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 #include "framework/FormControls.h"

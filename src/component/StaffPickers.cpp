@@ -1,7 +1,7 @@
 #include "component/StaffPickers.h"
 
 #include "foundation/CodedTree.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionWorkstation.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 #include "framework/dataset/DataSet.h"

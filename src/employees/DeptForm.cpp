@@ -10,7 +10,7 @@
 #include "foundation/CodedTree.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionWorkstation.h"
 #include "foundation/MessageBoxes.h"
 #include "framework/KXChild.h"
 #include "framework/KXDataSource.h"

@@ -1,7 +1,7 @@
 #include "employees/DeptListReport.h"
 
 #include "component/PrevForm.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionWorkstation.h"
 #include "framework/dataset/DataSet.h"
 
 namespace {

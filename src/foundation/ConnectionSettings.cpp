@@ -1,6 +1,6 @@
 #include "foundation/ConnectionSettings.h"
 
-#include "foundation/Globals.h"
+#include "foundation/SessionWorkstation.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 #include "foundation/SetServerLinkForm.h"

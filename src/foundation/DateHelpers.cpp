@@ -1,7 +1,8 @@
 #include "foundation/DateHelpers.h"
 
 #include "foundation/Errors.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionUser.h"
+#include "foundation/SessionWorkstation.h"
 #include "foundation/SqlHelpers.h"
 
 #include <QDate>

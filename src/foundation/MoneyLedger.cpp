@@ -2,7 +2,7 @@
 
 #include "foundation/CodedTree.h"
 #include "foundation/Errors.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionOptions.h"
 #include "foundation/Money.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/SysOptions.h"

@@ -1,6 +1,7 @@
 #include "foundation/SetAutoIDForm.h"
 
-#include "foundation/Globals.h"
+#include "foundation/SessionCaptions.h"
+#include "foundation/SessionOptions.h"
 #include "foundation/SysOptions.h"
 
 #include <QButtonGroup>

@@ -1,6 +1,6 @@
 #include "foundation/SetServerLinkForm.h"
 
-#include "foundation/Globals.h"
+#include "foundation/SessionAppearance.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/Settings.h"
 

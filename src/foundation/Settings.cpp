@@ -1,6 +1,6 @@
 #include "foundation/Settings.h"
 
-#include "foundation/Globals.h"
+#include "foundation/SessionAppearance.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/TextHelpers.h"
 

@@ -1,6 +1,6 @@
 #include "foundation/SysOptions.h"
 
-#include "foundation/Globals.h"
+#include "foundation/SessionOptions.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/Money.h"
 #include "foundation/SqlHelpers.h"

@@ -1,6 +1,6 @@
 #include "framework/KXAppPopShowForm.h"
 
-#include "foundation/Globals.h"
+#include "foundation/SessionAppearance.h"
 #include "framework/KXChild.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXNavigation.h"

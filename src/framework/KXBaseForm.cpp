@@ -2,7 +2,9 @@
 
 #include "foundation/DateHelpers.h"
 #include "foundation/Errors.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionAppearance.h"
+#include "foundation/SessionUser.h"
+#include "foundation/SessionWorkstation.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/ErrorReport.h"
 #include "framework/KXChild.h"

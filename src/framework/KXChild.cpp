@@ -1,4 +1,5 @@
 #include "framework/KXChild.h"
+#include "foundation/SessionAppearance.h"
 
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"

@@ -13,7 +13,7 @@
 // The window's own handlers go into the On... slots below rather than into event overrides, so that
 // they run at the point the hooks give them.
 
-#include "foundation/Globals.h"
+#include "foundation/SessionTypes.h"
 #include "framework/RightsRecord.h"
 
 #include <QObject>

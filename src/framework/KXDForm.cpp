@@ -2,7 +2,7 @@
 
 #include "foundation/DateHelpers.h"
 #include "foundation/Errors.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionWorkstation.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXNavigation.h"

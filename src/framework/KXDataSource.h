@@ -4,7 +4,7 @@
 // usable only while browsing, the tool-bar buttons enabled by state and then by the user's rights.
 // Controls are treated by their "tag" property; the edit controls are found through IKXDataControl.
 
-#include "foundation/Globals.h"
+#include "foundation/SessionTypes.h"
 #include "framework/DataSource.h"
 #include "framework/KXQueryLinks.h"
 #include "framework/RightsRecord.h"

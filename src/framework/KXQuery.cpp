@@ -1,4 +1,5 @@
 #include "framework/KXQuery.h"
+#include "foundation/SessionUser.h"
 
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"

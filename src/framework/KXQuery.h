@@ -3,7 +3,7 @@
 // operations for the windows' buttons, descriptor arrays, field checks and check rules, the save
 // paths and the hooks around the window's own dataset handlers.
 
-#include "foundation/Globals.h"
+#include "foundation/SessionTypes.h"
 #include "framework/KXQueryLinks.h"
 #include "framework/KXQueryTypes.h"
 #include "framework/RecordKeyDraw.h"

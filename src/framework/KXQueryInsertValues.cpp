@@ -1,6 +1,7 @@
 // Values generated for a new record from the window's insert array: constants, flags, copies from
 // another dataset, time-stamped keys and running numbers (also within a year, month or day).
 #include "framework/KXQuery.h"
+#include "foundation/SessionUser.h"
 
 #include "foundation/Dialect.h"
 #include "foundation/MessageBoxes.h"

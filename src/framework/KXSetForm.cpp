@@ -1,4 +1,5 @@
 #include "framework/KXSetForm.h"
+#include "foundation/SessionUser.h"
 
 #include <QWidget>
 

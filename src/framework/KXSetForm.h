@@ -3,7 +3,7 @@
 // user's choice for the session and hands it to the window's edit controls through the hook the
 // controls' folder installs (the desktop owns the switching itself).
 
-#include "foundation/Globals.h"
+#include "foundation/SessionTypes.h"
 
 #include <QObject>
 #include <QString>

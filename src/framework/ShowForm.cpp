@@ -1,6 +1,7 @@
 #include "framework/ShowForm.h"
 
-#include "foundation/Globals.h"
+#include "foundation/SessionAppearance.h"
+#include "foundation/SessionUser.h"
 
 #include <QApplication>
 #include <QDate>

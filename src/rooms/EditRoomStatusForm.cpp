@@ -6,7 +6,7 @@
 #include "component/KXNDBGrid.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionAppearance.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 #include "framework/FieldDescriptions.h"

@@ -1,6 +1,6 @@
 #include "rooms/RoomAttachmentKinds.h"
 
-#include "foundation/Globals.h"
+#include "foundation/SessionCaptions.h"
 #include "framework/dataset/DataSet.h"
 
 AttachmentSpec RoomDocumentSpec()

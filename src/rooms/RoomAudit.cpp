@@ -1,7 +1,7 @@
 #include "rooms/RoomAudit.h"
 
 #include "component/SetStatusForm.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionOptions.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/KXQuery.h"

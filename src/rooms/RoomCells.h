@@ -2,7 +2,7 @@
 // The cells of the room picker's grid: the chosen project's own cell first, then one cell per room,
 // row by row, up to a fixed number of rows.
 
-#include "foundation/Globals.h"
+#include "foundation/SessionTypes.h"
 
 #include <QString>
 #include <vector>

@@ -1,4 +1,6 @@
 #include "rooms/SelectRegionRoomForm.h"
+#include "foundation/SessionCaptions.h"
+#include "foundation/SessionWorkstation.h"
 
 #include "component/CodedTreeQueries.h"
 #include "component/KXButton.h"

@@ -1,6 +1,6 @@
 #include "rooms/SelectRoomTypeForm.h"
 
-#include "foundation/Globals.h"
+#include "foundation/SessionCaptions.h"
 
 TSelectRoomTypeForm::TSelectRoomTypeForm(QWidget* parent) : TSelectRegionForm(parent)
 {

@@ -1,7 +1,7 @@
 #include "rooms/ShowRoomFormFields.h"
 
 #include "component/kind/UserFieldDescription.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionCaptions.h"
 #include "framework/FieldDescriptions.h"
 
 #include <QRegularExpression>

@@ -3,7 +3,7 @@
 // other as "$" and the eight hexadecimal digits of its value 00BBGGRR ("$00F0FFE1"). Reading
 // takes both forms back, and also a plain decimal value; an empty or unreadable text is no colour.
 
-#include "foundation/Globals.h"
+#include "foundation/SessionTypes.h"
 
 #include <QColor>
 #include <QString>

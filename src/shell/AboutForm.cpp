@@ -1,6 +1,6 @@
 #include "shell/AboutForm.h"
 
-#include "foundation/Globals.h"
+#include "foundation/SessionWorkstation.h"
 
 #include <QCoreApplication>
 #include <QLabel>

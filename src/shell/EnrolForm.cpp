@@ -2,7 +2,9 @@
 
 #include "component/ChoiceDialogs.h"
 #include "foundation/Dialect.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionCaptions.h"
+#include "foundation/SessionUser.h"
+#include "foundation/SessionWorkstation.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 #include "foundation/PasswordVerifier.h"

@@ -1,6 +1,6 @@
 #include "shell/FieldColours.h"
 
-#include "foundation/Globals.h"
+#include "foundation/SessionAppearance.h"
 #include "framework/FormControls.h"
 
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "shell/FunctionPanels.h"
 
-#include "foundation/Globals.h"
+#include "foundation/SessionCaptions.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "shell/LogonForm.h"
 
-#include "foundation/Globals.h"
+#include "foundation/SessionUser.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/PasswordVerifier.h"
 #include "foundation/Settings.h"

@@ -1,6 +1,6 @@
 #include "shell/MainMenu.h"
 
-#include "foundation/Globals.h"
+#include "foundation/SessionCaptions.h"
 
 #include <QAction>
 #include <QMenu>

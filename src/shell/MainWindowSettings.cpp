@@ -2,7 +2,9 @@
 
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionCaptions.h"
+#include "foundation/SessionOptions.h"
+#include "foundation/SessionWorkstation.h"
 #include "foundation/Money.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/SysOptions.h"

@@ -1,6 +1,6 @@
 #include "shell/ModuleTable.h"
 
-#include "foundation/Globals.h"
+#include "foundation/SessionCaptions.h"
 
 #include <QHash>
 

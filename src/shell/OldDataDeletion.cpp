@@ -1,6 +1,6 @@
 #include "shell/OldDataDeletion.h"
 
-#include "foundation/Globals.h"
+#include "foundation/SessionCaptions.h"
 #include "foundation/SqlHelpers.h"
 
 namespace {

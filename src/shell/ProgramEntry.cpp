@@ -2,7 +2,7 @@
 
 #include "foundation/ConnectionSettings.h"
 #include "foundation/DataModule.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionWorkstation.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 #include "foundation/ProgramTermination.h"

@@ -1,7 +1,6 @@
 #include "shell/UserRecords.h"
 
 #include "foundation/Dialect.h"
-#include "foundation/Globals.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/PasswordVerifier.h"
 #include "foundation/SqlHelpers.h"

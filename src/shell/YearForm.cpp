@@ -1,7 +1,7 @@
 #include "shell/YearForm.h"
 
 #include "component/KXEdit.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionAppearance.h"
 #include "foundation/MessageBoxes.h"
 #include "framework/FormControls.h"
 #include "shell/DialogKeys.h"

@@ -3,9 +3,11 @@
 #include "component/KXDBComboBox.h"
 #include "component/KXDBEdit.h"
 #include "foundation/FormDecimals.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionStart.h"
+#include "foundation/SessionUser.h"
 #include "framework/KXQuery.h"
 #include "support/RightsFixture.h"
+#include "support/UserFixture.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TypeText.h"
@@ -23,8 +25,7 @@ protected:
     {
         SchemaDatabaseTest::SetUp();
         InitSessionGlobals();
-        GCurrentUserId = "U1";
-        GCurrentUserName = "U1";
+        LogOnAs("U1", "U1");
         InsertRightsUser("U1");
         GrantRights("U1", "基本数据录入编辑", "金额小数位数修改编辑", {"ADD_RIGHT", "EDIT_RIGHT"});
     }

@@ -4,7 +4,7 @@
 #include "component/KXEdit.h"
 #include "component/KXEditFilter.h"
 #include "component/KXListBox.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionUser.h"
 #include "framework/FormControls.h"
 #include "support/TypeText.h"
 

@@ -1,6 +1,6 @@
 #include "component/KXAppPopBillForm.h"
 #include "component/SelectItemQueryForm.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionWorkstation.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/KXQuery.h"
 #include "support/ScriptedPresenter.h"

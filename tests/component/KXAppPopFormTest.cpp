@@ -1,5 +1,5 @@
 #include "component/KXAppPopForm.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionUser.h"
 #include "framework/KXQuery.h"
 #include "support/RightsFixture.h"
 #include "support/SchemaDatabase.h"

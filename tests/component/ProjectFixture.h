@@ -1,7 +1,8 @@
 #pragma once
 // A small project tree and one ordinary user who may see two of its three first-level projects.
 
-#include "foundation/Globals.h"
+#include "foundation/SessionStart.h"
+#include "foundation/SessionUser.h"
 #include "support/SchemaDatabase.h"
 
 class ProjectTreeTest : public SchemaDatabaseTest {

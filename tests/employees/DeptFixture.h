@@ -6,8 +6,11 @@
 
 #include "component/KXTreeView.h"
 #include "foundation/CodedTree.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionStart.h"
+#include "foundation/SessionUser.h"
+#include "foundation/SessionWorkstation.h"
 #include "support/SchemaDatabase.h"
+#include "support/UserFixture.h"
 
 #include <QTreeWidgetItemIterator>
 
@@ -18,8 +21,7 @@ protected:
         SchemaDatabaseTest::SetUp();
         InitSessionGlobals();
         GCompanyName = "阳光物业";
-        GCurrentUserName = "U1";
-        GCurrentUserId = "U1";
+        LogOnAs("U1", "U1");
         GServerDate = "2026-03-04";
     }
     void TearDown() override

@@ -1,5 +1,5 @@
 #include "foundation/ConnectionSettings.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionWorkstation.h"
 #include "foundation/SetServerLinkForm.h"
 #include "foundation/Settings.h"
 #include "support/ScriptedPresenter.h"

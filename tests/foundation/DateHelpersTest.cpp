@@ -1,6 +1,7 @@
 #include "foundation/DateHelpers.h"
 #include "foundation/Errors.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionUser.h"
+#include "foundation/SessionWorkstation.h"
 #include "support/TestDatabase.h"
 
 #include <QDate>

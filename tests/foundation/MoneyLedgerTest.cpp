@@ -1,5 +1,5 @@
 #include "foundation/Errors.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionOptions.h"
 #include "foundation/MoneyLedger.h"
 #include "foundation/SysOptions.h"
 #include "support/TestDatabase.h"

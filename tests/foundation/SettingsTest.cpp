@@ -1,4 +1,4 @@
-#include "foundation/Globals.h"
+#include "foundation/SessionAppearance.h"
 #include "foundation/Settings.h"
 #include "support/ScriptedPresenter.h"
 

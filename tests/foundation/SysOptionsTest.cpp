@@ -1,4 +1,4 @@
-#include "foundation/Globals.h"
+#include "foundation/SessionOptions.h"
 #include "foundation/SetAutoIDForm.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/SysOptions.h"

@@ -1,5 +1,5 @@
 #include "foundation/Errors.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionWorkstation.h"
 #include "framework/KXAppForm.h"
 #include "support/ScriptedPresenter.h"
 

@@ -1,4 +1,3 @@
-#include "foundation/Globals.h"
 #include "framework/KXChild.h"
 #include "framework/KXQuery.h"
 #include "support/SchemaDatabase.h"

@@ -1,4 +1,5 @@
 #include "foundation/Errors.h"
+#include "foundation/SessionUser.h"
 #include "framework/KXChild.h"
 #include "support/RightsFixture.h"
 #include "support/SchemaDatabase.h"

@@ -1,9 +1,10 @@
 #include "foundation/Errors.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
 #include "support/RightsFixture.h"
+#include "support/UserFixture.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TypeText.h"
@@ -43,8 +44,7 @@ protected:
     void SetUp() override
     {
         SchemaDatabaseTest::SetUp();
-        GCurrentUserId = "U1";
-        GCurrentUserName = "U1";
+        LogOnAs("U1", "U1");
         InsertRightsUser("U1");
     }
     void TearDown() override

@@ -1,5 +1,6 @@
 #include "foundation/Errors.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionAppearance.h"
+#include "foundation/SessionUser.h"
 #include "foundation/ProgramTermination.h"
 #include "foundation/Settings.h"
 #include "framework/KXAppForm.h"

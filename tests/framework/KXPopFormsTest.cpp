@@ -1,5 +1,5 @@
 #include "component/KXDBEdit.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/KXAppPopShowForm.h"
 #include "framework/KXBasePopForm.h"

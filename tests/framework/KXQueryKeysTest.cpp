@@ -1,6 +1,7 @@
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionTypes.h"
+#include "foundation/SessionUser.h"
 #include "framework/KXQuery.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TestDatabase.h"

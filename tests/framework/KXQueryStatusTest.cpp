@@ -1,5 +1,5 @@
 #include "foundation/Errors.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionTypes.h"
 #include "framework/KXQuery.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"

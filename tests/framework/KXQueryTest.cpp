@@ -1,5 +1,5 @@
 #include "foundation/Errors.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionWorkstation.h"
 #include "framework/KXQuery.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TestDatabase.h"

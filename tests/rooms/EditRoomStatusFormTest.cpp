@@ -2,7 +2,8 @@
 #include "component/KXDBComboBox.h"
 #include "component/KXDBEdit.h"
 #include "component/KXNDBGrid.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionAppearance.h"
+#include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/FormControls.h"
 #include "framework/KXQuery.h"
@@ -12,6 +13,7 @@
 #include "shell/MainMenu.h"
 #include "shell/ModuleTable.h"
 #include "support/DialogScript.h"
+#include "support/UserFixture.h"
 #include "support/RightsFixture.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
@@ -41,8 +43,7 @@ protected:
     {
         SchemaDatabaseTest::SetUp();
         InsertRightsUser("U1");
-        GCurrentUserId = "U1";
-        GCurrentUserName = "U1";
+        LogOnAs("U1", "U1");
     }
 
     std::unique_ptr<TEditRoomStatusForm> open(const QStringList& rights = {"ADD_RIGHT", "EDIT_RIGHT", "DELETE_RIGHT",

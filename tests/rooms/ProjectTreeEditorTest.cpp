@@ -4,7 +4,7 @@
 #include "component/ProjectFixture.h"
 #include "component/SelectRegionForm.h"
 #include "foundation/CodedTree.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/KXQuery.h"
 #include "framework/RecordKeyDraw.h"

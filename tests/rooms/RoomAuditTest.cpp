@@ -1,4 +1,5 @@
 #include "rooms/RoomAudit.h"
+#include "foundation/SessionOptions.h"
 #include "rooms/RoomAuditFixture.h"
 
 #include <QToolButton>

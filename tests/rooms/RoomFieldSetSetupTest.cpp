@@ -1,6 +1,6 @@
 // The first-run setup writes the room field set the office chooses, once, into an empty table.
 #include "component/SelectItemBaseForm.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionCaptions.h"
 #include "foundation/PasswordVerifier.h"
 #include "rooms/RoomKind.h"
 #include "rooms/RoomWindows.h"

@@ -2,7 +2,8 @@
 #include "component/KXDBComboEdit.h"
 #include "component/SelectItemBaseForm.h"
 #include "component/ShowPictureForm.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionCaptions.h"
+#include "foundation/SessionUser.h"
 #include "foundation/SystemHelpers.h"
 #include "framework/KXQuery.h"
 #include "framework/RecordKeyDraw.h"
@@ -10,6 +11,7 @@
 #include "rooms/SelectRoomFileForm.h"
 #include "rooms/SelectRoomPictureForm.h"
 #include "support/DialogScript.h"
+#include "support/UserFixture.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
 
@@ -41,8 +43,7 @@ protected:
     {
         SchemaDatabaseTest::SetUp();
         ForgetDrawnKeys(kMainDatabaseName);  // each test starts on a fresh database
-        GCurrentUserId = "U1";
-        GCurrentUserName = "张三";
+        LogOnAs("U1", "张三");
         GServerDate = "2026-12-26";
         GRoomWord = "物业";
         rooms.setSql("SELECT 'E1' AS ROOM_RECORD_ID, 'A栋' AS ROOM_ADD, '101' AS ROOM_ID, '李四' AS CLIENT_NAME "

@@ -1,4 +1,5 @@
-#include "foundation/Globals.h"
+#include "foundation/SessionCaptions.h"
+#include "foundation/SessionStart.h"
 #include "rooms/RoomKind.h"
 #include "rooms/RoomListColumns.h"
 

@@ -2,7 +2,7 @@
 #include "component/KXStrGrid.h"
 #include "component/KXTreeView.h"
 #include "component/ProjectFixture.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionUser.h"
 #include "foundation/ModalRunner.h"
 #include "framework/FormControls.h"
 #include "rooms/SelectRegionRoomForm.h"

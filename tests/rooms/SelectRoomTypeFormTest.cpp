@@ -1,6 +1,6 @@
 #include "component/KXTreeView.h"
 #include "component/ProjectFixture.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionCaptions.h"
 #include "foundation/ModalRunner.h"
 #include "rooms/SelectRoomTypeForm.h"
 #include "support/DialogScript.h"

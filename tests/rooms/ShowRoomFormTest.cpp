@@ -1,6 +1,6 @@
 #include "component/KX3DLabel.h"
 #include "component/KXDBEdit.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionCaptions.h"
 #include "framework/KXQuery.h"
 #include "rooms/ShowRoomForm.h"
 #include "support/DialogScript.h"

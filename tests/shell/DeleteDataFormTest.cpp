@@ -3,13 +3,15 @@
 #include "component/KXTreeView.h"
 #include "component/SelectMoneyTypeRootForm.h"
 #include "foundation/Dialect.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionCaptions.h"
+#include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/schema/SchemaCatalogue.h"
 #include "shell/DeleteDataForm.h"
 #include "shell/OldDataDeletion.h"
 #include "shell/YearForm.h"
 #include "support/DialogScript.h"
+#include "support/UserFixture.h"
 #include "support/RightsFixture.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
@@ -103,9 +105,7 @@ protected:
     {
         SchemaDatabaseTest::SetUp();
         InsertRightsUser("U1");
-        GCurrentUserId = "U1";
-        GCurrentUserName = "U1";
-        GIsSystemUser = false;
+        LogOnAs("U1", "U1", false);
     }
 
     void TearDown() override

@@ -1,4 +1,6 @@
-#include "foundation/Globals.h"
+#include "foundation/SessionCaptions.h"
+#include "foundation/SessionUser.h"
+#include "foundation/SessionWorkstation.h"
 #include "foundation/PasswordVerifier.h"
 #include "foundation/SqlHelpers.h"
 #include "component/SelectItemBaseForm.h"

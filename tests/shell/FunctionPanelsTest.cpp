@@ -1,4 +1,4 @@
-#include "foundation/Globals.h"
+#include "foundation/SessionCaptions.h"
 #include "shell/FunctionPanels.h"
 
 #include <QTest>

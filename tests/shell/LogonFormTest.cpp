@@ -1,4 +1,5 @@
-#include "foundation/Globals.h"
+#include "foundation/SessionStart.h"
+#include "foundation/SessionUser.h"
 #include "foundation/Settings.h"
 #include "foundation/SqlHelpers.h"
 #include "shell/LogonForm.h"

@@ -1,4 +1,6 @@
-#include "foundation/Globals.h"
+#include "foundation/SessionAppearance.h"
+#include "foundation/SessionUser.h"
+#include "foundation/SessionWorkstation.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/KXChild.h"
 #include "framework/KXMain.h"
@@ -8,6 +10,7 @@
 #include "shell/ModuleTable.h"
 #include "shell/RightTicks.h"
 #include "support/DialogScript.h"
+#include "support/UserFixture.h"
 #include "support/RightsFixture.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
@@ -43,8 +46,7 @@ protected:
         SchemaDatabaseTest::SetUp();
         RegisterModuleWindow("ChargeTypeForm", makeModuleWindow);
         InsertRightsUser("U1");
-        GCurrentUserId = "U1";
-        GCurrentUserName = "U1";
+        LogOnAs("U1", "U1");
     }
 
     void TearDown() override

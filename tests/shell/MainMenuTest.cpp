@@ -1,4 +1,4 @@
-#include "foundation/Globals.h"
+#include "foundation/SessionCaptions.h"
 #include "shell/MainMenu.h"
 #include "shell/ModuleTable.h"
 

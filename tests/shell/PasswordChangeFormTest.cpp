@@ -1,4 +1,4 @@
-#include "foundation/Globals.h"
+#include "foundation/SessionUser.h"
 #include "foundation/PasswordVerifier.h"
 #include "shell/LogonForm.h"
 #include "shell/PasswordChangeForm.h"
@@ -22,8 +22,7 @@ protected:
     {
         SchemaDatabaseTest::SetUp();
         InsertTestUser({"B02", "张三", "pw2"});
-        GCurrentUserId = "B02";
-        GCurrentUserName = "张三";
+        LogOnAs("B02", "张三");
         m_before = StoredPassword("B02");
         form = new TPasswordChangeForm;
         form->show();

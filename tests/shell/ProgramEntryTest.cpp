@@ -1,4 +1,4 @@
-#include "foundation/Globals.h"
+#include "foundation/SessionUser.h"
 #include "foundation/ProgramTermination.h"
 #include "framework/ShowForm.h"
 #include "shell/LogonForm.h"

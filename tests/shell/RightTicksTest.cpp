@@ -1,4 +1,3 @@
-#include "foundation/Globals.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/KXChild.h"
 #include "shell/RightTicks.h"

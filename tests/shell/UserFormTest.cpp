@@ -10,7 +10,8 @@
 #include "component/KXTreeView.h"
 #include "component/SelectForm.h"
 #include "component/SelectRegionRootForm.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionStart.h"
+#include "foundation/SessionUser.h"
 #include "foundation/PasswordVerifier.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/KXQuery.h"
@@ -47,9 +48,7 @@ protected:
         SetPasswordHashCostForTests(true);
         InsertTestUser({"A01", "管理员", "pw", true});
         InsertTestUser({"B02", "张三", "pw2"});
-        GCurrentUserId = "A01";
-        GCurrentUserName = "管理员";
-        GIsSystemUser = true;
+        LogOnAs("A01", "管理员", true);
         GServerDate = "2026-12-21";
         openForm();
     }

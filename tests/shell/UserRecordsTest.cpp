@@ -1,4 +1,4 @@
-#include "foundation/Globals.h"
+#include "foundation/SessionUser.h"
 #include "foundation/PasswordVerifier.h"
 #include "foundation/SqlHelpers.h"
 #include "shell/UserRecords.h"

@@ -1,5 +1,5 @@
 // Shared test main: a QApplication on the offscreen platform, fresh session globals per test.
-#include "foundation/Globals.h"
+#include "foundation/SessionStart.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 #include "support/TestDatabase.h"

@@ -1,6 +1,7 @@
 #include "support/UserFixture.h"
 
 #include "foundation/PasswordVerifier.h"
+#include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
 
 #include <gtest/gtest.h>
@@ -22,4 +23,11 @@ QString StoredPassword(const QString& userId)
 {
     return SelectFirstValue(kMainDatabaseName, "SELECT USE_PASSWORD FROM SYS_USER_TABLE WHERE USE_ID = ?", {userId})
         .toString();
+}
+
+void LogOnAs(const QString& userId, const QString& userName, bool systemUser)
+{
+    GCurrentUserId = userId;
+    GCurrentUserName = userName;
+    GIsSystemUser = systemUser;
 }

@@ -17,3 +17,6 @@ void InsertTestUser(const TestUser& user);
 
 // The stored USE_PASSWORD of the user; empty when there is no such user.
 QString StoredPassword(const QString& userId);
+
+// Makes the user the logged-on one, as the log-on dialog does: id, name and the system-user flag.
+void LogOnAs(const QString& userId, const QString& userName, bool systemUser = false);

@@ -3,7 +3,7 @@
 #include "component/kind/AttachmentEditForm.h"
 #include "component/KXNDBGrid.h"
 #include "foundation/Dialect.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionUser.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/FieldDescriptions.h"

@@ -4,7 +4,7 @@
 #include "component/kind/LayoutPlan.h"
 #include "component/kind/SelectFieldForm.h"
 #include "component/kind/UserFieldDefinitions.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionUser.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 #include "component/kind/Guarded.h"

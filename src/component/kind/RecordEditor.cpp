@@ -4,7 +4,7 @@
 #include "component/KXCustomComboEdit.h"
 #include "component/SelectEditForm.h"
 #include "component/kind/KindSql.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionUser.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 #include "foundation/SqlHelpers.h"

@@ -5,7 +5,7 @@
 #include "component/kind/DesignSeeding.h"
 #include "component/kind/FieldDesigner.h"
 #include "component/kind/SelectFieldForm.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionUser.h"
 #include "support/DialogScript.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"

@@ -3,7 +3,7 @@
 #include "RepairKindSpec.h"
 #include "component/kind/KindRecordStatements.h"
 #include "component/kind/RecordEditor.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionUser.h"
 #include "framework/KXQuery.h"
 #include "framework/RecordKeyDraw.h"
 #include "support/DialogScript.h"
