@@ -1,6 +1,6 @@
 #pragma once
 // The rooms' documents and pictures: their tables, captions and messages, and the title line made
-// from the room. Captions take GRoomWord as it is when the spec is made.
+// from the room. Captions take GRoomWord as it is when the description is built.
 
 #include "component/kind/AttachmentKind.h"
 

@@ -33,7 +33,8 @@ void ViewOrExportAttachment(const AttachmentSpec& spec, TKXQuery& headers, const
                             QWidget* parent);
 
 // Makes the header query write the pending body just before the header while
-// SaveAttachmentHeader runs. Set before the query first opens; spec and pending outlive the query.
+// SaveAttachmentHeader runs. Set before the query first opens; the kind and the pending body
+// outlive the query.
 void InstallAttachmentBodyWriter(const AttachmentSpec& spec, TKXQuery& headers, TPendingAttachmentBody& pending);
 
 // Saves the header being added or edited with its pending body in one transaction, so a failure of

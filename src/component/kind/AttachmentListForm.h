@@ -21,7 +21,7 @@ public:
     TAttachmentListForm(AttachmentSpec spec, std::function<QString(TDataSet&)> headerText, QWidget* owner = nullptr);
 
     // Set by the creator before showing: the data set whose current row is the owner. Its column
-    // named like the spec's owner column keys the attachments. The rights are the creator's.
+    // named like the kind's owner column keys the attachments. The rights are the creator's.
     TDataSet* OwnerDataSet = nullptr;
 
     QLabel* Label24;

@@ -1,5 +1,5 @@
 // The office's own cash book.
-#include "foundation/schema/CatalogueParts.h"
+#include "foundation/schema/TableGroups.h"
 
 namespace schema {
 

@@ -1,5 +1,5 @@
 // Charge catalogue, room charge items, total meters, receivables, bills and their year-end copies.
-#include "foundation/schema/CatalogueParts.h"
+#include "foundation/schema/TableGroups.h"
 
 #include <algorithm>
 

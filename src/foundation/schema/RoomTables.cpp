@@ -1,5 +1,5 @@
 // Property projects, rooms and their statuses, notes, room import, room map and year-end copies.
-#include "foundation/schema/CatalogueParts.h"
+#include "foundation/schema/TableGroups.h"
 
 namespace schema {
 

@@ -1,6 +1,6 @@
 #include "foundation/schema/SchemaCatalogue.h"
 
-#include "foundation/schema/CatalogueParts.h"
+#include "foundation/schema/TableGroups.h"
 
 #include <QHash>
 

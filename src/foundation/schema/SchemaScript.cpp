@@ -1,7 +1,7 @@
 #include "foundation/schema/SchemaScript.h"
 
 #include "foundation/Errors.h"
-#include "foundation/schema/CatalogueParts.h"
+#include "foundation/schema/TableGroups.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

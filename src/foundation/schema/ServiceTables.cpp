@@ -1,5 +1,5 @@
 // Households, employees and the service records with their pools of user-defined fields.
-#include "foundation/schema/CatalogueParts.h"
+#include "foundation/schema/TableGroups.h"
 
 namespace schema {
 

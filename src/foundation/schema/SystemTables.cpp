@@ -1,5 +1,5 @@
 // Users, rights, program groups, company, options, decimals, workstations, report catalogue.
-#include "foundation/schema/CatalogueParts.h"
+#include "foundation/schema/TableGroups.h"
 
 namespace schema {
 

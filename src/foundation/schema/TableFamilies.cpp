@@ -1,6 +1,6 @@
 // The five families of tables that recur for many record kinds, each generated from one descriptor
 // and the list of kinds it applies to.
-#include "foundation/schema/CatalogueParts.h"
+#include "foundation/schema/TableGroups.h"
 
 namespace schema {
 

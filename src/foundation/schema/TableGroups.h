@@ -1,5 +1,6 @@
 #pragma once
-// The pieces the catalogue is assembled from; only the catalogue's own files include this.
+// The groups of tables the catalogue is assembled from, and the family tables of each record kind;
+// only the catalogue's own files include this.
 
 #include "foundation/schema/SchemaCatalogue.h"
 #include "foundation/schema/SchemaTypes.h"
