@@ -1,4 +1,5 @@
 // Program entry: wires the subsystems together and starts.
+#include "charges/ChargeWindows.h"
 #include "component/BaseWindowHooks.h"
 #include "component/CreationProgressWindow.h"
 #include "component/PickWindows.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv)
     InstallBaseWindowHooks();
     InstallShellWindows();
     InstallRoomWindows();
+    InstallChargeWindows();
     InstallEmployeeWindows();
 
     StartupHooks& hooks = InstalledStartupHooks();

@@ -1,0 +1,100 @@
+#pragma once
+// Shared steps of the charge window tests: a user with rights on the catalogue programs, the
+// charge-type tree walked as a user opens it, and fields typed over as a user types.
+
+#include "component/KXTreeView.h"
+#include "foundation/CodedTree.h"
+#include "foundation/Globals.h"
+#include "foundation/SqlHelpers.h"
+#include "framework/RecordKeyDraw.h"
+#include "support/DialogScript.h"
+#include "support/RightsFixture.h"
+#include "support/SchemaDatabase.h"
+#include "support/ScriptedPresenter.h"
+#include "support/TypeText.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidgetItemIterator>
+#include <gtest/gtest.h>
+
+inline const QStringList kAllRights{"ADD_RIGHT", "BROWSE_RIGHT", "PRINT_RIGHT"};
+
+class ChargeWindowTest : public SchemaDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        SchemaDatabaseTest::SetUp();
+        InsertRightsUser("U1");
+        GCurrentUserId = "U1";
+        GCurrentUserName = "U1";
+        ForgetDrawnKeys(kMainDatabaseName);  // each test starts on a fresh database
+    }
+
+    void TearDown() override
+    {
+        EXPECT_EQ(dialogs.unexpected(), 0);
+        SchemaDatabaseTest::TearDown();
+    }
+
+    void grant(const QString& program, const QStringList& rights)
+    {
+        exec("DELETE FROM SYS_RIGHT_TABLE WHERE USE_ID = 'U1'");
+        GrantRights("U1", "基本数据录入编辑", program, rights);
+    }
+
+    static QTreeWidgetItem* node(TKXTreeView& tree, const QString& id)
+    {
+        if (id == kTreeRootId)
+            return tree.RootNode();
+        for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+            if (!TKXTreeView::IsPlaceholder(*it) && tree.GetNodeId(*it) == id)
+                return *it;
+        return nullptr;
+    }
+
+    // Selects the node, opening its parents first as a user would.
+    static QTreeWidgetItem* select(TKXTreeView& tree, const QString& id)
+    {
+        tree.expandItem(tree.RootNode());
+        for (int length = 3; length < id.size(); length += 3)
+            if (QTreeWidgetItem* parent = node(tree, id.left(length)))
+                tree.expandItem(parent);
+        QTreeWidgetItem* item = node(tree, id);
+        if (item)
+            tree.setCurrentItem(item);
+        return item;
+    }
+
+    static QStringList childNames(TKXTreeView& tree, const QString& id)
+    {
+        QStringList names;
+        QTreeWidgetItem* parent = node(tree, id);
+        for (int i = 0; parent && i < parent->childCount(); ++i)
+            if (!TKXTreeView::IsPlaceholder(parent->child(i)))
+                names << parent->child(i)->text(0);
+        return names;
+    }
+
+    static void typeOver(QLineEdit* edit, const QString& text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        TypeText(edit, text);
+    }
+
+    static QString storedText(const QString& sql, const SqlParams& values = {})
+    {
+        return SelectFirstValue(kMainDatabaseName, sql, values).toString();
+    }
+
+    void insertType(const QString& id, const QString& name, const QString& parent, int order)
+    {
+        exec("INSERT INTO KX_CHARGE_TYPE_TABLE (CHARGE_TYPE_ID, CHARGE_TYPE_NAME, PRIOR_ID, ORDER_ID) VALUES (?, ?, ?, ?)",
+             {id, name, parent, order});
+    }
+
+    ScopedPresenter boxes;
+    ScopedModalScript dialogs;
+};
