@@ -1,9 +1,11 @@
 #include "charges/ChargeWindows.h"
 
+#include "charges/ChargeItemForm.h"
 #include "charges/ChargeTypeForm.h"
 #include "shell/ModuleTable.h"
 
 void InstallChargeWindows()
 {
     RegisterModuleWindow(kChargeTypeFormKey, [](QWidget* owner) { return new TChargeTypeForm(owner); });
+    RegisterModuleWindow(kChargeItemFormKey, [](QWidget* owner) { return new TChargeItemForm(owner); });
 }

@@ -1,0 +1,16 @@
+#pragma once
+// Setting a charge item's formula from its editor: choose one, delete it, or keep bands, each
+// written into the item at once.
+
+#include <QString>
+
+class QWidget;
+class TKXQuery;
+struct TRightsRecord;
+
+// Offers the three choices for the current item of `items` and writes what was chosen.
+void SetChargeItemFormula(QWidget* window, TKXQuery& items, const TRightsRecord& rights);
+
+// Puts the current item into edit, writes the formula and saves; the edit is cancelled when the
+// save fails. True when stored.
+bool WriteChargeItemFormula(TKXQuery& items, const QString& formula);

@@ -1,0 +1,403 @@
+#include "charges/CatalogueItem.h"
+#include "charges/ChargeItemForm.h"
+#include "charges/ChargeTypeForm.h"
+#include "charges/EditChargeItemForm.h"
+#include "charges/FormulaChoiceDialog.h"
+#include "charges/SelectChargeItemPriceEditForm.h"
+#include "charges/SelectChargeTypeForm.h"
+#include "component/KXComboEdit.h"
+#include "component/KXDBEdit.h"
+#include "component/SelectItemBaseForm.h"
+#include "foundation/FormDecimals.h"
+#include "framework/KXQuery.h"
+#include "charges/ChargeFixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace {
+
+struct Band {
+    QString start;
+    QString end;
+    QString price;
+};
+
+// Adds one band in the band window as a user types it; true when it was saved.
+bool addBand(TSelectChargeItemPriceEditForm& window, const Band& band, QString* proposedStart = nullptr)
+{
+    Click(window, "button_add");
+    if (proposedStart)
+        *proposedStart = window.KXDBEdit1->text();
+    auto over = [](QLineEdit* edit, const QString& text) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        TypeText(edit, text);
+    };
+    over(window.KXDBEdit1, band.start);
+    over(window.KXDBEdit2, band.end);
+    over(window.KXDBEdit3, band.price);
+    Click(window, "button_save");
+    return !window.Query->isEditing();
+}
+
+ModalHandler ChooseOption(int number)
+{
+    return Acting<SelectItemBaseForm>([number](SelectItemBaseForm& choice) {
+        choice.findChild<QRadioButton*>(QString("Option%1").arg(number))->click();
+        Click(choice, "Button_ok");
+    });
+}
+
+class ChargeItemFormTest : public ChargeWindowTest {
+protected:
+    void open(const QStringList& rights = kAllRights)
+    {
+        exec("DELETE FROM SYS_RIGHT_TABLE WHERE USE_ID = 'U1'");
+        GrantRights("U1", "基本数据录入编辑", GChargeItemProgramName, rights);
+        GrantRights("U1", "基本数据录入编辑", GChargeTypeProgramName, rights);
+        form = std::make_unique<TChargeItemForm>();
+        form->show();
+        QApplication::processEvents();
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        ChargeWindowTest::TearDown();
+    }
+
+    void insertItem(const QString& id, const QString& name, const QString& type, const QString& formula = "1010",
+                    int order = 1)
+    {
+        exec("INSERT INTO KX_CHARGE_ITEM_TABLE (CHARGE_ITEM_RECORD_ID, CHARGE_TYPE_ID, CHARGE_ITEM_NAME, CHARGE_PRICE, "
+             "CALCULATE_EXP, CHARGE_ITEM_ORDER, EDIT_NAME) VALUES (?, ?, ?, 2, ?, ?, 'OLD')",
+             {id, type, name, formula.toInt(), order});
+    }
+
+    QStringList listedNames()
+    {
+        QStringList names;
+        const int column = form->Query->fieldIndex("CHARGE_ITEM_NAME");
+        for (int row = 0; row < form->Query->recordCount(); ++row)
+            names << form->Query->cellValue(row, column).toString();
+        return names;
+    }
+
+    void goTo(const QString& name)
+    {
+        const int row = int(listedNames().indexOf(name));
+        ASSERT_GE(row, 0) << name.toStdString();
+        form->Query->moveTo(row);
+    }
+
+    static QString item(const char* column, const QString& name)
+    {
+        return storedText(QString("SELECT %1 FROM KX_CHARGE_ITEM_TABLE WHERE CHARGE_ITEM_NAME = ?").arg(column), {name});
+    }
+
+    std::unique_ptr<TChargeItemForm> form;
+};
+TENEMO_ON_EVERY_ENGINE(ChargeItemFormTest);
+
+TEST_P(ChargeItemFormTest, ATypeAndAnItemWithThreeBandsPriceAUsage)
+{
+    open();
+    // The type, in the charge-types window.
+    {
+        TChargeTypeForm types;
+        types.show();
+        select(*types.KXTreeView, kTreeRootId);
+        QTest::mouseClick(types.button_add, Qt::LeftButton);
+        typeOver(types.KXDBEdit1, "停车费");
+        QTest::mouseClick(types.button_save, Qt::LeftButton);
+        ASSERT_EQ(types.Query->fieldByName("CHARGE_TYPE_ID").asString(), "005");
+    }
+    form.reset();
+    open();
+    ASSERT_NE(select(*form->KXTreeView, "005"), nullptr);
+    QStringList proposed(3);
+    QString formulaShown;
+    dialogs.then(Acting<TEditChargeItemForm>([&](TEditChargeItemForm& editor) {
+        ASSERT_EQ(editor.SourceQuery->state(), DataSetState::Insert);
+        EXPECT_EQ(editor.KXComboEdit1->text(), "停车费");
+        EXPECT_EQ(editor.PathLabel->text(), "停车费");
+        EXPECT_FALSE(editor.Button_formula->isEnabled());
+        typeOver(editor.KXDBEdit1, "车位费");
+        typeOver(editor.KXDBEdit2, "1");
+        typeOver(editor.KXDBEdit3, "元/小时");
+        Click(editor, "button_save");
+        ASSERT_FALSE(editor.SourceQuery->isEditing());
+        EXPECT_TRUE(editor.Button_formula->isEnabled());
+        Click(editor, "Button_formula");
+        formulaShown = editor.FormulaLabel->text();
+        Click(editor, "button_close");
+    }));
+    dialogs.then(ChooseOption(3));
+    dialogs.then(Acting<TSelectChargeItemPriceEditForm>([&](TSelectChargeItemPriceEditForm& bands) {
+        EXPECT_EQ(bands.windowTitle(), "按用量分段定价录入编辑窗口");
+        EXPECT_TRUE(bands.HeaderLabel->text().contains("车位费"));
+        EXPECT_TRUE(addBand(bands, {"0", "10", "1.5"}, &proposed[0]));
+        EXPECT_TRUE(addBand(bands, {"10", "20", "2"}, &proposed[1]));
+        EXPECT_TRUE(addBand(bands, {"20", "0", "3"}, &proposed[2]));
+        // A second band with the same start, and a band ending at its start, are refused.
+        EXPECT_FALSE(addBand(bands, {"10", "30", "4"}));
+        EXPECT_EQ(boxes->last().text, "数据重复,重新输入\"用量大于\"数据");
+        bands.KXDBEdit1->selectAll();
+        TypeText(bands.KXDBEdit1, "30");
+        bands.KXDBEdit2->selectAll();
+        TypeText(bands.KXDBEdit2, "30");
+        Click(bands, "button_save");
+        EXPECT_EQ(boxes->last().text, "\"小于等于\"数据必须大于\"用量大于\"数据,或者为0");
+        EXPECT_FALSE(bands.button_close->isEnabled());  // not while a band is being added
+        Click(bands, "button_cancel");
+        Click(bands, "button_close");
+    }));
+    dialogs.then(Acting<TDefineSelectWearFieldForm>([](TDefineSelectWearFieldForm& wear) {
+        EXPECT_EQ(wear.windowTitle(), "计量仪表耗损计算公式选择窗口");
+        wear.CheckBoxOf(202)->click();
+        Click(wear, "Button_ok");
+    }));
+    QTest::mouseClick(form->button_add, Qt::LeftButton);
+    EXPECT_EQ(dialogs.opened(), 4);
+    EXPECT_EQ(proposed, (QStringList{"", "10", "20"}));
+    EXPECT_EQ(formulaShown, "按用量分段定价\n分摊耗损 = 手工输入");
+    EXPECT_EQ(boxes->texts().size(), 2) << boxes->texts().join("|").toStdString();
+
+    EXPECT_EQ(item("CHARGE_TYPE_ID", "车位费"), "005");
+    EXPECT_EQ(item("CALCULATE_EXP", "车位费").toInt(), 106202);
+    EXPECT_EQ(item("CREATE_NAME", "车位费"), "U1");
+    EXPECT_TRUE(QRegularExpression("^E\\d{12}$").match(item("CHARGE_ITEM_RECORD_ID", "车位费")).hasMatch());
+    EXPECT_EQ(listedNames(), QStringList{"车位费"});
+
+    const std::optional<CatalogueItem> catalogue = ReadCatalogueItem("车位费");
+    ASSERT_TRUE(catalogue);
+    ASSERT_EQ(catalogue->bands.size(), 3u);
+    const MoneyRounding rounding = RoundingOf(GetFormDecimals(kChargeDecimalsName));
+    struct Case {
+        const char* usage;
+        const char* loss;
+        const char* count;
+        const char* amount;
+    };
+    const Case cases[] = {{"25", "2", "1", "52"}, {"0", "2", "1", "2"}, {"10", "2", "1", "17"},
+                          {"20", "2", "1", "37"}, {"12.5", "1", "2", "52"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.usage);
+        const ChargeFigures figures = PriceCatalogueItem(*catalogue,
+                                                         {.usage = Decimal::fromText(c.usage).value(),
+                                                          .count = Decimal::fromText(c.count).value(),
+                                                          .loss = Decimal::fromText(c.loss).value()},
+                                                         rounding);
+        EXPECT_EQ(figures.amount.toString(), c.amount);
+    }
+}
+
+TEST_P(ChargeItemFormTest, ListsTheSubtreeAndRefusesBadItems)
+{
+    insertType("001001", "住宅", "001", 1);
+    insertItem("E1", "物业管理费", "001001", "1010", 2);
+    insertItem("E2", "电费", "002", "1010", 1);
+    open();
+    EXPECT_EQ(form->windowTitle(), "收费项目资料录入编辑窗口");
+    EXPECT_EQ(listedNames(), (QStringList{"电费", "物业管理费"}));  // the root lists all, in item order
+    select(*form->KXTreeView, "001");
+    EXPECT_EQ(listedNames(), QStringList{"物业管理费"});
+    for (QPushButton* button : form->AttachmentButtons)
+        EXPECT_FALSE(button->isEnabled());
+
+    // At the root the type stays empty and is required; a taken name is refused.
+    select(*form->KXTreeView, kTreeRootId);
+    dialogs.then(Acting<TEditChargeItemForm>([this](TEditChargeItemForm& editor) {
+        EXPECT_EQ(editor.KXComboEdit1->text(), "");
+        typeOver(editor.KXDBEdit1, "电费");
+        Click(editor, "button_save");
+        EXPECT_EQ(boxes->last().text, "收费类别必须有一个值");
+        // The type through its picker.
+        dialogs.then(Acting<TSelectChargeTypeForm>([](TSelectChargeTypeForm& picker) {
+            select(*picker.KXTreeView, "003");
+            Click(picker, "Button_ok");
+        }));
+        editor.KXComboEdit1ButtonClick();
+        EXPECT_EQ(editor.KXComboEdit1->text(), "水费");
+        Click(editor, "button_save");
+        EXPECT_EQ(boxes->last().text, "收费项目重复,已有该收费项目记录");
+        EXPECT_TRUE(editor.SourceQuery->isEditing());
+        Click(editor, "button_cancel");
+        Click(editor, "button_close");
+    }));
+    QTest::mouseClick(form->button_add, Qt::LeftButton);
+    EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_CHARGE_ITEM_TABLE"), "2");
+    EXPECT_EQ(dialogs.opened(), 2);
+}
+
+TEST_P(ChargeItemFormTest, AnItemInUseKeepsItsNameAndStays)
+{
+    insertItem("E1", "物业管理费", "001");
+    insertItem("E2", "电费", "002", "106", 2);
+    exec("INSERT INTO KX_ROOM_CHARGE_ITEM_TABLE (ROOM_RECORD_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID) VALUES ('R1', '物业管理费', '001')");
+    exec("INSERT INTO KX_CHARGE_ITEM_PRICE_TABLE (CHARGE_ITEM_RECORD_ID, START_DATA, END_DATA, CHARGE_PRICE) VALUES ('E2', 0, 10, 1)");
+    exec("INSERT INTO KX_CHARGE_ITEM_NOTE_TABLE (CHARGE_ITEM_RECORD_ID, CHARGE_ITEM_NOTE) VALUES ('E2', ?)", {QByteArray("x")});
+    exec("INSERT INTO KX_CHARGE_ITEM_MASTER_FILE_TABLE (FILE_RECORD_ID, CHARGE_ITEM_RECORD_ID, FILE_TITLE_NAME) VALUES ('Y1', 'E2', 'a.doc')");
+    exec("INSERT INTO KX_CHARGE_ITEM_DETAIL_FILE_TABLE (FILE_RECORD_ID, FILE_SAVE_NAME) VALUES ('Y1', ?)", {QByteArray("y")});
+    open();
+
+    goTo("物业管理费");
+    dialogs.then(Acting<TEditChargeItemForm>([this](TEditChargeItemForm& editor) {
+        EXPECT_EQ(editor.SourceQuery->state(), DataSetState::Edit);
+        EXPECT_FALSE(editor.Button_formula->isEnabled());  // not while editing
+        typeOver(editor.KXDBEdit1, "管理费");
+        Click(editor, "button_save");
+        EXPECT_EQ(boxes->last().text, "有该收费项目的物业固定收费项目，不能修改该收费项目的名称");
+        Click(editor, "button_cancel");
+        Click(editor, "button_close");
+    }));
+    QTest::mouseClick(form->button_edit, Qt::LeftButton);
+    EXPECT_EQ(item("CHARGE_ITEM_RECORD_ID", "物业管理费"), "E1");
+
+    QTest::mouseClick(form->button_delete, Qt::LeftButton);
+    EXPECT_EQ(boxes->last().text, "有该收费项目的物业固定收费项目，不能删除该收费项目");
+    EXPECT_EQ(item("CHARGE_ITEM_RECORD_ID", "物业管理费"), "E1");
+
+    // An item nobody names goes with its bands, note and documents.
+    goTo("电费");
+    boxes->answer(true);
+    QTest::mouseClick(form->button_delete, Qt::LeftButton);
+    EXPECT_EQ(boxes->last().text, "请确认是否删除 ?");
+    EXPECT_EQ(listedNames(), QStringList{"物业管理费"});
+    for (const char* table : {"KX_CHARGE_ITEM_TABLE", "KX_CHARGE_ITEM_PRICE_TABLE", "KX_CHARGE_ITEM_NOTE_TABLE",
+                              "KX_CHARGE_ITEM_MASTER_FILE_TABLE"})
+        EXPECT_EQ(storedText(QString("SELECT COUNT(*) FROM %1 WHERE CHARGE_ITEM_RECORD_ID = 'E2'").arg(table)), "0") << table;
+    EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_CHARGE_ITEM_DETAIL_FILE_TABLE"), "0");
+}
+
+TEST_P(ChargeItemFormTest, AMoveChangesOnlyTheType)
+{
+    insertItem("E1", "物业管理费", "001");
+    open();
+    dialogs.then(Acting<TSelectChargeTypeForm>([](TSelectChargeTypeForm& picker) {
+        select(*picker.KXTreeView, "004");
+        Click(picker, "Button_ok");
+    }));
+    QTest::mouseClick(form->button_cancel, Qt::LeftButton);
+    EXPECT_EQ(item("CHARGE_TYPE_ID", "物业管理费"), "004");
+    EXPECT_EQ(item("EDIT_NAME", "物业管理费"), "OLD");
+    EXPECT_EQ(form->Query->fieldByName("CHARGE_TYPE_NAME").asString(), "租金");
+}
+
+TEST_P(ChargeItemFormTest, WithoutTheAddRightTheFormulaAndTheCommandsStayOff)
+{
+    insertItem("E1", "物业管理费", "001");
+    open({"BROWSE_RIGHT"});
+    for (QToolButton* button : {form->button_add, form->button_edit, form->button_delete})
+        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+    EXPECT_ANY_THROW(form->button_addClick());
+    EXPECT_ANY_THROW(form->button_cancelClick());
+    dialogs.then(Acting<TEditChargeItemForm>([](TEditChargeItemForm& editor) {
+        EXPECT_FALSE(editor.Button_formula->isEnabled());
+        EXPECT_FALSE(editor.SourceQuery->isEditing());
+        Click(editor, "button_close");
+    }));
+    form->DBGrid1DblClick();
+    EXPECT_EQ(dialogs.opened(), 1);
+    EXPECT_EQ(item("CHARGE_TYPE_ID", "物业管理费"), "001");
+}
+
+TEST_P(ChargeItemFormTest, TheFormulaChoiceWritesItsCodes)
+{
+    insertItem("E1", "物业管理费", "001", "1070");
+    open();
+    QString shown;
+    auto editorRun = [&](std::function<void()> queue) {
+        dialogs.then(Acting<TEditChargeItemForm>([&, queue](TEditChargeItemForm& editor) {
+            queue();
+            Click(editor, "Button_formula");
+            shown = editor.FormulaLabel->text();
+            Click(editor, "button_close");
+        }));
+        form->DBGrid1DblClick();
+    };
+    // 102 with a cancelled loss formula keeps the charge dialog open; then 101 is taken.
+    editorRun([&] {
+        dialogs.then(ChooseOption(1));
+        dialogs.then(Acting<TDefineSelectFieldForm>([&](TDefineSelectFieldForm& charge) {
+            EXPECT_TRUE(charge.CheckBoxOf(107)->isChecked());
+            charge.CheckBoxOf(107)->click();  // cleared: none chosen
+            Click(charge, "Button_ok");
+            EXPECT_EQ(boxes->last().text, "必须选择一个物业收费计算公式");
+            charge.CheckBoxOf(102)->click();
+            dialogs.then(Acting<TDefineSelectWearFieldForm>([](TDefineSelectWearFieldForm& wear) {
+                EXPECT_EQ(wear.ChosenCode(), 0);
+                Click(wear, "Button_ok");
+                EXPECT_EQ(wear.result(), 0);
+                Click(wear, "Button_close");
+            }));
+            Click(charge, "Button_ok");
+            EXPECT_TRUE(charge.isVisible());
+            charge.CheckBoxOf(101)->click();
+            EXPECT_FALSE(charge.CheckBoxOf(102)->isChecked());
+            EXPECT_EQ(charge.PanelOf(101)->palette().color(QPalette::Window), QColor(211, 252, 231));
+            EXPECT_EQ(charge.PanelOf(102)->palette().color(QPalette::Window), QColor(255, 255, 221));
+            Click(charge, "Button_ok");
+        }));
+    });
+    EXPECT_EQ(item("CALCULATE_EXP", "物业管理费").toInt(), 1010);
+    EXPECT_EQ(shown, "用户收费 = 用量 × 单价");
+    EXPECT_EQ(boxes->texts(), (QStringList{"必须选择一个物业收费计算公式", "必须选择一个物业耗损计算公式"}));
+
+    // 102 with 203.
+    editorRun([&] {
+        dialogs.then(ChooseOption(1));
+        dialogs.then(Acting<TDefineSelectFieldForm>([&](TDefineSelectFieldForm& charge) {
+            charge.CheckBoxOf(102)->click();
+            dialogs.then(Acting<TDefineSelectWearFieldForm>([](TDefineSelectWearFieldForm& wear) {
+                wear.CheckBoxOf(203)->click();
+                Click(wear, "Button_ok");
+            }));
+            Click(charge, "Button_ok");
+        }));
+    });
+    EXPECT_EQ(item("CALCULATE_EXP", "物业管理费").toInt(), 102203);
+
+    // Deleted; and the band window closed without bands leaves the formula as it was.
+    editorRun([&] { dialogs.then(ChooseOption(2)); });
+    EXPECT_EQ(item("CALCULATE_EXP", "物业管理费").toInt(), 0);
+    EXPECT_EQ(shown, "");
+    editorRun([&] {
+        dialogs.then(ChooseOption(3));
+        dialogs.then(Acting<TSelectChargeItemPriceEditForm>([](TSelectChargeItemPriceEditForm& bands) {
+            Click(bands, "button_close");
+        }));
+    });
+    EXPECT_EQ(item("CALCULATE_EXP", "物业管理费").toInt(), 0);
+}
+
+TEST_P(ChargeItemFormTest, BandsStartAtTheMinimumOrAbove)
+{
+    insertItem("E1", "水费", "003", "106");
+    TSelectChargeItemPriceEditForm bands;
+    bands.ChargeItemRecordId = "E1";
+    bands.ItemName = "水费";
+    bands.ItemMinNumber = "5.0000";
+    bands.Rights.Add = true;
+    dialogs.then(Acting<TSelectChargeItemPriceEditForm>([this](TSelectChargeItemPriceEditForm& window) {
+        EXPECT_FALSE(addBand(window, {"3", "10", "1"}));
+        EXPECT_EQ(boxes->last().text, "最小用量:5\r\n起始用量:3\r\n最小用量不能大于起始用量");
+        Click(window, "button_cancel");
+        EXPECT_TRUE(addBand(window, {"5", "10", "1"}));
+        Click(window, "button_close");
+    }));
+    // Closing asks for the loss formula; cancelling it clears the loss part.
+    dialogs.then(Acting<TDefineSelectWearFieldForm>([](TDefineSelectWearFieldForm& wear) { Click(wear, "Button_close"); }));
+    bands.LossPart = "203";
+    bands.ShowModal();
+    EXPECT_EQ(bands.LossPart, "");
+    EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_CHARGE_ITEM_PRICE_TABLE WHERE CHARGE_ITEM_RECORD_ID = 'E1'"), "1");
+}
+
+}  // namespace
