@@ -1,0 +1,108 @@
+#include "charges/SetNoteForm.h"
+#include "charges/ChargeFixture.h"
+#include "component/KXEdit.h"
+#include "foundation/SysOptions.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+namespace {
+
+class SetNoteFormTest : public ChargeWindowTest {
+protected:
+    void SetUp() override
+    {
+        ChargeWindowTest::SetUp();
+        GLateFeeRate = 0;
+        GAutoLateFee = GCarryJiao = GCarryFen = false;
+    }
+
+    static QString option(const char* name) { return ReadSysOption(QString::fromUtf8(name)); }
+
+    int run(std::function<void(TSetNoteForm&)> act)
+    {
+        TSetNoteForm form;
+        dialogs.then(Acting<TSetNoteForm>(std::move(act)));
+        return RunModal(form);
+    }
+};
+TENEMO_ON_EVERY_ENGINE(SetNoteFormTest);
+
+TEST_P(SetNoteFormTest, TheCarryOptionsExcludeEachOtherAndAreStoredWithTheRate)
+{
+    GLateFeeRate = 0.003;
+    GCarryJiao = GCarryFen = true;  // as a store holding "是" for both
+    const int result = run([](TSetNoteForm& form) {
+        EXPECT_EQ(form.windowTitle(), "设置窗口");
+        EXPECT_EQ(form.KXEdit1->text(), "0.003");
+        EXPECT_FALSE(form.CheckBox1->isVisible());
+        EXPECT_FALSE(form.CheckBox2->isChecked());
+        EXPECT_TRUE(form.CheckBox3->isChecked());
+        form.CheckBox2->click();
+        EXPECT_FALSE(form.CheckBox3->isChecked());
+        form.CheckBox2->click();  // cleared: the other stays clear
+        EXPECT_FALSE(form.CheckBox3->isChecked());
+        form.CheckBox3->click();
+        form.KXEdit1->selectAll();
+        TypeText(form.KXEdit1, "0.005");
+        Click(form, "Button_save");
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(option(SysOption::LateFeeRate), "0.005");
+    EXPECT_EQ(option(SysOption::AutoLateFee), "否");
+    EXPECT_EQ(option(SysOption::CarryJiao), "否");
+    EXPECT_EQ(option(SysOption::CarryFen), "是");
+    EXPECT_DOUBLE_EQ(GLateFeeRate, 0.005);
+    EXPECT_FALSE(GCarryJiao);
+    EXPECT_TRUE(GCarryFen);
+    EXPECT_EQ(boxes->texts(), QStringList());
+}
+
+TEST_P(SetNoteFormTest, AnEmptyRateIsRefusedOnlyWhenTheFeeIsComputed)
+{
+    GAutoLateFee = true;
+    EXPECT_EQ(run([](TSetNoteForm& form) {
+                  form.KXEdit1->clear();
+                  Click(form, "Button_save");
+                  EXPECT_TRUE(form.isVisible());
+                  Click(form, "Button_close");
+              }),
+              QDialog::Rejected);
+    EXPECT_EQ(boxes->texts(), QStringList{"必须输入滞纳率"});
+    EXPECT_EQ(option(SysOption::LateFeeRate), "");
+    EXPECT_EQ(storedText("SELECT COUNT(*) FROM SYS_ID_TABLE WHERE NAME_ID = '自动计算滞纳金'"), "0");
+
+    GAutoLateFee = false;
+    GLateFeeRate = 0.1;
+    EXPECT_EQ(run([](TSetNoteForm& form) {
+                  form.KXEdit1->clear();
+                  Click(form, "Button_save");
+              }),
+              QDialog::Accepted);
+    EXPECT_EQ(storedText("SELECT COUNT(*) FROM SYS_ID_TABLE WHERE NAME_ID = '滞纳率' AND AUTO_ID = ''"), "1");
+    EXPECT_EQ(GLateFeeRate, 0);
+}
+
+TEST_P(SetNoteFormTest, AFailedStoreKeepsEverythingAndTheWindowOpen)
+{
+    exec("INSERT INTO SYS_ID_TABLE (NAME_ID, AUTO_ID) VALUES ('滞纳率', '0.001')");
+    GLateFeeRate = 0.001;
+    refuseInserts("SYS_ID_TABLE", "NEW.NAME_ID = '分零钱自动结转'");
+    EXPECT_EQ(run([](TSetNoteForm& form) {
+                  form.KXEdit1->selectAll();
+                  TypeText(form.KXEdit1, "0.002");
+                  form.CheckBox2->click();
+                  Click(form, "Button_save");
+                  EXPECT_TRUE(form.isVisible());
+                  // Esc cancels and stores nothing.
+                  QTest::keyClick(&form, Qt::Key_Escape);
+              }),
+              QDialog::Rejected);
+    EXPECT_EQ(boxes->texts(), QStringList{"参数保存过程发生错误"});
+    EXPECT_EQ(option(SysOption::LateFeeRate), "0.001");
+    EXPECT_EQ(option(SysOption::CarryJiao), "");
+    EXPECT_DOUBLE_EQ(GLateFeeRate, 0.001);
+    EXPECT_FALSE(GCarryJiao);
+}
+
+}  // namespace
