@@ -3,7 +3,7 @@
 #include "component/kind/KindSql.h"
 #include "foundation/CodedTree.h"
 #include "foundation/Dialect.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionCaptions.h"
 #include "foundation/SqlHelpers.h"
 
 #include <QSqlQuery>

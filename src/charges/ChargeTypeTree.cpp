@@ -3,7 +3,7 @@
 #include "component/CodedTreeQueries.h"
 #include "component/KXTreeView.h"
 #include "foundation/CodedTree.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionCaptions.h"
 #include "foundation/SqlHelpers.h"
 
 void SetChargeTypeTreeQueries(TKXTreeView& tree, QTreeWidgetItem* node)

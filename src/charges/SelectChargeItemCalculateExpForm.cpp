@@ -1,7 +1,7 @@
 #include "charges/SelectChargeItemCalculateExpForm.h"
 
 #include "charges/ChargeFormulaTexts.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionAppearance.h"
 #include "framework/FormControls.h"
 
 #include <QLabel>

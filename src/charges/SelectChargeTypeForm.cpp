@@ -2,8 +2,8 @@
 
 #include "charges/ChargeTypeTree.h"
 #include "component/KXTreeView.h"
-#include "foundation/Globals.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/SessionCaptions.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

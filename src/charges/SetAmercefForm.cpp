@@ -4,9 +4,9 @@
 #include "component/DateForm.h"
 #include "component/KXComboEdit.h"
 #include "component/KXEdit.h"
-#include "foundation/Globals.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/Money.h"
+#include "foundation/SessionUser.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -3,8 +3,8 @@
 #include "charges/ChargingSettings.h"
 #include "component/KXEdit.h"
 #include "foundation/Decimal.h"
-#include "foundation/Globals.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/SessionOptions.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -4,7 +4,8 @@
 
 #include "component/KXTreeView.h"
 #include "foundation/CodedTree.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionCaptions.h"
+#include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/RecordKeyDraw.h"
 #include "support/DialogScript.h"

@@ -1,6 +1,7 @@
 #include "charges/SetNoteForm.h"
 #include "charges/ChargeFixture.h"
 #include "component/KXEdit.h"
+#include "foundation/SessionOptions.h"
 #include "foundation/SysOptions.h"
 
 #include <QCheckBox>
