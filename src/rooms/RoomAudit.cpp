@@ -1,11 +1,10 @@
 #include "rooms/RoomAudit.h"
 
-#include "component/SetStatusForm.h"
+#include "component/kind/KindAudit.h"
 #include "foundation/SessionOptions.h"
-#include "foundation/MessageBoxes.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/KXQuery.h"
-#include "rooms/RoomAuditWrites.h"
+#include "rooms/RoomKind.h"
 
 QString StoredRoomStatus(const QString& connectionName, const QString& roomRecordId)
 {
@@ -18,21 +17,11 @@ QString StoredRoomStatus(const QString& connectionName, const QString& roomRecor
 
 void AuditCurrentRoom(TKXQuery& rooms, const QStringList& statusNames)
 {
-    if (!rooms.GetActive() || rooms.isEmpty())
-        return;
-    const QString listed = rooms.fieldByName("STATUS").asString();
-    const QString chosen = ChooseStatus(statusNames, listed);
-    if (chosen.isEmpty() || chosen == listed)
-        return;
-    const QString stored = StoredRoomStatus(rooms.connectionName, rooms.fieldByName("ROOM_RECORD_ID").asString());
-    if (!stored.isEmpty() && stored != listed) {
-        ShowInfoBox("该房产的状态已经被其他用户审核成 " + stored + "，请重新打开窗口刷新数据后再审核");
-        return;
-    }
-    // The write re-reads the stored status under a lock, so an audit between this check and the
-    // save is refused too, also where the stored status has no row in the status table.
-    ScopedRoomColumnsWrite write(rooms, {"STATUS", "VERIFY_NAME", "VERIFY_DATE"});
-    rooms.VerifyRecord(chosen);
+    // A room's status is stale only where the status table still knows the stored one; any other
+    // change since the list was read is refused by the conditional write.
+    AuditCurrentRecord(RoomKind(), rooms, statusNames, [](TKXQuery& query) {
+        return StoredRoomStatus(query.connectionName, query.fieldByName("ROOM_RECORD_ID").asString());
+    });
 }
 
 void GiveInitialRoomStatus(TDataSet& room) { room.fieldByName("STATUS").setAsString(GRoomInitialStatus); }

@@ -1,13 +1,11 @@
 #include "rooms/RoomForm.h"
 
-#include "component/CodedTreeQueries.h"
-#include "component/FindFormDialog.h"
-#include "component/FindPopup.h"
-#include "component/KX3DLabel.h"
-#include "component/KXNDBGrid.h"
+#include "component/ChoiceDialogs.h"
 #include "component/KXTreeView.h"
+#include "component/SelectRegionForm.h"
+#include "component/kind/DesignChange.h"
+#include "component/kind/FieldDesigner.h"
 #include "foundation/CodedTree.h"
-#include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/SessionAppearance.h"
 #include "foundation/SessionCaptions.h"
@@ -16,19 +14,13 @@
 #include "foundation/SessionWorkstation.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SysOptions.h"
-#include "framework/ErrorReport.h"
 #include "framework/FieldDescriptions.h"
-#include "component/SelectRegionForm.h"
 #include "framework/KXChild.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
 #include "rooms/EditRoomForm.h"
 #include "rooms/ProjectTreeEditor.h"
 #include "rooms/RoomAudit.h"
-#include "component/ChoiceDialogs.h"
-#include "component/kind/DesignChange.h"
-#include "component/kind/DesignSeeding.h"
-#include "component/kind/FieldDesigner.h"
 #include "rooms/RoomKind.h"
 #include "rooms/RoomListColumns.h"
 #include "rooms/RoomListQuery.h"
@@ -36,81 +28,50 @@
 
 #include <QHBoxLayout>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
-template <class T>
-T* named(T* widget, const char* name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
 // Find fields of rooms with unpaid or paid charges need the charge-item filters of the charge
 // catalogue, which are not in the program yet.
 constexpr bool kChargeFindsAvailable = false;
 
+ModuleListSpec roomListSpec()
+{
+    ModuleListSpec spec;
+    spec.caption = GRoomWord + "资料录入编辑窗口";
+    spec.findCaption = GRoomWord + "资料";
+    spec.groupName = "物业收费管理";
+    spec.programName = GRoomProgramName;
+    spec.treeRootName = GRoomTypeCaption;
+    spec.cancelledFindCaption = "查找条件：";
+    return spec;
+}
+
 }  // namespace
 
-TRoomForm::TRoomForm(QWidget* owner) : TKXDForm(owner)
+TRoomForm::TRoomForm(QWidget* owner) : TModuleListWindow(RoomKind(), roomListSpec(), owner)
 {
-    setObjectName(kRoomFormKey);
-    setWindowTitle(GRoomWord + "资料录入编辑窗口");
-    if (GMainClientWidth > 10 && GMainClientHeight > 35)
-        setFixedSize(GMainClientWidth - 10, GMainClientHeight - 35);
     KXChild->DataBaseName = kMainDatabaseName;
-    GroupName = "物业收费管理";
-    ProgramName = GRoomProgramName;
-
     button_save->setText("批处理");
     button_cancel->setText("移动F9");
-    Button_Other->setText("设 置");
-    button_check->setText("审核");
-    button_check->show();
-    for (QToolButton* b : {button_First, button_Prior, button_next, button_Last})
+    for (QToolButton* b : {button_save, button_cancel, button_First, button_Prior, button_next, button_Last})
         b->show();
     DS->ButtonAdd = DS->ButtonEdit = DS->ButtonDelete = DS->ButtonSave = DS->ButtonCancel = DS->ButtonCheck =
         DS->ButtonPrint = nullptr;
     DisableMissingCommands();
-
-    Query->SetTableName("KX_ROOM_TABLE");
-    Query->KEY_FIELD_NAME = "ROOM_RECORD_ID";
     UpdateSQL1 = RoomRecordStatements();
-    Query->SetCheckData(std::make_shared<std::vector<TCheckData>>(
-        std::vector<TCheckData>{MustNotExistRule("KX_ROOM_TABLE", {"ROOM_RECORD_ID"}, "纪录编号重复")}));
 
-    FindFormDialog = new TFindFormDialog(this);
-    FindFormDialog->Caption = GRoomWord + "资料";
-    // Only its being set matters: the dialog then offers its all-data choice.
-    FindFormDialog->TableName = "ARCHIVE_RECORD_TABLE";
-
-    auto* layout = new QHBoxLayout(Panel1);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* left = new QVBoxLayout;
-    KXTreeView = named(new TKXTreeView(Panel1), "KXTreeView");
-    KXTreeView->setMaximumWidth(220);
-    PopupMenu = named(new QMenu(KXTreeView), "PopupMenu");
+    PopupMenu = new QMenu(KXTreeView);
+    PopupMenu->setObjectName("PopupMenu");
     KXTreeView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(KXTreeView, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu->popup(KXTreeView->viewport()->mapToGlobal(at)); });
-    left->addWidget(KXTreeView, 1);
-    Panel8 = named(new QWidget(Panel1), "Panel8");
-    auto* projectRow = new QHBoxLayout(Panel8);
-    projectRow->setContentsMargins(0, 0, 0, 0);
-    left->addWidget(Panel8);
-    layout->addLayout(left);
-    layout->addWidget(buildListSide(), 1);
-    SpeedButtons[7] = addSpeedButton(Panel8, 8, "物业项目录入编辑");
+    buildRoomPanels();
     ProjectTree = new TProjectTreeEditor(this, KXTreeView, PopupMenu, SpeedButtons[7], [this] { return Rights.Add; });
     // The kept move picker would list the projects as they were.
     ProjectTree->OnProjectsChanged = [this] { RoomMove.ProjectPicker.reset(); };
-    connect(&DesignRegistry::instance(), &DesignRegistry::designChanged, this, [this](const QString& prefix) {
-        if (prefix == RoomKind().prefix)
-            RunGuarded([this] { FollowDesignChange(); });
-    });
 }
 
 void TRoomForm::DisableMissingCommands()
@@ -138,39 +99,9 @@ void TRoomForm::Button_OtherClick()
         ApplyDesignChange(RoomKind());
 }
 
-void TRoomForm::FollowDesignChange()
-{
-    // The stored layouts are gone; the grid neither applies nor saves the one it holds.
-    DBGrid1->markLayoutNotLoaded();
-    DBGrid1->NoSaveLayout = true;
-    RebuildRoomDescriptors();
-    LastProjectId.clear();
-    RefreshRoomList();
-}
+void TRoomForm::AuditCurrent() { AuditCurrentRoom(*Query, StatusNames(Statuses)); }
 
-void TRoomForm::button_checkClick()
-{
-    if (!Rights.Verify)
-        throw EAbort();
-    TKXDForm::button_checkClick();
-    AuditCurrentRoom(*Query, StatusNames(Statuses));
-}
-
-void TRoomForm::button_addClick()
-{
-    if (!Rights.Add)
-        throw EAbort();
-    OpenRoomEditor(true);
-}
-
-void TRoomForm::button_editClick()
-{
-    if (!Rights.Add)
-        throw EAbort();
-    OpenRoomEditor(false);
-}
-
-void TRoomForm::OpenRoomEditor(bool autoAdd)
+void TRoomForm::OpenEditor(bool add)
 {
     if (Query->isEditing())
         return;
@@ -184,7 +115,7 @@ void TRoomForm::OpenRoomEditor(bool autoAdd)
     editor.StatusQuery = Statuses;
     editor.ProjectId = ProjectId;
     editor.ProjectPicker = RoomMove.ProjectPicker.get();
-    editor.AutoAdd = autoAdd;
+    editor.AutoAdd = add;
     ForceFocus(&editor);
     editor.ShowModal();
 }
@@ -202,38 +133,24 @@ TRoomForm::~TRoomForm()
     SaveSysOption(SysOption::ChargeItemPickMode, QString::number(GChargeItemPickMode));
 }
 
-QWidget* TRoomForm::buildListSide()
+void TRoomForm::buildRoomPanels()
 {
-    auto* side = new QWidget(Panel1);
-    auto* layout = new QVBoxLayout(side);
-    layout->setContentsMargins(0, 0, 0, 0);
-    KX3DLabel1 = named(new TKX3DLabel(side), "KX3DLabel1");
-    KX3DLabel1->SetAlignment(Qt::AlignHCenter);
-    KX3DLabel1->SetCaption("查找条件：");
-    layout->addWidget(KX3DLabel1);
-    DBGrid1 = named(new TKXNDBGrid(side), "DBGrid1");
-    DBGrid1->FormName = kRoomFormKey;
-    DBGrid1->LayoutTable = "SYS_ROOM_DBGRID_TABLE";
-    DBGrid1->DatabaseName = kMainDatabaseName;
-    Query->DBNGride = DBGrid1;
-    DBGrid1->SetDataSet(Query);
-    DBGrid1->OnApplyCellAttr = [this](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) {
-        DBGrid1ApplyCellAttr(cell, canvas, state);
-    };
-    DBGrid1->OnMouseDown = [](TKXNDBGrid& grid, QMouseEvent* event) {
-        if (event->button() == Qt::RightButton)
-            grid.RestoreDefaultLayout();
-    };
-    layout->addWidget(DBGrid1, 1);
+    Panel8 = new QWidget(Panel1);
+    Panel8->setObjectName("Panel8");
+    auto* projectRow = new QHBoxLayout(Panel8);
+    projectRow->setContentsMargins(0, 0, 0, 0);
+    TreeSide->addWidget(Panel8);
 
     // The room's sub-windows, in two centred rows; none of them is in the program yet.
-    Panel6 = named(new QWidget(side), "Panel6");
-    Panel7 = named(new QWidget(side), "Panel7");
+    Panel6 = new QWidget(Panel1);
+    Panel6->setObjectName("Panel6");
+    Panel7 = new QWidget(Panel1);
+    Panel7->setObjectName("Panel7");
     for (QWidget* panel : {Panel6, Panel7}) {
         auto* row = new QHBoxLayout(panel);
         row->setContentsMargins(0, 0, 0, 0);
         row->addStretch();
-        layout->addWidget(panel);
+        ListSide->addWidget(panel);
     }
     const std::pair<int, QString> first[] = {{1, GRoomWord + "图片资料"},
                                              {2, GRoomWord + "说明"},
@@ -244,14 +161,14 @@ QWidget* TRoomForm::buildListSide()
                                              {7, "物业应收费用录入编辑"}};
     const std::pair<int, QString> second[] = {
         {9, GDemandTitle + "录入编辑"}, {10, GTruckTitle + "录入编辑"}, {11, GFamilyTitle + "录入编辑"}};
-    SpeedButtons = QList<QToolButton*>(11, nullptr);  // SpeedButton8 is added with the tree
+    SpeedButtons = QList<QToolButton*>(11, nullptr);
     for (const auto& [number, caption] : first)
         SpeedButtons[number - 1] = addSpeedButton(Panel6, number, caption);
     for (const auto& [number, caption] : second)
         SpeedButtons[number - 1] = addSpeedButton(Panel7, number, caption);
     for (QWidget* panel : {Panel6, Panel7})
         static_cast<QHBoxLayout*>(panel->layout())->addStretch();
-    return side;
+    SpeedButtons[7] = addSpeedButton(Panel8, 8, "物业项目录入编辑");
 }
 
 QToolButton* TRoomForm::addSpeedButton(QWidget* panel, int number, const QString& caption)
@@ -267,30 +184,8 @@ QToolButton* TRoomForm::addSpeedButton(QWidget* panel, int number, const QString
 
 void TRoomForm::FormCreate()
 {
-    TKXDForm::FormCreate();
+    TModuleListWindow::FormCreate();
     LoadRoomStatuses();
-    Loading = true;
-    // The window still opens when the defaults cannot be written: it lists what is stored.
-    try {
-        EnsureDefaultDesign(RoomKind());
-    } catch (...) {
-        ReportException(this, std::current_exception());
-    }
-    FindFormDialog->ColorOnFocus = GFocusColor;
-    FindFormDialog->ColorNotOnFocus = GEditColor;
-    FindFormDialog->Color = GEditColor;
-    FindFormDialog->SqlType = GSqlType;
-
-    KXTreeView->DataBaseName = kMainDatabaseName;
-    KXTreeView->RootId = kTreeRootId;
-    KXTreeView->RootName = GRoomTypeCaption;
-    // The root shows an expand button before its projects are read.
-    KXTreeView->SetNodeQuery(TKXTreeView::ProbeSlot, {}, {}, "A");
-    KXTreeView->OnExpanding = [this](QTreeWidgetItem* node) { RunGuarded([this, node] { KXTreeViewExpanding(node); }); };
-    KXTreeView->OnChange = [this](QTreeWidgetItem* node) { RunGuarded([this, node] { KXTreeViewChange(node); }); };
-    KXTreeView->HookEvents();
-    ProjectId = kTreeRootId;
-    ProjectName = GRoomTypeCaption;
 }
 
 void TRoomForm::FormShow()
@@ -302,17 +197,7 @@ void TRoomForm::FormShow()
     DisableMissingCommands();
     PrepareQuery(*ProjectTree->QyRoomType);
     ProjectTree->EnableByAddRight(Rights.Add);
-    Button_Other->setVisible(GIsSystemUser);
-    RebuildRoomDescriptors();
-
-    KXTreeView->CreateRootNode();
-    KXTreeView->setCurrentItem(KXTreeView->RootNode());
-    if (!RunFind()) {
-        // The list opens empty and stays so until a find is made.
-        FindCondition = kNoRoomCondition;
-    }
-    LastProjectId.clear();
-    RefreshRoomList();
+    ShowList();
 }
 
 void TRoomForm::LoadRoomStatuses()
@@ -323,92 +208,19 @@ void TRoomForm::LoadRoomStatuses()
     GRoomInitialStatus = InitialStatusName(Statuses);
 }
 
-void TRoomForm::RebuildRoomDescriptors()
+ColumnSet TRoomForm::BuildListColumns(const QList<UserFieldDefinition>& rows)
 {
-    const QList<UserFieldDefinition> rows = ReadUserFieldDefinitions(RoomKind());
-    Query->CloseData();
     ListColumns = ArrangedRoomColumns(rows);
-    Columns = BuildRoomListColumns(rows, StatusNames(Statuses), kChargeFindsAvailable);
-    Query->SetFieldsData(Columns.fields);
-    DBGrid1->SetFieldsData(Columns.fields);
-    FindFormDialog->SetFieldsData(Columns.fields);
-    FindFormDialog->PopupWindow = TextFieldPopup(RoomKind().prefix, Columns.fields);
+    return BuildRoomListColumns(rows, StatusNames(Statuses), kChargeFindsAvailable);
 }
 
-bool TRoomForm::MaySeeAll() const { return MaySeeAllProjects(Rights.Currency); }
-
-void TRoomForm::KXTreeViewExpanding(QTreeWidgetItem* node) { SetCodedTreeQueries(*KXTreeView, node, kProjectTree, MaySeeAll()); }
-
-void TRoomForm::KXTreeViewChange(QTreeWidgetItem* node)
+KindListStatement TRoomForm::BuildListStatement(const KindListRequest& request)
 {
-    if (!node) {
-        Query->CloseData();
-        ProjectId = kTreeRootId;
-        ProjectName = GRoomTypeCaption;
-        return;
-    }
-    ProjectFilter.clear();
-    ProjectId = KXTreeView->GetNodeId(node);
-    ProjectName = KXTreeView->GetNodeName(node);
-    if (!Loading)
-        RefreshRoomList();
+    const RoomListStatement statement = BuildRoomListStatement(
+        {request.findCondition, request.scope.projectId, request.scope.level, request.scope.maySeeAll,
+         request.scope.userId, ListColumns},
+        SqlDialect::of(kMainDatabaseName));
+    return {statement.sql, statement.values, statement.projectFilter};
 }
 
-void TRoomForm::RefreshRoomList()
-{
-    Loading = false;
-    if (Query->isEditing())
-        return;
-    if (Query->GetActive() && LastProjectId == ProjectId)
-        return;
-    QTreeWidgetItem* node = KXTreeView->currentItem();
-    const int level = node ? TKXTreeView::Level(node) : 0;
-    const RoomListStatement statement =
-        BuildRoomListStatement({FindCondition, ProjectId, level, MaySeeAll(), GCurrentUserId, ListColumns},
-                               SqlDialect::of(kMainDatabaseName));
-    LastProjectId = ProjectId;
-    ProjectFilter = statement.projectFilter;
-    Query->CloseData();
-    Query->setSql(statement.sql);
-    Query->setPositionalParams(statement.values);
-    Query->OpenData();
-}
-
-bool TRoomForm::RunFind()
-{
-    if (!FindFormDialog->Execute())
-        return false;
-    if (FindFormDialog->GetAllData())
-        FindCondition.clear();
-    else
-        FindCondition = "(" + FindFormDialog->GetConditions().join("") + ")";
-    QString readable;
-    FindFormDialog->GetConditionText(readable);
-    KX3DLabel1->SetCaption("查找条件：" + readable);
-    return true;
-}
-
-void TRoomForm::button_findClick()
-{
-    if (Query->isEditing() || !RunFind())
-        return;
-    // A new find always reads the list again.
-    LastProjectId.clear();
-    RefreshRoomList();
-}
-
-void TRoomForm::DBGrid1ApplyCellAttr(const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) const
-{
-    const int column = Query->fieldIndex("STATUS");
-    if (column < 0 || cell.row < 0)
-        return;
-    const std::optional<QColor> colour = RoomRowColour(Statuses, Query->cellValue(cell.row, column).toString());
-    if (!colour)
-        return;
-    if (state & QStyle::State_Selected) {
-        canvas.fontColor = *colour;
-        return;
-    }
-    canvas.brushColor = *colour;
-    canvas.fontColor = QPalette().color(QPalette::WindowText);
-}
+std::optional<QColor> TRoomForm::RowColour(const QString& status) const { return RoomRowColour(Statuses, status); }

@@ -74,9 +74,11 @@ KindSpec makeRoomKind()
                      {153, 138}, {}, false};
     kind.title = "物业";
     kind.editorCaption = "物业资料录入编辑窗口";
-    kind.windows = {{"TRoomForm", "SYS_ROOM_DBGRID_TABLE", "RoomForm", "RoomForm", "SYS_PRINT_ROOM_TABLE"}};
+    kind.windows = {{"TRoomForm", "SYS_ROOM_DBGRID_TABLE", "RoomForm", "RoomForm", "SYS_PRINT_ROOM_TABLE", {}, {},
+                     "A.ROOM_ORDER, A.ROOM_ID"}};
     kind.designLayoutTables = {"SYS_ROOM_DBGRID_TABLE"};
     kind.messages.staleStatus = "该物业的状态类别已经被其他用户修改成 完成状态，不能保存您修改后的数据";
+    kind.messages.staleAuditHead = "该房产的状态已经被其他用户审核成 ";
     kind.attachments = {RoomDocumentSpec, RoomPictureSpec};
     return kind;
 }

@@ -1,5 +1,6 @@
 #include "rooms/RoomListQuery.h"
 
+#include "component/kind/KindListQuery.h"
 #include "foundation/CodedTree.h"
 #include "rooms/RoomListColumns.h"
 
@@ -11,15 +12,9 @@ bool AsksForChargePayments(const QString& findCondition)
 RoomListStatement BuildRoomListStatement(const RoomListRequest& request, const SqlDialect& dialect)
 {
     RoomListStatement statement;
-    SqlCondition project;
-    if (request.level >= 1) {
-        project = RoomTypeLevelFilter(request.projectId, request.level, "A");
-    } else if (!request.maySeeAllProjects) {
-        // Also with a charge find: the user still sees only his granted projects.
-        project = {dialect.substring("A.ROOM_TYPE_ID", "1", "3") +
-                       " IN (SELECT ROOM_TYPE_ID FROM SYS_USER_REGION_RIGHT_TABLE WHERE USE_ID = ?)",
-                   {request.userId}};
-    }
+    // Also with a charge find: the user still sees only his granted projects.
+    const SqlCondition project = ProjectCondition(
+        {request.projectId, request.level, request.maySeeAllProjects, request.userId}, "A", dialect);
     statement.projectFilter = project.text.trimmed();
 
     QStringList selected;

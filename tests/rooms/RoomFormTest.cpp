@@ -184,7 +184,7 @@ TEST_P(RoomFormTest, ACancelledFirstFindLeavesTheListEmptyUntilAFind)
 
     // The node of the last refresh is not read again; a new find is.
     insertRoom("E7", "001", "会所", "001000001", "未审核", 0);
-    form->RefreshRoomList();
+    form->RefreshList();
     EXPECT_EQ(listed(*form).size(), 3);
     dialogs.then(FindEqual("房号", "会所"));
     QTest::mouseClick(form->button_find, Qt::LeftButton);

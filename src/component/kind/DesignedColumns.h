@@ -28,6 +28,10 @@ struct ColumnSet {
     // The sort dialog's choices: captions and ORDER BY lists ("A.<column>").
     QStringList sortCaptions;
     QStringList sortOrders;
+    // Fields a list shows whatever their entries say, and the duplicate check's message for the
+    // record number (its caption + "重复"); empty where the list has none.
+    QStringList forcedVisible;
+    QString duplicateNumberMessage;
 };
 
 // The row's field description (DescribeUserField) on alias "A"; numbers are summed in the footer.

@@ -111,6 +111,11 @@ struct KindWindow {
     QString formName;
     QString printIndex;
     QString printTable;
+    // The list's own first sort choice ("物业地址" and its ORDER BY list) and the order when none is
+    // chosen; trusted texts of the description, never typed by a user.
+    QString firstSortCaption;
+    QString firstSortOrder;
+    QString defaultOrder;
 };
 
 struct KindDesigner {
@@ -133,6 +138,10 @@ struct KindMessages {
     QString staleAuditHead = "该记录的状态已经被其他用户审核成 ";
     QString staleAuditTail = "，请重新打开窗口刷新数据后再审核";
     QString duplicateKey = "纪录编号重复";
+    // The list window's refusal to delete a record another user audited meanwhile.
+    QString staleDelete = "该记录的状态已经被其他用户修改成 已审核，不能被删除";
+    // Edit on an empty list ("没有" + title + "资料").
+    QString emptyListEdit;
 };
 
 struct KindSpec {
@@ -201,6 +210,10 @@ struct KindSpec {
     // The stored order of a slot's rows: the slot number, or a fixed slot's own.
     int storedOrder(int slot) const;
 };
+
+// The statuses of a status kind: a new record's, and an audited one's.
+inline constexpr const char* kUncheckedStatus = "未审核";
+inline constexpr const char* kCheckedStatus = "已审核";
 
 // The caption of a slot that no definition has named.
 inline constexpr const char* kUndefinedSlotCaption = "未定义";

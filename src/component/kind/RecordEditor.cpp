@@ -62,6 +62,8 @@ void TRecordEditor::FormShow()
     const LayoutPlan layout = placeFields(Kind, FieldQuery, LayoutMode::Editor);
     SlotControls = BuildUserFieldControls(layout, FieldPanel, DS);
     ConnectPickers(layout);
+    if (AddOnShow)
+        RunGuarded([this] { Button_addClick(); });
 }
 
 bool TRecordEditor::RecordOpen() const
@@ -88,6 +90,10 @@ void TRecordEditor::Button_addClick()
         return;
     if (Kind.hasStatus)
         SourceQuery->fieldByName("STATUS").setAsString(kUncheckedStatus);
+    for (const auto& [column, value] : PresetOwner) {
+        if (SourceQuery->fieldIndex(column) >= 0)
+            SourceQuery->fieldByName(column).setAsString(value.toString());
+    }
     // The duplicate check's message leads the user to the number box.
     if (const TCheckDataArray& checks = SourceQuery->CheckData(); checks && !checks->empty())
         checks->front().Control = RecordNumberControl();

@@ -11,11 +11,10 @@
 
 #include <QHash>
 #include <QList>
+#include <QVariant>
+#include <utility>
 
 class QLineEdit;
-
-inline constexpr const char* kUncheckedStatus = "未审核";
-inline constexpr const char* kCheckedStatus = "已审核";
 
 class TRecordEditor : public TKXBasePopEditShowForm {
     Q_OBJECT
@@ -28,6 +27,11 @@ public:
     UserFieldWidgets SlotControls;
     // The panel the fields stand on; a kind's editor may give its own before showing.
     QWidget* FieldPanel = nullptr;
+    // Set by the creator: add a record as soon as the editor shows.
+    bool AddOnShow = false;
+    // Set by an owner's list: the owner every added record belongs to, as the owner's columns
+    // and their values (the owner column first).
+    QList<std::pair<QString, QVariant>> PresetOwner;
 
     void FormShow() override;
     void Button_addClick() override;

@@ -9,7 +9,7 @@ KindSpec makeRepairKind()
     kind.recordTable = "KX_CLIENT_DEMAND_TABLE";
     kind.keyColumns = {"DEMAND_RECORD_ID"};
     kind.generatedKey = "DEMAND_RECORD_ID";
-    kind.owner = {OwnerKind::Room, "ROOM_RECORD_ID", "KX_ROOM_TABLE", {"CLIENT_ROOM_ADD"}, "CLIENT_ROOM_ADD",
+    kind.owner = {OwnerKind::Room, "ROOM_RECORD_ID", "KX_ROOM_TABLE", {"ROOM_TYPE_ID", "ROOM_ID", "CLIENT_NAME", "ROOM_ORDER", "ROOM_ADD"}, "CLIENT_ROOM_ADD",
                   "必须选择一个物业"};
     kind.hasStatus = true;
     kind.definitionTable = "SYS_CLIENT_DEMAND_FIELD_TABLE";
@@ -43,13 +43,14 @@ KindSpec makeRepairKind()
                      "备注字段、字符字段11 和字符字段12 可以输入160英文字符,其他字符字段可以输入50个英文字符",
                      {147, 206}, "DemandTitle", true};
     kind.editorCaption = kind.title + "资料录入编辑窗口";
+    kind.messages.emptyListEdit = "没有" + kind.title + "资料";
     kind.windows = {
         {"TClientDemandForm", "SYS_CLIENT_DEMAND_TABLE", "ClientDemandForm", "ClientDemandForm",
-         "SYS_PRINT_CLIENT_DEMAND_TABLE"},
+         "SYS_PRINT_CLIENT_DEMAND_TABLE", "物业地址", "B.ROOM_ORDER,B.ROOM_ID,A.DEMAND_ID", "A.DEMAND_DATE,A.DEMAND_ID"},
         {"TSelectClientDemandForm", "SYS_SELECT_CLIENT_DEMAND_TABLE", "SelectClientDemandForm",
-         "SelectClientDemandForm", "SYS_PRINT_CLIENT_DEMAND_TABLE"},
+         "SelectClientDemandForm", "SYS_PRINT_CLIENT_DEMAND_TABLE", {}, {}, "A.DEMAND_DATE,A.DEMAND_ID"},
         {"TClientDemandQueryForm", "SYS_CLIENT_DEMAND_QUERY_TABLE", "ClientDemandQueryForm", "ClientDemandQueryForm",
-         "SYS_PRINT_CLIENT_DEMAND_TABLE"},
+         "SYS_PRINT_CLIENT_DEMAND_TABLE", {}, {}, {}},
     };
     kind.designLayoutTables = {"SYS_CLIENT_DEMAND_TABLE", "SYS_SELECT_CLIENT_DEMAND_TABLE",
                                "SYS_CLIENT_DEMAND_QUERY_TABLE"};

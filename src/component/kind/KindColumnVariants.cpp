@@ -1,0 +1,148 @@
+#include "component/kind/KindColumnVariants.h"
+
+#include "component/kind/KindSql.h"
+#include "framework/FieldDescriptions.h"
+
+namespace {
+
+QString recordNumberColumn(const KindSpec& kind)
+{
+    for (const FixedSlot& f : kind.fixedSlots) {
+        if (f.role == FixedRole::NumberBox)
+            return f.column;
+    }
+    return {};
+}
+
+bool roomOwned(const KindSpec& kind) { return kind.owner.kind == OwnerKind::Room; }
+
+TFieldsData ownerColumn(const QString& name, const QString& caption, int width, bool shown,
+                        const QString& findKind = {})
+{
+    TFieldsData d = DescribedField(name, caption, "C");
+    d.DisplayWidth = width;
+    d.Visible = shown;
+    d.FindKind = findKind;
+    d.Alias = findKind.isEmpty() ? QString() : QStringLiteral("B");
+    return d;
+}
+
+QStringList forcedVisible(const KindSpec& kind)
+{
+    QStringList names;
+    if (const QString number = recordNumberColumn(kind); !number.isEmpty())
+        names << number;
+    if (roomOwned(kind))
+        names << "ROOM_ID" << "CLIENT_NAME";
+    if (kind.hasStatus) {
+        for (const ColumnEntry& e : AuditColumns())
+            names << e.field.FieldName;
+    }
+    return names;
+}
+
+}  // namespace
+
+RoomCaptions ReadRoomCaptions(const QString& databaseName)
+{
+    RoomCaptions captions;
+    const auto read = [&](const char* field, QString& caption) {
+        const QString stored =
+            SelectFirstValue(databaseName, "SELECT FIELD_DISPLAY_NAME FROM SYS_ROOM_FIELD_TABLE WHERE FIELD_NAME = ?",
+                             {QString(field)})
+                .toString()
+                .trimmed();
+        if (!stored.isEmpty())
+            caption = stored;
+    };
+    read("ROOM_ID", captions.roomId);
+    read("CLIENT_NAME", captions.clientName);
+    return captions;
+}
+
+QList<ColumnEntry> OwnerColumns(const KindSpec& kind, const RoomCaptions& captions)
+{
+    QList<ColumnEntry> entries;
+    switch (kind.owner.kind) {
+    case OwnerKind::Room:
+        entries << ColumnEntry{ownerColumn("CLIENT_ROOM_ADD", "物业地址", 20, true)}
+                << ColumnEntry{ownerColumn("ROOM_ADD", "物业位置", 20, false)}
+                << ColumnEntry{ownerColumn("ROOM_ID", captions.roomId, 20, false, "T")}
+                << ColumnEntry{ownerColumn("CLIENT_NAME", captions.clientName, 30, false, "T")};
+        break;
+    case OwnerKind::FirstLevelProject:
+    case OwnerKind::Project:
+        entries << ColumnEntry{ownerColumn("ROOM_TYPE_NAME", "物业项目", 20, true, "T")};
+        break;
+    default:
+        break;
+    }
+    return entries;
+}
+
+ColumnPlan KindColumnPlan(const KindSpec& kind, ColumnVariant variant, const RoomCaptions& captions,
+                          const KindWindow& window)
+{
+    ColumnPlan plan;
+    const bool statistics = variant == ColumnVariant::Statistics;
+    if (kind.hasStatus && !statistics)
+        plan.leading << StatusColumn({kUncheckedStatus, kCheckedStatus});
+    if (variant == ColumnVariant::Module && roomOwned(kind)) {
+        // Found in the find dialog, not shown.
+        TFieldsData place = ownerColumn("ROOM_ADD", "物业位置", 0, false, "T");
+        plan.leading << ColumnEntry{place, false};
+    }
+    plan.owner = OwnerColumns(kind, captions);
+    if (kind.hasStatus && !statistics)
+        plan.trailing << AuditColumns();
+    // Only the module list has a find dialog to search a pair through its date.
+    plan.findCompanions = variant == ColumnVariant::Module;
+    plan.countOnNumber = !statistics;
+    if (variant == ColumnVariant::Module) {
+        plan.firstSortCaption = window.firstSortCaption;
+        plan.firstSortOrder = window.firstSortOrder;
+    }
+    return plan;
+}
+
+QString DuplicateNumberMessage(const KindSpec& kind, const QList<UserFieldDefinition>& rows)
+{
+    const QString number = recordNumberColumn(kind);
+    for (const UserFieldDefinition& row : rows) {
+        if (!number.isEmpty() && row.fieldName == number)
+            return row.displayName + "重复";
+    }
+    return {};
+}
+
+ColumnSet BuildColumns(const KindSpec& kind, const QList<UserFieldDefinition>& rows, ColumnVariant variant,
+                       const RoomCaptions& captions, const KindWindow& window)
+{
+    ColumnPlan plan = KindColumnPlan(kind, variant, captions, window);
+    if (variant != ColumnVariant::Statistics) {
+        ColumnSet set = BuildKindColumns(kind, rows, plan);
+        set.duplicateNumberMessage = DuplicateNumberMessage(kind, rows);
+        if (variant == ColumnVariant::Module) {
+            set.forcedVisible = forcedVisible(kind);
+            for (TFieldsData& d : *set.fields) {
+                if (set.forcedVisible.contains(d.FieldName))
+                    d.Visible = true;
+            }
+        }
+        return set;
+    }
+    // One line per owner: the owner, how many records it has, and the sums of the number rows.
+    QList<UserFieldDefinition> numbers;
+    for (const UserFieldDefinition& row : rows) {
+        const PoolEntry* e = kind.entry(row.fieldName);
+        if (e && (e->role == UserFieldRole::Number || e->role == UserFieldRole::Area))
+            numbers << row;
+    }
+    TFieldsData count = DescribedField(kStatisticsCountField, "次数", "N");
+    count.Footer = "@Sum";
+    plan.leading = plan.owner;
+    plan.leading << ColumnEntry{count};
+    plan.owner.clear();
+    plan.trailing.clear();
+    return BuildKindColumns(kind, numbers, plan);
+}

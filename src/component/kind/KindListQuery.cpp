@@ -1,0 +1,91 @@
+#include "component/kind/KindListQuery.h"
+
+#include "foundation/schema/SchemaCatalogue.h"
+
+#include <stdexcept>
+
+namespace {
+
+QString checkedColumn(const QString& table, const QString& column)
+{
+    if (!IsKnownColumn(table, column))
+        throw std::logic_error(("unknown list column " + table + "." + column).toStdString());
+    return column;
+}
+
+// A date column's day as text on both engines, whatever the engine stores.
+QString dayText(const QString& column, const SqlDialect& dialect)
+{
+    return dialect.substring("CAST(" + column + " AS VARCHAR(19))", "1", "10");
+}
+
+}  // namespace
+
+SqlCondition ProjectCondition(const ProjectScope& scope, const QString& alias, const SqlDialect& dialect)
+{
+    if (scope.level >= 1)
+        return RoomTypeLevelFilter(scope.projectId, scope.level, alias);
+    if (scope.maySeeAll)
+        return {};
+    const QString column = alias.isEmpty() ? QString("ROOM_TYPE_ID") : alias + ".ROOM_TYPE_ID";
+    return {dialect.substring(column, "1", "3") +
+                " IN (SELECT ROOM_TYPE_ID FROM SYS_USER_REGION_RIGHT_TABLE WHERE USE_ID = ?)",
+            {scope.userId}};
+}
+
+KindListStatement BuildKindListStatement(const KindSpec& kind, const KindListRequest& request,
+                                         const SqlDialect& dialect)
+{
+    checkedColumn(kind.recordTable, kind.keyColumns.value(0));
+    const bool joined = !kind.owner.joinedTable.isEmpty() && !kind.owner.column.isEmpty();
+    QStringList selected;
+    if (joined) {
+        for (const QString& column : kind.owner.joinedColumns)
+            selected << "B." + checkedColumn(kind.owner.joinedTable, column);
+    }
+    selected << "A.*";
+    const auto text = [&](const QString& column) { return dialect.ifNull(column, "''"); };
+    for (const PoolEntry& e : kind.pool) {
+        if (e.isPair())
+            selected << dialect.concat({dayText("A." + e.dateColumn, dialect), "' '", text("A." + e.timeColumn)}) +
+                            " AS " + e.column;
+    }
+    if (joined && kind.owner.kind == OwnerKind::Room)
+        selected << dialect.concat({text("B.ROOM_ADD"), text("B.ROOM_ID"), "' '", text("B.CLIENT_NAME")}) +
+                        " AS CLIENT_ROOM_ADD";
+
+    QStringList conditions;
+    if (joined)
+        conditions << "A." + kind.owner.column + " = B." + checkedColumn(kind.owner.joinedTable, kind.owner.column);
+    if (!request.owner.isNull())
+        conditions << "A." + checkedColumn(kind.recordTable, kind.owner.column) + " = ?";
+    if (!request.findCondition.isEmpty())
+        conditions << request.findCondition;
+    // The project lies with the owner when the owner is a room, else with the record.
+    const bool projectOnOwner = joined && IsKnownColumn(kind.owner.joinedTable, "ROOM_TYPE_ID") &&
+                                !IsKnownColumn(kind.recordTable, "ROOM_TYPE_ID");
+    const SqlCondition project = IsKnownColumn(kind.recordTable, "ROOM_TYPE_ID") || projectOnOwner
+                                     ? ProjectCondition(request.scope, projectOnOwner ? "B" : "A", dialect)
+                                     : SqlCondition{};
+    KindListStatement statement;
+    statement.projectFilter = project.text.trimmed();
+    if (!project.isEmpty())
+        conditions << statement.projectFilter;
+    statement.sql = "SELECT " + selected.join(", ") + " FROM " + kind.recordTable + " A";
+    if (joined)
+        statement.sql += ", " + kind.owner.joinedTable + " B";
+    if (!conditions.isEmpty())
+        statement.sql += " WHERE " + conditions.join(" AND ");
+    if (!request.order.isEmpty())
+        statement.sql += " ORDER BY " + request.order;
+    if (!request.owner.isNull())
+        statement.values << request.owner;
+    statement.values << project.values;
+    return statement;
+}
+
+QString NoRecordCondition(const KindSpec& kind)
+{
+    const QString key = kind.keyColumns.value(0);
+    return "A." + key + " ='" + key + "'";
+}

@@ -1,0 +1,42 @@
+#include "component/kind/KindListSetup.h"
+
+#include "foundation/DateHelpers.h"
+#include "foundation/Globals.h"
+#include "framework/FieldDescriptions.h"
+#include "framework/KXQuery.h"
+
+void GiveKindStamps(const KindSpec& kind, TKXQuery& records)
+{
+    GetServerDate();
+    TInsertData key;
+    key.FieldName = key.Caption = kind.generatedKey;
+    key.Kind = "T";
+    key.Length = 12;
+    key.Prefix = kind.keyPrefix;
+    std::vector<TInsertData> entries{key};
+    for (const auto& [stamp, value] : {std::pair{"CREATE_NAME", GCurrentUserName}, {"CREATE_DATE", GServerDate}}) {
+        if (records.fieldIndex(stamp) < 0)
+            continue;
+        TInsertData entry;
+        entry.FieldName = entry.Caption = stamp;
+        entry.Kind = "A";
+        entry.Value = value;
+        entries.push_back(entry);
+    }
+    records.SetInsertData(std::make_shared<std::vector<TInsertData>>(entries));
+    records.SetEditData(std::make_shared<std::vector<TEditData>>(std::vector<TEditData>{
+        {QStringLiteral("EDIT_NAME"), {}, GCurrentUserName}, {QStringLiteral("EDIT_DATE"), {}, GServerDate}}));
+}
+
+void GiveKindChecks(const KindSpec& kind, const ColumnSet& columns, TKXQuery& records)
+{
+    std::vector<TCheckData> checks;
+    if (!columns.duplicateNumberMessage.isEmpty()) {
+        for (const FixedSlot& f : kind.fixedSlots) {
+            if (f.role == FixedRole::NumberBox)
+                checks.push_back(MustNotExistRule(kind.recordTable, {f.column}, columns.duplicateNumberMessage));
+        }
+    }
+    checks.push_back(MustNotExistRule(kind.recordTable, {kind.generatedKey}, kind.messages.duplicateKey));
+    records.SetCheckData(std::make_shared<std::vector<TCheckData>>(checks));
+}

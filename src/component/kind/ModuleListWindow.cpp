@@ -1,0 +1,345 @@
+#include "component/kind/ModuleListWindow.h"
+
+#include "component/FindFormDialog.h"
+#include "component/FindPopup.h"
+#include "component/KX3DLabel.h"
+#include "component/KXNDBGrid.h"
+#include "component/KXTreeView.h"
+#include "component/kind/DesignChange.h"
+#include "component/kind/DesignSeeding.h"
+#include "component/kind/FieldDesigner.h"
+#include "component/kind/KindAudit.h"
+#include "component/kind/KindListSetup.h"
+#include "component/kind/KindRecordStatements.h"
+#include "component/kind/RecordEditor.h"
+#include "component/kind/SortChoice.h"
+#include "foundation/Errors.h"
+#include "foundation/Globals.h"
+#include "foundation/MessageBoxes.h"
+#include "framework/ErrorReport.h"
+#include "framework/KXDataSource.h"
+#include "framework/KXQuery.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template <class T>
+T* named(T* widget, const char* name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+}  // namespace
+
+TModuleListWindow::TModuleListWindow(const KindSpec& kind, ModuleListSpec spec, QWidget* owner)
+    : TKXDForm(owner), Kind(kind), Spec(std::move(spec))
+{
+    setObjectName(Window().formName);
+    setWindowTitle(Spec.caption);
+    if (GMainClientWidth > 10 && GMainClientHeight > 35)
+        setFixedSize(GMainClientWidth - 10, GMainClientHeight - 35);
+    GroupName = Spec.groupName;
+    ProgramName = Spec.programName;
+    button_save->hide();
+    button_cancel->hide();
+    Button_Other->setText("设 置");
+    button_check->setText("审核");
+    button_check->show();
+
+    Query->SetTableName(Kind.recordTable);
+    Query->KEY_FIELD_NAME = Kind.keyColumns.value(0);
+    UpdateSQL1 = KindRecordStatements(Kind);
+
+    FindFormDialog = new TFindFormDialog(this);
+    FindFormDialog->Caption = Spec.findCaption;
+    // Only its being set matters: the dialog then offers its all-data choice.
+    FindFormDialog->TableName = "ARCHIVE_RECORD_TABLE";
+
+    auto* layout = new QHBoxLayout(Panel1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    TreeSide = new QVBoxLayout;
+    KXTreeView = named(new TKXTreeView(Panel1), "KXTreeView");
+    KXTreeView->setMaximumWidth(220);
+    TreeSide->addWidget(KXTreeView, 1);
+    layout->addLayout(TreeSide);
+
+    ListSide = new QVBoxLayout;
+    KX3DLabel1 = named(new TKX3DLabel(Panel1), "KX3DLabel1");
+    KX3DLabel1->SetAlignment(Qt::AlignHCenter);
+    KX3DLabel1->SetCaption("查找条件：");
+    ListSide->addWidget(KX3DLabel1);
+    DBGrid1 = named(new TKXNDBGrid(Panel1), "DBGrid1");
+    DBGrid1->FormName = Window().formName;
+    DBGrid1->LayoutTable = Window().layoutTable;
+    DBGrid1->DatabaseName = kMainDatabaseName;
+    Query->DBNGride = DBGrid1;
+    DBGrid1->SetDataSet(Query);
+    DBGrid1->OnApplyCellAttr = [this](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) {
+        DBGrid1ApplyCellAttr(cell, canvas, state);
+    };
+    DBGrid1->OnMouseDown = [](TKXNDBGrid& grid, QMouseEvent* event) {
+        if (event->button() == Qt::RightButton)
+            grid.RestoreDefaultLayout();
+    };
+    ListSide->addWidget(DBGrid1, 1);
+    PanelShow = named(new QLabel("正在处理数据......", Panel1), "PanelShow");
+    PanelShow->setAlignment(Qt::AlignCenter);
+    PanelShow->hide();
+    ListSide->addWidget(PanelShow);
+    layout->addLayout(ListSide, 1);
+
+    connect(&DesignRegistry::instance(), &DesignRegistry::designChanged, this, [this](const QString& prefix) {
+        if (prefix == Kind.prefix)
+            RunGuarded([this] { FollowDesignChange(); });
+    });
+}
+
+const KindWindow& TModuleListWindow::Window() const
+{
+    static const KindWindow none;
+    return Spec.window < Kind.windows.size() ? Kind.windows.at(Spec.window) : none;
+}
+
+void TModuleListWindow::FormCreate()
+{
+    TKXDForm::FormCreate();
+    Loading = true;
+    // The window still opens when the defaults cannot be written: it lists what is stored.
+    try {
+        EnsureDefaultDesign(Kind);
+    } catch (...) {
+        ReportException(this, std::current_exception());
+    }
+    FindFormDialog->ColorOnFocus = GFocusColor;
+    FindFormDialog->ColorNotOnFocus = GEditColor;
+    FindFormDialog->Color = GEditColor;
+    FindFormDialog->SqlType = GSqlType;
+
+    KXTreeView->DataBaseName = kMainDatabaseName;
+    KXTreeView->RootId = kTreeRootId;
+    KXTreeView->RootName = Spec.treeRootName;
+    // The root shows an expand button before its nodes are read.
+    KXTreeView->SetNodeQuery(TKXTreeView::ProbeSlot, {}, {}, "A");
+    KXTreeView->OnExpanding = [this](QTreeWidgetItem* node) { RunGuarded([this, node] { KXTreeViewExpanding(node); }); };
+    KXTreeView->OnChange = [this](QTreeWidgetItem* node) { RunGuarded([this, node] { KXTreeViewChange(node); }); };
+    KXTreeView->HookEvents();
+    ProjectId = kTreeRootId;
+    ProjectName = Spec.treeRootName;
+}
+
+void TModuleListWindow::FormShow()
+{
+    TKXDForm::FormShow();
+    ShowList();
+}
+
+void TModuleListWindow::ShowList()
+{
+    Button_Other->setVisible(GIsSystemUser);
+    RebuildColumns();
+    KXTreeView->CreateRootNode();
+    KXTreeView->setCurrentItem(KXTreeView->RootNode());
+    if (Spec.findAtFirstShow && !RunFind()) {
+        // The list opens empty and stays so until a find is made.
+        KX3DLabel1->SetCaption(Spec.cancelledFindCaption);
+        FindCondition = NoRecordCondition(Kind);
+        // Nothing to order: the order is asked with the first find that lists.
+        SortOrder = Window().defaultOrder;
+    }
+    LastProjectId.clear();
+    RefreshList();
+}
+
+bool TModuleListWindow::MaySeeAll() const { return MaySeeAllProjects(Rights.Currency); }
+
+void TModuleListWindow::KXTreeViewExpanding(QTreeWidgetItem* node)
+{
+    SetCodedTreeQueries(*KXTreeView, node, Spec.tree, MaySeeAll());
+}
+
+void TModuleListWindow::KXTreeViewChange(QTreeWidgetItem* node)
+{
+    if (!node) {
+        Query->CloseData();
+        ProjectId = kTreeRootId;
+        ProjectName = Spec.treeRootName;
+        return;
+    }
+    ProjectFilter.clear();
+    ProjectId = KXTreeView->GetNodeId(node);
+    ProjectName = KXTreeView->GetNodeName(node);
+    if (!Loading)
+        RefreshList();
+}
+
+ColumnSet TModuleListWindow::BuildListColumns(const QList<UserFieldDefinition>& rows)
+{
+    return BuildColumns(Kind, rows, ColumnVariant::Module, ReadRoomCaptions(), Window());
+}
+
+void TModuleListWindow::RebuildColumns()
+{
+    Definitions = ReadUserFieldDefinitions(Kind);
+    Query->CloseData();
+    Columns = BuildListColumns(Definitions);
+    Query->SetFieldsData(Columns.fields);
+    DBGrid1->SetFieldsData(Columns.fields);
+    FindFormDialog->SetFieldsData(Columns.fields);
+    FindFormDialog->PopupWindow = TextFieldPopup(Kind.prefix, Columns.fields);
+    // The record number and the key may be stored once only.
+    GiveKindChecks(Kind, Columns, *Query);
+}
+
+KindListStatement TModuleListWindow::BuildListStatement(const KindListRequest& request)
+{
+    return BuildKindListStatement(Kind, request, SqlDialect::of(kMainDatabaseName));
+}
+
+void TModuleListWindow::RefreshList()
+{
+    Loading = false;
+    if (Query->isEditing())
+        return;
+    if (Query->GetActive() && LastProjectId == ProjectId)
+        return;
+    if (SortOrder.isEmpty())
+        SortOrder = ChooseListOrder(Columns);
+    if (SortOrder.isEmpty())
+        SortOrder = Window().defaultOrder;
+    QTreeWidgetItem* node = KXTreeView->currentItem();
+    const int level = node ? TKXTreeView::Level(node) : 0;
+    const KindListStatement statement =
+        BuildListStatement({FindCondition, {ProjectId, level, MaySeeAll(), GCurrentUserId}, SortOrder, {}});
+    LastProjectId = ProjectId;
+    ProjectFilter = statement.projectFilter;
+    Query->CloseData();
+    Query->setSql(statement.sql);
+    Query->setPositionalParams(statement.values);
+    Query->OpenData();
+}
+
+bool TModuleListWindow::RunFind()
+{
+    if (!FindFormDialog->Execute())
+        return false;
+    if (FindFormDialog->GetAllData())
+        FindCondition.clear();
+    else
+        FindCondition = "(" + FindFormDialog->GetConditions().join("") + ")";
+    QString readable;
+    FindFormDialog->GetConditionText(readable);
+    KX3DLabel1->SetCaption("查找条件：" + readable);
+    return true;
+}
+
+void TModuleListWindow::button_findClick()
+{
+    if (Query->isEditing() || !RunFind())
+        return;
+    // A new find reads the list again and asks for its order again.
+    LastProjectId.clear();
+    SortOrder.clear();
+    RefreshList();
+}
+
+void TModuleListWindow::OpenEditor(bool add)
+{
+    if (Query->isEditing() || !Query->GetActive())
+        return;
+    if (!add && Query->isEmpty()) {
+        ShowInfoBox(Kind.messages.emptyListEdit);
+        return;
+    }
+    GiveKindStamps(Kind, *Query);
+    TRecordEditor editor(Kind);
+    editor.SourceQuery = Query;
+    editor.Rights = Rights;
+    editor.FieldQuery = Definitions;
+    editor.AddOnShow = add;
+    ForceFocus(&editor);
+    editor.ShowModal();
+}
+
+void TModuleListWindow::button_addClick()
+{
+    RequireAddRight();
+    OpenEditor(true);
+}
+
+void TModuleListWindow::button_editClick()
+{
+    RequireAddRight();
+    OpenEditor(false);
+}
+
+void TModuleListWindow::button_deleteClick()
+{
+    RequireAddRight();
+    RequireEditQueryOpen();
+    DeleteCurrentRecord(Kind, *Query);
+}
+
+void TModuleListWindow::AuditCurrent() { AuditCurrentRecord(Kind, *Query, {kUncheckedStatus, kCheckedStatus}); }
+
+void TModuleListWindow::button_checkClick()
+{
+    if (!Rights.Verify)
+        throw EAbort();
+    TKXDForm::button_checkClick();
+    AuditCurrent();
+}
+
+void TModuleListWindow::Button_OtherClick()
+{
+    if (Query->isEditing())
+        return;
+    if (RunFieldDesigner(Kind, this))
+        ApplyDesignChange(Kind);
+}
+
+void TModuleListWindow::FollowDesignChange()
+{
+    PanelShow->show();
+    PanelShow->raise();
+    // The stored layouts are gone; the grid neither applies nor saves the one it holds.
+    DBGrid1->markLayoutNotLoaded();
+    DBGrid1->NoSaveLayout = true;
+    try {
+        RebuildColumns();
+        LastProjectId.clear();
+        RefreshList();
+    } catch (...) {
+        PanelShow->hide();
+        throw;
+    }
+    PanelShow->hide();
+}
+
+std::optional<QColor> TModuleListWindow::RowColour(const QString& status) const
+{
+    if (Kind.hasStatus && status == kUncheckedStatus)
+        return kUncheckedRowColour;
+    return std::nullopt;
+}
+
+void TModuleListWindow::DBGrid1ApplyCellAttr(const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) const
+{
+    const int column = Query->fieldIndex("STATUS");
+    if (column < 0 || cell.row < 0)
+        return;
+    const std::optional<QColor> colour = RowColour(Query->cellValue(cell.row, column).toString());
+    if (!colour)
+        return;
+    if (state & QStyle::State_Selected) {
+        canvas.fontColor = *colour;
+        return;
+    }
+    canvas.brushColor = *colour;
+    canvas.fontColor = QPalette().color(QPalette::WindowText);
+}

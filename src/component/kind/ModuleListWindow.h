@@ -1,0 +1,107 @@
+#pragma once
+// The module list window of a kind: a project tree on the left and, on the right, the kind's
+// records of the chosen project and every project below it that match the find condition, with
+// columns that follow the office's design. The find dialog is shown at the first showing (a
+// cancelled find lists nothing), the sort is asked once per find, and choosing the node already
+// listed reads nothing again. Records are added and changed in the kind's editor, audited and
+// deleted on their shown status; a system user redesigns the fields, after which every open list
+// of the kind follows the new design. A kind's window gives its description and overrides the
+// hooks where it differs.
+
+#include "component/GridCellAttr.h"
+#include "component/CodedTreeQueries.h"
+#include "component/kind/KindColumnVariants.h"
+#include "component/kind/KindListQuery.h"
+#include "framework/KXDForm.h"
+
+#include <QColor>
+#include <optional>
+
+class QLabel;
+class QTreeWidgetItem;
+class QVBoxLayout;
+class TFindFormDialog;
+class TKX3DLabel;
+class TKXNDBGrid;
+class TKXTreeView;
+
+struct ModuleListSpec {
+    // The list's entry in the kind's windows: layout table, form name, sorts.
+    int window = 0;
+    QString caption;
+    QString findCaption;
+    QString groupName;
+    QString programName;
+    CodedTreeTable tree = kProjectTree;
+    QString treeRootName = "物业项目";
+    bool findAtFirstShow = true;
+    // The label over the empty list of a cancelled first find.
+    QString cancelledFindCaption = "查找条件：不显示资料";
+};
+
+// The colour of a record still to be audited.
+inline const QColor kUncheckedRowColour(255, 210, 255);
+
+class TModuleListWindow : public TKXDForm {
+    Q_OBJECT
+public:
+    TModuleListWindow(const KindSpec& kind, ModuleListSpec spec, QWidget* owner = nullptr);
+
+    const KindSpec& Kind;
+    const ModuleListSpec Spec;
+
+    TKXNDBGrid* DBGrid1;
+    TKXTreeView* KXTreeView;
+    TFindFormDialog* FindFormDialog;
+    TKX3DLabel* KX3DLabel1;
+    QLabel* PanelShow;  // "正在处理数据......" while the columns are rebuilt
+    QVBoxLayout* TreeSide;  // under the tree: a kind's own panels
+    QVBoxLayout* ListSide;  // under the grid: a kind's own panels
+
+    // State of the list.
+    QString FindCondition;
+    QString ProjectId;
+    QString ProjectName;
+    QString LastProjectId;
+    QString ProjectFilter;
+    // The chosen ORDER BY list; empty until asked, asked again after each find.
+    QString SortOrder;
+    bool Loading = true;
+    QList<UserFieldDefinition> Definitions;
+    ColumnSet Columns;
+
+    void FormCreate() override;
+    void FormShow() override;
+    void button_findClick() override;
+    void button_addClick() override;
+    void button_editClick() override;
+    void button_deleteClick() override;
+    void button_checkClick() override;
+    // "设 置": the field designer, after which every list of the kind follows the new design.
+    void Button_OtherClick() override;
+
+    // Reads the design again and rebuilds the columns, drops the grid's layout and lists anew.
+    void FollowDesignChange();
+    // Lists the records unless the chosen node is listed already.
+    void RefreshList();
+    void RebuildColumns();
+    bool MaySeeAll() const;
+    const KindWindow& Window() const;
+
+protected:
+    // Hooks of the kind's own window.
+    virtual ColumnSet BuildListColumns(const QList<UserFieldDefinition>& rows);
+    virtual KindListStatement BuildListStatement(const KindListRequest& request);
+    virtual void OpenEditor(bool add);
+    virtual void AuditCurrent();
+    virtual std::optional<QColor> RowColour(const QString& status) const;
+    // Runs the find dialog; false when it was cancelled. On OK sets FindCondition and the label.
+    bool RunFind();
+    // The showing after the base's: columns, tree, the first find and the list.
+    void ShowList();
+
+private:
+    void KXTreeViewExpanding(QTreeWidgetItem* node);
+    void KXTreeViewChange(QTreeWidgetItem* node);
+    void DBGrid1ApplyCellAttr(const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) const;
+};

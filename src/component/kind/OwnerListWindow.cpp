@@ -1,0 +1,208 @@
+#include "component/kind/OwnerListWindow.h"
+
+#include "component/KX3DLabel.h"
+#include "component/KXNDBGrid.h"
+#include "component/kind/DesignSeeding.h"
+#include "component/kind/KindAudit.h"
+#include "component/kind/KindListSetup.h"
+#include "component/kind/KindRecordStatements.h"
+#include "component/kind/RecordEditor.h"
+#include "component/kind/SortChoice.h"
+#include "foundation/Errors.h"
+#include "foundation/Globals.h"
+#include "foundation/MessageBoxes.h"
+#include "framework/ErrorReport.h"
+#include "framework/KXDataSource.h"
+#include "framework/KXQuery.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+enum OwnerMove { First, Prior, Next, Last };
+
+QString roomHeading(TDataSet& rooms)
+{
+    const auto text = [&](const char* column) {
+        return rooms.fieldIndex(column) >= 0 ? rooms.fieldByName(column).asString() : QString();
+    };
+    return text("ROOM_ADD") + text("ROOM_ID");
+}
+
+}  // namespace
+
+TOwnerListWindow::TOwnerListWindow(const KindSpec& kind, int window, QWidget* owner)
+    : TKXBasePopForm(owner), Kind(kind), WindowIndex(window), OwnerHeading(roomHeading)
+{
+    setObjectName(Window().formName);
+    setWindowTitle(Kind.title + "录入编辑窗口");
+    resize(900, 520);
+    Query->SetTableName(Kind.recordTable);
+    Query->KEY_FIELD_NAME = Kind.keyColumns.value(0);
+    UpdateSQL1 = KindRecordStatements(Kind);
+
+    auto* layout = new QVBoxLayout(ClientArea);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Label24 = new TKX3DLabel(ClientArea);
+    Label24->setObjectName("Label24");
+    Label24->SetAlignment(Qt::AlignHCenter);
+    layout->addWidget(Label24);
+    DBGrid = new TKXNDBGrid(ClientArea);
+    DBGrid->setObjectName("DBGrid");
+    DBGrid->FormName = Window().formName;
+    DBGrid->LayoutTable = Window().layoutTable;
+    DBGrid->DatabaseName = kMainDatabaseName;
+    Query->DBNGride = DBGrid;
+    DBGrid->SetDataSet(Query);
+    layout->addWidget(DBGrid, 1);
+
+    // Adding, changing and auditing go through the editor and the status dialog, not in place.
+    button_save->hide();
+    button_cancel->hide();
+    button_find->hide();
+    button_Ok->hide();
+    Button_Check = AddButton("Button_Check", "审核", 0, [this] { Button_CheckClick(); });
+    button1_first = AddButton("button1_first", "首条", 0, [this] { StepOwner(First); });
+    button1_prior = AddButton("button1_prior", "前条", 0, [this] { StepOwner(Prior); });
+    button1_next = AddButton("button1_next", "下条", 0, [this] { StepOwner(Next); });
+    button1_last = AddButton("button1_last", "末条", 0, [this] { StepOwner(Last); });
+}
+
+const KindWindow& TOwnerListWindow::Window() const
+{
+    static const KindWindow none;
+    return WindowIndex < Kind.windows.size() ? Kind.windows.at(WindowIndex) : none;
+}
+
+QString TOwnerListWindow::OwnerKey() const
+{
+    if (!OwnerDataSet || !OwnerDataSet->isActive() || OwnerDataSet->isEmpty())
+        return {};
+    return OwnerDataSet->fieldByName(Kind.owner.column).asString();
+}
+
+void TOwnerListWindow::FormCreate()
+{
+    TKXBasePopForm::FormCreate();
+    // The window still opens when the defaults cannot be written: it lists what is stored.
+    try {
+        EnsureDefaultDesign(Kind);
+    } catch (...) {
+        ReportException(this, std::current_exception());
+    }
+}
+
+void TOwnerListWindow::FormShow()
+{
+    TKXBasePopForm::FormShow();
+    Button_Check->setEnabled(Rights.Verify);
+    Definitions = ReadUserFieldDefinitions(Kind);
+    Columns = BuildColumns(Kind, Definitions, ColumnVariant::OwnerList, ReadRoomCaptions());
+    Query->SetFieldsData(Columns.fields);
+    DBGrid->SetFieldsData(Columns.fields);
+    GiveKindChecks(Kind, Columns, *Query);
+    ShowOwner();
+    OpenOwnerRecords();
+}
+
+void TOwnerListWindow::ShowOwner()
+{
+    Label24->SetCaption(OwnerDataSet && OwnerDataSet->isActive() && !OwnerDataSet->isEmpty() ? OwnerHeading(*OwnerDataSet)
+                                                                                            : QString());
+}
+
+void TOwnerListWindow::OpenOwnerRecords()
+{
+    // Asked once for the window's life, also when the owner changes.
+    if (SortOrder.isEmpty()) {
+        SortOrder = ChooseListOrder(Columns);
+        if (SortOrder.isEmpty())
+            SortOrder = Window().defaultOrder;
+    }
+    KindListRequest request;
+    request.scope.maySeeAll = true;
+    request.order = SortOrder;
+    // A window without an owner lists nothing rather than every owner's records.
+    const QString key = OwnerKey();
+    request.owner = key;
+    if (key.isEmpty())
+        request.findCondition = NoRecordCondition(Kind);
+    const KindListStatement statement = BuildKindListStatement(Kind, request, SqlDialect::of(kMainDatabaseName));
+    Query->CloseData();
+    Query->setSql(statement.sql);
+    Query->setPositionalParams(statement.values);
+    Query->OpenData();
+}
+
+void TOwnerListWindow::StepOwner(int move)
+{
+    if (!OwnerDataSet || !OwnerDataSet->isActive() || OwnerDataSet->isEmpty() || Query->isEditing())
+        return;
+    switch (move) {
+    case First:
+        OwnerDataSet->first();
+        break;
+    case Prior:
+        OwnerDataSet->prior();
+        break;
+    case Next:
+        OwnerDataSet->next();
+        break;
+    default:
+        OwnerDataSet->last();
+        break;
+    }
+    ShowOwner();
+    OpenOwnerRecords();
+    if (move == Prior && OwnerDataSet->bof())
+        ShowInfoBox("已到第一个纪录");
+    else if (move == Next && OwnerDataSet->eof())
+        ShowInfoBox("已到最后一个纪录");
+}
+
+void TOwnerListWindow::OpenEditor(bool add)
+{
+    RequireAddRight();
+    if (Query->isEditing() || !Query->GetActive())
+        return;
+    if (!add && Query->isEmpty()) {
+        ShowInfoBox(Kind.messages.emptyListEdit);
+        return;
+    }
+    if (add && OwnerKey().isEmpty()) {
+        ShowInfoBox(Kind.owner.missingMessage);
+        return;
+    }
+    GiveKindStamps(Kind, *Query);
+
+    TRecordEditor editor(Kind);
+    editor.SourceQuery = Query;
+    editor.Rights = Rights;
+    editor.FieldQuery = Definitions;
+    editor.AddOnShow = add;
+    // Records added here belong to the shown owner; its joined columns fill the new row's view.
+    editor.PresetOwner << std::pair<QString, QVariant>{Kind.owner.column, OwnerKey()};
+    for (const QString& column : Kind.owner.joinedColumns) {
+        if (OwnerDataSet->fieldIndex(column) >= 0)
+            editor.PresetOwner << std::pair<QString, QVariant>{column, OwnerDataSet->fieldByName(column).asString()};
+    }
+    ForceFocus(&editor);
+    editor.ShowModal();
+}
+
+void TOwnerListWindow::Button_addClick() { OpenEditor(true); }
+void TOwnerListWindow::button_editClick() { OpenEditor(false); }
+
+void TOwnerListWindow::button_deleteClick()
+{
+    RequireAddRight();
+    DeleteCurrentRecord(Kind, *Query);
+}
+
+void TOwnerListWindow::Button_CheckClick()
+{
+    if (!Rights.Verify)
+        throw EAbort();
+    AuditCurrentRecord(Kind, *Query, {kUncheckedStatus, kCheckedStatus});
+}
