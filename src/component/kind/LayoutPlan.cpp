@@ -3,6 +3,7 @@
 #include "component/kind/UserFieldFinish.h"
 #include "component/kind/UserFieldGeometry.h"
 #include "foundation/Money.h"
+#include "foundation/schema/SchemaCatalogue.h"
 
 #include <cmath>
 #include <optional>
@@ -189,6 +190,11 @@ private:
                      : part == UserFieldControlPart::Number ? etFloat
                                                             : etString;
         c.readOnly = m_mode != LayoutMode::Editor;
+        // Limits follow the record's columns, not the width a definition row claims.
+        const bool typed = part != UserFieldControlPart::Date && part != UserFieldControlPart::Number;
+        c.maxBytes = part == UserFieldControlPart::Time ? ColumnWidth(m_kind.recordTable, e.timeColumn)
+                     : typed                            ? e.sqlBytes
+                                                        : 0;
         return c;
     }
 

@@ -34,6 +34,8 @@ struct UserFieldControlPlan {
     UserFieldControlClass controlClass = UserFieldControlClass::DBEdit;
     TEditTypes editType = etString;
     bool readOnly = false;
+    // The GBK bytes its column holds, which is all it takes; 0 for no limit (dates, numbers).
+    int maxBytes = 0;
     // Bound to the data source's field `column`.
     bool bound = false;
     bool tabStop = false;

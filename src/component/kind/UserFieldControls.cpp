@@ -3,7 +3,11 @@
 #include "component/KXDBComboEdit.h"
 #include "component/KXDBEdit.h"
 
+#include "foundation/TextHelpers.h"
+
 #include <QLabel>
+#include <QLineEdit>
+#include <QValidator>
 #include <QToolButton>
 #include <algorithm>
 
@@ -17,6 +21,30 @@ QWidget* UserFieldWidgets::control(const QString& objectName) const
 }
 
 namespace {
+
+// Refuses what would make the text longer than its column's GBK bytes, typed or pasted alike.
+class GbkLengthValidator : public QValidator {
+public:
+    GbkLengthValidator(int bytes, QObject* parent) : QValidator(parent), m_bytes(bytes) {}
+    State validate(QString& input, int&) const override
+    {
+        return GbkByteLength(input) > m_bytes ? Invalid : Acceptable;
+    }
+
+private:
+    int m_bytes;
+};
+
+void limitBytes(QLineEdit* edit, const UserFieldControlPlan& plan)
+{
+    // Numbers and dates keep their own validators.
+    if (plan.maxBytes <= 0 || plan.editType != etString)
+        return;
+    const QValidator* old = edit->validator();
+    edit->setValidator(new GbkLengthValidator(plan.maxBytes, edit));
+    if (old && old->parent() == edit)
+        delete old;
+}
 
 QWidget* makeControl(const UserFieldControlPlan& plan, QWidget* parent)
 {
@@ -59,6 +87,7 @@ void applyEdit(Edit* edit, const UserFieldControlPlan& plan, TDataSource* source
         edit->SetDataSource(nullptr);
     }
     edit->SetReadOnly(plan.readOnly);
+    limitBytes(edit, plan);
 }
 
 void applyControl(LayoutMode mode, const UserFieldControlPlan& plan, QWidget* w, TDataSource* source)

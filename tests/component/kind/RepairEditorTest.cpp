@@ -140,6 +140,29 @@ TEST_P(RepairEditorTest, AChangeOverAStatusAuditedMeanwhileIsRefused)
     query->CancelRecord();
 }
 
+TEST_P(RepairEditorTest, TypedTextsStopAtTheGbkBytesOfTheirColumns)
+{
+    const struct {
+        const char* control;
+        QString typed;
+        int kept;  // characters
+    } cases[] = {{"KXDBEdit41", QString(25, '7'), 20},
+                 {"KXDBComboEdit_DEMAND_TEXT_FIELD1", QString(30, QChar(0x4E2D)), 25},
+                 {"KXDBComboEdit_DEMAND_TEXT_FIELD11", QString(90, QChar(0x4E2D)), 80},
+                 {"KXDBEdit_DEMAND_TEXT_NOTE", QString(170, 'n'), 160},
+                 {"KXDBEdit_DEMAND_TIME", "09:30:00:0000", 10}};
+    TRecordEditor& form = open(RepairKind());
+    Click(form, "Button_add");
+    for (const auto& c : cases) {
+        type(c.control, c.typed);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(form.FieldControl(c.control))->text().size(), c.kept) << c.control;
+    }
+    // Numbers keep their own filter.
+    type("KXDBEdit_DEMAND_NUMBER_FIELD1", "12.5");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(form.FieldControl("KXDBEdit_DEMAND_NUMBER_FIELD1"))->text(), "12.5");
+    query->CancelRecord();
+}
+
 TENEMO_ON_EVERY_ENGINE(RepairEditorTest);
 
 }  // namespace
