@@ -1,5 +1,8 @@
 #include "rooms/RoomKind.h"
 
+#include "component/kind/DesignSeeding.h"
+#include "component/kind/KindSql.h"
+#include "foundation/Dialect.h"
 #include "rooms/RoomAttachmentKinds.h"
 
 namespace {
@@ -94,6 +97,25 @@ const KindSpec& RoomKind()
 const QList<UserFieldDefinition>& RoomFieldSetRows(RoomFieldSet set)
 {
     return set == RoomFieldSet::General ? generalRows() : rentalRows();
+}
+
+void WriteFirstRunRoomFieldSet(RoomFieldSet set, const QString& databaseName)
+{
+    static const char* const layouts[] = {
+        "SYS_CHARGE_ITEM_DBGRID_TABLE",      "SYS_CLIENT_OUGHT_TABLE",
+        "SYS_CLIENT_PAY_DETAIL_TABLE",       "SYS_CLIENT_PAY_TABLE",
+        "SYS_EMPLOYEE_DBGRID_TABLE",         "SYS_ROOM_CHARGE_ITEM_TABLE",
+        "SYS_ROOM_DBGRID_TABLE",             "SYS_SELECT_CHARGE_ITEM_FILE_TABLE",
+        "SYS_SELECT_CHARGE_ITEM_NAME_TABLE", "SYS_SELECT_CHARGE_ITEM_PICTURE_TABLE",
+        "SYS_SELECT_EMPLOYEE_FILE_TABLE",    "SYS_SELECT_EMPLOYEE_PICTURE_TABLE",
+        "SYS_SELECT_ROOM_CHARGE_ITEM_TABLE", "SYS_SELECT_ROOM_FILE_TABLE",
+        "SYS_SELECT_ROOM_PICTURE_TABLE",     "SYS_SHOW_CLIENT_PAY_TABLE",
+        "SYS_SUM_CLIENT_PAY_BILL_TABLE"};
+    SqlTransaction transaction(databaseName);
+    for (const char* table : layouts)
+        ExecBound(databaseName, "DELETE FROM " + CheckedTable(table, "USE_ID"));
+    WriteDesignIfEmpty(RoomKind(), RoomFieldSetRows(set), databaseName);
+    transaction.commit();
 }
 
 LayoutPlan LayOutRoomFields(LayoutMode mode, const QString& databaseName)

@@ -14,5 +14,10 @@ const KindSpec& RoomKind();
 enum class RoomFieldSet { General = 1, Rental = 2 };
 const QList<UserFieldDefinition>& RoomFieldSetRows(RoomFieldSet set);
 
+// The first run's step: every user's stored layouts of the grids the set governs are emptied and
+// the set is written into an empty room field table, all in one transaction; a failure leaves
+// both as they were and throws.
+void WriteFirstRunRoomFieldSet(RoomFieldSet set, const QString& databaseName = kMainDatabaseName);
+
 // Reads the room field definitions and lays them out for the window.
 LayoutPlan LayOutRoomFields(LayoutMode mode, const QString& databaseName = kMainDatabaseName);

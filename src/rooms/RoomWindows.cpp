@@ -2,7 +2,6 @@
 
 #include "rooms/EditRoomStatusForm.h"
 #include "rooms/RoomForm.h"
-#include "component/kind/DesignSeeding.h"
 #include "rooms/RoomKind.h"
 #include "shell/EnrolForm.h"
 #include "shell/ModuleTable.h"
@@ -12,6 +11,6 @@ void InstallRoomWindows()
     RegisterModuleWindow(kEditRoomStatusFormKey, [](QWidget* owner) { return new TEditRoomStatusForm(owner); });
     RegisterModuleWindow(kRoomFormKey, [](QWidget* owner) { return new TRoomForm(owner); });
     TEnrolForm::RoomFieldSetWriter() = [](int set) {
-        WriteDesignIfEmpty(RoomKind(), RoomFieldSetRows(set == 1 ? RoomFieldSet::General : RoomFieldSet::Rental));
+        WriteFirstRunRoomFieldSet(set == 1 ? RoomFieldSet::General : RoomFieldSet::Rental);
     };
 }

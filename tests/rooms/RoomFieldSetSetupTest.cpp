@@ -92,6 +92,41 @@ TEST_P(RoomFieldSetSetupTest, AFailedWriteIsReportedAndLeavesNoPartOfTheSet)
     EXPECT_EQ(boxes->boxes[0].text, "数据库操作错误");
 }
 
+TEST_P(RoomFieldSetSetupTest, TheChosenSetEmptiesTheLayoutsInTheSameTransaction)
+{
+    const auto layout = [this](const char* table) {
+        exec(QString("INSERT INTO %1 (USE_ID, FORM_NAME, DBGRID_NAME, FIELD_NAME) VALUES ('U1', 'F', 'DBGrid1', "
+                     "'ROOM_ID')")
+                 .arg(table));
+    };
+    const auto count = [](const char* table) {
+        return SelectFirstNumber(kMainDatabaseName, QString("SELECT COUNT(*) FROM %1").arg(table)).toInt();
+    };
+    const char* tables[] = {"SYS_ROOM_DBGRID_TABLE", "SYS_CHARGE_ITEM_DBGRID_TABLE", "SYS_SUM_CLIENT_PAY_BILL_TABLE"};
+    for (const char* table : tables)
+        layout(table);
+    // A failed set write keeps the layouts too.
+    refuseInserts("SYS_ROOM_FIELD_TABLE", "NEW.FIELD_NAME = 'ROOM_TEXT_NOTE'");
+    choose(2);
+    for (const char* table : tables)
+        EXPECT_EQ(count(table), 1) << table;
+    EXPECT_TRUE(stored().isEmpty());
+}
+
+TEST_P(RoomFieldSetSetupTest, TheLayoutsAreEmptiedAlsoOverAStoredDesign)
+{
+    exec("INSERT INTO SYS_ROOM_FIELD_TABLE (FIELD_NAME, FIELD_DISPLAY_NAME, FIELD_FIND_TYPE, FIELD_ORDER) "
+         "VALUES ('ROOM_TEXT_FIELD7', '车位', 'T', 9)");
+    for (const char* table : {"SYS_ROOM_DBGRID_TABLE", "SYS_SELECT_ROOM_FILE_TABLE"})
+        exec(QString("INSERT INTO %1 (USE_ID, FORM_NAME, DBGRID_NAME, FIELD_NAME) VALUES ('U1', 'F', 'DBGrid1', "
+                     "'ROOM_ID')")
+                 .arg(table));
+    choose(1);
+    EXPECT_FALSE(SelectRowExists(kMainDatabaseName, "SELECT USE_ID FROM SYS_ROOM_DBGRID_TABLE"));
+    EXPECT_FALSE(SelectRowExists(kMainDatabaseName, "SELECT USE_ID FROM SYS_SELECT_ROOM_FILE_TABLE"));
+    EXPECT_EQ(stored(), QStringList{"9 ROOM_TEXT_FIELD7 车位 T"});
+}
+
 TENEMO_ON_EVERY_ENGINE(RoomFieldSetSetupTest);
 
 }  // namespace
