@@ -1,7 +1,9 @@
 #include "component/kind/KindListSetup.h"
 
+#include "component/kind/RecordEditor.h"
 #include "foundation/DateHelpers.h"
-#include "foundation/Globals.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/SessionUser.h"
 #include "framework/FieldDescriptions.h"
 #include "framework/KXQuery.h"
 
@@ -39,4 +41,19 @@ void GiveKindChecks(const KindSpec& kind, const ColumnSet& columns, TKXQuery& re
     }
     checks.push_back(MustNotExistRule(kind.recordTable, {kind.generatedKey}, kind.messages.duplicateKey));
     records.SetCheckData(std::make_shared<std::vector<TCheckData>>(checks));
+}
+
+void RunKindEditor(const KindSpec& kind, TKXQuery& records, const TRightsRecord& rights,
+                   const QList<UserFieldDefinition>& definitions, bool add,
+                   const QList<std::pair<QString, QVariant>>& owner)
+{
+    GiveKindStamps(kind, records);
+    TRecordEditor editor(kind);
+    editor.SourceQuery = &records;
+    editor.Rights = rights;
+    editor.FieldQuery = definitions;
+    editor.AddOnShow = add;
+    editor.PresetOwner = owner;
+    ForceFocus(&editor);
+    editor.ShowModal();
 }

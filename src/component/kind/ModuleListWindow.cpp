@@ -11,10 +11,11 @@
 #include "component/kind/KindAudit.h"
 #include "component/kind/KindListSetup.h"
 #include "component/kind/KindRecordStatements.h"
-#include "component/kind/RecordEditor.h"
 #include "component/kind/SortChoice.h"
 #include "foundation/Errors.h"
-#include "foundation/Globals.h"
+#include "foundation/SessionAppearance.h"
+#include "foundation/SessionUser.h"
+#include "foundation/SessionWorkstation.h"
 #include "foundation/MessageBoxes.h"
 #include "framework/ErrorReport.h"
 #include "framework/KXDataSource.h"
@@ -256,14 +257,7 @@ void TModuleListWindow::OpenEditor(bool add)
         ShowInfoBox(Kind.messages.emptyListEdit);
         return;
     }
-    GiveKindStamps(Kind, *Query);
-    TRecordEditor editor(Kind);
-    editor.SourceQuery = Query;
-    editor.Rights = Rights;
-    editor.FieldQuery = Definitions;
-    editor.AddOnShow = add;
-    ForceFocus(&editor);
-    editor.ShowModal();
+    RunKindEditor(Kind, *Query, Rights, Definitions, add);
 }
 
 void TModuleListWindow::button_addClick()

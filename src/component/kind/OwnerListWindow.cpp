@@ -6,21 +6,18 @@
 #include "component/kind/KindAudit.h"
 #include "component/kind/KindListSetup.h"
 #include "component/kind/KindRecordStatements.h"
-#include "component/kind/RecordEditor.h"
 #include "component/kind/SortChoice.h"
 #include "foundation/Errors.h"
-#include "foundation/Globals.h"
 #include "foundation/MessageBoxes.h"
 #include "framework/ErrorReport.h"
 #include "framework/KXDataSource.h"
+#include "framework/KXNavigation.h"
 #include "framework/KXQuery.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-
-enum OwnerMove { First, Prior, Next, Last };
 
 QString roomHeading(TDataSet& rooms)
 {
@@ -63,10 +60,10 @@ TOwnerListWindow::TOwnerListWindow(const KindSpec& kind, int window, QWidget* ow
     button_find->hide();
     button_Ok->hide();
     Button_Check = AddButton("Button_Check", "审核", 0, [this] { Button_CheckClick(); });
-    button1_first = AddButton("button1_first", "首条", 0, [this] { StepOwner(First); });
-    button1_prior = AddButton("button1_prior", "前条", 0, [this] { StepOwner(Prior); });
-    button1_next = AddButton("button1_next", "下条", 0, [this] { StepOwner(Next); });
-    button1_last = AddButton("button1_last", "末条", 0, [this] { StepOwner(Last); });
+    button1_first = AddButton("button1_first", "首条", 0, [this] { StepOwner(TNavMove::First); });
+    button1_prior = AddButton("button1_prior", "前条", 0, [this] { StepOwner(TNavMove::Prior); });
+    button1_next = AddButton("button1_next", "下条", 0, [this] { StepOwner(TNavMove::Next); });
+    button1_last = AddButton("button1_last", "末条", 0, [this] { StepOwner(TNavMove::Last); });
 }
 
 const KindWindow& TOwnerListWindow::Window() const
@@ -135,30 +132,14 @@ void TOwnerListWindow::OpenOwnerRecords()
     Query->OpenData();
 }
 
-void TOwnerListWindow::StepOwner(int move)
+void TOwnerListWindow::StepOwner(TNavMove move)
 {
     if (!OwnerDataSet || !OwnerDataSet->isActive() || OwnerDataSet->isEmpty() || Query->isEditing())
         return;
-    switch (move) {
-    case First:
-        OwnerDataSet->first();
-        break;
-    case Prior:
-        OwnerDataSet->prior();
-        break;
-    case Next:
-        OwnerDataSet->next();
-        break;
-    default:
-        OwnerDataSet->last();
-        break;
-    }
+    // Says so when the owner cannot move further.
+    NavigateRecord(OwnerDataSet, move, false);
     ShowOwner();
     OpenOwnerRecords();
-    if (move == Prior && OwnerDataSet->bof())
-        ShowInfoBox("已到第一个纪录");
-    else if (move == Next && OwnerDataSet->eof())
-        ShowInfoBox("已到最后一个纪录");
 }
 
 void TOwnerListWindow::OpenEditor(bool add)
@@ -174,21 +155,13 @@ void TOwnerListWindow::OpenEditor(bool add)
         ShowInfoBox(Kind.owner.missingMessage);
         return;
     }
-    GiveKindStamps(Kind, *Query);
-
-    TRecordEditor editor(Kind);
-    editor.SourceQuery = Query;
-    editor.Rights = Rights;
-    editor.FieldQuery = Definitions;
-    editor.AddOnShow = add;
     // Records added here belong to the shown owner; its joined columns fill the new row's view.
-    editor.PresetOwner << std::pair<QString, QVariant>{Kind.owner.column, OwnerKey()};
+    QList<std::pair<QString, QVariant>> owner{{Kind.owner.column, OwnerKey()}};
     for (const QString& column : Kind.owner.joinedColumns) {
         if (OwnerDataSet->fieldIndex(column) >= 0)
-            editor.PresetOwner << std::pair<QString, QVariant>{column, OwnerDataSet->fieldByName(column).asString()};
+            owner << std::pair<QString, QVariant>{column, OwnerDataSet->fieldByName(column).asString()};
     }
-    ForceFocus(&editor);
-    editor.ShowModal();
+    RunKindEditor(Kind, *Query, Rights, Definitions, add, owner);
 }
 
 void TOwnerListWindow::Button_addClick() { OpenEditor(true); }

@@ -7,6 +7,7 @@
 #include "component/kind/KindColumnVariants.h"
 #include "component/kind/KindListQuery.h"
 #include "framework/KXBasePopForm.h"
+#include "framework/KXNavigation.h"
 
 #include <functional>
 
@@ -51,7 +52,7 @@ public:
 
 private:
     void OpenEditor(bool add);
-    void StepOwner(int move);
+    void StepOwner(TNavMove move);
     void ShowOwner();
     const KindWindow& Window() const;
 };
