@@ -1,0 +1,235 @@
+#include "report/ReportCell.h"
+
+#include "foundation/TextHelpers.h"
+#include "report/ReportLine.h"
+#include "report/ReportTextMeasure.h"
+
+#include <algorithm>
+
+QByteArray LimitReportText(const QByteArray& gbk)
+{
+    if (gbk.size() <= kReportTextLimit)
+        return gbk;
+    qsizetype keep = 0;
+    for (qsizetype i = 0; i < gbk.size();) {
+        const qsizetype width = static_cast<unsigned char>(gbk[i]) >= 0x81 ? 2 : 1;
+        if (i + width > kReportTextLimit)
+            break;
+        i += width;
+        keep = i;
+    }
+    return gbk.left(keep);
+}
+
+QString TReportCell::Text() const { return FromGbk(CellText); }
+QString TReportCell::Format() const { return FromGbk(DisplayFormat); }
+
+void TReportCell::SetCellLeft(int left)
+{
+    if (left == CellLeft)
+        return;
+    CellLeft = left;
+    CalcCellRect();
+}
+
+void TReportCell::SetCellWidth(int width)
+{
+    width = std::max(width, 10);
+    if (width == CellWidth)
+        return;
+    CellWidth = width;
+    CalcMinHeight();
+    CalcCellRect();
+}
+
+void TReportCell::SetCellText(const QString& text) { SetCellTextBytes(ToGbk(text)); }
+
+void TReportCell::SetCellTextBytes(const QByteArray& gbk)
+{
+    const QByteArray limited = LimitReportText(gbk);
+    if (limited == CellText)
+        return;
+    CellText = limited;
+    CalcMinHeight();
+}
+
+void TReportCell::SetLogFont(const TLogFont& font)
+{
+    LogFont = font;
+    CalcMinHeight();
+}
+
+template <typename T>
+void TReportCell::setBorder(T& field, T value)
+{
+    if (field == value)
+        return;
+    field = value;
+    CalcMinHeight();
+    CalcCellRect();
+}
+
+void TReportCell::SetLeftLine(bool shown) { setBorder(LeftLine, shown); }
+void TReportCell::SetLeftLineWidth(int width) { setBorder(LeftLineWidth, width); }
+void TReportCell::SetTopLine(bool shown) { setBorder(TopLine, shown); }
+void TReportCell::SetTopLineWidth(int width) { setBorder(TopLineWidth, width); }
+void TReportCell::SetRightLine(bool shown) { setBorder(RightLine, shown); }
+void TReportCell::SetRightLineWidth(int width) { setBorder(RightLineWidth, width); }
+void TReportCell::SetBottomLine(bool shown) { setBorder(BottomLine, shown); }
+void TReportCell::SetBottomLineWidth(int width) { setBorder(BottomLineWidth, width); }
+
+void TReportCell::SetDisplayFormat(const QString& format) { DisplayFormat = LimitReportText(ToGbk(format)); }
+
+int TReportCell::RequiredCellHeight() const
+{
+    return OwnerLine ? std::max(RequiredHeight, MinHeight) : 0;
+}
+
+int TReportCell::CellTop() const { return OwnerLine ? OwnerLine->LineTop : 0; }
+int TReportCell::CellHeight() const { return OwnerLine ? OwnerLine->LineHeight() : 0; }
+
+void TReportCell::AddOwnedCell(TReportCell* cell)
+{
+    if (!cell || cell == this || std::find(OwnedCells.begin(), OwnedCells.end(), cell) != OwnedCells.end())
+        return;
+    cell->OwnerCell = this;
+    CellText = LimitReportText(CellText + cell->CellText);
+    cell->CellText.clear();
+    OwnedCells.push_back(cell);
+    // A merge is one level deep: what the cell owned now belongs to this cell.
+    for (TReportCell* inner : cell->OwnedCells) {
+        inner->OwnerCell = this;
+        if (inner != this && std::find(OwnedCells.begin(), OwnedCells.end(), inner) == OwnedCells.end())
+            OwnedCells.push_back(inner);
+    }
+    cell->OwnedCells.clear();
+}
+
+void TReportCell::RemoveOwnedCell(TReportCell* cell)
+{
+    const auto found = std::find(OwnedCells.begin(), OwnedCells.end(), cell);
+    if (found == OwnedCells.end())
+        return;
+    OwnedCells.erase(found);
+    cell->OwnerCell = nullptr;
+}
+
+void TReportCell::ClearOwnedCells()
+{
+    const std::vector<TReportCell*> cells = std::move(OwnedCells);
+    OwnedCells.clear();
+    for (TReportCell* cell : cells) {
+        cell->OwnerCell = nullptr;
+        cell->CalcMinHeight();
+    }
+}
+
+void TReportCell::CopyCell(const TReportCell& source, bool insert)
+{
+    TextMargin = source.TextMargin;
+    CellIndex = source.CellIndex;
+    CellLeft = source.CellLeft;
+    CellWidth = source.CellWidth;
+    MinHeight = source.MinHeight;
+    RequiredHeight = source.RequiredHeight;
+    LeftLine = source.LeftLine;
+    LeftLineWidth = source.LeftLineWidth;
+    TopLine = source.TopLine;
+    TopLineWidth = source.TopLineWidth;
+    RightLine = source.RightLine;
+    RightLineWidth = source.RightLineWidth;
+    BottomLine = source.BottomLine;
+    BottomLineWidth = source.BottomLineWidth;
+    Diagonal = source.Diagonal;
+    TextColor = source.TextColor;
+    BackColor = source.BackColor;
+    HorzAlign = source.HorzAlign;
+    VertAlign = source.VertAlign;
+    LogFont = source.LogFont;
+    CellRect = {};
+    TextRect = {};
+    if (TReportCell* owner = source.OwnerCell) {
+        if (insert) {
+            auto at = std::find(owner->OwnedCells.begin(), owner->OwnedCells.end(), &source);
+            owner->OwnedCells.insert(at, this);
+            OwnerCell = owner;
+        } else {
+            owner->AddOwnedCell(this);
+        }
+    }
+}
+
+void TReportCell::CalcMinHeight()
+{
+    if (CellWidth <= 2 * TextMargin) {
+        RequiredHeight = baseHeight();
+        return;
+    }
+
+    if (TReportCell* owner = OwnerCell) {
+        RequiredHeight = baseHeight();
+        int sum = 0;
+        TReportCell* lowest = nullptr;
+        for (TReportCell* cell : owner->OwnedCells) {
+            cell->RequiredHeight = cell->baseHeight();
+            if (!cell->OwnerLine)
+                continue;
+            cell->OwnerLine->UpdateLineHeight();
+            sum += cell->OwnerLine->LineHeight();
+            // Among lines at the same top the later one counts as lower: lines that were never
+            // laid out all stand at 0, and the last of them is the lowest.
+            if (!lowest || cell->OwnerLine->LineTop >= lowest->OwnerLine->LineTop)
+                lowest = cell;
+        }
+        if (lowest == this && OwnerLine) {
+            const int total = owner->CellHeight() + sum;
+            if (total < owner->MergedTextHeight)
+                RequiredHeight = OwnerLine->LineHeight() + (owner->MergedTextHeight - total);
+        }
+        return;
+    }
+
+    const TReportTextMeasure& measure = ReportTextMeasure();
+    const QString text = CellText.isEmpty() ? QStringLiteral("汉") : Text();
+    int h = measure.TextHeight(LogFont, text, CellWidth - 2 * TextMargin);
+    // The last empty line after a final line break is not counted by the measure.
+    if (CellText.size() >= 2 && CellText.endsWith("\r\n"))
+        h += measure.LetterHeight(LogFont);
+    if (h <= 0)
+        h = 16;
+
+    if (IsOwner()) {
+        MergedTextHeight = h + 2 + TopLineWidth + BottomLineWidth;
+        RequiredHeight = baseHeight();
+        if (OwnerLine)
+            OwnerLine->UpdateLineHeight();
+        for (TReportCell* cell : OwnedCells)
+            cell->CalcMinHeight();
+    } else {
+        RequiredHeight = h + 2 + TopLineWidth + BottomLineWidth;
+    }
+}
+
+void TReportCell::CalcCellRect()
+{
+    int height = CellHeight();
+    int textHeight = RequiredHeight;
+    if (IsOwner()) {
+        for (const TReportCell* cell : OwnedCells)
+            height += cell->CellHeight();
+        textHeight = MergedTextHeight;
+    }
+    const int top = CellTop();
+    CellRect = {CellLeft, top, CellLeft + CellWidth, top + height};
+    TextRect.left = CellRect.left + TextMargin + 1;
+    TextRect.top = CellRect.top + TopLineWidth + 1;
+    TextRect.right = CellRect.right - TextMargin - (IsOwner() ? 0 : 1);
+    TextRect.bottom = TextRect.top + textHeight - 2 - TopLineWidth - BottomLineWidth;
+    int shift = 0;
+    if (VertAlign == 1)
+        shift = static_cast<int>((height - textHeight) / 2.0 + 0.5);
+    else if (VertAlign == 2)
+        shift = height - textHeight;
+    TextRect.top += shift;
+    TextRect.bottom += shift;
+}

@@ -1,0 +1,267 @@
+// Building the pages of a report: header lines, one detail row per record, then the footer lines
+// on every full page and the tail lines (with the grand totals) on the last one.
+#include "foundation/MessageBoxes.h"
+#include "framework/dataset/DataSet.h"
+#include "report/ReportCellFill.h"
+#include "report/ReportErrors.h"
+#include "report/ReportFunctions.h"
+#include "report/ReportRunTime.h"
+
+#include <memory>
+
+namespace {
+
+using LinePtr = std::unique_ptr<TReportLine>;
+
+struct Row {
+    LinePtr line;
+    std::vector<std::pair<int, Decimal>> sums;  // what the row added, to take it off again
+};
+
+// The sums of a row could not be kept: the build ends with the sum message.
+struct SumFailure {};
+
+class PageBuilder {
+public:
+    PageBuilder(TReportRunTime& report, bool pass, int pageCount)
+        : m_report(report), m_pass(pass), m_pageCount(pageCount), m_context{report.Bindings, report.Now}
+    {
+    }
+
+    int run();
+
+private:
+    LinePtr makeLine(const TReportLine& from, bool blank, TDataSet* detail, TReportCellMap& cellMap);
+    void makeRow();
+    void moveLastRowOn(bool toLastRecord);
+    void emitPage(bool last);
+    bool fits(int lines) const { return m_top + m_header + m_rowsHeight + lines + m_bottom <= m_pageHeight; }
+    std::vector<TReportLine*> pageOf(const std::vector<LinePtr>& ending) const;
+
+    TReportRunTime& m_report;
+    const bool m_pass;
+    const int m_pageCount;
+    TReportFillContext m_context;
+
+    const TReportLine* m_detailLine = nullptr;
+    TDataSet* m_detail = nullptr;
+    std::vector<LinePtr> m_headerLines, m_footerLines, m_tailLines;
+    std::vector<Row> m_rows;
+    int m_top = 0, m_bottom = 0, m_pageHeight = 0;
+    int m_header = 0, m_footer = 0, m_tail = 0, m_rowsHeight = 0;
+    bool m_holdCursor = false;
+};
+
+LinePtr PageBuilder::makeLine(const TReportLine& from, bool blank, TDataSet* detail, TReportCellMap& cellMap)
+{
+    auto line = std::make_unique<TReportLine>();
+    line->RequiredHeight = from.RequiredHeight;
+    line->UserHeight = from.UserHeight;
+    for (const auto& cell : from.Cells)
+        FillCell(m_context, blank, *line->AppendCell(), detail, *cell, cellMap);
+    line->UpdateLineHeight();
+    return line;
+}
+
+std::vector<TReportLine*> PageBuilder::pageOf(const std::vector<LinePtr>& ending) const
+{
+    std::vector<TReportLine*> lines;
+    for (const auto& line : m_headerLines)
+        lines.push_back(line.get());
+    for (const Row& row : m_rows)
+        lines.push_back(row.line.get());
+    m_report.TailLineIndex = static_cast<int>(lines.size());
+    for (const auto& line : ending)
+        lines.push_back(line.get());
+    return lines;
+}
+
+void PageBuilder::makeRow()
+{
+    // A row is a group of its own: a merge does not reach into the lines around it.
+    TReportCellMap cellMap;
+    Row row;
+    row.line = makeLine(*m_detailLine, false, m_detail, cellMap);
+    for (int j = 0; j < m_detailLine->CellCount(); ++j) {
+        const QString text = m_detailLine->Cell(j)->Text();
+        if (text == kSerialNumberFunction)
+            row.line->Cell(j)->SetCellText(QString::number(m_report.SerialNo));
+        if (!IsDetailFieldText(text) || j >= kReportSumColumns)
+            continue;
+        TField field = m_detail->fieldByName(TReportBindings::FieldNameOf(text));
+        const FieldKind kind = field.kind();
+        if (field.isNull() || (kind != FieldKind::Integer && kind != FieldKind::Float && kind != FieldKind::Money))
+            continue;
+        try {
+            const Decimal value = kind == FieldKind::Integer ? Decimal(field.asInteger())
+                                  : kind == FieldKind::Money ? Decimal::fromDouble(field.asMoney())
+                                                             : Decimal::fromDouble(field.asFloat());
+            row.sums.emplace_back(j, value);
+            m_report.Sums.Add(j, value);
+        } catch (const std::exception&) {
+            throw SumFailure{};
+        }
+    }
+    row.line->UpdateLineHeight();
+    m_rowsHeight += row.line->LineHeight();
+    m_rows.push_back(std::move(row));
+    ++m_report.SerialNo;
+    if (!m_holdCursor)
+        m_detail->next();
+}
+
+void PageBuilder::moveLastRowOn(bool toLastRecord)
+{
+    if (m_rows.empty())
+        throw EReportError(QStringLiteral("页眉与页脚超过了页面的高度"));
+    for (const auto& [position, value] : m_rows.back().sums)
+        m_report.Sums.Subtract(position, value);
+    m_rows.pop_back();
+    --m_report.SerialNo;
+    if (toLastRecord) {
+        m_detail->last();
+        m_holdCursor = true;
+    } else {
+        m_detail->prior();
+    }
+}
+
+void PageBuilder::emitPage(bool last)
+{
+    const std::vector<TReportLine*> lines = pageOf(last ? m_tailLines : m_footerLines);
+    LayoutReportLines(lines, m_top);
+    if (m_pass)
+        m_report.AddPage(m_report.PageNo, m_pageCount, lines);
+    m_report.Sums.ClearPage();
+    ++m_report.PageNo;
+    m_rows.clear();
+    m_rowsHeight = 0;
+}
+
+int PageBuilder::run()
+{
+    m_report.ClearPages();
+    m_report.Sums.Clear();
+    m_report.FirstSumLineIndex = 0;
+    m_report.TailLineIndex = 0;
+    m_report.PageNo = 1;
+    m_report.SerialNo = 1;
+    const TReportTemplate& model = m_report.Template;
+    m_top = model.TopMargin;
+    m_bottom = model.BottomMargin;
+    m_pageHeight = m_report.PrintPageHeight;
+
+    // The detail line is the first holding a detail field; it is known before anything is filled,
+    // so that no merge of the header is linked to a line that is never kept.
+    int detailIndex = -1;
+    for (int i = 0; i < model.LineCount() && detailIndex < 0; ++i)
+        for (const auto& cell : model.Line(i)->Cells)
+            if (IsDetailFieldText(cell->Text())) {
+                detailIndex = i;
+                break;
+            }
+
+    TReportCellMap headerMap;
+    const int headerEnd = detailIndex < 0 ? model.LineCount() : detailIndex;
+    for (int i = 0; i < headerEnd; ++i) {
+        m_headerLines.push_back(makeLine(*model.Line(i), false, nullptr, headerMap));
+        m_header += m_headerLines.back()->LineHeight();
+    }
+
+    if (detailIndex < 0) {
+        std::vector<TReportLine*> lines;
+        for (const auto& line : m_headerLines)
+            lines.push_back(line.get());
+        LayoutReportLines(lines, m_top);
+        if (m_pass)
+            m_report.AddPage(1, m_pageCount, lines);
+        return m_pass ? 0 : 1;
+    }
+
+    m_detailLine = model.Line(detailIndex);
+    for (const auto& cell : m_detailLine->Cells)
+        if (IsDetailFieldText(cell->Text())) {
+            m_detail = m_report.Bindings.FindDataSet(cell->Text());
+            break;
+        }
+    if (!m_detail)
+        m_detail = m_report.Bindings.DefaultDataSet;
+    if (m_detail && !m_detail->isActive())
+        m_detail->open();
+    const int records = m_detail ? m_detail->recordCount() : 0;
+    if (m_detail)
+        m_detail->first();
+
+    TReportCellMap footerMap, tailMap;
+    for (int i = detailIndex + 1; i < model.LineCount(); ++i) {
+        const TReportLine& from = *model.Line(i);
+        bool grandTotal = false;
+        for (const auto& cell : from.Cells)
+            grandTotal = grandTotal || IsGrandTotalText(cell->Text());
+        if (grandTotal) {
+            if (m_report.FirstSumLineIndex == 0)
+                m_report.FirstSumLineIndex = i;
+        } else {
+            m_footerLines.push_back(makeLine(from, false, m_detail, footerMap));
+            m_footer += m_footerLines.back()->LineHeight();
+        }
+        m_tailLines.push_back(makeLine(from, false, m_detail, tailMap));
+        m_tail += m_tailLines.back()->LineHeight();
+    }
+
+    try {
+        int used = 0;
+        bool padded = false;
+        for (;;) {
+            if (m_report.AddSpace && used == records && records > 0 &&
+                m_top + m_header + m_rowsHeight + m_tail + m_bottom < m_pageHeight) {
+                for (;;) {
+                    TReportCellMap blankMap;
+                    Row blank{makeLine(*m_detailLine, true, m_detail, blankMap), {}};
+                    const int height = blank.line->LineHeight();
+                    m_rowsHeight += height;
+                    if (height <= 0 || !fits(m_tail))
+                        break;
+                    m_rows.push_back(std::move(blank));
+                }
+                padded = true;
+            }
+
+            if (!fits(m_footer) || used == records) {
+                if (used < records) {
+                    moveLastRowOn(false);
+                    --used;
+                } else if (!fits(m_tail) && !padded) {
+                    moveLastRowOn(true);
+                    --used;
+                }
+                if (m_rows.empty()) {
+                    ShowInfoBox(QString::fromUtf8(kNoDataRecordsMessage));
+                    break;
+                }
+                const bool last = used == records;
+                emitPage(last);
+                padded = false;
+                if (last)
+                    break;
+            }
+
+            makeRow();
+            ++used;
+        }
+    } catch (const SumFailure&) {
+        ShowInfoBox(QString::fromUtf8(kSumErrorMessage));
+        return 0;
+    }
+
+    --m_report.PageNo;
+    return m_pass ? detailIndex : m_report.PageNo;
+}
+
+}  // namespace
+
+int TReportRunTime::BuildPages(bool pass, int pageCount)
+{
+    PageBuilder builder(*this, pass, pageCount);
+    return builder.run();
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Column sums of the detail rows, per page and over the whole report, and the sum cells that
+// name them: the prefix, column numbers 1 to 41 joined by "+" and "-", then ")". Sums are exact
+// decimals.
+
+#include "foundation/Decimal.h"
+
+#include <QString>
+#include <array>
+
+inline constexpr int kReportSumColumns = 41;
+
+class TReportSums {
+public:
+    std::array<Decimal, kReportSumColumns> SumPage{};
+    std::array<Decimal, kReportSumColumns> SumAll{};
+
+    void Clear();
+    void ClearPage() { SumPage.fill(Decimal()); }
+    // Positions from 0; positions beyond the sums are left out.
+    void Add(int position, const Decimal& value);
+    void Subtract(int position, const Decimal& value) { Add(position, -value); }
+
+    // The whole-report and the page total of a sum cell's text, formatted with the cell's format.
+    // A total of 0 gives "0" and an empty text; a faulty text is reported in a message box and gives
+    // the same.
+    QString EvalSum(const QString& displayFormat, const QString& text) const;
+    QString EvalSumPage(const QString& displayFormat, const QString& text) const;
+
+private:
+    QString evaluate(const QString& displayFormat, const QString& text, bool page) const;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// How high a cell's text stands when it is wrapped into the cell's width. Cells ask the installed
+// measure; the program's default lays the text out with Qt in the cell's font at 96 dpi, and tests
+// or tools without a screen install a fixed one.
+
+#include "report/ReportLogFont.h"
+
+#include <QString>
+#include <memory>
+
+class TReportTextMeasure {
+public:
+    virtual ~TReportTextMeasure() = default;
+    // Pixels that the text needs when broken at blanks (and inside words wider than the line) into
+    // lines of `width` pixels; CR LF, CR and LF break lines, and an empty last line after a final
+    // break is not counted. 0 or less when it cannot be measured.
+    virtual int TextHeight(const TLogFont& font, const QString& text, int width) const = 0;
+    // The height of one line of the letter "A" in the font.
+    virtual int LetterHeight(const TLogFont& font) const = 0;
+};
+
+const TReportTextMeasure& ReportTextMeasure();
+// Installs a measure and returns the previous one; null restores the default.
+std::shared_ptr<const TReportTextMeasure> SetReportTextMeasure(std::shared_ptr<const TReportTextMeasure> measure);
+
+// The text measure of the screen: Qt's text layout in the font that the record names.
+class TQtTextMeasure : public TReportTextMeasure {
+public:
+    int TextHeight(const TLogFont& font, const QString& text, int width) const override;
+    int LetterHeight(const TLogFont& font) const override;
+};
