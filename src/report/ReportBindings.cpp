@@ -13,6 +13,15 @@ QString withoutBlanks(QString text)
 
 bool isFieldText(const QString& text) { return text.startsWith(u'@') || text.startsWith(u'#'); }
 
+// The parts of an "@" or "#" text before and after its first ".", blanks and tabs dropped.
+std::pair<QString, QString> fieldTextParts(const QString& cellText)
+{
+    const qsizetype dot = cellText.indexOf(u'.');
+    if (!isFieldText(cellText) || dot < 0)
+        return {};
+    return {withoutBlanks(cellText.mid(1, dot - 1)), withoutBlanks(cellText.mid(dot + 1))};
+}
+
 }  // namespace
 
 void TReportBindings::SetVarValue(const QString& name, const QString& value)
@@ -57,27 +66,10 @@ TDataSet* TReportBindings::FindDataSetByName(const QString& name) const
     return nullptr;
 }
 
-QString TReportBindings::DataSetNameOf(const QString& cellText)
-{
-    if (!isFieldText(cellText))
-        return {};
-    const qsizetype dot = cellText.indexOf(u'.');
-    if (dot < 0)
-        return {};
-    return withoutBlanks(cellText.mid(1, dot - 1)).toUpper();
-}
 
-QString TReportBindings::FieldNameOf(const QString& cellText)
-{
-    if (!isFieldText(cellText))
-        return {};
-    const qsizetype dot = cellText.indexOf(u'.');
-    if (dot < 0)
-        return {};
-    QString name = withoutBlanks(cellText.mid(dot + 1));
-    name.remove(u'.');
-    return name;
-}
+QString TReportBindings::DataSetNameOf(const QString& cellText) { return fieldTextParts(cellText).first.toUpper(); }
+
+QString TReportBindings::FieldNameOf(const QString& cellText) { return fieldTextParts(cellText).second.remove(u'.'); }
 
 std::optional<TField> TReportBindings::FindMasterField(const QString& cellText) const
 {

@@ -1,0 +1,192 @@
+#include "ReportEngineFixture.h"
+#include "foundation/Errors.h"
+#include "report/ReportErrors.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A header with the company and the page number, the detail line, a footer with the page total and
+// a grand-total line: H 20, F 20, L 40, and 20 for each row. With margins of 10 a page 200 high
+// holds 7 rows above the footer and 6 above the tail.
+const TemplateRows kBill = {
+    {"<单位名称>", "`PAGENUM/"},
+    {"`序号", "[名称]", "[金额]"},
+    {"小计", "", "`SUMPAGE(3)"},
+    {"合计", "", "`SUM(3)"},
+};
+constexpr int kPage = 200;
+
+QStringList row(int serial, int amount) { return {QString::number(serial), QString("物品%1").arg(amount), QString::number(amount)}; }
+
+class ReportPaging : public ReportEngineTest {};
+
+TEST_P(ReportPaging, RowsAndTailOnOnePage)
+{
+    addLines(3);
+    load(kBill, kPage);
+    ASSERT_EQ(report.BuildReport(), 1);
+    EXPECT_EQ(pageTexts(1), (TemplateRows{{"物业公司", "第 1/1 页"}, row(1, 1), row(2, 2), row(3, 3), {"小计", "", "6"}, {"合计", "", "6"}}));
+    EXPECT_EQ(report.TailLineIndex, 4);
+    EXPECT_EQ(report.FirstSumLineIndex, 3);
+    EXPECT_TRUE(boxes->boxes.empty());
+}
+
+TEST_P(ReportPaging, FullPagesEndWithTheFooterAndTheLastWithTheTail)
+{
+    addLines(15);
+    load(kBill, kPage);
+    ASSERT_EQ(report.BuildReport(), 3);
+    TemplateRows first{{"物业公司", "第 1/3 页"}};
+    for (int i = 1; i <= 7; ++i)
+        first.push_back(row(i, i));
+    first.push_back({"小计", "", "28"});
+    EXPECT_EQ(pageTexts(1), first);
+    TemplateRows second{{"物业公司", "第 2/3 页"}};
+    for (int i = 8; i <= 14; ++i)
+        second.push_back(row(i, i));
+    second.push_back({"小计", "", "77"});
+    EXPECT_EQ(pageTexts(2), second);
+    EXPECT_EQ(pageTexts(3), (TemplateRows{{"物业公司", "第 3/3 页"}, row(15, 15), {"小计", "", "15"}, {"合计", "", "120"}}));
+    // Row 15 moved on with the tail: the data set was put on its last record and stays there.
+    EXPECT_EQ(detail.recNo(), 14);
+}
+
+TEST_P(ReportPaging, LastRowMovesOnWhenTheGrandTotalDoesNotFit)
+{
+    addLines(7);
+    load(kBill, kPage);
+    ASSERT_EQ(report.BuildReport(), 2);
+    const TemplateRows first = pageTexts(1);
+    ASSERT_EQ(first.size(), 8u);
+    EXPECT_EQ(first[6], row(6, 6));
+    EXPECT_EQ(first.back(), (QStringList{"小计", "", "21"}));
+    EXPECT_EQ(pageTexts(2), (TemplateRows{{"物业公司", "第 2/2 页"}, row(7, 7), {"小计", "", "7"}, {"合计", "", "28"}}));
+}
+
+TEST_P(ReportPaging, PageNumberForms)
+{
+    addLines(15);
+    const std::pair<QString, QStringList> forms[] = {
+        {"`PAGENUM", {"第 1 页", "第 2 页", "第 3 页"}},
+        {"`pagenum-", {"第 3-1 页", "第 3-2 页", "第 3-3 页"}},
+        {"`PageNum/", {"第 1/3 页", "第 2/3 页", "第 3/3 页"}},
+        {"`PAGENUMX", {"`PAGENUMX", "`PAGENUMX", "`PAGENUMX"}},
+    };
+    for (const auto& [text, expected] : forms) {
+        TemplateRows rows = kBill;
+        rows[0][1] = text;
+        load(rows, kPage);
+        ASSERT_EQ(report.BuildReport(), 3) << text.toStdString();
+        for (int n = 1; n <= 3; ++n)
+            EXPECT_EQ(pageTexts(n).front()[1], expected[n - 1]) << text.toStdString();
+    }
+}
+
+TEST_P(ReportPaging, AddSpaceFillsTheLastPageWithBlankRows)
+{
+    addLines(3);
+    report.AddSpace = true;
+    load(kBill, kPage);
+    ASSERT_EQ(report.BuildReport(), 1);
+    const TemplateRows page = pageTexts(1);
+    // 3 rows and 3 blank rows: a fourth would take the tail past the page.
+    ASSERT_EQ(page.size(), 1u + 6u + 2u);
+    EXPECT_EQ(page[3], row(3, 3));
+    for (int i = 4; i <= 6; ++i)
+        EXPECT_EQ(page[i], (QStringList{"", "", ""})) << i;
+    EXPECT_EQ(page.back(), (QStringList{"合计", "", "6"}));
+
+    report.AddSpace = false;
+    ASSERT_EQ(report.BuildReport(), 1);
+    EXPECT_EQ(pageTexts(1).size(), 1u + 3u + 2u);
+}
+
+TEST_P(ReportPaging, NoRecordsGiveNoPageAndOneMessage)
+{
+    for (const bool addSpace : {false, true}) {
+        boxes->boxes.clear();
+        report.AddSpace = addSpace;
+        load(kBill, kPage);
+        EXPECT_EQ(report.BuildReport(), 0);
+        EXPECT_EQ(report.PageCount(), 0);
+        EXPECT_EQ(boxes->texts(), QStringList{"没有数据记录"});
+    }
+    // Each pass on its own reports it.
+    boxes->boxes.clear();
+    EXPECT_EQ(report.BuildPages(false, 0), 0);
+    EXPECT_EQ(report.BuildPages(true, 1), 1);
+    EXPECT_EQ(boxes->texts(), (QStringList{"没有数据记录", "没有数据记录"}));
+}
+
+TEST_P(ReportPaging, TemplateWithoutDetailLineIsOnePage)
+{
+    load({{"<单位名称>", "`PAGENUM/"}, {"{户名}", "{应交}", "`SUM(1)"}}, kPage);
+    EXPECT_EQ(report.BuildPages(false, 0), 1);
+    EXPECT_EQ(report.BuildPages(true, 1), 0);
+    EXPECT_EQ(pageTexts(1), (TemplateRows{{"物业公司", "第 1/1 页"}, {"张三", "1234.5", "0"}}));
+}
+
+TEST_P(ReportPaging, PageTooSmallForOneRow)
+{
+    addLines(2);
+    // Header and footer fit, one row does not: no page.
+    const TemplateRows noGrandTotal(kBill.begin(), kBill.end() - 1);
+    load(noGrandTotal, 10 + 20 + 20 + 10 + 19);
+    EXPECT_EQ(report.BuildReport(), 0);
+    EXPECT_EQ(boxes->texts(), QStringList{"没有数据记录"});
+    // Header and footer alone exceed the page: the build stops with an error.
+    load(kBill, 10 + 20 + 20 + 10 - 1);
+    EXPECT_THROW(report.BuildPages(false, 0), EReportError);
+}
+
+TEST_P(ReportPaging, DetailFieldMissingFromTheDataSetEndsTheBuild)
+{
+    addLines(2);
+    load({{"[名称]", "#D.NO_SUCH_FIELD"}}, kPage);
+    EXPECT_THROW(report.BuildPages(false, 0), EDatabaseError);
+}
+
+TEST_P(ReportPaging, PageStreamsReadBackWithEmptyFormats)
+{
+    addLines(2);
+    load(kBill, kPage, [](TReportTemplate& model) {
+        model.Line(2)->Cell(2)->DisplayFormat = "0.00";
+        model.Line(3)->Cell(2)->DisplayFormat = "0.00";
+        model.Line(1)->Cell(2)->DisplayFormat = "0.0";
+    });
+    ASSERT_EQ(report.BuildReport(), 1);
+    const TemplateRows page = pageTexts(1);
+    EXPECT_EQ(page, (TemplateRows{{"物业公司", "第 1/1 页"}, {"1", "物品1", "1.0"}, {"2", "物品2", "2.0"},
+                                  {"小计", "", "3.00"}, {"合计", "", "3.00"}}));
+    for (const auto& line : report.Page.Lines)
+        for (const auto& cell : line->Cells)
+            EXPECT_TRUE(cell->DisplayFormat.isEmpty());
+    EXPECT_EQ(report.PrintPageHeight, kPage);
+    EXPECT_FALSE(report.LoadPage(2));
+    EXPECT_FALSE(report.LoadPage(0));
+}
+
+TEST_P(ReportPaging, MergesStayWithinTheirGroupOfLines)
+{
+    addLines(2);
+    // The header's first cell owns the cell below it; the footer's first cell owns the one below.
+    load({{"甲", "`PAGENUM"}, {"乙", "标题"}, {"`序号", "[金额]"}, {"丙", "`SUMPAGE(2)"}, {"丁", "`SUM(2)"}}, kPage,
+         [](TReportTemplate& model) {
+             model.Line(0)->Cell(0)->AddOwnedCell(model.Line(1)->Cell(0));
+             model.Line(3)->Cell(0)->AddOwnedCell(model.Line(4)->Cell(0));
+         });
+    ASSERT_EQ(report.BuildReport(), 1);
+    ASSERT_TRUE(report.LoadPage(1));
+    const TReportTemplate& page = report.Page;
+    ASSERT_EQ(page.LineCount(), 6);
+    EXPECT_EQ(page.Line(0)->Cell(0)->Text(), "甲乙");
+    EXPECT_EQ(page.Line(1)->Cell(0)->OwnerCell, page.Line(0)->Cell(0));
+    EXPECT_EQ(page.Line(4)->Cell(0)->Text(), "丙丁");
+    EXPECT_EQ(page.Line(5)->Cell(0)->OwnerCell, page.Line(4)->Cell(0));
+    EXPECT_EQ(page.Line(5)->Cell(1)->Text(), "3");
+}
+
+TENEMO_ON_EVERY_ENGINE(ReportPaging);
+
+}  // namespace
