@@ -12,3 +12,7 @@ struct PositionalStatement {
 };
 
 PositionalStatement ToPositional(const QString& sql);
+
+// The "?" placeholders of a positional statement as PostgreSQL's "$1", "$2" ... in order; quoted
+// texts and names are left alone.
+QString ToNumberedPlaceholders(const QString& sql);

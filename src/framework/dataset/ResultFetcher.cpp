@@ -1,5 +1,6 @@
 #include "framework/dataset/ResultFetcher.h"
 
+#include "framework/dataset/PostgresFetcher.h"
 #include "framework/dataset/QtSqlFetcher.h"
 #include "framework/dataset/SqliteFetcher.h"
 
@@ -7,6 +8,8 @@ void FetchResult(const QSqlDatabase& db, const QString& sql, const QVariantList&
 {
     if (sqlite3* handle = NativeSqliteHandle(db))
         FetchWithSqlite(handle, sql, values, target);
+    else if (PGconn* connection = NativePostgresHandle(db))
+        FetchWithLibpq(connection, sql, values, target);
     else
         FetchWithQtSql(db, sql, values, target);
 }

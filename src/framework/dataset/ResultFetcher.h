@@ -1,7 +1,7 @@
 #pragma once
-// Runs a select with bound values and reads every row into a RowStore. SQLite is read through its
-// native handle (a QVariant per value would cost more than the rest of the open together); other
-// engines through Qt SQL. Both give upper-case field names.
+// Runs a select with bound values and reads every row into a RowStore. SQLite and PostgreSQL are
+// read through the driver's native handle (a QVariant per value would cost more than the rest of
+// the open together); other engines through Qt SQL. All give upper-case field names.
 
 #include "framework/dataset/FieldDef.h"
 #include "framework/dataset/RowStore.h"
