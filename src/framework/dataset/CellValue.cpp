@@ -1,43 +1,60 @@
 #include "framework/dataset/CellValue.h"
 
+#include "foundation/Decimal.h"
+
 #include <QDateTime>
 #include <QRegularExpression>
 #include <cmath>
+#include <optional>
 
-double RoundDecimalText(const QString& text, int scale)
+namespace {
+// The decimal a number's text names: ASCII only, blanks around it allowed.
+std::optional<Decimal> decimalOfText(const char* data, qsizetype size)
 {
-    const QString t = text.trimmed();
-    static const QRegularExpression plain(R"(^([+-]?)(\d*)(?:\.(\d*))?$)");
-    const QRegularExpressionMatch m = plain.match(t);
-    if (!m.hasMatch()) {
-        const double value = t.toDouble();
-        const double factor = std::pow(10.0, scale);
-        return std::round(value * factor) / factor;
+    while (size > 0 && (*data == ' ' || *data == '\t')) {
+        ++data;
+        --size;
     }
-    const bool negative = m.captured(1) == "-";
-    QString digits = m.captured(2) + m.captured(3).leftJustified(scale + 1, u'0');
-    const qsizetype keep = m.captured(2).size() + scale;
-    const bool up = digits[keep] >= u'5';
-    digits.truncate(keep);
-    // Add one at the last kept digit, carrying to the left.
-    qsizetype i = digits.size() - 1;
-    bool carry = up;
-    while (carry && i >= 0) {
-        if (digits[i] == u'9') {
-            digits[i] = u'0';
-            --i;
-        } else {
-            digits[i] = QChar(digits[i].unicode() + 1);
-            carry = false;
-        }
-    }
-    if (carry)
-        digits.prepend(u'1');
-    if (scale > 0)
-        digits.insert(digits.size() - scale, u'.');
-    const double value = digits.isEmpty() || digits == "." ? 0.0 : digits.toDouble();
-    return negative ? -value : value;
+    while (size > 0 && (data[size - 1] == ' ' || data[size - 1] == '\t'))
+        --size;
+    return Decimal::fromText(std::string_view(data, static_cast<std::size_t>(size)));
 }
+
+std::optional<Decimal> decimalOfText(QStringView text)
+{
+    char buffer[64];
+    if (text.size() > qsizetype(sizeof buffer))
+        return decimalOfText(text.toLatin1().constData(), text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c > 0x7f)
+            return std::nullopt;
+        buffer[i] = static_cast<char>(c);
+    }
+    return decimalOfText(buffer, text.size());
+}
+
+// The money value of a text: rounded to the scale when it reads as a decimal; nullopt when it
+// does not read as a number at all. Texts only the binary reader takes ("inf") keep its value.
+std::optional<double> moneyOfText(const QString& text, int scale)
+{
+    if (const std::optional<Decimal> value = decimalOfText(text))
+        return value->rounded(scale).toDouble();
+    bool ok = false;
+    const double number = text.trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(number) : std::nullopt;
+}
+// Rounded to the scale and written without trailing zeros: "2.5", "3", "-0.01".
+QString moneyText(double value, int scale)
+{
+    if (!std::isfinite(value))
+        return QString::number(value, 'g', 15);
+    const std::string text = Decimal::fromDouble(value).rounded(scale).toString();
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+}  // namespace
+
+double RoundedMoneyText(const QString& text, int scale) { return moneyOfText(text, scale).value_or(0.0); }
 
 QDateTime ReadDateTimeText(const QString& text)
 {
@@ -60,6 +77,10 @@ QVariant DecodeCell(const FieldDef& def, const CellView& cell)
         return {};
     if (def.kind == FieldKind::Blob)
         return cell.bytes();
+    // Money straight from the stored digits: the commonest cell of a grid.
+    if (def.kind == FieldKind::Money)
+        if (const std::optional<Decimal> value = decimalOfText(cell.data, cell.size))
+            return value->rounded(def.scale).toDouble();
     const QString text = QString::fromUtf8(cell.data, cell.size);
     return NormalizeFieldValue(def, text);
 }
@@ -101,9 +122,10 @@ QVariant NormalizeFieldValue(const FieldDef& def, const QVariant& value)
         return ok ? QVariant(number) : value;
     }
     case FieldKind::Money: {
-        const QString digits = isText ? text : QString::number(value.toDouble(), 'g', 15);
-        digits.toDouble(&ok);
-        return ok ? QVariant(RoundDecimalText(digits, def.scale)) : value;
+        if (!isText)
+            return Decimal::fromDouble(value.toDouble()).rounded(def.scale).toDouble();
+        const std::optional<double> money = moneyOfText(text, def.scale);
+        return money ? QVariant(*money) : value;
     }
     case FieldKind::Date: {
         if (value.typeId() == QMetaType::QDateTime)
@@ -130,7 +152,7 @@ QString ValueText(const FieldDef& def, const QVariant& value)
     switch (value.typeId()) {
     case QMetaType::Double:
         if (def.kind == FieldKind::Money && def.scale > 0)
-            return QString::number(value.toDouble(), 'f', def.scale).remove(QRegularExpression(R"(\.?0+$)"));
+            return moneyText(value.toDouble(), def.scale);
         return QString::number(value.toDouble(), 'g', 15);
     case QMetaType::QDateTime: {
         const QDateTime moment = value.toDateTime();

@@ -26,8 +26,9 @@ QVariant BindableValue(const FieldDef& def, const QVariant& value);
 // The value bound to compare with what is stored: the cell's own bytes, so that it matches exactly.
 QVariant StoredBindValue(const FieldDef& def, const CellView& cell);
 
-// Decimal rounding, half away from zero, of a number's text (so 1.005 gives 1.01).
-double RoundDecimalText(const QString& text, int scale);
+// A number's text rounded decimally, half away from zero (so 1.005 gives 1.01); 0 when the text is
+// no number.
+double RoundedMoneyText(const QString& text, int scale);
 
 // Reads "2007-05-03", "2007-5-3", "2007-05-03 10:20:30" or the ISO "T" form; invalid when unreadable.
 QDateTime ReadDateTimeText(const QString& text);

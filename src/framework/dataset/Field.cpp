@@ -19,7 +19,7 @@ double TField::asMoney() const
     const QVariant v = value();
     if (v.isNull())
         return 0.0;
-    return def().kind == FieldKind::Money ? v.toDouble() : RoundDecimalText(asString(), 2);
+    return def().kind == FieldKind::Money ? v.toDouble() : RoundedMoneyText(asString(), 2);
 }
 
 QDateTime TField::asDateTime() const
