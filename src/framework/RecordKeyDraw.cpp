@@ -93,35 +93,53 @@ QString DrawTimeKey(const TKeyScope& scope, const QString& prefix, const QDateTi
     return drawn.keyValue.toString();
 }
 
+TCounterSelect CounterSelect(const TKeyScope& scope, const TCounterRequest& request)
+{
+    const bool plain = request.length == 0 && request.periodLength == 0;
+    TCounterSelect select;
+    QStringList tests;
+    QString read = scope.field;
+    if (plain) {
+        select.numberAt = 0;
+    } else if (request.period.size() == request.periodLength) {
+        // A fixed width: the keys of the prefix and period are one range of the key's index, and
+        // the largest of them is the largest counter.
+        const QString head = request.prefix + request.period;
+        const int width = request.length - request.periodLength;
+        tests << scope.field + " >= ?" << scope.field + " <= ?"
+              << QString("LENGTH(%1) = %2").arg(scope.field).arg(head.size() + width);
+        select.values << head + QString(width, u'0') << head + QString(width, u'9');
+        select.numberAt = static_cast<int>(head.size());
+    } else {
+        // A period of another width than its place: only the parts of the key can be compared.
+        const SqlDialect dialect = SqlDialect::of(scope.connectionName);
+        const int start = static_cast<int>(request.prefix.size()) + 1;
+        auto part = [&](int from, int count) {
+            return dialect.substring(scope.field, QString::number(from), QString::number(count));
+        };
+        read = part(start + request.periodLength, request.length);
+        if (request.periodLength > 0) {
+            tests.append(part(start, request.periodLength) + " = ?");
+            select.values.append(request.period);
+        }
+        if (!request.prefix.isEmpty()) {
+            tests.append(part(1, start - 1) + " = ?");
+            select.values.append(request.prefix);
+        }
+        select.numberAt = 0;
+    }
+    select.sql = withCondition("SELECT MAX(" + read + ") FROM " + scope.table, tests, request.where);
+    select.values += request.whereValues;
+    return select;
+}
+
 std::optional<QString> DrawCounter(const TKeyScope& scope, const TCounterRequest& request, TDrawnKey& drawn)
 {
     const bool plain = request.length == 0 && request.periodLength == 0;
     const int width = request.length - request.periodLength;
     if (!plain && width <= 0)
         return std::nullopt;
-
-    const SqlDialect dialect = SqlDialect::of(scope.connectionName);
-    const int start = static_cast<int>(request.prefix.size()) + 1;
-    auto part = [&](int from, int count) {
-        return dialect.substring(scope.field, QString::number(from), QString::number(count));
-    };
-    QString read;
-    QStringList tests;
-    SqlParams values;
-    if (plain) {
-        read = scope.field;
-    } else if (request.periodLength == 0) {
-        read = part(start, request.length);
-    } else {
-        read = part(start + request.periodLength, request.length);
-        tests.append(part(start, request.periodLength) + " = ?");
-        values.append(request.period);
-    }
-    if (!plain && !request.prefix.isEmpty()) {
-        tests.append(part(1, start - 1) + " = ?");
-        values.append(request.prefix);
-    }
-    const QString sql = withCondition("SELECT MAX(" + read + ") FROM " + scope.table, tests, request.where);
+    const TCounterSelect select = CounterSelect(scope, request);
 
     auto valueOf = [&](qint64 number) -> QVariant {
         if (plain)
@@ -140,7 +158,8 @@ std::optional<QString> DrawCounter(const TKeyScope& scope, const TCounterRequest
     drawn.whereValues = request.whereValues;
     SqlTransaction transaction(scope.connectionName);
     transaction.lockName(drawn.lockName);
-    const QString stored = SelectFirstValue(scope.connectionName, sql, values + request.whereValues).toString();
+    const QString stored =
+        SelectFirstValue(scope.connectionName, select.sql, select.values).toString().mid(select.numberAt);
     qint64 next =
         1 + (plain ? readNumber(stored) : readNumber((stored + QString(std::max(9, width), u'0')).left(width)));
     if (const auto last = lastHandedOut(ledgerKey); last && *last >= next)

@@ -41,6 +41,16 @@ struct TCounterRequest {
     QVariantList whereValues;
 };
 
+// The select of the largest stored value a counter continues from: for a fixed width the largest
+// key of the prefix and period's key range with the key's length, which the key's index answers;
+// its number starts at `numberAt`. Values in order of the "?" placeholders.
+struct TCounterSelect {
+    QString sql;
+    QVariantList values;
+    int numberAt = 0;
+};
+TCounterSelect CounterSelect(const TKeyScope& scope, const TCounterRequest& request);
+
 // Prefix + period + the next number after the largest stored under the same prefix, period and
 // condition. Empty when no number fits the width.
 std::optional<QString> DrawCounter(const TKeyScope& scope, const TCounterRequest& request, TDrawnKey& drawn);

@@ -104,6 +104,9 @@ TEST_P(KXQueryKeysTest, RunningNumbersContinueFromTheLargestStored)
     const CounterCase cases[] = {
         {"empty table", entry("CODE", "C", "F", 4), {}, "F0001"},
         {"other prefixes ignored", entry("CODE", "C", "F", 4), {"F0012", "G0099"}, "F0013"},
+        {"other widths under the prefix ignored", entry("CODE", "C", "F", 4), {"F00123", "F0007", "F12", "F9"}, "F0008"},
+        {"period's neighbours ignored", entry("CODE", "M", "B", 10), {"B2007040099", "B2007060001", "B2007050003"},
+         "B2007050004"},
         {"plain number", entry("NUM", "C"), {}, "1"},
         {"year without prefix", entry("CODE", "y", "", 10), {"2006000005"}, "2007000001"},
         {"month", entry("CODE", "M", "B", 10), {"B2007040009"}, "B2007050001"},
