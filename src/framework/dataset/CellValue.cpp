@@ -4,51 +4,81 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
 namespace {
-// The decimal a number's text names: ASCII only, blanks around it allowed.
-std::optional<Decimal> decimalOfText(const char* data, qsizetype size)
+// The digits after the point of a plain decimal ("-12.345" has 3), or -1 for any other text.
+int plainDecimals(const char* p, const char* end)
 {
-    while (size > 0 && (*data == ' ' || *data == '\t')) {
-        ++data;
-        --size;
+    if (p < end && (*p == '-' || *p == '+'))
+        ++p;
+    int digits = 0;
+    int decimals = -1;
+    for (; p < end; ++p) {
+        if (*p >= '0' && *p <= '9')
+            ++digits;
+        else if (*p == '.' && decimals < 0)
+            decimals = digits;
+        else
+            return -1;
     }
-    while (size > 0 && (data[size - 1] == ' ' || data[size - 1] == '\t'))
-        --size;
-    return Decimal::fromText(std::string_view(data, static_cast<std::size_t>(size)));
+    if (digits == 0)
+        return -1;
+    return decimals < 0 ? 0 : digits - decimals;
 }
 
-std::optional<Decimal> decimalOfText(QStringView text)
+// The money value of a number's text (ASCII, blanks around it allowed), rounded half away from
+// zero to the scale; nullopt when it is no decimal. A text with no more decimals than the scale
+// needs no rounding and is read straight into the double nearest to it.
+std::optional<double> moneyOfBytes(const char* data, qsizetype size, int scale)
 {
-    char buffer[64];
-    if (text.size() > qsizetype(sizeof buffer))
-        return decimalOfText(text.toLatin1().constData(), text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c > 0x7f)
-            return std::nullopt;
-        buffer[i] = static_cast<char>(c);
+    const char* begin = data;
+    const char* end = data + size;
+    while (begin < end && (*begin == ' ' || *begin == '\t'))
+        ++begin;
+    while (end > begin && (end[-1] == ' ' || end[-1] == '\t'))
+        --end;
+    const int decimals = plainDecimals(begin, end);
+    if (decimals >= 0 && decimals <= std::max(scale, 0)) {
+        double value = 0;
+        const char* from = *begin == '+' ? begin + 1 : begin;
+        if (std::from_chars(from, end, value).ec == std::errc())
+            return value;
     }
-    return decimalOfText(buffer, text.size());
+    const std::optional<Decimal> value =
+        Decimal::fromText(std::string_view(begin, static_cast<std::size_t>(end - begin)));
+    return value ? std::optional<double>(value->rounded(scale).toDouble()) : std::nullopt;
 }
 
-// The money value of a text: rounded to the scale when it reads as a decimal; nullopt when it
-// does not read as a number at all. Texts only the binary reader takes ("inf") keep its value.
+// The same of a QString; texts only the binary reader takes ("inf") keep its value.
 std::optional<double> moneyOfText(const QString& text, int scale)
 {
-    if (const std::optional<Decimal> value = decimalOfText(text))
-        return value->rounded(scale).toDouble();
+    const QByteArray latin = text.toLatin1();  // a character beyond it becomes '?', which reads as no number
+    if (const std::optional<double> value = moneyOfBytes(latin.constData(), latin.size(), scale))
+        return value;
     bool ok = false;
     const double number = text.trimmed().toDouble(&ok);
     return ok ? std::optional<double>(number) : std::nullopt;
 }
-// Rounded to the scale and written without trailing zeros: "2.5", "3", "-0.01".
+
+// Rounded to the scale and written without trailing zeros: "2.5", "3", "-0.01". The double's
+// shortest text stands for it; when that has more decimals than the scale, Decimal rounds it.
 QString moneyText(double value, int scale)
 {
     if (!std::isfinite(value))
         return QString::number(value, 'g', 15);
+    if (value == 0)
+        return QStringLiteral("0");
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (ec == std::errc()) {
+        const int decimals = plainDecimals(buffer, end);
+        if (decimals >= 0 && decimals <= scale)
+            return QString::fromLatin1(buffer, end - buffer);
+    }
     const std::string text = Decimal::fromDouble(value).rounded(scale).toString();
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -79,8 +109,8 @@ QVariant DecodeCell(const FieldDef& def, const CellView& cell)
         return cell.bytes();
     // Money straight from the stored digits: the commonest cell of a grid.
     if (def.kind == FieldKind::Money)
-        if (const std::optional<Decimal> value = decimalOfText(cell.data, cell.size))
-            return value->rounded(def.scale).toDouble();
+        if (const std::optional<double> value = moneyOfBytes(cell.data, cell.size, def.scale))
+            return *value;
     const QString text = QString::fromUtf8(cell.data, cell.size);
     return NormalizeFieldValue(def, text);
 }

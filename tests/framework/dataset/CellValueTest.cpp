@@ -31,6 +31,8 @@ TEST(CellValue, StoredMoneyIsRoundedDecimallyToItsScale)
         {"12.3450", 4, 12.345},   {"12.34549", 4, 12.3455},    {" 3.5 ", 2, 3.5},
         {"1e3", 2, 1000},         {"0.0049", 2, 0},            {"-0.5", 0, -1},
         {"99999999999999.995", 2, 100000000000000.0},          {"7", 2, 7},
+        {"+3.25", 2, 3.25},       {"-0.125", 2, -0.13},         {"5.", 2, 5},
+        {".5", 0, 1},             {"123456789012.3456", 4, 123456789012.3456},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -71,12 +73,15 @@ TEST(CellValue, MoneyTextDropsTrailingZeros)
         {0.1 + 0.2, 2, "0.3"},
         {1e20, 2, "100000000000000000000"},
         {-1234.5, 1, "-1234.5"},
+        {-0.0, 2, "0"},
+        {123456789012.3456, 4, "123456789012.3456"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
         EXPECT_EQ(ValueText(money(c.scale), c.value), c.expected);
     }
     EXPECT_EQ(ValueText(money(2), std::numeric_limits<double>::infinity()), "inf");
+    EXPECT_EQ(ValueText(money(2), 1e300), "1" + QString(300, u'0'));
 }
 
 TEST(CellValue, CellTextOfStoredMoney)
