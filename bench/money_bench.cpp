@@ -1,8 +1,13 @@
-// Speed of the money texts that every grid cell and footer paints, against a bare snprintf of the
-// same amounts. With --check it measures briefly and fails when FormatMoneyText is more than four
-// times slower than snprintf("%.2f").
+// Speed of the money texts that every grid cell and footer paints: FormatMoneyText against a bare
+// snprintf of the same amounts, and a NUMERIC(24,4) grid cell's text from its stored bytes against
+// QString::number(x, 'f', 2). With --check it measures briefly, in repetitions that take turns, and
+// fails when the median of FormatMoneyText is more than four times snprintf's or the cell text's
+// more than three times QString::number's.
+
+#include "BenchSupport.h"
 
 #include "foundation/Money.h"
+#include "framework/dataset/CellValue.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +23,7 @@
 namespace {
 
 constexpr double kLimitRatio = 4.0;
+constexpr double kLimitCellRatio = 3.0;
 constexpr std::size_t kCount = 4096;  // a power of two: the index wraps with a mask
 
 // Amounts as grids hold them: mostly whole cents up to a million yuan, some unrounded products,
@@ -54,6 +60,58 @@ const std::vector<QString>& MoneyTexts()
     }();
     return texts;
 }
+
+// The bytes a NUMERIC(24,4) column stores for the amounts, as either engine gives them back.
+const std::vector<QByteArray>& StoredCells()
+{
+    static const std::vector<QByteArray> cells = [] {
+        std::vector<QByteArray> v;
+        for (double x : Amounts())
+            v.push_back(QByteArray::number(x, 'f', 4));
+        return v;
+    }();
+    return cells;
+}
+
+void BM_QStringNumber(benchmark::State& state)
+{
+    const std::vector<double>& amounts = Amounts();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        QString text = QString::number(amounts[i++ & (kCount - 1)], 'f', 2);
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_QStringNumber);
+
+void BM_StoredBytesToQString(benchmark::State& state)
+{
+    const std::vector<QByteArray>& cells = StoredCells();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const QByteArray& bytes = cells[i++ & (kCount - 1)];
+        QString text = QString::fromUtf8(bytes.constData(), bytes.size());
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_StoredBytesToQString);
+
+// What a grid asks of the dataset for a money cell: the typed value of its stored bytes, then the
+// text the field shows.
+void BM_MoneyCellText(benchmark::State& state)
+{
+    const std::vector<QByteArray>& cells = StoredCells();
+    FieldDef def;
+    def.kind = FieldKind::Money;
+    def.scale = 4;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const QByteArray& bytes = cells[i++ & (kCount - 1)];
+        QString text = ValueText(def, DecodeCell(def, {bytes.constData(), static_cast<int>(bytes.size()), false}));
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_MoneyCellText);
 
 void BM_Snprintf(benchmark::State& state)
 {
@@ -103,28 +161,24 @@ void BM_RoundByMode(benchmark::State& state)
 }
 BENCHMARK(BM_RoundByMode);
 
-// Prints as the console reporter does and keeps the best time of each benchmark over its
-// repetitions, which is the least disturbed by other work on the machine.
-class BestTimeReporter : public benchmark::ConsoleReporter {
+// Prints as the console reporter does and keeps the median time of each benchmark over its
+// repetitions, which taking turns with the others' spreads a moment of load elsewhere over all.
+class MedianTimeReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.error_occurred)
                 continue;
-            const std::string name = run.run_name.function_name;
-            const double ns = run.GetAdjustedRealTime() * TimeFactor(run.time_unit);
-            auto [it, inserted] = best.emplace(name, ns);
-            if (!inserted)
-                it->second = std::min(it->second, ns);
+            samples[run.run_name.function_name].push_back(run.GetAdjustedRealTime() * TimeFactor(run.time_unit));
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
     double nanoseconds(const std::string& name) const
     {
-        const auto it = best.find(name);
-        return it == best.end() ? std::numeric_limits<double>::quiet_NaN() : it->second;
+        const auto it = samples.find(name);
+        return it == samples.end() ? std::numeric_limits<double>::quiet_NaN() : MedianOf(it->second);
     }
 
 private:
@@ -139,7 +193,7 @@ private:
         return 1.0;
     }
 
-    std::map<std::string, double> best;
+    std::map<std::string, std::vector<double>> samples;
 };
 
 } // namespace
@@ -154,12 +208,14 @@ int main(int argc, char** argv)
         else
             args.push_back(argv[i]);
     }
-    // Checking mode: short runs, repeated so that a moment of load elsewhere does not decide.
+    // Checking mode: short runs, repeated in turns so that a moment of load elsewhere does not decide.
     std::string minTime = "--benchmark_min_time=0.05";
-    std::string repetitions = "--benchmark_repetitions=5";
+    std::string repetitions = "--benchmark_repetitions=7";
+    std::string interleaving = "--benchmark_enable_random_interleaving=true";
     if (check) {
         args.push_back(minTime.data());
         args.push_back(repetitions.data());
+        args.push_back(interleaving.data());
     }
     int count = int(args.size());
     args.push_back(nullptr);
@@ -167,21 +223,41 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 2;
 
-    BestTimeReporter reporter;
+    MedianTimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const double format = reporter.nanoseconds("BM_FormatMoneyText");
-    const double plain = reporter.nanoseconds("BM_Snprintf");
-    if (format != format || plain != plain) {  // NaN: one of the two was filtered out
-        std::printf("FormatMoneyText and snprintf were not both run; no ratio\n");
-        return check ? 1 : 0;
+    struct Pair {
+        const char* measured;
+        const char* baseline;
+        const char* label;
+        double limit;
+    };
+    const Pair pairs[] = {
+        {"BM_FormatMoneyText", "BM_Snprintf", "FormatMoneyText(2, true, x) against snprintf(\"%.2f\")", kLimitRatio},
+        {"BM_MoneyCellText", "BM_QStringNumber", "NUMERIC(24,4) cell text against QString::number(x, 'f', 2)",
+         kLimitCellRatio},
+        {"BM_MoneyCellText", "BM_StoredBytesToQString", "NUMERIC(24,4) cell text against its bytes to QString", 0},
+    };
+    bool over = false;
+    for (const Pair& p : pairs) {
+        const double measured = reporter.nanoseconds(p.measured);
+        const double baseline = reporter.nanoseconds(p.baseline);
+        if (measured != measured || baseline != baseline) {  // NaN: one of the two was filtered out
+            std::printf("%s: not both run; no ratio\n", p.label);
+            over = over || (check && p.limit > 0);
+            continue;
+        }
+        const double ratio = measured / baseline;
+        if (p.limit > 0) {
+            std::printf("%s: %.1f ns / %.1f ns, ratio %.2f (limit %.1f)\n", p.label, measured, baseline, ratio, p.limit);
+            over = over || ratio > p.limit;
+        } else {
+            std::printf("%s: %.1f ns / %.1f ns, ratio %.2f\n", p.label, measured, baseline, ratio);
+        }
     }
-    const double ratio = format / plain;
-    std::printf("FormatMoneyText(2, true, x): %.1f ns   snprintf(\"%%.2f\"): %.1f ns   ratio %.2f (limit %.1f)\n",
-                format, plain, ratio, kLimitRatio);
-    if (check && ratio > kLimitRatio) {
-        std::printf("FAILED: FormatMoneyText is more than %.0fx slower than snprintf\n", kLimitRatio);
+    if (check && over) {
+        std::printf("FAILED: a money text is over its limit\n");
         return 1;
     }
     return 0;

@@ -1,0 +1,60 @@
+#pragma once
+// What the benchmarks share: a scratch database on either engine, medians of interleaved runs and
+// the heap in use.
+
+#include <QByteArray>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <vector>
+
+enum class BenchEngine { SQLite, PostgreSQL };
+
+const char* BenchEngineName(BenchEngine engine);
+
+// SQLite always; PostgreSQL when the test script's server is named (TENEMO_TEST_PGHOST and
+// TENEMO_TEST_PGUSER), else a note is printed once.
+std::vector<BenchEngine> BenchEngines();
+
+// A fresh database of its own opened as `connectionName` with the program's session settings: a
+// file in a temporary folder, or a database created on the test server. Removed again at the end.
+class ScratchDatabase {
+public:
+    ScratchDatabase(BenchEngine engine, const QString& connectionName);
+    ~ScratchDatabase();
+    ScratchDatabase(const ScratchDatabase&) = delete;
+    ScratchDatabase& operator=(const ScratchDatabase&) = delete;
+
+    QSqlDatabase db() const { return QSqlDatabase::database(m_connectionName, false); }
+
+private:
+    BenchEngine m_engine;
+    QString m_connectionName;
+    QString m_location;
+};
+
+// One row's values as UTF-8 text in the order of the columns; nullopt for a null.
+using BenchRow = std::vector<std::optional<QByteArray>>;
+
+// Stores the rows `from` to `to` (not included) that `rowAt` gives, in one transaction through the
+// engine's own bulk path (a prepared insert on SQLite, COPY on PostgreSQL, then ANALYZE). The values
+// hold no tab, newline or backslash.
+void BulkInsert(const QSqlDatabase& db, const QString& table, const QStringList& columns, int from, int to,
+                const std::function<BenchRow(int row)>& rowAt);
+
+// Runs every measure `rounds` times, the order turned about each round so that neither gains from
+// going first, and gives each one's median.
+std::vector<double> InterleavedMedians(int rounds, const std::vector<std::function<double()>>& measures);
+double MedianOf(std::vector<double> values);
+
+// Milliseconds that `work` takes.
+double MillisecondsOf(const std::function<void()>& work);
+
+// Bytes malloc has handed out, mmapped blocks included.
+std::size_t HeapInUse();
+
+// True when the program was started with --check.
+bool CheckRequested(int argc, char** argv);
