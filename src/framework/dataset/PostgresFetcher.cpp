@@ -4,6 +4,7 @@
 #include "framework/dataset/PostgresFetcher.h"
 
 #include "foundation/Errors.h"
+#include "foundation/SqlHelpers.h"
 #include "framework/dataset/NamedParameters.h"
 
 #include <QDateTime>
@@ -201,6 +202,7 @@ PGconn* NativePostgresHandle(const QSqlDatabase& db)
 
 void FetchWithLibpq(PGconn* connection, const QString& sql, const QVariantList& values, FetchTarget target)
 {
+    CheckBoundTexts(values, sql);
     const QByteArray text = ToNumberedPlaceholders(sql).toUtf8();
     const Parameters parameters(values);
     const Result result(PQexecParams(connection, text.constData(), static_cast<int>(values.size()),
