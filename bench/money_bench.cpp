@@ -165,6 +165,8 @@ BENCHMARK(BM_RoundByMode);
 // repetitions, which taking turns with the others' spreads a moment of load elsewhere over all.
 class MedianTimeReporter : public benchmark::ConsoleReporter {
 public:
+    explicit MedianTimeReporter(OutputOptions options) : ConsoleReporter(options) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
@@ -223,7 +225,8 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 2;
 
-    MedianTimeReporter reporter;
+    // Without colour codes in checking mode: scripts/test reads the ratio lines from the log.
+    MedianTimeReporter reporter(check ? benchmark::ConsoleReporter::OO_Tabular : benchmark::ConsoleReporter::OO_Defaults);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
