@@ -6,6 +6,7 @@
 #include "employees/EmployeeWindows.h"
 #include "foundation/SessionStart.h"
 #include "foundation/ModalRunner.h"
+#include "foundation/ProgramLocale.h"
 #include "foundation/Settings.h"
 #include "framework/ErrorReport.h"
 #include "rooms/RoomWindows.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("tenemo");
     QApplication::setApplicationDisplayName("物业管理系统");
     QApplication::setFont(QFont("宋体", 9));
+    InstallChineseLocale();
     InitSessionGlobals();
     LoadStatusBarText();
     InstallCreationProgressWindow();

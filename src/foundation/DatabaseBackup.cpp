@@ -84,6 +84,13 @@ QString runFileDialog(QFileDialog& dialog)
     return dialog.selectedFiles().value(0);
 }
 
+// File dialogs start in the backup folder kept in the settings, when it still exists.
+void startInBackupFolder(QFileDialog& dialog, const QString& folder)
+{
+    if (FolderExists(folder))
+        dialog.setDirectory(folder);
+}
+
 }  // namespace
 
 void SetBackupClock(std::function<QDateTime()> clock) { backupClock() = std::move(clock); }
@@ -116,6 +123,7 @@ QString ReadBackupFolder(const QString& valueName)
     QFileDialog dialog(QApplication::activeWindow());
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
+    startInBackupFolder(dialog, stored);
     QString chosen = runFileDialog(dialog);
     if (chosen.isEmpty())
         return {};
@@ -161,6 +169,7 @@ bool RestoreDatabase(QSqlDatabase& db)
         return false;
     QFileDialog dialog(QApplication::activeWindow());
     dialog.setFileMode(QFileDialog::ExistingFile);
+    startInBackupFolder(dialog, ReadRegString(kBackupFolderValue));
     const QString file = runFileDialog(dialog);
     if (file.isEmpty())
         return false;

@@ -468,6 +468,31 @@ TEST_P(DatabaseBackupTest, DecliningTheQuestionsChangesNothing)
     EXPECT_EQ(m_ended, 0);
 }
 
+TEST_P(DatabaseBackupTest, FileDialogsStartInTheBackupFolder)
+{
+    ScopedPresenter boxes;
+    ScopedModalScript dialogs;
+    QStringList startedIn;
+    const auto cancelNoting = [&startedIn](QDialog& dialog) {
+        startedIn << static_cast<QFileDialog&>(dialog).directory().absolutePath();
+        return static_cast<int>(QDialog::Rejected);
+    };
+    const QString folder = QDir(m_folder).absolutePath();
+
+    // Declining the stored folder offers the choice of another, starting from the stored one.
+    boxes->answer(true);
+    boxes->answer(false);
+    dialogs.then(cancelNoting);
+    EXPECT_FALSE(BackupDatabase());
+
+    boxes->answer(true);
+    dialogs.then(cancelNoting);
+    QSqlDatabase connection = db();
+    EXPECT_FALSE(RestoreDatabase(connection));
+    EXPECT_EQ(startedIn, QStringList({folder, folder}));
+    EXPECT_EQ(dialogs.unexpected(), 0);
+}
+
 TENEMO_ON_EVERY_ENGINE(DatabaseBackupTest);
 
 TEST(SafeFileNamePart, ReplacesWhatCannotStandInAFileName)
