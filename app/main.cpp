@@ -25,7 +25,7 @@ std::unique_ptr<QWidget> createMainWindow()
     return std::make_unique<TMainForm>();
 }
 
-// A second copy brings the first to the front and asks to end.
+// The main window takes over the single-instance claim of the program entry.
 void checkSingleInstance(QWidget& mainWindow)
 {
     if (auto* main = qobject_cast<TMainForm*>(&mainWindow))

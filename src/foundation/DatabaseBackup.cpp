@@ -201,7 +201,8 @@ bool RestoreDatabase(QSqlDatabase& db)
         ReopenConnection(db);
         return restoreFailed(kSystemFault);
     }
-    ShowInfoBoxOwned(nullptr, "数据库成功恢复,请关闭软件后再打开软件");
+    // The shell starts the program again, so the user logs on to the restored database.
+    ShowInfoBoxOwned(nullptr, "数据库成功恢复,程序将重新启动");
     GCurrentUserId = kNoUser;
     GCurrentUserName = kNoUser;
     GIsSystemUser = false;

@@ -7,6 +7,7 @@
 #include "foundation/Settings.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/KXChild.h"
+#include "framework/ProgramForward.h"
 #include "framework/SingleInstance.h"
 
 #include <QAction>
@@ -20,7 +21,6 @@
 namespace {
 constexpr char kWindowListCaption[] = "打开的窗口";
 constexpr char kCloseChildrenFirst[] = "请先关闭打开的全部子程序后,才能退出系统";
-constexpr char kAlreadyRunning[] = "程序已经运行";
 constexpr char kPictureMissing[] = "图像文件不存在";
 constexpr char kPictureFilter[] = "BMP,JPG,JPEG (*.bmp *.jpg *.jpeg)";
 
@@ -49,15 +49,20 @@ TKXMain::~TKXMain()
         delete child.MenuItem;
 }
 
-bool TKXMain::Start(const QString& title)
+bool TKXMain::Start(const QString& title, TSingleInstance* claimed)
 {
-    m_instance = new TSingleInstance("KX" + title, this);
-    if (!m_instanceFolder.isEmpty())
-        m_instance->SetFolder(m_instanceFolder);
-    if (!m_instance->Claim()) {
-        ShowInfoBoxOwned(nullptr, QString::fromUtf8(kAlreadyRunning));
-        RequestTermination();
-        return false;
+    TrackWindowOrder();
+    if (claimed && claimed->IsFirst()) {
+        m_instance = claimed;
+        disconnect(m_instance, &TSingleInstance::activationRequested, nullptr, nullptr);
+    } else {
+        m_instance = new TSingleInstance(ProgramInstanceName(title), this);
+        if (!m_instanceFolder.isEmpty())
+            m_instance->SetFolder(m_instanceFolder);
+        if (!ClaimOrSayRunning(*m_instance)) {
+            RequestTermination();
+            return false;
+        }
     }
     connect(m_instance, &TSingleInstance::activationRequested, this, &TKXMain::BringMainWindowForward);
     return true;
@@ -76,17 +81,7 @@ bool TKXMain::HasBrowseRight(const QString& groupName, const QString& programNam
 
 // Before the log-on the main window is not shown yet: a second start must not show it, only bring
 // forward the dialog the first copy is waiting in.
-void TKXMain::BringMainWindowForward()
-{
-    if (m_mainWindow->isVisible()) {
-        bringForward(m_mainWindow);
-        return;
-    }
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-        modal->raise();
-        modal->activateWindow();
-    }
-}
+void TKXMain::BringMainWindowForward() { BringProgramForward(m_mainWindow); }
 
 bool TKXMain::ActivateChild(const QString& formName)
 {

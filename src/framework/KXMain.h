@@ -37,8 +37,9 @@ public:
     };
 
     // Runs the single-instance check with the program's title. False when another copy runs: it
-    // was told "程序已经运行" and brought forward, and this copy must end.
-    bool Start(const QString& title);
+    // was told "程序已经运行" and brought forward, and this copy must end. A claim the program entry
+    // made already is taken over instead: from then on a second start brings this window forward.
+    bool Start(const QString& title, TSingleInstance* claimed = nullptr);
     // The lock and socket folder of the single-instance check; tests use their own.
     void SetInstanceFolder(const QString& folder) { m_instanceFolder = folder; }
 

@@ -1,13 +1,48 @@
 #include "framework/SingleInstance.h"
 
+#include "foundation/MessageBoxes.h"
+#include "framework/ProgramForward.h"
+
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 constexpr char kActivateRequest[] = "activate\n";
+constexpr char kAlreadyRunning[] = "程序已经运行";
 constexpr int kTalkTimeoutMs = 2000;
+
+// A real folder (not a link to one) of this user that nobody else may enter.
+bool isPrivateFolder(const QString& path)
+{
+    struct stat info {};
+    const QByteArray native = QFile::encodeName(path);
+    return ::lstat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() &&
+           (info.st_mode & 077) == 0;
+}
+
+// The folder under the temporary folder, made private when it is ours but too open.
+QString ownRuntimeFolder()
+{
+    const QString path = QDir::tempPath() + "/tenemo-runtime-" + QString::number(::getuid());
+    const QByteArray native = QFile::encodeName(path);
+    ::mkdir(native.constData(), 0700);
+    struct stat info {};
+    if (::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid())
+        return {};
+    if ((info.st_mode & 077) != 0 && ::chmod(native.constData(), 0700) != 0)
+        return {};
+    return path;
+}
+
+std::unique_ptr<TSingleInstance>& programInstance()
+{
+    static std::unique_ptr<TSingleInstance> instance;
+    return instance;
+}
 
 QString safeBaseName(const QString& name)
 {
@@ -30,10 +65,7 @@ TSingleInstance::~TSingleInstance()
         m_server->close();
 }
 
-QString TSingleInstance::Folder() const
-{
-    return m_folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) : m_folder;
-}
+QString TSingleInstance::Folder() const { return m_folder.isEmpty() ? PrivateRuntimeFolder() : m_folder; }
 
 QString TSingleInstance::LockPath() const { return QDir(Folder()).filePath(m_name + ".lock"); }
 
@@ -43,6 +75,12 @@ bool TSingleInstance::Claim()
 {
     if (m_server)
         return true;
+    if (Folder().isEmpty()) {
+        // Without a private folder no other copy can be found; a folder others may enter would let
+        // them keep this user out, so the program runs unchecked rather than not at all.
+        qWarning("single instance: no private runtime folder, the check is skipped");
+        return true;
+    }
     QDir().mkpath(Folder());
     m_lock = std::make_unique<QLockFile>(LockPath());
     // Only a dead owner makes the lock stale, never its age: the first copy may run for days.
@@ -93,3 +131,44 @@ bool TSingleInstance::SendActivation() const
     socket.disconnectFromServer();
     return sent;
 }
+
+QString PrivateRuntimeFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && isPrivateFolder(runtime))
+        return runtime;
+    return ownRuntimeFolder();
+}
+
+QString ProgramInstanceName(const QString& title)
+{
+    QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (display.isEmpty())
+        display = qEnvironmentVariable("DISPLAY");
+    return "KX" + title + (display.isEmpty() ? QString() : "@" + display);
+}
+
+bool ClaimOrSayRunning(TSingleInstance& instance)
+{
+    if (instance.Claim())
+        return true;
+    ShowInfoBoxOwned(nullptr, QString::fromUtf8(kAlreadyRunning));
+    return false;
+}
+
+bool ClaimProgramInstance(const QString& title)
+{
+    ReleaseProgramInstance();
+    TrackWindowOrder();
+    auto instance = std::make_unique<TSingleInstance>(ProgramInstanceName(title));
+    if (!ClaimOrSayRunning(*instance))
+        return false;
+    QObject::connect(instance.get(), &TSingleInstance::activationRequested, instance.get(),
+                     [] { BringProgramForward(nullptr); });
+    programInstance() = std::move(instance);
+    return true;
+}
+
+TSingleInstance* ProgramInstance() { return programInstance().get(); }
+
+void ReleaseProgramInstance() { programInstance().reset(); }

@@ -1,7 +1,8 @@
 #pragma once
-// Keeps one copy of the program per user: the first copy holds a lock file and listens on a local
-// socket; a later copy finds the lock taken, asks the first one to come to the front and ends.
-// Both live in the user's runtime folder, so only the same user can reach them.
+// Keeps one copy of the program per user and desktop login: the first copy holds a lock file and
+// listens on a local socket; a later copy finds the lock taken, asks the first one to come to the
+// front and ends. Both live in the user's private runtime folder, so only the same user can reach
+// them.
 
 #include <QLockFile>
 #include <QObject>
@@ -22,7 +23,7 @@ public:
     bool Claim();
     bool IsFirst() const { return m_server != nullptr; }
 
-    // The folder and paths used: the user's runtime folder unless set before Claim.
+    // The folder and paths used: PrivateRuntimeFolder() unless set before Claim.
     void SetFolder(const QString& folder) { m_folder = folder; }
     QString Folder() const;
     QString LockPath() const;
@@ -41,3 +42,24 @@ private:
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer* m_server = nullptr;
 };
+
+// The user's private runtime folder: XDG_RUNTIME_DIR when it is a folder of this user that nobody
+// else may enter; else a folder of this user under the system's temporary folder, created with
+// mode 0700. Empty when neither can be had (the folder is then another user's or not a folder).
+QString PrivateRuntimeFolder();
+
+// The name of the program's one copy: "KX" + the title, and the display of this desktop login, so
+// that the same user logged on at two desktops runs one copy on each.
+QString ProgramInstanceName(const QString& title);
+
+// Claims the instance; when another copy holds it, that copy is asked to come to the front, this
+// one says "程序已经运行", and the result is false.
+bool ClaimOrSayRunning(TSingleInstance& instance);
+
+// The program's own claim, made by the program entry before any window or question: false when
+// another copy runs (it was asked to come forward and the user told). Until a main window takes
+// the claim over, an activation request brings forward whatever window this copy shows.
+bool ClaimProgramInstance(const QString& title);
+// The claim held; null before ClaimProgramInstance, after a failed one and after the release.
+TSingleInstance* ProgramInstance();
+void ReleaseProgramInstance();

@@ -14,11 +14,13 @@
 #include "foundation/SystemHelpers.h"
 #include "framework/KXChild.h"
 #include "framework/KXMain.h"
+#include "framework/SingleInstance.h"
 #include "shell/AboutForm.h"
 #include "shell/DeleteDataForm.h"
 #include "shell/FunctionPanels.h"
 #include "shell/MainWindowSettings.h"
 #include "shell/ModuleTable.h"
+#include "shell/ProgramRestart.h"
 
 #include <QAction>
 #include <QApplication>
@@ -133,7 +135,7 @@ void TMainForm::FormCreate()
 
 bool TMainForm::StartSingleInstance()
 {
-    return m_main->Start(QApplication::applicationDisplayName());
+    return m_main->Start(QApplication::applicationDisplayName(), ProgramInstance());
 }
 
 void TMainForm::BuildToolBar()
@@ -307,7 +309,9 @@ void TMainForm::N54Click()
         return;
     }
     QSqlDatabase db = QSqlDatabase::database(kMainDatabaseName, false);
-    RestoreDatabase(db);
+    // The restored database has its own users and rights: the user logs on to it afresh.
+    if (RestoreDatabase(db))
+        RequestProgramRestart();
 }
 
 void TMainForm::N6Click()

@@ -19,7 +19,8 @@ public:
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // The single-instance check; false when another copy runs: termination has been requested.
+    // The single-instance check, taking over the program entry's claim when there is one; false
+    // when another copy runs: termination has been requested.
     bool StartSingleInstance();
     // Runs the handler of a menu item, as the panels and the tool bar do.
     void ClickMenuItem(const QString& item);

@@ -8,10 +8,13 @@
 #include "foundation/ProgramTermination.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/SystemHelpers.h"
+#include "framework/SingleInstance.h"
 #include "shell/LogonForm.h"
+#include "shell/ProgramRestart.h"
 #include "shell/StartupHooks.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QTimer>
 #include <memory>
 
@@ -63,9 +66,12 @@ bool logOnOrSetUp()
     return RunModal(logon) == QDialog::Accepted;
 }
 
-}  // namespace
+bool startThisProgramAgain()
+{
+    return QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+}
 
-int ProgramEntry(const EntrySteps& steps)
+int runProgram(const EntrySteps& steps)
 {
     const StartupHooks& hooks = InstalledStartupHooks();
     DataModuleScope dataModule;
@@ -99,4 +105,21 @@ int ProgramEntry(const EntrySteps& steps)
 
     mainWindow->showMaximized();
     return steps.runMessageLoop ? steps.runMessageLoop() : QApplication::exec();
+}
+
+}  // namespace
+
+int ProgramEntry(const EntrySteps& steps)
+{
+    ClearProgramRestart();
+    // Before any window or question, so that a second copy asks nothing and saves nothing.
+    if (!(steps.claimSingleInstance ? steps.claimSingleInstance()
+                                    : ClaimProgramInstance(QApplication::applicationDisplayName())))
+        return endProgram();
+    const int code = runProgram(steps);
+    // The new copy finds no claim, no open window and no connection of this one.
+    ReleaseProgramInstance();
+    if (ProgramRestartRequested() && !(steps.startNewCopy ? steps.startNewCopy() : startThisProgramAgain()))
+        ShowInfoBoxOwned(nullptr, kRestartFailedText);
+    return code;
 }

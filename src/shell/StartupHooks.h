@@ -12,8 +12,9 @@ struct StartupHooks {
     std::function<std::unique_ptr<QWidget>()> createMainWindow;
     // The about box, kept for the help menu.
     std::function<std::unique_ptr<QWidget>()> createAboutBox;
-    // Refuses a second running copy: brings the first to the front and calls RequestTermination.
-    // Runs right after the main window exists; empty until the child-window manager installs it.
+    // Hands the program entry's single-instance claim to the main window's child-window manager,
+    // which refuses a second copy by itself when there is no claim (RequestTermination). Runs
+    // right after the main window exists; empty until the child-window manager installs it.
     std::function<void(QWidget& mainWindow)> checkSingleInstance;
     // The first-run setup on an empty user table; true when it ended with OK and a system user is
     // logged on. Empty: the program says that no user exists and ends.

@@ -151,7 +151,7 @@ TEST_P(DatabaseBackupTest, BackupThenRestoreBringsBackTheRows)
     ASSERT_TRUE(restoreFrom(*boxes, backupFile()));
     EXPECT_EQ(boxes->texts().value(1),
               "如果进行恢复操作，备份文件以后进行的数据库操作的数据会丢失，是否用文件：\"" + backupFile() + "\" 恢复数据库 ?");
-    EXPECT_EQ(boxes->last().text, "数据库成功恢复,请关闭软件后再打开软件");
+    EXPECT_EQ(boxes->last().text, "数据库成功恢复,程序将重新启动");
     EXPECT_TRUE(db().isOpen());
     EXPECT_EQ(optionRows(), before);
     EXPECT_EQ(InspectSchema(kMainDatabaseName), SchemaState::Complete);

@@ -6,8 +6,11 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSysInfo>
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -79,6 +82,106 @@ TEST_F(SingleInstanceTest, LockOfACopyThatDiedDoesNotKeepTheProgramOut)
     QSignalSpy activated(instance.get(), &TSingleInstance::activationRequested);
     EXPECT_FALSE(make()->Claim());
     EXPECT_TRUE(activated.wait(2000));
+}
+
+// Sets an environment variable for the life of the object; an empty value unsets it.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QByteArray& value) : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+    {
+        value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    }
+    ~ScopedEnv() { m_had ? qputenv(m_name, m_old) : qunsetenv(m_name); }
+
+private:
+    const char* m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+int modeOf(const QString& path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? static_cast<int>(info.st_mode & 0777) : -1;
+}
+
+TEST(PrivateRuntimeFolder, TheSessionFolderWhenPrivateElseAnOwnFolderOfMode0700)
+{
+    QTemporaryDir temp;
+    const ScopedEnv tmpdir("TMPDIR", temp.path().toUtf8());
+    const QString own = QDir::tempPath() + "/tenemo-runtime-" + QString::number(::getuid());
+    QTemporaryDir session;  // created 0700
+
+    {
+        const ScopedEnv runtime("XDG_RUNTIME_DIR", session.path().toUtf8());
+        EXPECT_EQ(PrivateRuntimeFolder(), session.path());
+        QFile::setPermissions(session.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                  QFile::ReadOther | QFile::ExeOther);
+        EXPECT_EQ(PrivateRuntimeFolder(), own);  // others may enter it: not used
+    }
+    const struct {
+        const char* what;
+        QByteArray value;
+    } fallbacks[] = {{"unset", QByteArray()}, {"relative", "run/user"}, {"missing", (temp.path() + "/none").toUtf8()}};
+    for (const auto& c : fallbacks) {
+        const ScopedEnv runtime("XDG_RUNTIME_DIR", c.value);
+        EXPECT_EQ(PrivateRuntimeFolder(), own) << c.what;
+        EXPECT_EQ(modeOf(own), 0700) << c.what;
+    }
+
+    // An own folder that was left too open is closed again; a link in its place is refused.
+    const ScopedEnv runtime("XDG_RUNTIME_DIR", QByteArray());
+    ::chmod(QFile::encodeName(own).constData(), 0755);
+    EXPECT_EQ(PrivateRuntimeFolder(), own);
+    EXPECT_EQ(modeOf(own), 0700);
+    ASSERT_TRUE(QDir(own).removeRecursively());
+    ASSERT_TRUE(QFile::link(session.path(), own));
+    EXPECT_EQ(PrivateRuntimeFolder(), "");
+}
+
+TEST(PrivateRuntimeFolder, WithoutAFolderTheCheckLetsTheProgramRun)
+{
+    QTemporaryDir temp;
+    const ScopedEnv tmpdir("TMPDIR", temp.path().toUtf8());
+    const ScopedEnv runtime("XDG_RUNTIME_DIR", QByteArray());
+    ASSERT_TRUE(QFile::link(temp.path(), QDir::tempPath() + "/tenemo-runtime-" + QString::number(::getuid())));
+    TSingleInstance instance("KXtest-no-folder");
+    EXPECT_TRUE(instance.Claim());
+    EXPECT_TRUE(QDir(temp.path()).entryList({"KXtest*"}).isEmpty());  // nothing written through the link
+}
+
+TEST(ProgramInstanceName, OneCopyPerDesktopLogin)
+{
+    const struct {
+        QByteArray wayland;
+        QByteArray x11;
+        const char* name;
+    } cases[] = {
+        {QByteArray(), ":0", "KX物业管理系统@:0"},
+        {QByteArray(), ":1", "KX物业管理系统@:1"},
+        {"wayland-0", ":0", "KX物业管理系统@wayland-0"},
+        {QByteArray(), QByteArray(), "KX物业管理系统"},
+    };
+    for (const auto& c : cases) {
+        const ScopedEnv wayland("WAYLAND_DISPLAY", c.wayland);
+        const ScopedEnv x11("DISPLAY", c.x11);
+        EXPECT_EQ(ProgramInstanceName("物业管理系统"), QString::fromUtf8(c.name));
+    }
+}
+
+TEST(ProgramInstance, ClaimedOnceAndGivenUpOnRelease)
+{
+    QTemporaryDir session;
+    const ScopedEnv runtime("XDG_RUNTIME_DIR", session.path().toUtf8());
+    const QString title = "物业管理系统-claim-" + QString::number(QCoreApplication::applicationPid());
+    ASSERT_TRUE(ClaimProgramInstance(title));
+    ASSERT_NE(ProgramInstance(), nullptr);
+    EXPECT_EQ(ProgramInstance()->Folder(), session.path());
+    TSingleInstance other(ProgramInstanceName(title));
+    EXPECT_FALSE(other.Claim());
+    ReleaseProgramInstance();
+    EXPECT_EQ(ProgramInstance(), nullptr);
+    EXPECT_TRUE(other.Claim());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "foundation/BackupEngine.h"
 #include "foundation/SessionAppearance.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SessionWorkstation.h"
@@ -8,6 +9,7 @@
 #include "shell/FunctionPanels.h"
 #include "shell/MainForm.h"
 #include "shell/ModuleTable.h"
+#include "shell/ProgramRestart.h"
 #include "shell/RightTicks.h"
 #include "support/DialogScript.h"
 #include "support/UserFixture.h"
@@ -18,11 +20,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QLabel>
 #include <QGroupBox>
 #include <QMenu>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -182,6 +186,42 @@ TEST_P(MainFormTest, OldDataDeletionOpensOnlyWithoutModuleWindowsAndWithItsRight
     EXPECT_EQ(dialogs.opened(), 2);
     EXPECT_EQ(dialogs.unexpected(), 0);
     EXPECT_EQ(boxes->texts().size(), 0);
+}
+
+// On SQLite, where a restore replaces the database file in place.
+TEST_P(MainFormTest, ASuccessfulRestoreStartsTheProgramAgain)
+{
+    if (engine() != Engine::SQLite)
+        GTEST_SKIP() << "the restore itself is tested on every engine with the backup";
+    QTemporaryDir folder;
+    const QString backup = folder.filePath("backup");
+    ASSERT_TRUE(WriteDatabaseBackup(db(), backup));
+    GIsSystemUser = true;
+    create();
+    ClearProgramRestart();
+    ScopedModalScript dialogs;
+    const auto pick = [](const QString& file) {
+        return [file](QDialog& dialog) {
+            static_cast<QFileDialog&>(dialog).selectFile(file);
+            return static_cast<int>(QDialog::Accepted);
+        };
+    };
+
+    // Declined at the last question: nothing restored, nothing restarted.
+    boxes->answer(true);
+    boxes->answer(false);
+    dialogs.then(pick(backup));
+    form->Menu().item("N54")->trigger();
+    EXPECT_FALSE(ProgramRestartRequested());
+
+    boxes->answer(true);
+    boxes->answer(true);
+    dialogs.then(pick(backup));
+    form->Menu().item("N54")->trigger();
+    EXPECT_EQ(boxes->last().text, "数据库成功恢复,程序将重新启动");
+    EXPECT_TRUE(ProgramRestartRequested());
+    EXPECT_EQ(dialogs.unexpected(), 0);
+    ClearProgramRestart();
 }
 
 TENEMO_ON_EVERY_ENGINE(MainFormTest);

@@ -1,8 +1,10 @@
 #include "foundation/SessionUser.h"
 #include "foundation/ProgramTermination.h"
 #include "framework/ShowForm.h"
+#include "framework/SingleInstance.h"
 #include "shell/LogonForm.h"
 #include "shell/ProgramEntry.h"
+#include "shell/ProgramRestart.h"
 #include "shell/StartupHooks.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
@@ -16,6 +18,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -64,6 +68,8 @@ protected:
             events.push_back("about");
             return std::make_unique<QWidget>();
         };
+        // The real claim is tested on its own, in a runtime folder of the test.
+        steps.claimSingleInstance = [] { return true; };
         steps.readConnectionSettings = [this] {
             events.push_back("settings");
             return true;
@@ -221,6 +227,108 @@ TEST_P(ProgramEntryTest, SplashStaysItsMinimumTimeAndIsGoneAtTheLogOn)
     EXPECT_GE(shownFor, 400);
 }
 
+// The claim in a runtime folder and under a title of the test's own, released at the end.
+class ProgramEntryInstanceTest : public ProgramEntryTest {
+protected:
+    void SetUp() override
+    {
+        ProgramEntryTest::SetUp();
+        m_runtime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", m_folder.path().toUtf8());
+        m_title = QApplication::applicationDisplayName();
+        QApplication::setApplicationDisplayName("物业管理系统-" + QString::number(QCoreApplication::applicationPid()));
+        steps.claimSingleInstance = nullptr;
+    }
+    void TearDown() override
+    {
+        ReleaseProgramInstance();
+        QApplication::setApplicationDisplayName(m_title);
+        qputenv("XDG_RUNTIME_DIR", m_runtime);
+        ProgramEntryTest::TearDown();
+    }
+    QString instanceName() const { return ProgramInstanceName(QApplication::applicationDisplayName()); }
+
+private:
+    QTemporaryDir m_folder;
+    QByteArray m_runtime;
+    QString m_title;
+};
+
+TEST_P(ProgramEntryInstanceTest, ASecondCopyEndsBeforeAnyWindowOrQuestion)
+{
+    TSingleInstance first(instanceName());
+    ASSERT_TRUE(first.Claim());
+    QSignalSpy activated(&first, &TSingleInstance::activationRequested);
+    ScopedPresenter boxes;
+    EXPECT_EQ(ProgramEntry(steps), 0);
+    EXPECT_EQ(boxes->texts(), QStringList{"程序已经运行"});
+    EXPECT_TRUE(events.empty());  // no connection settings, splash, main window or log-on
+    EXPECT_EQ(script.opened(), 0);
+    EXPECT_EQ(terminations, 1);
+    EXPECT_TRUE(activated.wait(2000));
+}
+
+TEST_P(ProgramEntryInstanceTest, TheRunningCopyHoldsTheClaimUntilItEnds)
+{
+    InsertTestUser({"A01", "管理员", "pw1", true});
+    expectLogOn("A01", "pw1");
+    bool heldWhileRunning = false;
+    steps.runMessageLoop = [&] {
+        TSingleInstance second(instanceName());
+        heldWhileRunning = ProgramInstance() && !second.Claim();
+        return 0;
+    };
+    ProgramEntry(steps);
+    EXPECT_TRUE(heldWhileRunning);
+    EXPECT_EQ(ProgramInstance(), nullptr);
+    TSingleInstance next(instanceName());
+    EXPECT_TRUE(next.Claim());
+}
+
+TEST_P(ProgramEntryInstanceTest, ARestartStartsTheNewCopyOnceThisOneLetGoOfAll)
+{
+    InsertTestUser({"A01", "管理员", "pw1", true});
+    int started = 0;
+    bool claimFree = false;
+    bool windowsGone = false;
+    bool startSucceeds = true;
+    steps.startNewCopy = [&] {
+        ++started;
+        TSingleInstance next(instanceName());
+        claimFree = next.Claim();
+        windowsGone = mainWindow.isNull();
+        return startSucceeds;
+    };
+
+    // An ordinary end starts nothing.
+    expectLogOn("A01", "pw1");
+    ProgramEntry(steps);
+    EXPECT_EQ(started, 0);
+
+    steps.runMessageLoop = [] {
+        RequestProgramRestart();
+        return 0;
+    };
+    expectLogOn("A01", "pw1");
+    {
+        ScopedPresenter boxes;
+        ProgramEntry(steps);
+        EXPECT_TRUE(boxes->boxes.empty());
+    }
+    EXPECT_EQ(started, 1);
+    EXPECT_TRUE(claimFree);
+    EXPECT_TRUE(windowsGone);
+
+    // A new copy that cannot be started is reported, so the user starts it by hand.
+    startSucceeds = false;
+    expectLogOn("A01", "pw1");
+    ScopedPresenter boxes;
+    ProgramEntry(steps);
+    EXPECT_EQ(boxes->texts(), QStringList{kRestartFailedText});
+    EXPECT_EQ(started, 2);
+}
+
 TENEMO_ON_EVERY_ENGINE(ProgramEntryTest);
+TENEMO_ON_EVERY_ENGINE(ProgramEntryInstanceTest);
 
 }  // namespace
