@@ -1,45 +1,15 @@
 #include "component/KXExcel.h"
 
 #include "component/ExcelSheetWriter.h"
-#include "foundation/FileNames.h"
 #include "foundation/MessageBoxes.h"
-#include "foundation/SystemHelpers.h"
 #include "framework/dataset/DataSet.h"
-
-#include <QDesktopServices>
-#include <QFileInfo>
-#include <QUrl>
 
 namespace {
 
 constexpr const char* kNoSpreadsheetProgram = "必须安装Microsoft Excel才能将数据导出到Excel中 ";
 constexpr const char* kFillFailed = "Excel打开过程发生错误";
 
-OpenWorkbookHook& openHook()
-{
-    static OpenWorkbookHook hook;
-    return hook;
-}
-
-bool openWorkbook(const QString& file)
-{
-    if (openHook())
-        return openHook()(file);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
-}
-
-// A new file in the private temporary folder, named after the report.
-QString workbookFile(const QString& reportName)
-{
-    const QString folder = PrivateTempFolder();
-    if (folder.isEmpty())
-        return {};
-    const QString base = folder + "/" + SafeFileNamePart(reportName.trimmed());
-    QString file = base + ".xlsx";
-    for (int n = 2; QFileInfo::exists(file); ++n)
-        file = QString("%1(%2).xlsx").arg(base).arg(n);
-    return file;
-}
+constexpr const char* kWorkbookFilter = "Excel 工作簿";
 
 class EFillFailed : public std::exception {};
 
@@ -114,13 +84,6 @@ bool NeedsTextFormat(const QString& text)
     return text.size() > 10 || ((text.size() == 9 || text.size() == 10) && !text.contains('.'));
 }
 
-OpenWorkbookHook SetOpenWorkbookHook(OpenWorkbookHook hook)
-{
-    OpenWorkbookHook previous = std::move(openHook());
-    openHook() = std::move(hook);
-    return previous;
-}
-
 TKXExcel::TKXExcel(QObject* parent) : QObject(parent) { setObjectName("KXExcel"); }
 
 void TKXExcel::Export(const TExcelFieldArray& fields, const TExcelFieldArray& titles, const TExcelFieldArray& footers)
@@ -137,10 +100,13 @@ void TKXExcel::Export(const TExcelFieldArray& fields, const TExcelFieldArray& ti
         ShowInfoBox("没有数据");
         return;
     }
-    const QString file = workbookFile(ReportName);
+    // Where the user can find it again: the private temporary folder goes when the program ends.
+    const QString file = ChooseExportFile(DefaultExportFile(ReportName, "xlsx"), kWorkbookFilter);
+    if (file.isEmpty())
+        return;
     TExcelSheetWriter sheet(file, ReportName);
-    if (file.isEmpty() || !sheet.isOpen()) {
-        ShowInfoBox(kNoSpreadsheetProgram);
+    if (!sheet.isOpen()) {
+        ShowInfoBox(kFillFailed);
         return;
     }
     try {
@@ -151,6 +117,5 @@ void TKXExcel::Export(const TExcelFieldArray& fields, const TExcelFieldArray& ti
         return;
     }
     m_lastFile = file;
-    if (!openWorkbook(file))
-        ShowInfoBox(kNoSpreadsheetProgram);
+    ShowExportedFile(file, kNoSpreadsheetProgram);
 }

@@ -1,8 +1,10 @@
 #pragma once
-// Copies the rows of an open dataset into a new workbook (.xlsx, written with libxlsxwriter) and
-// opens it with the desktop's spreadsheet program: title items above the table, a header row of
-// captions, an optional numbering column "序号", the rows, and footer items below, footer item k
-// under column item k.
+// Copies the rows of an open dataset into a new workbook (.xlsx, written with libxlsxwriter) where
+// the user chooses, and opens it with the desktop's spreadsheet program: title items above the
+// table, a header row of captions, an optional numbering column "序号", the rows, and footer items
+// below, footer item k under column item k.
+
+#include "component/ExportFiles.h"
 
 #include <QList>
 #include <QObject>
@@ -24,8 +26,8 @@ using TExcelFieldArray = QList<TExcelFieldName>;
 bool NeedsTextFormat(const QString& text);
 
 // Opens a written workbook; false when the desktop has no program for it. Tests replace it.
-using OpenWorkbookHook = std::function<bool(const QString& file)>;
-OpenWorkbookHook SetOpenWorkbookHook(OpenWorkbookHook hook);
+using OpenWorkbookHook = FileOpener;
+inline OpenWorkbookHook SetOpenWorkbookHook(OpenWorkbookHook hook) { return SetFileOpener(std::move(hook)); }
 
 class TKXExcel : public QObject {
     Q_OBJECT

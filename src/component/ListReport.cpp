@@ -234,6 +234,7 @@ TPrevForm* PreviewListReport(const TListReport& report, const TExcelFieldArray& 
     form->ExcelFields = excelColumns;
     form->KXExcel->DataSet = held.dataSet;
     form->KXExcel->ReportName = held.title;
+    form->ReportTitle = held.title;
     form->Button_Excel->show();
     form->connectPrintJob(held.paint);
     form->show();

@@ -1,5 +1,6 @@
 #include "component/PrevForm.h"
 
+#include "component/ExportFiles.h"
 #include "component/FixedReport.h"
 #include "component/SelectItemQueryForm.h"
 #include "component/SetPrintForm.h"
@@ -10,6 +11,9 @@
 #include "foundation/TextHelpers.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPageSetupDialog>
 #include <QPrintPreviewWidget>
@@ -24,6 +28,7 @@ QPointer<TPrevForm> PrevForm;
 namespace {
 
 constexpr const char* kReopen = "请关闭打印预览窗口后，再重新打开";
+constexpr const char* kNoPdfProgram = "没有打开PDF文件的程序";
 constexpr const char* kSettingPrefix = "设置:";
 constexpr int kMaxSettingBytes = 100;
 
@@ -207,7 +212,33 @@ void TPrevForm::ZoomBy(double step)
     OwnQRPre->setZoomFactor(std::max(0.01, OwnQRPre->zoomFactor() + step));
 }
 
-void TPrevForm::PrintSBClick() { OwnQRPre->print(); }
+void TPrevForm::PrintSBClick()
+{
+    if (m_printer.outputFormat() != QPrinter::PdfFormat) {
+        OwnQRPre->print();
+        return;
+    }
+    // Without a printer the pages go into a PDF file where the user chooses.
+    const QString title = !ReportTitle.isEmpty() ? ReportTitle : KXExcel->ReportName;
+    const QString proposed = m_printer.outputFileName().isEmpty() ? DefaultExportFile(title, "pdf")
+                                                                   : m_printer.outputFileName();
+    const QString file = ChooseExportFile(proposed, "PDF 文件", this);
+    if (file.isEmpty())
+        return;
+    // Written beside its name first, so a failed print leaves a file of that name as it was.
+    const QString partial = file + ".partial";
+    QFile::remove(partial);
+    m_printer.setOutputFileName(partial);
+    OwnQRPre->print();
+    m_printer.setOutputFileName(file);
+    if (!QFileInfo::exists(partial) || (QFileInfo::exists(file) && !QFile::remove(file)) ||
+        !QFile::rename(partial, file)) {
+        QFile::remove(partial);
+        ShowErrorBox("文件不能保存到：" + QDir::toNativeSeparators(file));
+        return;
+    }
+    ShowExportedFile(file, kNoPdfProgram);
+}
 
 void TPrevForm::PrinterSetupClick()
 {

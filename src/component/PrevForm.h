@@ -32,6 +32,7 @@ public:
     QString PrintSetKey;
     QString PrintSetItems;
     int PrintSetIndex = 0;
+    QString ReportTitle;  // names the PDF file when the report is printed without a printer
 
     // The report's print job: paints every page on the printer it is given.
     void connectPrintJob(std::function<void(QPrinter& printer)> paint);

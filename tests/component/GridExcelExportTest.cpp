@@ -1,7 +1,10 @@
 #include "GridTestWindow.h"
 #include "support/XlsxReader.h"
 #include "component/GridExcelExport.h"
+#include "support/SaveDialogs.h"
 #include "support/ScriptedPresenter.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -53,7 +56,10 @@ TEST_P(GridExcelExportTest, ShownColumnsRowsAndFootersAsTheGridShowsThem)
         TKXExcel excel;
         excel.ReportName = "房间清单";
         excel.ID = numbered;
+        QTemporaryDir out;
+        ScopedSaveDialogs saves(out.path());
         ExportGridToExcel(excel, *w.grid, {{"阳光花园", "项目"}});
+        EXPECT_EQ(saves.chosen, opened);
         EXPECT_TRUE(boxes->boxes.empty()) << boxes->texts().join("|").toStdString();
         ASSERT_EQ(opened.size(), 1);
         const XlsxSheet sheet = ReadFirstSheet(opened[0]);

@@ -1,10 +1,13 @@
 #include "support/XlsxReader.h"
 #include "component/KXExcel.h"
 #include "framework/dataset/DataSet.h"
+#include "support/SaveDialogs.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TestDatabase.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,9 +31,11 @@ protected:
             opened.append(file);
             return openSucceeds;
         });
+        saves = std::make_unique<ScopedSaveDialogs>(out.path());
     }
     void TearDown() override
     {
+        saves.reset();
         SetOpenWorkbookHook(m_previous);
         data.close();
         DatabaseTest::TearDown();
@@ -41,6 +46,8 @@ protected:
     TKXExcel excel;
     QStringList opened;
     bool openSucceeds = true;
+    QTemporaryDir out;
+    std::unique_ptr<ScopedSaveDialogs> saves;
 
 private:
     OpenWorkbookHook m_previous;
@@ -54,6 +61,7 @@ TEST_P(KXExcelTest, NumberedListWithFootersReadsBackCellForCell)
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->texts().join("|").toStdString();
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0], excel.lastFile());
+    EXPECT_EQ(opened, saves->chosen);
     const XlsxSheet sheet = ReadFirstSheet(opened[0]);
     ASSERT_TRUE(sheet.valid);
     EXPECT_EQ(sheet.name, "收费明细表");
@@ -96,11 +104,12 @@ TEST_P(KXExcelTest, TitleItemsPushTheHeaderDown)
     EXPECT_EQ(sheet.text("A4"), "12345678901");
     EXPECT_EQ(sheet.text("B6"), "李四");
 
-    // A second export of the report gets a file of its own; the first may still be open.
+    // A second export goes where its save dialog says; the first file stays as it was.
+    saves->names << "阳光花园.xlsx";
     excel.Export(fields, {{"阳光花园", ""}}, {});
     ASSERT_EQ(opened.size(), 2);
-    EXPECT_NE(opened[1], opened[0]);
-    EXPECT_TRUE(QFileInfo::exists(opened[0]));
+    EXPECT_EQ(opened[1], out.filePath("阳光花园.xlsx"));
+    EXPECT_EQ(ReadFirstSheet(opened[0]).text("A1"), "月份");
     const XlsxSheet second = ReadFirstSheet(opened[1]);
     EXPECT_EQ(second.text("A1"), "阳光花园");
     EXPECT_EQ(second.text("A2"), "编号");
@@ -127,6 +136,8 @@ TEST_P(KXExcelTest, RefusalsAndMessages)
     EXPECT_EQ(boxes->last().text, "没有数据源");
     EXPECT_TRUE(opened.isEmpty());
 
+    EXPECT_TRUE(saves->proposed.isEmpty());  // refused before any file is asked for
+
     // A field the dataset lacks stops the filling; no desktop program to open the file.
     excel.DataSet = &data;
     excel.Export({{"NO_SUCH_FIELD", "无"}}, {}, {});
@@ -134,8 +145,46 @@ TEST_P(KXExcelTest, RefusalsAndMessages)
     EXPECT_TRUE(opened.isEmpty());
     openSucceeds = false;
     excel.Export(fields, {}, {});
-    EXPECT_EQ(boxes->last().text, "必须安装Microsoft Excel才能将数据导出到Excel中 ");
     EXPECT_EQ(boxes->boxes.size(), 5u);
+    EXPECT_EQ(boxes->last().text,
+              "必须安装Microsoft Excel才能将数据导出到Excel中 \n文件已保存到：" + out.filePath("空表.xlsx"));
+}
+
+TEST_P(KXExcelTest, TheWorkbookGoesWhereTheSaveDialogSays)
+{
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.filePath(".config").toUtf8());
+    ScopedPresenter boxes;
+
+    // Proposed in the home folder while there is no documents folder, then in the documents folder,
+    // under the report's title made safe for a file name.
+    excel.ReportName = "收费/明细表";
+    saves->cancel = true;
+    excel.Export(fields, {}, {});
+    ASSERT_TRUE(QDir(home.path()).mkdir("Documents"));
+    excel.Export(fields, {}, {});
+    EXPECT_EQ(saves->proposed, QStringList({home.filePath("收费_明细表.xlsx"), home.filePath("Documents/收费_明细表.xlsx")}));
+    EXPECT_TRUE(boxes->boxes.empty());  // cancelled: nothing written, nothing said
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(QDir(out.path()).isEmpty());
+
+    // A name typed without its suffix gets it; with no program for workbooks the path is shown.
+    saves->cancel = false;
+    saves->names << "三月";
+    openSucceeds = false;
+    excel.Export(fields, {}, {});
+    const QString written = out.filePath("三月.xlsx");
+    EXPECT_EQ(opened, QStringList{written});
+    EXPECT_EQ(excel.lastFile(), written);
+    EXPECT_EQ(ReadFirstSheet(written).text("A2"), "12345678901");
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_TRUE(boxes->last().text.endsWith("文件已保存到：" + written)) << boxes->last().text.toStdString();
+
+    qputenv("HOME", oldHome);
+    oldConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", oldConfig);
 }
 
 TENEMO_ON_EVERY_ENGINE(KXExcelTest);

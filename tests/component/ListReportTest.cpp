@@ -2,6 +2,7 @@
 #include "component/ListReport.h"
 #include "component/PrevForm.h"
 #include "framework/dataset/DataSet.h"
+#include "support/SaveDialogs.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TestDatabase.h"
 
@@ -13,6 +14,7 @@
 #include <QPrintPreviewWidget>
 #include <QStatusBar>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <climits>
@@ -424,7 +426,10 @@ TEST_P(ListReportTest, PreviewShowsThePagesAndExportsTheRows)
         opened.append(file);
         return true;
     });
+    QTemporaryDir out;
+    ScopedSaveDialogs saves(out.path());
     form->Button_Excel->click();
+    EXPECT_EQ(saves.chosen, opened);
     SetOpenWorkbookHook(previous);
     EXPECT_TRUE(boxes->boxes.empty());
     ASSERT_EQ(opened.size(), 1);

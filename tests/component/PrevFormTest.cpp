@@ -6,6 +6,7 @@
 #include "component/SetPrintForm.h"
 #include "foundation/Settings.h"
 #include "framework/dataset/DataSet.h"
+#include "support/SaveDialogs.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
 
@@ -104,7 +105,21 @@ TEST_F(PrevFormTest, KeysPrintZoomAndClose)
     QTest::keyClick(form, Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(dialogs.opened(), 1);
 
-    QTest::keyClick(form, Qt::Key_F11);
+    // Without a printer the pages go into the PDF file the save dialog takes, here the one the
+    // printer named.
+    QStringList shown;
+    const FileOpener previous = SetFileOpener([&](const QString& file) {
+        shown << file;
+        return true;
+    });
+    {
+        ScopedSaveDialogs saves(m_config.path());
+        QTest::keyClick(form, Qt::Key_F11);
+        EXPECT_EQ(saves.proposed, QStringList{m_config.filePath("report.pdf")});
+    }
+    SetFileOpener(previous);
+    EXPECT_EQ(shown, QStringList{m_config.filePath("report.pdf")});
+    EXPECT_FALSE(QFile::exists(m_config.filePath("report.pdf.partial")));
     QFile pdf(m_config.filePath("report.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
@@ -291,6 +306,8 @@ TEST_P(MarginDialogTest, ExcelButtonExportsTheReportRows)
     form.ExcelFields = {{"NAME_ID", "名称"}, {"AUTO_ID", "值"}};
     form.ExcelFooters = {{"1", "户数"}};
     form.Button_Excel->show();
+    QTemporaryDir out;
+    ScopedSaveDialogs saves(out.path());
     form.Button_Excel->click();
     SetOpenWorkbookHook(previous);
     ASSERT_EQ(opened.size(), 1);

@@ -1,6 +1,7 @@
 #include "component/KXDBComboBox.h"
 #include "component/KXExcel.h"
 #include "component/PrevForm.h"
+#include "support/SaveDialogs.h"
 #include "component/KXDBComboEdit.h"
 #include "component/KXDBEdit.h"
 #include "component/KXFindSimpleForm.h"
@@ -228,7 +229,12 @@ TEST_P(UserFormTest, PrintPreviewsTheShownUsersAndExportsThem)
         opened << file;
         return true;
     });
+    QTemporaryDir out;
+    ScopedSaveDialogs saves(out.path());
     PrevForm->Button_Excel->click();
+    ASSERT_EQ(saves.proposed.size(), 1);
+    EXPECT_TRUE(saves.proposed[0].endsWith("/用户列表.xlsx")) << saves.proposed[0].toStdString();
+    EXPECT_EQ(saves.chosen, opened);
     SetOpenWorkbookHook(previous);
     EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join("|").toStdString();
     ASSERT_EQ(opened.size(), 1);
