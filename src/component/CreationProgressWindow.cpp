@@ -20,6 +20,8 @@ public:
     }
     ~ThreadProgress() override { m_thread.Stop(); }
 
+    void note(const QString& text) override { m_thread.SetStatusText(text); }
+
     void step(int done, int total) override
     {
         // The bar counts in its own steps, whatever the number of statements.
@@ -34,8 +36,9 @@ private:
 
 }  // namespace
 
-void InstallCreationProgressWindow()
+std::unique_ptr<TaskProgress> MakeCreationProgressWindow(const QString& caption, bool withBar)
 {
-    SetTaskProgressFactory(
-        [](const QString& caption, bool withBar) { return std::make_unique<ThreadProgress>(caption, withBar); });
+    return std::make_unique<ThreadProgress>(caption, withBar);
 }
+
+void InstallCreationProgressWindow() { SetTaskProgressFactory(MakeCreationProgressWindow); }

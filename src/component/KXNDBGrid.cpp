@@ -11,12 +11,14 @@
 #include "foundation/SqlHelpers.h"
 #include "framework/ErrorReport.h"
 #include "framework/FormControls.h"
+#include "framework/dataset/CellValue.h"
 #include "framework/dataset/DataSetModel.h"
 
 #include <QHeaderView>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -57,6 +59,30 @@ int DefaultChars(const FieldDef& def)
 }
 
 int CharsToPixels(int chars) { return static_cast<int>(std::lround(chars / TGridLayoutStore::kCharsPerPixel)); }
+
+// Rows looked at for a time of day in a date column; enough for the first screens of a list.
+constexpr int kDateRowsLooked = 200;
+
+// The widest text a date column shows, with the font's widest digit in every place.
+QString widestDateText(const QFontMetrics& metrics, bool withTime)
+{
+    QChar widest = u'0';
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit)
+        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widest))
+            widest = QChar(digit);
+    QString text = withTime ? QStringLiteral("0000-00-00 00:00:00") : QStringLiteral("0000-00-00");
+    return text.replace(u'0', widest);
+}
+
+// The pixels a cell takes besides its text: the style's text margin on both sides (as the item
+// delegates lay a cell out) and the grid line.
+int cellTextMargin(const QTableView& view)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    const int textMargin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, &view) + 1;
+    return 2 * textMargin + (view.showGrid() ? 1 : 0);
+}
 
 }  // namespace
 
@@ -193,8 +219,30 @@ void TKXNDBGrid::applyFieldDisplays()
                                                                     ? shown.displayWidth
                                                                     : DefaultChars(m_dataSet->fieldDef(column)))));
     }
+    widenDateColumns();
     refreshHeader();
     m_loading = loading;
+}
+
+// A date is never cut off ("2026-12-2"): a shown date column is at least as wide as its longest
+// text in the grid's font, with the time when the first rows carry one.
+void TKXNDBGrid::widenDateColumns()
+{
+    const QFontMetrics metrics(m_view->font());
+    const int margin = cellTextMargin(*m_view);
+    const int rows = std::min(m_dataSet->isActive() ? m_dataSet->recordCount() : 0, kDateRowsLooked);
+    for (int column = 0; column < columnCount(); ++column) {
+        const FieldDef& def = m_dataSet->fieldDef(column);
+        const int width = m_view->horizontalHeader()->sectionSize(column);
+        if (def.kind != FieldKind::Date || m_view->isColumnHidden(column) || width == 0)
+            continue;
+        bool withTime = false;
+        for (int row = 0; row < rows && !withTime; ++row)
+            withTime = ValueText(def, m_dataSet->cellValue(row, column)).contains(u' ');
+        const int needed = metrics.horizontalAdvance(widestDateText(metrics, withTime)) + margin;
+        if (width < needed)
+            setColumnWidth(column, needed);
+    }
 }
 
 void TKXNDBGrid::applyDescriptions()
@@ -317,6 +365,7 @@ void TKXNDBGrid::LoadLayout()
         applyStoredOrders();
     }
     hideDescribed();
+    widenDateColumns();
 }
 
 TStoredLayout TKXNDBGrid::ReadStoredLayout()

@@ -109,6 +109,7 @@ private:
     };
 
     void applyFieldDisplays();
+    void widenDateColumns();
     void applyDescriptions();
     void applyStoredWidths();
     void applyStoredOrders();

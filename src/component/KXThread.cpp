@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFrame>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -28,9 +29,12 @@ TThreadForm::TThreadForm(QWidget* parent) : QDialog(parent)
     // A busy bar stands in for the system's file animations.
     m_animation = new QProgressBar(panel);
     m_animation->setObjectName("Animate1");
-    m_animation->setGeometry(8, 12, 337, 45);
+    m_animation->setGeometry(8, 12, 337, 24);
     m_animation->setRange(0, 0);
     m_animation->setTextVisible(false);
+    m_status = new QLabel(panel);
+    m_status->setObjectName("StatusLabel");
+    m_status->setGeometry(8, 40, 337, 18);
 
     const int tops[3] = {106, 86, 66};  // bars 1, 2, 3 from the bottom up
     for (int i = 0; i < 3; ++i) {
@@ -124,6 +128,12 @@ void TKXThread::setBarMax(int bar, int value)
         m_window->bar(bar)->setRange(0, value);
         m_window->bar(bar)->setValue(0);
     }
+}
+
+void TKXThread::SetStatusText(const QString& text)
+{
+    if (m_window)
+        m_window->statusText()->setText(text);
 }
 
 void TKXThread::SetBar1Position(int value)

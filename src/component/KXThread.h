@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 
+class QLabel;
 class QProgressBar;
 class QPushButton;
 
@@ -21,6 +22,7 @@ public:
     QProgressBar* bar(int index) const;  // 1 to 3
     QPushButton* stopButton() const { return m_stop; }
     QProgressBar* animation() const { return m_animation; }
+    QLabel* statusText() const { return m_status; }
     bool cancelled() const { return m_cancelled; }
     void setKind(TOptionKind kind);
 
@@ -29,6 +31,7 @@ protected:
 
 private:
     QProgressBar* m_animation;
+    QLabel* m_status;
     QProgressBar* m_bars[3];
     QPushButton* m_stop;
     bool m_cancelled = false;
@@ -51,6 +54,8 @@ public:
 
     void SetBar1Max(int value) { setBarMax(1, value); }
     void SetBar2Max(int value) { setBarMax(2, value); }
+    // A line under the animation that says what the job does at present (nothing without a window).
+    void SetStatusText(const QString& text);
     void SetBar1Position(int value);
     void SetBar2Position(int value);
     int GetBar1Position();

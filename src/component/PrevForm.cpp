@@ -11,6 +11,9 @@
 #include "foundation/TextHelpers.h"
 
 #include <QAction>
+#include <QGraphicsItem>
+#include <QGraphicsView>
+#include <QScrollBar>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 QPointer<TPrevForm> PrevForm;
 
@@ -188,6 +192,8 @@ void TPrevForm::OwnQRPrePreviewChanged()
         return;
     m_firstPageShown = true;
     OwnQRPre->setCurrentPage(1);
+    // It opens as its buttons show it at 1:1: at the top of the first page.
+    sbtn100Click();
     sbarPrint->showMessage(QString("总共%1页,第%2页").arg(OwnQRPre->pageCount()).arg(OwnQRPre->currentPage()));
 }
 
@@ -202,6 +208,28 @@ void TPrevForm::sbtn100Click()
 {
     OwnQRPre->setZoomMode(QPrintPreviewWidget::CustomZoom);
     OwnQRPre->setZoomFactor(1.0);
+    showPageTop(OwnQRPre->currentPage());
+}
+
+// A new zoom keeps the middle of the view, which on a short list is the blank middle of a page:
+// scroll to the page's top left corner instead, with the margin the page turns leave.
+void TPrevForm::showPageTop(int page)
+{
+    auto* view = OwnQRPre->findChild<QGraphicsView*>();
+    if (!view || !view->scene())
+        return;
+    QList<QGraphicsItem*> pages;
+    for (QGraphicsItem* item : view->scene()->items())
+        if (!item->parentItem())
+            pages.append(item);
+    std::sort(pages.begin(), pages.end(), [](const QGraphicsItem* a, const QGraphicsItem* b) {
+        return a->pos().y() != b->pos().y() ? a->pos().y() < b->pos().y() : a->pos().x() < b->pos().x();
+    });
+    if (page < 1 || page > pages.size())
+        return;
+    const QPointF corner = view->transform().map(pages.at(page - 1)->pos());
+    view->verticalScrollBar()->setValue(static_cast<int>(corner.y()) - 10);
+    view->horizontalScrollBar()->setValue(static_cast<int>(corner.x()) - 10);
 }
 
 void TPrevForm::sbtnAllClick() { OwnQRPre->fitInView(); }

@@ -59,6 +59,7 @@ private:
     void OwnQRPrePreviewChanged();
     void goToPage(int page);
     void sbtn100Click();
+    void showPageTop(int page);
     void sbtnAllClick();
     void PrintSBClick();
     void PrinterSetupClick();

@@ -219,7 +219,11 @@ bool TDM::createDatabase()
     }
     try {
         TBusyIndicator progress("正在建立数据库.....", true);
-        CreateSchema(kMainDatabaseName, [&progress](int done, int total) { progress.step(done, total); });
+        CreateSchema(kMainDatabaseName, [&progress](int done, int total, const QString& table) {
+            if (!table.isEmpty())
+                progress.note("正在建立数据表：" + table);
+            progress.step(done, total);
+        });
     } catch (const std::exception&) {
         ShowErrorBoxOwned(nullptr, "数据库建立过程发生错误");
         dropDatabase();  // nothing half-created stays behind

@@ -1,5 +1,6 @@
 #include "foundation/SetServerLinkForm.h"
 
+#include "foundation/ConnectionSettings.h"
 #include "foundation/SessionAppearance.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/Settings.h"
@@ -14,6 +15,11 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// A PostgreSQL server on this computer, the usual start for a first installation.
+constexpr const char* kDefaultPostgresServer = "localhost";
+
+int engineIndex(DatabaseEngine engine) { return engine == DatabaseEngine::PostgreSQL ? 1 : 0; }
 
 QString colourName(TColor bgr)
 {
@@ -98,13 +104,18 @@ TSetServerLinkForm::TSetServerLinkForm(QWidget* parent) : QDialog(parent)
 
     connect(ok, &QPushButton::clicked, this, &TSetServerLinkForm::Button_okClick);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    m_servers[0] = DefaultSqliteFolder();
+    m_servers[1] = kDefaultPostgresServer;
+    m_server->setText(m_servers[0]);
     connect(m_engine, &QComboBox::currentIndexChanged, this, &TSetServerLinkForm::ComboEngineChange);
     ComboEngineChange();
 }
 
 void TSetServerLinkForm::setValues(DatabaseEngine engine, const QString& server, const QString& user)
 {
-    m_engine->setCurrentIndex(engine == DatabaseEngine::PostgreSQL ? 1 : 0);
+    m_engine->setCurrentIndex(engineIndex(engine));
+    m_servers[engineIndex(engine)] = server;
+    m_shownEngine = engineIndex(engine);
     m_server->setText(server);
     m_user->setText(user);
     m_password->clear();
@@ -122,6 +133,12 @@ QString TSetServerLinkForm::password() const { return m_password->text(); }
 
 void TSetServerLinkForm::ComboEngineChange()
 {
+    const int chosen = engineIndex(engine());
+    if (chosen != m_shownEngine) {
+        m_servers[m_shownEngine] = m_server->text();
+        m_server->setText(m_servers[chosen]);
+        m_shownEngine = chosen;
+    }
     const bool server = engine() == DatabaseEngine::PostgreSQL;
     m_user->setEnabled(server);
     m_password->setEnabled(server);

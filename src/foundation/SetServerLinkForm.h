@@ -1,7 +1,8 @@
 #pragma once
 // The server-link dialog "服务器数据库联结参数设置窗口": the engine, the server (a PostgreSQL host,
 // or the folder of the SQLite database file) and, for PostgreSQL, the login. A stored password is
-// never shown back; an empty password field means "unchanged".
+// never shown back; an empty password field means "unchanged". Choosing the other engine shows
+// that engine's server: what was typed for it before, else its default.
 
 #include "foundation/ConnectionSettings.h"
 
@@ -36,4 +37,7 @@ private:
     QLineEdit* m_user;
     QLineEdit* m_password;
     QLabel* m_serverHelp;
+    // The server text of each engine (SQLite, PostgreSQL), kept while the other one is chosen.
+    QString m_servers[2];
+    int m_shownEngine = 0;
 };

@@ -28,6 +28,12 @@ TBusyIndicator::~TBusyIndicator()
     QApplication::restoreOverrideCursor();
 }
 
+void TBusyIndicator::note(const QString& text)
+{
+    if (m_window)
+        m_window->note(text);
+}
+
 void TBusyIndicator::step(int done, int total)
 {
     if (m_window)

@@ -10,6 +10,8 @@ class TaskProgress {
 public:
     virtual ~TaskProgress() = default;
     virtual void step(int done, int total) = 0;
+    // A line that says what the job does at present, such as the table being created.
+    virtual void note(const QString&) {}
 };
 
 // `withBar`: the job reports its steps; otherwise the window only shows that it is busy.
@@ -25,6 +27,7 @@ public:
     TBusyIndicator& operator=(const TBusyIndicator&) = delete;
 
     void step(int done, int total);
+    void note(const QString& text);
 
 private:
     std::unique_ptr<TaskProgress> m_window;

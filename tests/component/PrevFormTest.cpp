@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFile>
+#include <QGraphicsItem>
+#include <QGraphicsView>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPageSetupDialog>
@@ -84,6 +86,33 @@ TEST_F(PrevFormTest, PagesAndStatusBar)
     EXPECT_EQ(form->OwnQRPre->zoomMode(), QPrintPreviewWidget::FitInView);
     EXPECT_FALSE(form->Button_Set->isVisible());
     EXPECT_FALSE(form->Button_Excel->isVisible());
+}
+
+// Whether the top left corner of the paper of the page (1 to 3) is in view.
+bool pageTopShown(TPrevForm& form, int page)
+{
+    auto* view = form.OwnQRPre->findChild<QGraphicsView*>();
+    QList<QPointF> corners;
+    for (QGraphicsItem* item : view->scene()->items())
+        if (!item->parentItem())
+            corners << item->pos();
+    std::sort(corners.begin(), corners.end(), [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+    const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
+    return page <= corners.size() && shown.contains(corners.at(page - 1) + QPointF(1, 1));
+}
+
+TEST_F(PrevFormTest, OneToOneShowsTheTopOfThePage)
+{
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(form->OwnQRPre->zoomFactor(), 1.0);
+    EXPECT_TRUE(pageTopShown(*form, 1));
+
+    form->sbtnNext->click();
+    form->sbtnAll->click();
+    form->sbtn100->click();
+    EXPECT_EQ(form->OwnQRPre->currentPage(), 2);
+    EXPECT_TRUE(pageTopShown(*form, 2));
+    EXPECT_FALSE(pageTopShown(*form, 1));
 }
 
 TEST_F(PrevFormTest, KeysPrintZoomAndClose)

@@ -141,6 +141,7 @@ TEST_P(DataModuleTest, FirstRunCreatesTheDatabaseAndTheSecondStartJustConnects)
 {
     ScopedPresenter boxes;
     {
+        ScopedProgressRecorder progress;
         TDM dm(m_name);
         boxes->answer(true);
         dm.DataModuleCreate();
@@ -149,6 +150,11 @@ TEST_P(DataModuleTest, FirstRunCreatesTheDatabaseAndTheSecondStartJustConnects)
         EXPECT_EQ(InspectSchema(kMainDatabaseName), SchemaState::Complete);
         EXPECT_EQ(tableCount(), 1);
         EXPECT_FALSE(GServerDate.isEmpty());
+        // The progress window names each table while it is created.
+        ASSERT_EQ(progress.shown().size(), 1);
+        const QStringList& notes = progress.shown().first().notes;
+        EXPECT_TRUE(notes.contains("正在建立数据表：KX_ROOM_TABLE"));
+        EXPECT_EQ(notes.value(notes.size() - 1), "正在建立数据表：SYS_SCHEMA_VERSION_TABLE");
     }
     boxes->boxes.clear();
     TDM again(m_name);

@@ -305,7 +305,7 @@ TEST_P(DatabaseBackupTest, AnOlderBackupIsRestoredAndUpgraded)
 
     ScopedProgressRecorder progress;
     ASSERT_TRUE(restoreFrom(*boxes, backupFile()));
-    EXPECT_EQ(boxes->last().text, "数据库成功恢复,请关闭软件后再打开软件");
+    EXPECT_EQ(boxes->last().text, "数据库成功恢复,程序将重新启动");
     EXPECT_TRUE(progress.captions().contains("正在恢复数据库....."));
     EXPECT_EQ(optionRows(), before);
     EXPECT_EQ(StoredSchemaVersion(kMainDatabaseName), 2);

@@ -313,7 +313,7 @@ TEST_P(SchemaCreationFailureTest, StoppedMidwayLeavesNoTableBehind)
     int total = 0;
     struct Stop {};
     EXPECT_THROW(CreateSchema(kMainDatabaseName,
-                              [&](int step, int all) {
+                              [&](int step, int all, const QString&) {
                                   total = all;
                                   if (step == all / 2)
                                       throw Stop{};
@@ -329,7 +329,7 @@ TEST_P(SchemaCreationFailureTest, AFailingStatementRollsBackAndIsReported)
     exec("CREATE TABLE KX_ROOM_TABLE (ROOM_RECORD_ID VARCHAR(16))");
     int lastStep = 0;
     try {
-        CreateSchema(kMainDatabaseName, [&](int step, int) { lastStep = step; });
+        CreateSchema(kMainDatabaseName, [&](int step, int, const QString&) { lastStep = step; });
         FAIL() << "creation over an existing table succeeded";
     } catch (const EDatabaseError& e) {
         EXPECT_TRUE(e.statement().startsWith("CREATE TABLE KX_ROOM_TABLE")) << e.statement().toStdString();
@@ -343,10 +343,23 @@ TEST_P(SchemaCreationFailureTest, ReportsEveryStepOnceAndEndsComplete)
 {
     QList<int> steps;
     int total = 0;
-    CreateSchema(kMainDatabaseName, [&](int step, int all) {
+    QStringList tables;
+    CreateSchema(kMainDatabaseName, [&](int step, int all, const QString& table) {
         steps << step;
         total = all;
+        if (!table.isEmpty() && (tables.isEmpty() || tables.last() != table))
+            tables << table;
     });
+    // Every table of the catalogue is named while it is set up; the schema version comes last.
+    QStringList catalogue;
+    for (const schema::TableDef& t : schema::SchemaTables())
+        catalogue << t.name;
+    QStringList named = tables;
+    named.removeDuplicates();
+    catalogue.sort();
+    named.sort();
+    EXPECT_EQ(named, catalogue);
+    EXPECT_EQ(tables.last(), schema::kSchemaVersionTable);
     ASSERT_EQ(steps.size(), total);
     EXPECT_EQ(steps.first(), 1);
     EXPECT_EQ(steps.last(), total);

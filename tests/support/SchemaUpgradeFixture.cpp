@@ -25,6 +25,7 @@ class RecordedProgress final : public TaskProgress {
 public:
     RecordedProgress(std::shared_ptr<QList<ShownProgress>> shown, qsizetype at) : m_shown(std::move(shown)), m_at(at) {}
     void step(int done, int total) override { (*m_shown)[m_at].steps.append({done, total}); }
+    void note(const QString& text) override { (*m_shown)[m_at].notes.append(text); }
 
 private:
     std::shared_ptr<QList<ShownProgress>> m_shown;
@@ -36,7 +37,7 @@ private:
 ScopedProgressRecorder::ScopedProgressRecorder()
 {
     SetTaskProgressFactory([shown = m_shown](const QString& caption, bool withBar) {
-        shown->append({caption, withBar, {}});
+        shown->append({caption, withBar, {}, {}});
         return std::make_unique<RecordedProgress>(shown, shown->size() - 1);
     });
 }

@@ -31,6 +31,7 @@ struct ShownProgress {
     QString caption;
     bool withBar = false;
     QList<QPair<int, int>> steps;
+    QStringList notes;
 };
 
 // Records every progress window while it lives.

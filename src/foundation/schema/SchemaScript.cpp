@@ -162,18 +162,18 @@ QList<SchemaStatement> SchemaStatements(SqlEngine engine)
     const SqlDialect dialect(engine);
     QList<SchemaStatement> statements;
     for (const QString& sql : dialect.databasePrelude())
-        statements.append({sql, {}});
+        statements.append({sql, {}, {}});
     for (const ScriptEntry& e : entries) {
         const TableDef& table = tableNamed(e.table);
         if (e.create)
-            statements.append({dialect.createTable(table), {}});
+            statements.append({dialect.createTable(table), {}, table.name});
         if (e.indexes) {
             for (const IndexDef& index : table.indexes)
-                statements.append({dialect.createIndex(table, index), {}});
+                statements.append({dialect.createIndex(table, index), {}, table.name});
         }
         if (e.seeds) {
             for (const QVariantList& row : table.seeds.rows)
-                statements.append({dialect.insertSeedRow(table), row});
+                statements.append({dialect.insertSeedRow(table), row, table.name});
         }
     }
     return statements;
@@ -201,7 +201,7 @@ void run(QSqlDatabase& db, const schema::SchemaStatement& statement)
 
 }  // namespace
 
-void CreateSchema(const QString& connectionName, const SchemaProgress& progress)
+void CreateSchema(const QString& connectionName, const SchemaCreationProgress& progress)
 {
     QSqlDatabase db = QSqlDatabase::database(connectionName, false);
     const QList<schema::SchemaStatement> statements = schema::SchemaStatements(EngineOf(db));
@@ -210,7 +210,7 @@ void CreateSchema(const QString& connectionName, const SchemaProgress& progress)
     for (int i = 0; i < total; ++i) {
         run(db, statements[i]);
         if (progress)
-            progress(i + 1, total);
+            progress(i + 1, total, statements[i].table);
     }
     transaction.commit();
 }

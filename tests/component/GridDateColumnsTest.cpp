@@ -1,0 +1,70 @@
+#include "component/GridTableView.h"
+#include "component/KXNDBGrid.h"
+#include "framework/dataset/DataSet.h"
+#include "support/TestDatabase.h"
+
+#include <QHeaderView>
+#include <QStyleOptionViewItem>
+#include <gtest/gtest.h>
+
+namespace {
+
+class GridDateColumnsTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        exec("CREATE TABLE DATE_TEST (ID VARCHAR(4), MADE TIMESTAMP, STAMPED TIMESTAMP)");
+        exec("INSERT INTO DATE_TEST VALUES (?, ?, ?)", {"1", QDateTime(QDate(2026, 12, 24), QTime(0, 0)),
+                                                       QDateTime(QDate(2026, 12, 28), QTime(23, 58, 48))});
+        exec("INSERT INTO DATE_TEST VALUES (?, ?, ?)", {"2", QDateTime(QDate(2008, 8, 8), QTime(0, 0)), QVariant()});
+        data.setSql("SELECT ID, MADE, STAMPED FROM DATE_TEST ORDER BY ID");
+        data.open();
+    }
+
+    // The room a cell leaves its text, as the style lays a cell out (a margin of the focus frame's
+    // and one pixel on each side), against the shown text's width in the grid's font.
+    void expectWholeTexts(const TKXNDBGrid& grid, int column)
+    {
+        TGridTableView& view = *grid.view();
+        QStyleOptionViewItem option;
+        option.initFrom(&view);
+        const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, &view) + 1;
+        for (int row = 0; row < data.recordCount(); ++row) {
+            const QModelIndex index = view.model()->index(row, column);
+            const QString text = index.data().toString();
+            EXPECT_GE(view.visualRect(index).width() - 2 * margin, QFontMetrics(view.font()).horizontalAdvance(text))
+                << column << " " << text.toStdString();
+        }
+    }
+
+    TDataSet data;
+};
+
+TEST_P(GridDateColumnsTest, DatesAndTimesAreNeverCutOff)
+{
+    QFont large("宋体", 14);
+    const QFont fonts[] = {QFont("宋体", 9), large};
+    for (const QFont& font : fonts) {
+        TKXNDBGrid grid;
+        grid.view()->setFont(font);
+        grid.resize(900, 300);
+        grid.SetDataSet(&data);
+        grid.show();
+        EXPECT_EQ(grid.view()->model()->index(0, 1).data().toString(), "2026-12-24");
+        EXPECT_EQ(grid.view()->model()->index(0, 2).data().toString(), "2026-12-28 23:58:48");
+        expectWholeTexts(grid, 1);
+        expectWholeTexts(grid, 2);
+        // A date column without times stays a date's width.
+        EXPECT_LT(grid.view()->horizontalHeader()->sectionSize(1), grid.view()->horizontalHeader()->sectionSize(2));
+
+        // A narrower width set since is widened again when the layout is loaded.
+        grid.view()->horizontalHeader()->resizeSection(1, 20);
+        grid.LoadLayout();
+        expectWholeTexts(grid, 1);
+    }
+}
+
+TENEMO_ON_EVERY_ENGINE(GridDateColumnsTest);
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include "foundation/ConnectionSettings.h"
+#include "foundation/SetServerLinkForm.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString serverShown(const TSetServerLinkForm& form) { return form.findChild<QLineEdit*>("KXEdit1")->text(); }
+void choose(TSetServerLinkForm& form, int engine) { form.findChild<QComboBox*>("ComboEngine")->setCurrentIndex(engine); }
+
+TEST(SetServerLinkForm, EachEngineShowsItsOwnServer)
+{
+    const struct {
+        DatabaseEngine stored;
+        QString server;
+        QString sqlite;    // shown once SQLite is chosen
+        QString postgres;  // shown once PostgreSQL is chosen
+    } cases[] = {
+        {DatabaseEngine::SQLite, DefaultSqliteFolder(), DefaultSqliteFolder(), "localhost"},
+        {DatabaseEngine::SQLite, "/srv/物业", "/srv/物业", "localhost"},
+        {DatabaseEngine::PostgreSQL, "db.example:5433", DefaultSqliteFolder(), "db.example:5433"},
+    };
+    for (const auto& c : cases) {
+        TSetServerLinkForm form;
+        form.setValues(c.stored, c.server, "office");
+        EXPECT_EQ(serverShown(form), c.server);
+        choose(form, 1);
+        EXPECT_EQ(serverShown(form), c.postgres) << c.server.toStdString();
+        EXPECT_EQ(form.serverName(), c.postgres);
+        choose(form, 0);
+        EXPECT_EQ(serverShown(form), c.sqlite) << c.server.toStdString();
+    }
+}
+
+TEST(SetServerLinkForm, WhatWasTypedForAnEngineComesBackWithIt)
+{
+    TSetServerLinkForm form;
+    form.setValues(DatabaseEngine::SQLite, DefaultSqliteFolder(), QString());
+    choose(form, 1);
+    form.findChild<QLineEdit*>("KXEdit1")->setText("192.168.0.10");
+    choose(form, 0);
+    form.findChild<QLineEdit*>("KXEdit1")->setText("/data/物业");
+    choose(form, 1);
+    EXPECT_EQ(serverShown(form), "192.168.0.10");
+    choose(form, 0);
+    EXPECT_EQ(serverShown(form), "/data/物业");
+}
+
+}  // namespace
