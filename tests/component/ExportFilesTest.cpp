@@ -1,4 +1,5 @@
 #include "component/ExportFiles.h"
+#include "support/ScopedEnv.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,17 +59,12 @@ TEST(ExportFiles, OpensOnlyWithTheDesktopsDefaultProgram)
 TEST(ExportFiles, TheProposedFileIsNamedAfterTheTitle)
 {
     QTemporaryDir home;
-    const QByteArray oldHome = qgetenv("HOME");
-    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.filePath(".config").toUtf8());
+    const ScopedHome own(home.path());
     QDir(home.path()).mkdir("Documents");
     const QString documents = home.filePath("Documents") + "/";
     EXPECT_EQ(DefaultExportFile("用户列表", "xlsx"), documents + "用户列表.xlsx");
     EXPECT_EQ(DefaultExportFile(" 收费/明细 ", "pdf"), documents + "收费_明细.pdf");
     EXPECT_EQ(DefaultExportFile("   ", "xlsx"), documents + "导出.xlsx");
-    qputenv("HOME", oldHome);
-    oldConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", oldConfig);
 }
 
 }  // namespace

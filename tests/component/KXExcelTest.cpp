@@ -2,6 +2,7 @@
 #include "component/KXExcel.h"
 #include "framework/dataset/DataSet.h"
 #include "support/SaveDialogs.h"
+#include "support/ScopedEnv.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TestDatabase.h"
 
@@ -153,10 +154,7 @@ TEST_P(KXExcelTest, RefusalsAndMessages)
 TEST_P(KXExcelTest, TheWorkbookGoesWhereTheSaveDialogSays)
 {
     QTemporaryDir home;
-    const QByteArray oldHome = qgetenv("HOME");
-    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.filePath(".config").toUtf8());
+    const ScopedHome own(home.path());
     ScopedPresenter boxes;
 
     // Proposed in the home folder while there is no documents folder, then in the documents folder,
@@ -182,9 +180,6 @@ TEST_P(KXExcelTest, TheWorkbookGoesWhereTheSaveDialogSays)
     EXPECT_EQ(ReadFirstSheet(written).text("A2"), "12345678901");
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_TRUE(boxes->last().text.endsWith("文件已保存到：" + written)) << boxes->last().text.toStdString();
-
-    qputenv("HOME", oldHome);
-    oldConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", oldConfig);
 }
 
 TENEMO_ON_EVERY_ENGINE(KXExcelTest);

@@ -1,4 +1,5 @@
 #include "framework/SingleInstance.h"
+#include "support/ScopedEnv.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -83,21 +84,6 @@ TEST_F(SingleInstanceTest, LockOfACopyThatDiedDoesNotKeepTheProgramOut)
     EXPECT_FALSE(make()->Claim());
     EXPECT_TRUE(activated.wait(2000));
 }
-
-// Sets an environment variable for the life of the object; an empty value unsets it.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const QByteArray& value) : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
-    {
-        value.isNull() ? qunsetenv(name) : qputenv(name, value);
-    }
-    ~ScopedEnv() { m_had ? qputenv(m_name, m_old) : qunsetenv(m_name); }
-
-private:
-    const char* m_name;
-    bool m_had;
-    QByteArray m_old;
-};
 
 int modeOf(const QString& path)
 {
