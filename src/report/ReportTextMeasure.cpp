@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QImage>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTextLayout>
@@ -15,7 +16,44 @@ std::shared_ptr<const TReportTextMeasure>& installed()
     return measure;
 }
 
-QFont fontOf(const TLogFont& record)
+// QImage reports its dots per metre as dots per inch rounded: 3780 gives 96.
+QPaintDevice* referenceDevice()
+{
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_ARGB32);
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+        return image;
+    }();
+    return &device;
+}
+
+void layOutParagraph(TReportTextBlock& block, const QFont& font, const QString& paragraph, int width)
+{
+    const double lineHeight = QFontMetricsF(font, referenceDevice()).height();
+    if (paragraph.isEmpty() || width <= 0) {
+        if (!paragraph.isEmpty())
+            block.runs.push_back({paragraph, 0, block.height, QFontMetricsF(font, referenceDevice()).ascent(), 0});
+        block.height += lineHeight;
+        return;
+    }
+    QTextLayout layout(paragraph, font, referenceDevice());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        block.runs.push_back({paragraph.mid(line.textStart(), line.textLength()), 0, block.height, line.ascent(),
+                              line.naturalTextWidth()});
+        block.height += lineHeight;
+    }
+    layout.endLayout();
+}
+
+}  // namespace
+
+QFont ReportFont(const TLogFont& record)
 {
     QFont font(record.FaceName());
     // A negative height is the character height, a positive one the cell height; both are pixels.
@@ -29,25 +67,16 @@ QFont fontOf(const TLogFont& record)
     return font;
 }
 
-int paragraphLines(const QFont& font, const QString& paragraph, int width)
+TReportTextBlock LayOutReportText(const QFont& font, const QString& text, int width)
 {
-    if (paragraph.isEmpty() || width <= 0)
-        return 1;
-    QTextLayout layout(paragraph, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    int lines = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        ++lines;
-    }
-    layout.endLayout();
-    return qMax(lines, 1);
+    TReportTextBlock block;
+    QStringList paragraphs = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    if (paragraphs.size() > 1 && paragraphs.last().isEmpty())
+        paragraphs.removeLast();
+    for (const QString& paragraph : paragraphs)
+        layOutParagraph(block, font, paragraph, width);
+    return block;
 }
-
-}  // namespace
 
 const TReportTextMeasure& ReportTextMeasure()
 {
@@ -64,14 +93,13 @@ std::shared_ptr<const TReportTextMeasure> SetReportTextMeasure(std::shared_ptr<c
 
 int TQtTextMeasure::TextHeight(const TLogFont& record, const QString& text, int width) const
 {
-    const QFont font = fontOf(record);
-    QStringList paragraphs = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-    if (paragraphs.size() > 1 && paragraphs.last().isEmpty())
-        paragraphs.removeLast();
-    int lines = 0;
-    for (const QString& paragraph : paragraphs)
-        lines += paragraphLines(font, paragraph, width);
-    return lines * QFontMetrics(font).height();
+    const QFont font = ReportFont(record);
+    const int lineHeight = QFontMetrics(font, referenceDevice()).height();
+    const TReportTextBlock block = LayOutReportText(font, text, width);
+    return qRound(block.height / QFontMetricsF(font, referenceDevice()).height()) * lineHeight;
 }
 
-int TQtTextMeasure::LetterHeight(const TLogFont& record) const { return QFontMetrics(fontOf(record)).height(); }
+int TQtTextMeasure::LetterHeight(const TLogFont& record) const
+{
+    return QFontMetrics(ReportFont(record), referenceDevice()).height();
+}

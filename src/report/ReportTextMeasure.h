@@ -5,8 +5,10 @@
 
 #include "report/ReportLogFont.h"
 
+#include <QFont>
 #include <QString>
 #include <memory>
+#include <vector>
 
 class TReportTextMeasure {
 public:
@@ -29,3 +31,22 @@ public:
     int TextHeight(const TLogFont& font, const QString& text, int width) const override;
     int LetterHeight(const TLogFont& font) const override;
 };
+
+// The font a record names, in pixels of the 96-dpi page.
+QFont ReportFont(const TLogFont& record);
+
+// One laid-out line of a cell text: its characters and its place from the text's top-left corner.
+struct TReportTextRun {
+    QString text;
+    double x = 0;
+    double y = 0;
+    double ascent = 0;
+    double width = 0;
+};
+// Screen, printer and PDF all draw these runs, laid out once on a 96-dpi reference device, so a
+// printed page breaks its lines where the preview does.
+struct TReportTextBlock {
+    std::vector<TReportTextRun> runs;
+    double height = 0;
+};
+TReportTextBlock LayOutReportText(const QFont& font, const QString& text, int width);

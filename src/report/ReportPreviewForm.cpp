@@ -1,0 +1,147 @@
+#include "report/ReportPreviewForm.h"
+
+#include "foundation/ModalRunner.h"
+#include "report/ReportPageView.h"
+#include "report/ReportPrinting.h"
+#include "report/ReportRunTime.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+QToolButton* toolButton(QWidget* parent, QHBoxLayout* row, const char* name, const char* text)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(QString::fromUtf8(text));
+    button->setToolTip(button->text());
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    row->addWidget(button);
+    return button;
+}
+
+}  // namespace
+
+TReportPreviewForm::TReportPreviewForm(TReportRunTime& report, QWidget* owner) : QDialog(owner), m_report(report)
+{
+    setObjectName("PreviewForm");
+    setWindowTitle("打印预览");
+    resize(715, 550);
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QHBoxLayout;
+    layout->addLayout(bar);
+    PrintBtn = toolButton(this, bar, "PrintBtn", "打印");
+    SpeedButton3 = toolButton(this, bar, "SpeedButton3", "最适合的缩放比例");
+    SpeedButton4 = toolButton(this, bar, "SpeedButton4", "放大");
+    SpeedButton5 = toolButton(this, bar, "SpeedButton5", "缩小");
+    But1 = toolButton(this, bar, "But1", "第一页");
+    PrevPageBtn = toolButton(this, bar, "PrevPageBtn", "上一页");
+    NextPageBtn = toolButton(this, bar, "NextPageBtn", "下一页");
+    But2 = toolButton(this, bar, "But2", "最后一页");
+    CloseBtn = toolButton(this, bar, "CloseBtn", "关闭");
+    bar->addStretch();
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setObjectName("ScrollBox1");
+    ScrollBox1->setAlignment(Qt::AlignCenter);
+    ScrollBox1->setBackgroundRole(QPalette::Dark);
+    ReportControl1 = new TReportPageView;
+    ScrollBox1->setWidget(ReportControl1);
+    layout->addWidget(ScrollBox1, 1);
+    StatusText = new QLabel(this);
+    StatusText->setObjectName("StatusBar1");
+    StatusText->setAlignment(Qt::AlignCenter);
+    layout->addWidget(StatusText);
+
+    connect(PrintBtn, &QToolButton::clicked, this, &TReportPreviewForm::printClick);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TReportPreviewForm::FitZoom);
+    connect(SpeedButton4, &QToolButton::clicked, this, [this] { SetZoom(m_zoom + 10); });
+    connect(SpeedButton5, &QToolButton::clicked, this, [this] { SetZoom(m_zoom - 10); });
+    connect(But1, &QToolButton::clicked, this, [this] { ShowPage(1); });
+    connect(PrevPageBtn, &QToolButton::clicked, this, [this] { ShowPage(m_currentPage - 1); });
+    connect(NextPageBtn, &QToolButton::clicked, this, [this] { ShowPage(m_currentPage + 1); });
+    connect(But2, &QToolButton::clicked, this, [this] { ShowPage(PageCount()); });
+    connect(CloseBtn, &QToolButton::clicked, this, &QDialog::reject);
+}
+
+int TReportPreviewForm::PageCount() const { return m_report.PageCount(); }
+
+QString TReportPreviewForm::PageText() const
+{
+    return QString("第%1／%2页").arg(m_currentPage).arg(PageCount());
+}
+
+void TReportPreviewForm::ShowPages()
+{
+    if (PageCount() == 0)
+        return;
+    ShowPage(1);
+    FitZoom();
+    setWindowState(windowState() | Qt::WindowMaximized);
+    RunModal(*this);
+}
+
+void TReportPreviewForm::SetPrintLook(bool on)
+{
+    ReportControl1->PrintLook = on;
+    ReportControl1->update();
+}
+
+void TReportPreviewForm::SetEditEnabled(bool on) { ReportControl1->setEnabled(on); }
+
+void TReportPreviewForm::SetZoom(int percent)
+{
+    m_zoom = std::clamp(percent, kPreviewZoomMin, kPreviewZoomMax);
+    ReportControl1->SetZoom(m_zoom);
+    SpeedButton4->setEnabled(m_zoom < kPreviewZoomMax);
+    SpeedButton5->setEnabled(m_zoom > kPreviewZoomMin);
+}
+
+void TReportPreviewForm::FitZoom()
+{
+    const TReportTemplate& page = m_report.Page;
+    const int h = height() - 110, w = width() - 170;
+    const int byHeight = page.PageHeight > h ? static_cast<int>(std::lround(100.0 * h / page.PageHeight)) : 100;
+    const int byWidth = page.PageWidth > w ? static_cast<int>(std::lround(100.0 * w / page.PageWidth)) : 100;
+    SetZoom(std::min(byHeight, byWidth));
+}
+
+void TReportPreviewForm::ShowPage(int page)
+{
+    m_currentPage = std::clamp(page, 1, std::max(PageCount(), 1));
+    refresh();
+}
+
+void TReportPreviewForm::refresh()
+{
+    const int count = PageCount();
+    if (m_currentPage > count)
+        m_currentPage = std::max(count, 1);
+    PrevPageBtn->setEnabled(m_currentPage > 1);
+    But1->setEnabled(m_currentPage > 1);
+    NextPageBtn->setEnabled(m_currentPage < count);
+    But2->setEnabled(m_currentPage < count);
+    StatusText->setText(PageText());
+    if (count > 0 && m_report.LoadPage(m_currentPage))
+        ReportControl1->SetPage(&m_report.Page);
+    else
+        ReportControl1->SetPage(nullptr);
+    ReportControl1->SetZoom(m_zoom);
+}
+
+void TReportPreviewForm::printClick()
+{
+    PrintReport(m_report, false, this);
+    refresh();
+}
+
+void TReportPreviewForm::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (PageCount() > 0)
+        FitZoom();
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The preview of a report engine's built pages: one page at a time in print look, paging, a zoom
+// kept within bounds that fits the window at first, printing with the printer dialog, and the page
+// text "第n／m页".
+
+#include <QDialog>
+
+class QLabel;
+class QScrollArea;
+class QToolButton;
+class TReportRunTime;
+class TReportPageView;
+
+inline constexpr int kPreviewZoomMin = 10;
+inline constexpr int kPreviewZoomMax = 400;
+
+class TReportPreviewForm : public QDialog {
+    Q_OBJECT
+public:
+    TReportPreviewForm(TReportRunTime& report, QWidget* owner = nullptr);
+
+    // Shows the engine's pages modally; nothing when it has none.
+    void ShowPages();
+    void SetPrintLook(bool on);
+    void SetEditEnabled(bool on);
+
+    int CurrentPage() const { return m_currentPage; }
+    int PageCount() const;
+    int ZoomPercent() const { return m_zoom; }
+    void SetZoom(int percent);  // clamped to the bounds
+    void ShowPage(int page);    // clamped to the pages
+    void FitZoom();
+    QString PageText() const;
+
+    QToolButton* PrintBtn;
+    QToolButton* SpeedButton3;  // fit
+    QToolButton* SpeedButton4;  // zoom in
+    QToolButton* SpeedButton5;  // zoom out
+    QToolButton* But1;          // first
+    QToolButton* PrevPageBtn;
+    QToolButton* NextPageBtn;
+    QToolButton* But2;  // last
+    QToolButton* CloseBtn;
+    QScrollArea* ScrollBox1;
+    TReportPageView* ReportControl1;
+    QLabel* StatusText;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void refresh();
+    void printClick();
+
+    TReportRunTime& m_report;
+    int m_currentPage = 1;
+    int m_zoom = 75;
+};

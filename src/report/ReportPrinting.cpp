@@ -1,0 +1,179 @@
+#include "report/ReportPrinting.h"
+
+#include "foundation/Errors.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/ModalRunner.h"
+#include "report/ReportErrors.h"
+#include "report/ReportPainter.h"
+#include "report/ReportPreviewForm.h"
+#include "report/ReportRunTime.h"
+
+#include <QPainter>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <cmath>
+
+namespace {
+
+ReportPrinterFactory& installed()
+{
+    static ReportPrinterFactory factory;
+    return factory;
+}
+
+std::unique_ptr<QPrinter> systemPrinter()
+{
+    if (QPrinterInfo::availablePrinters().isEmpty())
+        return nullptr;
+    return std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+}
+
+// Printer paper codes of the templates' page settings.
+QPageSize paperOf(int code)
+{
+    switch (code) {
+    case 1: return QPageSize(QPageSize::Letter);
+    case 5: return QPageSize(QPageSize::Legal);
+    case 8: return QPageSize(QPageSize::A3);
+    case 11: return QPageSize(QPageSize::A5);
+    case 13: return QPageSize(QPageSize::B5);
+    default: return QPageSize(QPageSize::A4);
+    }
+}
+
+void reportBuildError() { ShowInfoBox(QString::fromUtf8(kBuildErrorMessage)); }
+
+// Runs a build step; any error ends it with the one message.
+template <typename Step>
+bool guarded(Step&& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        reportBuildError();
+        return false;
+    }
+}
+
+void printPage(const TReportRunTime& report, QPainter& painter, const QPrinter& printer)
+{
+    const TReportTemplate& page = report.Page;
+    const int width = report.PrintPageWidth > 0 ? report.PrintPageWidth : page.PageWidth;
+    const int height = report.PrintPageHeight > 0 ? report.PrintPageHeight : page.PageHeight;
+    // One scale both ways: the page keeps its proportions on any printable area.
+    const double scale = std::min(double(printer.width()) / width, double(printer.height()) / height);
+    painter.save();
+    painter.scale(scale, scale);
+    PaintReportPage(painter, page, {true, QRect(), false});
+    painter.restore();
+}
+
+}  // namespace
+
+ReportPrinterFactory SetReportPrinterFactory(ReportPrinterFactory factory)
+{
+    std::swap(installed(), factory);
+    return factory;
+}
+
+std::unique_ptr<QPrinter> MakeReportPrinter() { return installed() ? installed()() : systemPrinter(); }
+
+bool PrinterInstalled() { return MakeReportPrinter() != nullptr; }
+
+void ApplyReportPaper(TReportRunTime& report, QPrinter& printer)
+{
+    TReportTemplate& t = report.Template;
+    QPageLayout::Orientation orientation = t.PaperOrientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
+    QPageSize size = paperOf(t.PaperSize);
+    if (t.PaperSize == 256) {
+        // Tenths of a millimetre from page pixels, on the page-pixel scale of the templates.
+        orientation = QPageLayout::Portrait;
+        t.PaperOrientation = 1;
+        t.PaperLength = static_cast<int>(std::nearbyint(t.PageHeight / 3.49158249158 * 10));
+        t.PaperWidth = static_cast<int>(std::nearbyint(t.PageWidth / 3.6095238 * 10));
+        size = QPageSize(QSizeF(t.PaperWidth / 10.0, t.PaperLength / 10.0), QPageSize::Millimeter);
+    }
+    printer.setFullPage(true);
+    printer.setPageLayout(QPageLayout(size, orientation, QMarginsF()));
+}
+
+bool PrintReportPages(TReportRunTime& report, QPrinter& printer, int from, int to)
+{
+    from = std::max(from, 1);
+    to = std::min(to, report.PageCount());
+    if (from > to)
+        return true;
+    printer.setDocName(report.ReportTitle.isEmpty() ? QString::fromUtf8(kUntitledReport) : report.ReportTitle);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw EReportError(QStringLiteral("打印机不能开始打印"));
+    for (int n = from; n <= to; ++n) {
+        if (n > from)
+            printer.newPage();
+        if (!report.LoadPage(n))
+            throw EReportError(QString::fromUtf8(kStreamFormatMessage));
+        printPage(report, painter, printer);
+    }
+    return painter.end();
+}
+
+int PrintReport(TReportRunTime& report, bool skipDialog, QWidget* owner)
+{
+    int printed = 0;
+    std::unique_ptr<QPrinter> printer;
+    const bool ok = guarded([&] {
+        report.ClearPages();
+        printer = MakeReportPrinter();
+        if (!printer) {
+            ShowInfoBox(QString::fromUtf8(kNoPrinterMessage));
+            return;
+        }
+        const int pages = report.BuildReport();
+        if (pages == 0)
+            return;
+        ApplyReportPaper(report, *printer);
+        int from = 1, to = pages;
+        if (!skipDialog) {
+            QPrintDialog dialog(printer.get(), owner);
+            dialog.setMinMax(1, pages);
+            dialog.setFromTo(1, pages);
+            dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+            if (RunModal(dialog) != QDialog::Accepted)
+                return;
+            if (printer->printRange() == QPrinter::PageRange) {
+                from = printer->fromPage();
+                to = printer->toPage();
+            }
+        }
+        if (!PrintReportPages(report, *printer, from, to))
+            throw EReportError(QStringLiteral("打印失败"));
+        printed = std::max(0, std::min(to, pages) - std::max(from, 1) + 1);
+    });
+    return ok ? printed : -1;
+}
+
+int PreviewReport(TReportRunTime& report, bool printLook, QWidget* owner)
+{
+    int shown = 0;
+    const bool ok = guarded([&] {
+        report.ClearPages();
+        if (!PrinterInstalled()) {
+            ShowInfoBox(QString::fromUtf8(kNoPrinterMessage));
+            return;
+        }
+        shown = report.BuildReport();
+        if (shown == 0)
+            return;
+        TReportPreviewForm preview(report, owner);
+        preview.SetPrintLook(printLook);
+        preview.SetEditEnabled(report.EnableEdit);
+        preview.ShowPages();
+    });
+    report.ClearPages();
+    return ok ? shown : -1;
+}

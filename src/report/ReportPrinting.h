@@ -1,0 +1,40 @@
+#pragma once
+// Printing and previewing a report engine's pages: the printer it prints on, the template's paper
+// on that printer, the page range, and the preview window. Both build the pages first; the pages a
+// print makes are the pages the preview shows.
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QWidget;
+class TReportRunTime;
+
+inline constexpr const char* kNoPrinterMessage = "未安装打印机";
+inline constexpr const char* kBuildErrorMessage = "形成报表时发生错误，请检查各项参数与模板设置等是否正确";
+inline constexpr const char* kUntitledReport = "未命名报表";
+
+// Where reports print: the default makes a printer for the system's default printer and none when
+// no printer is installed. Tests and PDF output install their own.
+using ReportPrinterFactory = std::function<std::unique_ptr<QPrinter>()>;
+ReportPrinterFactory SetReportPrinterFactory(ReportPrinterFactory factory);
+std::unique_ptr<QPrinter> MakeReportPrinter();
+bool PrinterInstalled();
+
+// The paper of the engine's template on the printer: its size (a user size from the page's pixels,
+// stored back into the template) and orientation; the page counts from the paper's corner.
+void ApplyReportPaper(TReportRunTime& report, QPrinter& printer);
+
+// Prints the built pages `from` to `to` (from 1, clamped) as one job titled with the report's title;
+// false when the printer cannot start the job.
+bool PrintReportPages(TReportRunTime& report, QPrinter& printer, int from, int to);
+
+// Builds and prints. With `skipDialog` every page prints at once; otherwise the printer dialog
+// offers the page range first. Returns the pages printed, 0 when nothing was (no printer, no page,
+// cancelled) and -1 after an error, which it has reported.
+int PrintReport(TReportRunTime& report, bool skipDialog, QWidget* owner = nullptr);
+
+// Builds the pages and shows them in the preview window, modally. Returns the page count shown,
+// 0 when nothing was built and -1 after an error, which it has reported.
+int PreviewReport(TReportRunTime& report, bool printLook, QWidget* owner = nullptr);

@@ -1,0 +1,31 @@
+#include "PdfPrinter.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+
+ScopedPdfPrinter::ScopedPdfPrinter()
+{
+    m_previous = SetReportPrinterFactory([this] {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(file());
+        return printer;
+    });
+}
+
+ScopedPdfPrinter::~ScopedPdfPrinter() { SetReportPrinterFactory(m_previous); }
+
+QStringList ScopedPdfPrinter::pages() const
+{
+    if (!QFile::exists(file()))
+        return {};
+    QProcess process;
+    process.start("pdftotext", {"-layout", "-enc", "UTF-8", file(), "-"});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}

@@ -1,0 +1,179 @@
+#include "PdfPrinter.h"
+#include "ReportEngineFixture.h"
+#include "foundation/ModalRunner.h"
+#include "report/ReportPreviewForm.h"
+
+#include <QDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A heading with the company and the page number, the detail line and a grand total; a page of
+// 200 pixels holds the heading and 8 rows, the last page the total too.
+const TemplateRows kList = {
+    {"<单位名称>", "`PAGENUM/"},
+    {"`序号", "[名称]", "[金额]"},
+    {"合计", "", "`SUM(3)"},
+};
+constexpr int kPage = 200;
+
+class ReportPrint : public ReportEngineTest {
+protected:
+    ScopedPdfPrinter pdf;
+};
+
+TEST_P(ReportPrint, PdfHoldsTheFilledValuesAndPageNumbers)
+{
+    addLines(20);
+    load(kList, kPage);
+    ASSERT_EQ(PrintReport(report, true), 3);
+    const QStringList pages = pdf.pages();
+    ASSERT_EQ(pages.size(), 3);
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_TRUE(pages[n - 1].contains("物业公司")) << n;
+        EXPECT_TRUE(pages[n - 1].contains(QString("第 %1/3 页").arg(n))) << pages[n - 1].toStdString();
+    }
+    EXPECT_TRUE(pages[0].contains("物品1 "));
+    EXPECT_TRUE(pages[0].contains("物品8 "));
+    EXPECT_FALSE(pages[0].contains("物品9 "));
+    EXPECT_TRUE(pages[2].contains("物品20"));
+    EXPECT_FALSE(pages[0].contains("物品20"));
+    EXPECT_TRUE(pages[2].contains("210")) << "the grand total 1 + ... + 20";
+    EXPECT_TRUE(boxes->boxes.empty());
+}
+
+TEST_P(ReportPrint, PreviewShowsAsManyPagesAsPrintPrints)
+{
+    addLines(20);
+    load(kList, kPage);
+    QStringList texts;
+    int previewPages = 0;
+    const ModalHandler previous = SetModalHandler([&](QDialog& dialog) {
+        auto* preview = qobject_cast<TReportPreviewForm*>(&dialog);
+        if (!preview)
+            return int(QDialog::Rejected);
+        previewPages = preview->PageCount();
+        texts << preview->PageText();
+        EXPECT_FALSE(preview->PrevPageBtn->isEnabled());
+        preview->NextPageBtn->click();
+        texts << preview->PageText();
+        preview->But2->click();
+        texts << preview->PageText();
+        EXPECT_FALSE(preview->NextPageBtn->isEnabled());
+        EXPECT_FALSE(preview->But2->isEnabled());
+        return int(QDialog::Rejected);
+    });
+    const int shown = PreviewReport(report, true);
+    SetModalHandler(previous);
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(previewPages, 3);
+    EXPECT_EQ(texts, (QStringList{"第1／3页", "第2／3页", "第3／3页"}));
+    EXPECT_EQ(report.PageCount(), 0) << "the preview's pages are freed when it closes";
+    ASSERT_EQ(PrintReport(report, true), previewPages);
+    EXPECT_EQ(pdf.pages().size(), previewPages);
+}
+
+TEST_P(ReportPrint, PreviewZoomStaysWithinBoundsAndWhilePaging)
+{
+    addLines(20);
+    load(kList, kPage);
+    report.BuildReport();
+    TReportPreviewForm preview(report);
+    preview.ShowPage(1);
+    preview.SetZoom(90);
+    preview.NextPageBtn->click();
+    EXPECT_EQ(preview.ZoomPercent(), 90);
+    for (int i = 0; i < 60; ++i)
+        preview.SpeedButton4->click();
+    EXPECT_EQ(preview.ZoomPercent(), kPreviewZoomMax);
+    EXPECT_FALSE(preview.SpeedButton4->isEnabled());
+    for (int i = 0; i < 60; ++i)
+        preview.SpeedButton5->click();
+    EXPECT_EQ(preview.ZoomPercent(), kPreviewZoomMin);
+    preview.FitZoom();
+    EXPECT_LE(preview.ZoomPercent(), 100);
+    preview.ShowPage(99);
+    EXPECT_EQ(preview.CurrentPage(), 3);
+}
+
+TEST_P(ReportPrint, PrinterDialogPrintsTheChosenRange)
+{
+    addLines(36);
+    load(kList, kPage);
+    const ModalHandler previous = SetModalHandler([](QDialog& dialog) {
+        auto* printDialog = qobject_cast<QPrintDialog*>(&dialog);
+        if (!printDialog)
+            return int(QDialog::Rejected);
+        EXPECT_EQ(printDialog->minPage(), 1);
+        EXPECT_EQ(printDialog->maxPage(), 5);
+        printDialog->printer()->setPrintRange(QPrinter::PageRange);
+        printDialog->printer()->setFromTo(2, 3);
+        return int(QDialog::Accepted);
+    });
+    const int printed = PrintReport(report, false);
+    SetModalHandler(previous);
+    EXPECT_EQ(printed, 2);
+    const QStringList pages = pdf.pages();
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains("第 2/5 页"));
+    EXPECT_TRUE(pages[1].contains("第 3/5 页"));
+}
+
+TEST_P(ReportPrint, CancelledPrinterDialogPrintsNothing)
+{
+    addLines(3);
+    load(kList, kPage);
+    const ModalHandler previous = SetModalHandler([](QDialog&) { return int(QDialog::Rejected); });
+    EXPECT_EQ(PrintReport(report, false), 0);
+    SetModalHandler(previous);
+    EXPECT_TRUE(pdf.pages().isEmpty());
+    EXPECT_TRUE(boxes->boxes.empty());
+}
+
+TEST_P(ReportPrint, TextsOutsideGbkPrintWithoutACrash)
+{
+    exec("INSERT INTO BILL_LINE VALUES (?, 1, 1, 0, NULL)", {QString::fromUtf8("备注𠀀😀完")});
+    load(kList, kPage);
+    ASSERT_EQ(PrintReport(report, true), 1);
+    const QStringList pages = pdf.pages();
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains("备注")) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains("完"));
+}
+
+TEST_P(ReportPrint, UserPaperSizeComesFromThePagePixels)
+{
+    addLines(1);
+    load(kList, 1037, [](TReportTemplate& model) {
+        model.PaperSize = 256;
+        model.SetPageSize(758, 1037);
+    });
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    ApplyReportPaper(report, printer);
+    EXPECT_EQ(report.Template.PaperWidth, 2100);
+    EXPECT_EQ(report.Template.PaperLength, 2970);
+    EXPECT_EQ(report.Template.PaperOrientation, 1);
+    const QSizeF mm = printer.pageLayout().pageSize().size(QPageSize::Millimeter);
+    EXPECT_NEAR(mm.width(), 210, 0.5);
+    EXPECT_NEAR(mm.height(), 297, 0.5);
+}
+
+TEST_P(ReportPrint, NoPrinterRefusesBeforeBuilding)
+{
+    addLines(3);
+    load(kList, kPage);
+    const ReportPrinterFactory previous = SetReportPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
+    EXPECT_EQ(PrintReport(report, true), 0);
+    SetReportPrinterFactory(previous);
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->last().text, "未安装打印机");
+    EXPECT_EQ(report.PageCount(), 0);
+}
+
+}  // namespace
+
+TENEMO_ON_EVERY_ENGINE(ReportPrint);
