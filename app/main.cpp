@@ -9,6 +9,7 @@
 #include "foundation/ProgramLocale.h"
 #include "foundation/Settings.h"
 #include "framework/ErrorReport.h"
+#include "report/DefaultTemplates.h"
 #include "rooms/RoomWindows.h"
 #include "shell/EnrolForm.h"
 #include "shell/MainForm.h"
@@ -57,6 +58,8 @@ int main(int argc, char** argv)
     InstallRoomWindows();
     InstallChargeWindows();
     InstallEmployeeWindows();
+    // The first run loads the default print templates after the room field set.
+    TEnrolForm::ExtraSetupSteps().push_back([] { LoadDefaultTemplates(); });
 
     StartupHooks& hooks = InstalledStartupHooks();
     hooks.createMainWindow = createMainWindow;

@@ -7,6 +7,7 @@
 #include "component/kind/FieldDesigner.h"
 #include "foundation/CodedTree.h"
 #include "foundation/Errors.h"
+#include "foundation/ModalRunner.h"
 #include "foundation/SessionAppearance.h"
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionOptions.h"
@@ -18,6 +19,7 @@
 #include "framework/KXChild.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
+#include "report/SelectPrintTableForm.h"
 #include "rooms/EditRoomForm.h"
 #include "rooms/ProjectTreeEditor.h"
 #include "rooms/RoomAudit.h"
@@ -28,6 +30,7 @@
 
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -76,16 +79,38 @@ TRoomForm::TRoomForm(QWidget* owner) : TModuleListWindow(RoomKind(), roomListSpe
 
 void TRoomForm::DisableMissingCommands()
 {
-    // Deleting, the batch menu and the print open windows the program does not have yet: their
-    // buttons stay off whatever the rights say.
-    for (QToolButton* b : {button_delete, button_save, button_print})
+    // Deleting and the batch menu open windows the program does not have yet: their buttons stay
+    // off whatever the rights say.
+    for (QToolButton* b : {button_delete, button_save})
         b->setEnabled(false);
+    button_print->setEnabled(Rights.Print);
     // The add right adds and changes rooms.
     button_add->setEnabled(Rights.Add);
     button_edit->setEnabled(Rights.Add);
     // The audit needs the verify right; the move goes with adding, so the add right.
     button_check->setEnabled(Rights.Verify);
     button_cancel->setEnabled(Rights.Add);
+}
+
+void TRoomForm::button_printClick()
+{
+    if (!Rights.Print || Query->isEditing())
+        return;
+    TSelectPrintTableForm dialog(this);
+    dialog.setWindowTitle("设置" + GRoomWord + "资料报表(报表模版)");
+    dialog.GPRINT_INDEX = "RoomForm";
+    dialog.GPRINT_KIND = 1;
+    dialog.GFIELDS_M = Columns.printFields;
+    dialog.DataSets = {{"M", Query}};
+    dialog.Store = {"SYS_PRINT_ROOM_TABLE", {}};
+    dialog.CanEditTemplates = Rights.Add;
+    dialog.KXExcel->DataSet = Query;
+    dialog.KXExcel->ReportName = GRoomWord + "资料报表";
+    dialog.GEXCEL_ID = true;
+    for (const TPrintFields& field : Columns.printFields)
+        dialog.GEXCEL_FIELDS.push_back({field.FieldName, field.Caption});
+    dialog.Button_Excel->setEnabled(true);
+    RunModal(dialog);
 }
 
 void TRoomForm::Button_OtherClick()

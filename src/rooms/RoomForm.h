@@ -42,6 +42,8 @@ public:
     void button_cancelClick() override;
     // "设 置": of the three settings, the room field designer.
     void Button_OtherClick() override;
+    // The list through the print dialog, under the print index "RoomForm".
+    void button_printClick() override;
     TRoomMove RoomMove;  // keeps ProjectPicker
 
 protected:

@@ -1,4 +1,4 @@
-#include "PdfPrinter.h"
+#include "support/PdfPrinter.h"
 #include "ReportEngineFixture.h"
 #include "foundation/ModalRunner.h"
 #include "report/ReportPreviewForm.h"

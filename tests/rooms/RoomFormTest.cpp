@@ -12,12 +12,15 @@
 #include "foundation/SysOptions.h"
 #include "foundation/TextValuePicker.h"
 #include "framework/KXQuery.h"
+#include "report/DefaultTemplates.h"
+#include "report/SelectPrintTableForm.h"
 #include "rooms/RoomForm.h"
 #include "rooms/RoomWindows.h"
 #include "shell/MainForm.h"
 #include "shell/MainMenu.h"
 #include "shell/ModuleTable.h"
 #include "support/DialogScript.h"
+#include "support/PdfPrinter.h"
 #include "support/RightsFixture.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TypeText.h"
@@ -161,6 +164,30 @@ protected:
     ScopedPresenter boxes;
     ScopedModalScript dialogs;
 };
+TEST_P(RoomFormTest, PrintsItsListThroughThePrintDialogToPdf)
+{
+    ASSERT_TRUE(LoadDefaultTemplates());
+    ScopedPdfPrinter pdf;
+    auto form = open({"BROWSE_RIGHT", "PRINT_RIGHT"}, FindAll());
+    ASSERT_TRUE(form->button_print->isEnabled());
+    QStringList titles;
+    bool deleteOffered = true;
+    dialogs.then(Acting<TSelectPrintTableForm>([&](TSelectPrintTableForm& dialog) {
+        titles = dialog.TemplateTitles();
+        deleteOffered = dialog.Button_Delete->isEnabled();
+        ASSERT_TRUE(dialog.SelectTemplate("物业资料报表"));
+        Click(dialog, "Button_Print");
+    }));
+    form->button_print->click();
+    EXPECT_EQ(titles, (QStringList{"物业登记表", "物业资料报表"}));
+    EXPECT_FALSE(deleteOffered) << "deleting a template needs the edit right";
+    const QStringList pages = pdf.pages();
+    ASSERT_EQ(pages.size(), 1);
+    for (const char* caption : {"房号", "建筑面积", "201", "102", "120.5"})
+        EXPECT_TRUE(pages[0].contains(QString::fromUtf8(caption))) << caption << "\n" << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains("第 1/1 页"));
+}
+
 TENEMO_ON_EVERY_ENGINE(RoomFormTest);
 
 TEST_P(RoomFormTest, ACancelledFirstFindLeavesTheListEmptyUntilAFind)
@@ -344,11 +371,12 @@ TEST_P(RoomFormTest, CommandsWithoutTheirWindowsStayOffAndSettingsAreForSystemUs
     const QStringList all{"ADD_RIGHT", "EDIT_RIGHT", "DELETE_RIGHT", "BROWSE_RIGHT", "PRINT_RIGHT", "VERIFY_RIGHT"};
     {
         auto form = open(all, FindAll());
-        for (const char* name : {"button_delete", "button_save", "button_print"}) {
+        for (const char* name : {"button_delete", "button_save"}) {
             auto* button = form->findChild<QToolButton*>(name);
             ASSERT_NE(button, nullptr) << name;
             EXPECT_FALSE(button->isEnabled()) << name;
         }
+        EXPECT_TRUE(form->button_print->isEnabled()) << "the print right";
         EXPECT_TRUE(form->button_add->isEnabled());
         EXPECT_TRUE(form->button_edit->isEnabled());
         EXPECT_TRUE(form->button_find->isEnabled());

@@ -1,4 +1,4 @@
-#include "PdfPrinter.h"
+#include "support/PdfPrinter.h"
 
 #include <QFile>
 #include <QPrinter>

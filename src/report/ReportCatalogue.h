@@ -1,0 +1,48 @@
+#pragma once
+// The template catalogue: one row of SYS_PRINT_NAME_TABLE per template of a print index, with its
+// body in a template table or, when the window keeps them as files, in the report folder under the
+// template's id. Table names, ids and file paths are checked before they reach SQL or the disk.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <optional>
+
+inline constexpr const char* kTemplateFileMissing = "没有找到报表模版文件";
+inline constexpr const char* kTemplateRowMissing = "数据库里没有找到报表模版文件";
+inline constexpr const char* kTemplateSaveError = "报表模板保存过程发生错误";
+inline constexpr const char* kTemplateDeleteError = "报表模板删除过程发生错误";
+
+struct TPrintTemplateEntry {
+    QString Index;
+    QString Name;
+    QString Type;  // "M" one data set, "MD" master and detail
+    QString Id;
+};
+
+// Where a window keeps its template bodies: a folder wins over a table.
+struct TPrintTemplateStore {
+    QString Table;
+    QString Folder;
+};
+
+// A template table is a SYS_PRINT_<X>_TABLE name of letters and underscores other than the catalogue.
+bool IsTemplateTableName(const QString& table);
+// Ids name files too: letters, digits, "-" and "_", at most 16 characters.
+bool IsTemplateId(const QString& id);
+// The body file of an id, inside the folder; empty when the id or folder is not fit for it.
+QString TemplateFilePath(const QString& folder, const QString& id);
+
+// The print index's templates, "M" before "MD", then by title.
+QList<TPrintTemplateEntry> ListPrintTemplates(const QString& printIndex);
+
+// The body of an id, after the store's own message when it is missing or cannot be read.
+std::optional<QByteArray> ReadTemplateBody(const TPrintTemplateStore& store, const QString& id);
+
+// Adds a catalogue row and its body in one transaction (the file after the rows are in); false
+// after a message, with nothing written.
+bool AddPrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateEntry& entry, const QByteArray& body);
+
+// Deletes a catalogue row and its body in one transaction; the body file goes once the rows are
+// gone (a missing file is no error). False after a message, with the row kept.
+bool DeletePrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateEntry& entry);

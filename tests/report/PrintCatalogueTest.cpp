@@ -1,0 +1,114 @@
+#include "foundation/SqlHelpers.h"
+#include "report/DefaultTemplates.h"
+#include "report/ReportCatalogue.h"
+#include "report/ReportRunTime.h"
+#include "report/SelectPrintTableForm.h"
+#include "support/SchemaDatabase.h"
+#include "support/ScriptedPresenter.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PrintCatalogue : public SchemaDatabaseTest {
+protected:
+    int count(const QString& sql, const SqlParams& params = {})
+    {
+        return SelectFirstValue(kMainDatabaseName, sql, params).toInt();
+    }
+    ScopedPresenter boxes;
+};
+
+TEST(PrintCatalogueNames, TablesIdsAndPathsAreChecked)
+{
+    EXPECT_TRUE(IsTemplateTableName("SYS_PRINT_ROOM_TABLE"));
+    for (const char* bad : {"SYS_PRINT_NAME_TABLE", "SYS_PRINT_ROOM_TABLE; DROP TABLE X", "KX_ROOM_TABLE", "", "sys_print_room_table"})
+        EXPECT_FALSE(IsTemplateTableName(bad)) << bad;
+    EXPECT_TRUE(IsTemplateId("BX261226205800"));
+    for (const char* bad : {"../x", "a/b", "a\\\\b", "", "..", "12345678901234567"})
+        EXPECT_FALSE(IsTemplateId(bad)) << bad;
+    QTemporaryDir folder;
+    EXPECT_EQ(TemplateFilePath(folder.path(), "200700000011"), folder.filePath("200700000011"));
+    EXPECT_TRUE(TemplateFilePath(folder.path(), "../200700000011").isEmpty());
+    EXPECT_TRUE(TemplateFilePath("", "200700000011").isEmpty());
+}
+
+TEST_P(PrintCatalogue, DefaultTemplatesAreLoadedAndEveryBodyReads)
+{
+    ASSERT_TRUE(LoadDefaultTemplates());
+    const auto& entries = DefaultTemplates();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SYS_PRINT_NAME_TABLE"), static_cast<int>(entries.size()));
+    for (const TDefaultTemplate& entry : entries) {
+        const auto body = ReadTemplateBody({entry.Table, {}}, entry.Id);
+        ASSERT_TRUE(body) << entry.Id.toStdString();
+        TReportRunTime report;
+        EXPECT_TRUE(report.LoadReportStream(*body)) << entry.Id.toStdString();
+        EXPECT_EQ(report.Template.LineCount(), 4);
+    }
+    EXPECT_TRUE(boxes->boxes.empty());
+    EXPECT_FALSE(LoadDefaultTemplates()) << "a second load meets the catalogue's key";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SYS_PRINT_NAME_TABLE"), static_cast<int>(entries.size()))
+        << "all or none";
+    EXPECT_EQ(boxes->last().text, "报表建立过程发生错误");
+}
+
+TEST_P(PrintCatalogue, DialogListsTheIndexTemplatesAndDeletesOneWithItsBody)
+{
+    ASSERT_TRUE(LoadDefaultTemplates());
+    TSelectPrintTableForm dialog;
+    dialog.GPRINT_INDEX = "ClientTruckForm";
+    dialog.Store = {"SYS_PRINT_CLIENT_TRUCK_TABLE", {}};
+    dialog.CanEditTemplates = true;
+    dialog.show();
+    EXPECT_EQ(dialog.TemplateTitles(), (QStringList{"客户投诉单", "客户投诉单资料"}));
+    EXPECT_TRUE(dialog.Button_Delete->isEnabled());
+    EXPECT_FALSE(dialog.Button_Excel->isVisible());
+    boxes->answers.push_back(true);
+    ASSERT_TRUE(dialog.SelectTemplate("客户投诉单"));
+    dialog.Button_Delete->click();
+    EXPECT_EQ(dialog.TemplateTitles(), (QStringList{"客户投诉单资料"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SYS_PRINT_CLIENT_TRUCK_TABLE WHERE PRINT_ID = ?", {"200100000010"}), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SYS_PRINT_CLIENT_TRUCK_TABLE WHERE PRINT_ID = ?", {"200100000011"}), 1);
+}
+
+TEST_P(PrintCatalogue, DialogRefusals)
+{
+    TSelectPrintTableForm dialog;
+    dialog.show();
+    EXPECT_EQ(boxes->last().text, "没有GPRINT_INDEX");
+    dialog.GPRINT_INDEX = "RoomForm";
+    dialog.Store = {"SYS_PRINT_ROOM_TABLE", {}};
+    dialog.ListTemplates();
+    dialog.Button_Print->click();
+    EXPECT_EQ(boxes->last().text, "没有报表模版记录,不能打印报表");
+    dialog.Button_Pre->click();
+    EXPECT_EQ(boxes->last().text, "没有报表模版记录,不能预览报表");
+    const size_t before = boxes->boxes.size();
+    dialog.Button_Delete->click();
+    EXPECT_EQ(boxes->boxes.size(), before) << "without the edit right nothing is deleted or asked";
+}
+
+TEST_P(PrintCatalogue, MissingBodiesAreReported)
+{
+    ASSERT_TRUE(AddPrintTemplate({"SYS_PRINT_ROOM_TABLE", {}}, {"RoomForm", "甲", "M", "BX1"}, "x"));
+    exec("DELETE FROM SYS_PRINT_ROOM_TABLE");
+    EXPECT_FALSE(ReadTemplateBody({"SYS_PRINT_ROOM_TABLE", {}}, "BX1"));
+    EXPECT_EQ(boxes->last().text, "数据库里没有找到报表模版文件");
+    QTemporaryDir folder;
+    EXPECT_FALSE(ReadTemplateBody({{}, folder.path()}, "BX1"));
+    EXPECT_TRUE(boxes->last().text.startsWith("报表模版文件:"));
+    EXPECT_TRUE(boxes->last().text.endsWith("没有找到报表模版文件"));
+    ASSERT_TRUE(AddPrintTemplate({{}, folder.path()}, {"RoomForm", "乙", "M", "BX2"}, "body"));
+    EXPECT_EQ(ReadTemplateBody({{}, folder.path()}, "BX2"), QByteArray("body"));
+    ASSERT_TRUE(DeletePrintTemplate({{}, folder.path()}, {"RoomForm", "乙", "M", "BX2"}));
+    EXPECT_FALSE(QFile::exists(folder.filePath("BX2")));
+    EXPECT_FALSE(AddPrintTemplate({{}, folder.path()}, {"RoomForm", "丙", "M", "../BX3"}, "body"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SYS_PRINT_NAME_TABLE WHERE PRINT_NAME = ?", {"丙"}), 0);
+}
+
+}  // namespace
+
+TENEMO_ON_EVERY_ENGINE(PrintCatalogue);
