@@ -1,4 +1,9 @@
-#include "foundation/Globals.h"
+#include "foundation/SessionAppearance.h"
+#include "foundation/SessionCaptions.h"
+#include "foundation/SessionOptions.h"
+#include "foundation/SessionStart.h"
+#include "foundation/SessionUser.h"
+#include "foundation/SessionWorkstation.h"
 
 QString GCurrentUserId;
 QString GCurrentUserName;
@@ -48,16 +53,6 @@ QString GEmployeeIdCaption;
 QString GEmployeeNameCaption;
 
 QStringList GRoomTextFieldCaptions;
-QStringList GEmployeeFieldCaptions;
-QStringList GFamilyFieldCaptions;
-QStringList GMoneyFieldCaptions;
-QStringList GDemandFieldCaptions;
-QStringList GTruckFieldCaptions;
-QStringList GSecurityFieldCaptions;
-QStringList GParkingSpaceFieldCaptions;
-QStringList GEdificeFieldCaptions;
-QStringList GProjectFieldCaptions;
-QStringList GLedgerColumnCaptions;
 
 QString GDemandTitle, GDemandManageTitle, GDemandStatTitle;
 QString GTruckTitle, GTruckManageTitle, GTruckStatTitle;
@@ -69,24 +64,15 @@ QString GProjectTitle, GProjectManageTitle;
 bool GFinancialFormat = false;
 int GMoneyNumberingMode = 0;
 int GAccountDay = 0;
-bool GBillNumberByYear = false;
-bool GBillDateNumberLocked = false;
-bool GBillAllowArrears = false;
 bool GAutoLateFee = false;
 double GLateFeeRate = 0.0;
 bool GCarryJiao = false;
 bool GCarryFen = false;
 int GChargeItemPickMode = 0;
-bool GLedgerShowMeterReadings = false;
-bool GLedgerShowMeterUsage = false;
-bool GLedgerPrintMeterReadings = false;
-bool GLedgerPrintMeterUsage = false;
-bool GLedgerPrintMeterAmount = false;
 QString GRoomRemindField;
 QString GEdificeWord;
 
 QString GRoomInitialStatus;
-bool GFieldDesignChanged = false;
 
 void DeriveModuleTitleNames()
 {
@@ -149,11 +135,7 @@ void InitSessionGlobals()
     GEmployeeIdCaption.clear();
     GEmployeeNameCaption.clear();
 
-    for (QStringList* captions :
-         {&GRoomTextFieldCaptions, &GEmployeeFieldCaptions, &GFamilyFieldCaptions, &GMoneyFieldCaptions,
-          &GDemandFieldCaptions, &GTruckFieldCaptions, &GSecurityFieldCaptions, &GParkingSpaceFieldCaptions,
-          &GEdificeFieldCaptions, &GProjectFieldCaptions, &GLedgerColumnCaptions})
-        captions->clear();
+    GRoomTextFieldCaptions.clear();
 
     GDemandTitle = "物业报修";
     GTruckTitle = "物业投诉";
@@ -166,22 +148,13 @@ void InitSessionGlobals()
     GFinancialFormat = false;
     GMoneyNumberingMode = 0;
     GAccountDay = 0;
-    GBillNumberByYear = false;
-    GBillDateNumberLocked = false;
-    GBillAllowArrears = false;
     GAutoLateFee = false;
     GLateFeeRate = 0.0;
     GCarryJiao = false;
     GCarryFen = false;
     GChargeItemPickMode = 0;
-    GLedgerShowMeterReadings = false;
-    GLedgerShowMeterUsage = false;
-    GLedgerPrintMeterReadings = false;
-    GLedgerPrintMeterUsage = false;
-    GLedgerPrintMeterAmount = false;
     GRoomRemindField.clear();
     GEdificeWord = "物业";
 
     GRoomInitialStatus = "未审核";
-    GFieldDesignChanged = false;
 }

@@ -20,16 +20,6 @@ extern QString GEmployeeNameCaption;
 
 // Display names of the user-defined fields, kept by each module's field designer.
 extern QStringList GRoomTextFieldCaptions;
-extern QStringList GEmployeeFieldCaptions;
-extern QStringList GFamilyFieldCaptions;
-extern QStringList GMoneyFieldCaptions;
-extern QStringList GDemandFieldCaptions;
-extern QStringList GTruckFieldCaptions;
-extern QStringList GSecurityFieldCaptions;
-extern QStringList GParkingSpaceFieldCaptions;
-extern QStringList GEdificeFieldCaptions;
-extern QStringList GProjectFieldCaptions;
-extern QStringList GLedgerColumnCaptions;  // SUM_DATA1 .. SUM_DATA35
 
 // Renamable module titles and the names derived from them
 extern QString GDemandTitle, GDemandManageTitle, GDemandStatTitle;

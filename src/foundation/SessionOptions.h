@@ -8,21 +8,12 @@
 extern bool GFinancialFormat;
 extern int GMoneyNumberingMode;
 extern int GAccountDay;
-extern bool GBillNumberByYear;
-extern bool GBillDateNumberLocked;
-extern bool GBillAllowArrears;
 extern bool GAutoLateFee;
 extern double GLateFeeRate;
 extern bool GCarryJiao;
 extern bool GCarryFen;
 extern int GChargeItemPickMode;
-extern bool GLedgerShowMeterReadings;
-extern bool GLedgerShowMeterUsage;
-extern bool GLedgerPrintMeterReadings;
-extern bool GLedgerPrintMeterUsage;
-extern bool GLedgerPrintMeterAmount;
 extern QString GRoomRemindField;
 
 // Kept by the modules themselves
 extern QString GRoomInitialStatus;
-extern bool GFieldDesignChanged;

@@ -1,4 +1,9 @@
-#include "foundation/Globals.h"
+#include "foundation/SessionAppearance.h"
+#include "foundation/SessionCaptions.h"
+#include "foundation/SessionOptions.h"
+#include "foundation/SessionStart.h"
+#include "foundation/SessionUser.h"
+#include "foundation/SessionWorkstation.h"
 
 #include <gtest/gtest.h>
 
