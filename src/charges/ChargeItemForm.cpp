@@ -47,7 +47,7 @@ TChargeItemForm::TChargeItemForm(QWidget* owner) : TKXDForm(owner)
 
     UpdateSQL1 = ChargeItemStatements();
     SetChargeItemRules(*Query);
-    Query->beforePost = [this](TDataSet&) { QueryBeforePost(); };
+    Query->beforePost = [this](TDataSet&) { RefuseRenameInUse(*Query); };
 
     auto* layout = new QHBoxLayout(Panel1);
     KXTreeView = new TKXTreeView(Panel1);
@@ -129,20 +129,6 @@ void TChargeItemForm::KXTreeViewChange(QTreeWidgetItem* node)
         return;
     m_listedNodeId = NodeId;
     OpenChargeItemList(*Query, NodeId);
-}
-
-void TChargeItemForm::QueryBeforePost()
-{
-    if (Query->state() != DataSetState::Edit)
-        return;
-    const QString oldName = Query->fieldByName("CHARGE_ITEM_NAME").oldString();
-    if (oldName == Query->fieldByName("CHARGE_ITEM_NAME").asString())
-        return;
-    // Others refer to the item by its name: a new name would cut them off.
-    if (const QString refusal = ChargeItemUseRefusal(oldName, "修改"); !refusal.isEmpty()) {
-        ShowInfoBox(refusal + "的名称");
-        throw EAbort();
-    }
 }
 
 void TChargeItemForm::OpenEditor(bool autoAdd, bool autoEdit)

@@ -44,7 +44,6 @@ public:
 
 private:
     void KXTreeViewChange(QTreeWidgetItem* node);
-    void QueryBeforePost();
     TSelectChargeTypeForm& Picker();
 
     QString m_listedNodeId;

@@ -3,6 +3,8 @@
 #include "component/kind/KindSql.h"
 #include "foundation/CodedTree.h"
 #include "foundation/Dialect.h"
+#include "foundation/Errors.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
@@ -133,6 +135,19 @@ QString ChargeItemUseRefusal(const QString& itemName, const QString& action)
             return "有该" + GChargeItemCaption + "的" + QString::fromUtf8(user.what) + "，不能" + action + "该" +
                    GChargeItemCaption;
     return {};
+}
+
+void RefuseRenameInUse(TKXQuery& query)
+{
+    if (query.state() != DataSetState::Edit)
+        return;
+    const QString oldName = query.fieldByName("CHARGE_ITEM_NAME").oldString();
+    if (oldName == query.fieldByName("CHARGE_ITEM_NAME").asString())
+        return;
+    if (const QString refusal = ChargeItemUseRefusal(oldName, "修改"); !refusal.isEmpty()) {
+        ShowInfoBox(refusal + "的名称");
+        throw EAbort();
+    }
 }
 
 QString DeleteChargeItemRecord(const QString& recordId)

@@ -31,6 +31,10 @@ QStringList ChargeCycles();
 // bill lines, total meters); empty when none does.
 QString ChargeItemUseRefusal(const QString& itemName, const QString& action);
 
+// Before a changed item is posted: a rename of an item others name is refused with a message and
+// the save is abandoned (EAbort), since they refer to it by its name.
+void RefuseRenameInUse(TKXQuery& query);
+
 // Deletes the item with its bands, note, documents and pictures in one transaction, after
 // checking inside it that nothing names the item. The refusal's text when it is not deleted;
 // empty on success.
