@@ -24,6 +24,7 @@
 #include "rooms/ProjectTreeEditor.h"
 #include "rooms/RoomAudit.h"
 #include "rooms/RoomKind.h"
+#include "rooms/RoomSettingsHook.h"
 #include "rooms/RoomListColumns.h"
 #include "rooms/RoomListQuery.h"
 #include "rooms/RoomRecordStatements.h"
@@ -117,8 +118,11 @@ void TRoomForm::Button_OtherClick()
 {
     if (Query->isEditing())
         return;
-    // Of the three settings only the field design has its window yet.
-    if (ChooseOfThree("设置物业资料字段", "设置物业提醒日期字段", "设置付款结转和滞纳率", "操作选择") != 1)
+    // The reminder date fields have no window yet.
+    const int choice = ChooseOfThree("设置物业资料字段", "设置物业提醒日期字段", "设置付款结转和滞纳率", "操作选择");
+    if (choice == 3)
+        OpenChargingSettings(this);
+    if (choice != 1)
         return;
     if (RunFieldDesigner(RoomKind(), this))
         ApplyDesignChange(RoomKind());
