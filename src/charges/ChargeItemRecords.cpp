@@ -1,5 +1,6 @@
 #include "charges/ChargeItemRecords.h"
 
+#include "charges/StampedInsertRules.h"
 #include "component/kind/KindSql.h"
 #include "foundation/CodedTree.h"
 #include "foundation/Dialect.h"
@@ -85,16 +86,7 @@ void RefreshChargeItemStamps(TKXQuery& query)
     order.FieldName = "CHARGE_ITEM_ORDER";
     order.Caption = "序号";
     order.Kind = "C";
-    TInsertData createName;
-    createName.FieldName = "CREATE_NAME";
-    createName.Kind = "A";
-    createName.Value = GCurrentUserName;
-    TInsertData createDate = createName;
-    createDate.FieldName = "CREATE_DATE";
-    createDate.Value = GServerDate;
-    query.SetInsertData(std::make_shared<std::vector<TInsertData>>(std::vector<TInsertData>{id, order, createName, createDate}));
-    query.SetEditData(std::make_shared<std::vector<TEditData>>(std::vector<TEditData>{
-        {QStringLiteral("EDIT_NAME"), {}, GCurrentUserName}, {QStringLiteral("EDIT_DATE"), {}, GServerDate}}));
+    SetInsertRulesWithStamps(query, {id, order});
 }
 
 void SetChargeItemRules(TKXQuery& query)

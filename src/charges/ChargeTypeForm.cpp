@@ -2,6 +2,8 @@
 
 #include "charges/ChargeTypeRecords.h"
 #include "charges/ChargeTypeTree.h"
+#include "charges/StampedInsertRules.h"
+#include "component/CodedTreeRecords.h"
 #include "component/KXDBEdit.h"
 #include "component/KXTreeView.h"
 #include "foundation/CodedTree.h"
@@ -24,16 +26,6 @@
 namespace {
 
 constexpr const char* kTable = "KX_CHARGE_TYPE_TABLE";
-
-TInsertData insertRule(const char* field, const QString& kind, const QString& value = {})
-{
-    TInsertData rule;
-    rule.FieldName = field;
-    rule.Kind = kind;
-    rule.Value = value;
-    rule.Caption = "纪录编号";
-    return rule;
-}
 
 }  // namespace
 
@@ -135,21 +127,9 @@ void TChargeTypeForm::KXTreeViewChange(QTreeWidgetItem* node)
 
 void TChargeTypeForm::SetInsertRules(const QString& parentId)
 {
-    const bool underRoot = parentId == kTreeRootId;
-    TInsertData id = insertRule("CHARGE_TYPE_ID", "C");
-    id.Length = 3;
-    id.Prefix = underRoot ? QString() : parentId;
-    id.Where = "PRIOR_ID = ?";
-    id.WhereValues = {parentId};
-    TInsertData order = insertRule("ORDER_ID", "C");
-    order.Where = id.Where;
-    order.WhereValues = id.WhereValues;
-    Query->SetInsertData(std::make_shared<std::vector<TInsertData>>(
-        std::vector<TInsertData>{id, order, insertRule("PRIOR_ID", "A", parentId),
-                                 insertRule("CREATE_NAME", "A", GCurrentUserName),
-                                 insertRule("CREATE_DATE", "A", GServerDate)}));
-    Query->SetEditData(std::make_shared<std::vector<TEditData>>(std::vector<TEditData>{
-        {QStringLiteral("EDIT_NAME"), {}, GCurrentUserName}, {QStringLiteral("EDIT_DATE"), {}, GServerDate}}));
+    std::vector<TInsertData> rules = CodedTreeChildRules("CHARGE_TYPE_ID", "ORDER_ID", parentId);
+    rules.push_back(FixedInsertRule("PRIOR_ID", parentId));
+    SetInsertRulesWithStamps(*Query, std::move(rules));
 }
 
 void TChargeTypeForm::button_addClick()

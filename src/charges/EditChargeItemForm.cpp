@@ -1,6 +1,7 @@
 #include "charges/EditChargeItemForm.h"
 
 #include "charges/ChargeFormulaTexts.h"
+#include "charges/ChargeItemFieldGrid.h"
 #include "charges/ChargeItemFormula.h"
 #include "charges/ChargeItemRecords.h"
 #include "charges/SelectChargeTypeForm.h"
@@ -58,46 +59,23 @@ TEditChargeItemForm::TEditChargeItemForm(QWidget* owner) : TKXBasePopEditShowFor
     KXComboEdit1->SetGlyphKind(gkEllipsis);
     connect(KXComboEdit1, &TKXCustomComboEdit::ButtonClick, this, [this] { RunGuarded([this] { KXComboEdit1ButtonClick(); }); });
 
-    auto* grid = new QGridLayout;
-    int row = 0;
-    auto place = [&](const QString& caption, QWidget* control) {
-        grid->addWidget(new QLabel(caption, ClientArea), row / 2, (row % 2) * 2);
-        grid->addWidget(control, row / 2, (row % 2) * 2 + 1);
-        ++row;
-    };
-    auto edit = [&](const char* name, const char* field, const QString& caption) {
-        auto* control = new TKXDBEdit(ClientArea);
-        control->setObjectName(name);
-        control->SetDataField(field);
-        control->SetDataSource(DS);
-        place(caption, control);
-        return control;
-    };
-    place(GChargeTypeCaption, KXComboEdit1);
-    KXDBEdit1 = edit("KXDBEdit1", "CHARGE_ITEM_NAME", GChargeItemCaption);
-    KXDBComboBox1 = new TKXDBComboBox(ClientArea);
-    KXDBComboBox1->setObjectName("KXDBComboBox1");
-    KXDBComboBox1->addItems(ChargeCycles());
-    KXDBComboBox1->SetDataField("CHARGE_CYCLE");
-    KXDBComboBox1->SetDataSource(DS);
-    place("收费周期", KXDBComboBox1);
-    KXDBEdit2 = edit("KXDBEdit2", "CHARGE_PRICE", "收费价格");
-    KXDBEdit3 = edit("KXDBEdit3", "CHARGE_EXPLAIN", "收费说明");
-    KXDBEdit4 = edit("KXDBEdit4", "CHARGE_MIN_NUMBER", "最小用量");
-    KXDBEdit5 = edit("KXDBEdit5", "CHARGE_MODULUS", "分摊系数");
-    KXDBEdit6 = edit("KXDBEdit6", "CHARGE_ITEM_ORDER", "序号");
-    KXDBEdit7 = edit("KXDBEdit7", "NOTE", "备注");
-
-    Button_formula = new QPushButton("计算公式选择", ClientArea);
-    Button_formula->setObjectName("Button_formula");
+    ChargeItemFieldGrid fields(ClientArea, DS, 2);
+    fields.place(GChargeTypeCaption, KXComboEdit1);
+    KXDBEdit1 = fields.edit("KXDBEdit1", "CHARGE_ITEM_NAME", GChargeItemCaption);
+    KXDBComboBox1 = fields.cycleBox("KXDBComboBox1");
+    KXDBEdit2 = fields.edit("KXDBEdit2", "CHARGE_PRICE", "收费价格");
+    KXDBEdit3 = fields.edit("KXDBEdit3", "CHARGE_EXPLAIN", "收费说明");
+    KXDBEdit4 = fields.edit("KXDBEdit4", "CHARGE_MIN_NUMBER", "最小用量");
+    KXDBEdit5 = fields.edit("KXDBEdit5", "CHARGE_MODULUS", "分摊系数");
+    KXDBEdit6 = fields.edit("KXDBEdit6", "CHARGE_ITEM_ORDER", "序号");
+    KXDBEdit7 = fields.edit("KXDBEdit7", "NOTE", "备注");
+    Button_formula = fields.formulaButton();
+    FormulaLabel = fields.formulaLabel();
     connect(Button_formula, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button_formulaClick(); }); });
-    FormulaLabel = new QLabel(ClientArea);
-    FormulaLabel->setObjectName("FormulaLabel");
-    FormulaLabel->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(ClientArea);
     layout->addWidget(PathLabel);
-    layout->addLayout(grid);
+    layout->addLayout(fields.layout);
     layout->addWidget(Button_formula, 0, Qt::AlignLeft);
     layout->addWidget(FormulaLabel);
     DS->OnStateChange = [this](QObject*) { RefreshRecordView(); };

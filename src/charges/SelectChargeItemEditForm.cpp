@@ -1,6 +1,7 @@
 #include "charges/SelectChargeItemEditForm.h"
 
 #include "charges/ChargeFormulaTexts.h"
+#include "charges/ChargeItemFieldGrid.h"
 #include "charges/ChargeItemRecords.h"
 #include "charges/ChargeTypeTree.h"
 #include "charges/EditChargeItemForm.h"
@@ -57,39 +58,17 @@ TSelectChargeItemEditForm::TSelectChargeItemEditForm(QWidget* owner) : TKXAppPop
     KXTreeView->setHeaderHidden(true);
     KXTreeView->setMaximumWidth(200);
 
-    auto* fields = new QGridLayout;
-    int cell = 0;
-    auto place = [&](const QString& caption, QWidget* control) {
-        fields->addWidget(new QLabel(caption, ClientArea), cell / 3, (cell % 3) * 2);
-        fields->addWidget(control, cell / 3, (cell % 3) * 2 + 1);
-        ++cell;
-    };
-    auto edit = [&](const char* name, const char* field, const QString& caption) {
-        auto* control = new TKXDBEdit(ClientArea);
-        control->setObjectName(name);
-        control->SetDataField(field);
-        control->SetDataSource(DS);
-        place(caption, control);
-        return control;
-    };
-    KXDBEdit1 = edit("KXDBEdit1", "CHARGE_ITEM_NAME", GChargeItemCaption);
-    KXDBEdit2 = edit("KXDBEdit2", "CHARGE_PRICE", "收费价格");
-    KXDBEdit3 = edit("KXDBEdit3", "CHARGE_EXPLAIN", "收费说明");
-    KXDBComboBox1 = new TKXDBComboBox(ClientArea);
-    KXDBComboBox1->setObjectName("KXDBComboBox1");
-    KXDBComboBox1->addItems(ChargeCycles());
-    KXDBComboBox1->SetDataField("CHARGE_CYCLE");
-    KXDBComboBox1->SetDataSource(DS);
-    place("收费周期", KXDBComboBox1);
-    KXDBEdit4 = edit("KXDBEdit4", "CHARGE_MIN_NUMBER", "最小用量");
-    KXDBEdit5 = edit("KXDBEdit5", "CHARGE_MODULUS", "分摊系数");
-    KXDBEdit6 = edit("KXDBEdit6", "NOTE", "备注");
-    Button_formula = new QPushButton("计算公式选择", ClientArea);
-    Button_formula->setObjectName("Button_formula");
+    ChargeItemFieldGrid fields(ClientArea, DS, 3);
+    KXDBEdit1 = fields.edit("KXDBEdit1", "CHARGE_ITEM_NAME", GChargeItemCaption);
+    KXDBEdit2 = fields.edit("KXDBEdit2", "CHARGE_PRICE", "收费价格");
+    KXDBEdit3 = fields.edit("KXDBEdit3", "CHARGE_EXPLAIN", "收费说明");
+    KXDBComboBox1 = fields.cycleBox("KXDBComboBox1");
+    KXDBEdit4 = fields.edit("KXDBEdit4", "CHARGE_MIN_NUMBER", "最小用量");
+    KXDBEdit5 = fields.edit("KXDBEdit5", "CHARGE_MODULUS", "分摊系数");
+    KXDBEdit6 = fields.edit("KXDBEdit6", "NOTE", "备注");
+    Button_formula = fields.formulaButton();
+    FormulaLabel = fields.formulaLabel();
     connect(Button_formula, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button_formulaClick(); }); });
-    FormulaLabel = new QLabel(ClientArea);
-    FormulaLabel->setObjectName("FormulaLabel");
-    FormulaLabel->setWordWrap(true);
 
     // The tree beside the grid, the item's fields and its formula under it.
     auto* column = ClientArea->layout();
@@ -100,7 +79,7 @@ TSelectChargeItemEditForm::TSelectChargeItemEditForm(QWidget* owner) : TKXAppPop
     layout->addWidget(KXTreeView);
     auto* side = new QVBoxLayout;
     side->addWidget(DBGrid, 1);
-    side->addLayout(fields);
+    side->addLayout(fields.layout);
     auto* formula = new QHBoxLayout;
     formula->addWidget(Button_formula, 0, Qt::AlignTop);
     formula->addWidget(FormulaLabel, 1);

@@ -3,6 +3,7 @@
 #include "charges/ChargeFormulaTexts.h"
 #include "charges/FormulaChoiceDialog.h"
 #include "charges/SelectChargeItemCalculateExpForm.h"
+#include "charges/StampedInsertRules.h"
 #include "component/KXDBEdit.h"
 #include "component/KXNDBGrid.h"
 #include "foundation/ChargeFormula.h"
@@ -25,15 +26,6 @@
 namespace {
 
 constexpr const char* kTable = "KX_CHARGE_ITEM_PRICE_TABLE";
-
-TInsertData valueRule(const char* field, const QString& value)
-{
-    TInsertData rule;
-    rule.FieldName = field;
-    rule.Kind = "A";
-    rule.Value = value;
-    return rule;
-}
 
 QString shortest(const QString& text) { return QString::fromStdString(MoneyTextToDecimal(text).toString()); }
 
@@ -115,11 +107,11 @@ void TSelectChargeItemPriceEditForm::button_addClick()
     const int endColumn = Query->fieldIndex("END_DATA");
     if (Query->recordCount() > 0 && endColumn >= 0)
         lastEnd = Query->cellValue(Query->recordCount() - 1, endColumn);
-    Query->SetInsertData(std::make_shared<std::vector<TInsertData>>(std::vector<TInsertData>{
-        valueRule("CHARGE_ITEM_RECORD_ID", ChargeItemRecordId), valueRule("CREATE_NAME", GCurrentUserName),
-        valueRule("CREATE_DATE", GServerDate)}));
-    Query->SetEditData(std::make_shared<std::vector<TEditData>>(std::vector<TEditData>{
-        {QStringLiteral("EDIT_NAME"), {}, GCurrentUserName}, {QStringLiteral("EDIT_DATE"), {}, GServerDate}}));
+    TInsertData owner;
+    owner.FieldName = "CHARGE_ITEM_RECORD_ID";
+    owner.Kind = "A";
+    owner.Value = ChargeItemRecordId;
+    SetInsertRulesWithStamps(*Query, {owner});
     TKXAppPopForm::button_addClick();
     if (Query->state() == DataSetState::Insert && !lastEnd.isNull())
         Query->fieldByName("START_DATA").setValue(
