@@ -1,8 +1,8 @@
 // Program entry: wires the subsystems together and starts.
 #include "charges/ChargeWindows.h"
-#include "component/BaseWindowHooks.h"
-#include "component/CreationProgressWindow.h"
-#include "component/PickWindows.h"
+#include "component/window/BaseWindowHooks.h"
+#include "component/dialog/CreationProgressWindow.h"
+#include "component/pick/PickWindows.h"
 #include "employees/EmployeeWindows.h"
 #include "foundation/SessionStart.h"
 #include "foundation/ModalRunner.h"

@@ -3,7 +3,7 @@
 // double (strtod, no rounding, no exact decimals). Prints
 // both times and their ratio. With --check it measures once and fails when the footer is slower
 // than 3x the bare loop or its sum differs from the exact total.
-#include "component/FooterSums.h"
+#include "component/grid/FooterSums.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/SqlHelpers.h"

@@ -1,8 +1,8 @@
 #include "charges/ChargeItemFieldGrid.h"
 
 #include "charges/ChargeItemRecords.h"
-#include "component/KXDBComboBox.h"
-#include "component/KXDBEdit.h"
+#include "component/edit/KXDBComboBox.h"
+#include "component/edit/KXDBEdit.h"
 
 #include <QGridLayout>
 #include <QLabel>

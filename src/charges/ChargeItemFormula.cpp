@@ -4,7 +4,7 @@
 #include "charges/ChargeItemRecords.h"
 #include "charges/FormulaChoiceDialog.h"
 #include "charges/SelectChargeItemPriceEditForm.h"
-#include "component/ChoiceDialogs.h"
+#include "component/pick/ChoiceDialogs.h"
 #include "foundation/ChargeFormula.h"
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"

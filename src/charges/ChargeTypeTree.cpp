@@ -1,7 +1,7 @@
 #include "charges/ChargeTypeTree.h"
 
-#include "component/CodedTreeQueries.h"
-#include "component/KXTreeView.h"
+#include "component/tree/CodedTreeQueries.h"
+#include "component/tree/KXTreeView.h"
 #include "foundation/CodedTree.h"
 #include "foundation/SessionCaptions.h"
 #include "foundation/SqlHelpers.h"

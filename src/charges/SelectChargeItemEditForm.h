@@ -6,7 +6,7 @@
 // and stored with its save. Callers keep one picker while they live and show it each time, so the
 // tree and the selection stay as the user left them.
 
-#include "component/KXAppPopForm.h"
+#include "component/window/KXAppPopForm.h"
 
 class QLabel;
 class QTreeWidgetItem;

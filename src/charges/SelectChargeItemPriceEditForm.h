@@ -3,7 +3,7 @@
 // (0: open upwards) at its own price. On closing, a user who may edit chooses the loss formula the
 // band pricing goes with; the caller writes the item's formula from it.
 
-#include "component/KXAppPopForm.h"
+#include "component/window/KXAppPopForm.h"
 
 class QLabel;
 class TKXDBEdit;

@@ -1,7 +1,7 @@
 #include "charges/SelectChargeTypeForm.h"
 
 #include "charges/ChargeTypeTree.h"
-#include "component/KXTreeView.h"
+#include "component/tree/KXTreeView.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SessionCaptions.h"
 

@@ -1,9 +1,9 @@
 #include "charges/SetAmercefForm.h"
 
 #include "charges/LateFee.h"
-#include "component/DateForm.h"
-#include "component/KXComboEdit.h"
-#include "component/KXEdit.h"
+#include "component/dialog/DateForm.h"
+#include "component/edit/KXComboEdit.h"
+#include "component/edit/KXEdit.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/Money.h"
 #include "foundation/SessionUser.h"

@@ -1,7 +1,7 @@
 #include "charges/SetNoteForm.h"
 
 #include "charges/ChargingSettings.h"
-#include "component/KXEdit.h"
+#include "component/edit/KXEdit.h"
 #include "foundation/Decimal.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SessionOptions.h"

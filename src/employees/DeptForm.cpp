@@ -1,9 +1,9 @@
 #include "employees/DeptForm.h"
 
-#include "component/ChoiceDialogs.h"
-#include "component/CodedTreeQueries.h"
-#include "component/KXDBEdit.h"
-#include "component/KXTreeView.h"
+#include "component/pick/ChoiceDialogs.h"
+#include "component/tree/CodedTreeQueries.h"
+#include "component/edit/KXDBEdit.h"
+#include "component/tree/KXTreeView.h"
 #include "employees/DeptListReport.h"
 #include "employees/DeptPrintList.h"
 #include "employees/DeptRecords.h"

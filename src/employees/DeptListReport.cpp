@@ -1,6 +1,6 @@
 #include "employees/DeptListReport.h"
 
-#include "component/PrevForm.h"
+#include "component/print/PrevForm.h"
 #include "foundation/SessionWorkstation.h"
 #include "framework/dataset/DataSet.h"
 

@@ -3,7 +3,7 @@
 // their phones, with or without a running number column, 35 ruled rows a page; previewed with its
 // export to a workbook.
 
-#include "component/ListReport.h"
+#include "component/print/ListReport.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "employees/SelectDeptForm.h"
 
-#include "component/CodedTreeQueries.h"
-#include "component/DialogLayout.h"
-#include "component/KXTreeView.h"
+#include "component/tree/CodedTreeQueries.h"
+#include "component/dialog/DialogLayout.h"
+#include "component/tree/KXTreeView.h"
 #include "foundation/CodedTree.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SqlHelpers.h"

@@ -3,7 +3,7 @@
 // Shown again after the root was chosen it keeps the tree as it was left; after any other node it
 // starts afresh.
 
-#include "component/StaffPickers.h"
+#include "component/pick/StaffPickers.h"
 
 class QPushButton;
 class QTreeWidgetItem;

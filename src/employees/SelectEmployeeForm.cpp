@@ -1,9 +1,9 @@
 #include "employees/SelectEmployeeForm.h"
 
-#include "component/CodedTreeQueries.h"
-#include "component/DialogLayout.h"
-#include "component/KXTreeView.h"
-#include "component/WindowKeyFilter.h"
+#include "component/tree/CodedTreeQueries.h"
+#include "component/dialog/DialogLayout.h"
+#include "component/tree/KXTreeView.h"
+#include "component/dialog/WindowKeyFilter.h"
 #include "foundation/CodedTree.h"
 #include "foundation/SessionAppearance.h"
 #include "foundation/SessionCaptions.h"

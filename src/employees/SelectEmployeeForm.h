@@ -4,7 +4,7 @@
 // keeps its tree, chosen department and list between showings; the list is read again only when
 // another department is chosen or the tick is clicked.
 
-#include "component/StaffPickers.h"
+#include "component/pick/StaffPickers.h"
 
 #include <QString>
 

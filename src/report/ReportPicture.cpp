@@ -1,6 +1,6 @@
 #include "report/ReportPicture.h"
 
-#include "component/JpegImage.h"
+#include "component/picture/JpegImage.h"
 #include "report/ReportBitmap.h"
 
 #include <QBuffer>

@@ -4,7 +4,7 @@
 // for a window whose user may edit, the export of the window's data to Excel, and the shared
 // whole-page option.
 
-#include "component/KXExcel.h"
+#include "component/export/KXExcel.h"
 #include "report/ReportCatalogue.h"
 #include "report/ReportRunTime.h"
 

@@ -1,9 +1,9 @@
 #include "rooms/EditRoomForm.h"
 
-#include "component/KX3DLabel.h"
-#include "component/KXDBEdit.h"
-#include "component/KXPanel.h"
-#include "component/SelectRegionForm.h"
+#include "component/edit/KX3DLabel.h"
+#include "component/edit/KXDBEdit.h"
+#include "component/edit/KXPanel.h"
+#include "component/pick/SelectRegionForm.h"
 #include "component/kind/UserFieldGeometry.h"
 #include "foundation/CodedTree.h"
 #include "foundation/SessionCaptions.h"

@@ -1,9 +1,9 @@
 #include "rooms/EditRoomStatusForm.h"
 
-#include "component/KXComboEdit.h"
-#include "component/KXDBComboBox.h"
-#include "component/KXDBEdit.h"
-#include "component/KXNDBGrid.h"
+#include "component/edit/KXComboEdit.h"
+#include "component/edit/KXDBComboBox.h"
+#include "component/edit/KXDBEdit.h"
+#include "component/grid/KXNDBGrid.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/SessionAppearance.h"

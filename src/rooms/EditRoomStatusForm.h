@@ -3,7 +3,7 @@
 // exactly one status of the initial kind, orders the statuses by kind and name, refuses to delete
 // a status that rooms are in, and takes the rooms along when a status is renamed.
 
-#include "component/GridCellAttr.h"
+#include "component/grid/GridCellAttr.h"
 #include "framework/KXBasePopForm.h"
 
 #include <QColor>

@@ -1,7 +1,7 @@
 #include "rooms/ProjectTreeEditor.h"
 
-#include "component/KXEdit.h"
-#include "component/KXTreeView.h"
+#include "component/edit/KXEdit.h"
+#include "component/tree/KXTreeView.h"
 #include "foundation/CodedTree.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"

@@ -1,8 +1,8 @@
 #include "rooms/RoomCardFrame.h"
 
-#include "component/KX3DLabel.h"
-#include "component/KXDBEdit.h"
-#include "component/KXPanel.h"
+#include "component/edit/KX3DLabel.h"
+#include "component/edit/KXDBEdit.h"
+#include "component/edit/KXPanel.h"
 #include "component/kind/UserFieldGeometry.h"
 #include "rooms/RoomKind.h"
 

@@ -1,8 +1,8 @@
 #include "rooms/RoomForm.h"
 
-#include "component/ChoiceDialogs.h"
-#include "component/KXTreeView.h"
-#include "component/SelectRegionForm.h"
+#include "component/pick/ChoiceDialogs.h"
+#include "component/tree/KXTreeView.h"
+#include "component/pick/SelectRegionForm.h"
 #include "component/kind/DesignChange.h"
 #include "component/kind/FieldDesigner.h"
 #include "foundation/CodedTree.h"

@@ -1,6 +1,6 @@
 #include "rooms/RoomMove.h"
 
-#include "component/SelectRegionForm.h"
+#include "component/pick/SelectRegionForm.h"
 #include "foundation/CodedTree.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"

@@ -2,7 +2,7 @@
 // Picks one node of the property-project tree at any level, the root included; the first level
 // lists only the projects the user may see unless AllProjects.
 
-#include "component/SelectRegionForm.h"
+#include "component/pick/SelectRegionForm.h"
 
 class TSelectRoomTypeForm : public TSelectRegionForm {
     Q_OBJECT

@@ -1,8 +1,8 @@
 #include "rooms/SetRoomTypeForm.h"
 
-#include "component/ApplyImeToForm.h"
-#include "component/DialogLayout.h"
-#include "component/KXEdit.h"
+#include "component/edit/ApplyImeToForm.h"
+#include "component/dialog/DialogLayout.h"
+#include "component/edit/KXEdit.h"
 #include "foundation/SessionAppearance.h"
 #include "foundation/SessionUser.h"
 #include "foundation/MessageBoxes.h"

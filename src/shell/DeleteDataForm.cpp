@@ -1,7 +1,7 @@
 #include "shell/DeleteDataForm.h"
 
-#include "component/KXThread.h"
-#include "component/SelectMoneyTypeRootForm.h"
+#include "component/dialog/KXThread.h"
+#include "component/pick/SelectMoneyTypeRootForm.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 #include "foundation/SqlHelpers.h"

@@ -1,6 +1,6 @@
 #include "shell/EnrolForm.h"
 
-#include "component/ChoiceDialogs.h"
+#include "component/pick/ChoiceDialogs.h"
 #include "foundation/Dialect.h"
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionUser.h"

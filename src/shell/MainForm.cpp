@@ -1,6 +1,6 @@
 #include "shell/MainForm.h"
 
-#include "component/SetTitleNameForm.h"
+#include "component/dialog/SetTitleNameForm.h"
 #include "foundation/ConnectionSettings.h"
 #include "foundation/DatabaseBackup.h"
 #include "foundation/SessionAppearance.h"

@@ -1,6 +1,6 @@
 #include "shell/ShellWindows.h"
 
-#include "component/DecimalForm.h"
+#include "component/dialog/DecimalForm.h"
 #include "shell/ModuleTable.h"
 #include "shell/PasswordChangeForm.h"
 #include "shell/UserForm.h"

@@ -3,7 +3,7 @@
 // projects each user may see. The user list never reads the password column; a new user's
 // verifier is written by the insert alone.
 
-#include "component/GridCellAttr.h"
+#include "component/grid/GridCellAttr.h"
 #include "framework/KXDForm.h"
 #include "shell/RightTicks.h"
 

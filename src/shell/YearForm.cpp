@@ -1,6 +1,6 @@
 #include "shell/YearForm.h"
 
-#include "component/KXEdit.h"
+#include "component/edit/KXEdit.h"
 #include "foundation/SessionAppearance.h"
 #include "foundation/MessageBoxes.h"
 #include "framework/FormControls.h"

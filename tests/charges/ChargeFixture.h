@@ -2,7 +2,7 @@
 // Shared steps of the charge window tests: a user with rights on the catalogue programs, the
 // charge-type tree walked as a user opens it, and fields typed over as a user types.
 
-#include "component/KXTreeView.h"
+#include "component/tree/KXTreeView.h"
 #include "foundation/CodedTree.h"
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionUser.h"

@@ -1,6 +1,6 @@
 #include "charges/ChargeTypeForm.h"
 #include "charges/SelectChargeTypeForm.h"
-#include "component/KXDBEdit.h"
+#include "component/edit/KXDBEdit.h"
 #include "framework/KXQuery.h"
 #include "charges/ChargeFixture.h"
 

@@ -1,6 +1,6 @@
 #include "charges/SetAmercefForm.h"
-#include "component/KXComboEdit.h"
-#include "component/KXEdit.h"
+#include "component/edit/KXComboEdit.h"
+#include "component/edit/KXEdit.h"
 #include "support/DialogScript.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TypeText.h"

@@ -1,6 +1,6 @@
 #include "charges/SetNoteForm.h"
 #include "charges/ChargeFixture.h"
-#include "component/KXEdit.h"
+#include "component/edit/KXEdit.h"
 #include "foundation/SessionOptions.h"
 #include "foundation/SysOptions.h"
 

@@ -1,4 +1,4 @@
-#include "component/CodedTreeRecords.h"
+#include "component/tree/CodedTreeRecords.h"
 #include "foundation/CodedTree.h"
 #include "foundation/SessionTypes.h"
 #include "framework/KXQuery.h"

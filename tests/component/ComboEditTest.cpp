@@ -1,6 +1,6 @@
-#include "component/EditButton.h"
-#include "component/KXComboEdit.h"
-#include "component/KXEdit.h"
+#include "component/edit/EditButton.h"
+#include "component/edit/KXComboEdit.h"
+#include "component/edit/KXEdit.h"
 #include "framework/KXChild.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "component/CreationProgressWindow.h"
-#include "component/KXThread.h"
+#include "component/dialog/CreationProgressWindow.h"
+#include "component/dialog/KXThread.h"
 
 #include <QApplication>
 #include <QLabel>

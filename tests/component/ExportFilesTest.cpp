@@ -1,4 +1,4 @@
-#include "component/ExportFiles.h"
+#include "component/export/ExportFiles.h"
 #include "support/ScopedEnv.h"
 
 #include <QDir>

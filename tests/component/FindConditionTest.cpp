@@ -1,4 +1,4 @@
-#include "component/FindCondition.h"
+#include "component/find/FindCondition.h"
 #include "FindFieldFixture.h"
 #include "support/QtPrinters.h"
 #include "support/SchemaDatabase.h"

@@ -1,5 +1,5 @@
-#include "component/GridTableView.h"
-#include "component/KXNDBGrid.h"
+#include "component/grid/GridTableView.h"
+#include "component/grid/KXNDBGrid.h"
 #include "framework/dataset/DataSet.h"
 #include "support/TestDatabase.h"
 

@@ -1,6 +1,6 @@
 #include "GridTestWindow.h"
 #include "support/XlsxReader.h"
-#include "component/GridExcelExport.h"
+#include "component/export/GridExcelExport.h"
 #include "support/SaveDialogs.h"
 #include "support/ScriptedPresenter.h"
 

@@ -1,7 +1,7 @@
 #include "GridTestWindow.h"
-#include "component/DigitBoxes.h"
-#include "component/FooterSums.h"
-#include "component/GridFooter.h"
+#include "component/edit/DigitBoxes.h"
+#include "component/grid/FooterSums.h"
+#include "component/grid/GridFooter.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

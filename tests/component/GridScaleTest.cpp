@@ -1,5 +1,5 @@
 #include "GridTestWindow.h"
-#include "component/GridFooter.h"
+#include "component/grid/GridFooter.h"
 
 #include <QElapsedTimer>
 #include <QScrollBar>

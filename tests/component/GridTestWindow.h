@@ -2,8 +2,8 @@
 // A small list window for the grid tests: a query over GRID_TEST with described fields and a
 // TKXNDBGrid named DBGrid1 keeping its layout in SYS_EMPLOYEE_DBGRID_TABLE.
 
-#include "component/GridTableView.h"
-#include "component/KXNDBGrid.h"
+#include "component/grid/GridTableView.h"
+#include "component/grid/KXNDBGrid.h"
 #include "framework/KXChild.h"
 #include "framework/KXQuery.h"
 #include "support/TestDatabase.h"

@@ -1,5 +1,5 @@
-#include "component/KXAppPopBillForm.h"
-#include "component/SelectItemQueryForm.h"
+#include "component/window/KXAppPopBillForm.h"
+#include "component/pick/SelectItemQueryForm.h"
 #include "foundation/SessionWorkstation.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/KXQuery.h"

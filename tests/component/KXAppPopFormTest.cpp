@@ -1,4 +1,4 @@
-#include "component/KXAppPopForm.h"
+#include "component/window/KXAppPopForm.h"
 #include "foundation/SessionUser.h"
 #include "framework/KXQuery.h"
 #include "support/RightsFixture.h"

@@ -1,7 +1,7 @@
 #include "GridTestWindow.h"
-#include "component/FormMemo.h"
-#include "component/KXDBGrid.h"
-#include "component/MemoCellDelegate.h"
+#include "component/edit/FormMemo.h"
+#include "component/grid/KXDBGrid.h"
+#include "component/grid/MemoCellDelegate.h"
 
 #include <QPlainTextEdit>
 #include <QTest>

@@ -1,5 +1,5 @@
 #include "support/XlsxReader.h"
-#include "component/KXExcel.h"
+#include "component/export/KXExcel.h"
 #include "framework/dataset/DataSet.h"
 #include "support/SaveDialogs.h"
 #include "support/ScopedEnv.h"

@@ -1,4 +1,4 @@
-#include "component/KXPageControl.h"
+#include "component/edit/KXPageControl.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
 #include "support/SchemaDatabase.h"

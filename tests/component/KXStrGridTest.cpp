@@ -1,4 +1,4 @@
-#include "component/KXStrGrid.h"
+#include "component/grid/KXStrGrid.h"
 
 #include <QApplication>
 #include <QEnterEvent>

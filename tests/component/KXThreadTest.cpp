@@ -1,4 +1,4 @@
-#include "component/KXThread.h"
+#include "component/dialog/KXThread.h"
 
 #include <QApplication>
 #include <QProgressBar>

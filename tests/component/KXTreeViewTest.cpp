@@ -1,5 +1,5 @@
-#include "component/CodedTreeQueries.h"
-#include "component/KXTreeView.h"
+#include "component/tree/CodedTreeQueries.h"
+#include "component/tree/KXTreeView.h"
 #include "ProjectFixture.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedPresenter.h"

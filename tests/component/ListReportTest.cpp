@@ -1,6 +1,6 @@
 #include "support/XlsxReader.h"
-#include "component/ListReport.h"
-#include "component/PrevForm.h"
+#include "component/print/ListReport.h"
+#include "component/print/PrevForm.h"
 #include "framework/dataset/DataSet.h"
 #include "support/SaveDialogs.h"
 #include "support/ScriptedPresenter.h"

@@ -1,7 +1,7 @@
-#include "component/KX3DLabel.h"
-#include "component/KXButton.h"
-#include "component/KXPanel.h"
-#include "component/WebLabel.h"
+#include "component/edit/KX3DLabel.h"
+#include "component/edit/KXButton.h"
+#include "component/edit/KXPanel.h"
+#include "component/edit/WebLabel.h"
 
 #include <QApplication>
 #include <QLineEdit>

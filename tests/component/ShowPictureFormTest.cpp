@@ -1,7 +1,7 @@
 #include "PictureFixtures.h"
-#include "component/JpegImage.h"
-#include "component/PictureFit.h"
-#include "component/ShowPictureForm.h"
+#include "component/picture/JpegImage.h"
+#include "component/picture/PictureFit.h"
+#include "component/picture/ShowPictureForm.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
 

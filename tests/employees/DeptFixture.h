@@ -4,7 +4,7 @@
 //                                          002001 维修组 (王五)   002002 电工组 (钱七)
 //   003 保安部 (孙八); the company itself (赵六)
 
-#include "component/KXTreeView.h"
+#include "component/tree/KXTreeView.h"
 #include "foundation/CodedTree.h"
 #include "foundation/SessionStart.h"
 #include "foundation/SessionUser.h"

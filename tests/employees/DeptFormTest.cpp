@@ -1,6 +1,6 @@
 #include "employees/DeptFixture.h"
 
-#include "component/KXDBEdit.h"
+#include "component/edit/KXDBEdit.h"
 #include "employees/DeptForm.h"
 #include "employees/DeptRecords.h"
 #include "employees/EmployeeWindows.h"

@@ -1,7 +1,7 @@
 #include "employees/DeptFixture.h"
 
-#include "component/PrevForm.h"
-#include "component/SelectItemBaseForm.h"
+#include "component/print/PrevForm.h"
+#include "component/pick/SelectItemBaseForm.h"
 #include "employees/DeptForm.h"
 #include "employees/DeptListReport.h"
 #include "employees/DeptPrintList.h"

@@ -1,7 +1,7 @@
 #include "employees/DeptFixture.h"
 
-#include "component/FindPicks.h"
-#include "component/StaffPickers.h"
+#include "component/find/FindPicks.h"
+#include "component/pick/StaffPickers.h"
 #include "employees/EmployeeWindows.h"
 #include "employees/SelectDeptForm.h"
 #include "employees/SelectEmployeeForm.h"

@@ -1,4 +1,4 @@
-#include "component/KXDBEdit.h"
+#include "component/edit/KXDBEdit.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/KXAppPopShowForm.h"

@@ -2,12 +2,12 @@
 // A rooms window over the small project tree, opened on every room by a find for all data, with
 // the room statuses as seeded and a scripted status chooser and project picker.
 
-#include "component/KXComboBox.h"
-#include "component/KXFindForm.h"
-#include "component/KXTreeView.h"
+#include "component/edit/KXComboBox.h"
+#include "component/find/KXFindForm.h"
+#include "component/tree/KXTreeView.h"
 #include "component/ProjectFixture.h"
-#include "component/SelectRegionForm.h"
-#include "component/SetStatusForm.h"
+#include "component/pick/SelectRegionForm.h"
+#include "component/dialog/SetStatusForm.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/KXQuery.h"

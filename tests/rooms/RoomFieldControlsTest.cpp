@@ -1,5 +1,5 @@
-#include "component/KXDBComboEdit.h"
-#include "component/KXDBEdit.h"
+#include "component/edit/KXDBComboEdit.h"
+#include "component/edit/KXDBEdit.h"
 #include "component/kind/UserFieldControls.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"

@@ -1,8 +1,8 @@
 // The rooms window's settings open the room field designer; a confirmed design shows at once in the
 // list's columns, its find dialog and the room editor, and all users' stored list layouts go.
-#include "component/KXComboBox.h"
-#include "component/KXEdit.h"
-#include "component/SelectItemBaseForm.h"
+#include "component/edit/KXComboBox.h"
+#include "component/edit/KXEdit.h"
+#include "component/pick/SelectItemBaseForm.h"
 #include "component/kind/FieldDesigner.h"
 #include "component/kind/SelectFieldForm.h"
 #include "rooms/EditRoomForm.h"

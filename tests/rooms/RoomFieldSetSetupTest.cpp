@@ -1,5 +1,5 @@
 // The first-run setup writes the room field set the office chooses, once, into an empty table.
-#include "component/SelectItemBaseForm.h"
+#include "component/pick/SelectItemBaseForm.h"
 #include "foundation/SessionCaptions.h"
 #include "foundation/PasswordVerifier.h"
 #include "rooms/RoomKind.h"

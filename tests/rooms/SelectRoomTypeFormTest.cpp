@@ -1,4 +1,4 @@
-#include "component/KXTreeView.h"
+#include "component/tree/KXTreeView.h"
 #include "component/ProjectFixture.h"
 #include "foundation/SessionCaptions.h"
 #include "foundation/ModalRunner.h"

@@ -1,5 +1,5 @@
-#include "component/KX3DLabel.h"
-#include "component/KXDBEdit.h"
+#include "component/edit/KX3DLabel.h"
+#include "component/edit/KXDBEdit.h"
 #include "foundation/SessionCaptions.h"
 #include "framework/KXQuery.h"
 #include "rooms/ShowRoomForm.h"

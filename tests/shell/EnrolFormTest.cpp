@@ -3,7 +3,7 @@
 #include "foundation/SessionWorkstation.h"
 #include "foundation/PasswordVerifier.h"
 #include "foundation/SqlHelpers.h"
-#include "component/SelectItemBaseForm.h"
+#include "component/pick/SelectItemBaseForm.h"
 #include "shell/EnrolForm.h"
 #include "support/DialogScript.h"
 #include "support/SchemaDatabase.h"

@@ -1,8 +1,8 @@
 #include "component/kind/AttachmentActions.h"
 
 #include "component/kind/AttachmentFiles.h"
-#include "component/ChoiceDialogs.h"
-#include "component/ShowPictureForm.h"
+#include "component/pick/ChoiceDialogs.h"
+#include "component/picture/ShowPictureForm.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"

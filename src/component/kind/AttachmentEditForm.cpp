@@ -1,7 +1,7 @@
 #include "component/kind/AttachmentEditForm.h"
 
-#include "component/KXDBComboEdit.h"
-#include "component/KXDBEdit.h"
+#include "component/edit/KXDBComboEdit.h"
+#include "component/edit/KXDBEdit.h"
 #include "foundation/MessageBoxes.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"

@@ -1,7 +1,7 @@
 #include "component/kind/AttachmentListForm.h"
 
 #include "component/kind/AttachmentEditForm.h"
-#include "component/KXNDBGrid.h"
+#include "component/grid/KXNDBGrid.h"
 #include "foundation/Dialect.h"
 #include "foundation/SessionUser.h"
 #include "foundation/MessageBoxes.h"

@@ -4,7 +4,7 @@
 // and the four step buttons move the owner's data set to another owner.
 
 #include "component/kind/AttachmentActions.h"
-#include "component/KXAppPopForm.h"
+#include "component/window/KXAppPopForm.h"
 #include "framework/KXQueryTypes.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "component/kind/KindAudit.h"
 
-#include "component/SetStatusForm.h"
+#include "component/dialog/SetStatusForm.h"
 #include "component/kind/KindSql.h"
 #include "foundation/Dialect.h"
 #include "foundation/MessageBoxes.h"

@@ -5,7 +5,7 @@
 // buttons in place of labels and leaves everything unbound. Widgets are made from the result by
 // BuildUserFieldControls (UserFieldControls.h).
 
-#include "component/EditTypes.h"
+#include "component/edit/EditTypes.h"
 #include "component/kind/UserFieldDefinitions.h"
 #include "component/kind/KindDescription.h"
 

@@ -8,8 +8,8 @@
 // of the kind follows the new design. A kind's window gives its description and overrides the
 // hooks where it differs.
 
-#include "component/GridCellAttr.h"
-#include "component/CodedTreeQueries.h"
+#include "component/grid/GridCellAttr.h"
+#include "component/tree/CodedTreeQueries.h"
 #include "component/kind/KindColumnVariants.h"
 #include "component/kind/KindListQuery.h"
 #include "framework/KXDForm.h"

@@ -1,7 +1,7 @@
 #include "component/kind/OwnerListWindow.h"
 
-#include "component/KX3DLabel.h"
-#include "component/KXNDBGrid.h"
+#include "component/edit/KX3DLabel.h"
+#include "component/grid/KXNDBGrid.h"
 #include "component/kind/DesignSeeding.h"
 #include "component/kind/KindAudit.h"
 #include "component/kind/KindListSetup.h"

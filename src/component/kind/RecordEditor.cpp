@@ -1,8 +1,8 @@
 #include "component/kind/RecordEditor.h"
 
-#include "component/DateForm.h"
-#include "component/KXCustomComboEdit.h"
-#include "component/SelectEditForm.h"
+#include "component/dialog/DateForm.h"
+#include "component/edit/KXCustomComboEdit.h"
+#include "component/pick/SelectEditForm.h"
 #include "component/kind/KindSql.h"
 #include "foundation/SessionUser.h"
 #include "foundation/MessageBoxes.h"

@@ -1,7 +1,7 @@
 #include "component/kind/SelectFieldForm.h"
 
-#include "component/KXComboBox.h"
-#include "component/KXEdit.h"
+#include "component/edit/KXComboBox.h"
+#include "component/edit/KXEdit.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 #include "component/kind/Guarded.h"

@@ -1,6 +1,6 @@
 #include "component/kind/SortChoice.h"
 
-#include "component/SelectItemForm.h"
+#include "component/pick/SelectItemForm.h"
 #include "component/kind/KindColumns.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"

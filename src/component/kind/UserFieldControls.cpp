@@ -1,7 +1,7 @@
 #include "component/kind/UserFieldControls.h"
 
-#include "component/KXDBComboEdit.h"
-#include "component/KXDBEdit.h"
+#include "component/edit/KXDBComboEdit.h"
+#include "component/edit/KXDBEdit.h"
 
 #include "foundation/TextHelpers.h"
 

@@ -1,7 +1,7 @@
 // The designer and its slot dialog as a user drives them, on every engine.
 #include "RepairKindSpec.h"
-#include "component/KXComboBox.h"
-#include "component/KXEdit.h"
+#include "component/edit/KXComboBox.h"
+#include "component/edit/KXEdit.h"
 #include "component/kind/DesignSeeding.h"
 #include "component/kind/FieldDesigner.h"
 #include "component/kind/SelectFieldForm.h"

@@ -1,6 +1,6 @@
 #include "support/windows/RoomStatusEditForm.h"
 
-#include "component/KXDBEdit.h"
+#include "component/edit/KXDBEdit.h"
 #include "framework/KXDataSource.h"
 
 #include <QFormLayout>

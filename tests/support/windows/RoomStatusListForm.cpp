@@ -1,6 +1,6 @@
 #include "support/windows/RoomStatusListForm.h"
 
-#include "component/KXNDBGrid.h"
+#include "component/grid/KXNDBGrid.h"
 #include "foundation/ModalRunner.h"
 #include "framework/KXQuery.h"
 #include "support/windows/RoomStatusEditForm.h"

@@ -1,6 +1,0 @@
-#include "component/SelectItemForm.h"
-
-TSelectItemForm::TSelectItemForm(QWidget* parent) : SelectItemBaseForm(parent, false)
-{
-    setObjectName("SelectItemForm");
-}

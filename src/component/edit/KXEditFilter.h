@@ -1,0 +1,33 @@
+#pragma once
+// What an edit admits by its kind of value: integers a sign in front and digits, decimal numbers
+// besides one decimal separator, dates digits with "-" and "/". Typed "," or "." stand for the
+// system's decimal separator. The validator sees typing and pasting alike.
+
+#include "component/edit/EditTypes.h"
+
+#include <QValidator>
+
+class QKeyEvent;
+class QLineEdit;
+
+class TKXEditValidator : public QValidator {
+public:
+    TKXEditValidator(TEditTypes type, QObject* parent);
+    void setTimeDigitsOnly(bool on) { m_timeDigits = on; }
+    State validate(QString& input, int& pos) const override;
+
+private:
+    TEditTypes m_type;
+    bool m_timeDigits = false;
+};
+
+// QLineEdit's "no limit" length.
+inline constexpr int kNoMaxLength = 32767;
+
+// Installs the validator of the kind on the edit (none for free text).
+void ApplyEditType(QLineEdit* edit, TEditTypes type, bool timeDigitsOnly = false);
+// The length limits set on entering: decimal numbers 16 when unlimited, dates always 10.
+void ApplyEnterLengthLimit(QLineEdit* edit, TEditTypes type);
+// Runs before the edit's own key handling; returns the text the key should type ("" to leave the
+// event as it is). An integer edit gets the limit 11 once a sign is typed.
+QString FilterEditKey(QLineEdit* edit, TEditTypes type, const QKeyEvent* event);

@@ -1,0 +1,69 @@
+#include "component/edit/LineEditBinding.h"
+
+#include "component/edit/KXEditFilter.h"
+
+#include <QLineEdit>
+
+TLineEditBinding::TLineEditBinding(QLineEdit* edit) : QObject(edit), m_edit(edit), m_link(new TFieldDataLink(this))
+{
+    m_link->onDataChange = [this] { DataChanged(); };
+    m_link->onEditingChange = [this] {
+        if (onLockChanged)
+            onLockChanged(Locked());
+    };
+    connect(edit, &QLineEdit::textEdited, this, &TLineEditBinding::Typed);
+}
+
+bool TLineEditBinding::Locked() const { return !m_link->CanStartEdit(); }
+
+void TLineEditBinding::SetReadOnly(bool readOnly)
+{
+    m_link->ReadOnly = readOnly;
+    if (onLockChanged)
+        onLockChanged(Locked());
+}
+
+void TLineEditBinding::SetDataField(const QString& name)
+{
+    if (std::optional<TField> old = m_link->Field();
+        old && old->kind() == FieldKind::Text && old->def().width == m_edit->maxLength())
+        m_edit->setMaxLength(kNoMaxLength);
+    m_edit->setProperty("dataField", name);
+    m_link->SetFieldName(name);
+}
+
+void TLineEditBinding::DataChanged()
+{
+    std::optional<TField> field = m_link->Field();
+    QString text;
+    if (field) {
+        if (field->kind() == FieldKind::Text && field->def().width > 0 && m_edit->maxLength() == kNoMaxLength)
+            m_edit->setMaxLength(field->def().width);
+        text = field->asString();
+    }
+    if (text != m_edit->text())
+        m_edit->setText(text);
+    if (onLockChanged)
+        onLockChanged(Locked());
+}
+
+void TLineEditBinding::Typed(const QString& text)
+{
+    if (m_link->Edit())
+        m_link->WriteText(text);
+    else
+        DataChanged();
+}
+
+void TLineEditBinding::RememberValue()
+{
+    std::optional<TField> field = m_link->Field();
+    m_entered = field ? field->asString() : QString();
+}
+
+void TLineEditBinding::RestoreValue()
+{
+    if (m_link->Editing())
+        m_link->WriteText(m_entered);
+    DataChanged();
+}

@@ -1,0 +1,29 @@
+#include "component/find/FindFormDialog.h"
+
+#include "component/find/KXFindForm.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/ModalRunner.h"
+
+TFindFormDialog::TFindFormDialog(QObject* owner) : QObject(owner), m_window(std::make_unique<TKXFindForm>())
+{
+    setObjectName("FindFormDialog");
+}
+
+TFindFormDialog::~TFindFormDialog() = default;
+
+void TFindFormDialog::SetFieldsData(TFieldsDataArray fields) { m_window->resetForFields(std::move(fields)); }
+
+bool TFindFormDialog::Execute()
+{
+    m_window->applySettings(*this);
+    m_window->selectFieldEntry(FieldIndex);
+    m_window->selectRelationEntry(ConnectionIndex);
+    ForceFocus(m_window.get());
+    return RunModal(*m_window) == QDialog::Accepted;
+}
+
+const QStringList& TFindFormDialog::GetConditions() const { return m_window->conditions(); }
+
+void TFindFormDialog::GetConditionText(QString& text) const { text = m_window->conditionText(); }
+
+bool TFindFormDialog::GetAllData() const { return m_window->allData(); }

@@ -1,0 +1,31 @@
+#pragma once
+// The multi-condition find dialog of the list windows. It owns its find window, created once;
+// conditions added stay listed from one call to the next until fields are handed over again.
+
+#include "component/find/FindFormBase.h"
+
+#include <QObject>
+#include <QStringList>
+#include <memory>
+
+class TKXFindForm;
+
+class TFindFormDialog : public QObject, public FindWindowSettings {
+    Q_OBJECT
+public:
+    explicit TFindFormDialog(QObject* owner = nullptr);
+    ~TFindFormDialog() override;
+
+    void SetFieldsData(TFieldsDataArray fields);
+    bool Execute();
+    // Entry 0 has no joiner; later entries start with " and " or " or ". The window joins them in
+    // order inside one pair of parentheses.
+    const QStringList& GetConditions() const;
+    void GetConditionText(QString& text) const;
+    bool GetAllData() const;
+
+    TKXFindForm& window() const { return *m_window; }
+
+private:
+    std::unique_ptr<TKXFindForm> m_window;
+};

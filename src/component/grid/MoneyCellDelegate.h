@@ -1,0 +1,37 @@
+#pragma once
+// Draws the data cells of the grids: the window's cell-attribute handler picks colours and font,
+// the field's text is written 2 pixels in with the field's alignment, and a financial column is
+// then drawn as digit boxes over the cell.
+
+#include "component/grid/GridCellAttr.h"
+#include "framework/KXQueryTypes.h"
+
+#include <QStyledItemDelegate>
+
+class TDataSet;
+
+class TMoneyCellDelegate : public QStyledItemDelegate {
+public:
+    explicit TMoneyCellDelegate(QObject* sender, QObject* parent = nullptr);
+
+    TDataSet* dataSet = nullptr;
+    const TApplyCellAttrEvent* cellAttr = nullptr;
+    const TFieldsDataArray* fieldsData = nullptr;
+    bool blankNoDate = false;  // "1900-01-01" stands for no date
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // The last description of the field that marks it financial, or null.
+    static const TFieldsData* FinancialDescription(const TFieldsDataArray& fields, const QString& fieldName);
+    // The colours and font a cell starts with, before the handler changes them.
+    static TCellCanvas StartCanvas(const QStyleOptionViewItem& option);
+    static Qt::Alignment FieldAlignment(const TDataSet& dataSet, int column);
+
+protected:
+    // Draws the cell's content over its filled background, with the canvas the handler left.
+    virtual void drawContent(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index,
+                             const TCellCanvas& canvas) const;
+
+private:
+    QObject* m_sender;
+};

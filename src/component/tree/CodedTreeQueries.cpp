@@ -1,0 +1,51 @@
+#include "component/tree/CodedTreeQueries.h"
+
+#include "component/tree/KXTreeView.h"
+#include "foundation/CodedTree.h"
+#include "foundation/SessionUser.h"
+
+bool MaySeeAllProjects(bool allGranted) { return allGranted || GIsSystemUser; }
+
+namespace {
+QString selectChildren(const CodedTreeTable& treeTable)
+{
+    return QString("SELECT %1, %2, ORDER_ID FROM %3 WHERE PRIOR_ID =")
+        .arg(treeTable.idColumn, treeTable.nameColumn, treeTable.table);
+}
+const char* const kSiblingOrder = "ORDER BY ORDER_ID";
+}  // namespace
+
+void SetFirstLevelQuery(TKXTreeView& tree, const CodedTreeTable& treeTable, bool allProjects)
+{
+    QString head = selectChildren(treeTable) + " '" + kTreeRootId + "'";
+    SqlParams values;
+    if (treeTable.userRestriction && !MaySeeAllProjects(allProjects)) {
+        head += QString(" AND ") + treeTable.userRestriction;
+        values << GCurrentUserId;
+    }
+    tree.SetNodeQuery(TKXTreeView::ChildrenSlot, head, kSiblingOrder, "", {}, 0, values);
+}
+
+void SetCodedTreeQueries(TKXTreeView& tree, QTreeWidgetItem* node, const CodedTreeTable& treeTable,
+                         bool allProjects)
+{
+    tree.ClearNodeQueries();
+    if (TKXTreeView::Level(node) == 0)
+        SetFirstLevelQuery(tree, treeTable, allProjects);
+    else
+        tree.SetNodeQuery(TKXTreeView::ChildrenSlot, selectChildren(treeTable), kSiblingOrder, "C");
+    tree.SetNodeQuery(TKXTreeView::ProbeSlot, QString("SELECT COUNT(*) FROM %1 WHERE PRIOR_ID =").arg(treeTable.table),
+                      {}, "C");
+}
+
+void SetProjectPickerQueries(TKXTreeView& tree, QTreeWidgetItem* node, bool allProjects)
+{
+    const int level = TKXTreeView::Level(node);
+    if (level >= kProjectPickerLeafLevel) {
+        tree.ClearNodeQueries();
+        return;
+    }
+    SetCodedTreeQueries(tree, node, kProjectTree, allProjects);
+    if (level == kProjectPickerLeafLevel - 1)
+        tree.SetNodeQuery(TKXTreeView::ProbeSlot, {}, {}, {});
+}
