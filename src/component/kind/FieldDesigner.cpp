@@ -1,6 +1,7 @@
 #include "component/kind/FieldDesigner.h"
 
 #include "component/kind/KindSql.h"
+#include "component/kind/KindTitleEditor.h"
 #include "component/kind/LayoutPlan.h"
 #include "component/kind/SelectFieldForm.h"
 #include "component/kind/UserFieldDefinitions.h"
@@ -19,7 +20,7 @@ TFieldDesigner::TFieldDesigner(const KindSpec& kind, QWidget* parent, QString da
     : QDialog(parent), m_kind(kind), m_databaseName(std::move(databaseName))
 {
     setObjectName("FieldDesigner");
-    setWindowTitle(kind.designer.caption);
+    setWindowTitle(caption());
     if (kind.designer.size.isValid())
         setFixedSize(kind.designer.size);
     Panel3 = new QWidget(this);
@@ -34,10 +35,42 @@ TFieldDesigner::TFieldDesigner(const KindSpec& kind, QWidget* parent, QString da
     connect(Button_Close, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
+    if (!kind.designer.titleTarget.isEmpty()) {
+        BitBtn1 = new QPushButton("修改标题", this);
+        BitBtn1->setObjectName("BitBtn1");
+        BitBtn1->setAutoDefault(false);
+        connect(BitBtn1, &QPushButton::clicked, this, [this] { RunGuardedIn(this, [this] { BitBtn1Click(); }); });
+        buttons->addWidget(BitBtn1);
+    }
     buttons->addWidget(Button_Close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Panel3, 1);
     layout->addLayout(buttons);
+}
+
+QString TFieldDesigner::caption() const
+{
+    // A kind with a module title is captioned by the title as it stands now.
+    const QString* title = KindModuleTitle(m_kind.designer.titleTarget);
+    return title && !title->isEmpty() ? *title + "字段设置窗口" : m_kind.designer.caption;
+}
+
+void TFieldDesigner::BitBtn1Click()
+{
+    BitBtn1->setEnabled(false);
+    const bool saved = [this] {
+        try {
+            return RunKindTitleEditor(m_kind.designer.titleTarget, this);
+        } catch (...) {
+            BitBtn1->setEnabled(true);
+            throw;
+        }
+    }();
+    setWindowTitle(caption());
+    if (saved)
+        DesignChanged = true;
+    BitBtn1->setEnabled(true);
+    reject();
 }
 
 void TFieldDesigner::showEvent(QShowEvent* event)

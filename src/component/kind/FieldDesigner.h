@@ -21,14 +21,18 @@ public:
 
     QWidget* Panel3;
     QLabel* HintLabel;
+    // "修改标题", only for a kind with a title target.
+    QPushButton* BitBtn1 = nullptr;
     QPushButton* Button_Close;
     UserFieldWidgets Preview;
 
-    // Set only by a confirmed slot dialog.
+    // Set only by a confirmed slot dialog or a saved title.
     bool DesignChanged = false;
 
     void FormShow();
     void SpeedButtonClick(int slot);
+    // Renames the module in the title editor, then closes the designer.
+    void BitBtn1Click();
     // The values the slot's dialog opens with.
     SlotDialogInput InputFor(int slot) const;
 
@@ -36,6 +40,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QString caption() const;
     void layOut();
     void takeResult(int slot, const SlotDialogResult& result);
 

@@ -2,7 +2,10 @@
 
 #include "component/edit/KX3DLabel.h"
 #include "component/grid/KXNDBGrid.h"
+#include "component/kind/DesignChange.h"
 #include "component/kind/DesignSeeding.h"
+#include "component/kind/FieldDesigner.h"
+#include "component/kind/Guarded.h"
 #include "component/kind/KindAudit.h"
 #include "component/kind/KindListSetup.h"
 #include "component/kind/KindRecordStatements.h"
@@ -14,6 +17,7 @@
 #include "framework/KXNavigation.h"
 #include "framework/KXQuery.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -53,17 +57,27 @@ TOwnerListWindow::TOwnerListWindow(const KindSpec& kind, int window, QWidget* ow
     Query->DBNGride = DBGrid;
     DBGrid->SetDataSet(Query);
     layout->addWidget(DBGrid, 1);
+    PanelShow = new QLabel("正在处理数据......", ClientArea);
+    PanelShow->setObjectName("PanelShow");
+    PanelShow->setAlignment(Qt::AlignCenter);
+    PanelShow->hide();
+    layout->addWidget(PanelShow);
 
     // Adding, changing and auditing go through the editor and the status dialog, not in place.
     button_save->hide();
     button_cancel->hide();
     button_find->hide();
-    button_Ok->hide();
+    button_Ok->setText("设置");
     Button_Check = AddButton("Button_Check", "审核", 0, [this] { Button_CheckClick(); });
     button1_first = AddButton("button1_first", "首条", 0, [this] { StepOwner(TNavMove::First); });
     button1_prior = AddButton("button1_prior", "前条", 0, [this] { StepOwner(TNavMove::Prior); });
     button1_next = AddButton("button1_next", "下条", 0, [this] { StepOwner(TNavMove::Next); });
     button1_last = AddButton("button1_last", "末条", 0, [this] { StepOwner(TNavMove::Last); });
+
+    connect(&DesignRegistry::instance(), &DesignRegistry::designChanged, this, [this](const QString& prefix) {
+        if (prefix == Kind.prefix && Query->GetActive())
+            RunGuardedIn(this, [this] { FollowDesignChange(); });
+    });
 }
 
 const KindWindow& TOwnerListWindow::Window() const
@@ -94,13 +108,44 @@ void TOwnerListWindow::FormShow()
 {
     TKXBasePopForm::FormShow();
     Button_Check->setEnabled(Rights.Verify);
+    RebuildColumns();
+    ShowOwner();
+    OpenOwnerRecords();
+}
+
+void TOwnerListWindow::RebuildColumns()
+{
     Definitions = ReadUserFieldDefinitions(Kind);
     Columns = BuildColumns(Kind, Definitions, ColumnVariant::OwnerList, ReadRoomCaptions());
     Query->SetFieldsData(Columns.fields);
     DBGrid->SetFieldsData(Columns.fields);
     GiveKindChecks(Kind, Columns, *Query);
-    ShowOwner();
-    OpenOwnerRecords();
+}
+
+void TOwnerListWindow::button_OkClick()
+{
+    if (Query->isEditing())
+        return;
+    if (RunFieldDesigner(Kind, this))
+        ApplyDesignChange(Kind);
+}
+
+void TOwnerListWindow::FollowDesignChange()
+{
+    PanelShow->show();
+    PanelShow->raise();
+    // The stored layouts are gone; the grid neither applies nor saves the one it holds.
+    DBGrid->markLayoutNotLoaded();
+    DBGrid->NoSaveLayout = true;
+    try {
+        Query->CloseData();
+        RebuildColumns();
+        OpenOwnerRecords();
+    } catch (...) {
+        PanelShow->hide();
+        throw;
+    }
+    PanelShow->hide();
 }
 
 void TOwnerListWindow::ShowOwner()

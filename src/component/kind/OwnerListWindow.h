@@ -2,7 +2,8 @@
 // The records of one owner (a room's repairs, say), modal: the header names the owner, "首条" to
 // "末条" step the owner in the opener's list and list the new owner's records, records added here
 // belong to the shown owner. Records are added and changed in the kind's editor, audited and
-// deleted on their shown status. The sort is asked once for the window's life.
+// deleted on their shown status. The sort is asked once for the window's life. A system user
+// redesigns the fields from "设置", after which the columns follow the new design.
 
 #include "component/kind/KindColumnVariants.h"
 #include "component/kind/KindListQuery.h"
@@ -11,6 +12,7 @@
 
 #include <functional>
 
+class QLabel;
 class TDataSet;
 class TKX3DLabel;
 class TKXNDBGrid;
@@ -30,6 +32,7 @@ public:
 
     TKX3DLabel* Label24;
     TKXNDBGrid* DBGrid;
+    QLabel* PanelShow;  // "正在处理数据......" while the columns are rebuilt
     QPushButton* Button_Check;
     QPushButton* button1_first;
     QPushButton* button1_prior;
@@ -46,6 +49,10 @@ public:
     void button_editClick() override;
     void button_deleteClick() override;
     void Button_CheckClick();
+    // "设置": the field designer.
+    void button_OkClick() override;
+    // Reads the design again, rebuilds the columns, drops the grid's layout and lists anew.
+    void FollowDesignChange();
     // Lists the shown owner's records, in the order chosen once.
     void OpenOwnerRecords();
     QString OwnerKey() const;
@@ -54,5 +61,6 @@ private:
     void OpenEditor(bool add);
     void StepOwner(TNavMove move);
     void ShowOwner();
+    void RebuildColumns();
     const KindWindow& Window() const;
 };

@@ -5,12 +5,16 @@
 #include "component/kind/DesignSeeding.h"
 #include "component/kind/FieldDesigner.h"
 #include "component/kind/SelectFieldForm.h"
+#include "foundation/SessionCaptions.h"
 #include "foundation/SessionUser.h"
+#include "component/dialog/SetTitleNameForm.h"
+#include "rooms/RoomKind.h"
 #include "support/DialogScript.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TypeText.h"
 
+#include <QPushButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -131,6 +135,62 @@ TEST_P(FieldDesignerTest, AnEmptySlotProposesItsDefaultRowAndTheDialogsRefusalsA
     EXPECT_EQ(boxes->boxes[0].text, "第一个字段才能是\"编号字段\"");
     // The number item locked the input way to typed; the text keeps it.
     EXPECT_TRUE(rows().contains("DEMAND_TEXT_FIELD12 处理结果 T 9"));
+}
+
+TEST_P(FieldDesignerTest, RenamingTheTitleClosesTheDesignerAndCountsOnlyWhenSaved)
+{
+    const QString title = GDemandTitle;
+    struct Case {
+        const char* typed;  // null: the title editor is closed unsaved
+        bool changed;
+        const char* titleAfter;
+    };
+    const Case cases[] = {
+        {nullptr, false, "物业报修"},
+        {"物业报修", false, "物业报修"},
+        {"报修", true, "报修"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed ? c.typed : "closed");
+        GDemandTitle = "物业报修";
+        QString captionAfter;
+        script.then(Acting<TFieldDesigner>([&](TFieldDesigner& designer) {
+            ASSERT_NE(designer.BitBtn1, nullptr);
+            EXPECT_EQ(designer.BitBtn1->text(), "修改标题");
+            script.then(Acting<TSetTitleNameForm>([&](TSetTitleNameForm& editor) {
+                EXPECT_EQ(editor.KXEdit1->text(), "物业报修");
+                EXPECT_FALSE(designer.BitBtn1->isEnabled());
+                if (!c.typed) {
+                    Click(editor, "Button_Close");
+                    return;
+                }
+                editor.KXEdit1->setText(c.typed);
+                Click(editor, "Button_ok");
+            }));
+            Click(designer, "BitBtn1");
+            captionAfter = designer.windowTitle();
+            // The designer closes whatever the title editor did.
+            EXPECT_FALSE(designer.isVisible());
+            EXPECT_TRUE(designer.BitBtn1->isEnabled());
+        }));
+        EXPECT_EQ(RunFieldDesigner(RepairKind()), c.changed);
+        EXPECT_EQ(GDemandTitle, c.titleAfter);
+        EXPECT_EQ(captionAfter, QString(c.titleAfter) + "字段设置窗口");
+    }
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName,
+                               "SELECT PROGRAM_NAME FROM SYS_PROGRAM_TABLE WHERE COMPOSE_ID = 3 AND PROGRAM_ID = 1")
+                  .toString(),
+              "报修管理");
+    GDemandTitle = title;
+    DeriveModuleTitleNames();
+}
+
+TEST_P(FieldDesignerTest, AKindWithoutATitleTargetHasNoTitleButton)
+{
+    TFieldDesigner rooms(RoomKind());
+    EXPECT_EQ(rooms.BitBtn1, nullptr);
+    EXPECT_EQ(rooms.findChild<QPushButton*>("BitBtn1"), nullptr);
+    EXPECT_EQ(rooms.windowTitle(), "物业资料字段设置窗口");
 }
 
 TEST_P(FieldDesignerTest, OnlySystemUsersDesign)

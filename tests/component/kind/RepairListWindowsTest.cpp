@@ -10,6 +10,10 @@
 #include "component/dialog/SetStatusForm.h"
 #include "component/edit/KXComboBox.h"
 #include "component/kind/DesignChange.h"
+#include "component/kind/FieldDesigner.h"
+#include "component/kind/SelectFieldForm.h"
+#include "component/edit/KXEdit.h"
+#include "foundation/SessionUser.h"
 #include "component/kind/ModuleListWindow.h"
 #include "component/kind/OwnerListWindow.h"
 #include "component/kind/RecordEditor.h"
@@ -282,6 +286,45 @@ TEST_P(RepairListWindowsTest, TheOwnerListStepsItsOwnerAndAddsForTheShownOne)
     EXPECT_EQ(column(*window.Query, "DEMAND_ID"), (QStringList{"2024000001", "2024000002"}));
     // The order was asked once only.
     EXPECT_EQ(dialogs.opened(), 2);
+}
+
+TEST_P(RepairListWindowsTest, TheOwnerListsSettingsRedesignsAndRebuildsItsColumns)
+{
+    TKXQuery rooms(nullptr);
+    rooms.setSql("SELECT * FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = 'E1'");
+    rooms.OpenData();
+    dialogs.then(Sort(1));
+    TOwnerListWindow window(RepairKind(), 1);
+    window.OwnerDataSet = &rooms;
+    window.Rights.Browse = window.Rights.Add = true;
+    window.show();
+    QApplication::processEvents();
+    exec("INSERT INTO SYS_SELECT_CLIENT_DEMAND_TABLE (USE_ID, FORM_NAME, DBGRID_NAME, FIELD_NAME) "
+         "VALUES ('U2', 'SelectClientDemandForm', 'DBGrid', 'DEMAND_ID')");
+    ASSERT_EQ(window.button_Ok->text(), "设置");
+
+    // Others are refused; a system user's confirmed slot changes the columns and drops the layouts.
+    Click(window, "button_Ok");
+    EXPECT_EQ(boxes->last().text, "只有系统管理员才能设置");
+    GIsSystemUser = true;
+    dialogs.then(Acting<TFieldDesigner>([this](TFieldDesigner& designer) {
+        dialogs.then(Acting<TSelectFieldForm>([](TSelectFieldForm& dialog) {
+            dialog.KXComboBox1->setCurrentText("3字符字段");
+            dialog.KXEdit1->setText("联系电话");
+            Click(dialog, "Button_ok");
+        }));
+        QTest::mouseClick(designer.findChild<QToolButton*>("SpeedButton6"), Qt::LeftButton);
+        Click(designer, "Button_Close");
+    }));
+    Click(window, "button_Ok");
+    GIsSystemUser = false;
+    EXPECT_TRUE(captions(window.Columns, false).contains("联系电话"));
+    EXPECT_GE(window.Query->fieldIndex("DEMAND_TEXT_FIELD3"), 0);
+    EXPECT_TRUE(window.PanelShow->isHidden());
+    EXPECT_FALSE(SelectRowExists(kMainDatabaseName, "SELECT USE_ID FROM SYS_SELECT_CLIENT_DEMAND_TABLE"));
+    EXPECT_EQ(column(*window.Query, "DEMAND_ID"), (QStringList{"2024000001", "2024000002"}));
+    // The order is not asked again.
+    EXPECT_EQ(dialogs.opened(), 3);
 }
 
 TENEMO_ON_EVERY_ENGINE(RepairListWindowsTest);
