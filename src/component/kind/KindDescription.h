@@ -127,6 +127,9 @@ struct KindDesigner {
     QString titleTarget;
     // Whether the slot dialog shows "是排序字段".
     bool sortFlagVisible = true;
+    // The previews of the generic columns are named without the kind's prefix
+    // (KXDBEdit_TEXT_FIELD1 for <P>_TEXT_FIELD1), the record number's after its column.
+    bool previewsWithoutPrefix = false;
 };
 
 struct KindMessages {

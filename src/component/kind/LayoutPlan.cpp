@@ -5,6 +5,8 @@
 #include "foundation/Money.h"
 #include "foundation/schema/SchemaCatalogue.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <optional>
 
@@ -29,8 +31,38 @@ const UserFieldControlPlan* LayoutPlan::occupant(int slot) const
     return top;
 }
 
-QString UserFieldControlName(const KindSpec& kind, const PoolEntry& entry, UserFieldControlPart part)
+namespace {
+
+// A generic column without the kind's prefix (TEXT_FIELD1 for DEMAND_TEXT_FIELD1); empty for any other.
+QString genericStem(const KindSpec& kind, const QString& column)
 {
+    static const QRegularExpression generic("^((TEXT|DATE|NUMBER)_FIELD\\d+|TEXT_NOTE)$");
+    const QString head = kind.prefix + "_";
+    if (!column.startsWith(head))
+        return {};
+    const QString stem = column.mid(head.size());
+    return generic.match(stem).hasMatch() ? stem : QString();
+}
+
+QString previewName(const KindSpec& kind, const PoolEntry& entry, UserFieldControlPart part)
+{
+    if (part == UserFieldControlPart::RecordNumber)
+        return "KXDBEdit_" + entry.column;
+    const QString stem = entry.isPair() ? QString() : genericStem(kind, entry.column);
+    if (stem.isEmpty())
+        return {};
+    const bool combo = part == UserFieldControlPart::PickList || part == UserFieldControlPart::Date;
+    return (combo ? "KXDBComboEdit_" : "KXDBEdit_") + stem;
+}
+
+}  // namespace
+
+QString UserFieldControlName(const KindSpec& kind, const PoolEntry& entry, UserFieldControlPart part, LayoutMode mode)
+{
+    if (mode == LayoutMode::Designer && kind.designer.previewsWithoutPrefix) {
+        if (const QString name = previewName(kind, entry, part); !name.isEmpty())
+            return name;
+    }
     if (const FixedSlot* f = kind.fixedColumn(entry.column);
         f && (part == UserFieldControlPart::RecordNumber || part == UserFieldControlPart::Name))
         return f->control;
@@ -175,7 +207,7 @@ private:
     UserFieldControlPlan makeControl(const PoolEntry& e, UserFieldControlPart part)
     {
         UserFieldControlPlan c;
-        c.objectName = UserFieldControlName(m_kind, e, part);
+        c.objectName = UserFieldControlName(m_kind, e, part, m_mode);
         c.fieldName = e.column;
         c.column = part == UserFieldControlPart::Date && e.isPair() ? e.dateColumn
                    : part == UserFieldControlPart::Time         ? e.timeColumn
@@ -228,7 +260,7 @@ private:
 
     UserFieldControlPlan* controlOf(const PoolEntry& e, UserFieldControlPart part)
     {
-        return controlNamed(UserFieldControlName(m_kind, e, part));
+        return controlNamed(UserFieldControlName(m_kind, e, part, m_mode));
     }
 
     UserFieldControlPlan* fixedControl(const FixedSlot& f)

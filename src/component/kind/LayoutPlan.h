@@ -76,5 +76,7 @@ struct LayoutPlan {
 LayoutPlan placeFields(const KindSpec& kind, const QList<UserFieldDefinition>& definitions,
                                  LayoutMode mode);
 
-// The object name of a pool entry's control for the part it plays.
-QString UserFieldControlName(const KindSpec& kind, const PoolEntry& entry, UserFieldControlPart part);
+// The object name of a pool entry's control for the part it plays, in the editor and card or, where
+// the kind names them otherwise, in the designer's preview.
+QString UserFieldControlName(const KindSpec& kind, const PoolEntry& entry, UserFieldControlPart part,
+                             LayoutMode mode = LayoutMode::Editor);

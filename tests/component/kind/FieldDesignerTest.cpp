@@ -97,10 +97,10 @@ TEST_P(FieldDesignerTest, AConfirmedSlotChangesTheDesignAndItsPreview)
         clickSlot(designer, 5);
         EXPECT_EQ(slotCaption(designer, 5), "工时");
         // The number stands in slot 5; the text that left it is out of view.
-        QWidget* number = designer.Preview.control("KXDBEdit_DEMAND_NUMBER_FIELD4");
+        QWidget* number = designer.Preview.control("KXDBEdit_NUMBER_FIELD4");
         EXPECT_EQ(number->geometry(), QRect(63, 30, 135, 20));
         EXPECT_TRUE(number->isVisibleTo(&designer));
-        EXPECT_FALSE(designer.Preview.control("KXDBComboEdit_DEMAND_TEXT_FIELD11")->isVisibleTo(&designer));
+        EXPECT_FALSE(designer.Preview.control("KXDBComboEdit_TEXT_FIELD11")->isVisibleTo(&designer));
         EXPECT_EQ(slotCaption(designer, 15), "应收费用");
         Click(designer, "Button_Close");
     }));

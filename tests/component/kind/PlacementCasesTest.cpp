@@ -191,14 +191,20 @@ const PlacementCase kCases[] = {
 
     // The designer: its own columns, one box per pair, no tidy pass, the note row of its class.
     {"RepairsDesignerDefault", Grid::Repairs, LayoutMode::Designer, rowsOf(RepairKind().defaultDesign),
-     {{"KXDBComboEdit_DEMAND_DATE", {264, 10, 135, 20}},
+     {{"KXDBEdit_DEMAND_ID", {63, 10, 135, 20}},
+      {"KXDBComboEdit_DEMAND_DATE", {264, 10, 135, 20}},
       {"KXDBComboEdit_TRANSACT_DATE", {466, 10, 135, 20}},
-      {"KXDBComboEdit_DEMAND_TEXT_FIELD1", {668, 10, 135, 20}},
-      {"KXDBComboEdit_DEMAND_TEXT_FIELD11", {63, 30, 135, 20}},
-      {"KXDBEdit_DEMAND_NUMBER_FIELD3", {466, 70, 135, 20}},
-      {"KXDBEdit_DEMAND_TEXT_NOTE", {63, 170, 740, 20}}},
+      {"KXDBComboEdit_TEXT_FIELD1", {668, 10, 135, 20}},
+      {"KXDBEdit_TEXT_FIELD1", parked()},
+      {"KXDBComboEdit_TEXT_FIELD11", {63, 30, 135, 20}},
+      {"KXDBEdit_NUMBER_FIELD3", {466, 70, 135, 20}},
+      {"KXDBComboEdit_DATE_FIELD2", parked()},
+      {"KXDBEdit_TEXT_NOTE", {63, 170, 740, 20}}},
      {{1, "报修编号"}, {2, "报修时间"}, {6, "未定义"}, {33, "备注"}},
-     {"KXDBEdit_DEMAND_TIME", "KXDBEdit_TRANSACT_TIME"}},
+     // The 33-slot designer names its previews without the kind's prefix and has no time boxes.
+     {"KXDBEdit_DEMAND_TIME", "KXDBEdit_TRANSACT_TIME", "KXDBEdit41", "KXDBComboEdit_DEMAND_TEXT_FIELD1",
+      "KXDBEdit_DEMAND_TEXT_NOTE", "KXDBComboEdit_DEMAND_DATE_FIELD2", "KXDBComboEditDEMAND_DATE_FIELD2",
+      "KXDBComboEdit_DATE"}},
     {"RoomsDesignerWorkedSet", Grid::Rooms, LayoutMode::Designer, kRoomWorkedSet,
      {{"KXDBComboEdit_ROOM_TEXT_FIELD1", {668, 10, 135, 20}},
       {"KXDBEdit_ROOM_BUILD_AREA", {466, 30, 135, 20}},
@@ -208,13 +214,13 @@ const PlacementCase kCases[] = {
     {"RoomsDesignerBeforeAnyRow", Grid::Rooms, LayoutMode::Designer, {}, {{"KXDBEdit_ROOM_TEXT_NOTE", parked(740)}},
      {{1, "房号"}, {2, "租户名称"}, {3, "未定义"}, {21, "未定义"}}},
     {"DesignerNoteIgnoresItsSlotButNotItsFindType", Grid::Repairs, LayoutMode::Designer,
-     {{"DEMAND_TEXT_NOTE", "说明", "T", "12"}}, {{"KXDBEdit_DEMAND_TEXT_NOTE", {63, 170, 740, 20}}},
+     {{"DEMAND_TEXT_NOTE", "说明", "T", "12"}}, {{"KXDBEdit_TEXT_NOTE", {63, 170, 740, 20}}},
      {{12, "未定义"}, {33, "说明"}}},
     {"DesignerNoteOfAnotherFindTypeStaysAway", Grid::Repairs, LayoutMode::Designer,
-     {{"DEMAND_TEXT_NOTE", "说明", "DT", "33"}}, {{"KXDBEdit_DEMAND_TEXT_NOTE", parked(740)}}, {{33, "说明"}}},
+     {{"DEMAND_TEXT_NOTE", "说明", "DT", "33"}}, {{"KXDBEdit_TEXT_NOTE", parked(740)}}, {{33, "说明"}}},
     {"DesignerSlotThirtyTwoAndTwentyNine", Grid::Repairs, LayoutMode::Designer,
      {{"DEMAND_TEXT_FIELD9", "甲", "T", "32"}, {"DEMAND_TEXT_FIELD10", "乙", "T", "29"}},
-     {{"KXDBEdit_DEMAND_TEXT_FIELD9", {668, 150, 135, 20}}, {"KXDBEdit_DEMAND_TEXT_FIELD10", {63, 150, 135, 20}}},
+     {{"KXDBEdit_TEXT_FIELD9", {668, 150, 135, 20}}, {"KXDBEdit_TEXT_FIELD10", {63, 150, 135, 20}}},
      {{32, "甲"}, {29, "乙"}}},
     {"DesignerTextSwapsItsTwins", Grid::Rooms, LayoutMode::Designer, {{"ROOM_TEXT_FIELD5", "甲", "DT", "6"}},
      {{"KXDBComboEdit_ROOM_TEXT_FIELD5", {264, 30, 135, 20}}, {"KXDBEdit_ROOM_TEXT_FIELD5", parked()}}, {{6, "甲"}}},
@@ -299,7 +305,7 @@ TEST(PlacementTest, DesignerPutsTheLaterBoxInFront)
     rows[1].displayName = "乙";
     const LayoutPlan layout = placeFields(RepairKind(), rows, LayoutMode::Designer);
     ASSERT_NE(layout.occupant(5), nullptr);
-    EXPECT_EQ(layout.occupant(5)->objectName, "KXDBEdit_DEMAND_NUMBER_FIELD1");
+    EXPECT_EQ(layout.occupant(5)->objectName, "KXDBEdit_NUMBER_FIELD1");
     EXPECT_EQ(layout.caption(5).caption, "乙");
 }
 

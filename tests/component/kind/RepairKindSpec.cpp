@@ -41,7 +41,7 @@ KindSpec makeRepairKind()
     kind.title = "物业报修";
     kind.designer = {kind.title + "字段设置窗口", {809, 304},
                      "备注字段、字符字段11 和字符字段12 可以输入160英文字符,其他字符字段可以输入50个英文字符",
-                     {147, 206}, "DemandTitle", true};
+                     {147, 206}, "DemandTitle", true, true};
     kind.editorCaption = kind.title + "资料录入编辑窗口";
     kind.messages.emptyListEdit = "没有" + kind.title + "资料";
     kind.windows = {
