@@ -169,6 +169,10 @@ struct KindSpec {
     // Grid: 21 or 33 slots, the last one the note row.
     int slotCount = 21;
     QList<FixedSlot> fixedSlots;
+    // The editor's own chain for moving the note up: sets of grid rows (counted from 1) tried in
+    // order, the note taking the top row of the last set whose rows are all empty. Empty for the
+    // common rule: under the lowest row in use.
+    QList<QList<int>> noteChain;
     // Columns that must stay in the design but may move among the free slots.
     QStringList requiredColumns;
     // In the slot dialog's order.

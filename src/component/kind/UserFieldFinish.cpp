@@ -2,6 +2,8 @@
 
 #include "component/kind/UserFieldGeometry.h"
 
+#include <algorithm>
+
 namespace geo = user_field_geometry;
 
 namespace {
@@ -47,6 +49,16 @@ void widenTexts(const KindSpec& kind, LayoutPlan& layout, const QMap<int, QStrin
 // the note goes under row 1. Row 1 itself is never examined.
 int noteRow(const KindSpec& kind, const LayoutPlan& layout)
 {
+    if (!kind.noteChain.isEmpty()) {
+        int row = 0;
+        for (const QList<int>& rows : kind.noteChain) {
+            // A row outside the grid matches nothing.
+            const auto empty = [&](int r) { return r >= 1 && r <= kind.gridRows() && rowEmpty(layout, r); };
+            if (!rows.isEmpty() && std::all_of(rows.begin(), rows.end(), empty))
+                row = *std::min_element(rows.begin(), rows.end());
+        }
+        return row;
+    }
     for (int r = kind.gridRows(); r >= 3; --r) {
         if (rowEmpty(layout, r) && !rowEmpty(layout, r - 1))
             return r;

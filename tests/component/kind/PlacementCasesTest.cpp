@@ -1,5 +1,6 @@
 // The slot layout of both grid classes, as plain data: the rooms (21 slots) and the repairs (33
 // slots, with date-and-time pairs) laid out for the editor and the designer.
+#include "HouseholdKindSpec.h"
 #include "RepairKindSpec.h"
 #include "component/kind/LayoutPlan.h"
 #include "rooms/RoomKind.h"
@@ -23,7 +24,7 @@ struct Placed {
     QRect rect;
 };
 
-enum class Grid { Rooms, Repairs };
+enum class Grid { Rooms, Repairs, Households };
 
 struct PlacementCase {
     const char* name;
@@ -39,7 +40,10 @@ struct PlacementCase {
 
 void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
 
-const KindSpec& kindOf(Grid grid) { return grid == Grid::Rooms ? RoomKind() : RepairKind(); }
+const KindSpec& kindOf(Grid grid)
+{
+    return grid == Grid::Rooms ? RoomKind() : grid == Grid::Repairs ? RepairKind() : HouseholdKind();
+}
 
 QRect parked(int width = 135) { return {63, 1000, width, 20}; }
 
@@ -188,6 +192,37 @@ const PlacementCase kCases[] = {
     {"RepairsEmptyDesign", Grid::Repairs, LayoutMode::Editor, {},
      {{"KXDBEdit41", {63, 10, 135, 20}}, {"KXDBEdit_DEMAND_TEXT_NOTE", parked(738)}},
      with(hidden({{2, 33}}), {{1, "档案编号"}})},
+
+    // The households' own note chain: the last of rows 5, 4, 3 and rows 2-3 that is empty takes
+    // the note, and nothing widens. The rooms' rule puts the same rows' note under the lowest row.
+    {"HouseholdsDefaultSet", Grid::Households, LayoutMode::Editor,
+     {{"FAMILY_NAME", "成员名称", "T", "1"}, {"FAMILY_TEXT_FIELD1", "性别", "DT", "2"},
+      {"FAMILY_DATE_FIELD1", "出生日期", "D", "3"}, {"FAMILY_TEXT_FIELD2", "与户主关系", "DT", "4"},
+      {"FAMILY_TEXT_FIELD3", "工作职业", "DT", "5"}, {"FAMILY_TEXT_FIELD4", "身份证号", "T", "6"},
+      {"FAMILY_TEXT_FIELD5", "联系电话", "T", "7"}, {"FAMILY_TEXT_FIELD13", "备注", "T", "21"}},
+     {{"KXDBEdit41", {63, 10, 135, 20}}, {"KXDBComboEdit_FAMILY_TEXT_FIELD1", {264, 10, 135, 20}},
+      {"KXDBComboEdit_FAMILY_DATE_FIELD1", {465, 10, 135, 20}}, {"KXDBEdit_FAMILY_TEXT_FIELD5", {465, 30, 135, 20}},
+      {"KXDBEdit_FAMILY_TEXT_FIELD13", {63, 50, 738, 20}}},
+     {{1, "成员名称"}, {7, "联系电话"}, {8, "-"}, {9, "-"}, {21, "备注"}}},
+    {"HouseholdsNoteTakesTheTopmostEmptyRun", Grid::Households, LayoutMode::Editor,
+     {{"FAMILY_NAME", "成员名称", "T", "1"}, {"FAMILY_TEXT_FIELD4", "身份证号", "T", "2"},
+      {"FAMILY_TEXT_FIELD5", "联系电话", "T", "13"}, {"FAMILY_TEXT_FIELD13", "备注", "T", "21"}},
+     {{"KXDBEdit_FAMILY_TEXT_FIELD4", {264, 10, 135, 20}}, {"KXDBEdit_FAMILY_TEXT_FIELD5", {63, 70, 135, 20}},
+      {"KXDBEdit_FAMILY_TEXT_FIELD13", {63, 30, 738, 20}}},
+     {{3, "-"}, {13, "联系电话"}, {21, "备注"}}},
+    {"HouseholdsRowsOneToEightAndFourNoteAfterTheEmptyThird", Grid::Households, LayoutMode::Editor,
+     {{"FAMILY_NAME", "甲", "T", "1"}, {"FAMILY_TEXT_FIELD1", "乙", "T", "8"}, {"FAMILY_TEXT_FIELD2", "丙", "T", "16"},
+      {"FAMILY_TEXT_FIELD13", "备注", "T", "21"}},
+     {{"KXDBEdit_FAMILY_TEXT_FIELD2", {666, 70, 135, 20}}, {"KXDBEdit_FAMILY_TEXT_FIELD13", {63, 50, 738, 20}}},
+     {{21, "备注"}}},
+    {"HouseholdsNoteWithoutItsRowStaysAway", Grid::Households, LayoutMode::Editor,
+     {{"FAMILY_NAME", "甲", "T", "1"}, {"FAMILY_TEXT_FIELD1", "乙", "T", "2"}},
+     {{"KXDBEdit_FAMILY_TEXT_FIELD1", {264, 10, 135, 20}}, {"KXDBEdit_FAMILY_TEXT_FIELD13", parked(738)}},
+     {{21, "-"}}},
+    {"RoomsNoteGoesUnderTheLowestUsedRow", Grid::Rooms, LayoutMode::Editor,
+     {{"ROOM_ID", "房号", "T", "1"}, {"CLIENT_NAME", "租户名称", "T", "2"}, {"ROOM_TEXT_FIELD5", "甲", "T", "13"},
+      {"ROOM_TEXT_NOTE", "备注", "T", "21"}},
+     {{"KXDBEdit_ROOM_TEXT_NOTE", {63, 90, 738, 20}}}, {{21, "备注"}}},
 
     // The designer: its own columns, one box per pair, no tidy pass, the note row of its class.
     {"RepairsDesignerDefault", Grid::Repairs, LayoutMode::Designer, rowsOf(RepairKind().defaultDesign),

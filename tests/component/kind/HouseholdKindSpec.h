@@ -1,0 +1,7 @@
+#pragma once
+// The households' grid as a record kind: 21 slots, the name fixed in slot 1, no widening and the
+// note's own chain. Enough for the layout cases, until the households have a subsystem of their own.
+
+#include "component/kind/KindDescription.h"
+
+const KindSpec& HouseholdKind();
