@@ -53,7 +53,7 @@ KindSpec makeRoomKind()
     kind.keyColumns = {"ROOM_RECORD_ID"};
     kind.generatedKey = "ROOM_RECORD_ID";
     kind.owner = {OwnerKind::Project, "ROOM_TYPE_ID", "KX_ROOM_TYPE_TABLE", {"ROOM_TYPE_NAME"}, "project path",
-                  "必须选择一个物业项目节点"};
+                  "必须选择一个物业项目节点", {}};
     kind.definitionTable = "SYS_ROOM_FIELD_TABLE";
     kind.slotCount = 21;
     kind.fixedSlots = {{1, "ROOM_ID", 1, FixedRole::NumberBox, "档案编号", "KXDBEdit41"},

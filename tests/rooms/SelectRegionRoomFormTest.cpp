@@ -5,6 +5,7 @@
 #include "foundation/SessionUser.h"
 #include "foundation/ModalRunner.h"
 #include "framework/FormControls.h"
+#include "rooms/RoomOwnerPicker.h"
 #include "rooms/SelectRegionRoomForm.h"
 #include "support/DialogScript.h"
 #include "support/ScriptedPresenter.h"
@@ -274,6 +275,50 @@ TEST_P(SelectRegionRoomFormTest, CallerReadsTheChosenRoomAfterOk)
     }));
     EXPECT_EQ(RunModal(form), QDialog::Rejected);
     EXPECT_EQ(form.ResultRoomRecordId, "E2");
+}
+
+// The owner picker of the room kinds hands back the chosen room, and nothing for a project or a close.
+TEST_P(SelectRegionRoomFormTest, TheRoomOwnerPickerGivesTheChosenRoomOnly)
+{
+    struct Case {
+        const char* name;
+        bool allProjects;
+        const char* roomRecordId;  // null: the picker is closed
+        bool chosen;
+    };
+    const Case cases[] = {
+        {"room", false, "E2", true},
+        {"room among every project", true, "E3", true},
+        {"project cell", false, "", false},
+        {"closed", true, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedModalScript script;
+        script.then(Acting<TSelectRegionRoomForm>([&](TSelectRegionRoomForm& picker) {
+            EXPECT_TRUE(picker.HeaderLocked);
+            EXPECT_EQ(picker.AllProjects, c.allProjects);
+            if (!c.roomRecordId) {
+                Click(picker, "Button_Close");
+                return;
+            }
+            picker.ResultRoomRecordId = c.roomRecordId;
+            picker.ResultRoomTypeId = "001001";
+            picker.ResultRoomAdd = "甲苑一栋";
+            picker.ResultRoomId = "102";
+            picker.ResultClientName = "张三";
+            picker.accept();
+        }));
+        const std::optional<OwnerValues> owner = PickRoomOwner({nullptr, c.allProjects});
+        ASSERT_EQ(owner.has_value(), c.chosen);
+        if (!c.chosen)
+            continue;
+        const OwnerValues expected{{"ROOM_RECORD_ID", QString(c.roomRecordId)},
+                                   {"ROOM_ADD", QString("甲苑一栋")},
+                                   {"ROOM_ID", QString("102")},
+                                   {"CLIENT_NAME", QString("张三")}};
+        EXPECT_EQ(*owner, expected);
+    }
 }
 
 TEST_P(SelectRegionRoomFormTest, ProjectCellIsChosenOnlyWhenNotLocked)

@@ -101,6 +101,8 @@ struct OwnerSpec {
     QString headingRule;
     // The editor's refusal when a record has no owner.
     QString missingMessage;
+    // The editor's button that picks the owner through the installed picker; none when empty.
+    QString pickerCaption;
 };
 
 // A list window of the kind: its class, the layout table and form name of its grid, its print

@@ -45,7 +45,7 @@ void GiveKindChecks(const KindSpec& kind, const ColumnSet& columns, TKXQuery& re
 
 void RunKindEditor(const KindSpec& kind, TKXQuery& records, const TRightsRecord& rights,
                    const QList<UserFieldDefinition>& definitions, bool add,
-                   const QList<std::pair<QString, QVariant>>& owner)
+                   const QList<std::pair<QString, QVariant>>& owner, bool allProjects)
 {
     GiveKindStamps(kind, records);
     TRecordEditor editor(kind);
@@ -54,6 +54,7 @@ void RunKindEditor(const KindSpec& kind, TKXQuery& records, const TRightsRecord&
     editor.FieldQuery = definitions;
     editor.AddOnShow = add;
     editor.PresetOwner = owner;
+    editor.OwnerAllProjects = allProjects;
     ForceFocus(&editor);
     editor.ShowModal();
 }

@@ -20,7 +20,8 @@ void GiveKindStamps(const KindSpec& kind, TKXQuery& records);
 void GiveKindChecks(const KindSpec& kind, const ColumnSet& columns, TKXQuery& records);
 
 // Opens the kind's editor on the list's current record, or adding one when `add`, after the stamps;
-// `owner` presets the owner of an added record (columns and values).
+// `owner` presets the owner of an added record (columns and values); without one the editor's owner
+// button picks it, among every project when `allProjects`.
 void RunKindEditor(const KindSpec& kind, TKXQuery& records, const TRightsRecord& rights,
                    const QList<UserFieldDefinition>& definitions, bool add,
-                   const QList<std::pair<QString, QVariant>>& owner = {});
+                   const QList<std::pair<QString, QVariant>>& owner = {}, bool allProjects = false);

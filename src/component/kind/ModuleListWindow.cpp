@@ -257,7 +257,7 @@ void TModuleListWindow::OpenEditor(bool add)
         ShowInfoBox(Kind.messages.emptyListEdit);
         return;
     }
-    RunKindEditor(Kind, *Query, Rights, Definitions, add);
+    RunKindEditor(Kind, *Query, Rights, Definitions, add, {}, MaySeeAll());
 }
 
 void TModuleListWindow::button_addClick()

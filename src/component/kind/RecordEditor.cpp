@@ -4,6 +4,7 @@
 #include "component/edit/KXCustomComboEdit.h"
 #include "component/pick/SelectEditForm.h"
 #include "component/kind/KindSql.h"
+#include "component/kind/OwnerPicker.h"
 #include "foundation/SessionUser.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
@@ -13,6 +14,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -37,11 +39,41 @@ QString textOf(QWidget* control)
 TRecordEditor::TRecordEditor(const KindSpec& kind, QWidget* owner) : TKXBasePopEditShowForm(owner), Kind(kind)
 {
     setWindowTitle(kind.editorCaption);
+    if (!kind.owner.pickerCaption.isEmpty())
+        Button_Client = AddButton("Button_Client", kind.owner.pickerCaption.toUtf8().constData(), 0,
+                                  [this] { RunGuarded([this] { Button_ClientClick(); }); });
+}
+
+void TRecordEditor::Button_ClientClick()
+{
+    if (!SourceQuery || !SourceQuery->isEditing())
+        return;
+    const OwnerPicker picker = OwnerPickerOf(Kind.owner.kind);
+    if (!picker)
+        return;
+    Button_Client->setEnabled(false);
+    std::optional<OwnerValues> chosen;
+    try {
+        chosen = picker({this, OwnerAllProjects});
+    } catch (...) {
+        Button_Client->setEnabled(true);
+        throw;
+    }
+    Button_Client->setEnabled(true);
+    if (!chosen)
+        return;
+    for (const auto& [column, value] : *chosen) {
+        if (SourceQuery->fieldIndex(column) >= 0)
+            SourceQuery->fieldByName(column).setAsString(value.toString());
+    }
 }
 
 void TRecordEditor::FormShow()
 {
     TKXBasePopEditShowForm::FormShow();
+    // An owner's list fixes the owner of what is added there.
+    if (Button_Client)
+        Button_Client->setVisible(PresetOwner.isEmpty());
     if (!FieldPanel) {
         FieldPanel = new QWidget(ClientArea);
         FieldPanel->setObjectName("FieldPanel");

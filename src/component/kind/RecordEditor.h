@@ -32,6 +32,10 @@ public:
     // Set by an owner's list: the owner every added record belongs to, as the owner's columns
     // and their values (the owner column first).
     QList<std::pair<QString, QVariant>> PresetOwner;
+    // The owner picker's button, for a kind with a picker caption; hidden while an owner is preset.
+    QPushButton* Button_Client = nullptr;
+    // Set by the creator: the owner picker offers every project.
+    bool OwnerAllProjects = false;
 
     void FormShow() override;
     void Button_addClick() override;
@@ -47,6 +51,8 @@ public:
     void DateFieldSelect(const QString& column, bool& stay);
     // The value list of a text column; true ("stay") only when it was offered and cancelled.
     bool PickTextFieldValue(const QString& column);
+    // Picks the owner of the record being added or changed and writes its columns.
+    void Button_ClientClick();
 
 protected:
     // The checks before a save, in order; false after a refusal was shown.

@@ -10,7 +10,7 @@ KindSpec makeRepairKind()
     kind.keyColumns = {"DEMAND_RECORD_ID"};
     kind.generatedKey = "DEMAND_RECORD_ID";
     kind.owner = {OwnerKind::Room, "ROOM_RECORD_ID", "KX_ROOM_TABLE", {"ROOM_TYPE_ID", "ROOM_ID", "CLIENT_NAME", "ROOM_ORDER", "ROOM_ADD"}, "CLIENT_ROOM_ADD",
-                  "必须选择一个物业"};
+                  "必须选择一个物业", "物业选择"};
     kind.hasStatus = true;
     kind.definitionTable = "SYS_CLIENT_DEMAND_FIELD_TABLE";
     kind.slotCount = 33;

@@ -15,6 +15,7 @@
 #include "component/edit/KXEdit.h"
 #include "foundation/SessionUser.h"
 #include "component/kind/ModuleListWindow.h"
+#include "component/kind/OwnerPicker.h"
 #include "component/kind/OwnerListWindow.h"
 #include "component/kind/RecordEditor.h"
 #include "framework/KXQuery.h"
@@ -237,6 +238,49 @@ TEST_P(RepairListWindowsTest, AddingAuditingAndDeletingGoThroughTheEngine)
     EXPECT_FALSE(column(*window->Query, "DEMAND_ID").contains("2024000003"));
 }
 
+TEST_P(RepairListWindowsTest, AddingInTheModuleListPicksTheRoomThroughTheInstalledPicker)
+{
+    std::optional<OwnerPickRequest> asked;
+    bool pickNothing = false;
+    const OwnerPicker before = SetOwnerPicker(OwnerKind::Room, [&](const OwnerPickRequest& request) {
+        asked = request;
+        return pickNothing ? std::nullopt
+                           : std::optional<OwnerValues>(OwnerValues{{"ROOM_RECORD_ID", QString("E2")},
+                                                                    {"ROOM_ID", QString("201")},
+                                                                    {"CLIENT_NAME", QString("李四")}});
+    });
+    auto window = openModule({FindAll(), Sort(2)});
+    dialogs.then(Acting<TRecordEditor>([&](TRecordEditor& editor) {
+        ASSERT_NE(editor.Button_Client, nullptr);
+        EXPECT_TRUE(editor.Button_Client->isVisible());
+        EXPECT_EQ(editor.Button_Client->text(), "物业选择");
+        // A cancelled pick leaves the record without a room, and the save is refused.
+        pickNothing = true;
+        Click(editor, "Button_Client");
+        ASSERT_TRUE(asked.has_value());
+        EXPECT_EQ(asked->parent, &editor);
+        EXPECT_TRUE(editor.SourceQuery->fieldByName("ROOM_RECORD_ID").asString().isEmpty());
+        auto* edit = qobject_cast<QLineEdit*>(editor.FieldControl("KXDBEdit41"));
+        edit->setFocus();
+        TypeText(edit, "2024000011");
+        Click(editor, "button_save");
+        EXPECT_EQ(editor.SourceQuery->state(), DataSetState::Insert);
+        pickNothing = false;
+        Click(editor, "Button_Client");
+        EXPECT_TRUE(editor.Button_Client->isEnabled());
+        Click(editor, "button_save");
+        Click(editor, "button_close");
+    }));
+    QTest::mouseClick(window->button_add, Qt::LeftButton);
+    SetOwnerPicker(OwnerKind::Room, before);
+    EXPECT_EQ(boxes->texts().count("必须选择一个物业"), 1);
+    EXPECT_EQ(asked->allProjects, window->MaySeeAll());
+    EXPECT_EQ(stored("2024000011", "ROOM_RECORD_ID"), "E2");
+    // The picked room's columns show in the list's row.
+    current(*window->Query, "2024000011");
+    EXPECT_EQ(window->Query->fieldByName("CLIENT_NAME").asString(), "李四");
+}
+
 TEST_P(RepairListWindowsTest, ADesignChangeRebuildsTheListAndDropsTheLayouts)
 {
     auto window = openModule({FindAll(), Sort(2)});
@@ -278,7 +322,12 @@ TEST_P(RepairListWindowsTest, TheOwnerListStepsItsOwnerAndAddsForTheShownOne)
     Click(window, "button1_next");
     EXPECT_EQ(boxes->last().text, "已到最后一个纪录");
 
-    dialogs.then(AddInEditor("2024000010"));
+    dialogs.then(Acting<TRecordEditor>([](TRecordEditor& editor) {
+        // The owner is the shown room: no picker here.
+        ASSERT_NE(editor.Button_Client, nullptr);
+        EXPECT_FALSE(editor.Button_Client->isVisible());
+        AddInEditor("2024000010")(editor);
+    }));
     Click(window, "Button_add");
     EXPECT_EQ(stored("2024000010", "ROOM_RECORD_ID"), "E2");
     EXPECT_EQ(column(*window.Query, "DEMAND_ID"), (QStringList{"2024000003", "2024000010"}));
