@@ -102,6 +102,8 @@ ColumnPlan KindColumnPlan(const KindSpec& kind, ColumnVariant variant, const Roo
         plan.firstSortCaption = window.firstSortCaption;
         plan.firstSortOrder = window.firstSortOrder;
     }
+    if (kind.ownColumns)
+        kind.ownColumns(variant, plan);
     return plan;
 }
 

@@ -16,6 +16,9 @@
 #include <QStringList>
 #include <functional>
 
+struct ColumnPlan;
+enum class ColumnVariant;
+
 // What a pool column is to the layout, the slot dialog and the editor.
 enum class UserFieldRole {
     RecordNumber,    // the record's number, fixed in slot 1
@@ -197,6 +200,9 @@ struct KindSpec {
     QStringList designLayoutTables;
     KindMessages messages;
     QList<std::function<AttachmentSpec()>> attachments;
+    // The kind's own entries of a list variant, beyond the engine's (a kind without a status, whose
+    // lists have no audit entries, adds its own trailing ones here); none when empty.
+    std::function<void(ColumnVariant, ColumnPlan&)> ownColumns;
 
     int noteSlot() const { return slotCount; }
     // Rows of four slots above the note row.

@@ -2,6 +2,7 @@
 #include "RepairKindSpec.h"
 #include "component/kind/DesignChange.h"
 #include "component/kind/DesignSeeding.h"
+#include "component/kind/KindColumnVariants.h"
 #include "component/kind/KindColumns.h"
 #include "foundation/Errors.h"
 #include "support/SchemaDatabase.h"
@@ -147,6 +148,30 @@ TEST(KindColumnsTest, OwnerAndAuditEntriesStayWithoutTheNumberRowAndForAnEmptyDe
     const ColumnSet empty = BuildKindColumns(RepairKind(), {}, repairModulePlan());
     EXPECT_EQ(names(empty), (QStringList{"STATUS", "CLIENT_ROOM_ADD", "VERIFY_NAME", "VERIFY_DATE", "CREATE_NAME",
                                          "CREATE_DATE", "EDIT_NAME", "EDIT_DATE"}));
+}
+
+// A kind without a status lists no audit entries, only the trailing ones it gives itself.
+TEST(KindColumnsTest, AKindWithoutAStatusAddsItsOwnTrailingEntries)
+{
+    KindSpec kind = RepairKind();
+    kind.hasStatus = false;
+    const RoomCaptions captions;
+    const ColumnSet bare = BuildColumns(kind, kind.defaultDesign, ColumnVariant::Module, captions);
+    EXPECT_FALSE(names(bare).contains("STATUS"));
+    EXPECT_FALSE(names(bare).contains("EDIT_NAME"));
+
+    QList<ColumnVariant> asked;
+    kind.ownColumns = [&](ColumnVariant variant, ColumnPlan& plan) {
+        asked << variant;
+        if (variant == ColumnVariant::Module)
+            plan.trailing << ColumnEntry{KindColumn("EDIT_NAME", "修改人员", "C", "T")};
+    };
+    const ColumnSet module = BuildColumns(kind, kind.defaultDesign, ColumnVariant::Module, captions);
+    EXPECT_EQ(names(module).last(), "EDIT_NAME");
+    EXPECT_EQ(names(module).size(), names(bare).size() + 1);
+    const ColumnSet owner = BuildColumns(kind, kind.defaultDesign, ColumnVariant::OwnerList, captions);
+    EXPECT_FALSE(names(owner).contains("EDIT_NAME"));
+    EXPECT_EQ(asked, (QList<ColumnVariant>{ColumnVariant::Module, ColumnVariant::OwnerList}));
 }
 
 }  // namespace
