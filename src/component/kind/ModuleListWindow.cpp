@@ -142,7 +142,11 @@ void TModuleListWindow::FormShow()
 
 void TModuleListWindow::ShowList()
 {
-    Button_Other->setVisible(GIsSystemUser);
+    Button_Other->setVisible(GIsSystemUser && !Spec.readOnly);
+    if (Spec.readOnly) {
+        for (QToolButton* button : {button_add, button_edit, button_delete, button_check})
+            button->hide();
+    }
     RebuildColumns();
     KXTreeView->CreateRootNode();
     KXTreeView->setCurrentItem(KXTreeView->RootNode());
@@ -251,6 +255,8 @@ void TModuleListWindow::button_findClick()
 
 void TModuleListWindow::OpenEditor(bool add)
 {
+    if (Spec.readOnly)
+        return;
     if (Query->isEditing() || !Query->GetActive())
         return;
     if (!add && Query->isEmpty()) {
@@ -274,6 +280,8 @@ void TModuleListWindow::button_editClick()
 
 void TModuleListWindow::button_deleteClick()
 {
+    if (Spec.readOnly)
+        return;
     RequireAddRight();
     RequireEditQueryOpen();
     DeleteCurrentRecord(Kind, *Query);
@@ -283,6 +291,8 @@ void TModuleListWindow::AuditCurrent() { AuditCurrentRecord(Kind, *Query, {kUnch
 
 void TModuleListWindow::button_checkClick()
 {
+    if (Spec.readOnly)
+        return;
     if (!Rights.Verify)
         throw EAbort();
     TKXDForm::button_checkClick();
@@ -291,6 +301,8 @@ void TModuleListWindow::button_checkClick()
 
 void TModuleListWindow::Button_OtherClick()
 {
+    if (Spec.readOnly)
+        return;
     if (Query->isEditing())
         return;
     if (RunFieldDesigner(Kind, this))

@@ -37,6 +37,8 @@ struct ModuleListSpec {
     bool findAtFirstShow = true;
     // The label over the empty list of a cancelled first find.
     QString cancelledFindCaption = "查找条件：不显示资料";
+    // A query window: it finds, lists and prints, but adds, changes, audits, deletes and designs nothing.
+    bool readOnly = false;
 };
 
 // The colour of a record still to be audited.

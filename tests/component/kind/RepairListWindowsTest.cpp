@@ -107,11 +107,12 @@ protected:
              "DEMAND_TIME, STATUS) VALUES (?, ?, ?, ?, ?, '未审核')",
              {key, room, number, date, time});
     }
-    std::unique_ptr<TModuleListWindow> openModule(std::vector<ModalHandler> answers)
+    std::unique_ptr<TModuleListWindow> openModule(std::vector<ModalHandler> answers, bool readOnly = false)
     {
         for (ModalHandler& answer : answers)
             dialogs.then(std::move(answer));
         ModuleListSpec spec;
+        spec.readOnly = readOnly;
         spec.caption = RepairKind().title + "管理窗口";
         spec.findCaption = RepairKind().title;
         auto window = std::make_unique<TModuleListWindow>(RepairKind(), spec);
@@ -279,6 +280,34 @@ TEST_P(RepairListWindowsTest, AddingInTheModuleListPicksTheRoomThroughTheInstall
     // The picked room's columns show in the list's row.
     current(*window->Query, "2024000011");
     EXPECT_EQ(window->Query->fieldByName("CLIENT_NAME").asString(), "李四");
+}
+
+TEST_P(RepairListWindowsTest, AQueryWindowListsButChangesNothing)
+{
+    GIsSystemUser = true;
+    auto window = openModule({FindAll(), Sort(2)}, true);
+    const QStringList listed = column(*window->Query, "DEMAND_ID");
+    EXPECT_TRUE(listed.contains("2024000001"));
+    for (QToolButton* button : {window->button_add, window->button_edit, window->button_delete, window->button_check,
+                                window->Button_Other})
+        EXPECT_FALSE(button->isVisible()) << button->objectName().toStdString();
+    EXPECT_TRUE(window->button_find->isVisible());
+    const int opened = dialogs.opened();
+    // Neither the handlers nor their keys open an editor, the audit, the designer or the delete question.
+    current(*window->Query, "2024000001");
+    window->button_addClick();
+    window->button_editClick();
+    window->button_checkClick();
+    window->Button_OtherClick();
+    window->button_deleteClick();
+    for (Qt::Key key : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7})
+        QTest::keyClick(window.get(), key);
+    GIsSystemUser = false;
+    EXPECT_EQ(dialogs.opened(), opened);
+    EXPECT_TRUE(boxes->boxes.empty());
+    EXPECT_EQ(stored("2024000001", "STATUS"), "未审核");
+    EXPECT_EQ(window->Query->state(), DataSetState::Browse);
+    EXPECT_EQ(column(*window->Query, "DEMAND_ID"), listed);
 }
 
 TEST_P(RepairListWindowsTest, ADesignChangeRebuildsTheListAndDropsTheLayouts)
