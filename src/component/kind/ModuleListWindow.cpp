@@ -6,6 +6,7 @@
 #include "component/grid/KXNDBGrid.h"
 #include "component/tree/KXTreeView.h"
 #include "component/kind/DesignChange.h"
+#include "component/kind/DesignFollow.h"
 #include "component/kind/DesignSeeding.h"
 #include "component/kind/FieldDesigner.h"
 #include "component/kind/KindAudit.h"
@@ -311,20 +312,11 @@ void TModuleListWindow::Button_OtherClick()
 
 void TModuleListWindow::FollowDesignChange()
 {
-    PanelShow->show();
-    PanelShow->raise();
-    // The stored layouts are gone; the grid neither applies nor saves the one it holds.
-    DBGrid1->markLayoutNotLoaded();
-    DBGrid1->NoSaveLayout = true;
-    try {
+    RebuildUnderBusyPanel(*PanelShow, *DBGrid1, [this] {
         RebuildColumns();
         LastProjectId.clear();
         RefreshList();
-    } catch (...) {
-        PanelShow->hide();
-        throw;
-    }
-    PanelShow->hide();
+    });
 }
 
 std::optional<QColor> TModuleListWindow::RowColour(const QString& status) const

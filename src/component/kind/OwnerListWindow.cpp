@@ -3,6 +3,7 @@
 #include "component/edit/KX3DLabel.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/kind/DesignChange.h"
+#include "component/kind/DesignFollow.h"
 #include "component/kind/DesignSeeding.h"
 #include "component/kind/FieldDesigner.h"
 #include "component/kind/Guarded.h"
@@ -132,20 +133,11 @@ void TOwnerListWindow::button_OkClick()
 
 void TOwnerListWindow::FollowDesignChange()
 {
-    PanelShow->show();
-    PanelShow->raise();
-    // The stored layouts are gone; the grid neither applies nor saves the one it holds.
-    DBGrid->markLayoutNotLoaded();
-    DBGrid->NoSaveLayout = true;
-    try {
+    RebuildUnderBusyPanel(*PanelShow, *DBGrid, [this] {
         Query->CloseData();
         RebuildColumns();
         OpenOwnerRecords();
-    } catch (...) {
-        PanelShow->hide();
-        throw;
-    }
-    PanelShow->hide();
+    });
 }
 
 void TOwnerListWindow::ShowOwner()

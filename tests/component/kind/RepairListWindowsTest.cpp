@@ -98,6 +98,7 @@ protected:
     void TearDown() override
     {
         EXPECT_EQ(dialogs.unexpected(), 0);
+        ownerRooms.reset();
         ProjectTreeTest::TearDown();
     }
     void insertRepair(const QString& key, const QString& room, const QString& number, const QString& date,
@@ -121,6 +122,21 @@ protected:
         QApplication::processEvents();
         return window;
     }
+    // The owner list over the rooms the statement reads, standing on the first; the order asked is the first.
+    std::unique_ptr<TOwnerListWindow> openOwnerList(const QString& roomsSql)
+    {
+        ownerRooms = std::make_unique<TKXQuery>(nullptr);
+        ownerRooms->setSql(roomsSql);
+        ownerRooms->OpenData();
+        dialogs.then(Sort(1));
+        auto window = std::make_unique<TOwnerListWindow>(RepairKind(), 1);
+        window->OwnerDataSet = ownerRooms.get();
+        window->Rights.Browse = window->Rights.Add = window->Rights.Verify = true;
+        window->show();
+        QApplication::processEvents();
+        return window;
+    }
+    std::unique_ptr<TKXQuery> ownerRooms;
     static QStringList column(TKXQuery& query, const QString& field)
     {
         QStringList values;
@@ -329,15 +345,8 @@ TEST_P(RepairListWindowsTest, ADesignChangeRebuildsTheListAndDropsTheLayouts)
 
 TEST_P(RepairListWindowsTest, TheOwnerListStepsItsOwnerAndAddsForTheShownOne)
 {
-    TKXQuery rooms(nullptr);
-    rooms.setSql("SELECT * FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID IN ('E1', 'E2') ORDER BY ROOM_RECORD_ID");
-    rooms.OpenData();
-    dialogs.then(Sort(1));
-    TOwnerListWindow window(RepairKind(), 1);
-    window.OwnerDataSet = &rooms;
-    window.Rights.Browse = window.Rights.Add = window.Rights.Verify = true;
-    window.show();
-    QApplication::processEvents();
+    auto owned = openOwnerList("SELECT * FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID IN ('E1', 'E2') ORDER BY ROOM_RECORD_ID");
+    TOwnerListWindow& window = *owned;
     EXPECT_EQ(window.objectName(), "SelectClientDemandForm");
     EXPECT_EQ(window.Label24->Caption(), "甲苑一栋101");
     EXPECT_EQ(column(*window.Query, "DEMAND_ID"), (QStringList{"2024000001", "2024000002"}));
@@ -368,15 +377,8 @@ TEST_P(RepairListWindowsTest, TheOwnerListStepsItsOwnerAndAddsForTheShownOne)
 
 TEST_P(RepairListWindowsTest, TheOwnerListsSettingsRedesignsAndRebuildsItsColumns)
 {
-    TKXQuery rooms(nullptr);
-    rooms.setSql("SELECT * FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = 'E1'");
-    rooms.OpenData();
-    dialogs.then(Sort(1));
-    TOwnerListWindow window(RepairKind(), 1);
-    window.OwnerDataSet = &rooms;
-    window.Rights.Browse = window.Rights.Add = true;
-    window.show();
-    QApplication::processEvents();
+    auto owned = openOwnerList("SELECT * FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = 'E1'");
+    TOwnerListWindow& window = *owned;
     exec("INSERT INTO SYS_SELECT_CLIENT_DEMAND_TABLE (USE_ID, FORM_NAME, DBGRID_NAME, FIELD_NAME) "
          "VALUES ('U2', 'SelectClientDemandForm', 'DBGrid', 'DEMAND_ID')");
     ASSERT_EQ(window.button_Ok->text(), "设置");
