@@ -41,6 +41,31 @@ QStringList forcedVisible(const KindSpec& kind)
     return names;
 }
 
+// The query of every owner's records: the room's status and place to find by, the address shown,
+// and the creation and change stamps after the design. Only the designed and owner entries print.
+ColumnPlan queryPlan(const KindSpec& kind, const RoomCaptions& captions)
+{
+    ColumnPlan plan;
+    const auto unprinted = [](TFieldsData field) { return ColumnEntry{std::move(field), false}; };
+    if (roomOwned(kind)) {
+        TFieldsData status = StatusColumn(captions.roomStatuses).field;
+        status.Alias = "B";
+        plan.leading << unprinted(status) << unprinted(ownerColumn("ROOM_ADD", "物业位置", 0, false, "T"))
+                     << unprinted(ownerColumn("CLIENT_ROOM_ADD", "物业地址", 8, true));
+    }
+    plan.owner = OwnerColumns(kind, captions);
+    for (ColumnEntry& e : plan.owner) {
+        if (e.field.FieldName == "CLIENT_ROOM_ADD")
+            e.field.Visible = false;
+    }
+    for (const ColumnEntry& e : AuditColumns()) {
+        if (!e.field.FieldName.startsWith("VERIFY_"))
+            plan.trailing << unprinted(e.field);
+    }
+    plan.countOnNumber = false;
+    return plan;
+}
+
 }  // namespace
 
 RoomCaptions ReadRoomCaptions(const QString& databaseName)
@@ -83,6 +108,12 @@ QList<ColumnEntry> OwnerColumns(const KindSpec& kind, const RoomCaptions& captio
 ColumnPlan KindColumnPlan(const KindSpec& kind, ColumnVariant variant, const RoomCaptions& captions,
                           const KindWindow& window)
 {
+    if (variant == ColumnVariant::Query) {
+        ColumnPlan plan = queryPlan(kind, captions);
+        if (kind.ownColumns)
+            kind.ownColumns(variant, plan);
+        return plan;
+    }
     ColumnPlan plan;
     const bool statistics = variant == ColumnVariant::Statistics;
     if (kind.hasStatus && !statistics)

@@ -1,17 +1,20 @@
 #pragma once
 // The columns of each list a kind has, built over BuildKindColumns: the module list with its find
 // dialog, the list of one owner's records, the rows behind a statistics line, and the statistics
-// themselves. Each variant adds the leading, owner and trailing entries its list shows.
+// themselves, and the read-only query of every owner's records. Each variant adds the leading,
+// owner and trailing entries its list shows.
 
 #include "component/kind/KindColumns.h"
 #include "foundation/SqlHelpers.h"
 
-enum class ColumnVariant { Module, OwnerList, StatisticsRowList, Statistics };
+enum class ColumnVariant { Module, OwnerList, StatisticsRowList, Statistics, Query };
 
 // The captions of the room's number and occupant, as the room design names them.
 struct RoomCaptions {
     QString roomId = "房号";
     QString clientName = "住户名称";
+    // The room statuses the query variant's find dialog offers, in their order; read by its window.
+    QStringList roomStatuses;
 };
 
 // From SYS_ROOM_FIELD_TABLE; a missing or empty row keeps the default caption.

@@ -26,6 +26,13 @@ QString recordNumberColumn(const KindSpec& kind)
     return {};
 }
 
+// The owner's entries follow the row of the column fixed in slot 1: the number, or a name.
+QString leaderColumn(const KindSpec& kind)
+{
+    const FixedSlot* f = kind.fixedSlot(1);
+    return f ? f->column : QString();
+}
+
 }  // namespace
 
 TFieldsData KindColumn(const QString& name, const QString& caption, const QString& type, const QString& findKind)
@@ -67,10 +74,11 @@ ColumnSet BuildKindColumns(const KindSpec& kind, const QList<UserFieldDefinition
     }
     appendAll(set, plan.leading);
     const QString number = recordNumberColumn(kind);
+    const QString leader = leaderColumn(kind);
     bool ownerPlaced = plan.owner.isEmpty();
-    const bool numberDesigned =
-        std::any_of(rows.begin(), rows.end(), [&](const UserFieldDefinition& r) { return r.fieldName == number; });
-    if (!numberDesigned) {
+    const bool leaderDesigned =
+        std::any_of(rows.begin(), rows.end(), [&](const UserFieldDefinition& r) { return r.fieldName == leader; });
+    if (!leaderDesigned) {
         appendAll(set, plan.owner);
         ownerPlaced = true;
     }
@@ -99,7 +107,7 @@ ColumnSet BuildKindColumns(const KindSpec& kind, const QList<UserFieldDefinition
         }
         if (plan.afterRow)
             plan.afterRow(set, row);
-        if (!ownerPlaced && row.fieldName == number) {
+        if (!ownerPlaced && row.fieldName == leader) {
             appendAll(set, plan.owner);
             ownerPlaced = true;
         }

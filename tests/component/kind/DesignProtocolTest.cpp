@@ -1,4 +1,5 @@
 // Seeding and the design-change protocol of a kind, and its list columns, on every engine.
+#include "HouseholdKindSpec.h"
 #include "RepairKindSpec.h"
 #include "component/kind/DesignChange.h"
 #include "component/kind/DesignSeeding.h"
@@ -172,6 +173,44 @@ TEST(KindColumnsTest, AKindWithoutAStatusAddsItsOwnTrailingEntries)
     const ColumnSet owner = BuildColumns(kind, kind.defaultDesign, ColumnVariant::OwnerList, captions);
     EXPECT_FALSE(names(owner).contains("EDIT_NAME"));
     EXPECT_EQ(asked, (QList<ColumnVariant>{ColumnVariant::Module, ColumnVariant::OwnerList}));
+}
+
+// The query of every room's members: the room's status and place to find by, the address shown,
+// the room entries after the name row, the stamps without the audit; only design and room entries print.
+TEST(KindColumnsTest, TheQueryVariantFindsByTheRoomAndPrintsTheDesignAndTheRoom)
+{
+    RoomCaptions captions;
+    captions.roomId = "房间号";
+    captions.roomStatuses = {"空置", "已入住"};
+    const KindSpec& kind = HouseholdKind();
+    const ColumnSet set = BuildColumns(kind, kind.defaultDesign, ColumnVariant::Query, captions);
+    EXPECT_EQ(names(set), (QStringList{"STATUS", "ROOM_ADD(hidden)", "CLIENT_ROOM_ADD", "FAMILY_NAME",
+                                       "CLIENT_ROOM_ADD(hidden)", "ROOM_ADD(hidden)", "ROOM_ID(hidden)",
+                                       "CLIENT_NAME(hidden)", "FAMILY_TEXT_FIELD1", "FAMILY_DATE_FIELD1",
+                                       "FAMILY_NUMBER_FIELD1", "FAMILY_TEXT_FIELD13", "CREATE_NAME", "CREATE_DATE",
+                                       "EDIT_NAME", "EDIT_DATE"}));
+    const TFieldsData& status = set.fields->front();
+    EXPECT_EQ(status.Alias, "B");
+    EXPECT_EQ(status.FindKind, "B");
+    EXPECT_EQ(status.SecondName, "空置;已入住");
+    EXPECT_EQ(status.Footer, "合计");
+    const auto field = [&](const QString& name, int from = 0) {
+        for (int i = from; i < int(set.fields->size()); ++i)
+            if (set.fields->at(i).FieldName == name)
+                return set.fields->at(i);
+        throw std::runtime_error(name.toStdString());
+    };
+    EXPECT_EQ(field("ROOM_ADD").FindKind, "T");
+    EXPECT_EQ(field("CLIENT_ROOM_ADD").DisplayWidth, 8);
+    EXPECT_EQ(field("ROOM_ID").Caption, "房间号");
+    EXPECT_EQ(field("FAMILY_NUMBER_FIELD1").Footer, "@Sum");
+    EXPECT_TRUE(field("FAMILY_NAME").Footer.isEmpty());
+    QStringList printed;
+    for (const TPrintFields& p : set.printFields)
+        printed << p.FieldName;
+    EXPECT_EQ(printed, (QStringList{"FAMILY_NAME", "CLIENT_ROOM_ADD", "ROOM_ADD", "ROOM_ID", "CLIENT_NAME",
+                                    "FAMILY_TEXT_FIELD1", "FAMILY_DATE_FIELD1", "FAMILY_NUMBER_FIELD1",
+                                    "FAMILY_TEXT_FIELD13"}));
 }
 
 }  // namespace
