@@ -1,6 +1,6 @@
 // Seeding and the design-change protocol of a kind, and its list columns, on every engine.
-#include "HouseholdKindSpec.h"
-#include "RepairKindSpec.h"
+#include "HouseholdKindDescription.h"
+#include "RepairKindDescription.h"
 #include "component/kind/DesignChange.h"
 #include "component/kind/DesignSeeding.h"
 #include "component/kind/KindColumnVariants.h"

@@ -1,5 +1,5 @@
 // Both kinds' descriptions hold together against the schema catalogue.
-#include "RepairKindSpec.h"
+#include "RepairKindDescription.h"
 #include "rooms/RoomKind.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The repairs listed through the engine's module list and owner list, with no window code of their
 // own: find, sort, columns, adding through the editor, audit, delete and the design change.
-#include "RepairKindSpec.h"
+#include "RepairKindDescription.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/find/KXFindForm.h"
 #include "component/grid/KXNDBGrid.h"

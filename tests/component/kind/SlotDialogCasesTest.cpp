@@ -1,6 +1,6 @@
 // The slot dialog's decisions and writes, kind by kind, on every engine: each refusal with its
 // message and the table unchanged, exchanges, take-overs and clearing.
-#include "RepairKindSpec.h"
+#include "RepairKindDescription.h"
 #include "component/kind/SlotDialogModel.h"
 #include "foundation/Errors.h"
 #include "rooms/RoomKind.h"

@@ -1,4 +1,4 @@
-#include "HouseholdKindSpec.h"
+#include "HouseholdKindDescription.h"
 
 namespace {
 

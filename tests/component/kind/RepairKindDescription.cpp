@@ -1,4 +1,4 @@
-#include "RepairKindSpec.h"
+#include "RepairKindDescription.h"
 
 namespace {
 
