@@ -16,14 +16,19 @@ namespace {
 
 const QString kCatalogue = QStringLiteral("SYS_PRINT_NAME_TABLE");
 
-bool exec(const QString& sql, const SqlParams& params)
+// Runs the statement; `affected`, when given, receives the number of rows it changed.
+bool exec(const QString& sql, const SqlParams& params, int* affected = nullptr)
 {
     QSqlQuery query(QSqlDatabase::database(kMainDatabaseName, false));
     if (!query.prepare(sql))
         return false;
     for (const QVariant& value : params)
         query.addBindValue(value);
-    return query.exec();
+    if (!query.exec())
+        return false;
+    if (affected)
+        *affected = query.numRowsAffected();
+    return true;
 }
 
 }  // namespace
@@ -134,8 +139,20 @@ bool DeletePrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateE
     }
     try {
         SqlTransaction transaction(kMainDatabaseName);
-        if (!exec("DELETE FROM SYS_PRINT_NAME_TABLE WHERE PRINT_INDEX = ? AND PRINT_NAME = ?", {entry.Index, entry.Name}) ||
-            (!toFile && !exec("DELETE FROM " + store.Table + " WHERE PRINT_ID = ?", {entry.Id}))) {
+        int removed = 0;
+        if (!exec("DELETE FROM SYS_PRINT_NAME_TABLE WHERE PRINT_INDEX = ? AND PRINT_NAME = ?", {entry.Index, entry.Name},
+                  &removed)) {
+            transaction.rollback();
+            ShowInfoBox(kTemplateDeleteError);
+            return false;
+        }
+        // Another workstation removed it meanwhile: nothing of it is left to delete here.
+        if (removed == 0) {
+            transaction.rollback();
+            ShowInfoBox(QStringLiteral("该记录已被其它用户删除或在其它窗口被删除"));
+            return false;
+        }
+        if (!toFile && !exec("DELETE FROM " + store.Table + " WHERE PRINT_ID = ?", {entry.Id})) {
             transaction.rollback();
             ShowInfoBox(kTemplateDeleteError);
             return false;

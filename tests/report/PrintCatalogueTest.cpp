@@ -105,6 +105,11 @@ TEST_P(PrintCatalogue, MissingBodiesAreReported)
     EXPECT_EQ(ReadTemplateBody({{}, folder.path()}, "BX2"), QByteArray("body"));
     ASSERT_TRUE(DeletePrintTemplate({{}, folder.path()}, {"RoomForm", "乙", "M", "BX2"}));
     EXPECT_FALSE(QFile::exists(folder.filePath("BX2")));
+    // Deleted meanwhile by another workstation: refused with the message, never taken as deleted here.
+    ASSERT_TRUE(AddPrintTemplate({"SYS_PRINT_ROOM_TABLE", {}}, {"RoomForm", "丁", "M", "BX4"}, "y"));
+    exec("DELETE FROM SYS_PRINT_NAME_TABLE WHERE PRINT_NAME = ?", {"丁"});
+    EXPECT_FALSE(DeletePrintTemplate({"SYS_PRINT_ROOM_TABLE", {}}, {"RoomForm", "丁", "M", "BX4"}));
+    EXPECT_EQ(boxes->last().text, "该记录已被其它用户删除或在其它窗口被删除");
     EXPECT_FALSE(AddPrintTemplate({{}, folder.path()}, {"RoomForm", "丙", "M", "../BX3"}, "body"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM SYS_PRINT_NAME_TABLE WHERE PRINT_NAME = ?", {"丙"}), 0);
 }
