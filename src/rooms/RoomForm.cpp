@@ -20,6 +20,7 @@
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
 #include "report/SelectPrintTableForm.h"
+#include "shell/ModuleTable.h"
 #include "rooms/EditRoomForm.h"
 #include "rooms/ProjectTreeEditor.h"
 #include "rooms/RoomAudit.h"
@@ -73,6 +74,7 @@ TRoomForm::TRoomForm(QWidget* owner) : TModuleListWindow(RoomKind(), roomListSpe
     connect(KXTreeView, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu->popup(KXTreeView->viewport()->mapToGlobal(at)); });
     buildRoomPanels();
+    connectSubWindows();
     ProjectTree = new TProjectTreeEditor(this, KXTreeView, PopupMenu, SpeedButtons[7], [this] { return Rights.Add; });
     // The kept move picker would list the projects as they were.
     ProjectTree->OnProjectsChanged = [this] { RoomMove.ProjectPicker.reset(); };
@@ -209,6 +211,56 @@ QToolButton* TRoomForm::addSpeedButton(QWidget* panel, int number, const QString
     button->setEnabled(false);
     panel->layout()->addWidget(button);
     return button;
+}
+
+void TRoomForm::connectSubWindows()
+{
+    for (int number = 1; number <= SpeedButtons.size(); ++number) {
+        const RoomSubWindow* entry = FindRoomSubWindow(number);
+        QToolButton* button = SpeedButtons[number - 1];
+        if (number == 8 || !entry || !entry->Open)
+            continue;
+        if (entry->Caption)
+            button->setText(entry->Caption());
+        button->setToolTip(entry->Hint);
+        button->setEnabled(true);
+        connect(button, &QToolButton::clicked, this, [this, number] { RunSubWindow(number); });
+    }
+}
+
+void TRoomForm::RunSubWindow(int number)
+{
+    const RoomSubWindow* registered = FindRoomSubWindow(number);
+    if (number < 1 || number > SpeedButtons.size() || number == 8 || !registered || !registered->Open)
+        return;
+    const RoomSubWindow entry = *registered;  // the sub-window may register again while open
+    QToolButton* button = SpeedButtons[number - 1];
+    if (!button->isEnabled())
+        return;
+    if (!Query->GetActive() || Query->isEmpty()) {
+        if (entry.EmptyListMessage)
+            ShowInfoBox(entry.EmptyListMessage());
+        return;
+    }
+    TRightsRecord rights = Rights;
+    if (entry.Program) {
+        const QString program = entry.Program();
+        rights = {};
+        KXChild->GetRights(entry.Group, program, rights, GCurrentUserId);
+        if (!rights.Browse) {
+            ShowInfoBoxOwned(nullptr, NoProgramRightText(program));
+            return;
+        }
+    }
+    button->setEnabled(false);
+    struct Reenable {
+        QToolButton* button;
+        ~Reenable() { button->setEnabled(true); }
+    } reenable{button};
+    RoomSubWindowContext context{*this, *Query, rights, button, Kept};
+    entry.Open(context);
+    if (entry.Caption)
+        button->setText(entry.Caption());
 }
 
 void TRoomForm::FormCreate()

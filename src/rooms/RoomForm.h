@@ -3,12 +3,13 @@
 // rooms of the chosen project and of every project below it that match the find condition, with
 // columns from the room field definitions), with rows in their status colours. The project tree is
 // edited through its pop-up menu; rooms are added and changed in the room editor. Deleting, the
-// batch commands, the room sub-windows and the print stay disabled until the windows they open
-// exist.
+// batch commands stay disabled until the windows they open exist; the buttons below the grid open
+// the sub-windows other subsystems registered (RoomSubWindows.h).
 
 #include "component/kind/ModuleListWindow.h"
 #include "rooms/RoomListStatuses.h"
 #include "rooms/RoomMove.h"
+#include "rooms/RoomSubWindows.h"
 
 #include <QList>
 #include <QString>
@@ -45,6 +46,12 @@ public:
     // The list through the print dialog, under the print index "RoomForm".
     void button_printClick() override;
     TRoomMove RoomMove;  // keeps ProjectPicker
+    // Pickers the sub-windows share, made on first use (without a parent) and kept until the window
+    // closes.
+    RoomKeptObjects Kept;
+
+    // A button below the grid: the sub-window registered for it, on the current room.
+    void RunSubWindow(int number);
 
 protected:
     ColumnSet BuildListColumns(const QList<UserFieldDefinition>& rows) override;
@@ -58,6 +65,7 @@ protected:
 private:
     void buildRoomPanels();
     void DisableMissingCommands();
+    void connectSubWindows();
     QToolButton* addSpeedButton(QWidget* panel, int number, const QString& caption);
     void LoadRoomStatuses();
 };
