@@ -70,6 +70,9 @@ public:
     virtual bool FormCloseQuery() { return true; }
     // Presses the button bound to the key when it is enabled and visible; the key is then consumed.
     virtual void FormKeyDown(int& key, Qt::KeyboardModifiers modifiers);
+    // Runs an action of this window so that a refusal (the silent abort) or an error ends in the
+    // program's one error report; controls that act for the window outside its buttons use it.
+    void RunGuarded(const std::function<void()>& action) const;
 
 protected:
     // Looks up Rights when both names are set; false when they are not (Rights then stay as they are).
@@ -78,7 +81,6 @@ protected:
     // A button runs its handler through this, so that a refusal (the silent abort) or an error ends
     // in the program's one error report instead of leaving the event handler.
     void ConnectButton(QAbstractButton* button, std::function<void()> handler);
-    void RunGuarded(const std::function<void()>& action) const;
     // The event hook of the window class: first polish runs FormCreate.
     void HandleFormEvent(QEvent* event);
 

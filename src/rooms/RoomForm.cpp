@@ -20,7 +20,6 @@
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
 #include "report/SelectPrintTableForm.h"
-#include "shell/ModuleTable.h"
 #include "rooms/EditRoomForm.h"
 #include "rooms/ProjectTreeEditor.h"
 #include "rooms/RoomAudit.h"
@@ -215,52 +214,17 @@ QToolButton* TRoomForm::addSpeedButton(QWidget* panel, int number, const QString
 
 void TRoomForm::connectSubWindows()
 {
+    const RoomSubWindowHost host{*this, *this, *Query, Kept};
     for (int number = 1; number <= SpeedButtons.size(); ++number) {
-        const RoomSubWindow* entry = FindRoomSubWindow(number);
-        QToolButton* button = SpeedButtons[number - 1];
-        if (number == 8 || !entry || !entry->Open)
-            continue;
-        if (entry->Caption)
-            button->setText(entry->Caption());
-        button->setToolTip(entry->Hint);
-        button->setEnabled(true);
-        connect(button, &QToolButton::clicked, this, [this, number] { RunSubWindow(number); });
+        if (number != 8)
+            ConnectRoomSubWindow(number, *SpeedButtons[number - 1], host);
     }
 }
 
 void TRoomForm::RunSubWindow(int number)
 {
-    const RoomSubWindow* registered = FindRoomSubWindow(number);
-    if (number < 1 || number > SpeedButtons.size() || number == 8 || !registered || !registered->Open)
-        return;
-    const RoomSubWindow entry = *registered;  // the sub-window may register again while open
-    QToolButton* button = SpeedButtons[number - 1];
-    if (!button->isEnabled())
-        return;
-    if (!Query->GetActive() || Query->isEmpty()) {
-        if (entry.EmptyListMessage)
-            ShowInfoBox(entry.EmptyListMessage());
-        return;
-    }
-    TRightsRecord rights = Rights;
-    if (entry.Program) {
-        const QString program = entry.Program();
-        rights = {};
-        KXChild->GetRights(entry.Group, program, rights, GCurrentUserId);
-        if (!rights.Browse) {
-            ShowInfoBoxOwned(nullptr, NoProgramRightText(program));
-            return;
-        }
-    }
-    button->setEnabled(false);
-    struct Reenable {
-        QToolButton* button;
-        ~Reenable() { button->setEnabled(true); }
-    } reenable{button};
-    RoomSubWindowContext context{*this, *Query, rights, button, Kept};
-    entry.Open(context);
-    if (entry.Caption)
-        button->setText(entry.Caption());
+    if (number >= 1 && number <= SpeedButtons.size() && number != 8)
+        RunRoomSubWindow(number, *SpeedButtons[number - 1], {*this, *this, *Query, Kept});
 }
 
 void TRoomForm::FormCreate()

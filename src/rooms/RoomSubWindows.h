@@ -1,7 +1,8 @@
 #pragma once
-// The buttons below the rooms window's grid open, for the current room, the windows that hold what
-// belongs to a room. The subsystems that own those windows build after the rooms, so each registers
-// its button here when it is installed; a button nobody registered stays disabled.
+// The buttons of the windows of rooms (below the rooms window's grid, beside the status map's room
+// editor) open, for the current room, the windows that hold what belongs to a room. The subsystems
+// that own those windows build after the rooms, so each registers its button here when it is
+// installed; a button nobody registered stays disabled.
 
 #include "framework/RightsRecord.h"
 
@@ -13,8 +14,9 @@
 #include <memory>
 
 class QToolButton;
+class QWidget;
+class TKXBaseForm;
 class TKXQuery;
-class TRoomForm;
 
 // Objects the rooms window keeps until it closes (pickers made on first use), shared by every
 // sub-window that needs the same one.
@@ -33,13 +35,14 @@ private:
     std::map<QString, std::shared_ptr<void>> objects_;
 };
 
-// What the rooms window hands to a sub-window when its button is pressed.
+// What a window of rooms (the rooms window, the status map's room editor) hands to a sub-window
+// when its button is pressed.
 struct RoomSubWindowContext {
-    TRoomForm& Rooms;
+    QWidget& Owner;                // the window whose button was pressed
     TKXQuery& RoomQuery;           // on the current room
     TRightsRecord Rights;          // the rooms window's, or those of the entry's own program
     QToolButton* Button = nullptr;
-    RoomKeptObjects& Kept;         // pickers kept by the rooms window
+    RoomKeptObjects& Kept;         // pickers kept by that window
 };
 
 struct RoomSubWindow {
@@ -58,3 +61,17 @@ struct RoomSubWindow {
 void RegisterRoomSubWindow(RoomSubWindow entry);
 void UnregisterRoomSubWindow(int button);
 const RoomSubWindow* FindRoomSubWindow(int button);
+
+// The button of a window of rooms: its caption, hint and enabled state from the registered entry,
+// and its click running the entry. False when no entry is registered (the button stays off).
+struct RoomSubWindowHost {
+    QWidget& Owner;
+    const TKXBaseForm& Form;  // the same window: its rights, and its rights lookup for a program
+    TKXQuery& RoomQuery;
+    RoomKeptObjects& Kept;
+};
+bool ConnectRoomSubWindow(int number, QToolButton& button, const RoomSubWindowHost& host);
+
+// One press of the button: the empty-list message, the rights of the entry's own program, the
+// button off while the sub-window is open and its caption read again afterwards.
+void RunRoomSubWindow(int number, QToolButton& button, const RoomSubWindowHost& host);
