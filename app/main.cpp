@@ -11,6 +11,7 @@
 #include "framework/ErrorReport.h"
 #include "report/DefaultTemplates.h"
 #include "rooms/RoomWindows.h"
+#include "roommap/RoomMapWindows.h"
 #include "shell/EnrolForm.h"
 #include "shell/MainForm.h"
 #include "shell/ProgramEntry.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv)
     InstallShellWindows();
     InstallRoomWindows();
     InstallChargeWindows();
+    InstallRoomMapWindows();
     InstallEmployeeWindows();
     // The first run loads the default print templates after the room field set.
     TEnrolForm::ExtraSetupSteps().push_back([] { LoadDefaultTemplates(); });

@@ -9,6 +9,7 @@
 #include <QSqlDriver>
 #include <memory>
 #include <sqlite3.h>
+#include <vector>
 
 namespace {
 struct StatementCloser {
@@ -61,13 +62,9 @@ void bindValue(sqlite3_stmt* statement, int index, const QVariant& value)
     }
 }
 
-// Expressions have no declared type; their first value's storage class stands in for it.
-FieldDef defOfColumn(sqlite3_stmt* statement, int column)
+FieldDef defOfClass(const QString& name, int storageClass)
 {
-    const QString name = QString::fromUtf8(sqlite3_column_name(statement, column));
-    if (const char* declared = sqlite3_column_decltype(statement, column))
-        return FieldDefFromDeclaredType(name, QString::fromUtf8(declared));
-    switch (sqlite3_column_type(statement, column)) {
+    switch (storageClass) {
     case SQLITE_INTEGER:
         return FieldDefFromDeclaredType(name, "INTEGER");
     case SQLITE_FLOAT:
@@ -76,6 +73,29 @@ FieldDef defOfColumn(sqlite3_stmt* statement, int column)
         return FieldDefFromDeclaredType(name, "BLOB");
     default:
         return FieldDefFromDeclaredType(name, "TEXT");
+    }
+}
+
+// Expressions have no declared type; the storage class of their values stands in for it.
+FieldDef defOfColumn(sqlite3_stmt* statement, int column)
+{
+    const QString name = QString::fromUtf8(sqlite3_column_name(statement, column));
+    if (const char* declared = sqlite3_column_decltype(statement, column))
+        return FieldDefFromDeclaredType(name, QString::fromUtf8(declared));
+    return defOfClass(name, sqlite3_column_type(statement, column));
+}
+
+// An expression's class as far as read: an integer column that later gives a fraction is a float
+// column (a sum whose first row happened to be whole), and one that began with nulls takes the
+// class of its first value.
+void widenExpressionClass(sqlite3_stmt* statement, int column, int& seenClass, FieldDef& def)
+{
+    const int type = sqlite3_column_type(statement, column);
+    if (type == SQLITE_NULL || type == seenClass)
+        return;
+    if (seenClass == SQLITE_NULL || (seenClass == SQLITE_INTEGER && type == SQLITE_FLOAT)) {
+        seenClass = type;
+        def = defOfClass(def.name, type);
     }
 }
 }  // namespace
@@ -104,13 +124,20 @@ void FetchWithSqlite(sqlite3* handle, const QString& sql, const QVariantList& va
     const int columns = sqlite3_column_count(raw);
     target.fields.clear();
     RowWriter row;
+    // The storage class an expression column was typed by; 0 for a declared column.
+    std::vector<int> expressionClass;
     int rc;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-        if (target.fields.empty())
-            for (int i = 0; i < columns; ++i)
+        if (target.fields.empty()) {
+            for (int i = 0; i < columns; ++i) {
                 target.fields.push_back(defOfColumn(raw, i));
+                expressionClass.push_back(sqlite3_column_decltype(raw, i) ? 0 : sqlite3_column_type(raw, i));
+            }
+        }
         row.clear();
         for (int i = 0; i < columns; ++i) {
+            if (expressionClass[static_cast<size_t>(i)] != 0)
+                widenExpressionClass(raw, i, expressionClass[static_cast<size_t>(i)], target.fields[static_cast<size_t>(i)]);
             const int type = sqlite3_column_type(raw, i);
             if (type == SQLITE_NULL) {
                 row.addNull();

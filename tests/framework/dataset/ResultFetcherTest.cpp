@@ -196,6 +196,22 @@ TEST_P(ResultFetcherTest, ZonedTimesLoseTheirOffset)
     EXPECT_EQ(set.fieldByName("Z").asDateTime(), QDateTime(QDate(2007, 5, 4), QTime(10, 20, 30, 500)));
 }
 
+TEST_P(ResultFetcherTest, ExpressionsKeepTheFractionsOfLaterRows)
+{
+    // Sums per group: the first group's sum is whole, a later one's not; a group of nulls first.
+    exec("CREATE TABLE PARTS (G VARCHAR(2), V NUMERIC(24,4))");
+    exec("INSERT INTO PARTS VALUES ('a', NULL), ('b', 2), ('c', 30.5), ('c', 1)");
+    TDataSet set;
+    set.setSql("SELECT G, SUM(COALESCE(V, 0)) AS S, SUM(V) AS N FROM PARTS GROUP BY G ORDER BY G");
+    set.open();
+    ASSERT_EQ(set.recordCount(), 3);
+    set.last();
+    EXPECT_DOUBLE_EQ(set.fieldByName("S").asFloat(), 31.5);
+    EXPECT_DOUBLE_EQ(set.fieldByName("N").asFloat(), 31.5);
+    set.moveTo(1);
+    EXPECT_DOUBLE_EQ(set.fieldByName("N").asFloat(), 2);
+}
+
 TENEMO_ON_EVERY_ENGINE(ResultFetcherTest);
 
 TEST(NumberedPlaceholders, QuotedMarksStay)
