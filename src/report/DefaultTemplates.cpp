@@ -37,6 +37,7 @@ const std::vector<TDefaultTemplate>& DefaultTemplates()
 {
     static const QStringList roomList = {"房号", "建筑面积", "套内面积", "公摊面积"};
     static const QStringList roomCard = {"房号", "物业类型", "联系电话"};
+    static const QStringList roomSum = {"状态", "物业数量"};
     static const std::vector<TDefaultTemplate> entries = {
         {"SYS_PRINT_EMPLOYEE_TABLE", "200700000007", "ChargeItemForm", "物业收费项目报表", "M", {}},
         {"SYS_PRINT_EMPLOYEE_TABLE", "200700000006", "ClientOughtMoneyForm", "物业应收费用单据", "M", {}},
@@ -54,7 +55,7 @@ const std::vector<TDefaultTemplate>& DefaultTemplates()
         {"SYS_PRINT_MONEY_TABLE", "200700000015", "SumClientPayMoneyBill", "物业收费单据统计报表", "M", {}},
         {"SYS_PRINT_MONEY_TABLE", "200700000021", "ClientOughtMoneyForm", "物业应收费用资料", "M", {}},
         {"SYS_PRINT_MONEY_TABLE", "200700000023", "SelectClientPayMoneyDetail", "物业收费单据", "MD", {}},
-        {"SYS_PRINT_MONEY_TABLE", "200700000033", "RoomSumForm", "物业数据统计报表", "M", {}},
+        {"SYS_PRINT_MONEY_TABLE", "200700000033", "RoomSumForm", "物业数据统计报表", "M", roomSum},
         {"SYS_PRINT_MONEY_TABLE", "200600000007", "MoneyIntoOutForm", "单位收支报表", "M", {}},
         {"SYS_PRINT_MONEY_TABLE", "200600000006", "EditIntoOutMoneyForm", "单位收支单据", "M", {}},
         {"SYS_PRINT_MONEY_MONTH_TABLE", "200600000008", "IntoOutMoneyAccountForm", "单位收支台帐", "M", {}},

@@ -12,6 +12,8 @@
 #include "roommap/RoomSumColumns.h"
 #include "roommap/RoomSumForm.h"
 #include "roommap/ShowRoomDetailForm.h"
+#include "report/DefaultTemplates.h"
+#include "report/SelectPrintTableForm.h"
 #include "support/DialogScript.h"
 #include "support/PdfPrinter.h"
 #include "support/RightsFixture.h"
@@ -273,6 +275,22 @@ TEST_P(RoomSumFormTest, AChartPrintsOnePage)
     form->button_print->click();
     EXPECT_EQ(pdf.pages().size(), 1);
     EXPECT_TRUE(boxes->texts().isEmpty());
+}
+
+TEST_P(RoomSumFormTest, TheTablePrintsThroughThePrintDialog)
+{
+    ASSERT_TRUE(LoadDefaultTemplates());
+    ScopedPdfPrinter pdf;
+    auto form = open(FindAll());
+    dialogs.then(Acting<TSelectPrintTableForm>([](TSelectPrintTableForm& dialog) {
+        ASSERT_TRUE(dialog.SelectTemplate("物业数据统计报表"));
+        Click(dialog, "Button_Print");
+    }));
+    form->button_print->click();
+    const QStringList pages = pdf.pages();
+    ASSERT_EQ(pages.size(), 1);
+    for (const QString& text : {QString("物业数量"), QString("已出租"), kQuoted})
+        EXPECT_TRUE(pages[0].contains(text)) << text.toStdString() << "\n" << pages[0].toStdString();
 }
 
 TENEMO_ON_EVERY_ENGINE(RoomSumFormTest);
