@@ -1,3 +1,4 @@
 #pragma once
-// Registers the room statistics window with the module table; app calls it at start-up.
+// Registers the room status map and the room statistics with the module table; app calls it at
+// start-up.
 void InstallRoomMapWindows();
