@@ -150,18 +150,26 @@ void TKX3DLabel::changeEvent(QEvent* event)
         AdjustBounds();
 }
 
-void TKX3DLabel::AdjustBounds()
+QSize TKX3DLabel::sizeHint() const
 {
-    if (!m_autoSize)
-        return;
     QString text = DrawnText();
     if (text.isEmpty())
         text = " ";
     const int flags = m_wordWrap ? Qt::TextWordWrap | Qt::TextExpandTabs : Qt::TextExpandTabs;
     const QRect bounds = fontMetrics().boundingRect(QRect(0, 0, m_wordWrap ? width() : 32767, 32767), flags, text);
     const int extra = m_drawType == dtShadow ? std::abs(m_indent) : 2;
+    return {bounds.width() + extra, bounds.height() + extra};
+}
+
+QSize TKX3DLabel::minimumSizeHint() const { return {0, sizeHint().height()}; }
+
+void TKX3DLabel::AdjustBounds()
+{
+    updateGeometry();
+    if (!m_autoSize)
+        return;
     const int right = x() + width();
-    const QSize size(bounds.width() + extra, bounds.height() + extra);
+    const QSize size = sizeHint();
     if (m_alignment & Qt::AlignRight)
         setGeometry(right - size.width(), y(), size.width(), size.height());
     else

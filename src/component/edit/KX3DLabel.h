@@ -31,6 +31,10 @@ public:
     // The caption as drawn: "&" marks removed when accelerators are shown.
     QString DrawnText() const;
 
+    // In a layout the label asks for its text's height, so that a caption line never collapses.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     void MouseEnter();
     void MouseLeave();
