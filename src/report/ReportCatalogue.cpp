@@ -166,3 +166,128 @@ bool DeletePrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateE
         QFile::remove(path);
     return true;
 }
+
+namespace {
+
+enum class BodyWrite { Written, Stale, Failed };
+
+// The body of an id inside an open transaction: over the body read before, or new when none was.
+BodyWrite writeBodyRow(const QString& table, const QString& id, const QByteArray& body,
+                       const std::optional<QByteArray>& readBefore)
+{
+    int affected = 0;
+    if (readBefore) {
+        const bool empty = readBefore->isEmpty();
+        const QString unchanged = empty ? "(PRINT_TABLE IS NULL OR LENGTH(PRINT_TABLE) = 0)" : "PRINT_TABLE = ?";
+        SqlParams params{body, id};
+        if (!empty)
+            params.push_back(*readBefore);
+        if (!exec("UPDATE " + table + " SET PRINT_TABLE = ? WHERE PRINT_ID = ? AND " + unchanged, params, &affected))
+            return BodyWrite::Failed;
+        if (affected == 1)
+            return BodyWrite::Written;
+    }
+    if (SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM " + table + " WHERE PRINT_ID = ?", {id}).toInt() > 0)
+        return BodyWrite::Stale;
+    return exec("INSERT INTO " + table + " (PRINT_ID, PRINT_TABLE) VALUES (?, ?)", {id, body}) ? BodyWrite::Written
+                                                                                               : BodyWrite::Failed;
+}
+
+BodyWrite writeBodyFile(const QString& path, const QByteArray& body, const std::optional<QByteArray>& readBefore)
+{
+    QFile current(path);
+    if (current.exists()) {
+        if (!current.open(QIODevice::ReadOnly))
+            return BodyWrite::Failed;
+        if (!readBefore || current.readAll() != *readBefore)
+            return BodyWrite::Stale;
+        current.close();
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit())
+        return BodyWrite::Failed;
+    return BodyWrite::Written;
+}
+
+bool reportBodyWrite(BodyWrite result)
+{
+    if (result == BodyWrite::Stale)
+        ShowInfoBox(kTemplateChangedElsewhere);
+    else if (result == BodyWrite::Failed)
+        ShowInfoBox(kTemplateSaveError);
+    return result == BodyWrite::Written;
+}
+
+bool storeIsFit(const TPrintTemplateStore& store, const QString& id)
+{
+    if (!IsTemplateId(id))
+        return false;
+    return store.Folder.isEmpty() ? IsTemplateTableName(store.Table) : !TemplateFilePath(store.Folder, id).isEmpty();
+}
+
+}  // namespace
+
+QString NewTemplateId(const QDateTime& now) { return "BX" + now.toString("yyMMddhhmmss"); }
+
+bool IsTemplateIdCatalogued(const QString& id)
+{
+    return SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM SYS_PRINT_NAME_TABLE WHERE PRINT_ID = ?", {id})
+               .toInt() > 0;
+}
+
+bool SaveTemplateBody(const TPrintTemplateStore& store, const QString& id, const QByteArray& body,
+                      const std::optional<QByteArray>& readBefore)
+{
+    if (!storeIsFit(store, id))
+        return reportBodyWrite(BodyWrite::Failed);
+    if (!store.Folder.isEmpty())
+        return reportBodyWrite(writeBodyFile(TemplateFilePath(store.Folder, id), body, readBefore));
+    try {
+        SqlTransaction transaction(kMainDatabaseName);
+        transaction.lockName("print-template-" + id);
+        const BodyWrite result = writeBodyRow(store.Table, id, body, readBefore);
+        if (result == BodyWrite::Written)
+            transaction.commit();
+        else
+            transaction.rollback();
+        return reportBodyWrite(result);
+    } catch (const EDatabaseError&) {
+        return reportBodyWrite(BodyWrite::Failed);
+    }
+}
+
+bool RetitlePrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateEntry& entry, const QString& newTitle,
+                          const QByteArray& body, const std::optional<QByteArray>& readBefore)
+{
+    if (!storeIsFit(store, entry.Id))
+        return reportBodyWrite(BodyWrite::Failed);
+    try {
+        SqlTransaction transaction(kMainDatabaseName);
+        transaction.lockName("print-template-" + entry.Id);
+        int affected = 0;
+        if (!exec("UPDATE SYS_PRINT_NAME_TABLE SET PRINT_NAME = ?, PRINT_TYPE = ? "
+                  "WHERE PRINT_INDEX = ? AND PRINT_ID = ? AND PRINT_NAME = ?",
+                  {newTitle, entry.Type, entry.Index, entry.Id, entry.Name}, &affected)) {
+            transaction.rollback();
+            ShowInfoBox(kTemplateTitleError);
+            return false;
+        }
+        if (affected != 1) {
+            transaction.rollback();
+            ShowInfoBox(kTemplateChangedElsewhere);
+            return false;
+        }
+        const BodyWrite result = store.Folder.isEmpty()
+                                     ? writeBodyRow(store.Table, entry.Id, body, readBefore)
+                                     : writeBodyFile(TemplateFilePath(store.Folder, entry.Id), body, readBefore);
+        if (result != BodyWrite::Written) {
+            transaction.rollback();
+            return reportBodyWrite(result);
+        }
+        transaction.commit();
+        return true;
+    } catch (const EDatabaseError&) {
+        ShowInfoBox(kTemplateTitleError);
+        return false;
+    }
+}

@@ -4,6 +4,7 @@
 // template's id. Table names, ids and file paths are checked before they reach SQL or the disk.
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -12,6 +13,10 @@ inline constexpr const char* kTemplateFileMissing = "没有找到报表模版文
 inline constexpr const char* kTemplateRowMissing = "数据库里没有找到报表模版文件";
 inline constexpr const char* kTemplateSaveError = "报表模板保存过程发生错误";
 inline constexpr const char* kTemplateDeleteError = "报表模板删除过程发生错误";
+inline constexpr const char* kTemplateTitleError = "报表模板标题保存过程发生错误";
+inline constexpr const char* kTemplateIdTaken = "报表模板记录编号重复";
+inline constexpr const char* kTemplateChangedElsewhere =
+    "报表模板已被其它用户修改,请重新打开该报表模板,查看其它用户修改后的模板";
 
 struct TPrintTemplateEntry {
     QString Index;
@@ -46,3 +51,18 @@ bool AddPrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateEntr
 // Deletes a catalogue row and its body in one transaction; the body file goes once the rows are
 // gone (a missing file is no error). False after a message, with the row kept.
 bool DeletePrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateEntry& entry);
+
+// The id of a template made in the designer: "BX" and the time as yymmddhhmmss.
+QString NewTemplateId(const QDateTime& now);
+bool IsTemplateIdCatalogued(const QString& id);
+
+// Writes the body of an id over the one this workstation read (`readBefore`), or as a new body
+// when none was read. A body that another workstation changed or made meanwhile is not
+// overwritten. False after a message.
+bool SaveTemplateBody(const TPrintTemplateStore& store, const QString& id, const QByteArray& body,
+                      const std::optional<QByteArray>& readBefore);
+
+// Gives the catalogue row of the index and id a new title, when it still has the old one, and
+// writes its body over the one read, in one transaction. False after a message, nothing changed.
+bool RetitlePrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateEntry& entry, const QString& newTitle,
+                          const QByteArray& body, const std::optional<QByteArray>& readBefore);

@@ -5,6 +5,8 @@
 #include "foundation/SysOptions.h"
 #include "framework/dataset/DataSet.h"
 #include "report/ReportPrinting.h"
+#include "report/design/LattixForm.h"
+#include "foundation/ModalRunner.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -60,12 +62,11 @@ TSelectPrintTableForm::TSelectPrintTableForm(QWidget* owner) : QDialog(owner)
     buttons->addWidget(Button_Excel, 1, 2);
     buttons->addWidget(Button_Close, 1, 3);
     Button_Excel->setEnabled(false);
-    // The template designer is not part of the program yet.
-    button_Add->setEnabled(false);
-    button_Edit->setEnabled(false);
 
     connect(Button_Print, &QPushButton::clicked, this, &TSelectPrintTableForm::Button_PrintClick);
     connect(Button_Pre, &QPushButton::clicked, this, &TSelectPrintTableForm::Button_PreClick);
+    connect(button_Add, &QPushButton::clicked, this, &TSelectPrintTableForm::button_AddClick);
+    connect(button_Edit, &QPushButton::clicked, this, &TSelectPrintTableForm::button_EditClick);
     connect(Button_Delete, &QPushButton::clicked, this, &TSelectPrintTableForm::Button_DeleteClick);
     connect(Button_Excel, &QPushButton::clicked, this, &TSelectPrintTableForm::Button_ExcelClick);
     connect(Button_Close, &QPushButton::clicked, this, &QDialog::reject);
@@ -78,6 +79,8 @@ void TSelectPrintTableForm::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     Button_Excel->setVisible(Button_Excel->isEnabled());
     Button_Delete->setEnabled(CanEditTemplates);
+    button_Add->setEnabled(CanEditTemplates);
+    button_Edit->setEnabled(CanEditTemplates);
     CheckBox1->setChecked(IsSysOptionOn(kWholePageOption));
     if (GPRINT_INDEX.isEmpty()) {
         ShowInfoBox("没有GPRINT_INDEX");
@@ -197,6 +200,50 @@ void TSelectPrintTableForm::Button_DeleteClick()
         return;
     const TPrintTemplateEntry copy = *entry;
     DeletePrintTemplate(Store, copy);
+    ListTemplates();
+}
+
+void TSelectPrintTableForm::button_AddClick()
+{
+    if (!CanEditTemplates || GPRINT_INDEX.isEmpty() || (GPRINT_KIND != 1 && GPRINT_KIND != 2))
+        return;
+    // Only the first templates of an index are listed, so no more are made than can be chosen.
+    if (ListPrintTemplates(GPRINT_INDEX).size() >= kPrintTemplateListLimit) {
+        ShowInfoBox(kTooManyTemplates);
+        return;
+    }
+    design(nullptr);
+}
+
+void TSelectPrintTableForm::button_EditClick()
+{
+    if (!CanEditTemplates)
+        return;
+    const TPrintTemplateEntry* entry = chosen("没有报表模版记录,不能修改报表模版", "请选择要修改的报表模版");
+    if (!entry || (entry->Type != "M" && entry->Type != "MD"))
+        return;
+    const TPrintTemplateEntry copy = *entry;
+    design(&copy);
+}
+
+void TSelectPrintTableForm::design(const TPrintTemplateEntry* entry)
+{
+    const bool detail = entry ? entry->Type == "MD" : GPRINT_KIND == 2;
+    TLattixForm designer(this);
+    designer.GFIELDS = detail ? GFIELDS_MD : GFIELDS_M;
+    designer.GPRINT_TYPE = detail ? "MD" : "M";
+    designer.DataSets = DataSets;
+    designer.GMAIN_DATASET = entry || detail ? nullptr : GMAIN_DATASET;
+    designer.GCOMPANY_NAME = GCompanyName;
+    designer.GPRINT_INDEX = GPRINT_INDEX;
+    designer.Store = Store;
+    if (entry) {
+        designer.GPRINT_ID = entry->Id;
+        designer.GPRINT_NAME = entry->Name;
+        if (!designer.LoadTemplateById())
+            return;
+    }
+    RunModal(designer);
     ListTemplates();
 }
 

@@ -20,6 +20,7 @@ class QRadioButton;
 class TDataSet;
 
 inline constexpr int kPrintTemplateListLimit = 8;
+inline constexpr const char* kTooManyTemplates = "不能超过8个报表";
 
 class TSelectPrintTableForm : public QDialog {
     Q_OBJECT
@@ -61,6 +62,8 @@ public:
     void Button_PrintClick();
     void Button_PreClick();
     void Button_DeleteClick();
+    void button_AddClick();
+    void button_EditClick();
     void Button_ExcelClick();
 
 protected:
@@ -72,6 +75,8 @@ private:
     const TPrintTemplateEntry* chosen(const char* noRows, const char* noChoice);
     bool loadTemplate(const TPrintTemplateEntry& entry);
     void run(const TPrintTemplateEntry& entry, bool preview);
+    // Opens the designer for a new template (no entry) or for the entry's, then lists again.
+    void design(const TPrintTemplateEntry* entry);
 
     QButtonGroup* m_choices;
     QList<QRadioButton*> m_items;
