@@ -221,7 +221,8 @@ void TReportControl::mouseDoubleClickEvent(QMouseEvent* event)
         m_editor->show();
         m_editor->setFocus();
     }
-    QWidget::mouseDoubleClickEvent(event);
+    // Not handed on: the base would take it for a press, which closes the editor again.
+    event->accept();
 }
 
 void TReportControl::placeEditor()

@@ -1,0 +1,204 @@
+#include "FixedTextMeasure.h"
+#include "report/design/ReportControl.h"
+#include "report/design/TableEditing.h"
+#include "support/ScriptedPresenter.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The control with a table of 3 columns by 3 lines at 100 %.
+class ReportControlTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        control.Model.LeftMargin = 72;
+        control.Model.RightMargin = 36;
+        control.Model.TopMargin = 36;
+        ASSERT_TRUE(NewTable(control.Model, 3, 3));
+        control.UpdatePageSize();
+        control.show();
+    }
+    TReportCell* at(int line, int cell) { return control.Model.Line(line)->Cell(cell); }
+    static QPoint inside(const TReportCell* cell) { return {cell->CellRect.left + 20, cell->CellRect.top + 8}; }
+    void mouse(QEvent::Type type, QPoint pagePoint, Qt::KeyboardModifiers keys = Qt::NoModifier)
+    {
+        const QPoint p = control.WindowPoint(pagePoint);
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, p, control.mapToGlobal(p), button, type == QEvent::MouseMove && !pressed ? Qt::NoButton : held, keys);
+        if (type == QEvent::MouseButtonPress)
+            pressed = true;
+        if (type == QEvent::MouseButtonRelease)
+            pressed = false;
+        QApplication::sendEvent(&control, &event);
+    }
+    void click(QPoint p, Qt::KeyboardModifiers keys = Qt::NoModifier)
+    {
+        mouse(QEvent::MouseButtonPress, p, keys);
+        mouse(QEvent::MouseButtonRelease, p, keys);
+    }
+    void doubleClick(QPoint p)
+    {
+        click(p);
+        const QPoint w = control.WindowPoint(p);
+        QMouseEvent event(QEvent::MouseButtonDblClick, w, control.mapToGlobal(w), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&control, &event);
+        mouse(QEvent::MouseButtonRelease, p);
+    }
+    void contextMenu(QPoint p)
+    {
+        const QPoint w = control.WindowPoint(p);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, w, control.mapToGlobal(w));
+        QApplication::sendEvent(&control, &event);
+    }
+    void drag(QPoint from, QPoint to)
+    {
+        mouse(QEvent::MouseButtonPress, from);
+        mouse(QEvent::MouseMove, (from + to) / 2);
+        mouse(QEvent::MouseMove, to);
+        mouse(QEvent::MouseButtonRelease, to);
+    }
+
+    ScopedFixedTextMeasure measure;
+    ScopedPresenter boxes;
+    TReportControl control;
+    bool pressed = false;
+};
+
+TEST_F(ReportControlTest, ClicksSelectAndShiftClicksAdd)
+{
+    click(inside(at(0, 0)));
+    EXPECT_EQ(control.Selection.Cells(), (std::vector<TReportCell*>{at(0, 0)}));
+    click(inside(at(1, 1)), Qt::ShiftModifier);
+    EXPECT_EQ(control.Selection.Count(), 2);
+    click(inside(at(2, 2)));
+    EXPECT_EQ(control.Selection.Cells(), (std::vector<TReportCell*>{at(2, 2)}));
+    EXPECT_EQ(control.Selection.LastSelectedCell, at(2, 2));
+}
+
+TEST_F(ReportControlTest, RightClickKeepsASelectionItBelongsTo)
+{
+    click(inside(at(0, 0)));
+    click(inside(at(0, 1)), Qt::ShiftModifier);
+    contextMenu(inside(at(0, 1)));
+    EXPECT_EQ(control.Selection.Count(), 2);
+    contextMenu(inside(at(2, 0)));
+    EXPECT_EQ(control.Selection.Cells(), (std::vector<TReportCell*>{at(2, 0)}));
+}
+
+TEST_F(ReportControlTest, TheRubberBandSelectsABlock)
+{
+    drag(inside(at(0, 0)), inside(at(1, 1)));
+    EXPECT_EQ(control.Selection.Count(), 4);
+    EXPECT_TRUE(control.Selection.Contains(at(1, 1)));
+    EXPECT_FALSE(control.Selection.Contains(at(0, 2)));
+}
+
+TEST_F(ReportControlTest, TheCursorShowsWhatAPressWouldDrag)
+{
+    const TReportRect& r = at(0, 0)->CellRect;
+    const struct {
+        QPoint at;
+        Qt::CursorShape shape;
+    } cases[] = {
+        {{r.right - 3, r.top + 8}, Qt::SizeHorCursor},
+        {{r.right - 4, r.top + 8}, Qt::IBeamCursor},
+        {{r.left + 20, r.bottom - 3}, Qt::SizeVerCursor},
+        {{10, 10}, Qt::ArrowCursor},
+    };
+    for (const auto& c : cases) {
+        mouse(QEvent::MouseMove, c.at);
+        EXPECT_EQ(control.cursor().shape(), c.shape) << c.at.x() << "," << c.at.y();
+    }
+}
+
+TEST_F(ReportControlTest, DraggingAnEdgeResizesAndTellsOfTheChange)
+{
+    QSignalSpy changed(&control, &TReportControl::Changed);
+    const TReportRect r = at(0, 0)->CellRect;
+    drag({r.right - 1, r.top + 8}, {r.right + 40, r.top + 8});
+    EXPECT_EQ(at(0, 0)->CellWidth, 217 + 40) << "the edge goes where the button is released";
+    EXPECT_EQ(at(2, 0)->CellWidth, 217 + 40) << "every line with that edge";
+    EXPECT_EQ(at(0, 1)->CellWidth, 217 - 40);
+    drag({r.left + 20, r.bottom - 1}, {r.left + 20, r.bottom + 30});
+    EXPECT_EQ(control.Model.Line(0)->LineHeight(), 20 + 30);
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_TRUE(control.Selection.Empty()) << "a drag selects nothing";
+}
+
+TEST_F(ReportControlTest, AClickAtAnotherZoomOnlyRestoresTheFullSize)
+{
+    control.SetZoom(50);
+    const QPoint p = inside(at(0, 0));
+    control.SetZoom(50);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(p.x() / 2, p.y() / 2), control.mapToGlobal(QPointF(p.x() / 2, p.y() / 2)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&control, &press);
+    EXPECT_EQ(control.Zoom(), 100);
+    EXPECT_TRUE(control.Selection.Empty());
+    EXPECT_EQ(control.width(), control.Model.PageWidth + 1);
+}
+
+TEST_F(ReportControlTest, TheEditorGrowsWithItsCellAndPushesTheLinesBelow)
+{
+    doubleClick(inside(at(1, 0)));
+    QPlainTextEdit* editor = control.Editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(control.EditingCell(), at(1, 0));
+    const int editorHeight = editor->height();
+    const int belowTop = control.Model.Line(2)->LineTop;
+    // 30 bytes of 8 pixels do not fit in one line of 217 - 10 pixels.
+    QTest::keyClicks(editor, QString(30, u'x'));
+    EXPECT_EQ(at(1, 0)->Text(), QString(30, u'x'));
+    EXPECT_EQ(control.Model.Line(1)->LineHeight(), 16 * 2 + 4);
+    EXPECT_EQ(control.Model.Line(2)->LineTop, belowTop + 16);
+    EXPECT_GT(editor->height(), editorHeight);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClicks(editor, "y");
+    EXPECT_EQ(at(1, 0)->Text(), QString(30, u'x') + "\r\ny") << "Enter breaks the line in the text";
+    click(inside(at(0, 0)));
+    EXPECT_EQ(control.Editor(), nullptr) << "a click elsewhere closes the editor";
+    EXPECT_EQ(at(1, 0)->Text(), QString(30, u'x') + "\r\ny");
+}
+
+TEST_F(ReportControlTest, TheEditorTakesThreeThousandCharactersAndNothingAGbkTextCannotHold)
+{
+    for (TReportCell* cell : {at(0, 0), at(0, 1), at(0, 2)})
+        cell->SetCellWidth(10);
+    control.Model.UpdateLines();
+    doubleClick(inside(at(1, 1)));
+    QPlainTextEdit* editor = control.Editor();
+    ASSERT_NE(editor, nullptr);
+    editor->insertPlainText(QString(2999, u'a'));
+    QTest::keyClicks(editor, "bc");
+    EXPECT_EQ(at(1, 1)->Text(), QString(2999, u'a') + "b");
+    control.EndCellEdit();
+
+    doubleClick(inside(at(2, 1)));
+    ASSERT_NE(control.Editor(), nullptr);
+    control.Editor()->insertPlainText("合计");
+    control.Editor()->insertPlainText(QString::fromUcs4(U"\U0001F600"));
+    EXPECT_EQ(control.Editor()->toPlainText(), "合计");
+    EXPECT_EQ(at(2, 1)->Text(), "合计");
+    ASSERT_FALSE(boxes->boxes.empty());
+    EXPECT_EQ(boxes->last().text, "报表模板不能保存该字符,请输入其它文字");
+}
+
+TEST_F(ReportControlTest, NoEditorOpensOnANarrowCellOrOutsideTheTable)
+{
+    at(0, 0)->SetCellWidth(10);
+    control.Model.UpdateLines();
+    doubleClick(QPoint(at(0, 0)->CellRect.left + 5, at(0, 0)->CellRect.top + 5));
+    EXPECT_EQ(control.Editor(), nullptr);
+    doubleClick(QPoint(5, 5));
+    EXPECT_EQ(control.Editor(), nullptr);
+}
+
+}  // namespace
