@@ -1,3 +1,4 @@
+#include "ControlMouse.h"
 #include "FixedTextMeasure.h"
 #include "report/design/ReportControl.h"
 #include "report/design/TableEditing.h"
@@ -25,77 +26,39 @@ protected:
         control.show();
     }
     TReportCell* at(int line, int cell) { return control.Model.Line(line)->Cell(cell); }
-    static QPoint inside(const TReportCell* cell) { return {cell->CellRect.left + 20, cell->CellRect.top + 8}; }
-    void mouse(QEvent::Type type, QPoint pagePoint, Qt::KeyboardModifiers keys = Qt::NoModifier)
-    {
-        const QPoint p = control.WindowPoint(pagePoint);
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, p, control.mapToGlobal(p), button, type == QEvent::MouseMove && !pressed ? Qt::NoButton : held, keys);
-        if (type == QEvent::MouseButtonPress)
-            pressed = true;
-        if (type == QEvent::MouseButtonRelease)
-            pressed = false;
-        QApplication::sendEvent(&control, &event);
-    }
-    void click(QPoint p, Qt::KeyboardModifiers keys = Qt::NoModifier)
-    {
-        mouse(QEvent::MouseButtonPress, p, keys);
-        mouse(QEvent::MouseButtonRelease, p, keys);
-    }
-    void doubleClick(QPoint p)
-    {
-        click(p);
-        const QPoint w = control.WindowPoint(p);
-        QMouseEvent event(QEvent::MouseButtonDblClick, w, control.mapToGlobal(w), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(&control, &event);
-        mouse(QEvent::MouseButtonRelease, p);
-    }
-    void contextMenu(QPoint p)
-    {
-        const QPoint w = control.WindowPoint(p);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, w, control.mapToGlobal(w));
-        QApplication::sendEvent(&control, &event);
-    }
-    void drag(QPoint from, QPoint to)
-    {
-        mouse(QEvent::MouseButtonPress, from);
-        mouse(QEvent::MouseMove, (from + to) / 2);
-        mouse(QEvent::MouseMove, to);
-        mouse(QEvent::MouseButtonRelease, to);
-    }
+    void click(QPoint p, Qt::KeyboardModifiers keys = Qt::NoModifier) { ClickAt(control, p, keys); }
+    void doubleClick(QPoint p) { DoubleClickAt(control, p); }
+    void drag(QPoint from, QPoint to) { DragFromTo(control, from, to); }
 
     ScopedFixedTextMeasure measure;
     ScopedPresenter boxes;
     TReportControl control;
-    bool pressed = false;
 };
 
 TEST_F(ReportControlTest, ClicksSelectAndShiftClicksAdd)
 {
-    click(inside(at(0, 0)));
+    click(Inside(at(0, 0)));
     EXPECT_EQ(control.Selection.Cells(), (std::vector<TReportCell*>{at(0, 0)}));
-    click(inside(at(1, 1)), Qt::ShiftModifier);
+    click(Inside(at(1, 1)), Qt::ShiftModifier);
     EXPECT_EQ(control.Selection.Count(), 2);
-    click(inside(at(2, 2)));
+    click(Inside(at(2, 2)));
     EXPECT_EQ(control.Selection.Cells(), (std::vector<TReportCell*>{at(2, 2)}));
     EXPECT_EQ(control.Selection.LastSelectedCell, at(2, 2));
 }
 
 TEST_F(ReportControlTest, RightClickKeepsASelectionItBelongsTo)
 {
-    click(inside(at(0, 0)));
-    click(inside(at(0, 1)), Qt::ShiftModifier);
-    contextMenu(inside(at(0, 1)));
+    click(Inside(at(0, 0)));
+    click(Inside(at(0, 1)), Qt::ShiftModifier);
+    ContextMenuAt(control, Inside(at(0, 1)));
     EXPECT_EQ(control.Selection.Count(), 2);
-    contextMenu(inside(at(2, 0)));
+    ContextMenuAt(control, Inside(at(2, 0)));
     EXPECT_EQ(control.Selection.Cells(), (std::vector<TReportCell*>{at(2, 0)}));
 }
 
 TEST_F(ReportControlTest, TheRubberBandSelectsABlock)
 {
-    drag(inside(at(0, 0)), inside(at(1, 1)));
+    drag(Inside(at(0, 0)), Inside(at(1, 1)));
     EXPECT_EQ(control.Selection.Count(), 4);
     EXPECT_TRUE(control.Selection.Contains(at(1, 1)));
     EXPECT_FALSE(control.Selection.Contains(at(0, 2)));
@@ -114,7 +77,7 @@ TEST_F(ReportControlTest, TheCursorShowsWhatAPressWouldDrag)
         {{10, 10}, Qt::ArrowCursor},
     };
     for (const auto& c : cases) {
-        mouse(QEvent::MouseMove, c.at);
+        MoveTo(control, c.at);
         EXPECT_EQ(control.cursor().shape(), c.shape) << c.at.x() << "," << c.at.y();
     }
 }
@@ -136,11 +99,8 @@ TEST_F(ReportControlTest, DraggingAnEdgeResizesAndTellsOfTheChange)
 TEST_F(ReportControlTest, AClickAtAnotherZoomOnlyRestoresTheFullSize)
 {
     control.SetZoom(50);
-    const QPoint p = inside(at(0, 0));
-    control.SetZoom(50);
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(p.x() / 2, p.y() / 2), control.mapToGlobal(QPointF(p.x() / 2, p.y() / 2)),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&control, &press);
+    EXPECT_EQ(control.width(), control.Model.PageWidth / 2 + 1);
+    click(Inside(at(0, 0)));
     EXPECT_EQ(control.Zoom(), 100);
     EXPECT_TRUE(control.Selection.Empty());
     EXPECT_EQ(control.width(), control.Model.PageWidth + 1);
@@ -148,7 +108,7 @@ TEST_F(ReportControlTest, AClickAtAnotherZoomOnlyRestoresTheFullSize)
 
 TEST_F(ReportControlTest, TheEditorGrowsWithItsCellAndPushesTheLinesBelow)
 {
-    doubleClick(inside(at(1, 0)));
+    doubleClick(Inside(at(1, 0)));
     QPlainTextEdit* editor = control.Editor();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(control.EditingCell(), at(1, 0));
@@ -163,7 +123,7 @@ TEST_F(ReportControlTest, TheEditorGrowsWithItsCellAndPushesTheLinesBelow)
     QTest::keyClick(editor, Qt::Key_Return);
     QTest::keyClicks(editor, "y");
     EXPECT_EQ(at(1, 0)->Text(), QString(30, u'x') + "\r\ny") << "Enter breaks the line in the text";
-    click(inside(at(0, 0)));
+    click(Inside(at(0, 0)));
     EXPECT_EQ(control.Editor(), nullptr) << "a click elsewhere closes the editor";
     EXPECT_EQ(at(1, 0)->Text(), QString(30, u'x') + "\r\ny");
 }
@@ -173,7 +133,7 @@ TEST_F(ReportControlTest, TheEditorTakesThreeThousandCharactersAndNothingAGbkTex
     for (TReportCell* cell : {at(0, 0), at(0, 1), at(0, 2)})
         cell->SetCellWidth(10);
     control.Model.UpdateLines();
-    doubleClick(inside(at(1, 1)));
+    doubleClick(Inside(at(1, 1)));
     QPlainTextEdit* editor = control.Editor();
     ASSERT_NE(editor, nullptr);
     editor->insertPlainText(QString(2999, u'a'));
@@ -181,7 +141,7 @@ TEST_F(ReportControlTest, TheEditorTakesThreeThousandCharactersAndNothingAGbkTex
     EXPECT_EQ(at(1, 1)->Text(), QString(2999, u'a') + "b");
     control.EndCellEdit();
 
-    doubleClick(inside(at(2, 1)));
+    doubleClick(Inside(at(2, 1)));
     ASSERT_NE(control.Editor(), nullptr);
     control.Editor()->insertPlainText("合计");
     control.Editor()->insertPlainText(QString::fromUcs4(U"\U0001F600"));

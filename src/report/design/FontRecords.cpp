@@ -23,7 +23,11 @@ TLogFont LogFontOf(const QFont& font)
     return record;
 }
 
-int PointSizeOf(const TLogFont& font) { return std::abs(font.Height()) * 720 / kReportPixelsPerInch / 10; }
+// Rounded, so that a size chosen in points comes back as the same number.
+int PointSizeOf(const TLogFont& font)
+{
+    return static_cast<int>(std::abs(font.Height()) * 72.0 / kReportPixelsPerInch + 0.5);
+}
 
 int LeadingPointSize(const QString& text)
 {

@@ -305,9 +305,11 @@ void TLattixForm::changed()
 
 void TLattixForm::selectionChanged()
 {
-    const TReportCell* cell = ReportControl1->Selection.LastSelectedCell;
-    if (!cell || !ReportControl1->Selection.Contains(cell))
+    TCellSelection& selection = ReportControl1->Selection;
+    const TReportCell* cell = selection.LastSelectedCell;
+    if (!cell || !selection.Contains(cell))
         return;
+    selection.LastSelectedFont = cell->LogFont;
     // The tool bar shows the cell's format without applying it again.
     m_updatingToolbar = true;
     const int face = fontbox->findText(cell->LogFont.FaceName());
@@ -402,6 +404,7 @@ void TLattixForm::font()
             SetCellsFont(ReportControl1->Model, ReportControl1->Selection, LogFontOf(dialog.currentFont()));
             return true;
         });
+    selectionChanged();
 }
 
 void TLattixForm::vsplit()

@@ -1,0 +1,305 @@
+#include "ControlMouse.h"
+#include "FixedTextMeasure.h"
+#include "component/pick/SelectItemBaseForm.h"
+#include "foundation/SqlHelpers.h"
+#include "framework/dataset/DataSet.h"
+#include "report/ReportCatalogue.h"
+#include "report/ReportStreamReader.h"
+#include "report/SelectPrintTableForm.h"
+#include "report/design/CellDialogs.h"
+#include "report/design/DesignerQuestions.h"
+#include "report/design/LattixForm.h"
+#include "report/design/TableEditing.h"
+#include "support/DialogScript.h"
+#include "support/PdfPrinter.h"
+#include "support/SchemaDatabase.h"
+#include "support/ScriptedPresenter.h"
+
+#include "report/ReportStreamWriter.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QFontDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The body of a new table of one line.
+QByteArray tableBody(int columns)
+{
+    TReportTemplate model;
+    EXPECT_TRUE(NewTable(model, columns, 1));
+    return WriteReportStream(model, model.LineList());
+}
+
+// A bill head and its lines, and a print dialog for master-detail templates kept in a table.
+class Designer : public SchemaDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        SchemaDatabaseTest::SetUp();
+        exec("CREATE TABLE T_BILL_HEAD (NAME VARCHAR(20))");
+        exec("CREATE TABLE T_BILL_LINE (ITEM VARCHAR(20), AMOUNT NUMERIC(20,2))");
+        exec("INSERT INTO T_BILL_HEAD VALUES ('张三')");
+        for (const auto& [item, amount] : {std::pair{"水费", "10.50"}, {"电费", "20.25"}, {"物业费", "30.00"}})
+            exec("INSERT INTO T_BILL_LINE VALUES (?, ?)", {QString(item), QString(amount)});
+        master.setSql("SELECT NAME FROM T_BILL_HEAD");
+        detail.setSql("SELECT ITEM, AMOUNT FROM T_BILL_LINE ORDER BY AMOUNT");
+        dialog.GPRINT_INDEX = "BillForm";
+        dialog.GPRINT_KIND = 2;
+        dialog.GFIELDS_MD = {{"NAME", "户名", "M", true, false},
+                             {"ITEM", "名称", "D", false, true},
+                             {"AMOUNT", "金额", "D", false, true}};
+        dialog.DataSets = {{"M", &master}, {"D", &detail}};
+        dialog.Store = {"SYS_PRINT_ROOM_TABLE", {}};
+        dialog.CanEditTemplates = true;
+        dialog.show();
+    }
+
+    static TReportCell* cell(TLattixForm& d, int line, int index) { return d.ReportControl1->Model.Line(line)->Cell(index); }
+    static void pick(TLattixForm& d, int line, int index, Qt::KeyboardModifiers keys = Qt::NoModifier)
+    {
+        ClickAt(*d.ReportControl1, Inside(cell(d, line, index)), keys);
+    }
+    static void insertField(QListWidget* list, const QString& caption, QPushButton* insert)
+    {
+        list->setCurrentItem(list->findItems(caption, Qt::MatchExactly).value(0));
+        QTest::mouseClick(insert, Qt::LeftButton);
+    }
+    static void typeInto(TLattixForm& d, int line, int index, const QString& text)
+    {
+        DoubleClickAt(*d.ReportControl1, Inside(cell(d, line, index)));
+        ASSERT_NE(d.ReportControl1->Editor(), nullptr);
+        d.ReportControl1->Editor()->selectAll();
+        d.ReportControl1->Editor()->insertPlainText(text);
+    }
+    static ModalHandler choose(int option)
+    {
+        return Acting<SelectItemBaseForm>([option](SelectItemBaseForm& form) {
+            form.findChild<QRadioButton*>(QString("Option%1").arg(option))->click();
+            Click(form, "Button_ok");
+        });
+    }
+    static ModalHandler title(const QString& text)
+    {
+        return Acting<TSavePrintTableForm>([text](TSavePrintTableForm& form) {
+            form.KXEdit1->setText(text);
+            Click(form, "Button_ok");
+        });
+    }
+    // The template saved under the title, read back.
+    void readBack(const QString& name, TReportTemplate& into)
+    {
+        const QString id = SelectFirstValue(kMainDatabaseName,
+                                            "SELECT PRINT_ID FROM SYS_PRINT_NAME_TABLE WHERE PRINT_INDEX = ? AND PRINT_NAME = ?",
+                                            {"BillForm", name})
+                               .toString();
+        const auto body = ReadTemplateBody(dialog.Store, id);
+        ASSERT_TRUE(body);
+        ASSERT_EQ(ReadReportTemplate(*body, 0, into), TReportReadStatus::Read);
+    }
+
+    ScopedFixedTextMeasure measure;
+    ScopedPresenter boxes;
+    ScopedModalScript script;
+    TDataSet master;
+    TDataSet detail;
+    TSelectPrintTableForm dialog;
+};
+
+TEST_P(Designer, ABillDesignedFromThePrintDialogPrintsItsData)
+{
+    script.then(Acting<TLattixForm>([&](TLattixForm& d) {
+        EXPECT_EQ(d.windowTitle(), kNoTemplateCaption);
+        EXPECT_EQ(d.MasterListBox->count(), 1);
+        EXPECT_EQ(d.DetailListBox->count(), 2);
+        d.NewTable1->trigger();
+        ASSERT_EQ(d.ReportControl1->Model.LineCount(), 3);
+        d.ApplyZoom(100);
+        pick(d, 0, 0);
+        insertField(d.MasterListBox, "户名", d.MasterInsert);
+        pick(d, 1, 0);
+        insertField(d.DetailListBox, "名称", d.DetailInsert);
+        pick(d, 1, 1);
+        insertField(d.DetailListBox, "金额", d.DetailInsert);
+        d.CellDispFormt->setCurrentText("0.00");
+        typeInto(d, 2, 0, "合计");
+        pick(d, 2, 1);
+        d.Lsum->setCurrentIndex(d.Lsum->findText("Sum()"));
+        emit d.Lsum->activated(d.Lsum->currentIndex());
+        EXPECT_EQ(cell(d, 2, 1)->Text(), "<Sum()>");
+        typeInto(d, 2, 1, "<Sum(2)>");
+        pick(d, 0, 0);
+        d.Font1->trigger();
+        QTest::mouseClick(d.bold, Qt::LeftButton);
+        pick(d, 2, 1);
+        d.Border1->trigger();
+        EXPECT_FALSE(d.Saved);
+        d.Save1->trigger();
+        EXPECT_TRUE(d.Saved);
+        EXPECT_TRUE(d.CatalogueMode);
+        d.Exit1->trigger();
+    }));
+    script.then(Acting<TfrmNewTable>([](TfrmNewTable& form) {
+        EXPECT_EQ(form.Edit1->text(), "10");
+        EXPECT_EQ(form.Edit2->text(), "6");
+        form.Edit1->setText("3");
+        form.Edit2->setText("2");
+        Click(form, "Button_ok");
+    }));
+    script.then([](QDialog& dialog) {
+        auto& fonts = dynamic_cast<QFontDialog&>(dialog);
+        QFont larger = fonts.currentFont();
+        larger.setPointSize(16);
+        fonts.setCurrentFont(larger);
+        return int(QDialog::Accepted);
+    });
+    script.then(Acting<TBorderForm>([](TBorderForm& form) {
+        form.SpinEdit4->setValue(2);
+        Click(form, "Button_ok");
+    }));
+    script.then(choose(1));  // Save of a new table asks where: into the database
+    script.then(title("收费单"));
+
+    QTest::mouseClick(dialog.button_Add, Qt::LeftButton);
+    EXPECT_EQ(script.unexpected(), 0);
+    EXPECT_EQ(dialog.TemplateTitles(), QStringList{"收费单"});
+    const auto row = OpenSelectQuery(kMainDatabaseName,
+                                     "SELECT PRINT_TYPE, PRINT_ID FROM SYS_PRINT_NAME_TABLE WHERE PRINT_INDEX = 'BillForm'");
+    ASSERT_TRUE(row->isValid());
+    EXPECT_EQ(row->value(0).toString(), "MD");
+    EXPECT_TRUE(row->value(1).toString().startsWith("BX"));
+
+    TReportTemplate saved;
+    readBack("收费单", saved);
+    EXPECT_EQ(saved.Line(0)->Cell(0)->LogFont.Weight(), 700);
+    EXPECT_EQ(saved.Line(0)->Cell(0)->LogFont.Height(), -21) << "16 points at 96 dpi";
+    EXPECT_EQ(saved.Line(2)->Cell(1)->BottomLineWidth, 2);
+    EXPECT_EQ(saved.Line(1)->Cell(1)->Text(), "[金额]");
+    EXPECT_EQ(saved.Line(1)->Cell(1)->Format(), "0.00");
+
+    ScopedPdfPrinter pdf;
+    ASSERT_TRUE(dialog.SelectTemplate("收费单"));
+    QTest::mouseClick(dialog.Button_Print, Qt::LeftButton);
+    const QStringList pages = pdf.pages();
+    ASSERT_EQ(pages.size(), 1) << boxes->texts().join("|").toStdString();
+    for (const char* value : {"张三", "水费", "10.50", "物业费", "30.00", "合计", "60.75"})
+        EXPECT_TRUE(pages[0].contains(QString::fromUtf8(value))) << value << "\n" << pages[0].toStdString();
+}
+
+TEST_P(Designer, EditSavesOverTheBodyAndSaveAsMakesACopy)
+{
+    ASSERT_TRUE(AddPrintTemplate(dialog.Store, {"BillForm", "甲", "MD", "BX1"}, tableBody(2)));
+    dialog.ListTemplates();
+    script.then(Acting<TLattixForm>([&](TLattixForm& d) {
+        EXPECT_TRUE(d.CatalogueMode);
+        EXPECT_EQ(d.windowTitle(), "甲");
+        d.ApplyZoom(100);
+        typeInto(d, 0, 0, "改");
+        d.Save1->trigger();
+        d.SaveAs1->trigger();  // into the database under another title: a second template
+        EXPECT_EQ(d.GPRINT_NAME, "乙");
+        EXPECT_NE(d.GPRINT_ID, "BX1");
+        d.Exit1->trigger();
+    }));
+    script.then(choose(1));
+    script.then(title("乙"));
+    ASSERT_TRUE(dialog.SelectTemplate("甲"));
+    QTest::mouseClick(dialog.button_Edit, Qt::LeftButton);
+    EXPECT_EQ(script.unexpected(), 0);
+    EXPECT_EQ(dialog.TemplateTitles(), (QStringList{"乙", "甲"}));
+    TReportTemplate first, copy;
+    readBack("甲", first);
+    readBack("乙", copy);
+    EXPECT_EQ(first.Line(0)->Cell(0)->Text(), "改");
+    EXPECT_EQ(copy.Line(0)->Cell(0)->Text(), "改");
+}
+
+TEST_P(Designer, ASaveNeverOverwritesAnotherWorkstationsChange)
+{
+    ASSERT_TRUE(AddPrintTemplate(dialog.Store, {"BillForm", "甲", "MD", "BX1"}, tableBody(1)));
+    TLattixForm d;
+    d.Store = dialog.Store;
+    d.GPRINT_INDEX = "BillForm";
+    d.GPRINT_TYPE = "MD";
+    d.GPRINT_ID = "BX1";
+    ASSERT_TRUE(d.LoadTemplateById());
+    d.show();
+    d.ApplyZoom(100);
+    typeInto(d, 0, 0, "mine");
+    exec("UPDATE SYS_PRINT_ROOM_TABLE SET PRINT_TABLE = ? WHERE PRINT_ID = 'BX1'", {QByteArray("theirs")});
+    EXPECT_FALSE(d.Save());
+    EXPECT_EQ(boxes->last().text, kTemplateChangedElsewhere);
+    EXPECT_FALSE(d.Saved);
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT PRINT_TABLE FROM SYS_PRINT_ROOM_TABLE WHERE PRINT_ID = 'BX1'")
+                  .toByteArray(),
+              "theirs");
+}
+
+TEST_P(Designer, ClosingWithChangesNeverLosesThem)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("bill.Rep");
+    struct Case {
+        const char* name;
+        std::vector<ModalHandler> answers;
+        bool closed;
+        bool written;
+    };
+    auto answer = [](int button) {
+        return Acting<TDesignerCloseQuestion>([button](TDesignerCloseQuestion& q) {
+            Click(q, button == 1 ? "Button_yes" : button == 2 ? "Button_no" : "Button_cancel");
+        });
+    };
+    auto saveTo = [file](bool accept) {
+        return [file, accept](QDialog& dialog) {
+            auto& files = dynamic_cast<QFileDialog&>(dialog);
+            files.selectFile(file);
+            return int(accept ? QDialog::Accepted : QDialog::Rejected);
+        };
+    };
+    std::vector<Case> cases;
+    cases.push_back({"cancel stays open", {answer(0)}, false, false});
+    cases.push_back({"no closes without saving", {answer(2)}, true, false});
+    cases.push_back({"yes with a cancelled save stays open", {answer(1), choose(2), saveTo(false)}, false, false});
+    cases.push_back({"yes with a cancelled title stays open", {answer(1), choose(1), [](QDialog&) { return 0; }}, false, false});
+    cases.push_back({"yes saved to a file closes", {answer(1), choose(2), saveTo(true)}, true, true});
+    for (Case& c : cases) {
+        QFile::remove(file);
+        TLattixForm d;
+        d.Store = dialog.Store;
+        d.GPRINT_INDEX = "BillForm";
+        d.GPRINT_TYPE = "MD";
+        d.show();
+        script.then(Acting<TfrmNewTable>([](TfrmNewTable& form) { Click(form, "Button_ok"); }));
+        d.NewTable1->trigger();
+        ASSERT_FALSE(d.Saved) << c.name;
+        for (ModalHandler& handler : c.answers)
+            script.then(std::move(handler));
+        EXPECT_EQ(d.CloseDesigner(), c.closed) << c.name;
+        EXPECT_EQ(d.isVisible(), !c.closed) << c.name;
+        EXPECT_EQ(QFile::exists(file), c.written) << c.name;
+        EXPECT_EQ(script.unexpected(), 0) << c.name;
+    }
+}
+
+TEST_P(Designer, AddIsRefusedOnceTheListIsFull)
+{
+    for (int i = 1; i <= kPrintTemplateListLimit; ++i)
+        ASSERT_TRUE(AddPrintTemplate(dialog.Store, {"BillForm", QString("模板%1").arg(i), "MD", QString("BX%1").arg(i)}, "x"));
+    QTest::mouseClick(dialog.button_Add, Qt::LeftButton);
+    EXPECT_EQ(script.opened(), 0);
+    EXPECT_EQ(boxes->last().text, kTooManyTemplates);
+}
+
+}  // namespace
+
+TENEMO_ON_EVERY_ENGINE(Designer);
