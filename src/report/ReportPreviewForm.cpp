@@ -4,7 +4,9 @@
 #include "report/ReportPageView.h"
 #include "report/ReportPrinting.h"
 #include "report/ReportRunTime.h"
+#include "report/design/PageSettingsForm.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -36,6 +38,9 @@ TReportPreviewForm::TReportPreviewForm(TReportRunTime& report, QWidget* owner) :
     auto* bar = new QHBoxLayout;
     layout->addLayout(bar);
     PrintBtn = toolButton(this, bar, "PrintBtn", "打印");
+    SpeedButton1 = toolButton(this, bar, "SpeedButton1", "打印设置");
+    SpeedButton2 = toolButton(this, bar, "SpeedButton2", "中止打印");
+    SpeedButton2->setEnabled(false);
     SpeedButton3 = toolButton(this, bar, "SpeedButton3", "最适合的缩放比例");
     SpeedButton4 = toolButton(this, bar, "SpeedButton4", "放大");
     SpeedButton5 = toolButton(this, bar, "SpeedButton5", "缩小");
@@ -58,6 +63,11 @@ TReportPreviewForm::TReportPreviewForm(TReportRunTime& report, QWidget* owner) :
     layout->addWidget(StatusText);
 
     connect(PrintBtn, &QToolButton::clicked, this, &TReportPreviewForm::printClick);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TReportPreviewForm::pageSettingsClick);
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] {
+        m_abort = true;
+        SpeedButton2->setEnabled(false);
+    });
     connect(SpeedButton3, &QToolButton::clicked, this, &TReportPreviewForm::FitZoom);
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { SetZoom(m_zoom + 10); });
     connect(SpeedButton5, &QToolButton::clicked, this, [this] { SetZoom(m_zoom - 10); });
@@ -135,8 +145,32 @@ void TReportPreviewForm::refresh()
 
 void TReportPreviewForm::printClick()
 {
-    PrintReport(m_report, false, this);
+    // While the job prints only the abort button takes clicks; the page shown stays as it is.
+    const QList<QToolButton*> others = findChildren<QToolButton*>();
+    for (QToolButton* button : others)
+        button->setEnabled(false);
+    m_abort = false;
+    SpeedButton2->setEnabled(true);
+    PrintReport(m_report, false, this, [this] {
+        QCoreApplication::processEvents();
+        return m_abort;
+    });
+    SpeedButton2->setEnabled(false);
+    for (QToolButton* button : others)
+        if (button != SpeedButton2)
+            button->setEnabled(true);
     refresh();
+}
+
+void TReportPreviewForm::pageSettingsClick()
+{
+    // The settings hold for this print only: the stored template is changed in the designer.
+    TMarginkForm dialog(m_report.Template, this);
+    if (dialog.Run() && RebuildReport(m_report) > 0)
+        ShowPage(1);
+    else
+        refresh();
+    FitZoom();
 }
 
 void TReportPreviewForm::resizeEvent(QResizeEvent* event)

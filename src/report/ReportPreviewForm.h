@@ -1,6 +1,7 @@
 #pragma once
 // The preview of a report engine's built pages: one page at a time in print look, paging, a zoom
-// kept within bounds that fits the window at first, printing with the printer dialog, and the page
+// kept within bounds that fits the window at first, printing with the printer dialog (which can be
+// aborted between pages), page settings for this print with the pages built again, and the page
 // text "第n／m页".
 
 #include <QDialog>
@@ -33,6 +34,8 @@ public:
     QString PageText() const;
 
     QToolButton* PrintBtn;
+    QToolButton* SpeedButton1;  // page settings, then the pages are built again
+    QToolButton* SpeedButton2;  // aborts a running print
     QToolButton* SpeedButton3;  // fit
     QToolButton* SpeedButton4;  // zoom in
     QToolButton* SpeedButton5;  // zoom out
@@ -51,6 +54,8 @@ protected:
 private:
     void refresh();
     void printClick();
+    void pageSettingsClick();
+    bool m_abort = false;
 
     TReportRunTime& m_report;
     int m_currentPage = 1;

@@ -102,8 +102,11 @@ void ApplyReportPaper(TReportRunTime& report, QPrinter& printer)
     printer.setPageLayout(QPageLayout(size, orientation, QMarginsF()));
 }
 
-bool PrintReportPages(TReportRunTime& report, QPrinter& printer, int from, int to)
+bool PrintReportPages(TReportRunTime& report, QPrinter& printer, int from, int to, const ReportPrintAbort& aborted,
+                      int* printed)
 {
+    if (printed)
+        *printed = 0;
     from = std::max(from, 1);
     to = std::min(to, report.PageCount());
     if (from > to)
@@ -113,16 +116,24 @@ bool PrintReportPages(TReportRunTime& report, QPrinter& printer, int from, int t
     if (!painter.begin(&printer))
         throw EReportError(QStringLiteral("打印机不能开始打印"));
     for (int n = from; n <= to; ++n) {
-        if (n > from)
+        if (n > from) {
+            if (aborted && aborted()) {
+                printer.abort();
+                painter.end();
+                return true;
+            }
             printer.newPage();
+        }
         if (!report.LoadPage(n))
             throw EReportError(QString::fromUtf8(kStreamFormatMessage));
         printPage(report, painter, printer);
+        if (printed)
+            ++*printed;
     }
     return painter.end();
 }
 
-int PrintReport(TReportRunTime& report, bool skipDialog, QWidget* owner)
+int PrintReport(TReportRunTime& report, bool skipDialog, QWidget* owner, const ReportPrintAbort& aborted)
 {
     int printed = 0;
     std::unique_ptr<QPrinter> printer;
@@ -150,11 +161,20 @@ int PrintReport(TReportRunTime& report, bool skipDialog, QWidget* owner)
                 to = printer->toPage();
             }
         }
-        if (!PrintReportPages(report, *printer, from, to))
+        if (!PrintReportPages(report, *printer, from, to, aborted, &printed))
             throw EReportError(QStringLiteral("打印失败"));
-        printed = std::max(0, std::min(to, pages) - std::max(from, 1) + 1);
     });
     return ok ? printed : -1;
+}
+
+int RebuildReport(TReportRunTime& report)
+{
+    int pages = 0;
+    const bool ok = guarded([&] {
+        report.ClearPages();
+        pages = report.BuildReport();
+    });
+    return ok ? pages : -1;
 }
 
 int PreviewReport(TReportRunTime& report, bool printLook, QWidget* owner)

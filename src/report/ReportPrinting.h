@@ -26,14 +26,24 @@ bool PrinterInstalled();
 // stored back into the template) and orientation; the page counts from the paper's corner.
 void ApplyReportPaper(TReportRunTime& report, QPrinter& printer);
 
+// Asked between pages while a job prints; true aborts the job there.
+using ReportPrintAbort = std::function<bool()>;
+
 // Prints the built pages `from` to `to` (from 1, clamped) as one job titled with the report's title;
-// false when the printer cannot start the job.
-bool PrintReportPages(TReportRunTime& report, QPrinter& printer, int from, int to);
+// false when the printer cannot start the job. Returns the pages printed in `printed`, and stops
+// when `aborted` says so.
+bool PrintReportPages(TReportRunTime& report, QPrinter& printer, int from, int to, const ReportPrintAbort& aborted = {},
+                      int* printed = nullptr);
 
 // Builds and prints. With `skipDialog` every page prints at once; otherwise the printer dialog
 // offers the page range first. Returns the pages printed, 0 when nothing was (no printer, no page,
 // cancelled) and -1 after an error, which it has reported.
-int PrintReport(TReportRunTime& report, bool skipDialog, QWidget* owner = nullptr);
+// An aborted job counts the pages printed before it stopped.
+int PrintReport(TReportRunTime& report, bool skipDialog, QWidget* owner = nullptr, const ReportPrintAbort& aborted = {});
+
+// Builds the pages again from the engine's template, after its page settings changed. Returns the
+// page count, 0 when there is no page and -1 after an error, which it has reported.
+int RebuildReport(TReportRunTime& report);
 
 // Builds the pages and shows them in the preview window, modally. Returns the page count shown,
 // 0 when nothing was built and -1 after an error, which it has reported.

@@ -1,0 +1,89 @@
+#include "ReportEngineFixture.h"
+#include "foundation/ModalRunner.h"
+#include "report/ReportPreviewForm.h"
+#include "report/design/PageSettingsForm.h"
+#include "support/DialogScript.h"
+#include "support/PdfPrinter.h"
+
+#include <QPrintDialog>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+const TemplateRows kList = {
+    {"<单位名称>", "`PAGENUM/"},
+    {"`序号", "[名称]", "[金额]"},
+};
+
+class PreviewActions : public ReportEngineTest {
+protected:
+    ScopedPdfPrinter pdf;
+    ScopedModalScript script;
+};
+
+TEST_P(PreviewActions, PageSettingsBuildThePagesAgainForThisPrintOnly)
+{
+    addLines(20);
+    load(kList, 300);
+    for (const bool accept : {false, true}) {
+        int before = 0, after = 0, top = 0;
+        script.then([&](QDialog& dialog) {
+            auto& preview = dynamic_cast<TReportPreviewForm&>(dialog);
+            before = preview.PageCount();
+            preview.NextPageBtn->click();
+            script.then(Acting<TMarginkForm>([accept](TMarginkForm& form) {
+                form.TopMargin->setValue(40);
+                Click(form, accept ? "Button_ok" : "Button_cancel");
+            }));
+            preview.SpeedButton1->click();
+            after = preview.PageCount();
+            top = report.Page.Line(0)->LineTop;
+            EXPECT_EQ(preview.CurrentPage(), accept ? 1 : 2);
+            return int(QDialog::Rejected);
+        });
+        ASSERT_GT(PreviewReport(report, true), 0);
+        if (accept) {
+            EXPECT_GT(after, before) << "a larger top margin leaves room for fewer rows";
+            EXPECT_EQ(top, 140) << "Round(40 × 3.49158249158)";
+        } else {
+            EXPECT_EQ(after, before);
+            EXPECT_EQ(top, 10);
+        }
+    }
+    EXPECT_EQ(script.unexpected(), 0);
+    EXPECT_TRUE(boxes->boxes.empty());
+}
+
+TEST_P(PreviewActions, APrintCanBeAbortedBetweenPages)
+{
+    addLines(30);
+    load(kList, 200);
+    int shownPages = 0;
+    script.then([&](QDialog& dialog) {
+        auto& preview = dynamic_cast<TReportPreviewForm&>(dialog);
+        shownPages = preview.PageCount();
+        EXPECT_FALSE(preview.SpeedButton2->isEnabled()) << "nothing prints yet";
+        script.then([](QDialog&) { return int(QDialog::Accepted); });  // the printer dialog
+        // The click arrives while the first page prints.
+        QTimer::singleShot(0, preview.SpeedButton2, [&preview] {
+            EXPECT_FALSE(preview.CloseBtn->isEnabled()) << "only the abort takes clicks while printing";
+            preview.SpeedButton2->click();
+        });
+        preview.PrintBtn->click();
+        EXPECT_FALSE(preview.SpeedButton2->isEnabled());
+        EXPECT_TRUE(preview.CloseBtn->isEnabled());
+        return int(QDialog::Rejected);
+    });
+    ASSERT_GT(PreviewReport(report, true), 0);
+    ASSERT_GE(shownPages, 3);
+    EXPECT_LT(pdf.pages().size(), shownPages);
+    EXPECT_TRUE(boxes->boxes.empty()) << "an abort is no error";
+    EXPECT_EQ(script.unexpected(), 0);
+}
+
+}  // namespace
+
+TENEMO_ON_EVERY_ENGINE(PreviewActions);
