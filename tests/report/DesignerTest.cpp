@@ -16,9 +16,12 @@
 #include "support/ScriptedPresenter.h"
 
 #include "report/ReportStreamWriter.h"
+#include "report/ReportTemplateFiles.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -289,6 +292,101 @@ TEST_P(Designer, ClosingWithChangesNeverLosesThem)
         EXPECT_EQ(QFile::exists(file), c.written) << c.name;
         EXPECT_EQ(script.unexpected(), 0) << c.name;
     }
+}
+
+TEST_P(Designer, ToolBarFieldsAndVariablesNeedASelectedCell)
+{
+    TLattixForm d;
+    d.GFIELDS = dialog.GFIELDS_MD;
+    d.show();
+    script.then(Acting<TfrmNewTable>([](TfrmNewTable& form) {
+        form.Edit1->setText("2");
+        form.Edit2->setText("3");
+        Click(form, "Button_ok");
+    }));
+    d.NewTable1->trigger();
+    d.ApplyZoom(100);
+    QTest::mouseClick(d.MasterInsert, Qt::LeftButton);
+    EXPECT_EQ(boxes->last().text, "请先选择单元格!!!");
+    pick(d, 0, 0);
+    pick(d, 0, 1, Qt::ShiftModifier);
+    d.MasterListBox->setCurrentRow(-1);
+    QTest::mouseClick(d.MasterInsert, Qt::LeftButton);
+    EXPECT_EQ(boxes->last().text, "没有选择数据字段");
+    insertField(d.DetailListBox, "名称", d.DetailInsert);
+    EXPECT_EQ(cell(d, 0, 0)->Text(), "[名称]");
+    EXPECT_EQ(cell(d, 0, 1)->Text(), "[名称]") << "every selected cell";
+    EXPECT_EQ(cell(d, 0, 2)->Text(), "");
+
+    QTest::mouseClick(d.right1, Qt::LeftButton);
+    QTest::mouseClick(d.bottom1, Qt::LeftButton);
+    EXPECT_EQ(std::make_pair(cell(d, 0, 1)->HorzAlign, cell(d, 0, 1)->VertAlign), std::make_pair(2, 2));
+    pick(d, 1, 2);
+    EXPECT_TRUE(d.left1->isChecked()) << "the tool bar shows the chosen cell's alignment";
+    EXPECT_TRUE(d.medium1->isChecked());
+    d.Lsum->setCurrentIndex(d.Lsum->findText("PageNum/"));
+    emit d.Lsum->activated(d.Lsum->currentIndex());
+    EXPECT_EQ(cell(d, 1, 2)->Text(), "<PageNum/>");
+
+    script.then(Acting<TDiagonalForm>([](TDiagonalForm& form) {
+        form.RightDiagonal1->setChecked(true);
+        Click(form, "Button_ok");
+    }));
+    d.Diagonal1->trigger();
+    EXPECT_EQ(cell(d, 1, 2)->Diagonal, 0x100);
+    script.then(Acting<TVSplitForm>([](TVSplitForm& form) {
+        form.VSplitCount->setValue(3);
+        Click(form, "Button_ok");
+    }));
+    d.VSplit1->trigger();
+    EXPECT_EQ(d.ReportControl1->Model.Line(1)->CellCount(), 5);
+    d.ReportControl1->ClearSelection();
+    d.Border1->trigger();
+    EXPECT_EQ(boxes->last().text, "请选择单元格!!!");
+    EXPECT_EQ(script.unexpected(), 0);
+    d.Saved = true;
+}
+
+TEST_P(Designer, ACatalogueTemplateSavedAsAFileIsStillSavedToTheCatalogue)
+{
+    ASSERT_TRUE(AddPrintTemplate(dialog.Store, {"BillForm", "甲", "MD", "BX1"}, tableBody(1)));
+    QTemporaryDir folder;
+    const QString file = folder.filePath("copy.Rep");
+    TLattixForm d;
+    d.Store = dialog.Store;
+    d.GPRINT_INDEX = "BillForm";
+    d.GPRINT_TYPE = "MD";
+    d.GPRINT_ID = "BX1";
+    ASSERT_TRUE(d.LoadTemplateById());
+    d.show();
+    d.ApplyZoom(100);
+    script.then(choose(2));
+    script.then([file](QDialog& dialog) {
+        dynamic_cast<QFileDialog&>(dialog).selectFile(file);
+        return int(QDialog::Accepted);
+    });
+    ASSERT_TRUE(d.SaveAs());
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(d.CatalogueMode);
+    EXPECT_EQ(d.windowTitle(), QDir::toNativeSeparators(file));
+    typeInto(d, 0, 0, "改");
+    ASSERT_TRUE(d.Save());
+    TReportTemplate stored;
+    readBack("甲", stored);
+    EXPECT_EQ(stored.Line(0)->Cell(0)->Text(), "改");
+
+    // A cancelled new table detaches it from the catalogue: Save now writes the file.
+    script.then([](QDialog&) { return int(QDialog::Rejected); });
+    d.NewTable1->trigger();
+    EXPECT_FALSE(d.CatalogueMode);
+    typeInto(d, 0, 0, "文件");
+    ASSERT_TRUE(d.Save());
+    readBack("甲", stored);
+    EXPECT_EQ(stored.Line(0)->Cell(0)->Text(), "改");
+    TReportTemplate inFile;
+    ASSERT_EQ(ReadReportTemplate(ReadTemplateFile(file), 0, inFile), TReportReadStatus::Read);
+    EXPECT_EQ(inFile.Line(0)->Cell(0)->Text(), "文件");
+    EXPECT_EQ(script.unexpected(), 0);
 }
 
 TEST_P(Designer, AddIsRefusedOnceTheListIsFull)
