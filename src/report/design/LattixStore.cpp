@@ -32,7 +32,7 @@ class TemplateChoice : public QDialog {
 public:
     TemplateChoice(const QList<TPrintTemplateEntry>& entries, QWidget* parent) : QDialog(parent), m_entries(entries)
     {
-        setObjectName("SavePrintTableEditForm");
+        setObjectName("TemplateChoiceForm");
         setWindowTitle("报表模板资料录入编辑窗口");
         List = new QListWidget(this);
         List->setObjectName("DBGrid");

@@ -208,6 +208,10 @@ void TReportControl::mouseDoubleClickEvent(QMouseEvent* event)
         m_editor = new QPlainTextEdit(this);
         m_editor->setObjectName("CellEditor");
         m_editor->setFrameShape(QFrame::NoFrame);
+        // The editor covers the cell's text area and grows with it: no scroll bars, no margin.
+        m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_editor->document()->setDocumentMargin(0);
         m_editor->setPlainText(editorText(cell->Text()));
         QTextOption option = m_editor->document()->defaultTextOption();
         option.setAlignment(cell->HorzAlign == 1 ? Qt::AlignHCenter : cell->HorzAlign == 2 ? Qt::AlignRight : Qt::AlignLeft);
