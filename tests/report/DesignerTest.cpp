@@ -389,6 +389,75 @@ TEST_P(Designer, ACatalogueTemplateSavedAsAFileIsStillSavedToTheCatalogue)
     EXPECT_EQ(script.unexpected(), 0);
 }
 
+TEST_P(Designer, OpenListsTheTemplatesOfItsOwnTypeAndSettlesChangesFirst)
+{
+    ASSERT_TRUE(AddPrintTemplate(dialog.Store, {"BillForm", "单表", "M", "BX1"}, tableBody(1)));
+    ASSERT_TRUE(AddPrintTemplate(dialog.Store, {"BillForm", "主从", "MD", "BX2"}, tableBody(2)));
+    TLattixForm d;
+    d.Store = dialog.Store;
+    d.GPRINT_INDEX = "BillForm";
+    d.GPRINT_TYPE = "MD";
+    d.show();
+    script.then(Acting<TfrmNewTable>([](TfrmNewTable& form) { Click(form, "Button_ok"); }));
+    d.NewTable1->trigger();
+    ASSERT_FALSE(d.Saved);
+    // Unsaved changes are asked about first; Cancel keeps them and opens nothing.
+    script.then(Acting<TDesignerCloseQuestion>([](TDesignerCloseQuestion& q) { Click(q, "Button_cancel"); }));
+    d.Open1->trigger();
+    EXPECT_EQ(d.ReportControl1->Model.LineCount(), 10);
+    QStringList listed;
+    script.then(Acting<TDesignerCloseQuestion>([](TDesignerCloseQuestion& q) { Click(q, "Button_no"); }));
+    script.then(choose(1));
+    script.then([&listed](QDialog& picker) {
+        auto* list = picker.findChild<QListWidget*>("DBGrid");
+        for (int i = 0; i < list->count(); ++i)
+            listed << list->item(i)->text();
+        return int(QDialog::Accepted);
+    });
+    d.Open1->trigger();
+    EXPECT_EQ(listed, QStringList{"主从"}) << "only the designer's own type";
+    EXPECT_EQ(d.GPRINT_ID, "BX2");
+    EXPECT_TRUE(d.CatalogueMode);
+    EXPECT_TRUE(d.Saved);
+    EXPECT_EQ(d.ReportControl1->Model.Line(0)->CellCount(), 2);
+
+    boxes->answers.push_back(true);
+    d.Close1->trigger();
+    EXPECT_EQ(boxes->last().text, "确实要关闭报表吗 ?") << "questions end in the boxes' own mark";
+    EXPECT_EQ(script.unexpected(), 0);
+    EXPECT_EQ(d.ReportControl1->Model.LineCount(), 0);
+    EXPECT_FALSE(d.CatalogueMode);
+    EXPECT_EQ(d.windowTitle(), kNoTemplateCaption);
+    d.Saved = true;
+}
+
+TEST_P(Designer, TheDesignersOwnPrintFillsTheTemplateItHolds)
+{
+    TLattixForm d;
+    d.GFIELDS = dialog.GFIELDS_MD;
+    d.DataSets = dialog.DataSets;
+    d.GCOMPANY_NAME = "物业公司";
+    d.show();
+    script.then(Acting<TfrmNewTable>([](TfrmNewTable& form) {
+        form.Edit1->setText("2");
+        form.Edit2->setText("2");
+        Click(form, "Button_ok");
+    }));
+    d.NewTable1->trigger();
+    d.ApplyZoom(100);
+    typeInto(d, 0, 0, "<单位名称>");
+    pick(d, 1, 0);
+    insertField(d.DetailListBox, "名称", d.DetailInsert);
+    ScopedPdfPrinter pdf;
+    d.Print1->trigger();
+    const QStringList pages = pdf.pages();
+    ASSERT_EQ(pages.size(), 1);
+    for (const char* value : {"物业公司", "水费", "电费", "物业费"})
+        EXPECT_TRUE(pages[0].contains(QString::fromUtf8(value))) << value;
+    EXPECT_FALSE(d.Saved) << "printing saves nothing";
+    d.Saved = true;
+}
+
 TEST_P(Designer, AddIsRefusedOnceTheListIsFull)
 {
     for (int i = 1; i <= kPrintTemplateListLimit; ++i)

@@ -191,7 +191,7 @@ void TLattixForm::openTemplate()
 
 void TLattixForm::closeTemplate()
 {
-    if (!AskYesNo("确实要关闭报表吗？"))
+    if (!AskYesNo("确实要关闭报表吗"))
         return;
     FileMode = true;
     TemplateFileName.clear();
