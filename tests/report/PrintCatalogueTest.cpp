@@ -114,6 +114,47 @@ TEST_P(PrintCatalogue, MissingBodiesAreReported)
     EXPECT_EQ(count("SELECT COUNT(*) FROM SYS_PRINT_NAME_TABLE WHERE PRINT_NAME = ?", {"丙"}), 0);
 }
 
+TEST_P(PrintCatalogue, BodiesAreWrittenOnlyOverWhatWasRead)
+{
+    QTemporaryDir folder;
+    const TPrintTemplateStore stores[] = {{"SYS_PRINT_ROOM_TABLE", {}}, {{}, folder.path()}};
+    for (const TPrintTemplateStore& store : stores) {
+        const char* kind = store.Folder.isEmpty() ? "table" : "folder";
+        ASSERT_TRUE(SaveTemplateBody(store, "BX7", "first", std::nullopt)) << kind << ": a new body";
+        EXPECT_EQ(ReadTemplateBody(store, "BX7"), QByteArray("first"));
+        EXPECT_FALSE(SaveTemplateBody(store, "BX7", "mine", std::nullopt)) << kind << ": made meanwhile elsewhere";
+        EXPECT_FALSE(SaveTemplateBody(store, "BX7", "mine", QByteArray("other"))) << kind << ": changed meanwhile";
+        EXPECT_EQ(boxes->last().text, kTemplateChangedElsewhere);
+        EXPECT_EQ(ReadTemplateBody(store, "BX7"), QByteArray("first")) << kind;
+        EXPECT_TRUE(SaveTemplateBody(store, "BX7", "second", QByteArray("first"))) << kind;
+        EXPECT_EQ(ReadTemplateBody(store, "BX7"), QByteArray("second")) << kind;
+        EXPECT_FALSE(SaveTemplateBody(store, "../BX7", "x", std::nullopt)) << kind;
+        EXPECT_EQ(boxes->last().text, kTemplateSaveError);
+    }
+    // A body removed meanwhile is written again.
+    exec("DELETE FROM SYS_PRINT_ROOM_TABLE WHERE PRINT_ID = 'BX7'");
+    EXPECT_TRUE(SaveTemplateBody(stores[0], "BX7", "third", QByteArray("second")));
+    EXPECT_EQ(ReadTemplateBody(stores[0], "BX7"), QByteArray("third"));
+}
+
+TEST_P(PrintCatalogue, ARetitleNeedsTheTitleItWasGivenAndAFreeOne)
+{
+    const TPrintTemplateStore store{"SYS_PRINT_ROOM_TABLE", {}};
+    ASSERT_TRUE(AddPrintTemplate(store, {"RoomForm", "甲", "M", "BX1"}, "one"));
+    ASSERT_TRUE(AddPrintTemplate(store, {"RoomForm", "乙", "M", "BX2"}, "two"));
+    EXPECT_FALSE(RetitlePrintTemplate(store, {"RoomForm", "甲", "M", "BX1"}, "乙", "new", QByteArray("one")));
+    EXPECT_EQ(boxes->last().text, kTemplateTitleError) << "the title is taken";
+    EXPECT_FALSE(RetitlePrintTemplate(store, {"RoomForm", "丙", "M", "BX1"}, "丁", "new", QByteArray("one")));
+    EXPECT_EQ(boxes->last().text, kTemplateChangedElsewhere) << "retitled meanwhile";
+    EXPECT_FALSE(RetitlePrintTemplate(store, {"RoomForm", "甲", "M", "BX1"}, "丁", "new", QByteArray("other")));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SYS_PRINT_NAME_TABLE WHERE PRINT_NAME = ?", {"丁"}), 0)
+        << "the title stays when the body cannot be written";
+    ASSERT_TRUE(RetitlePrintTemplate(store, {"RoomForm", "甲", "M", "BX1"}, "丁", "new", QByteArray("one")));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SYS_PRINT_NAME_TABLE WHERE PRINT_NAME = ? AND PRINT_ID = 'BX1'", {"丁"}), 1);
+    EXPECT_EQ(ReadTemplateBody(store, "BX1"), QByteArray("new"));
+    EXPECT_EQ(NewTemplateId(QDateTime(QDate(2026, 12, 26), QTime(22, 5, 9))), "BX261226220509");
+}
+
 }  // namespace
 
 TENEMO_ON_EVERY_ENGINE(PrintCatalogue);
