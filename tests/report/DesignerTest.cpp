@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QFontDialog>
@@ -455,6 +456,49 @@ TEST_P(Designer, TheDesignersOwnPrintFillsTheTemplateItHolds)
     for (const char* value : {"物业公司", "水费", "电费", "物业费"})
         EXPECT_TRUE(pages[0].contains(QString::fromUtf8(value))) << value;
     EXPECT_FALSE(d.Saved) << "printing saves nothing";
+    d.Saved = true;
+}
+
+TEST_P(Designer, PicturesAndZoomOfTheDesigner)
+{
+    QTemporaryDir folder;
+    const QString png = folder.filePath("logo.png");
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(png));
+    TLattixForm d;
+    d.show();
+    script.then(Acting<TfrmNewTable>([](TfrmNewTable& form) { Click(form, "Button_ok"); }));
+    d.NewTable1->trigger();
+    d.FillPicture1->trigger();
+    EXPECT_EQ(boxes->last().text, "请先选择单元格!!!");
+    d.ApplyZoom(100);
+    pick(d, 0, 0);
+    script.then([png](QDialog& dialog) {
+        dynamic_cast<QFileDialog&>(dialog).selectFile(png);
+        return int(QDialog::Accepted);
+    });
+    d.FillPicture1->trigger();
+    TReportCell* first = cell(d, 0, 0);
+    EXPECT_TRUE(first->HasPicture);
+    EXPECT_TRUE(first->Picture.startsWith("BM")) << "kept as a BMP file whatever it was read from";
+    d.ClearPicture1->trigger();
+    EXPECT_FALSE(first->HasPicture);
+    EXPECT_TRUE(first->Picture.isEmpty());
+
+    d.resize(3000, 3000);
+    d.FitZoom();
+    EXPECT_EQ(d.ZoomPercent, 100) << "fitting never zooms above 100 %";
+    d.resize(600, 600);
+    d.FitZoom();
+    EXPECT_LT(d.ZoomPercent, 100);
+    for (int i = 0; i < 50; ++i)
+        d.ZoomOut1->trigger();
+    EXPECT_EQ(d.ZoomPercent, 10);
+    for (int i = 0; i < 50; ++i)
+        d.ZoomIn1->trigger();
+    EXPECT_EQ(d.ZoomPercent, 400);
+    EXPECT_EQ(script.unexpected(), 0);
     d.Saved = true;
 }
 
