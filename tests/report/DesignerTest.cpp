@@ -68,6 +68,35 @@ protected:
         dialog.show();
     }
 
+    // A designer of the dialog's index and store, as the print dialog opens it.
+    void attach(TLattixForm& d, const QString& id = {})
+    {
+        d.GFIELDS = dialog.GFIELDS_MD;
+        d.DataSets = dialog.DataSets;
+        d.Store = dialog.Store;
+        d.GPRINT_INDEX = "BillForm";
+        d.GPRINT_TYPE = "MD";
+        d.GPRINT_ID = id;
+        if (!id.isEmpty()) {
+            EXPECT_TRUE(d.LoadTemplateById());
+        }
+        d.show();
+        d.ApplyZoom(100);
+    }
+    // A new table through the designer's dialog, 10 by 6 unless other sizes are typed.
+    void newTable(TLattixForm& d, const QString& rows = {}, const QString& columns = {})
+    {
+        script.then(Acting<TfrmNewTable>([rows, columns](TfrmNewTable& form) {
+            if (!rows.isEmpty())
+                form.Edit1->setText(rows);
+            if (!columns.isEmpty())
+                form.Edit2->setText(columns);
+            Click(form, "Button_ok");
+        }));
+        d.NewTable1->trigger();
+        d.ApplyZoom(100);
+    }
+
     static TReportCell* cell(TLattixForm& d, int line, int index) { return d.ReportControl1->Model.Line(line)->Cell(index); }
     static void pick(TLattixForm& d, int line, int index, Qt::KeyboardModifiers keys = Qt::NoModifier)
     {
@@ -231,13 +260,7 @@ TEST_P(Designer, ASaveNeverOverwritesAnotherWorkstationsChange)
 {
     ASSERT_TRUE(AddPrintTemplate(dialog.Store, {"BillForm", "甲", "MD", "BX1"}, tableBody(1)));
     TLattixForm d;
-    d.Store = dialog.Store;
-    d.GPRINT_INDEX = "BillForm";
-    d.GPRINT_TYPE = "MD";
-    d.GPRINT_ID = "BX1";
-    ASSERT_TRUE(d.LoadTemplateById());
-    d.show();
-    d.ApplyZoom(100);
+    attach(d, "BX1");
     typeInto(d, 0, 0, "mine");
     exec("UPDATE SYS_PRINT_ROOM_TABLE SET PRINT_TABLE = ? WHERE PRINT_ID = 'BX1'", {QByteArray("theirs")});
     EXPECT_FALSE(d.Save());
@@ -279,12 +302,8 @@ TEST_P(Designer, ClosingWithChangesNeverLosesThem)
     for (Case& c : cases) {
         QFile::remove(file);
         TLattixForm d;
-        d.Store = dialog.Store;
-        d.GPRINT_INDEX = "BillForm";
-        d.GPRINT_TYPE = "MD";
-        d.show();
-        script.then(Acting<TfrmNewTable>([](TfrmNewTable& form) { Click(form, "Button_ok"); }));
-        d.NewTable1->trigger();
+        attach(d);
+        newTable(d);
         ASSERT_FALSE(d.Saved) << c.name;
         for (ModalHandler& handler : c.answers)
             script.then(std::move(handler));
@@ -298,15 +317,8 @@ TEST_P(Designer, ClosingWithChangesNeverLosesThem)
 TEST_P(Designer, ToolBarFieldsAndVariablesNeedASelectedCell)
 {
     TLattixForm d;
-    d.GFIELDS = dialog.GFIELDS_MD;
-    d.show();
-    script.then(Acting<TfrmNewTable>([](TfrmNewTable& form) {
-        form.Edit1->setText("2");
-        form.Edit2->setText("3");
-        Click(form, "Button_ok");
-    }));
-    d.NewTable1->trigger();
-    d.ApplyZoom(100);
+    attach(d);
+    newTable(d, "2", "3");
     QTest::mouseClick(d.MasterInsert, Qt::LeftButton);
     EXPECT_EQ(boxes->last().text, "请先选择单元格!!!");
     pick(d, 0, 0);
@@ -354,13 +366,7 @@ TEST_P(Designer, ACatalogueTemplateSavedAsAFileIsStillSavedToTheCatalogue)
     QTemporaryDir folder;
     const QString file = folder.filePath("copy.Rep");
     TLattixForm d;
-    d.Store = dialog.Store;
-    d.GPRINT_INDEX = "BillForm";
-    d.GPRINT_TYPE = "MD";
-    d.GPRINT_ID = "BX1";
-    ASSERT_TRUE(d.LoadTemplateById());
-    d.show();
-    d.ApplyZoom(100);
+    attach(d, "BX1");
     script.then(choose(2));
     script.then([file](QDialog& dialog) {
         dynamic_cast<QFileDialog&>(dialog).selectFile(file);
@@ -395,12 +401,8 @@ TEST_P(Designer, OpenListsTheTemplatesOfItsOwnTypeAndSettlesChangesFirst)
     ASSERT_TRUE(AddPrintTemplate(dialog.Store, {"BillForm", "单表", "M", "BX1"}, tableBody(1)));
     ASSERT_TRUE(AddPrintTemplate(dialog.Store, {"BillForm", "主从", "MD", "BX2"}, tableBody(2)));
     TLattixForm d;
-    d.Store = dialog.Store;
-    d.GPRINT_INDEX = "BillForm";
-    d.GPRINT_TYPE = "MD";
-    d.show();
-    script.then(Acting<TfrmNewTable>([](TfrmNewTable& form) { Click(form, "Button_ok"); }));
-    d.NewTable1->trigger();
+    attach(d);
+    newTable(d);
     ASSERT_FALSE(d.Saved);
     // Unsaved changes are asked about first; Cancel keeps them and opens nothing.
     script.then(Acting<TDesignerCloseQuestion>([](TDesignerCloseQuestion& q) { Click(q, "Button_cancel"); }));
@@ -435,17 +437,9 @@ TEST_P(Designer, OpenListsTheTemplatesOfItsOwnTypeAndSettlesChangesFirst)
 TEST_P(Designer, TheDesignersOwnPrintFillsTheTemplateItHolds)
 {
     TLattixForm d;
-    d.GFIELDS = dialog.GFIELDS_MD;
-    d.DataSets = dialog.DataSets;
     d.GCOMPANY_NAME = "物业公司";
-    d.show();
-    script.then(Acting<TfrmNewTable>([](TfrmNewTable& form) {
-        form.Edit1->setText("2");
-        form.Edit2->setText("2");
-        Click(form, "Button_ok");
-    }));
-    d.NewTable1->trigger();
-    d.ApplyZoom(100);
+    attach(d);
+    newTable(d, "2", "2");
     typeInto(d, 0, 0, "<单位名称>");
     pick(d, 1, 0);
     insertField(d.DetailListBox, "名称", d.DetailInsert);
@@ -467,12 +461,10 @@ TEST_P(Designer, PicturesAndZoomOfTheDesigner)
     image.fill(Qt::red);
     ASSERT_TRUE(image.save(png));
     TLattixForm d;
-    d.show();
-    script.then(Acting<TfrmNewTable>([](TfrmNewTable& form) { Click(form, "Button_ok"); }));
-    d.NewTable1->trigger();
+    attach(d);
+    newTable(d);
     d.FillPicture1->trigger();
     EXPECT_EQ(boxes->last().text, "请先选择单元格!!!");
-    d.ApplyZoom(100);
     pick(d, 0, 0);
     script.then([png](QDialog& dialog) {
         dynamic_cast<QFileDialog&>(dialog).selectFile(png);
