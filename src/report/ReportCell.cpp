@@ -21,6 +21,8 @@ QByteArray LimitReportText(const QByteArray& gbk)
     return gbk.left(keep);
 }
 
+bool IsGbkText(const QString& text) { return FromGbk(ToGbk(text)) == text; }
+
 QString TReportCell::Text() const { return FromGbk(CellText); }
 QString TReportCell::Format() const { return FromGbk(DisplayFormat); }
 

@@ -17,6 +17,9 @@ inline constexpr int kReportTextLimit = 3000;
 
 // Cut to the limit, never inside a two-byte character.
 QByteArray LimitReportText(const QByteArray& gbk);
+// Whether a text can be kept in a template as it is: every character has a GBK code.
+bool IsGbkText(const QString& text);
+inline constexpr const char* kTextNotStorable = "报表模板不能保存该字符,请输入其它文字";
 
 // Diagonal bits.
 enum : int {

@@ -330,6 +330,10 @@ TEST_P(Designer, ToolBarFieldsAndVariablesNeedASelectedCell)
     EXPECT_EQ(cell(d, 0, 0)->Text(), "[名称]");
     EXPECT_EQ(cell(d, 0, 1)->Text(), "[名称]") << "every selected cell";
     EXPECT_EQ(cell(d, 0, 2)->Text(), "");
+    d.DetailListBox->addItem(QString::fromUcs4(U"备注\U0001F4DD"));
+    insertField(d.DetailListBox, QString::fromUcs4(U"备注\U0001F4DD"), d.DetailInsert);
+    EXPECT_EQ(boxes->last().text, kTextNotStorable);
+    EXPECT_EQ(cell(d, 0, 0)->Text(), "[名称]") << "a caption without a GBK code is refused";
 
     QTest::mouseClick(d.right1, Qt::LeftButton);
     QTest::mouseClick(d.bottom1, Qt::LeftButton);

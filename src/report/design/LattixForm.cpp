@@ -463,6 +463,11 @@ void TLattixForm::insertField(QListWidget* list, const char* open, const char* c
         ShowInfoBox("请先选择单元格");
         return;
     }
+    // A caption the template cannot hold would be stored as "?" and name no field any more.
+    if (!IsGbkText(list->currentItem()->text())) {
+        ShowInfoBox(kTextNotStorable);
+        return;
+    }
     ReportControl1->EndCellEdit();
     SetCellsText(selection, QString::fromUtf8(open) + list->currentItem()->text() + QString::fromUtf8(close));
     applyToolbarFont();

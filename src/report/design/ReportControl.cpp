@@ -1,7 +1,6 @@
 #include "report/design/ReportControl.h"
 
 #include "foundation/MessageBoxes.h"
-#include "foundation/TextHelpers.h"
 #include "report/ReportColor.h"
 #include "report/ReportPainter.h"
 #include "report/ReportTemplateFiles.h"
@@ -18,7 +17,6 @@ QString templateText(QString text) { return text.replace(QStringLiteral("\r\n"),
 QString editorText(QString text) { return text.replace(QStringLiteral("\r\n"), "\n"); }
 
 constexpr int kEditorLimit = 3000;
-constexpr const char* kTextNotStorable = "报表模板不能保存该字符,请输入其它文字";
 
 }  // namespace
 
@@ -246,7 +244,7 @@ void TReportControl::editorTextChanged()
         return;
     QString text = m_editor->toPlainText();
     // Templates keep GBK texts: a character outside it is refused, not stored as "?".
-    const bool unfit = FromGbk(ToGbk(text)) != text;
+    const bool unfit = !IsGbkText(text);
     if (unfit || text.size() > kEditorLimit) {
         const int cursor = m_editor->textCursor().position();
         text = unfit ? editorText(m_editing->Text()) : text.left(kEditorLimit);
