@@ -31,16 +31,17 @@ std::unique_ptr<QPrinter> systemPrinter()
 }
 
 // Printer paper codes of the templates' page settings.
+const std::pair<int, QPageSize::PageSizeId> kPaperCodes[] = {
+    {1, QPageSize::Letter}, {5, QPageSize::Legal}, {8, QPageSize::A3},
+    {9, QPageSize::A4},     {11, QPageSize::A5},   {13, QPageSize::B5},
+};
+
 QPageSize paperOf(int code)
 {
-    switch (code) {
-    case 1: return QPageSize(QPageSize::Letter);
-    case 5: return QPageSize(QPageSize::Legal);
-    case 8: return QPageSize(QPageSize::A3);
-    case 11: return QPageSize(QPageSize::A5);
-    case 13: return QPageSize(QPageSize::B5);
-    default: return QPageSize(QPageSize::A4);
-    }
+    for (const auto& [known, id] : kPaperCodes)
+        if (known == code)
+            return QPageSize(id);
+    return QPageSize(QPageSize::A4);
 }
 
 void reportBuildError() { ShowInfoBox(QString::fromUtf8(kBuildErrorMessage)); }
@@ -85,9 +86,34 @@ std::unique_ptr<QPrinter> MakeReportPrinter() { return installed() ? installed()
 
 bool PrinterInstalled() { return MakeReportPrinter() != nullptr; }
 
-void ApplyReportPaper(TReportRunTime& report, QPrinter& printer)
+int PaperCodeOf(const QPageSize& size)
 {
-    TReportTemplate& t = report.Template;
+    for (const auto& [code, id] : kPaperCodes)
+        if (size.id() == id)
+            return code;
+    return 256;
+}
+
+void TakePrinterPaper(TReportTemplate& model, const QPrinter& printer)
+{
+    const QPageLayout layout = printer.pageLayout();
+    const QSizeF mm = layout.pageSize().size(QPageSize::Millimeter);
+    const bool landscape = layout.orientation() == QPageLayout::Landscape;
+    model.PaperSize = PaperCodeOf(layout.pageSize());
+    model.PaperOrientation = landscape ? 2 : 1;
+    model.PaperLength = static_cast<int>(std::nearbyint(mm.height() * 10));
+    model.PaperWidth = static_cast<int>(std::nearbyint(mm.width() * 10));
+    // The page is the printer's printable area, taken anew.
+    const QRect area = layout.paintRectPixels(printer.resolution());
+    const TReportTemplate::PrinterPage page{area.width(), area.height(), printer.resolution(), printer.resolution()};
+    model.PageSizeCacheWidth = model.PageSizeCacheHeight = 0;
+    model.UpdatePageSize(&page);
+}
+
+void ApplyReportPaper(TReportRunTime& report, QPrinter& printer) { ApplyTemplatePaper(report.Template, printer); }
+
+void ApplyTemplatePaper(TReportTemplate& t, QPrinter& printer)
+{
     QPageLayout::Orientation orientation = t.PaperOrientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
     QPageSize size = paperOf(t.PaperSize);
     if (t.PaperSize == 256) {

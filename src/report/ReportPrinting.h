@@ -7,7 +7,9 @@
 #include <functional>
 #include <memory>
 
+class QPageSize;
 class QPrinter;
+class TReportTemplate;
 class QWidget;
 class TReportRunTime;
 
@@ -22,9 +24,16 @@ ReportPrinterFactory SetReportPrinterFactory(ReportPrinterFactory factory);
 std::unique_ptr<QPrinter> MakeReportPrinter();
 bool PrinterInstalled();
 
+// The templates' paper code of a paper size: the printer codes of the standard papers, 256 for any
+// other size.
+int PaperCodeOf(const QPageSize& size);
+// The printer's paper, orientation and printable page become the template's.
+void TakePrinterPaper(TReportTemplate& model, const QPrinter& printer);
+
 // The paper of the engine's template on the printer: its size (a user size from the page's pixels,
 // stored back into the template) and orientation; the page counts from the paper's corner.
 void ApplyReportPaper(TReportRunTime& report, QPrinter& printer);
+void ApplyTemplatePaper(TReportTemplate& model, QPrinter& printer);
 
 // Asked between pages while a job prints; true aborts the job there.
 using ReportPrintAbort = std::function<bool()>;

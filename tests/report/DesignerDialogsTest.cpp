@@ -3,15 +3,28 @@
 #include "report/design/DesignerQuestions.h"
 #include "report/design/FontRecords.h"
 #include "report/design/PageSettingsForm.h"
+#include "support/PdfPrinter.h"
 #include "support/ScriptedPresenter.h"
+#include "component/pick/SelectItemBaseForm.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
+
+ModalHandler chooseOption(int option)
+{
+    return Acting<SelectItemBaseForm>([option](SelectItemBaseForm& form) {
+        form.findChild<QRadioButton*>(QString("Option%1").arg(option))->click();
+        Click(form, "Button_ok");
+    });
+}
 
 TEST(DesignerDialogs, NewTableTakesDigitsOnlyWithinItsBounds)
 {
@@ -91,6 +104,7 @@ TEST(DesignerDialogs, ACustomPaperSetsThePageAndCancelBringsTheOldOneBack)
             Click(form, "Button_setup");
             Click(form, accept ? "Button_ok" : "Button_cancel");
         }));
+        script.then(chooseOption(1));
         script.then(Acting<TSetPrintPaperForm>([](TSetPrintPaperForm& paper) {
             EXPECT_EQ(paper.KXEdit1->text(), "139") << "Round(500 / 3.6095238)";
             paper.KXEdit1->setText("210");
@@ -113,6 +127,36 @@ TEST(DesignerDialogs, ACustomPaperSetsThePageAndCancelBringsTheOldOneBack)
         }
     }
     EXPECT_EQ(boxes->texts(), (QStringList{"必须输入纸张高度", "必须输入纸张高度"}));
+}
+
+TEST(DesignerDialogs, AStandardPaperIsThePrintersPaperAndPage)
+{
+    ScopedPresenter boxes;
+    ScopedPdfPrinter pdf;
+    TReportTemplate model;
+    model.SetPageSize(500, 700);
+    ScopedModalScript script;
+    script.then(Acting<TMarginkForm>([](TMarginkForm& form) {
+        Click(form, "Button_setup");
+        Click(form, "Button_ok");
+    }));
+    script.then(chooseOption(2));
+    script.then([](QDialog& dialog) {
+        auto& setup = dynamic_cast<QPageSetupDialog&>(dialog);
+        setup.printer()->setPageSize(QPageSize(QPageSize::A5));
+        setup.printer()->setPageOrientation(QPageLayout::Landscape);
+        return int(QDialog::Accepted);
+    });
+    TMarginkForm form(model);
+    ASSERT_TRUE(form.Run());
+    EXPECT_EQ(script.unexpected(), 0);
+    EXPECT_EQ(model.PaperSize, 11);
+    EXPECT_EQ(model.PaperOrientation, 2);
+    EXPECT_EQ(std::make_pair(model.PaperWidth, model.PaperLength), std::make_pair(1480, 2100));
+    EXPECT_GT(model.PageWidth, model.PageHeight) << "the printable page of a landscape A5";
+    EXPECT_NEAR(model.PageWidth, 210 * 96 / 25.4, 40);
+    EXPECT_EQ(PaperCodeOf(QPageSize(QPageSize::A4)), 9);
+    EXPECT_EQ(PaperCodeOf(QPageSize(QSizeF(100, 100), QPageSize::Millimeter)), 256);
 }
 
 TEST(DesignerDialogs, FontSizesComeBackAsTheyWereChosen)

@@ -1,6 +1,8 @@
 #include "report/design/PageSettingsForm.h"
 
 #include "component/dialog/DialogLayout.h"
+#include "component/pick/ChoiceDialogs.h"
+#include "report/ReportPrinting.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 
@@ -8,6 +10,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
@@ -116,7 +120,31 @@ bool TMarginkForm::Run()
 
 void TMarginkForm::setup()
 {
-    // Only a paper of the user's own size is offered here; a printer's paper list is not.
+    const int choice = ChooseOfTwo("设置自定义纸张大小", "设置标准纸张大小", "设置选择窗口");
+    if (choice == 1)
+        customPaper();
+    else if (choice == 2)
+        standardPaper();
+}
+
+void TMarginkForm::standardPaper()
+{
+    const std::unique_ptr<QPrinter> printer = MakeReportPrinter();
+    if (!printer) {
+        ShowInfoBox(QString::fromUtf8(kNoPrinterMessage));
+        return;
+    }
+    ApplyTemplatePaper(m_model, *printer);
+    QPageSetupDialog dialog(printer.get(), this);
+    dialog.setObjectName("PrinterSetupDialog");
+    // Whatever the answer, the template takes the paper the printer now has.
+    RunModal(dialog);
+    TakePrinterPaper(m_model, *printer);
+    emit PageResized();
+}
+
+void TMarginkForm::customPaper()
+{
     TSetPrintPaperForm paper(this);
     paper.KXEdit1->setText(QString::number(roundHalfEven(m_model.PageWidth / kPixelsPerMmX)));
     paper.KXEdit2->setText(QString::number(roundHalfEven(m_model.PageHeight / kPixelsPerMmY)));

@@ -1,6 +1,6 @@
 #pragma once
-// The designer's page settings: the four margins in millimetres and a paper of the user's own size.
-// Cancel brings back the paper the template had when the dialog opened.
+// The designer's page settings: the four margins in millimetres, and a paper of the user's own size
+// or one of the printer's. Cancel brings back the paper the template had when the dialog opened.
 
 #include "report/ReportTemplate.h"
 
@@ -39,6 +39,8 @@ signals:
 
 private:
     void setup();
+    void customPaper();
+    void standardPaper();
 
     TReportTemplate& m_model;
     TReportPageSettings m_saved;
