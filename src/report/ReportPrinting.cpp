@@ -104,10 +104,21 @@ void TakePrinterPaper(TReportTemplate& model, const QPrinter& printer)
     model.PaperLength = static_cast<int>(std::nearbyint(mm.height() * 10));
     model.PaperWidth = static_cast<int>(std::nearbyint(mm.width() * 10));
     // The page is the printer's printable area, taken anew.
-    const QRect area = layout.paintRectPixels(printer.resolution());
-    const TReportTemplate::PrinterPage page{area.width(), area.height(), printer.resolution(), printer.resolution()};
+    const auto page = PrinterPageOf(printer);
     model.PageSizeCacheWidth = model.PageSizeCacheHeight = 0;
-    model.UpdatePageSize(&page);
+    model.UpdatePageSize(&*page);
+}
+
+std::optional<TReportTemplate::PrinterPage> PrinterPageOf(const QPrinter& printer)
+{
+    const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
+    return TReportTemplate::PrinterPage{area.width(), area.height(), printer.resolution(), printer.resolution()};
+}
+
+std::optional<TReportTemplate::PrinterPage> CurrentPrinterPage()
+{
+    const std::unique_ptr<QPrinter> printer = MakeReportPrinter();
+    return printer ? PrinterPageOf(*printer) : std::nullopt;
 }
 
 void ApplyReportPaper(TReportRunTime& report, QPrinter& printer) { ApplyTemplatePaper(report.Template, printer); }

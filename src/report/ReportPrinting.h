@@ -3,13 +3,15 @@
 // on that printer, the page range, and the preview window. Both build the pages first; the pages a
 // print makes are the pages the preview shows.
 
+#include "report/ReportTemplate.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QPageSize;
 class QPrinter;
-class TReportTemplate;
 class QWidget;
 class TReportRunTime;
 
@@ -23,6 +25,10 @@ using ReportPrinterFactory = std::function<std::unique_ptr<QPrinter>()>;
 ReportPrinterFactory SetReportPrinterFactory(ReportPrinterFactory factory);
 std::unique_ptr<QPrinter> MakeReportPrinter();
 bool PrinterInstalled();
+
+// The printable page of the current printer, in its pixels and resolution; none without a printer.
+std::optional<TReportTemplate::PrinterPage> CurrentPrinterPage();
+std::optional<TReportTemplate::PrinterPage> PrinterPageOf(const QPrinter& printer);
 
 // The templates' paper code of a paper size: the printer codes of the standard papers, 256 for any
 // other size.

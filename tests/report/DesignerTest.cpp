@@ -498,6 +498,21 @@ TEST_P(Designer, PicturesAndZoomOfTheDesigner)
     d.Saved = true;
 }
 
+TEST_P(Designer, ANewDesignerTakesThePrintersPage)
+{
+    {
+        TLattixForm d;
+        EXPECT_EQ(std::make_pair(d.ReportControl1->Model.PageWidth, d.ReportControl1->Model.PageHeight),
+                  std::make_pair(758, 1037)) << "without a printer";
+    }
+    ScopedPdfPrinter pdf;
+    TLattixForm d;
+    const TReportTemplate& model = d.ReportControl1->Model;
+    EXPECT_NE(model.PageWidth, 758);
+    EXPECT_NEAR(model.PageWidth, 794, 60) << "the printable width of A4 at 96 dpi";
+    EXPECT_NEAR(model.PageHeight, 1123, 80);
+}
+
 TEST_P(Designer, AddIsRefusedOnceTheListIsFull)
 {
     for (int i = 1; i <= kPrintTemplateListLimit; ++i)

@@ -75,7 +75,8 @@ TLattixForm::TLattixForm(QWidget* owner) : QDialog(owner)
 
     connect(ReportControl1, &TReportControl::Changed, this, &TLattixForm::changed);
     connect(ReportControl1, &TReportControl::SelectionChanged, this, &TLattixForm::selectionChanged);
-    ReportControl1->Model.UpdatePageSize(nullptr);
+    const auto printer = CurrentPrinterPage();
+    ReportControl1->Model.UpdatePageSize(printer ? &*printer : nullptr);
     ReportControl1->UpdatePageSize();
 }
 

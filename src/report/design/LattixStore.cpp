@@ -16,7 +16,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QVBoxLayout>
@@ -64,16 +63,6 @@ private:
     }
     QList<TPrintTemplateEntry> m_entries;
 };
-
-// The printable page of the current printer, for a page size taken anew.
-std::optional<TReportTemplate::PrinterPage> printerPage()
-{
-    const std::unique_ptr<QPrinter> printer = MakeReportPrinter();
-    if (!printer)
-        return std::nullopt;
-    const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
-    return TReportTemplate::PrinterPage{page.width(), page.height(), printer->resolution(), printer->resolution()};
-}
 
 }  // namespace
 
@@ -198,7 +187,7 @@ void TLattixForm::closeTemplate()
     ReportControl1->ClearTable();
     TReportTemplate& model = ReportControl1->Model;
     model.PageSizeCacheWidth = model.PageSizeCacheHeight = 0;
-    const auto printer = printerPage();
+    const auto printer = CurrentPrinterPage();
     model.UpdatePageSize(printer ? &*printer : nullptr);
     setWindowTitle(kNoTemplateCaption);
     CatalogueMode = false;
