@@ -1,6 +1,7 @@
 #include "employees/EmployeeWindows.h"
 
 #include "employees/DeptForm.h"
+#include "employees/EmployeeForm.h"
 #include "employees/SelectDeptForm.h"
 #include "employees/SelectEmployeeForm.h"
 #include "shell/ModuleTable.h"
@@ -8,6 +9,7 @@
 void InstallEmployeeWindows()
 {
     RegisterModuleWindow(kDeptFormKey, [](QWidget* owner) { return new TDeptForm(owner); });
+    RegisterModuleWindow(kEmployeeFormKey, [](QWidget* owner) { return new TEmployeeForm(owner); });
     SetStaffPickerFactories([] { return std::make_unique<TSelectEmployeeForm>(); },
                             [] { return std::make_unique<TSelectDeptForm>(); });
 }

@@ -1,4 +1,4 @@
 #pragma once
-// Registers the departments window with the module table and installs the employee and department
+// Registers the departments and employee windows with the module table and installs the employee and department
 // pickers behind their factories; app calls it at start-up.
 void InstallEmployeeWindows();

@@ -83,10 +83,21 @@ ColumnSet BuildKindColumns(const KindSpec& kind, const QList<UserFieldDefinition
         ownerPlaced = true;
     }
     for (const UserFieldDefinition& row : rows) {
-        // Names outside the pool are no column of the kind's lists.
+        // Names outside the pool are no column of the kind's lists, unless the kind lists them.
         const PoolEntry* e = kind.entry(row.fieldName);
-        if (!e)
+        if (!e) {
+            if (!kind.listOnlyColumns.contains(row.fieldName))
+                continue;
+            // No record column to find by.
+            TFieldsData listed = DesignedColumn(row);
+            listed.FindKind.clear();
+            append(set, {listed});
+            if (plan.storeCaption)
+                plan.storeCaption(row.fieldName, row.displayName);
+            if (plan.afterRow)
+                plan.afterRow(set, row);
             continue;
+        }
         TFieldsData d = DesignedColumn(row);
         if (e->isPair())
             d.FindKind.clear();

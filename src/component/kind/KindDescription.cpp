@@ -227,8 +227,14 @@ QStringList KindSpecProblems(const KindSpec& kind)
             problems << "required column " + column + " outside the pool";
     }
     for (const UserFieldDefinition& row : kind.defaultDesign) {
-        if (!kind.entry(row.fieldName))
+        if (!kind.entry(row.fieldName) && !kind.listOnlyColumns.contains(row.fieldName))
             problems << "default row " + row.fieldName + " outside the pool";
+    }
+    for (const auto& [column, listedAs] : kind.ownerLookups) {
+        if (!IsKnownColumn(kind.owner.joinedTable, column) || !IsKnownColumn(kind.owner.joinedTable, kind.owner.column))
+            problems << "no owner column " + kind.owner.joinedTable + "." + column;
+        if (listedAs.isEmpty())
+            problems << "owner column " + column + " listed under no name";
     }
     for (const QString& table : kind.designLayoutTables) {
         if (!IsKnownColumn(table, "USE_ID"))

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 
 struct ColumnPlan;
 enum class ColumnVariant;
@@ -163,6 +164,10 @@ struct KindSpec {
     // The generated key's letter before the workstation and clock.
     QString keyPrefix = "A";
     OwnerSpec owner;
+    // Owner columns the lists read by the record's owner column rather than through a join, each
+    // listed under its own name ({COMPANY_NAME, COMPANY_DEPT_NAME}), so that a record whose owner
+    // row is gone still lists. With any of them the owner table is not joined.
+    QList<std::pair<QString, QString>> ownerLookups;
     // STATUS, VERIFY_NAME and VERIFY_DATE exist, with the statuses "未审核" (a new record's) and
     // "已审核".
     bool hasStatus = false;
@@ -182,6 +187,10 @@ struct KindSpec {
     QStringList requiredColumns;
     // In the slot dialog's order.
     QList<PoolEntry> pool;
+    // Definition names that are no pool column but a column of the lists (the employees'
+    // department name): kept when the design is read, listed under their row's caption, placed in
+    // no slot.
+    QStringList listOnlyColumns;
 
     // Design data: the one seed, the captions of an editor laid out from no rows, the designer's
     // slot buttons before any row is read.

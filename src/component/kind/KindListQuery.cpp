@@ -33,17 +33,30 @@ SqlCondition ProjectCondition(const ProjectScope& scope, const QString& alias, c
             {scope.userId}};
 }
 
+SqlCondition DepartmentCondition(const ProjectScope& scope)
+{
+    // At the root everyone is listed, the company's own employees too.
+    return scope.level < 1 ? SqlCondition{} : CompanyLevelFilter(scope.projectId, scope.level, "A");
+}
+
 KindListStatement BuildKindListStatement(const KindSpec& kind, const KindListRequest& request,
                                          const SqlDialect& dialect)
 {
     checkedColumn(kind.recordTable, kind.keyColumns.value(0));
-    const bool joined = !kind.owner.joinedTable.isEmpty() && !kind.owner.column.isEmpty();
+    const bool lookedUp = !kind.ownerLookups.isEmpty();
+    const bool joined = !kind.owner.joinedTable.isEmpty() && !kind.owner.column.isEmpty() && !lookedUp;
     QStringList selected;
     if (joined) {
         for (const QString& column : kind.owner.joinedColumns)
             selected << "B." + checkedColumn(kind.owner.joinedTable, column);
     }
     selected << "A.*";
+    for (const auto& [column, listedAs] : kind.ownerLookups) {
+        const QString ownerKey = checkedColumn(kind.owner.joinedTable, kind.owner.column);
+        selected << "(SELECT B." + checkedColumn(kind.owner.joinedTable, column) + " FROM " + kind.owner.joinedTable +
+                        " B WHERE B." + ownerKey + " = A." + checkedColumn(kind.recordTable, kind.owner.column) +
+                        ") AS " + listedAs;
+    }
     const auto text = [&](const QString& column) { return dialect.ifNull(column, "''"); };
     for (const PoolEntry& e : kind.pool) {
         if (e.isPair())
@@ -64,7 +77,9 @@ KindListStatement BuildKindListStatement(const KindSpec& kind, const KindListReq
     // The project lies with the owner when the owner is a room, else with the record.
     const bool projectOnOwner = joined && IsKnownColumn(kind.owner.joinedTable, "ROOM_TYPE_ID") &&
                                 !IsKnownColumn(kind.recordTable, "ROOM_TYPE_ID");
-    const SqlCondition project = IsKnownColumn(kind.recordTable, "ROOM_TYPE_ID") || projectOnOwner
+    const SqlCondition project = kind.owner.kind == OwnerKind::Department
+                                     ? DepartmentCondition(request.scope)
+                                 : IsKnownColumn(kind.recordTable, "ROOM_TYPE_ID") || projectOnOwner
                                      ? ProjectCondition(request.scope, projectOnOwner ? "B" : "A", dialect)
                                      : SqlCondition{};
     KindListStatement statement;

@@ -20,6 +20,9 @@ struct ProjectScope {
 // granted first-level projects. `alias` names the table holding ROOM_TYPE_ID.
 SqlCondition ProjectCondition(const ProjectScope& scope, const QString& alias, const SqlDialect& dialect);
 
+// Below the root of the department tree: the node's subtree, by the record's COMPANY_ID.
+SqlCondition DepartmentCondition(const ProjectScope& scope);
+
 struct KindListRequest {
     // The find dialog's conditions in parentheses, in their literal form; empty: no condition.
     QString findCondition;

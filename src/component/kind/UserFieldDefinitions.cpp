@@ -20,7 +20,8 @@ QList<UserFieldDefinition> ReadUserFieldDefinitions(const KindSpec& kind, const 
     for (bool more = query->isValid(); more; more = query->next()) {
         UserFieldDefinition row;
         row.fieldName = query->value(0).toString();
-        if (!kind.entry(row.fieldName) && !IsKnownColumn(kind.recordTable, row.fieldName))
+        if (!kind.entry(row.fieldName) && !IsKnownColumn(kind.recordTable, row.fieldName) &&
+            !kind.listOnlyColumns.contains(row.fieldName))
             continue;
         row.displayName = query->value(1).toString();
         row.fieldType = query->value(2).toString();
