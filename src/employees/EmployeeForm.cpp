@@ -15,6 +15,7 @@
 #include "foundation/ModalRunner.h"
 #include "foundation/SessionWorkstation.h"
 #include "foundation/SqlHelpers.h"
+#include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
 #include "report/ListPrintDialog.h"
 
@@ -55,6 +56,8 @@ QToolButton* listButton(QWidget* parent, const char* name, const char* caption)
 TEmployeeForm::TEmployeeForm(QWidget* owner) : TModuleListWindow(EmployeeKind(), employeeListSpec(), owner)
 {
     button_check->setText("移动");
+    // The move goes with adding, not with the audit the data source enables it for.
+    DS->ButtonCheck = nullptr;
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     SpeedButton3 = listButton(Panel1, "SpeedButton3", "相关图片资料");
@@ -74,7 +77,6 @@ TEmployeeForm::~TEmployeeForm() = default;
 void TEmployeeForm::FormShow()
 {
     TModuleListWindow::FormShow();
-    // The move goes with adding.
     button_check->setEnabled(Rights.Add);
 }
 
