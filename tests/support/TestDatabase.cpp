@@ -211,14 +211,25 @@ void DatabaseTest::exec(const QString& sql, const SqlParams& params)
 
 void DatabaseTest::refuseInserts(const QString& table, const QString& condition)
 {
-    const QString name = "refuse_" + table.toLower();
+    refuseWrites(table, "INSERT", condition);
+}
+
+void DatabaseTest::refuseDeletes(const QString& table, const QString& condition)
+{
+    refuseWrites(table, "DELETE", condition);
+}
+
+void DatabaseTest::refuseWrites(const QString& table, const QString& event, const QString& condition)
+{
+    const QString name = "refuse_" + event.toLower() + "_" + table.toLower();
     if (engine() == Engine::SQLite) {
-        exec(QString("CREATE TRIGGER %1 BEFORE INSERT ON %2 %3 BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                 .arg(name, table, condition.isEmpty() ? QString() : "WHEN " + condition));
+        exec(QString("CREATE TRIGGER %1 BEFORE %2 ON %3 %4 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                 .arg(name, event, table, condition.isEmpty() ? QString() : "WHEN " + condition));
         return;
     }
+    // A row trigger that returns nothing would skip the row silently; this one raises.
     exec(QString("CREATE FUNCTION %1() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ LANGUAGE plpgsql")
              .arg(name));
-    exec(QString("CREATE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH ROW %3 EXECUTE FUNCTION %1()")
-             .arg(name, table, condition.isEmpty() ? QString() : "WHEN (" + condition + ")"));
+    exec(QString("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW %4 EXECUTE FUNCTION %1()")
+             .arg(name, event, table, condition.isEmpty() ? QString() : "WHEN (" + condition + ")"));
 }

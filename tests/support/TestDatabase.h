@@ -75,8 +75,11 @@ protected:
     // Makes the database refuse every insert into the table whose new row meets the condition
     // (written over NEW, e.g. "NEW.FIELD_NAME = 'X'"; empty: every insert), on either engine.
     void refuseInserts(const QString& table, const QString& condition = {});
+    // Likewise for deletes, the condition written over OLD.
+    void refuseDeletes(const QString& table, const QString& condition = {});
 
 private:
+    void refuseWrites(const QString& table, const QString& event, const QString& condition);
     std::unique_ptr<TestDatabase> m_database;
 };
 

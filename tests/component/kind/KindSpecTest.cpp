@@ -1,5 +1,6 @@
 // Both kinds' descriptions hold together against the schema catalogue.
 #include "RepairKindDescription.h"
+#include "employees/EmployeeKind.h"
 #include "rooms/RoomKind.h"
 
 #include <gtest/gtest.h>
@@ -8,12 +9,13 @@ namespace {
 
 TEST(KindSpecTest, DescriptionsMatchTheSchema)
 {
-    for (const KindSpec* kind : {&RoomKind(), &RepairKind()}) {
+    for (const KindSpec* kind : {&RoomKind(), &RepairKind(), &EmployeeKind()}) {
         SCOPED_TRACE(kind->prefix.toStdString());
         EXPECT_EQ(KindSpecProblems(*kind), QStringList());
     }
     EXPECT_EQ(RoomKind().pool.size(), 28);
     EXPECT_EQ(RepairKind().pool.size(), 24);
+    EXPECT_EQ(EmployeeKind().pool.size(), 25);
 }
 
 TEST(KindSpecTest, FaultsOfADescriptionAreNamed)
@@ -22,9 +24,16 @@ TEST(KindSpecTest, FaultsOfADescriptionAreNamed)
     kind.fixedSlots.append({2, "DEMAND_NO_SUCH", 2, FixedRole::NameBox, {}, "KXDBEdit5"});
     kind.pool << PairPoolEntry("DEMAND_X_DATE_TIME", "1时间字段", "DEMAND_X_DATE", "DEMAND_TIME");
     kind.designLayoutTables << "SYS_NO_SUCH_TABLE";
+    kind.defaultDesign << DesignRow(40, "DEMAND_LISTED", "列", "String", {}, 20, 20);
+    kind.owner.joinedTable = "KX_ROOM_TABLE";
+    kind.ownerLookups = {{"NO_SUCH_NAME", "ROOM_NAME"}};
     EXPECT_EQ(KindSpecProblems(kind),
               QStringList({"item 1时间字段 twice", "no column KX_CLIENT_DEMAND_TABLE.DEMAND_X_DATE",
-                           "fixed column DEMAND_NO_SUCH outside the pool", "no layout table SYS_NO_SUCH_TABLE"}));
+                           "fixed column DEMAND_NO_SUCH outside the pool", "default row DEMAND_LISTED outside the pool",
+                           "no owner column KX_ROOM_TABLE.NO_SUCH_NAME", "no layout table SYS_NO_SUCH_TABLE"}));
+    // A row the kind lists without a slot is no fault.
+    kind.listOnlyColumns << "DEMAND_LISTED";
+    EXPECT_FALSE(KindSpecProblems(kind).contains("default row DEMAND_LISTED outside the pool"));
 }
 
 TEST(KindSpecTest, SlotsAndOrders)

@@ -3,6 +3,7 @@
 #include "RepairKindDescription.h"
 #include "component/kind/SlotDialogModel.h"
 #include "foundation/Errors.h"
+#include "employees/EmployeeKind.h"
 #include "rooms/RoomKind.h"
 #include "foundation/schema/SchemaScript.h"
 #include "support/SchemaDatabase.h"
@@ -11,9 +12,28 @@
 
 namespace {
 
-enum class Kind { Rooms, Repairs };
+enum class Kind { Rooms, Repairs, Employees };
 
-const KindSpec& kindOf(Kind k) { return k == Kind::Rooms ? RoomKind() : RepairKind(); }
+const KindSpec& kindOf(Kind k)
+{
+    return k == Kind::Rooms ? RoomKind() : k == Kind::Repairs ? RepairKind() : EmployeeKind();
+}
+
+// The attributes a row is stored with: its pool entry's, or for a row that only lists, its seed's.
+struct RowAttributes {
+    QString type;
+    int width = 0;
+    int displayWidth = 0;
+};
+RowAttributes attributesOf(const KindSpec& kind, const QString& name)
+{
+    if (const PoolEntry* e = kind.entry(name))
+        return {e->fieldType, e->fieldWidth, e->displayWidth};
+    for (const UserFieldDefinition& row : kind.defaultDesign)
+        if (row.fieldName == name)
+            return {row.fieldType, row.fieldWidth, row.displayWidth};
+    return {};
+}
 
 struct Stored {
     QString name;
@@ -75,6 +95,22 @@ QList<Stored> roomsWith(std::initializer_list<Stored> changed, QStringList remov
     return rows;
 }
 
+const QList<Stored> kEmployees = {{"EMPLOYEE_ID", "员工编号", "T", 0, "是"},
+                                  {"EMPLOYEE_NAME", "员工姓名", "T", 1, "是"},
+                                  {"COMPANY_DEPT_NAME", "任职部门", "", 2, ""},
+                                  {"EMPLOYEE_TEXT_FIELD1", "性别", "DT", 3},
+                                  {"EMPLOYEE_TEXT_NOTE", "备注", "T", 22}};
+
+QList<Stored> employeesWith(std::initializer_list<Stored> changed)
+{
+    QList<Stored> rows;
+    for (const Stored& s : kEmployees) {
+        const auto c = std::find_if(changed.begin(), changed.end(), [&](const Stored& x) { return x.name == s.name; });
+        rows << (c == changed.end() ? s : *c);
+    }
+    return rows;
+}
+
 const SlotDialogInput kSlot5{"ROOM_TEXT_FIELD2", "甲", "T", true};
 
 const SlotCase kCases[] = {
@@ -119,6 +155,24 @@ const SlotCase kCases[] = {
      "最后一个字段才能是\"备注字段\""},
     {"RepairsPairIsStoredAsADate", Kind::Repairs, {}, 7, {}, "完工时间", "2时间字段", "直接输入", false, {},
      {{"TRANSACT_DATE_TIME", "完工时间", "D", 7}}},
+    {"EmployeesNumberCannotBeCleared", Kind::Employees, kEmployees, 1, {"EMPLOYEE_ID", "员工编号", "T"}, "", "", {},
+     false, "该字段是关键字段,必须输入字段名称"},
+    {"EmployeesNameCannotBeCleared", Kind::Employees, kEmployees, 2, {"EMPLOYEE_NAME", "员工姓名", "T"}, " ", "", {},
+     false, "该字段是关键字段,必须输入字段名称"},
+    {"EmployeesNoteCannotBeCleared", Kind::Employees, kEmployees, 21, {"EMPLOYEE_TEXT_NOTE", "备注", "T"}, "", "",
+     {}, false, "该字段是关键字段,必须输入字段名称"},
+    {"EmployeesNumberIsRenamedUnderItsOrder", Kind::Employees, kEmployees, 1, {"EMPLOYEE_ID", "员工编号", "T", true},
+     "工号", "", {}, false, {}, employeesWith({{"EMPLOYEE_ID", "工号", "T", 0, "是"}})},
+    {"EmployeesNameIsTakenOverFromOrderTwo", Kind::Employees, {{"EMPLOYEE_NAME", "姓名", "T", 2}}, 2,
+     {"EMPLOYEE_NAME", "姓名", "T"}, "员工姓名", "", {}, false, {}, {{"EMPLOYEE_NAME", "员工姓名", "T", 1}}},
+    {"EmployeesNoteIsTakenOverFromSlotTwentyOne", Kind::Employees, {{"EMPLOYEE_TEXT_NOTE", "备注", "T", 21}}, 21,
+     {"EMPLOYEE_TEXT_NOTE", "备注", "T"}, "说明", "", {}, false, {}, {{"EMPLOYEE_TEXT_NOTE", "说明", "T", 22}}},
+    {"EmployeesNumberIsTakenOverFromAFreeSlot", Kind::Employees, {{"EMPLOYEE_ID", "员工编号", "T", 7}}, 1,
+     {"EMPLOYEE_ID", "员工编号", "T"}, "员工编号", "", {}, false, {}, {{"EMPLOYEE_ID", "员工编号", "T", 0}}, 7},
+    {"EmployeesNameOnlyInSlotTwo", Kind::Employees, kEmployees, 5, {}, "姓名", "名称字段", {}, false,
+     "第二个字段才能是\"名称字段\""},
+    {"EmployeesDepartmentsCaptionIsTaken", Kind::Employees, kEmployees, 5, {}, "任职部门", "2字符字段", {}, false,
+     "字段名称重复"},
     {"RepairsTextPickedFromItsList", Kind::Repairs, {{"DEMAND_TEXT_FIELD1", "甲", "T", 9}}, 4, {}, "乙",
      "1字符字段", "选择输入", false, "该字段已被定义为：甲\r\n不能重复定义"},
 };
@@ -137,14 +191,14 @@ protected:
     void store(const KindSpec& kind, const QList<Stored>& rows)
     {
         for (const Stored& s : rows) {
-            const PoolEntry* e = kind.entry(s.name);
-            ASSERT_NE(e, nullptr) << s.name.toStdString();
+            const RowAttributes a = attributesOf(kind, s.name);
+            ASSERT_FALSE(a.type.isEmpty()) << s.name.toStdString();
             ASSERT_TRUE(ExecSqlText(kMainDatabaseName,
                                     "INSERT INTO " + kind.definitionTable +
                                         " (FIELD_NAME, FIELD_DISPLAY_NAME, FIELD_TYPE, FIELD_WIDTH, FIELD_DISPLAY_WIDTH, "
                                         "FIELD_FIND_TYPE, FIELD_ORDER_TYPE, FIELD_ORDER) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                                    {s.name, s.caption, e->fieldType, e->fieldWidth, e->displayWidth, s.findType,
-                                     s.orderType, s.order}));
+                                    {s.name, s.caption, a.type, a.width, a.displayWidth, s.findType, s.orderType,
+                                     s.order}));
         }
     }
     // Every row as "name caption find order sort type width displayWidth", by name.
@@ -168,9 +222,9 @@ protected:
         std::sort(rows.begin(), rows.end(), [](const Stored& a, const Stored& b) { return a.name < b.name; });
         QStringList texts;
         for (const Stored& s : rows) {
-            const PoolEntry* e = kind.entry(s.name);
-            texts << QStringList{s.name, s.caption, s.findType, QString::number(s.order), s.orderType, e->fieldType,
-                                 QString::number(e->fieldWidth), QString::number(e->displayWidth)}
+            const RowAttributes a = attributesOf(kind, s.name);
+            texts << QStringList{s.name, s.caption, s.findType, QString::number(s.order), s.orderType, a.type,
+                                 QString::number(a.width), QString::number(a.displayWidth)}
                          .join(' ');
         }
         return texts;
