@@ -33,6 +33,10 @@ void applyMode(const PoolEntry* e, SlotDialogState& state)
     state.modeLocked = true;
 }
 
+// A null text would bind as NULL, and "FIELD_NAME <> NULL" holds for no row: an empty slot's
+// caption would then clash with none.
+QString notNull(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
+
 struct StoredRow {
     QString displayName;
     QString order;
@@ -136,7 +140,7 @@ SlotDialogResult SlotDialogModel::confirm(const SlotDialogState& state) const
     const int clashes = SelectFirstNumber(m_databaseName,
                                           "SELECT COUNT(*) FROM " + table +
                                               " WHERE FIELD_DISPLAY_NAME = ? AND FIELD_NAME <> ? AND FIELD_NAME <> ?",
-                                          {caption, chosen, m_input.fieldName})
+                                          {caption, notNull(chosen), notNull(m_input.fieldName)})
                             .toInt();
     if (clashes > 0)
         return refuse("字段名称重复", SlotDialogFocus::Caption);
