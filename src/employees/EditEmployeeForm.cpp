@@ -74,16 +74,22 @@ void TEditEmployeeForm::FormCreate()
 
 void TEditEmployeeForm::ShowBanner(const QString& text) { Label24->SetCaption(text); }
 
-void TEditEmployeeForm::FormShow()
+QString TEditEmployeeForm::OwnDeptPath() const
 {
-    PresetOwner = {{"COMPANY_ID", DeptId}, {kEmployeeDeptColumn, DeptName}};
-    TRecordEditor::FormShow();
     QString path;
     if (RecordOpen()) {
         const QString own = SourceQuery->fieldByName("COMPANY_ID").asString();
         if (!own.isEmpty())
             CompanyNamePath(own, path);
     }
+    return path;
+}
+
+void TEditEmployeeForm::FormShow()
+{
+    PresetOwner = {{"COMPANY_ID", DeptId}, {kEmployeeDeptColumn, DeptName}};
+    TRecordEditor::FormShow();
+    const QString path = OwnDeptPath();
     ShowBanner(path.isEmpty() ? DeptName : path);
     if (EditOnShow && !AddOnShow)
         RunGuarded([this] { button_editClick(); });
@@ -132,13 +138,7 @@ void TEditEmployeeForm::Step(TNavMove move)
 {
     NavigateRecord(SourceQuery, move, false);
     // The department of the record reached, with no fall-back to the list's.
-    QString path;
-    if (RecordOpen()) {
-        const QString own = SourceQuery->fieldByName("COMPANY_ID").asString();
-        if (!own.isEmpty())
-            CompanyNamePath(own, path);
-    }
-    ShowBanner(path);
+    ShowBanner(OwnDeptPath());
 }
 
 void TEditEmployeeForm::button1_firstClick() { Step(TNavMove::First); }

@@ -46,5 +46,7 @@ protected:
 
 private:
     void ShowBanner(const QString& text);
+    // The full name of the current record's own department; empty without one.
+    QString OwnDeptPath() const;
     void Step(TNavMove move);
 };

@@ -1,7 +1,6 @@
 #include "employees/EmployeeKind.h"
 
 #include "employees/EmployeeListColumns.h"
-
 #include "foundation/CodedTree.h"
 #include "foundation/SessionWorkstation.h"
 #include "framework/dataset/DataSet.h"

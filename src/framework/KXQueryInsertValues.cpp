@@ -22,13 +22,6 @@ bool TKXQuery::RegenerateInsertValue(const QString& fieldName)
 {
     if (!m_insertData)
         return false;
-    // A value the user typed over the drawn one is his: a clash refuses it rather than replace it.
-    const std::optional<TField> target = findField(fieldName);
-    const auto last = std::find_if(m_drawnKeys.rbegin(), m_drawnKeys.rend(), [&](const DrawnValue& d) {
-        return m_insertData->at(static_cast<size_t>(d.entry)).FieldName == fieldName;
-    });
-    if (last != m_drawnKeys.rend() && target && target->asString() != last->key.keyValue.toString())
-        return false;
     for (int i = 0; i < static_cast<int>(m_insertData->size()); ++i)
         if ((*m_insertData)[static_cast<size_t>(i)].FieldName == fieldName && GenerateInsertValue(i, true))
             return true;

@@ -94,11 +94,19 @@ TEST_P(EmployeeFormTest, AutomaticNumbersAndKeysFollowTheOption)
     EXPECT_EQ(stored("EMPLOYEE_ORDER_ID", "EMPLOYEE_NAME = ?", {"吴二"}), "2");
     EXPECT_EQ(stored("CREATE_NAME", "EMPLOYEE_NAME = ?", {"吴二"}), "U1");
 
-    // Typed over the drawn number, a taken one is refused, not drawn anew.
-    dialogs.then(addInEditor("00001", "郑三"));
+    // A drawn number another workstation stores meanwhile is drawn anew at the save.
+    dialogs.then(Acting<TEditEmployeeForm>([this](TEditEmployeeForm& editor) {
+        ASSERT_EQ(box(editor, "KXDBEdit41")->text(), "00003");
+        exec("INSERT INTO KX_EMPLOYEE_TABLE (COMPANY_ID, EMPLOYEE_RECORD_ID, EMPLOYEE_ID, EMPLOYEE_NAME) "
+             "VALUES ('003', 'W1', '00003', '郑三')");
+        box(editor, "KXDBEdit5")->setFocus();
+        TypeText(box(editor, "KXDBEdit5"), "钱五");
+        Click(editor, "button_save");
+        Click(editor, "button_close");
+    }));
     QTest::mouseClick(window->button_add, Qt::LeftButton);
-    EXPECT_EQ(boxes->texts(), QStringList{"员工编号重复"});
-    EXPECT_EQ(stored("COUNT(*)", "EMPLOYEE_NAME = ?", {"郑三"}), "0");
+    EXPECT_EQ(boxes->texts(), QStringList{});
+    EXPECT_EQ(stored("EMPLOYEE_ID", "EMPLOYEE_NAME = ?", {"钱五"}), "00004");
 
     setNumbering(false);
     boxes->boxes.clear();
