@@ -72,6 +72,12 @@ TEST_P(EmployeeFormTest, TheColumnsLeadWithNumberNameAndDepartment)
     EXPECT_EQ(form.Columns.duplicateNumberMessage, "员工编号重复");
     // The department name is a looked-up column: not offered to the find dialog.
     EXPECT_TRUE(form.Columns.fields->at(2).FindKind.isEmpty());
+    // The grid shows the list's fields in the columns' order, not the table's.
+    QList<int> places;
+    for (const char* name : {"EMPLOYEE_ID", "EMPLOYEE_NAME", "COMPANY_DEPT_NAME", "EMPLOYEE_TEXT_FIELD1",
+                             "EMPLOYEE_DATE_FIELD1", "EMPLOYEE_TEXT_FIELD2"})
+        places << form.Query->fieldIndex(name);
+    EXPECT_EQ(places, (QList<int>{0, 1, 2, 3, 4, 5}));
 }
 
 TEST_P(EmployeeFormTest, AutomaticNumbersAndKeysFollowTheOption)

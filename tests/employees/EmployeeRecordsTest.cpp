@@ -27,7 +27,8 @@ protected:
     void SetUp() override
     {
         EmployeeWindowTest::SetUp();
-        for (const QString& number : {"E02", "E03"}) {
+        for (const char* employee : {"E02", "E03"}) {
+            const QString number = employee;
             const QString owner = "R" + number;
             exec("INSERT INTO KX_EMPLOYEE_MASTER_FILE_TABLE (EMPLOYEE_RECORD_ID, FILE_RECORD_ID, FILE_TITLE_NAME) "
                  "VALUES (?, ?, '合同.doc')",

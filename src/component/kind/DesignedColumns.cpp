@@ -11,6 +11,14 @@ TFieldsData DesignedColumn(const UserFieldDefinition& row)
     return d;
 }
 
+QStringList ColumnOrder(const ColumnSet& set)
+{
+    QStringList names;
+    for (const TFieldsData& d : *set.fields)
+        names << d.FieldName;
+    return names;
+}
+
 TPrintFields PrintFieldOf(const TFieldsData& field, bool master, bool detail)
 {
     return {field.FieldName, field.Caption, "M", master, detail};

@@ -37,4 +37,7 @@ struct ColumnSet {
 // The row's field description (DescribeUserField) on alias "A"; numbers are summed in the footer.
 TFieldsData DesignedColumn(const UserFieldDefinition& row);
 
+// The fields' names in the set's order.
+QStringList ColumnOrder(const ColumnSet& set);
+
 TPrintFields PrintFieldOf(const TFieldsData& field, bool master = true, bool detail = true);

@@ -40,32 +40,52 @@ SqlCondition DepartmentCondition(const ProjectScope& scope)
 }
 
 KindListStatement BuildKindListStatement(const KindSpec& kind, const KindListRequest& request,
-                                         const SqlDialect& dialect)
+                                         const SqlDialect& dialect, const QStringList& columnOrder)
 {
     checkedColumn(kind.recordTable, kind.keyColumns.value(0));
     const bool lookedUp = !kind.ownerLookups.isEmpty();
     const bool joined = !kind.owner.joinedTable.isEmpty() && !kind.owner.column.isEmpty() && !lookedUp;
-    QStringList selected;
+    // Each selected item under the name the list knows it by.
+    QList<std::pair<QString, QString>> items;
     if (joined) {
         for (const QString& column : kind.owner.joinedColumns)
-            selected << "B." + checkedColumn(kind.owner.joinedTable, column);
+            items.append({column, "B." + checkedColumn(kind.owner.joinedTable, column)});
     }
-    selected << "A.*";
+    if (const schema::TableDef* table = schema::FindTable(kind.recordTable)) {
+        for (const schema::ColumnDef& column : table->columns)
+            items.append({column.name, "A." + column.name});
+    }
     for (const auto& [column, listedAs] : kind.ownerLookups) {
         const QString ownerKey = checkedColumn(kind.owner.joinedTable, kind.owner.column);
-        selected << "(SELECT B." + checkedColumn(kind.owner.joinedTable, column) + " FROM " + kind.owner.joinedTable +
-                        " B WHERE B." + ownerKey + " = A." + checkedColumn(kind.recordTable, kind.owner.column) +
-                        ") AS " + listedAs;
+        items.append({listedAs, "(SELECT B." + checkedColumn(kind.owner.joinedTable, column) + " FROM " +
+                                    kind.owner.joinedTable + " B WHERE B." + ownerKey + " = A." +
+                                    checkedColumn(kind.recordTable, kind.owner.column) + ") AS " + listedAs});
     }
     const auto text = [&](const QString& column) { return dialect.ifNull(column, "''"); };
     for (const PoolEntry& e : kind.pool) {
         if (e.isPair())
-            selected << dialect.concat({dayText("A." + e.dateColumn, dialect), "' '", text("A." + e.timeColumn)}) +
-                            " AS " + e.column;
+            items.append({e.column, dialect.concat({dayText("A." + e.dateColumn, dialect), "' '",
+                                                    text("A." + e.timeColumn)}) +
+                                        " AS " + e.column});
     }
     if (joined && kind.owner.kind == OwnerKind::Room)
-        selected << dialect.concat({text("B.ROOM_ADD"), text("B.ROOM_ID"), "' '", text("B.CLIENT_NAME")}) +
-                        " AS CLIENT_ROOM_ADD";
+        items.append({"CLIENT_ROOM_ADD",
+                      dialect.concat({text("B.ROOM_ADD"), text("B.ROOM_ID"), "' '", text("B.CLIENT_NAME")}) +
+                          " AS CLIENT_ROOM_ADD"});
+    // The grid shows the fields in the order the data set holds them: the list's columns first.
+    QStringList selected;
+    for (const QString& name : columnOrder) {
+        for (auto it = items.begin(); it != items.end();) {
+            if (it->first.compare(name, Qt::CaseInsensitive) == 0) {
+                selected << it->second;
+                it = items.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (const auto& item : items)
+        selected << item.second;
 
     QStringList conditions;
     if (joined)

@@ -39,8 +39,10 @@ struct KindListStatement {
     QString projectFilter;  // the project condition alone, empty for none
 };
 
+// `columnOrder` names the columns in the order the list shows them; they are selected first, in
+// that order, and every other column of the record follows.
 KindListStatement BuildKindListStatement(const KindSpec& kind, const KindListRequest& request,
-                                         const SqlDialect& dialect);
+                                         const SqlDialect& dialect, const QStringList& columnOrder = {});
 
 // The condition no record matches: the list of a cancelled first find.
 QString NoRecordCondition(const KindSpec& kind);

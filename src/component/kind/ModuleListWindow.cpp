@@ -204,7 +204,7 @@ void TModuleListWindow::RebuildColumns()
 
 KindListStatement TModuleListWindow::BuildListStatement(const KindListRequest& request)
 {
-    return BuildKindListStatement(Kind, request, SqlDialect::of(kMainDatabaseName));
+    return BuildKindListStatement(Kind, request, SqlDialect::of(kMainDatabaseName), ColumnOrder(Columns));
 }
 
 void TModuleListWindow::RefreshList()

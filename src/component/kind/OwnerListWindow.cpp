@@ -162,7 +162,8 @@ void TOwnerListWindow::OpenOwnerRecords()
     request.owner = key;
     if (key.isEmpty())
         request.findCondition = NoRecordCondition(Kind);
-    const KindListStatement statement = BuildKindListStatement(Kind, request, SqlDialect::of(kMainDatabaseName));
+    const KindListStatement statement =
+        BuildKindListStatement(Kind, request, SqlDialect::of(kMainDatabaseName), ColumnOrder(Columns));
     Query->CloseData();
     Query->setSql(statement.sql);
     Query->setPositionalParams(statement.values);
