@@ -45,6 +45,7 @@ TEditEmployeeForm::TEditEmployeeForm(QWidget* owner) : TRecordEditor(EmployeeKin
     TitleBar->setFixedHeight(32);
     Label24 = new TKX3DLabel(TitleBar);
     Label24->setObjectName("Label24");
+    Label24->SetAutoSize(false);
     Label24->setGeometry(0, 6, kBannerWidth, 20);
     Label24->SetAlignment(Qt::AlignCenter);
     content->addWidget(TitleBar);

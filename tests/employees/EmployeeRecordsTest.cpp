@@ -10,6 +10,7 @@
 #include "component/kind/FieldDesigner.h"
 #include "component/kind/SelectFieldForm.h"
 #include "employees/EmployeeAttachmentForms.h"
+#include "framework/KXQuery.h"
 #include "foundation/SessionCaptions.h"
 
 #include <QFile>
@@ -102,6 +103,12 @@ TEST_P(EmployeeRecordsTest, AttachmentListsTakeTheEmployeeWindowsEditRight)
             EXPECT_EQ(list.Label24->text(), "工程部维修组 王五");
             EXPECT_EQ(list.button_add->isEnabled(), mayAdd);
             EXPECT_EQ(list.button_delete->isEnabled(), mayAdd);
+            // Order and title lead; the keys stay out of sight.
+            EXPECT_EQ(list.Query->fieldIndex("PICTURE_ORDER"), 0);
+            EXPECT_EQ(list.Query->fieldIndex("PICTURE_TITLE_NAME"), 1);
+            for (const TFieldsData& d : *list.Query->FieldsData())
+                if (d.FieldName == "EMPLOYEE_RECORD_ID" || d.FieldName == "PICTURE_RECORD_ID")
+                    EXPECT_FALSE(d.Visible) << d.FieldName.toStdString();
             Click(list, "button_close");
         }));
         window->SpeedButton3->click();

@@ -6,6 +6,7 @@
 #include "foundation/SessionUser.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/schema/SchemaCatalogue.h"
 #include "framework/FieldDescriptions.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
@@ -24,6 +25,12 @@ TFieldsData described(const QString& name, const QString& caption, const QString
 {
     TFieldsData d = DescribedField(name, caption, type, required);
     d.FindKind = findKind;
+    return d;
+}
+
+TFieldsData hidden(TFieldsData d)
+{
+    d.Visible = false;
     return d;
 }
 
@@ -76,8 +83,8 @@ TAttachmentListForm::TAttachmentListForm(AttachmentSpec spec, std::function<QStr
         described(s.orderColumn, "序号", "N", true), described(s.titleColumn, s.titleCaption, "C", true),
         described("NOTE", "备注", "C", false, "T"), described("CREATE_NAME", "建档人员", "C", false, "T"),
         described("CREATE_DATE", "建档日期", "D", false, "D"), described("EDIT_NAME", "修改人员", "C", false, "T"),
-        described("EDIT_DATE", "修改日期", "D", false, "D"), described(s.ownerColumn, s.ownerColumn, "C", true),
-        described(s.idColumn, "纪录编号", "C", true)});
+        described("EDIT_DATE", "修改日期", "D", false, "D"), hidden(described(s.ownerColumn, s.ownerColumn, "C", true)),
+        hidden(described(s.idColumn, "纪录编号", "C", true))});
     Query->SetFieldsData(fields);
     DBGrid->SetFieldsData(fields);
 
@@ -147,7 +154,17 @@ void TAttachmentListForm::ShowTitle()
 void TAttachmentListForm::LoadAttachments()
 {
     Query->CloseData();
-    Query->setSql("SELECT * FROM " + m_spec.headerTable + " WHERE " + m_spec.ownerColumn + " = ? ORDER BY " +
+    // The grid shows the fields in the order they are selected, which is the described order; the
+    // descriptions name every column the list writes.
+    QStringList columns;
+    if (const TFieldsDataArray& fields = Query->FieldsData())
+        for (const TFieldsData& d : *fields)
+            if (IsKnownColumn(m_spec.headerTable, d.FieldName))
+                columns << d.FieldName;
+    if (columns.isEmpty())
+        columns << "*";
+    Query->setSql("SELECT " + columns.join(", ") + " FROM " + m_spec.headerTable + " WHERE " + m_spec.ownerColumn +
+                  " = ? ORDER BY " +
                   m_spec.orderColumn + "," + SqlDialect::of(Query->connectionName).pinyinOrder(m_spec.titleColumn));
     Query->setPositionalParams({OwnerKey()});
     Query->OpenData();
