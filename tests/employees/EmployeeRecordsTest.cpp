@@ -106,9 +106,11 @@ TEST_P(EmployeeRecordsTest, AttachmentListsTakeTheEmployeeWindowsEditRight)
             // Order and title lead; the keys stay out of sight.
             EXPECT_EQ(list.Query->fieldIndex("PICTURE_ORDER"), 0);
             EXPECT_EQ(list.Query->fieldIndex("PICTURE_TITLE_NAME"), 1);
-            for (const TFieldsData& d : *list.Query->FieldsData())
-                if (d.FieldName == "EMPLOYEE_RECORD_ID" || d.FieldName == "PICTURE_RECORD_ID")
+            for (const TFieldsData& d : *list.Query->FieldsData()) {
+                if (d.FieldName == "EMPLOYEE_RECORD_ID" || d.FieldName == "PICTURE_RECORD_ID") {
                     EXPECT_FALSE(d.Visible) << d.FieldName.toStdString();
+                }
+            }
             Click(list, "button_close");
         }));
         window->SpeedButton3->click();
