@@ -208,28 +208,19 @@ void TEmployeeForm::button_printClick()
     setEnabled(true);
 }
 
-void TEmployeeForm::SpeedButton2Click()
+void TEmployeeForm::OpenAttachments(std::unique_ptr<TEmployeeAttachmentListForm> list, const QString& emptyText)
 {
     if (!Query->GetActive() || Query->isEmpty()) {
-        ShowInfoBox("没有员工记录，不能有员工电子文档");
+        ShowInfoBox(emptyText);
         return;
     }
-    std::unique_ptr<TEmployeeAttachmentListForm> list = CreateEmployeeFileList();
+    // Adding, changing and deleting follow this window's edit right.
     list->OwnerDataSet = Query;
     list->Rights = Rights;
     ForceFocus(list.get());
     list->ShowModal();
 }
 
-void TEmployeeForm::SpeedButton3Click()
-{
-    if (!Query->GetActive() || Query->isEmpty()) {
-        ShowInfoBox("没有员工记录,不能有员工图片资料");
-        return;
-    }
-    std::unique_ptr<TEmployeeAttachmentListForm> list = CreateEmployeePictureList();
-    list->OwnerDataSet = Query;
-    list->Rights = Rights;
-    ForceFocus(list.get());
-    list->ShowModal();
-}
+void TEmployeeForm::SpeedButton2Click() { OpenAttachments(CreateEmployeeFileList(), "没有员工记录，不能有员工电子文档"); }
+
+void TEmployeeForm::SpeedButton3Click() { OpenAttachments(CreateEmployeePictureList(), "没有员工记录,不能有员工图片资料"); }

@@ -11,6 +11,7 @@
 
 class QToolButton;
 class TDeptPicker;
+class TEmployeeAttachmentListForm;
 
 inline constexpr const char* kEmployeeFormKey = "EmployeeForm";
 
@@ -44,4 +45,6 @@ protected:
 
 private:
     void OpenEmployeeEditor(bool add, bool edit);
+    // The current employee's documents or pictures; `emptyText` when the list has none.
+    void OpenAttachments(std::unique_ptr<TEmployeeAttachmentListForm> list, const QString& emptyText);
 };

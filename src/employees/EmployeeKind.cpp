@@ -26,12 +26,7 @@ KindSpec makeEmployeeKind()
                        {2, "EMPLOYEE_NAME", 1, FixedRole::NameBox, "档案名称", "KXDBEdit5"},
                        {21, "EMPLOYEE_TEXT_NOTE", 22, FixedRole::Note, {}, "KXDBEdit_EMPLOYEE_TEXT_NOTE"}};
     // In the slot dialog's order of items.
-    for (int n = 1; n <= 12; ++n)
-        kind.pool << TextPoolEntry(kind.prefix, n, n <= 10 ? 50 : 160);
-    for (int n = 1; n <= 4; ++n)
-        kind.pool << DatePoolEntry(kind.prefix, n);
-    for (int n = 1; n <= 6; ++n)
-        kind.pool << NumberPoolEntry(kind.prefix, n);
+    kind.pool = GenericPoolEntries(kind.prefix, 12, 10, 4, 6);
     PoolEntry number = RecordNumberPoolEntry("EMPLOYEE_ID", 13);
     number.sqlBytes = 13;
     kind.pool << number << NamePoolEntry("EMPLOYEE_NAME", 20, 20, 20) << NotePoolEntry("EMPLOYEE_TEXT_NOTE", 160);

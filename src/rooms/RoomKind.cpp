@@ -60,12 +60,7 @@ KindSpec makeRoomKind()
                        {2, "CLIENT_NAME", 2, FixedRole::PlacedAsText, "档案名称", "KXDBEdit_CLIENT_NAME"},
                        {21, "ROOM_TEXT_NOTE", 21, FixedRole::Note, {}, "KXDBEdit_ROOM_TEXT_NOTE"}};
     // In the slot dialog's order of items.
-    for (int n = 1; n <= 12; ++n)
-        kind.pool << TextPoolEntry(kind.prefix, n, n <= 10 ? 50 : 160);
-    for (int n = 1; n <= 4; ++n)
-        kind.pool << DatePoolEntry(kind.prefix, n);
-    for (int n = 1; n <= 6; ++n)
-        kind.pool << NumberPoolEntry(kind.prefix, n);
+    kind.pool = GenericPoolEntries(kind.prefix, 12, 10, 4, 6);
     kind.pool << RecordNumberPoolEntry("ROOM_ID") << AreaPoolEntry("ROOM_BUILD_AREA", "建筑面积")
               << AreaPoolEntry("ROOM_INSIDE_AREA", "套内面积") << AreaPoolEntry("ROOM_PUBLIC_AREA", "公摊面积")
               << NamePoolEntry("CLIENT_NAME", 20, 20, 30) << NotePoolEntry("ROOM_TEXT_NOTE", 255);

@@ -108,6 +108,18 @@ PoolEntry TextPoolEntry(const QString& prefix, int n, int bytes)
     return e;
 }
 
+QList<PoolEntry> GenericPoolEntries(const QString& prefix, int texts, int shortTexts, int dates, int numbers)
+{
+    QList<PoolEntry> entries;
+    for (int n = 1; n <= texts; ++n)
+        entries << TextPoolEntry(prefix, n, n <= shortTexts ? 50 : 160);
+    for (int n = 1; n <= dates; ++n)
+        entries << DatePoolEntry(prefix, n);
+    for (int n = 1; n <= numbers; ++n)
+        entries << NumberPoolEntry(prefix, n);
+    return entries;
+}
+
 PoolEntry DatePoolEntry(const QString& prefix, int n)
 {
     return entryOf(QString("%1_DATE_FIELD%2").arg(prefix).arg(n), QString("%1日期字段").arg(n), UserFieldRole::Date,

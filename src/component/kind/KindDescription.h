@@ -245,6 +245,9 @@ inline constexpr const char* kUndefinedSlotCaption = "未定义";
 // Pool entries of the generic columns: <P>_TEXT_FIELD<n> "n字符字段" (a column of `bytes` GBK bytes,
 // value list n), <P>_DATE_FIELD<n> "n日期字段" and <P>_NUMBER_FIELD<n> "n数据字段".
 PoolEntry TextPoolEntry(const QString& prefix, int n, int bytes = 50);
+// The generic entries in the slot dialog's order: texts 1 to `texts` (of 50 bytes up to
+// `shortTexts`, of 160 after), dates 1 to `dates`, numbers 1 to `numbers`.
+QList<PoolEntry> GenericPoolEntries(const QString& prefix, int texts, int shortTexts, int dates, int numbers);
 PoolEntry DatePoolEntry(const QString& prefix, int n);
 PoolEntry NumberPoolEntry(const QString& prefix, int n);
 // Other entries, with the attributes the slot dialog writes for their role.
