@@ -6,6 +6,8 @@
 #include "component/tree/KXTreeView.h"
 #include "employees/EmployeeWindows.h"
 #include "employees/SelectDeptForm.h"
+#include "component/edit/KX3DLabel.h"
+#include "report/SelectPrintTableForm.h"
 #include "shell/ModuleTable.h"
 
 #include <QTest>
@@ -209,6 +211,34 @@ TEST_P(EmployeeFormTest, WithoutTheEditRightNothingMoves)
     EXPECT_ANY_THROW(window->button_checkClick());
     EXPECT_EQ(dialogs.opened(), 1);
     EXPECT_EQ(stored("COMPANY_ID", "EMPLOYEE_ID = 'E03'"), "002001");
+}
+
+TEST_P(EmployeeFormTest, ADoubleClickBrowsesAndPrintingOffersTheListsFields)
+{
+    open();
+    choose("002001");
+    dialogs.then(Acting<TEditEmployeeForm>([](TEditEmployeeForm& editor) {
+        EXPECT_EQ(editor.SourceQuery->state(), DataSetState::Browse);
+        EXPECT_EQ(editor.Label24->Caption(), "工程部维修组");
+        EXPECT_EQ(box(editor, "KXDBEdit5")->text(), "王五");
+        Click(editor, "button_close");
+    }));
+    window->DBGrid1DblClick();
+    dialogs.then(Acting<TSelectPrintTableForm>([](TSelectPrintTableForm& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "设置员工资料报表(报表模版)");
+        EXPECT_EQ(dialog.GPRINT_INDEX, "EmployeeFormMaster");
+        EXPECT_EQ(dialog.Store.Table, "SYS_PRINT_EMPLOYEE_TABLE");
+        EXPECT_EQ(dialog.KXExcel->ReportName, "员工资料");
+        ASSERT_FALSE(dialog.GFIELDS_M.empty());
+        EXPECT_EQ(dialog.GFIELDS_M.front().Caption, "员工编号");
+        // Keys print nowhere.
+        for (const TPrintFields& field : dialog.GFIELDS_M)
+            EXPECT_NE(field.FieldName, "EMPLOYEE_RECORD_ID");
+        Click(dialog, "Button_Close");
+    }));
+    window->button_print->click();
+    EXPECT_EQ(dialogs.opened(), 3);
+    EXPECT_TRUE(window->isEnabled());
 }
 
 TENEMO_ON_EVERY_ENGINE(EmployeeFormTest);
