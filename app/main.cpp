@@ -10,8 +10,11 @@
 #include "foundation/Settings.h"
 #include "framework/ErrorReport.h"
 #include "report/DefaultTemplates.h"
+#include "report/ListPrintDialog.h"
+#include "parking/ParkingWindows.h"
 #include "rooms/RoomWindows.h"
 #include "roommap/RoomMapWindows.h"
+#include "security/SecurityWindows.h"
 #include "shell/EnrolForm.h"
 #include "shell/MainForm.h"
 #include "shell/ProgramEntry.h"
@@ -56,10 +59,13 @@ int main(int argc, char** argv)
     InstallPickWindows();
     InstallBaseWindowHooks();
     InstallShellWindows();
+    InstallListPrintDialog();
     InstallRoomWindows();
     InstallChargeWindows();
     InstallRoomMapWindows();
     InstallEmployeeWindows();
+    InstallSecurityWindows();
+    InstallParkingWindows();
     // The first run loads the default print templates after the room field set.
     TEnrolForm::ExtraSetupSteps().push_back([] { LoadDefaultTemplates(); });
 

@@ -22,7 +22,7 @@ struct CheckOption {
 };
 
 // Top to bottom, as the window shows them.
-const CheckOption kChecks[9] = {
+const CheckOption kChecks[10] = {
     {"系统自动填写物业收费单据编号", SysOption::BillNumbering, false},
     {"", SysOption::ComplaintNumbering, false},
     {"", SysOption::RepairNumbering, false},
@@ -32,10 +32,11 @@ const CheckOption kChecks[9] = {
     {"系统自动填写的物业收费单据编号按年编号", SysOption::BillNumberByYear, false},
     {"系统填写物业收费日期和单据编号不可以修改", SysOption::BillDateNumberLocked, false},
     {"物业收费单据里允许实交金额小于应交金额", SysOption::BillAllowArrears, false},
+    {"", SysOption::SecurityNumbering, false},
 };
 
 // The order in which OK stores them (the numbering scheme comes last).
-const int kSaveOrder[9] = {0, 1, 2, 8, 4, 3, 5, 6, 7};
+const int kSaveOrder[10] = {0, 1, 2, 8, 4, 3, 5, 6, 7, 9};
 
 const char* const kNumberingItems[4] = {"按一级帐款类别编号", "统一帐款编号", "按帐款类别编号", "不检查重复编号"};
 
@@ -50,7 +51,7 @@ TSetAutoIDForm::TSetAutoIDForm(QWidget* parent) : QDialog(parent)
     // A fixed size from the layout: the designed 344 x 353 is too small for the installed fonts.
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 10; ++i) {
         m_checks[i] = new QCheckBox(kChecks[i].caption, this);
         m_checks[i]->setObjectName(QString("CheckBox%1").arg(i + 1));
         layout->addWidget(m_checks[i]);
@@ -81,10 +82,11 @@ void TSetAutoIDForm::showEvent(QShowEvent* event)
 
 void TSetAutoIDForm::FormShow()
 {
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < 10; ++i)
         m_checks[i]->setChecked(IsSysOptionOn(kChecks[i].option) != kChecks[i].inverted);
     m_checks[1]->setText("系统自动填写" + GTruckTitle + "编号");
     m_checks[2]->setText("系统自动填写" + GDemandTitle + "编号");
+    m_checks[9]->setText("系统自动填写" + GSecurityTitle + "编号");
     LoadCategoryNumbering();
     if (QAbstractButton* item = m_numbering->button(GMoneyNumberingMode))
         item->setChecked(true);

@@ -14,7 +14,7 @@ class TSetAutoIDForm : public QDialog {
 public:
     explicit TSetAutoIDForm(QWidget* parent = nullptr);
 
-    QCheckBox* checkBox(int index) const { return m_checks[index]; }  // 0..8, top to bottom
+    QCheckBox* checkBox(int index) const { return m_checks[index]; }  // 0..9, top to bottom
     QButtonGroup* numberingGroup() const { return m_numbering; }
     QPushButton* okButton() const { return m_ok; }
 
@@ -26,7 +26,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QCheckBox* m_checks[9];
+    QCheckBox* m_checks[10];
     QButtonGroup* m_numbering;
     QPushButton* m_ok;
 };

@@ -35,6 +35,8 @@ public:
     TSqlType SqlType = urStandard;
     TColor ColorOnFocus = 0;
     bool ActiveStatus = false;
+    // Refuses (with the message shown) the delete of a current record whose status the rules lock.
+    void CheckStatusForDelete();
     void SetStatusEditValue(const QString& status);
     void SetStatusEditEndValue(const QString& status);
     TKXQuery* QyMaster = nullptr;
@@ -159,7 +161,6 @@ private:
     QString CurrentStatus();
     void CheckMasterForInsert();
     void CheckStatusForEdit();
-    void CheckStatusForDelete();
     void RequireStoredStatusUnchanged(const QString& statusField);
     void DeleteNow(const RereadCondition& condition);
 

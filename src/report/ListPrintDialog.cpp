@@ -23,3 +23,5 @@ void RunListPrintDialog(const ListPrintRequest& request)
     dialog.Button_Excel->setEnabled(true);
     RunModal(dialog);
 }
+
+void InstallListPrintDialog() { SetListPrintDialog(RunListPrintDialog); }

@@ -19,7 +19,7 @@
 #include "framework/KXChild.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
-#include "report/SelectPrintTableForm.h"
+#include "report/ListPrintDialog.h"
 #include "rooms/EditRoomForm.h"
 #include "rooms/ProjectTreeEditor.h"
 #include "rooms/RoomAudit.h"
@@ -98,21 +98,8 @@ void TRoomForm::button_printClick()
 {
     if (!Rights.Print || Query->isEditing())
         return;
-    TSelectPrintTableForm dialog(this);
-    dialog.setWindowTitle("设置" + GRoomWord + "资料报表(报表模版)");
-    dialog.GPRINT_INDEX = "RoomForm";
-    dialog.GPRINT_KIND = 1;
-    dialog.GFIELDS_M = Columns.printFields;
-    dialog.DataSets = {{"M", Query}};
-    dialog.Store = {"SYS_PRINT_ROOM_TABLE", {}};
-    dialog.CanEditTemplates = Rights.Add;
-    dialog.KXExcel->DataSet = Query;
-    dialog.KXExcel->ReportName = GRoomWord + "资料报表";
-    dialog.GEXCEL_ID = true;
-    for (const TPrintFields& field : Columns.printFields)
-        dialog.GEXCEL_FIELDS.push_back({field.FieldName, field.Caption});
-    dialog.Button_Excel->setEnabled(true);
-    RunModal(dialog);
+    RunListPrintDialog({this, "设置" + GRoomWord + "资料报表(报表模版)", "RoomForm", "SYS_PRINT_ROOM_TABLE", Query,
+                        Columns.printFields, GRoomWord + "资料报表", Rights.Add});
 }
 
 void TRoomForm::Button_OtherClick()

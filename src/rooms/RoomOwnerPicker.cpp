@@ -2,6 +2,7 @@
 
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
+#include "component/pick/SelectRegionRootForm.h"
 #include "rooms/SelectRegionRoomForm.h"
 
 std::optional<OwnerValues> PickRoomOwner(const OwnerPickRequest& request)
@@ -20,4 +21,18 @@ std::optional<OwnerValues> PickRoomOwner(const OwnerPickRequest& request)
                        {"CLIENT_NAME", picker.ResultClientName}};
 }
 
-void InstallRoomOwnerPicker() { SetOwnerPicker(OwnerKind::Room, PickRoomOwner); }
+std::optional<OwnerValues> PickFirstLevelProjectOwner(const OwnerPickRequest& request)
+{
+    TSelectRegionRootForm picker(request.parent);
+    picker.AllProjects = request.allProjects;
+    ForceFocus(&picker);
+    if (RunModal(picker) != QDialog::Accepted)
+        return std::nullopt;
+    return OwnerValues{{"ROOM_TYPE_ID", picker.RegionId}, {"ROOM_TYPE_NAME", picker.RegionName}};
+}
+
+void InstallRoomOwnerPicker()
+{
+    SetOwnerPicker(OwnerKind::Room, PickRoomOwner);
+    SetOwnerPicker(OwnerKind::FirstLevelProject, PickFirstLevelProjectOwner);
+}

@@ -1,4 +1,5 @@
 #include "foundation/SessionOptions.h"
+#include "foundation/SessionCaptions.h"
 #include "foundation/SetAutoIDForm.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/SysOptions.h"
@@ -66,16 +67,19 @@ TEST_P(SysOptionsTest, CategoryNumberingDefaultsToOne)
 
 TEST_P(SysOptionsTest, NumberingWindowWritesEveryOptionAndShowsThemAgain)
 {
+    GSecurityTitle = "小区保安事件";
     {
         TSetAutoIDForm form;
         form.show();
         EXPECT_TRUE(form.checkBox(4)->isChecked());  // financial format: missing "非财务格式" shows checked
         EXPECT_EQ(form.numberingGroup()->checkedId(), 1);
         EXPECT_EQ(form.checkBox(2)->text(), "系统自动填写物业报修编号");
+        EXPECT_EQ(form.checkBox(9)->text(), "系统自动填写小区保安事件编号");
         QTest::mouseClick(form.okButton(), Qt::LeftButton);
         EXPECT_EQ(form.result(), QDialog::Accepted);
     }
-    EXPECT_EQ(rows(), 10);
+    EXPECT_EQ(rows(), 11);
+    EXPECT_EQ(stored(SysOption::SecurityNumbering), "否");
     EXPECT_EQ(stored(SysOption::NotFinancialFormat), "否");
     EXPECT_EQ(stored(SysOption::BillNumbering), "否");
     EXPECT_EQ(stored(SysOption::CategoryNumbering), "1");
@@ -86,10 +90,12 @@ TEST_P(SysOptionsTest, NumberingWindowWritesEveryOptionAndShowsThemAgain)
         form.show();
         form.checkBox(0)->setChecked(true);
         form.checkBox(4)->setChecked(false);
+        form.checkBox(9)->setChecked(true);
         form.numberingGroup()->button(3)->setChecked(true);
         QTest::mouseClick(form.okButton(), Qt::LeftButton);
     }
     EXPECT_EQ(stored(SysOption::BillNumbering), "是");
+    EXPECT_EQ(stored(SysOption::SecurityNumbering), "是");
     EXPECT_EQ(stored(SysOption::NotFinancialFormat), "是");
     EXPECT_FALSE(GFinancialFormat);
     EXPECT_EQ(GMoneyNumberingMode, 3);
@@ -98,6 +104,7 @@ TEST_P(SysOptionsTest, NumberingWindowWritesEveryOptionAndShowsThemAgain)
     again.show();
     EXPECT_TRUE(again.checkBox(0)->isChecked());
     EXPECT_FALSE(again.checkBox(4)->isChecked());
+    EXPECT_TRUE(again.checkBox(9)->isChecked());
     EXPECT_EQ(again.numberingGroup()->checkedId(), 3);
 
     // Esc closes without storing anything.

@@ -115,15 +115,37 @@ void ChooseAttachmentFile(const AttachmentSpec& spec, TKXQuery& headers, TPendin
     pending.held = true;
 }
 
+namespace {
+
+// Whether the current header names something to view; tells so when it does not.
+bool hasTitledHeader(const AttachmentSpec& spec, TKXQuery& headers)
+{
+    if (!headers.isActive() || headers.isEmpty())
+        return false;
+    if (headers.fieldByName(spec.titleColumn).asString().isEmpty()) {
+        ShowInfoBox(spec.nothingStoredText);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void BrowseAttachment(const AttachmentSpec& spec, TKXQuery& headers)
+{
+    if (!hasTitledHeader(spec, headers))
+        return;
+    if (spec.pictures)
+        viewInViewer(spec, headers);
+    else
+        viewInShell(spec, headers);
+}
+
 void ViewOrExportAttachment(const AttachmentSpec& spec, TKXQuery& headers, const TAttachmentChoice& choice,
                             QWidget* parent)
 {
-    if (!headers.isActive() || headers.isEmpty())
+    if (!hasTitledHeader(spec, headers))
         return;
-    if (headers.fieldByName(spec.titleColumn).asString().isEmpty()) {
-        ShowInfoBox(spec.nothingStoredText);
-        return;
-    }
     const int chosen = ChooseOfTwo(choice.option1, choice.option2, kAttachmentChoiceCaption);
     if (chosen == 0)
         return;

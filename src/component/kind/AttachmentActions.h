@@ -32,6 +32,10 @@ void ChooseAttachmentFile(const AttachmentSpec& spec, TKXQuery& headers, TPendin
 void ViewOrExportAttachment(const AttachmentSpec& spec, TKXQuery& headers, const TAttachmentChoice& choice,
                             QWidget* parent);
 
+// Views the current header's stored file at once: a document through the desktop, a picture in
+// the program's viewer.
+void BrowseAttachment(const AttachmentSpec& spec, TKXQuery& headers);
+
 // Makes the header query write the pending body just before the header while
 // SaveAttachmentHeader runs. Set before the query first opens; the kind and the pending body
 // outlive the query.

@@ -204,6 +204,8 @@ void TAttachmentListForm::button_editClick()
 
 void TAttachmentListForm::button_findClick() { ViewOrExportAttachment(m_spec, *Query, m_spec.listChoice, this); }
 
+void TAttachmentListForm::DBGridDblClick() { BrowseAttachment(m_spec, *Query); }
+
 void TAttachmentListForm::StepOwner(int move)
 {
     if (!OwnerDataSet || !OwnerDataSet->isActive() || OwnerDataSet->isEmpty())

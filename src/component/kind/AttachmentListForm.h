@@ -38,6 +38,8 @@ public:
     void button_addClick() override;
     void button_editClick() override;
     void button_findClick() override;
+    // A double click on a row views its file.
+    void DBGridDblClick() override;
     void button1_firstClick();
     void button1_priorClick();
     void button1_nextClick();

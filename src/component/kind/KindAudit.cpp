@@ -87,6 +87,8 @@ bool DeleteCurrentRecord(const KindSpec& kind, TKXQuery& records)
             return false;
         }
     }
+    // A status the rules lock is refused before the question.
+    records.CheckStatusForDelete();
     // Asked before the transaction, so that no write lock is held while the user answers.
     if (!AskYesNo("请确认是否删除"))
         return false;

@@ -1,6 +1,7 @@
 #include "component/kind/KindColumnVariants.h"
 
 #include "component/kind/KindSql.h"
+#include "foundation/SessionCaptions.h"
 #include "framework/FieldDescriptions.h"
 
 namespace {
@@ -97,7 +98,7 @@ QList<ColumnEntry> OwnerColumns(const KindSpec& kind, const RoomCaptions& captio
         break;
     case OwnerKind::FirstLevelProject:
     case OwnerKind::Project:
-        entries << ColumnEntry{ownerColumn("ROOM_TYPE_NAME", "物业项目", 20, true, "T")};
+        entries << ColumnEntry{ownerColumn("ROOM_TYPE_NAME", GRoomTypeCaption, 20, true, "T")};
         break;
     default:
         break;

@@ -171,6 +171,23 @@ PoolEntry NotePoolEntry(const QString& column, int bytes)
     return e;
 }
 
+PoolEntry RoomAddressPoolEntry(const QString& column, int bytes)
+{
+    PoolEntry e = entryOf(column, "物业位置字段", UserFieldRole::RoomAddress, "String", 50, 20, "DT",
+                          ChooseMode::LockedPicked);
+    e.widens = true;
+    e.sqlBytes = bytes;
+    return e;
+}
+
+PoolEntry EmployeePoolEntry(const QString& column, int fieldWidth, int displayWidth, int bytes)
+{
+    PoolEntry e = entryOf(column, "人员字段", UserFieldRole::EmployeePicker, "String", fieldWidth, displayWidth, "DT",
+                          ChooseMode::LockedPicked);
+    e.sqlBytes = bytes;
+    return e;
+}
+
 UserFieldDefinition DesignRow(int order, const QString& name, const QString& caption, const QString& type,
                               const QString& findType, int width, int displayWidth, const QString& orderType)
 {
@@ -184,6 +201,14 @@ UserFieldDefinition DesignRow(int order, const QString& name, const QString& cap
     d.orderType = orderType;
     d.order = QString::number(order);
     return d;
+}
+
+void TakeModuleTitle(KindSpec& kind, const QString& title)
+{
+    kind.title = title;
+    kind.designer.caption = title + "字段设置窗口";
+    kind.editorCaption = title + "资料录入编辑窗口";
+    kind.messages.emptyListEdit = "没有" + title + "资料";
 }
 
 UserFieldValueList ValueListOf(const KindSpec& kind, const QString& column)

@@ -163,6 +163,15 @@ struct KindSpec {
     QString generatedKey;
     // The generated key's letter before the workstation and clock.
     QString keyPrefix = "A";
+    // The workstation number follows the key's letter.
+    bool keyWithWorkstation = false;
+    // While the option is on, the slot-1 number is drawn as the working year and a counter, and
+    // the key takes its own letter; empty when the user types every number.
+    struct {
+        QString option;
+        QString keyPrefix = "N";
+        int length = 10;
+    } numbering;
     OwnerSpec owner;
     // Owner columns the lists read by the record's owner column rather than through a join, each
     // listed under its own name ({COMPANY_NAME, COMPANY_DEPT_NAME}), so that a record whose owner
@@ -209,6 +218,8 @@ struct KindSpec {
     QStringList designLayoutTables;
     KindMessages messages;
     QList<std::function<AttachmentSpec()>> attachments;
+    // Reads the module title into the texts made from it, after a rename; none for a fixed title.
+    std::function<void()> followTitle;
     // The kind's own entries of a list variant, beyond the engine's (a kind without a status, whose
     // lists have no audit entries, adds its own trailing ones here); none when empty.
     std::function<void(ColumnVariant, ColumnPlan&)> ownColumns;
@@ -257,10 +268,18 @@ PoolEntry PairPoolEntry(const QString& name, const QString& entryText, const QSt
 PoolEntry RecordNumberPoolEntry(const QString& column, int displayWidth = 13);
 PoolEntry NamePoolEntry(const QString& column, int fieldWidth, int displayWidth, int bytes);
 PoolEntry NotePoolEntry(const QString& column, int bytes = 160);
+// "物业位置字段": a room's address and occupant, filled by the room picker, widened like a text.
+PoolEntry RoomAddressPoolEntry(const QString& column, int bytes);
+// "人员字段": an employee's name, filled by the employee picker, never widened, no value list.
+PoolEntry EmployeePoolEntry(const QString& column, int fieldWidth, int displayWidth, int bytes);
 
 // A definition row as the seeds write it.
 UserFieldDefinition DesignRow(int order, const QString& name, const QString& caption, const QString& type,
                               const QString& findType, int width, int displayWidth, const QString& orderType = {});
+
+// The texts a module title names: the title, the designer's and the editor's captions and the
+// refusal on an empty list.
+void TakeModuleTitle(KindSpec& kind, const QString& title);
 
 // The value list of a text column: a one-column table whose value column is named like the text
 // column. Empty for a column without a value list.

@@ -64,7 +64,7 @@ KindListStatement BuildKindListStatement(const KindSpec& kind, const KindListReq
     const auto text = [&](const QString& column) { return dialect.ifNull(column, "''"); };
     for (const PoolEntry& e : kind.pool) {
         if (e.isPair())
-            items.append({e.column, dialect.concat({dayText("A." + e.dateColumn, dialect), "' '",
+            items.append({e.column, dialect.concat({text(dayText("A." + e.dateColumn, dialect)), "' '",
                                                     text("A." + e.timeColumn)}) +
                                         " AS " + e.column});
     }

@@ -4,8 +4,21 @@
 #include "foundation/DateHelpers.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SessionUser.h"
+#include "foundation/SessionWorkstation.h"
+#include "foundation/SysOptions.h"
 #include "framework/FieldDescriptions.h"
 #include "framework/KXQuery.h"
+
+bool KindNumbersDrawn(const KindSpec& kind)
+{
+    return !kind.numbering.option.isEmpty() && IsSysOptionOn(kind.numbering.option);
+}
+
+QString KindKeyPrefix(const KindSpec& kind)
+{
+    const QString letter = KindNumbersDrawn(kind) ? kind.numbering.keyPrefix : kind.keyPrefix;
+    return kind.keyWithWorkstation ? letter + GComputerId : letter;
+}
 
 void GiveKindStamps(const KindSpec& kind, TKXQuery& records)
 {
@@ -14,8 +27,21 @@ void GiveKindStamps(const KindSpec& kind, TKXQuery& records)
     key.FieldName = key.Caption = kind.generatedKey;
     key.Kind = "T";
     key.Length = 12;
-    key.Prefix = kind.keyPrefix;
+    key.Prefix = KindKeyPrefix(kind);
     std::vector<TInsertData> entries{key};
+    if (KindNumbersDrawn(kind)) {
+        records.FillWorkingPeriods();
+        for (const FixedSlot& f : kind.fixedSlots) {
+            if (f.role != FixedRole::NumberBox)
+                continue;
+            // The working year and a counter within it.
+            TInsertData number;
+            number.FieldName = number.Caption = f.column;
+            number.Kind = "Y";
+            number.Length = kind.numbering.length;
+            entries.push_back(number);
+        }
+    }
     for (const auto& [stamp, value] : {std::pair{"CREATE_NAME", GCurrentUserName}, {"CREATE_DATE", GServerDate}}) {
         if (records.fieldIndex(stamp) < 0)
             continue;
@@ -45,7 +71,8 @@ void GiveKindChecks(const KindSpec& kind, const ColumnSet& columns, TKXQuery& re
 
 void RunKindEditor(const KindSpec& kind, TKXQuery& records, const TRightsRecord& rights,
                    const QList<UserFieldDefinition>& definitions, bool add,
-                   const QList<std::pair<QString, QVariant>>& owner, bool allProjects)
+                   const QList<std::pair<QString, QVariant>>& owner, bool allProjects,
+                   const KindEditorExtras& extras)
 {
     GiveKindStamps(kind, records);
     TRecordEditor editor(kind);
@@ -55,6 +82,8 @@ void RunKindEditor(const KindSpec& kind, TKXQuery& records, const TRightsRecord&
     editor.AddOnShow = add;
     editor.PresetOwner = owner;
     editor.OwnerAllProjects = allProjects;
+    editor.StartOwner = extras.startOwner;
+    editor.EmployeePicker = extras.employeePicker;
     ForceFocus(&editor);
     editor.ShowModal();
 }

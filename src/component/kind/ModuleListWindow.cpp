@@ -1,7 +1,9 @@
 #include "component/kind/ModuleListWindow.h"
 
 #include "component/find/FindFormDialog.h"
+#include "component/find/FindPicks.h"
 #include "component/find/FindPopup.h"
+#include "component/pick/StaffPickers.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/tree/KXTreeView.h"
@@ -12,6 +14,9 @@
 #include "component/kind/KindAudit.h"
 #include "component/kind/KindListSetup.h"
 #include "component/kind/KindRecordStatements.h"
+#include "component/kind/KindTitleEditor.h"
+#include "component/kind/ListPrint.h"
+#include "component/kind/RecordDocumentsForm.h"
 #include "component/kind/SortChoice.h"
 #include "foundation/Errors.h"
 #include "foundation/SessionAppearance.h"
@@ -21,6 +26,7 @@
 #include "framework/ErrorReport.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
+#include "foundation/ModalRunner.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -56,6 +62,8 @@ TModuleListWindow::TModuleListWindow(const KindSpec& kind, ModuleListSpec spec, 
 
     Query->SetTableName(Kind.recordTable);
     Query->KEY_FIELD_NAME = Kind.keyColumns.value(0);
+    // Only unaudited records are changed and deleted.
+    Query->ActiveStatus = Kind.hasStatus;
     UpdateSQL1 = KindRecordStatements(Kind);
 
     FindFormDialog = new TFindFormDialog(this);
@@ -96,10 +104,104 @@ TModuleListWindow::TModuleListWindow(const KindSpec& kind, ModuleListSpec spec, 
     ListSide->addWidget(PanelShow);
     layout->addLayout(ListSide, 1);
 
+    if (Spec.documentsButton) {
+        auto* bar = new QHBoxLayout;
+        bar->addStretch();
+        SpeedButton4 = named(new QToolButton(Panel1), "SpeedButton4");
+        SpeedButton4->setText("相关电子文档资料");
+        SpeedButton4->setCursor(Qt::PointingHandCursor);
+        connect(SpeedButton4, &QToolButton::clicked, this, [this] { RunGuarded([this] { SpeedButton4Click(); }); });
+        bar->addWidget(SpeedButton4);
+        bar->addStretch();
+        ListSide->addLayout(bar);
+    }
+
     connect(&DesignRegistry::instance(), &DesignRegistry::designChanged, this, [this](const QString& prefix) {
-        if (prefix == Kind.prefix)
-            RunGuarded([this] { FollowDesignChange(); });
+        if (prefix != Kind.prefix)
+            return;
+        RunGuarded([this] {
+            FollowTitle();
+            FollowDesignChange();
+        });
     });
+}
+
+void TModuleListWindow::button_printClick()
+{
+    if (!Rights.Print || Query->isEditing())
+        return;
+    ShowListPrint({this, "设置" + Kind.title + "报表(报表模版)", Window().printIndex, Window().printTable, Query,
+                   Columns.printFields, Kind.title + "报表", Rights.Add});
+}
+
+void TModuleListWindow::SpeedButton4Click()
+{
+    if (Query->isEditing() || Kind.attachments.isEmpty())
+        return;
+    if (!Query->GetActive() || Query->isEmpty()) {
+        ShowInfoBox("没有" + Kind.title + "记录,不能有" + Kind.title + "电子文档");
+        return;
+    }
+    QString numberCaption;
+    for (const FixedSlot& f : Kind.fixedSlots) {
+        for (const UserFieldDefinition& row : Definitions) {
+            if (f.role == FixedRole::NumberBox && row.fieldName == f.column)
+                numberCaption = row.displayName;
+        }
+    }
+    SpeedButton4->setEnabled(false);
+    try {
+        TRecordDocumentsForm list(Kind, numberCaption, this);
+        list.OwnerDataSet = Query;
+        list.Rights = Rights;
+        ForceFocus(&list);
+        list.ShowModal();
+    } catch (...) {
+        SpeedButton4->setEnabled(true);
+        throw;
+    }
+    SpeedButton4->setEnabled(true);
+}
+
+namespace {
+
+QString moduleTitle(const KindSpec& kind)
+{
+    const QString* title = KindModuleTitle(kind.designer.titleTarget);
+    return title ? *title : kind.title;
+}
+
+}  // namespace
+
+ModuleListSpec TitledModuleListSpec(const KindSpec& kind, const QString& group)
+{
+    if (kind.followTitle)
+        kind.followTitle();
+    const QString title = moduleTitle(kind);
+    ModuleListSpec spec;
+    spec.caption = title + "管理窗口";
+    spec.findCaption = title;
+    spec.groupName = group;
+    spec.programName = title + "管理";
+    spec.firstLevelOnly = true;
+    spec.documentsButton = true;
+    spec.titledCaptions = true;
+    return spec;
+}
+
+TModuleListWindow::~TModuleListWindow() = default;
+
+void TModuleListWindow::FollowTitle()
+{
+    if (!Spec.titledCaptions)
+        return;
+    if (Kind.followTitle)
+        Kind.followTitle();
+    const QString title = moduleTitle(Kind);
+    setWindowTitle(title + "管理窗口");
+    FindFormDialog->Caption = title + "资料";
+    // The rights stay those of the renamed program.
+    ProgramName = title + "管理";
 }
 
 const KindWindow& TModuleListWindow::Window() const
@@ -166,6 +268,12 @@ bool TModuleListWindow::MaySeeAll() const { return MaySeeAllProjects(Rights.Curr
 
 void TModuleListWindow::KXTreeViewExpanding(QTreeWidgetItem* node)
 {
+    if (Spec.firstLevelOnly) {
+        KXTreeView->ClearNodeQueries();
+        if (TKXTreeView::Level(node) == 0)
+            SetFirstLevelQuery(*KXTreeView, Spec.tree, MaySeeAll());
+        return;
+    }
     SetCodedTreeQueries(*KXTreeView, node, Spec.tree, MaySeeAll());
 }
 
@@ -197,7 +305,19 @@ void TModuleListWindow::RebuildColumns()
     Query->SetFieldsData(Columns.fields);
     DBGrid1->SetFieldsData(Columns.fields);
     FindFormDialog->SetFieldsData(Columns.fields);
-    FindFormDialog->PopupWindow = TextFieldPopup(Kind.prefix, Columns.fields);
+    // Value lists of the texts; the employee of a picker column through the kept employee picker.
+    const TPopupWindowEvent texts = TextFieldPopup(Kind.prefix, Columns.fields);
+    FindFormDialog->PopupWindow = [this, texts](QString& value, QString& id, QString& fieldName) {
+        const PoolEntry* e = Kind.entry(fieldName.toUpper());
+        if (!e || e->role != UserFieldRole::EmployeePicker) {
+            texts(value, id, fieldName);
+            return;
+        }
+        if (!EmployeePicker)
+            EmployeePicker = CreateEmployeePicker();
+        if (EmployeePicker)
+            PickEmployeeForFind(EmployeeFindPicker(*EmployeePicker), value, id);
+    };
     // The record number and the key may be stored once only.
     GiveKindChecks(Kind, Columns, *Query);
 }
@@ -264,7 +384,24 @@ void TModuleListWindow::OpenEditor(bool add)
         ShowInfoBox(Kind.messages.emptyListEdit);
         return;
     }
-    RunKindEditor(Kind, *Query, Rights, Definitions, add, {}, MaySeeAll());
+    RunKindEditor(Kind, *Query, Rights, Definitions, add, {}, MaySeeAll(), {StartOwner(), &EmployeePicker});
+}
+
+OwnerValues TModuleListWindow::StartOwner() const
+{
+    if (Kind.owner.kind != OwnerKind::FirstLevelProject)
+        return {};
+    if (ProjectId != kTreeRootId)
+        return {{Kind.owner.column, ProjectId}, {"ROOM_TYPE_NAME", ProjectName}};
+    OwnerValues owner;
+    if (!Query->GetActive() || Query->isEmpty())
+        return owner;
+    owner.append({Kind.owner.column, Query->fieldByName(Kind.owner.column).asString()});
+    for (const QString& column : Kind.owner.joinedColumns) {
+        if (column != Kind.owner.column && Query->fieldIndex(column) >= 0)
+            owner.append({column, Query->fieldByName(column).asString()});
+    }
+    return owner;
 }
 
 void TModuleListWindow::button_addClick()

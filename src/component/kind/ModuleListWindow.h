@@ -12,9 +12,11 @@
 #include "component/tree/CodedTreeQueries.h"
 #include "component/kind/KindColumnVariants.h"
 #include "component/kind/KindListQuery.h"
+#include "component/kind/OwnerPicker.h"
 #include "framework/KXDForm.h"
 
 #include <QColor>
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -24,6 +26,8 @@ class TFindFormDialog;
 class TKX3DLabel;
 class TKXNDBGrid;
 class TKXTreeView;
+class TEmployeePicker;
+class QToolButton;
 
 struct ModuleListSpec {
     // The list's entry in the kind's windows: layout table, form name, sorts.
@@ -33,13 +37,23 @@ struct ModuleListSpec {
     QString groupName;
     QString programName;
     CodedTreeTable tree = kProjectTree;
+    // The tree holds the first level alone: its nodes are leaves.
+    bool firstLevelOnly = false;
     QString treeRootName = "物业项目";
     bool findAtFirstShow = true;
     // The label over the empty list of a cancelled first find.
     QString cancelledFindCaption = "查找条件：不显示资料";
     // A query window: it finds, lists and prints, but adds, changes, audits, deletes and designs nothing.
     bool readOnly = false;
+    // "相关电子文档资料" under the grid opens the current record's documents.
+    bool documentsButton = false;
+    // The captions follow the kind's module title after a rename.
+    bool titledCaptions = false;
 };
+
+// The list of a kind with a module title, in the program group: title + "管理窗口", its program
+// title + "管理", the tree of first-level projects and the documents button.
+ModuleListSpec TitledModuleListSpec(const KindSpec& kind, const QString& group);
 
 // The colour of a record still to be audited.
 inline const QColor kUncheckedRowColour(255, 210, 255);
@@ -48,6 +62,7 @@ class TModuleListWindow : public TKXDForm {
     Q_OBJECT
 public:
     TModuleListWindow(const KindSpec& kind, ModuleListSpec spec, QWidget* owner = nullptr);
+    ~TModuleListWindow() override;
 
     const KindSpec& Kind;
     const ModuleListSpec Spec;
@@ -59,6 +74,7 @@ public:
     QLabel* PanelShow;  // "正在处理数据......" while the columns are rebuilt
     QVBoxLayout* TreeSide;  // under the tree: a kind's own panels
     QVBoxLayout* ListSide;  // under the grid: a kind's own panels
+    QToolButton* SpeedButton4 = nullptr;  // the documents, where the list has them
 
     // State of the list.
     QString FindCondition;
@@ -71,6 +87,8 @@ public:
     bool Loading = true;
     QList<UserFieldDefinition> Definitions;
     ColumnSet Columns;
+    // Kept between editors and finds once made.
+    std::unique_ptr<TEmployeePicker> EmployeePicker;
 
     void FormCreate() override;
     void FormShow() override;
@@ -81,6 +99,10 @@ public:
     void button_checkClick() override;
     // "设 置": the field designer, after which every list of the kind follows the new design.
     void Button_OtherClick() override;
+    // The list through the print dialog, under the window's print index and template table.
+    void button_printClick() override;
+    // The documents of the current record.
+    void SpeedButton4Click();
 
     // Reads the design again and rebuilds the columns, drops the grid's layout and lists anew.
     void FollowDesignChange();
@@ -95,8 +117,14 @@ protected:
     virtual ColumnSet BuildListColumns(const QList<UserFieldDefinition>& rows);
     virtual KindListStatement BuildListStatement(const KindListRequest& request);
     virtual void OpenEditor(bool add);
+    // The owner a new record starts with: the chosen node of a tree of owners, else the owner of
+    // the current row; none for kinds whose tree does not hold their owners.
+    OwnerValues StartOwner() const;
     virtual void AuditCurrent();
     virtual std::optional<QColor> RowColour(const QString& status) const;
+    // After a design change, which may have renamed the module: the captions and the program whose
+    // rights the window reads.
+    virtual void FollowTitle();
     // Runs the find dialog; false when it was cancelled. On OK sets FindCondition and the label.
     bool RunFind();
     // The showing after the base's: columns, tree, the first find and the list.

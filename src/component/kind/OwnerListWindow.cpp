@@ -42,6 +42,8 @@ TOwnerListWindow::TOwnerListWindow(const KindSpec& kind, int window, QWidget* ow
     resize(900, 520);
     Query->SetTableName(Kind.recordTable);
     Query->KEY_FIELD_NAME = Kind.keyColumns.value(0);
+    // Only unaudited records are changed and deleted.
+    Query->ActiveStatus = Kind.hasStatus;
     UpdateSQL1 = KindRecordStatements(Kind);
 
     auto* layout = new QVBoxLayout(ClientArea);

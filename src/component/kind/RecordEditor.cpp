@@ -3,12 +3,16 @@
 #include "component/dialog/DateForm.h"
 #include "component/edit/KXCustomComboEdit.h"
 #include "component/pick/SelectEditForm.h"
+#include "component/kind/KindAudit.h"
+#include "component/kind/KindListSetup.h"
+#include "component/pick/StaffPickers.h"
 #include "component/kind/KindSql.h"
 #include "component/kind/OwnerPicker.h"
 #include "foundation/SessionUser.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 #include "foundation/SqlHelpers.h"
+#include "framework/FormControls.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
 
@@ -28,6 +32,10 @@ const FixedSlot* numberSlot(const KindSpec& kind)
     return nullptr;
 }
 
+// The strip's colours: a record still to be audited, and any other.
+constexpr unsigned int kUncheckedStripColour = 255;
+constexpr unsigned int kCheckedStripColour = 16761414;
+
 QString textOf(QWidget* control)
 {
     auto* edit = qobject_cast<QLineEdit*>(control);
@@ -42,6 +50,88 @@ TRecordEditor::TRecordEditor(const KindSpec& kind, QWidget* owner) : TKXBasePopE
     if (!kind.owner.pickerCaption.isEmpty())
         Button_Client = AddButton("Button_Client", kind.owner.pickerCaption.toUtf8().constData(), 0,
                                   [this] { RunGuarded([this] { Button_ClientClick(); }); });
+    if (kind.hasStatus) {
+        // The status kinds' editors print nothing and confirm nothing; they audit.
+        Button_Print->hide();
+        button_Ok->hide();
+        Button_Check = AddButton("Button_Check", "审核", 0, [this] { RunGuarded([this] { Button_CheckClick(); }); });
+        DS->Button_Check = Button_Check;
+    }
+    connect(DS, &TDataSource::sourceStateChanged, this, [this] { ShowRecordState(); });
+    connect(DS, &TDataSource::sourceDataChanged, this, [this] { ShowRecordState(); });
+}
+
+TRecordEditor::~TRecordEditor() = default;
+
+void TRecordEditor::ShowRecordState()
+{
+    const bool open = SourceQuery && SourceQuery->GetActive();
+    const bool hasRow = open && (!SourceQuery->isEmpty() || SourceQuery->isEditing());
+    // The heading names the owner by a column of the list; a rule that is no column shows nothing.
+    if (Label240) {
+        const QString column = Kind.owner.headingRule;
+        Label240->setText(hasRow && SourceQuery->fieldIndex(column) >= 0 ? SourceQuery->fieldByName(column).asString()
+                                                                          : QString());
+    }
+    if (Panel3) {
+        const QString status = hasRow ? SourceQuery->fieldByName("STATUS").asString() : QString();
+        Panel3->setText(status);
+        QPalette palette = Panel3->palette();
+        palette.setColor(QPalette::Window,
+                         ColourFromTColor(status == kUncheckedStatus ? kUncheckedStripColour : kCheckedStripColour));
+        Panel3->setPalette(palette);
+    }
+    // The owner is picked only for the record being added or changed.
+    if (Button_Client)
+        Button_Client->setEnabled(open && SourceQuery->isEditing());
+}
+
+void TRecordEditor::Button_CheckClick()
+{
+    if (!Rights.Verify || !SourceQuery)
+        return;
+    AuditCurrentRecord(Kind, *SourceQuery, {kUncheckedStatus, kCheckedStatus});
+    ShowRecordState();
+}
+
+void TRecordEditor::button_deleteClick()
+{
+    // Status kinds delete on the shown status, with the record's attachments.
+    if (!Kind.hasStatus && Kind.attachments.isEmpty()) {
+        TKXBasePopEditShowForm::button_deleteClick();
+        return;
+    }
+    if (!Rights.Add || !SourceQuery || SourceQuery->isEditing())
+        return;
+    DeleteCurrentRecord(Kind, *SourceQuery);
+    ShowRecordState();
+}
+
+void TRecordEditor::PickRoomAddress(const QString& column)
+{
+    if (!SourceQuery || !SourceQuery->isEditing())
+        return;
+    const OwnerPicker picker = OwnerPickerOf(OwnerKind::Room);
+    if (!picker)
+        return;
+    const std::optional<OwnerValues> chosen = picker({this, OwnerAllProjects});
+    if (!chosen)
+        return;
+    QString address, client;
+    for (const auto& [name, value] : *chosen) {
+        if (name == "ROOM_ADD")
+            address = value.toString();
+        else if (name == "CLIENT_NAME")
+            client = value.toString();
+    }
+    // A room without an occupant gives its address alone.
+    SourceQuery->fieldByName(column).setAsString((address + " " + client).trimmed());
+}
+
+void TRecordEditor::PickEmployeeField(const QString& column)
+{
+    std::unique_ptr<TEmployeePicker>& picker = EmployeePicker ? *EmployeePicker : m_employeePicker;
+    PickEmployeeName(picker, *SourceQuery, column);
 }
 
 void TRecordEditor::Button_ClientClick()
@@ -66,6 +156,7 @@ void TRecordEditor::Button_ClientClick()
         if (SourceQuery->fieldIndex(column) >= 0)
             SourceQuery->fieldByName(column).setAsString(value.toString());
     }
+    ShowRecordState();
 }
 
 void TRecordEditor::FormShow()
@@ -80,7 +171,24 @@ void TRecordEditor::FormShow()
         FieldPanel->setMinimumSize(807, 20 * (Kind.gridRows() + 1) + 20);
         auto* layout = new QVBoxLayout(ClientArea);
         layout->setContentsMargins(0, 0, 0, 0);
+        // The heading over the fields and, for status kinds, the strip under them; a kind's own
+        // editor that gives its panel draws its own.
+        if (!Kind.owner.headingRule.isEmpty()) {
+            Label240 = new QLabel(ClientArea);
+            Label240->setObjectName("Label240");
+            Label240->setAlignment(Qt::AlignCenter);
+            layout->addWidget(Label240);
+        }
         layout->addWidget(FieldPanel);
+        if (Kind.hasStatus) {
+            Panel3 = new QLabel(ClientArea);
+            Panel3->setObjectName("Panel3");
+            Panel3->setAlignment(Qt::AlignCenter);
+            Panel3->setFixedHeight(20);
+            Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            Panel3->setAutoFillBackground(true);
+            layout->addWidget(Panel3);
+        }
     }
     // The generated key, unless the kind's editor draws its own.
     if (SourceQuery && !Kind.generatedKey.isEmpty() && (!SourceQuery->InsertData() || SourceQuery->InsertData()->empty())) {
@@ -88,7 +196,7 @@ void TRecordEditor::FormShow()
         key.FieldName = key.Caption = Kind.generatedKey;
         key.Kind = "T";
         key.Length = 12;
-        key.Prefix = Kind.keyPrefix;
+        key.Prefix = KindKeyPrefix(Kind);
         SourceQuery->SetInsertData(std::make_shared<std::vector<TInsertData>>(std::vector<TInsertData>{key}));
     }
     const LayoutPlan layout = placeFields(Kind, FieldQuery, LayoutMode::Editor);
@@ -96,6 +204,7 @@ void TRecordEditor::FormShow()
     ConnectPickers(layout);
     if (AddOnShow)
         RunGuarded([this] { Button_addClick(); });
+    ShowRecordState();
 }
 
 bool TRecordEditor::RecordOpen() const
@@ -122,7 +231,7 @@ void TRecordEditor::Button_addClick()
         return;
     if (Kind.hasStatus)
         SourceQuery->fieldByName("STATUS").setAsString(kUncheckedStatus);
-    for (const auto& [column, value] : PresetOwner) {
+    for (const auto& [column, value] : PresetOwner.isEmpty() ? StartOwner : PresetOwner) {
         if (SourceQuery->fieldIndex(column) >= 0)
             SourceQuery->fieldByName(column).setAsString(value.toString());
     }
@@ -220,6 +329,17 @@ void TRecordEditor::ConnectPickers(const LayoutPlan& layout)
             box->OnSelect = [this, column](bool& stay) {
                 RunGuarded([this, column, &stay] { DateFieldSelect(column, stay); });
             };
+        } else if (plan.part == UserFieldControlPart::Picker) {
+            const PoolEntry* e = Kind.entry(plan.fieldName);
+            if (!e)
+                continue;
+            // The employee or the room is picked by the button; Enter moves on.
+            if (e->role == UserFieldRole::EmployeePicker)
+                connect(box, &TKXCustomComboEdit::ButtonClick, this,
+                        [this, column] { RunGuarded([this, column] { PickEmployeeField(column); }); });
+            else if (e->role == UserFieldRole::RoomAddress)
+                connect(box, &TKXCustomComboEdit::ButtonClick, this,
+                        [this, column] { RunGuarded([this, column] { PickRoomAddress(column); }); });
         } else if (plan.part == UserFieldControlPart::PickList) {
             connect(box, &TKXCustomComboEdit::ButtonClick, this,
                     [this, column] { RunGuarded([this, column] { PickTextFieldValue(column); }); });
@@ -264,6 +384,8 @@ bool TRecordEditor::PickTextFieldValue(const QString& column)
         return false;
     TSelectEditForm picker;
     picker.SetupCodeTable(list.valueColumn, CaptionOf(column), list.table);
+    // The values are edited with the opener's rights.
+    picker.MayEdit = Rights.Add;
     ForceFocus(&picker);
     if (RunModal(picker) != QDialog::Accepted)
         return true;

@@ -6,20 +6,25 @@
 // its heading, owner and status strip around this.
 
 #include "component/kind/KindDescription.h"
+#include "component/kind/OwnerPicker.h"
 #include "component/kind/UserFieldControls.h"
 #include "framework/KXBasePopEditShowForm.h"
 
 #include <QHash>
 #include <QList>
 #include <QVariant>
+#include <memory>
 #include <utility>
 
+class QLabel;
 class QLineEdit;
+class TEmployeePicker;
 
 class TRecordEditor : public TKXBasePopEditShowForm {
     Q_OBJECT
 public:
     TRecordEditor(const KindSpec& kind, QWidget* owner = nullptr);
+    ~TRecordEditor() override;
 
     const KindSpec& Kind;
     // Set by the creator before showing: the kind's definitions, in design order.
@@ -36,11 +41,22 @@ public:
     QPushButton* Button_Client = nullptr;
     // Set by the creator: the owner picker offers every project.
     bool OwnerAllProjects = false;
+    // Set by the creator: the owner an added record starts with; the owner button may change it.
+    OwnerValues StartOwner;
+    // Set by the creator: the employee picker it keeps between editors; null: the editor keeps one.
+    std::unique_ptr<TEmployeePicker>* EmployeePicker = nullptr;
+    // The owner's heading, for a kind whose heading is a column of the list.
+    QLabel* Label240 = nullptr;
+    // Status kinds: the status strip and the audit.
+    QLabel* Panel3 = nullptr;
+    QPushButton* Button_Check = nullptr;
 
     void FormShow() override;
     void Button_addClick() override;
     void button_editClick() override;
     void button_saveClick() override;
+    void button_deleteClick() override;
+    void Button_CheckClick();
 
     // Null when the layout made no such control.
     QWidget* FieldControl(const QString& objectName) const { return SlotControls.control(objectName); }
@@ -53,6 +69,10 @@ public:
     bool PickTextFieldValue(const QString& column);
     // Picks the owner of the record being added or changed and writes its columns.
     void Button_ClientClick();
+    // The employee of a picker column, while the record is added or changed.
+    void PickEmployeeField(const QString& column);
+    // The address of a room picked for a room-address column: ROOM_ADD + " " + CLIENT_NAME, trimmed.
+    void PickRoomAddress(const QString& column);
 
 protected:
     // The checks before a save, in order; false after a refusal was shown.
@@ -70,8 +90,11 @@ protected:
 
 private:
     void ConnectPickers(const LayoutPlan& layout);
+    // Heading, status strip and the owner button after a move, a change of state or of a value.
+    void ShowRecordState();
     bool PickDateField(const QString& column);
     QString CaptionOf(const QString& column) const;
 
     QHash<QString, QLineEdit*> m_dateBoxes;
+    std::unique_ptr<TEmployeePicker> m_employeePicker;
 };

@@ -230,7 +230,7 @@ void TSelectEditForm::FormShow()
     Query->WorkDate = GServerDate;
     Query->ColorOnFocus = GFocusColor;
     DS->HookStateChange();
-    DS->RightAdd = DS->RightEdit = DS->RightDelete = true;
+    DS->RightAdd = DS->RightEdit = DS->RightDelete = MayEdit;
     DS->EditColor = GEditColor;
     DS->BrowseColor = GBrowseColor;
     DS->ColorOnFocus = GFocusColor;
@@ -262,17 +262,21 @@ bool TSelectEditForm::FormKeyDown(int key)
     return true;
 }
 
-void TSelectEditForm::button_addClick() { Query->AddRecord(); }
+void TSelectEditForm::button_addClick()
+{
+    if (MayEdit)
+        Query->AddRecord();
+}
 
 void TSelectEditForm::button_editClick()
 {
-    if (HoldsValue())
+    if (MayEdit && HoldsValue())
         Query->EditRecord();
 }
 
 void TSelectEditForm::button_deleteClick()
 {
-    if (HoldsValue())
+    if (MayEdit && HoldsValue())
         Query->DeleteRecord();
 }
 

@@ -30,6 +30,8 @@ public:
     void SetupCodeTable(const QString& fieldName, const QString& caption, const QString& tableName);
     // The value of the row the list stands on.
     QString ChosenValue() const;
+    // Set before showing: whether the opener's rights let the user add, change and delete values.
+    bool MayEdit = true;
 
     TKXQuery* Query;
     TKXDataSource* DS;

@@ -16,12 +16,7 @@ KindSpec makeRepairKind()
     kind.slotCount = 33;
     kind.fixedSlots = {{1, "DEMAND_ID", 1, FixedRole::NumberBox, "档案编号", "KXDBEdit41"},
                        {33, "DEMAND_TEXT_NOTE", 33, FixedRole::Note, {}, "KXDBEdit_DEMAND_TEXT_NOTE"}};
-    for (int n = 1; n <= 12; ++n)
-        kind.pool << TextPoolEntry(kind.prefix, n, n <= 10 ? 50 : 160);
-    for (int n = 1; n <= 2; ++n)
-        kind.pool << DatePoolEntry(kind.prefix, n);
-    for (int n = 1; n <= 6; ++n)
-        kind.pool << NumberPoolEntry(kind.prefix, n);
+    kind.pool = GenericPoolEntries(kind.prefix, 12, 10, 2, 6);
     kind.pool << PairPoolEntry("DEMAND_DATE_TIME", "1时间字段", "DEMAND_DATE", "DEMAND_TIME")
               << PairPoolEntry("TRANSACT_DATE_TIME", "2时间字段", "TRANSACT_DATE", "TRANSACT_TIME")
               << RecordNumberPoolEntry("DEMAND_ID") << NotePoolEntry("DEMAND_TEXT_NOTE");

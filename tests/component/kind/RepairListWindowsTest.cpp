@@ -21,6 +21,7 @@
 #include "framework/KXQuery.h"
 #include "framework/RecordKeyDraw.h"
 #include "support/DialogScript.h"
+#include "support/ListWindowScript.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TypeText.h"
 
@@ -33,36 +34,7 @@
 
 namespace {
 
-ModalHandler FindAll()
-{
-    return Acting<TKXFindForm>([](TKXFindForm& form) { Click(form, "AllDataButton"); });
-}
-ModalHandler CancelFind()
-{
-    return Acting<TKXFindForm>([](TKXFindForm& form) { Click(form, "CloseButton"); });
-}
-// Picks the n-th sort choice, after noting what was offered.
-ModalHandler Sort(int option, QStringList* offered = nullptr)
-{
-    return Acting<SelectItemBaseForm>([option, offered](SelectItemBaseForm& form) {
-        EXPECT_EQ(form.windowTitle(), "排序方式选择");
-        for (int n = 1; offered; ++n) {
-            auto* radio = form.findChild<QRadioButton*>(QString("Option%1").arg(n));
-            if (!radio || !radio->isVisible())
-                break;
-            *offered << radio->text();
-        }
-        form.findChild<QRadioButton*>(QString("Option%1").arg(option))->click();
-        Click(form, "Button_ok");
-    });
-}
-ModalHandler Choose(const QString& status)
-{
-    return Acting<TSetStatusForm>([status](TSetStatusForm& form) {
-        form.KXComboBox1->setCurrentIndex(form.KXComboBox1->findText(status));
-        Click(form, "Button_ok");
-    });
-}
+ModalHandler Choose(const QString& status) { return ChooseStatusOf(status); }
 // Types a number into the editor's number box and saves, with the owner set by `owner` when given.
 ModalHandler AddInEditor(const QString& number, const QString& owner = {})
 {
@@ -137,21 +109,8 @@ protected:
         return window;
     }
     std::unique_ptr<TKXQuery> ownerRooms;
-    static QStringList column(TKXQuery& query, const QString& field)
-    {
-        QStringList values;
-        const int index = query.fieldIndex(field);
-        for (int row = 0; query.GetActive() && index >= 0 && row < query.recordCount(); ++row)
-            values << query.cellValue(row, index).toString();
-        return values;
-    }
-    static void current(TKXQuery& query, const QString& number)
-    {
-        for (query.first(); !query.eof(); query.next())
-            if (query.fieldByName("DEMAND_ID").asString() == number)
-                return;
-        FAIL() << number.toStdString();
-    }
+    static QStringList column(TKXQuery& query, const QString& field) { return ColumnValues(query, field); }
+    static void current(TKXQuery& query, const QString& number) { MoveToRow(query, "DEMAND_ID", number); }
     QString stored(const QString& number, const QString& field)
     {
         return SelectFirstValue(kMainDatabaseName,

@@ -1,0 +1,29 @@
+#pragma once
+// A list printed through the print dialog: its templates under the list's print index, and its rows
+// exported to Excel with the print fields as columns. The dialog belongs to the report folder,
+// built after the controls; it installs itself here, and the kinds' list windows print through it.
+
+#include "component/kind/DesignedColumns.h"
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+class TDataSet;
+
+struct ListPrintRequest {
+    QWidget* owner = nullptr;
+    QString caption;     // "设置…报表(报表模版)"
+    QString printIndex;
+    QString printTable;  // the template table
+    TDataSet* list = nullptr;
+    TPrintFieldsArray fields;
+    QString reportName;  // the workbook's report name
+    bool canEditTemplates = false;
+};
+
+using ListPrintDialog = std::function<void(const ListPrintRequest& request)>;
+// Installs the dialog; returns the one it replaces.
+ListPrintDialog SetListPrintDialog(ListPrintDialog dialog);
+// Shows the installed dialog; nothing while none is installed.
+void ShowListPrint(const ListPrintRequest& request);

@@ -1,0 +1,4 @@
+#pragma once
+// Registers the parking spaces window with the main menu.
+
+void InstallParkingWindows();

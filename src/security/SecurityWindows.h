@@ -1,0 +1,4 @@
+#pragma once
+// Registers the security events window with the main menu.
+
+void InstallSecurityWindows();
