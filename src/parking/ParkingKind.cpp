@@ -7,6 +7,8 @@
 
 namespace {
 
+KindSpec& parkingKind();
+
 KindSpec makeParkingKind()
 {
     KindSpec kind;
@@ -60,17 +62,15 @@ KindSpec makeParkingKind()
             }
         }
     };
+    // The texts made from the module title follow a rename.
+    kind.followTitle = [] { TakeModuleTitle(parkingKind(), GParkingSpaceTitle); };
+    TakeModuleTitle(kind, GParkingSpaceTitle);
     return kind;
 }
 
 KindSpec& parkingKind()
 {
-    static KindSpec kind = [] {
-        KindSpec made = makeParkingKind();
-        made.followTitle = [] { TakeModuleTitle(parkingKind(), GParkingSpaceTitle); };
-        TakeModuleTitle(made, GParkingSpaceTitle);
-        return made;
-    }();
+    static KindSpec kind = makeParkingKind();
     return kind;
 }
 

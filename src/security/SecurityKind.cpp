@@ -6,6 +6,8 @@
 
 namespace {
 
+KindSpec& securityKind();
+
 KindSpec makeSecurityKind()
 {
     KindSpec kind;
@@ -46,17 +48,15 @@ KindSpec makeSecurityKind()
                      "SYS_PRINT_CLIENT_SECURITY_TABLE", {}, {}, "A.SECURITY_START_DATE,A.SECURITY_ID"}};
     kind.designLayoutTables = {"SYS_CLIENT_SECURITY_TABLE"};
     kind.attachments = {SecurityDocumentSpec};
+    // The texts made from the module title follow a rename.
+    kind.followTitle = [] { TakeModuleTitle(securityKind(), GSecurityTitle); };
+    TakeModuleTitle(kind, GSecurityTitle);
     return kind;
 }
 
 KindSpec& securityKind()
 {
-    static KindSpec kind = [] {
-        KindSpec made = makeSecurityKind();
-        made.followTitle = [] { TakeModuleTitle(securityKind(), GSecurityTitle); };
-        TakeModuleTitle(made, GSecurityTitle);
-        return made;
-    }();
+    static KindSpec kind = makeSecurityKind();
     return kind;
 }
 
