@@ -3,14 +3,19 @@
 #include "charges/ChargeFormulaTexts.h"
 #include "charges/ChargeItemRecords.h"
 #include "charges/FormulaChoiceDialog.h"
+#include "charges/SelectChargeItemCalculateExpForm.h"
 #include "charges/SelectChargeItemPriceEditForm.h"
 #include "component/pick/ChoiceDialogs.h"
 #include "foundation/ChargeFormula.h"
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
+#include "component/kind/KindSql.h"
+#include "foundation/SqlHelpers.h"
 #include "framework/ErrorReport.h"
 #include "framework/KXQuery.h"
+
+#include <QSqlQuery>
 
 bool WriteChargeItemFormula(TKXQuery& items, const QString& formula)
 {
@@ -65,4 +70,31 @@ void SetChargeItemFormula(QWidget* window, TKXQuery& items, const TRightsRecord&
     default:
         return;
     }
+}
+
+void ShowChargeItemFormula(QWidget* window, const QString& itemName)
+{
+    QSqlQuery item = ExecBound(kMainDatabaseName,
+                               "SELECT CHARGE_ITEM_RECORD_ID, CHARGE_EXPLAIN, CHARGE_PRICE, CHARGE_MIN_NUMBER, "
+                               "CALCULATE_EXP FROM KX_CHARGE_ITEM_TABLE WHERE CHARGE_ITEM_NAME = ?",
+                               {itemName});
+    const QString formula = item.next() ? CalculateExpText(item.value(4)) : QString();
+    if (!HasChargeFormula(formula)) {
+        ShowInfoBox("该物业收费项目没有计算公式");
+        return;
+    }
+    if (ChargeCodeOf(formula) == kChargeByBands) {
+        TSelectChargeItemPriceEditForm bands(window);
+        bands.ChargeItemRecordId = item.value(0).toString();
+        bands.ItemName = itemName;
+        bands.ItemExplain = item.value(1).toString();
+        bands.ItemPrice = item.value(2).toString();
+        bands.ItemMinNumber = item.value(3).toString();
+        bands.LossPart = LossPartOf(formula);
+        bands.ShowModal();
+        return;
+    }
+    TSelectChargeItemCalculateExpForm viewer(window);
+    viewer.SetCalculateExp(formula);
+    RunModal(viewer);
 }

@@ -14,3 +14,8 @@ void SetChargeItemFormula(QWidget* window, TKXQuery& items, const TRightsRecord&
 // Puts the current item into edit, writes the formula and saves; the edit is cancelled when the
 // save fails. True when stored.
 bool WriteChargeItemFormula(TKXQuery& items, const QString& formula);
+
+// Shows the formula of the catalogue item of that name, for windows of records that name items:
+// the band window, read-only, for charge code 106; the formula viewer otherwise; a message when
+// the item has no formula (or is no longer in the catalogue).
+void ShowChargeItemFormula(QWidget* window, const QString& itemName);

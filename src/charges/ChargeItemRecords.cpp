@@ -129,6 +129,15 @@ QString ChargeItemUseRefusal(const QString& itemName, const QString& action)
     return {};
 }
 
+void SaveUnderChargeItemNames(TKXQuery& query, const std::function<void()>& save)
+{
+    SqlTransaction transaction(query.connectionName);
+    transaction.lockName(kChargeItemNamesLock);
+    save();
+    if (query.Posted)
+        transaction.commit();
+}
+
 void RefuseRenameInUse(TKXQuery& query)
 {
     if (query.state() != DataSetState::Edit)

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class TKXQuery;
 
@@ -31,8 +32,16 @@ QStringList ChargeCycles();
 // bill lines, total meters); empty when none does.
 QString ChargeItemUseRefusal(const QString& itemName, const QString& action);
 
+// Held while a record that names a charge item is written and while an item is renamed, so that
+// no record comes to name an item under the name it is just losing.
+inline constexpr const char* kChargeItemNamesLock = "KX_CHARGE_ITEM_TABLE|names";
+
+// Runs a save under that lock; what it wrote is committed only when the record was posted.
+void SaveUnderChargeItemNames(TKXQuery& query, const std::function<void()>& save);
+
 // Before a changed item is posted: a rename of an item others name is refused with a message and
-// the save is abandoned (EAbort), since they refer to it by its name.
+// the save is abandoned (EAbort), since they refer to it by its name. Saves that may rename run
+// under SaveUnderChargeItemNames.
 void RefuseRenameInUse(TKXQuery& query);
 
 // Deletes the item with its bands, note, documents and pictures in one transaction, after

@@ -158,7 +158,7 @@ void TEditChargeItemForm::button_deleteClick()
 
 void TEditChargeItemForm::button_saveClick()
 {
-    TKXBasePopEditShowForm::button_saveClick();
+    SaveUnderChargeItemNames(*SourceQuery, [this] { TKXBasePopEditShowForm::button_saveClick(); });
     RefreshRecordView();
 }
 

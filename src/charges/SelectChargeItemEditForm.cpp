@@ -168,6 +168,12 @@ void TSelectChargeItemEditForm::button_deleteClick()
     RefreshRecordView();
 }
 
+void TSelectChargeItemEditForm::button_saveClick()
+{
+    SaveUnderChargeItemNames(*Query, [this] { TKXAppPopForm::button_saveClick(); });
+    RefreshRecordView();
+}
+
 void TSelectChargeItemEditForm::button_OkClick()
 {
     if (Query->isEditing())

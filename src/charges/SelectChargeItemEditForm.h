@@ -37,6 +37,7 @@ public:
     void button_addClick() override;
     void button_editClick() override;
     void button_deleteClick() override;
+    void button_saveClick() override;
     void button_OkClick() override;
     void DBGridDblClick() override;
     void Button_formulaClick();

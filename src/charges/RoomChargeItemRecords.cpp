@@ -1,0 +1,121 @@
+#include "charges/RoomChargeItemRecords.h"
+
+#include "charges/StampedInsertRules.h"
+#include "foundation/SessionCaptions.h"
+#include "foundation/SessionOptions.h"
+#include "foundation/SqlHelpers.h"
+#include "framework/FieldDescriptions.h"
+#include "framework/KXQuery.h"
+
+#include <QStringList>
+
+namespace {
+
+// Every stored column but the room and item keys, in the order the statements write them.
+const QStringList& WrittenColumns()
+{
+    static const QStringList columns{
+        "CHARGE_TYPE_ID",    "CHARGE_CYCLE",     "CHARGE_START_DATE", "CHARGE_START_DATA", "CHARGE_END_DATE",
+        "CHARGE_END_DATA",   "CHARGE_MOVE_DATA", "CHARGE_WEAR",       "CHARGE_MONTH_NUMBER", "CHARGE_SUM_DATA",
+        "CHARGE_PRICE",      "CHARGE_MODULUS",   "CHARGE_MIN_NUMBER", "CHARGE_MONEY",      "CHARGE_EXPLAIN",
+        "PRIOR_START_DATE",  "PRIOR_END_DATE",   "CHARGE_AWAKE_DATE", "CHARGE_ITEM_ORDER", "NOTE",
+        "CREATE_NAME",       "CREATE_DATE",      "EDIT_NAME",         "EDIT_DATE"};
+    return columns;
+}
+
+TFieldsData field(const char* name, const QString& caption, const char* type, const char* footer = "")
+{
+    TFieldsData d = DescribedField(name, caption, type);
+    d.Footer = footer;
+    return d;
+}
+
+TFieldsData hidden(const char* name, const QString& caption, const char* type, bool required = false)
+{
+    TFieldsData d = DescribedField(name, caption, type, required);
+    d.DisplayWidth = -2;
+    return d;
+}
+
+}  // namespace
+
+void OpenRoomChargeItems(TKXQuery& query, const QString& roomRecordId)
+{
+    query.CloseData();
+    query.setSql("SELECT A.*, T.CHARGE_TYPE_NAME FROM KX_ROOM_CHARGE_ITEM_TABLE A "
+                 "LEFT JOIN KX_CHARGE_TYPE_TABLE T ON T.CHARGE_TYPE_ID = A.CHARGE_TYPE_ID "
+                 "WHERE A.ROOM_RECORD_ID = ? ORDER BY A.CHARGE_ITEM_ORDER, A.CHARGE_ITEM_NAME");
+    query.setPositionalParams({roomRecordId});
+    query.OpenData();
+}
+
+TUpdateSql RoomChargeItemStatements()
+{
+    QStringList columns{"ROOM_RECORD_ID", "CHARGE_ITEM_NAME"};
+    columns += WrittenColumns();
+    QStringList values;
+    for (const QString& column : columns)
+        values << ":" + column;
+    QStringList sets;
+    for (const QString& column : QStringList{"CHARGE_ITEM_NAME"} + WrittenColumns())
+        sets << column + " = :" + column;
+    const QString key = " WHERE ROOM_RECORD_ID = :OLD_ROOM_RECORD_ID AND CHARGE_ITEM_NAME = :OLD_CHARGE_ITEM_NAME";
+    TUpdateSql statements;
+    statements.insertSql = QString("INSERT INTO KX_ROOM_CHARGE_ITEM_TABLE (%1) VALUES (%2)")
+                               .arg(columns.join(", "), values.join(", "));
+    statements.modifySql = "UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET " + sets.join(", ") + key;
+    statements.deleteSql = "DELETE FROM KX_ROOM_CHARGE_ITEM_TABLE" + key;
+    return statements;
+}
+
+void SetRoomChargeItemRules(TKXQuery& query)
+{
+    query.SetTableName(kRoomChargeItemTable);
+    TFieldsData name = field("CHARGE_ITEM_NAME", "收费项目", "C", "合计:");
+    name.Required = true;
+    TFieldsData typeName = field("CHARGE_TYPE_NAME", GChargeTypeCaption, "C");
+    typeName.Required = true;
+    TFieldsData money = field("CHARGE_MONEY", "收费金额", "N", "@Sum");
+    money.Financial = GFinancialFormat;
+    query.SetFieldsData(std::make_shared<std::vector<TFieldsData>>(std::vector<TFieldsData>{
+        name, typeName, field("CHARGE_CYCLE", "收费周期", "C"), field("CHARGE_START_DATE", "起始日期", "D", "@Count"),
+        field("CHARGE_START_DATA", "起始表数", "N"), field("CHARGE_END_DATE", "终止日期", "D"),
+        field("CHARGE_END_DATA", "终止表数", "N"), field("CHARGE_MOVE_DATA", "用量", "N"),
+        field("CHARGE_WEAR", "分摊耗损", "N"), field("CHARGE_MONTH_NUMBER", "计费次数", "N"),
+        field("CHARGE_SUM_DATA", "合计用量", "N"), field("CHARGE_PRICE", "收费价格", "N"), money,
+        field("CHARGE_EXPLAIN", "收费说明", "C"), field("CHARGE_MODULUS", "分摊系数", "N"),
+        field("CHARGE_MIN_NUMBER", "最小用量", "N"), field("PRIOR_START_DATE", "前次收费起日", "D"),
+        field("PRIOR_END_DATE", "前次收费止日", "D"), field("CHARGE_AWAKE_DATE", "收费提醒日", "D"),
+        field("NOTE", "备注", "C"), field("CREATE_NAME", "建档人员", "C"), field("CREATE_DATE", "建档日期", "D"),
+        field("EDIT_NAME", "修改人员", "C"), field("EDIT_DATE", "修改日期", "D"),
+        hidden("CHARGE_TYPE_ID", GChargeTypeCaption, "C", true), hidden("ROOM_RECORD_ID", "", "C", true),
+        hidden("CHARGE_ITEM_ORDER", "序号", "N")}));
+    TCheckData sameItem =
+        MustNotExistRule(kRoomChargeItemTable, {"CHARGE_ITEM_NAME", "ROOM_RECORD_ID"},
+                         GChargeItemCaption + "重复,该物业已有该" + GChargeItemCaption + "记录");
+    sameItem.NoRegenerate = true;
+    query.SetCheckData(std::make_shared<std::vector<TCheckData>>(std::vector<TCheckData>{sameItem}));
+}
+
+void SetRoomChargeItemInsertValues(TKXQuery& query, const QString& roomRecordId)
+{
+    TInsertData room;
+    room.FieldName = "ROOM_RECORD_ID";
+    room.Caption = "物业编号";
+    room.Kind = "A";
+    room.Value = roomRecordId;
+    TInsertData order;
+    order.FieldName = "CHARGE_ITEM_ORDER";
+    order.Caption = "序号";
+    order.Kind = "C";
+    order.Where = "ROOM_RECORD_ID = ?";
+    order.WhereValues = {roomRecordId};
+    SetInsertRulesWithStamps(query, {room, order});
+}
+
+bool ChargeItemExists(const QString& itemName)
+{
+    return SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CHARGE_ITEM_TABLE WHERE CHARGE_ITEM_NAME = ?",
+                            {itemName})
+               .toInt() > 0;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The record rules of a room's fixed charge items (KX_ROOM_CHARGE_ITEM_TABLE, keyed by room and
+// item name): the per-room list, the write statements over every column, the field descriptions,
+// the check against a second row of an item for the same room, and the new row's values.
+
+#include "framework/dataset/UpdateSql.h"
+
+#include <QString>
+
+class TKXQuery;
+
+inline constexpr const char* kRoomChargeItemTable = "KX_ROOM_CHARGE_ITEM_TABLE";
+inline constexpr const char* kRoomChargeItemLayoutTable = "SYS_ROOM_CHARGE_ITEM_TABLE";
+
+// The room's items with their type names, in item order, then by name.
+void OpenRoomChargeItems(TKXQuery& query, const QString& roomRecordId);
+
+TUpdateSql RoomChargeItemStatements();
+
+// Field descriptions and the duplicate check.
+void SetRoomChargeItemRules(TKXQuery& query);
+// A new row's room, next order number within the room and creation stamps; the edit stamps. From
+// the user and working date as they stand now.
+void SetRoomChargeItemInsertValues(TKXQuery& query, const QString& roomRecordId);
+
+// Whether the catalogue still holds an item of that name.
+bool ChargeItemExists(const QString& itemName);

@@ -1,0 +1,417 @@
+#include "charges/SelectRoomChargeItemEditForm.h"
+
+#include "charges/ChargeItemFieldGrid.h"
+#include "charges/ChargeItemFormula.h"
+#include "charges/ChargeItemRecords.h"
+#include "charges/RoomChargeItemFigures.h"
+#include "charges/RoomChargeItemRecords.h"
+#include "charges/SelectChargeItemEditForm.h"
+#include "charges/SelectChargeTypeForm.h"
+#include "component/dialog/DateForm.h"
+#include "component/edit/KXDBComboBox.h"
+#include "component/edit/KXDBComboEdit.h"
+#include "component/edit/KXDBEdit.h"
+#include "component/grid/KXNDBGrid.h"
+#include "foundation/ChargeFormula.h"
+#include "foundation/DateHelpers.h"
+#include "foundation/Errors.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/ModalRunner.h"
+#include "foundation/Money.h"
+#include "foundation/SessionCaptions.h"
+#include "foundation/SessionUser.h"
+#include "foundation/SqlHelpers.h"
+#include "framework/FormControls.h"
+#include "framework/KXDataSource.h"
+#include "framework/KXNavigation.h"
+#include "framework/KXQuery.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The inputs whose change is looked for, in this order.
+const QStringList kInputs{"CHARGE_START_DATA", "CHARGE_END_DATA", "CHARGE_CYCLE", "CHARGE_ITEM_ORDER",
+                          "CHARGE_MOVE_DATA",  "CHARGE_MODULUS",  "CHARGE_MIN_NUMBER", "CHARGE_WEAR",
+                          "CHARGE_MONTH_NUMBER", "CHARGE_PRICE"};
+constexpr int kReadingInputs = 4;  // the readings, and the cycle and order that take the usage from them
+constexpr int kUsageInput = 4;
+constexpr int kCoefficientInput = 5;
+
+// Each date field hands the focus on to this one after its picker.
+struct DateField {
+    const char* column;
+    const char* caption;
+    const char* next;
+};
+constexpr DateField kDateFields[] = {
+    {"CHARGE_START_DATE", "起始日期", "CHARGE_START_DATA"},
+    {"CHARGE_END_DATE", "终止日期", "CHARGE_END_DATA"},
+    {"PRIOR_START_DATE", "前次收费起日", "PRIOR_END_DATE"},
+    {"PRIOR_END_DATE", "前次收费止日", "CHARGE_AWAKE_DATE"},
+    {"CHARGE_AWAKE_DATE", "收费提醒日期", ""},
+};
+
+QString DecimalText(const Decimal& value) { return QString::fromStdString(value.toString()); }
+
+}  // namespace
+
+TSelectRoomChargeItemEditForm::TSelectRoomChargeItemEditForm(QWidget* owner) : TKXBasePopForm(owner)
+{
+    setObjectName("SelectRoomChargeItemEditForm");
+    setWindowTitle("物业固定收费项目录入编辑窗口");
+    resize(960, 620);
+    Button_add->setText("新增[F5]");
+    for (QPushButton* hidden : {button_find, button_Ok, Button_Print})
+        hidden->hide();
+
+    UpdateSQL1 = RoomChargeItemStatements();
+    SetRoomChargeItemRules(*Query);
+    Query->beforePost = [this](TDataSet&) { QueryBeforePost(); };
+    Query->SetActiveControl("ItemEdit");
+
+    HeaderLabel = new QLabel(ClientArea);
+    HeaderLabel->setObjectName("HeaderLabel");
+    HeaderLabel->setAlignment(Qt::AlignCenter);
+    QFont headerFont = HeaderLabel->font();
+    headerFont.setBold(true);
+    HeaderLabel->setFont(headerFont);
+
+    DBGrid1 = new TKXNDBGrid(ClientArea);
+    DBGrid1->setObjectName("DBGrid1");
+    DBGrid1->FormName = kSelectRoomChargeItemEditLayoutKey;
+    DBGrid1->LayoutTable = kRoomChargeItemLayoutTable;
+    DBGrid1->DatabaseName = kMainDatabaseName;
+    DBGrid1->SetDataSet(Query);
+    DBGrid1->SetFieldsData(Query->FieldsData());
+    Query->DBNGride = DBGrid1;
+    DBGrid1->OnMouseDown = [](TKXNDBGrid& grid, QMouseEvent* event) {
+        if (event->button() == Qt::RightButton)
+            grid.RestoreDefaultLayout();
+    };
+
+    ChargeItemFieldGrid fields(ClientArea, DS, 4);
+    auto pickerBox = [&](const char* name, const char* field, const QString& caption) {
+        auto* box = new TKXDBComboEdit(ClientArea);
+        box->setObjectName(name);
+        box->SetDataField(field);
+        box->SetDataSource(DS);
+        box->SetGlyphKind(gkEllipsis);
+        fields.place(caption, box);
+        return box;
+    };
+    auto dateBox = [&](const DateField& date) {
+        TKXDBComboEdit* box = pickerBox(date.column, date.column, QString::fromUtf8(date.caption));
+        connect(box, &TKXCustomComboEdit::ButtonClick, this,
+                [this, column = QString(date.column)] { RunGuarded([this, column] { DateButtonClick(column); }); });
+        box->OnSelect = [this, column = QString(date.column)](bool& stay) {
+            RunGuarded([this, column, &stay] { DateSelect(column, stay); });
+        };
+        DateEdits << box;
+    };
+    auto numberEdit = [&](const char* field, const char* caption, int tag = 0) {
+        TKXDBEdit* edit = fields.edit(field, field, QString::fromUtf8(caption));
+        if (tag)
+            edit->setProperty("tag", tag);
+        return edit;
+    };
+
+    ItemEdit = pickerBox("ItemEdit", "CHARGE_ITEM_NAME", "收费项目");
+    TypeEdit = pickerBox("TypeEdit", "CHARGE_TYPE_NAME", "收费类别");
+    for (TKXDBComboEdit* picked : {ItemEdit, TypeEdit}) {
+        // The text comes from the picker only; the button works while a row is added or edited.
+        picked->setProperty("tag", 2);
+        QPalette blue = picked->palette();
+        blue.setColor(QPalette::Text, Qt::blue);
+        picked->setPalette(blue);
+    }
+    connect(ItemEdit, &TKXCustomComboEdit::ButtonClick, this, [this] { RunGuarded([this] { ItemEditButtonClick(); }); });
+    ItemEdit->OnSelect = [this](bool& stay) {
+        stay = false;
+        if (Query->isEditing() && ItemEdit->text().trimmed().isEmpty())
+            RunGuarded([this] { ItemEditButtonClick(); });
+    };
+    connect(TypeEdit, &TKXCustomComboEdit::ButtonClick, this, [this] { RunGuarded([this] { TypeEditButtonClick(); }); });
+    CycleBox = fields.cycleBox("CycleBox");
+    numberEdit("CHARGE_ITEM_ORDER", "序号");
+    dateBox(kDateFields[0]);
+    numberEdit("CHARGE_START_DATA", "起始表数");
+    dateBox(kDateFields[1]);
+    numberEdit("CHARGE_END_DATA", "终止表数");
+    numberEdit("CHARGE_MOVE_DATA", "用量");
+    numberEdit("CHARGE_MIN_NUMBER", "最小用量");
+    numberEdit("CHARGE_MODULUS", "分摊系数");
+    numberEdit("CHARGE_WEAR", "分摊耗损");
+    numberEdit("CHARGE_SUM_DATA", "合计用量", 3);
+    numberEdit("CHARGE_MONTH_NUMBER", "计费次数", 3);
+    numberEdit("CHARGE_PRICE", "收费价格");
+    numberEdit("CHARGE_MONEY", "收费金额");
+    numberEdit("CHARGE_EXPLAIN", "收费说明");
+    numberEdit("NOTE", "备注");
+    for (int i = 2; i < 5; ++i)
+        dateBox(kDateFields[i]);
+
+    auto* rules = new QLabel("当 最小用量 大于 用量 时，合计用量 = (最小用量 +分摊耗损) × 计费次数\n"
+                             "合计用量 = (用量 +分摊耗损) × 计费次数\n"
+                             "收费金额 = 合计用量 × 收费价格",
+                             ClientArea);
+    rules->setObjectName("RulesLabel");
+    rules->setStyleSheet("color: red");
+
+    auto* layout = new QVBoxLayout(ClientArea);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(HeaderLabel);
+    layout->addWidget(DBGrid1, 1);
+    layout->addLayout(fields.layout);
+    layout->addWidget(rules);
+
+    Button_first = AddButton("Button_first", "首条", 0, [this] { MoveRoom(int(TNavMove::First)); });
+    Button_prior = AddButton("Button_prior", "前条", 0, [this] { MoveRoom(int(TNavMove::Prior)); });
+    Button_next = AddButton("Button_next", "下条", 0, [this] { MoveRoom(int(TNavMove::Next)); });
+    Button_last = AddButton("Button_last", "末条", 0, [this] { MoveRoom(int(TNavMove::Last)); });
+    Button_formula = AddButton("Button_formula", "计算公式显示", 0, [this] { Button_formulaClick(); });
+
+    DS->OnStateChange = [this](QObject*) {
+        m_seen.reset();
+        for (QPushButton* room : {Button_first, Button_prior, Button_next, Button_last})
+            room->setEnabled(!Query->isEditing());
+    };
+    connect(DS, &TDataSource::sourceDataChanged, this, [this] { RunGuarded([this] { FieldsChanged(); }); });
+}
+
+// The query outlives the window's own members while the children go: it must find no handler here.
+TSelectRoomChargeItemEditForm::~TSelectRoomChargeItemEditForm() { disconnect(DS, nullptr, this, nullptr); }
+
+void TSelectRoomChargeItemEditForm::FormShow()
+{
+    TKXBasePopForm::FormShow();
+    ShowRoom();
+}
+
+void TSelectRoomChargeItemEditForm::ShowRoom()
+{
+    if (!RoomQuery || !RoomQuery->GetActive() || RoomQuery->isEmpty())
+        return;
+    HeaderLabel->setText(RoomQuery->fieldByName("ROOM_ADD").asString() + RoomQuery->fieldByName("ROOM_ID").asString() +
+                         " " + RoomQuery->fieldByName("CLIENT_NAME").asString());
+    const QString room = RoomQuery->fieldByName("ROOM_RECORD_ID").asString();
+    SetRoomChargeItemInsertValues(*Query, room);
+    OpenRoomChargeItems(*Query, room);
+}
+
+void TSelectRoomChargeItemEditForm::MoveRoom(int move)
+{
+    if (Query->isEditing())
+        return;
+    NavigateRecord(RoomQuery, TNavMove(move), false);
+    ShowRoom();
+}
+
+void TSelectRoomChargeItemEditForm::Button_addClick()
+{
+    RequireAddRight();
+    if (!RoomQuery || !RoomQuery->GetActive() || RoomQuery->isEmpty() || Query->isEditing())
+        return;
+    GetServerDate();
+    SetRoomChargeItemInsertValues(*Query, RoomQuery->fieldByName("ROOM_RECORD_ID").asString());
+    TKXBasePopForm::Button_addClick();
+    m_formula.clear();
+    ItemEdit->setFocus();
+}
+
+void TSelectRoomChargeItemEditForm::button_editClick()
+{
+    RequireAddRight();
+    if (!Query->GetActive() || Query->isEmpty() || Query->isEditing())
+        return;
+    GetServerDate();
+    SetRoomChargeItemInsertValues(*Query, Query->fieldByName("ROOM_RECORD_ID").asString());
+    TKXBasePopForm::button_editClick();
+    ReadFormula();
+}
+
+void TSelectRoomChargeItemEditForm::ReadFormula()
+{
+    // The stored minimum and coefficient are not taken: the row's own fields price it.
+    Decimal minimum, coefficient;
+    m_formula = ReadChargeFormula(minimum, coefficient, Query->fieldByName("CHARGE_ITEM_NAME").asString(),
+                                  Query->fieldByName("ROOM_RECORD_ID").asString());
+}
+
+const ChargeBands* TSelectRoomChargeItemEditForm::BandsFor(const QString& formula)
+{
+    if (ComputedChargeCode(formula) != kChargeByBands)
+        return nullptr;
+    const QString item = Query->fieldByName("CHARGE_ITEM_NAME").asString();
+    if (!m_bands || item != m_bandsItem) {
+        m_bands = std::make_unique<ChargeBands>(ReadChargeBands(item));
+        m_bandsItem = item;
+    }
+    return m_bands.get();
+}
+
+RoomItemFigures TSelectRoomChargeItemEditForm::ReadFigures()
+{
+    auto number = [this](const char* column) { return MoneyTextToDecimal(Query->fieldByName(column).asString()); };
+    RoomItemFigures figures;
+    figures.startReading = number("CHARGE_START_DATA");
+    figures.endReading = number("CHARGE_END_DATA");
+    figures.usage = number("CHARGE_MOVE_DATA");
+    figures.minimum = number("CHARGE_MIN_NUMBER");
+    figures.coefficient = number("CHARGE_MODULUS");
+    figures.loss = number("CHARGE_WEAR");
+    figures.count = number("CHARGE_MONTH_NUMBER");
+    figures.price = number("CHARGE_PRICE");
+    return figures;
+}
+
+void TSelectRoomChargeItemEditForm::WriteFigures(const RoomItemFigures& figures)
+{
+    m_writing = true;
+    try {
+        auto write = [this](const char* column, const Decimal& value) {
+            TField field = Query->fieldByName(column);
+            if (field.asString().isEmpty() ? !value.isZero() : MoneyTextToDecimal(field.asString()) != value)
+                field.setAsString(DecimalText(value));
+        };
+        write("CHARGE_MOVE_DATA", figures.usage);
+        write("CHARGE_WEAR", figures.loss);
+        write("CHARGE_SUM_DATA", figures.total);
+        write("CHARGE_MONEY", figures.amount);
+    } catch (...) {
+        m_writing = false;
+        throw;
+    }
+    m_writing = false;
+}
+
+void TSelectRoomChargeItemEditForm::FieldsChanged()
+{
+    if (m_writing || !Query->isEditing())
+        return;
+    QStringList now;
+    for (const QString& column : kInputs)
+        now << Query->fieldByName(column).asString();
+    if (!m_seen) {
+        m_seen = now;
+        return;
+    }
+    RoomItemChange change;
+    for (int i = 0; i < kInputs.size(); ++i) {
+        if (now[i] == m_seen->at(i))
+            continue;
+        if (i < kReadingInputs)
+            change.readings = true;
+        else if (i == kUsageInput)
+            change.usage = true;
+        else if (i == kCoefficientInput)
+            change.coefficient = true;
+    }
+    if (now == *m_seen)
+        return;
+    WriteFigures(RecomputeRoomItem(ReadFigures(), change, m_formula, BandsFor(m_formula), MoneyRounding{DecimalNumber, SetAbandon}));
+    m_seen.reset();
+    FieldsChanged();  // notes the inputs as they now stand
+}
+
+void TSelectRoomChargeItemEditForm::ItemEditButtonClick()
+{
+    if (!Query->isEditing() || !ChargeItemPicker)
+        return;
+    ForceFocus(ChargeItemPicker);
+    if (RunModal(*ChargeItemPicker) != QDialog::Accepted)
+        return;
+    TKXQuery& picked = *ChargeItemPicker->Query;
+    for (const char* column : {"CHARGE_TYPE_ID", "CHARGE_TYPE_NAME", "CHARGE_CYCLE", "CHARGE_PRICE", "CHARGE_EXPLAIN",
+                               "CHARGE_MODULUS", "CHARGE_MIN_NUMBER", "CHARGE_ITEM_NAME"})
+        Query->fieldByName(column).setAsString(picked.fieldByName(column).asString());
+    ReadFormula();
+    // Codes 107 and 108 take the room's area as the usage; the loss follows the row's coefficient.
+    QString usage = Query->fieldByName("CHARGE_MOVE_DATA").asString();
+    if (ApplyAreaFormula(usage, m_formula, Query->fieldByName("ROOM_RECORD_ID").asString()))
+        Query->fieldByName("CHARGE_MOVE_DATA").setAsString(usage);
+    WriteFigures(RecomputeRoomItem(ReadFigures(), {.usage = true, .coefficient = true}, m_formula, BandsFor(m_formula),
+                                   MoneyRounding{DecimalNumber, SetAbandon}));
+    m_seen.reset();
+    FieldsChanged();  // notes the inputs as they now stand
+    if (!DateEdits.isEmpty())
+        DateEdits.first()->setFocus();
+}
+
+void TSelectRoomChargeItemEditForm::TypeEditButtonClick()
+{
+    if (!Query->isEditing() || !ChargeTypePicker)
+        return;
+    if (RunModal(*ChargeTypePicker) != QDialog::Accepted)
+        return;
+    Query->fieldByName("CHARGE_TYPE_ID").setAsString(ChargeTypePicker->SelectedTypeId);
+    Query->fieldByName("CHARGE_TYPE_NAME").setAsString(ChargeTypePicker->SelectedTypeName);
+}
+
+void TSelectRoomChargeItemEditForm::DateButtonClick(const QString& column)
+{
+    if (!Query->isEditing())
+        return;
+    const QString date = PickDate(Query->fieldByName(column).asString().left(10), GServerDate);
+    if (!date.isEmpty())
+        Query->fieldByName(column).setAsString(date);
+    // The focus moves on whether or not a date was chosen.
+    for (const DateField& field : kDateFields)
+        if (column == field.column && *field.next)
+            if (QWidget* next = findChild<QWidget*>(field.next))
+                next->setFocus();
+}
+
+void TSelectRoomChargeItemEditForm::DateSelect(const QString& column, bool& stay)
+{
+    stay = false;
+    if (!Query->isEditing() || !Query->fieldByName(column).asString().trimmed().isEmpty())
+        return;
+    const QString date = PickDate(QString(), GServerDate);
+    if (date.isEmpty()) {
+        stay = true;
+        return;
+    }
+    Query->fieldByName(column).setAsString(date);
+}
+
+void TSelectRoomChargeItemEditForm::QueryBeforePost()
+{
+    // The catalogue item may have been renamed or deleted since it was picked.
+    TField item = Query->fieldByName("CHARGE_ITEM_NAME");
+    const bool named = Query->state() == DataSetState::Insert || item.oldString() != item.asString();
+    if (named && !ChargeItemExists(item.asString())) {
+        ShowInfoBox("收费项目资料中已没有 " + item.asString() + "，请重新选择" + GChargeItemCaption);
+        throw EAbort();
+    }
+}
+
+void TSelectRoomChargeItemEditForm::button_saveClick()
+{
+    if (!Query->isEditing())
+        return;
+    // The row is priced once more as it is saved, so a typed-over amount cannot stand against it.
+    RoomItemFigures figures = RecomputeRoomItem(ReadFigures(), {}, m_formula, BandsFor(m_formula), MoneyRounding{DecimalNumber, SetAbandon});
+    WriteFigures(figures);
+    if (figures.count.isZero())
+        Query->fieldByName("CHARGE_MONTH_NUMBER").setAsString("1");
+    SaveUnderChargeItemNames(*Query, [this] { TKXBasePopForm::button_saveClick(); });
+}
+
+void TSelectRoomChargeItemEditForm::Button_formulaClick()
+{
+    if (!Query->GetActive() || Query->isEmpty())
+        return;
+    Button_formula->setEnabled(false);
+    try {
+        ShowChargeItemFormula(this, Query->fieldByName("CHARGE_ITEM_NAME").asString());
+    } catch (...) {
+        Button_formula->setEnabled(true);
+        throw;
+    }
+    Button_formula->setEnabled(true);
+}

@@ -1,0 +1,78 @@
+#pragma once
+// A room's fixed charge items: the room's items in a grid over their fields, added, changed and
+// deleted here. The item is chosen from the catalogue; usage, loss, total and amount follow the
+// fields as they are typed, and the save prices the row by the one pricing rule. The room buttons
+// move through the caller's room list.
+
+#include "framework/KXBasePopForm.h"
+
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class TKXDBComboBox;
+class TKXDBComboEdit;
+class TKXDBEdit;
+class TKXNDBGrid;
+class TSelectChargeItemEditForm;
+class TSelectChargeTypeForm;
+struct ChargeBand;
+struct RoomItemFigures;
+
+inline constexpr const char* kSelectRoomChargeItemEditLayoutKey = "SelectRoomChargeItemEdit";
+
+class TSelectRoomChargeItemEditForm : public TKXBasePopForm {
+    Q_OBJECT
+public:
+    explicit TSelectRoomChargeItemEditForm(QWidget* owner = nullptr);
+    ~TSelectRoomChargeItemEditForm() override;
+
+    // Set by the caller before showing: its room list on the room shown, and the pickers it keeps.
+    TKXQuery* RoomQuery = nullptr;
+    TSelectChargeTypeForm* ChargeTypePicker = nullptr;
+    TSelectChargeItemEditForm* ChargeItemPicker = nullptr;
+    int DecimalNumber = 2;  // the caller's decimals and rounding mode for amounts
+    QString SetAbandon = "四舍五入";
+
+    QLabel* HeaderLabel;
+    TKXNDBGrid* DBGrid1;
+    TKXDBComboEdit* ItemEdit;   // CHARGE_ITEM_NAME, its button picks the catalogue item
+    TKXDBComboEdit* TypeEdit;   // CHARGE_TYPE_NAME, its button picks the type
+    TKXDBComboBox* CycleBox;    // CHARGE_CYCLE
+    QList<TKXDBComboEdit*> DateEdits;  // start, end, last start, last end, reminder
+    QPushButton* Button_first;
+    QPushButton* Button_prior;
+    QPushButton* Button_next;
+    QPushButton* Button_last;
+    QPushButton* Button_formula;
+
+    void FormShow() override;
+    void Button_addClick() override;
+    void button_editClick() override;
+    void button_saveClick() override;
+
+    void ItemEditButtonClick();
+    void TypeEditButtonClick();
+    void Button_formulaClick();
+    void MoveRoom(int move);  // a TNavMove
+
+private:
+    void ShowRoom();
+    void QueryBeforePost();
+    void FieldsChanged();
+    RoomItemFigures ReadFigures();
+    void WriteFigures(const RoomItemFigures& figures);
+    // The bands of the row's item for charge code 106, read once per item.
+    const std::vector<ChargeBand>* BandsFor(const QString& formula);
+    void ReadFormula();
+    void DateButtonClick(const QString& column);
+    void DateSelect(const QString& column, bool& stay);
+
+    QString m_formula;
+    QString m_bandsItem;
+    std::unique_ptr<std::vector<ChargeBand>> m_bands;
+    // The inputs as last worked out, to tell which of them the user changed.
+    std::optional<QStringList> m_seen;
+    bool m_writing = false;
+};

@@ -1,0 +1,369 @@
+// A room's fixed charge items driven as a user would: items picked from the catalogue, fields typed,
+// saves read back from the database, the room buttons, and the rooms window's button.
+#include "charges/ChargeFixture.h"
+#include "charges/RoomChargeItemButton.h"
+#include "charges/SelectChargeItemEditForm.h"
+#include "charges/SelectChargeTypeForm.h"
+#include "charges/SelectRoomChargeItemEditForm.h"
+#include "component/edit/KXDBComboEdit.h"
+#include "component/edit/KXDBEdit.h"
+#include "component/find/KXFindForm.h"
+#include "component/grid/KXNDBGrid.h"
+#include "foundation/ModalRunner.h"
+#include "foundation/Money.h"
+#include "foundation/SessionUser.h"
+#include "framework/KXQuery.h"
+#include "rooms/RoomForm.h"
+#include "rooms/RoomSubWindows.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QToolButton>
+
+namespace {
+
+class SelectRoomChargeItemEditFormTest : public ChargeWindowTest {
+protected:
+    void SetUp() override
+    {
+        ChargeWindowTest::SetUp();
+        insertType("001001", "水电", "001", 1);
+        exec("INSERT INTO KX_ROOM_TABLE (ROOM_RECORD_ID, ROOM_TYPE_ID, ROOM_ID, ROOM_ORDER, STATUS, ROOM_ADD, "
+             "CLIENT_NAME, ROOM_BUILD_AREA) VALUES ('R1', '001', '101', '1', '未审核', '一栋', '张三', 85.5)");
+        exec("INSERT INTO KX_ROOM_TABLE (ROOM_RECORD_ID, ROOM_TYPE_ID, ROOM_ID, ROOM_ORDER, STATUS, ROOM_ADD, "
+             "CLIENT_NAME) VALUES ('R2', '001', '102', '2', '未审核', '一栋', '李四')");
+        rooms = std::make_unique<TKXQuery>(nullptr);
+        rooms->setSql("SELECT * FROM KX_ROOM_TABLE ORDER BY ROOM_ORDER");
+        rooms->OpenData();
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        itemPicker.reset();
+        typePicker.reset();
+        rooms.reset();
+        ChargeWindowTest::TearDown();
+    }
+
+    void insertItem(const QString& id, const QString& name, qint64 formula, const char* price,
+                    const char* minimum = "0", const char* coefficient = "0")
+    {
+        exec("INSERT INTO KX_CHARGE_ITEM_TABLE (CHARGE_ITEM_RECORD_ID, CHARGE_TYPE_ID, CHARGE_ITEM_NAME, CHARGE_CYCLE, "
+             "CHARGE_PRICE, CHARGE_EXPLAIN, CHARGE_MODULUS, CHARGE_MIN_NUMBER, CALCULATE_EXP, CHARGE_ITEM_ORDER) "
+             "VALUES (?, '001001', ?, '1个月', ?, '按月', ?, ?, ?, 1)",
+             {id, name, QString(price), QString(coefficient), QString(minimum), formula});
+    }
+
+    void insertRoomItem(const QString& room, const QString& name, const char* coefficient, const char* count,
+                        const char* price)
+    {
+        exec("INSERT INTO KX_ROOM_CHARGE_ITEM_TABLE (ROOM_RECORD_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, CHARGE_MODULUS, "
+             "CHARGE_MONTH_NUMBER, CHARGE_PRICE, CHARGE_ITEM_ORDER) VALUES (?, ?, '001001', ?, ?, ?, 1)",
+             {room, name, QString(coefficient), QString(count), QString(price)});
+    }
+
+    void make(bool mayAdd = true)
+    {
+        typePicker = std::make_unique<TSelectChargeTypeForm>();
+        itemPicker = std::make_unique<TSelectChargeItemEditForm>();
+        window = std::make_unique<TSelectRoomChargeItemEditForm>();
+        window->RoomQuery = rooms.get();
+        window->ChargeTypePicker = typePicker.get();
+        window->ChargeItemPicker = itemPicker.get();
+        window->Rights.Add = mayAdd;
+        window->Rights.Browse = true;
+    }
+
+    void show(std::function<void(TSelectRoomChargeItemEditForm&)> act)
+    {
+        dialogs.then(Acting<TSelectRoomChargeItemEditForm>(std::move(act)));
+        RunModal(*window);
+    }
+
+    // The catalogue picker's answer: the item of that name, taken with OK.
+    void pickItem(const QString& name)
+    {
+        dialogs.then(Acting<TSelectChargeItemEditForm>([name](TSelectChargeItemEditForm& picker) {
+            TKXQuery& items = *picker.Query;
+            const int column = items.fieldIndex("CHARGE_ITEM_NAME");
+            for (int row = 0; row < items.recordCount(); ++row)
+                if (items.cellValue(row, column).toString() == name)
+                    items.moveTo(row);
+            Click(picker, "button_Ok");
+        }));
+        window->ItemEdit->setFocus();
+        QTest::mouseClick(window->ItemEdit->Button(), Qt::LeftButton);
+    }
+
+    QLineEdit* edit(const char* field) const
+    {
+        auto* control = window->findChild<QLineEdit*>(field);
+        EXPECT_NE(control, nullptr) << field;
+        return control;
+    }
+
+    QString shown(const char* field) const { return edit(field)->text(); }
+
+    void type(const char* field, const QString& text) { typeOver(edit(field), text); }
+
+    static double stored(const char* column, const QString& room, const QString& item)
+    {
+        return SelectFirstValue(kMainDatabaseName,
+                                QString("SELECT %1 FROM KX_ROOM_CHARGE_ITEM_TABLE WHERE ROOM_RECORD_ID = ? AND "
+                                        "CHARGE_ITEM_NAME = ?")
+                                    .arg(column),
+                                {room, item})
+            .toDouble();
+    }
+
+    static int storedRows(const QString& room)
+    {
+        return SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_ROOM_CHARGE_ITEM_TABLE WHERE ROOM_RECORD_ID = ?",
+                                {room})
+            .toInt();
+    }
+
+    QStringList listedItems() const
+    {
+        QStringList names;
+        const int column = window->Query->fieldIndex("CHARGE_ITEM_NAME");
+        for (int row = 0; row < window->Query->recordCount(); ++row)
+            names << window->Query->cellValue(row, column).toString();
+        return names;
+    }
+
+    std::unique_ptr<TKXQuery> rooms;
+    std::unique_ptr<TSelectChargeTypeForm> typePicker;
+    std::unique_ptr<TSelectChargeItemEditForm> itemPicker;
+    std::unique_ptr<TSelectRoomChargeItemEditForm> window;
+};
+TENEMO_ON_EVERY_ENGINE(SelectRoomChargeItemEditFormTest);
+
+TEST_P(SelectRoomChargeItemEditFormTest, AnAddedItemCopiesTheCatalogueAndChargesTheMinimum)
+{
+    insertItem("E1", "水费", 1010, "2", "5");
+    make();
+    show([this](TSelectRoomChargeItemEditForm& w) {
+        EXPECT_EQ(w.windowTitle(), "物业固定收费项目录入编辑窗口");
+        EXPECT_EQ(w.HeaderLabel->text(), "一栋101 张三");
+        EXPECT_TRUE(listedItems().isEmpty());
+        Click(w, "Button_add");
+        pickItem("水费");
+        EXPECT_EQ(w.ItemEdit->text(), "水费");
+        EXPECT_EQ(w.TypeEdit->text(), "水电");
+        EXPECT_EQ(shown("CHARGE_EXPLAIN"), "按月");
+        type("CHARGE_MOVE_DATA", "3");
+        EXPECT_EQ(MoneyTextToDecimal(shown("CHARGE_SUM_DATA")), Decimal(5)) << "the minimum is charged";
+        EXPECT_EQ(MoneyTextToDecimal(shown("CHARGE_MONEY")), Decimal(10));
+        Click(w, "button_save");
+        EXPECT_FALSE(w.Query->isEditing());
+        Click(w, "button_close");
+    });
+    EXPECT_DOUBLE_EQ(stored("CHARGE_MOVE_DATA", "R1", "水费"), 3) << "the usage stays as measured";
+    EXPECT_DOUBLE_EQ(stored("CHARGE_SUM_DATA", "R1", "水费"), 5);
+    EXPECT_DOUBLE_EQ(stored("CHARGE_MONEY", "R1", "水费"), 10);
+    EXPECT_DOUBLE_EQ(stored("CHARGE_MIN_NUMBER", "R1", "水费"), 5);
+    EXPECT_DOUBLE_EQ(stored("CHARGE_PRICE", "R1", "水费"), 2);
+    EXPECT_DOUBLE_EQ(stored("CHARGE_MONTH_NUMBER", "R1", "水费"), 1) << "an empty count is stored as 1";
+    EXPECT_EQ(storedText("SELECT CHARGE_TYPE_ID FROM KX_ROOM_CHARGE_ITEM_TABLE WHERE ROOM_RECORD_ID = 'R1'"), "001001");
+    EXPECT_EQ(storedText("SELECT CREATE_NAME FROM KX_ROOM_CHARGE_ITEM_TABLE WHERE ROOM_RECORD_ID = 'R1'"), "U1");
+    EXPECT_EQ(storedRows("R2"), 0);
+}
+
+TEST_P(SelectRoomChargeItemEditFormTest, TypedReadingsGiveUsageLossTotalAndAmount)
+{
+    insertItem("E1", "水费", 101203, "0.8");
+    insertRoomItem("R1", "水费", "0.05", "2", "0.8");
+    make();
+    show([this](TSelectRoomChargeItemEditForm& w) {
+        ASSERT_EQ(listedItems(), QStringList{"水费"});
+        Click(w, "button_edit");
+        type("CHARGE_START_DATA", "120");
+        type("CHARGE_END_DATA", "150");
+        EXPECT_EQ(MoneyTextToDecimal(shown("CHARGE_MOVE_DATA")), Decimal(30));
+        EXPECT_EQ(MoneyTextToDecimal(shown("CHARGE_WEAR")), Decimal::fromParts(15, -1));
+        EXPECT_EQ(MoneyTextToDecimal(shown("CHARGE_SUM_DATA")), Decimal(63));
+        EXPECT_EQ(MoneyTextToDecimal(shown("CHARGE_MONEY")), Decimal::fromParts(504, -1));
+        type("CHARGE_MONEY", "1");  // typed over: the save prices the row again
+        Click(w, "button_save");
+        Click(w, "button_close");
+    });
+    EXPECT_DOUBLE_EQ(stored("CHARGE_MOVE_DATA", "R1", "水费"), 30);
+    EXPECT_DOUBLE_EQ(stored("CHARGE_WEAR", "R1", "水费"), 1.5);
+    EXPECT_DOUBLE_EQ(stored("CHARGE_SUM_DATA", "R1", "水费"), 63);
+    EXPECT_DOUBLE_EQ(stored("CHARGE_MONEY", "R1", "水费"), 50.4);
+    EXPECT_EQ(storedText("SELECT EDIT_NAME FROM KX_ROOM_CHARGE_ITEM_TABLE WHERE ROOM_RECORD_ID = 'R1'"), "U1");
+}
+
+TEST_P(SelectRoomChargeItemEditFormTest, PickedFormulasTakeTheAreaAndTheRowsCoefficient)
+{
+    struct Case {
+        const char* item;
+        qint64 formula;
+        const char* price;
+        const char* coefficient;
+        double usage, loss, amount;
+    };
+    const Case cases[] = {
+        {"物业管理费", 1070, "1.2", "0", 85.5, 0, 102.6},  // the room's building area
+        {"排污费", 101204, "3", "5", 0, 5, 15},            // the catalogue's coefficient, copied into the row
+    };
+    for (const Case& c : cases) {
+        insertItem(QString("E") + c.item, c.item, c.formula, c.price, "0", c.coefficient);
+        make();
+        show([&](TSelectRoomChargeItemEditForm& w) {
+            Click(w, "Button_add");
+            pickItem(c.item);
+            Click(w, "button_save");
+            Click(w, "button_close");
+        });
+        EXPECT_DOUBLE_EQ(stored("CHARGE_MOVE_DATA", "R1", c.item), c.usage) << c.item;
+        EXPECT_DOUBLE_EQ(stored("CHARGE_WEAR", "R1", c.item), c.loss) << c.item;
+        EXPECT_DOUBLE_EQ(stored("CHARGE_MONEY", "R1", c.item), c.amount) << c.item;
+    }
+}
+
+TEST_P(SelectRoomChargeItemEditFormTest, BandsPriceTheSavedAmountOnTheChargedQuantity)
+{
+    insertItem("E1", "阶梯水费", 106, "0.5", "120");
+    exec("INSERT INTO KX_CHARGE_ITEM_PRICE_TABLE (CHARGE_ITEM_RECORD_ID, START_DATA, END_DATA, CHARGE_PRICE) "
+         "VALUES ('E1', 0, 100, 1)");
+    exec("INSERT INTO KX_CHARGE_ITEM_PRICE_TABLE (CHARGE_ITEM_RECORD_ID, START_DATA, END_DATA, CHARGE_PRICE) "
+         "VALUES ('E1', 100, 0, 2)");
+    make();
+    show([this](TSelectRoomChargeItemEditForm& w) {
+        Click(w, "Button_add");
+        pickItem("阶梯水费");
+        type("CHARGE_MOVE_DATA", "90");
+        Click(w, "button_save");
+        Click(w, "button_close");
+    });
+    EXPECT_DOUBLE_EQ(stored("CHARGE_MONEY", "R1", "阶梯水费"), 140);
+    EXPECT_DOUBLE_EQ(stored("CHARGE_MOVE_DATA", "R1", "阶梯水费"), 90);
+}
+
+TEST_P(SelectRoomChargeItemEditFormTest, ASecondRowOfAnItemIsRefused)
+{
+    insertItem("E1", "水费", 1010, "2");
+    insertRoomItem("R1", "水费", "0", "1", "2");
+    make();
+    show([this](TSelectRoomChargeItemEditForm& w) {
+        Click(w, "Button_add");
+        pickItem("水费");
+        Click(w, "button_save");
+        EXPECT_TRUE(w.Query->isEditing()) << "the refused row stays on screen";
+        Click(w, "button_cancel");
+        Click(w, "button_close");
+    });
+    EXPECT_EQ(boxes->texts(), QStringList{"收费项目重复,该物业已有该收费项目记录"});
+    EXPECT_EQ(storedRows("R1"), 1);
+}
+
+TEST_P(SelectRoomChargeItemEditFormTest, AnItemRenamedByAnotherUserMeanwhileIsNotStored)
+{
+    insertItem("E1", "水费", 1010, "2");
+    make();
+    show([this](TSelectRoomChargeItemEditForm& w) {
+        Click(w, "Button_add");
+        pickItem("水费");
+        QSqlQuery rename(database().openSecondConnection("other"));
+        ASSERT_TRUE(rename.exec("UPDATE KX_CHARGE_ITEM_TABLE SET CHARGE_ITEM_NAME = '自来水费' WHERE "
+                                "CHARGE_ITEM_RECORD_ID = 'E1'"));
+        Click(w, "button_save");
+        EXPECT_TRUE(w.Query->isEditing());
+        Click(w, "button_cancel");
+        Click(w, "button_close");
+    });
+    EXPECT_EQ(boxes->texts(), QStringList{"收费项目资料中已没有 水费，请重新选择收费项目"});
+    EXPECT_EQ(storedRows("R1"), 0);
+}
+
+TEST_P(SelectRoomChargeItemEditFormTest, TheRoomButtonsShowEachRoomsItems)
+{
+    insertItem("E1", "水费", 1010, "2");
+    insertItem("E2", "电费", 1010, "1");
+    insertRoomItem("R1", "水费", "0", "1", "2");
+    insertRoomItem("R2", "电费", "0", "1", "1");
+    make();
+    show([this](TSelectRoomChargeItemEditForm& w) {
+        EXPECT_EQ(listedItems(), QStringList{"水费"});
+        Click(w, "Button_next");
+        EXPECT_EQ(w.HeaderLabel->text(), "一栋102 李四");
+        EXPECT_EQ(listedItems(), QStringList{"电费"});
+        Click(w, "Button_next");
+        EXPECT_EQ(boxes->texts(), QStringList{"已到最后一个纪录"});
+        Click(w, "Button_first");
+        EXPECT_EQ(w.HeaderLabel->text(), "一栋101 张三");
+        EXPECT_EQ(listedItems(), QStringList{"水费"});
+        Click(w, "button_edit");
+        EXPECT_FALSE(w.Button_next->isEnabled()) << "no other room while a row is edited";
+        Click(w, "button_cancel");
+        Click(w, "button_close");
+    });
+}
+
+TEST_P(SelectRoomChargeItemEditFormTest, WithoutTheAddRightTheItemsAreOnlyShown)
+{
+    insertItem("E1", "水费", 1010, "2");
+    insertRoomItem("R1", "水费", "0", "1", "2");
+    make(false);
+    show([this](TSelectRoomChargeItemEditForm& w) {
+        EXPECT_EQ(listedItems(), QStringList{"水费"});
+        for (QPushButton* b : {w.Button_add, w.button_edit, w.button_delete})
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        Click(w, "button_close");
+    });
+}
+
+TEST_P(SelectRoomChargeItemEditFormTest, TheFormulaButtonSaysWhenTheItemHasNone)
+{
+    insertItem("E1", "水费", 0, "2");
+    insertRoomItem("R1", "水费", "0", "1", "2");
+    make();
+    show([this](TSelectRoomChargeItemEditForm& w) {
+        Click(w, "Button_formula");
+        Click(w, "button_close");
+    });
+    EXPECT_EQ(boxes->texts(), QStringList{"该物业收费项目没有计算公式"});
+}
+
+TEST_P(SelectRoomChargeItemEditFormTest, TheRoomsWindowOpensItOnTheCurrentRoomWithKeptPickers)
+{
+    insertItem("E1", "水费", 1010, "2");
+    insertRoomItem("R1", "水费", "0", "1", "2");
+    exec("INSERT INTO KX_ROOM_TYPE_TABLE (ROOM_TYPE_ID, ROOM_TYPE_NAME, PRIOR_ID, ORDER_ID) VALUES ('001', '甲苑', "
+         "'G001', 1)");
+    GIsSystemUser = true;
+    GrantRights("U1", "物业收费管理", "物业资料录入编辑", {"BROWSE_RIGHT", "ADD_RIGHT"});
+    RegisterRoomChargeItemButton();
+    dialogs.then(Acting<TKXFindForm>([](TKXFindForm& form) { Click(form, "AllDataButton"); }));
+    auto roomForm = std::make_unique<TRoomForm>();
+    roomForm->show();
+    QApplication::processEvents();
+    QToolButton* button = roomForm->SpeedButtons[2];
+    EXPECT_EQ(button->text(), "物业固定收费项目");
+    std::vector<TSelectChargeItemEditForm*> pickers;
+    for (int time = 0; time < 2; ++time) {
+        dialogs.then(Acting<TSelectRoomChargeItemEditForm>([&](TSelectRoomChargeItemEditForm& w) {
+            EXPECT_EQ(w.HeaderLabel->text(), "一栋101 张三");
+            const int column = w.Query->fieldIndex("CHARGE_ITEM_NAME");
+            ASSERT_EQ(w.Query->recordCount(), 1);
+            EXPECT_EQ(w.Query->cellValue(0, column).toString(), "水费");
+            EXPECT_TRUE(w.Button_add->isEnabled()) << "the rooms window's add right";
+            pickers.push_back(w.ChargeItemPicker);
+            Click(w, "button_close");
+        }));
+        button->click();
+    }
+    ASSERT_EQ(pickers.size(), 2u);
+    EXPECT_NE(pickers[0], nullptr);
+    EXPECT_EQ(pickers[0], pickers[1]) << "the picker is kept by the rooms window";
+    roomForm.reset();
+    UnregisterRoomSubWindow(3);
+    GIsSystemUser = false;
+}
+
+}  // namespace
