@@ -2,7 +2,7 @@
 
 #include "charges/ChargeItemForm.h"
 #include "charges/ChargeTypeForm.h"
-#include "charges/RoomChargeItemButton.h"
+#include "charges/RoomChargeWindows.h"
 #include "charges/SetNoteForm.h"
 #include "foundation/ModalRunner.h"
 #include "rooms/RoomSettingsHook.h"
@@ -13,6 +13,7 @@ void InstallChargeWindows()
     RegisterModuleWindow(kChargeTypeFormKey, [](QWidget* owner) { return new TChargeTypeForm(owner); });
     RegisterModuleWindow(kChargeItemFormKey, [](QWidget* owner) { return new TChargeItemForm(owner); });
     RegisterRoomChargeItemButton();
+    InstallRoomPaymentFinds();
     SetChargingSettingsOpener([](QWidget* owner) {
         TSetNoteForm settings(owner);
         RunModal(settings);

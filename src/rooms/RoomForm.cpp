@@ -1,5 +1,6 @@
 #include "rooms/RoomForm.h"
 
+#include "component/find/FindFormDialog.h"
 #include "component/pick/ChoiceDialogs.h"
 #include "component/tree/KXTreeView.h"
 #include "component/pick/SelectRegionForm.h"
@@ -23,6 +24,7 @@
 #include "rooms/EditRoomForm.h"
 #include "rooms/ProjectTreeEditor.h"
 #include "rooms/RoomAudit.h"
+#include "rooms/RoomChargeFinds.h"
 #include "rooms/RoomKind.h"
 #include "rooms/RoomSettingsHook.h"
 #include "rooms/RoomListColumns.h"
@@ -36,10 +38,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Find fields of rooms with unpaid or paid charges need the charge-item filters of the charge
-// catalogue, which are not in the program yet.
-constexpr bool kChargeFindsAvailable = false;
 
 ModuleListSpec roomListSpec()
 {
@@ -74,6 +72,11 @@ TRoomForm::TRoomForm(QWidget* owner) : TModuleListWindow(RoomKind(), roomListSpe
             [this](const QPoint& at) { PopupMenu->popup(KXTreeView->viewport()->mapToGlobal(at)); });
     buildRoomPanels();
     connectSubWindows();
+    FindFormDialog->PopupCondition = [this](QString& value, SqlCondition& condition, const QString& field) {
+        const RoomChargeFindPicker& picker = InstalledRoomChargeFindPicker();
+        const bool chargeFind = field == kRoomOweItemField || field == kRoomPayItemField;
+        return chargeFind && picker && picker(*this, field, value, condition);
+    };
     ProjectTree = new TProjectTreeEditor(this, KXTreeView, PopupMenu, SpeedButtons[7], [this] { return Rights.Add; });
     // The kept move picker would list the projects as they were.
     ProjectTree->OnProjectsChanged = [this] { RoomMove.ProjectPicker.reset(); };
@@ -243,14 +246,15 @@ void TRoomForm::LoadRoomStatuses()
 ColumnSet TRoomForm::BuildListColumns(const QList<UserFieldDefinition>& rows)
 {
     ListColumns = ArrangedRoomColumns(rows);
-    return BuildRoomListColumns(rows, StatusNames(Statuses), kChargeFindsAvailable);
+    // Rooms with unpaid or paid charges are found through the charges folder's picker.
+    return BuildRoomListColumns(rows, StatusNames(Statuses), static_cast<bool>(InstalledRoomChargeFindPicker()));
 }
 
 KindListStatement TRoomForm::BuildListStatement(const KindListRequest& request)
 {
     const RoomListStatement statement = BuildRoomListStatement(
         {request.findCondition, request.scope.projectId, request.scope.level, request.scope.maySeeAll,
-         request.scope.userId, ListColumns},
+         request.scope.userId, ListColumns, request.findValues},
         SqlDialect::of(kMainDatabaseName));
     return {statement.sql, statement.values, statement.projectFilter};
 }

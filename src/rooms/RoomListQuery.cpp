@@ -35,6 +35,8 @@ RoomListStatement BuildRoomListStatement(const RoomListRequest& request, const S
     if (!conditions.isEmpty())
         statement.sql += " WHERE " + conditions.join(" AND ");
     statement.sql += " ORDER BY A.ROOM_ORDER, A.ROOM_ID";
-    statement.values = project.values;
+    if (!request.findCondition.isEmpty())
+        statement.values = request.findValues;
+    statement.values << project.values;
     return statement;
 }

@@ -18,6 +18,7 @@ struct RoomListRequest {
     QString userId;
     // The room table's columns in list order (ArrangedRoomColumns).
     QStringList columns;
+    SqlParams findValues;  // bound to the find condition's "?"
 };
 
 struct RoomListStatement {

@@ -1,7 +1,7 @@
 // A room's fixed charge items driven as a user would: items picked from the catalogue, fields typed,
 // saves read back from the database, the room buttons, and the rooms window's button.
 #include "charges/ChargeFixture.h"
-#include "charges/RoomChargeItemButton.h"
+#include "charges/RoomChargeWindows.h"
 #include "charges/SelectChargeItemEditForm.h"
 #include "charges/SelectChargeTypeForm.h"
 #include "charges/SelectRoomChargeItemEditForm.h"

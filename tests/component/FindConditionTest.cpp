@@ -225,6 +225,48 @@ TEST(FindCondition, ListJoinersAndRemoval)
     EXPECT_EQ(list.conditions(), (QStringList{"c2", " and c3"}));
 }
 
+TEST(FindCondition, ListKeepsEachConditionsBoundValuesInJoinOrder)
+{
+    FindConditionList list;
+    QString message;
+    FindConditionResult plain;
+    plain.condition = "A.X = 1";
+    FindConditionResult bound = plain;
+    bound.condition = "A.Y = ?";
+    bound.values = {"y"};
+    FindConditionResult two = plain;
+    two.condition = "A.Z BETWEEN ? AND ?";
+    two.values = {1, 2};
+    ASSERT_TRUE(list.add(bound, "乙", "等于", FindConditionList::Joiner::None, message));
+    ASSERT_TRUE(list.add(plain, "甲", "等于", FindConditionList::Joiner::And, message));
+    ASSERT_TRUE(list.add(two, "丙", "等于", FindConditionList::Joiner::Or, message));
+    EXPECT_EQ(list.values(), (QVariantList{"y", 1, 2}));
+    list.removeAt(0);
+    EXPECT_EQ(list.values(), (QVariantList{1, 2})) << "a removed condition takes its values along";
+    list.clear();
+    EXPECT_TRUE(list.values().isEmpty());
+}
+
+TEST(FindCondition, AWholeConditionOfAPickerKeepsItsBoundValues)
+{
+    TFieldsData field;
+    field.FieldName = "ROOM_PAY_ITEM";
+    field.Caption = "已收费住户";
+    field.FieldType = "N";
+    field.FindKind = "BS";
+    FindConditionRequest request;
+    request.field = &field;
+    request.relationCaption = kEqualCaption;
+    request.text = "水费 费用日期: 2024/03/15";
+    request.pickedId = "EXISTS (SELECT 1 FROM T WHERE T.A = ? AND T.B = ?)";
+    request.pickedValues = {"水费", "2024-03-15"};
+    const FindConditionResult built = BuildFindCondition(request);
+    ASSERT_TRUE(built.ok) << built.message.toStdString();
+    EXPECT_EQ(built.condition, request.pickedId);
+    EXPECT_EQ(built.values, request.pickedValues);
+    EXPECT_EQ(built.condition.count('?'), built.values.size());
+}
+
 // --- on both engines, against a few employees ----------------------------------------------------
 
 class FindConditionDbTest : public SchemaDatabaseTest {

@@ -43,9 +43,9 @@ protected:
 
     // The keys the statement lists for user U1, in order.
     QStringList listed(const QString& find, const QString& project, int level, bool maySeeAll,
-                       QStringList* addresses = nullptr)
+                       QStringList* addresses = nullptr, const SqlParams& findValues = {})
     {
-        const RoomListRequest r{find, project, level, maySeeAll, "U1", ArrangedRoomColumns({})};
+        const RoomListRequest r{find, project, level, maySeeAll, "U1", ArrangedRoomColumns({}), findValues};
         const RoomListStatement statement = BuildRoomListStatement(r, SqlDialect(db()));
         QSqlQuery query(db());
         EXPECT_TRUE(query.prepare(statement.sql)) << statement.sql.toStdString();
@@ -94,6 +94,10 @@ TEST_P(RoomListQueryTest, FindConditionsAndTheAddressText)
     EXPECT_EQ(listed(kNoRoomCondition, kTreeRootId, 0, true), QStringList());
     EXPECT_EQ(listed("(A.ROOM_ID = '201' or A.ROOM_ID = '乙1')", kTreeRootId, 0, true), (QStringList{"E1", "E5"}));
     EXPECT_EQ(listed("(A.ROOM_ID = '201' or A.ROOM_ID = '乙1')", "001", 1, true), (QStringList{"E1"}));
+    // A find's bound values come before the project's.
+    EXPECT_EQ(listed("(A.ROOM_ID = ? or A.ROOM_ID = ?)", "001", 1, true, nullptr, {"201", "乙1"}), (QStringList{"E1"}));
+    EXPECT_EQ(listed("(A.ROOM_ID = ? or A.ROOM_ID = ?)", kTreeRootId, 0, false, nullptr, {"201", "乙1"}),
+              (QStringList{"E1"}));
     QStringList addresses;
     listed({}, "001002", 2, true, &addresses);
     // No occupant still leaves the blank.
@@ -102,14 +106,14 @@ TEST_P(RoomListQueryTest, FindConditionsAndTheAddressText)
 
 TEST(RoomListStatement, ConditionsJoinAndOnlyChargeFindsJoinChargeItems)
 {
-    const RoomListStatement plain = BuildRoomListStatement({{}, "001", 1, false, "U1", {"STATUS"}}, SqlDialect(SqlEngine::SQLite));
+    const RoomListStatement plain = BuildRoomListStatement({{}, "001", 1, false, "U1", {"STATUS"}, {}}, SqlDialect(SqlEngine::SQLite));
     EXPECT_EQ(plain.projectFilter, "SUBSTRING(A.ROOM_TYPE_ID,1,3) = ?");
     EXPECT_EQ(plain.values, SqlParams{"001"});
     EXPECT_FALSE(plain.sql.contains("KX_ROOM_CHARGE_ITEM_TABLE"));
     EXPECT_TRUE(plain.sql.endsWith(" ORDER BY A.ROOM_ORDER, A.ROOM_ID"));
     EXPECT_TRUE(AsksForChargePayments(kChargeFind));
     EXPECT_FALSE(AsksForChargePayments("(A.ROOM_ID = 'KX_CLIENT_PAY_MASTER_TABLE')"));
-    const RoomListStatement all = BuildRoomListStatement({{}, kTreeRootId, 0, true, "U1", {"STATUS"}}, SqlDialect(SqlEngine::SQLite));
+    const RoomListStatement all = BuildRoomListStatement({{}, kTreeRootId, 0, true, "U1", {"STATUS"}, {}}, SqlDialect(SqlEngine::SQLite));
     EXPECT_FALSE(all.sql.contains("WHERE"));
     EXPECT_TRUE(all.values.isEmpty());
 }

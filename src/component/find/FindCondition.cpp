@@ -233,6 +233,7 @@ struct Builder {
         if (r.pickedId.trimmed().isEmpty())
             return refuse(kNeedPick, FindFocus::ValueBox);
         FindConditionResult built = accept(kind == "LBS" ? f.FieldName + r.pickedId + ")" : r.pickedId, r.text);
+        built.values = r.pickedValues;
         built.relationFixed = true;
         return built;
     }
@@ -433,6 +434,7 @@ bool FindConditionList::add(const FindConditionResult& built, const QString& fie
     }
     const QString relation = built.relationFixed ? QString(kEqualCaption) : relationCaption;
     const QString rest = fieldCaption + " " + relation + " " + built.readableValue;
+    m_values << built.values;
     if (isEmpty()) {
         m_conditions << built.condition;
         m_lines << " " + rest;
@@ -451,6 +453,7 @@ void FindConditionList::removeAt(int index)
         return;
     m_conditions.removeAt(index);
     m_lines.removeAt(index);
+    m_values.removeAt(index);
     if (index == 0 && !m_lines.isEmpty()) {
         QString& first = m_lines.first();
         for (const QString& word : {QString(" 并且"), QString(" 或着")})
@@ -467,6 +470,15 @@ void FindConditionList::clear()
 {
     m_conditions.clear();
     m_lines.clear();
+    m_values.clear();
+}
+
+QVariantList FindConditionList::values() const
+{
+    QVariantList all;
+    for (const QVariantList& values : m_values)
+        all += values;
+    return all;
 }
 
 void FindConditionList::stripFirstJoiner()

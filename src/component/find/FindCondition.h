@@ -57,6 +57,8 @@ struct FindConditionRequest {
     QString month;
     QString pickedId;
     QString pickedValue;
+    // Values bound to the "?" of a whole condition a picker wrote.
+    QVariantList pickedValues;
     TSqlType sqlType = urStandard;
     SqlEngine engine = SqlEngine::SQLite;
     bool simpleDialog = false;
@@ -67,6 +69,7 @@ struct FindConditionResult {
     QString message;  // empty for a quiet refusal
     FindFocus focus = FindFocus::None;
     QString condition;
+    QVariantList values;  // bound to the "?" of the condition, in order
     QString readableValue;
     // Kind BF: the picked ID after its "@" part is cut off; the relation box is then fixed to "等于".
     QString pickedId;
@@ -100,6 +103,8 @@ public:
     bool isEmpty() const { return m_conditions.isEmpty(); }
     int count() const { return m_conditions.size(); }
     const QStringList& conditions() const { return m_conditions; }
+    // The values bound to the conditions' "?", in the order the conditions are joined.
+    QVariantList values() const;
     const QStringList& lines() const { return m_lines; }
     // Strips the leading joiner of the first condition, as confirming does.
     void stripFirstJoiner();
@@ -107,4 +112,5 @@ public:
 private:
     QStringList m_conditions;
     QStringList m_lines;
+    QList<QVariantList> m_values;
 };

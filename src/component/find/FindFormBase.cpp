@@ -268,6 +268,7 @@ void FindFormBase::FieldChange()
     m_kind = kind;
     m_pickerField = field->FieldName;
     m_pickedId.clear();
+    m_pickedValues.clear();
     m_pickedValue.clear();
 
     const FindRelationBox relations = RelationBoxFor(*field);
@@ -326,8 +327,22 @@ void FindFormBase::DateEditButtonClick()
         pickDate();
         return;
     }
-    if (m_picker != Picker::Popup || !m_settings.PopupWindow)
+    if (m_picker != Picker::Popup)
         return;
+    if (m_settings.PopupCondition) {
+        QString value = DateEdit->text();
+        SqlCondition condition;
+        if (m_settings.PopupCondition(value, condition, m_pickerField)) {
+            DateEdit->setText(value);
+            m_pickedId = condition.text;
+            m_pickedValues = condition.values;
+            m_pickedValue = value;
+            return;
+        }
+    }
+    if (!m_settings.PopupWindow)
+        return;
+    m_pickedValues.clear();
     QString value = DateEdit->text();
     QString id;
     QString fieldName = m_pickerField;
@@ -397,6 +412,7 @@ FindConditionResult FindFormBase::buildChosenCondition()
     request.year = YearEdit->text();
     request.month = MonthEdit->text();
     request.pickedId = m_pickedId;
+    request.pickedValues = m_pickedValues;
     request.pickedValue = m_pickedValue;
     request.sqlType = m_sqlType;
     request.engine = engineOfProgramDatabase();

@@ -23,6 +23,8 @@ void SetControlsImeName(QWidget* form, const QString& imeName);
 // Settings the find dialog components hand their window at each call.
 struct FindWindowSettings {
     TPopupWindowEvent PopupWindow;
+    // Asked before PopupWindow; a field it answers for gets its condition with bound values.
+    TPopupConditionEvent PopupCondition;
     TNoSElectSQLEvent SelectSQL;
     TSqlType SqlType = urStandard;
     TColor ColorNotOnFocus = 0;
@@ -101,6 +103,7 @@ private:
     QString m_kind;
     QString m_pickerField;
     QString m_pickedId;
+    QVariantList m_pickedValues;
     QString m_pickedValue;
     bool m_reload = true;
     bool m_allData = false;

@@ -24,6 +24,8 @@ bool TFindFormDialog::Execute()
 
 const QStringList& TFindFormDialog::GetConditions() const { return m_window->conditions(); }
 
+QVariantList TFindFormDialog::GetConditionValues() const { return m_window->conditionValues(); }
+
 void TFindFormDialog::GetConditionText(QString& text) const { text = m_window->conditionText(); }
 
 bool TFindFormDialog::GetAllData() const { return m_window->allData(); }

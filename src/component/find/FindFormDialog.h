@@ -21,6 +21,8 @@ public:
     // Entry 0 has no joiner; later entries start with " and " or " or ". The window joins them in
     // order inside one pair of parentheses.
     const QStringList& GetConditions() const;
+    // The values bound to the conditions' "?", in the order they are joined.
+    QVariantList GetConditionValues() const;
     void GetConditionText(QString& text) const;
     bool GetAllData() const;
 

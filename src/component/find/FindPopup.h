@@ -2,6 +2,7 @@
 // The window's callbacks of the find dialogs, and the pop-up handler that opens the value list of a
 // user-defined text field, which the module windows install on their find dialog.
 
+#include "foundation/CodedTree.h"
 #include "framework/KXQueryTypes.h"
 
 #include <QString>
@@ -12,6 +13,9 @@ class QComboBox;
 // On entry Value holds the box's text, ID is empty and FieldName names the field; a picker that
 // sets ID hands Value and ID back to the dialog.
 using TPopupWindowEvent = std::function<void(QString& value, QString& id, QString& fieldName)>;
+// A picker that writes a whole condition with bound values: true when something was picked, with
+// Value the text shown and Condition what the find adds.
+using TPopupConditionEvent = std::function<bool(QString& value, SqlCondition& condition, const QString& fieldName)>;
 // Fills the value list of a field of kind S; Value is the field's name.
 using TNoSElectSQLEvent = std::function<void(QString& value, QComboBox* comboBox)>;
 

@@ -14,6 +14,7 @@ public:
     explicit TKXFindForm(QWidget* parent = nullptr);
 
     const QStringList& conditions() const { return m_list.conditions(); }
+    QVariantList conditionValues() const { return m_list.values(); }
     QString conditionText() const { return m_list.lines().join(""); }
     // Hand-over of fields: every list and box starts empty again.
     void resetForFields(TFieldsDataArray fields);

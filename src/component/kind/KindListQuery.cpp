@@ -115,6 +115,8 @@ KindListStatement BuildKindListStatement(const KindSpec& kind, const KindListReq
         statement.sql += " ORDER BY " + request.order;
     if (!request.owner.isNull())
         statement.values << request.owner;
+    if (!request.findCondition.isEmpty())
+        statement.values << request.findValues;
     statement.values << project.values;
     return statement;
 }

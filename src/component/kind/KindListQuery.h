@@ -31,6 +31,8 @@ struct KindListRequest {
     QString order;
     // One owner's records only: the value of the owner column; null for every owner.
     QVariant owner;
+    // Bound to the find condition's "?".
+    SqlParams findValues;
 };
 
 struct KindListStatement {

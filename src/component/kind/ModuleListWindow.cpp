@@ -341,7 +341,7 @@ void TModuleListWindow::RefreshList()
     QTreeWidgetItem* node = KXTreeView->currentItem();
     const int level = node ? TKXTreeView::Level(node) : 0;
     const KindListStatement statement =
-        BuildListStatement({FindCondition, {ProjectId, level, MaySeeAll(), GCurrentUserId}, SortOrder, {}});
+        BuildListStatement({FindCondition, {ProjectId, level, MaySeeAll(), GCurrentUserId}, SortOrder, {}, FindValues});
     LastProjectId = ProjectId;
     ProjectFilter = statement.projectFilter;
     Query->CloseData();
@@ -354,10 +354,13 @@ bool TModuleListWindow::RunFind()
 {
     if (!FindFormDialog->Execute())
         return false;
-    if (FindFormDialog->GetAllData())
+    FindValues.clear();
+    if (FindFormDialog->GetAllData()) {
         FindCondition.clear();
-    else
+    } else {
         FindCondition = "(" + FindFormDialog->GetConditions().join("") + ")";
+        FindValues = FindFormDialog->GetConditionValues();
+    }
     QString readable;
     FindFormDialog->GetConditionText(readable);
     KX3DLabel1->SetCaption("查找条件：" + readable);

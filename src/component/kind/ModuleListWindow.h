@@ -78,6 +78,7 @@ public:
 
     // State of the list.
     QString FindCondition;
+    SqlParams FindValues;  // bound to FindCondition's "?"
     QString ProjectId;
     QString ProjectName;
     QString LastProjectId;

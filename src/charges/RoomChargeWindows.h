@@ -1,0 +1,13 @@
+#pragma once
+// What the charges hand the rooms window: its "物业固定收费项目" button, which opens the current
+// room's fixed charge items, and the picker of its finds of rooms with unpaid or paid charges.
+// Both keep their pickers with the rooms window.
+
+class TRoomForm;
+class TSelectChargeItemEditForm;
+
+void RegisterRoomChargeItemButton();
+void InstallRoomPaymentFinds();
+
+// The charge-item picker the rooms window keeps, shared by its button and its finds.
+TSelectChargeItemEditForm& KeptChargeItemPicker(TRoomForm& rooms);
