@@ -3,7 +3,7 @@
 #include "charges/ChargeItemFieldGrid.h"
 #include "charges/ChargeItemFormula.h"
 #include "charges/ChargeItemRecords.h"
-#include "charges/RoomChargeItemFigures.h"
+#include "charges/RoomItemFieldPricing.h"
 #include "charges/RoomChargeItemRecords.h"
 #include "charges/SelectChargeItemEditForm.h"
 #include "charges/SelectChargeTypeForm.h"
@@ -34,14 +34,6 @@
 
 namespace {
 
-// The inputs whose change is looked for, in this order.
-const QStringList kInputs{"CHARGE_START_DATA", "CHARGE_END_DATA", "CHARGE_CYCLE", "CHARGE_ITEM_ORDER",
-                          "CHARGE_MOVE_DATA",  "CHARGE_MODULUS",  "CHARGE_MIN_NUMBER", "CHARGE_WEAR",
-                          "CHARGE_MONTH_NUMBER", "CHARGE_PRICE"};
-constexpr int kReadingInputs = 4;  // the readings, and the cycle and order that take the usage from them
-constexpr int kUsageInput = 4;
-constexpr int kCoefficientInput = 5;
-
 // Each date field hands the focus on to this one after its picker.
 struct DateField {
     const char* column;
@@ -55,8 +47,6 @@ constexpr DateField kDateFields[] = {
     {"PRIOR_END_DATE", "前次收费止日", "CHARGE_AWAKE_DATE"},
     {"CHARGE_AWAKE_DATE", "收费提醒日期", ""},
 };
-
-QString DecimalText(const Decimal& value) { return QString::fromStdString(value.toString()); }
 
 }  // namespace
 
@@ -175,16 +165,20 @@ TSelectRoomChargeItemEditForm::TSelectRoomChargeItemEditForm(QWidget* owner) : T
     Button_last = AddButton("Button_last", "末条", 0, [this] { MoveRoom(int(TNavMove::Last)); });
     Button_formula = AddButton("Button_formula", "计算公式显示", 0, [this] { Button_formulaClick(); });
 
+    m_pricing = std::make_unique<RoomItemFieldPricing>(*Query);
     DS->OnStateChange = [this](QObject*) {
-        m_seen.reset();
+        m_pricing->forget();
         for (QPushButton* room : {Button_first, Button_prior, Button_next, Button_last})
             room->setEnabled(!Query->isEditing());
     };
-    connect(DS, &TDataSource::sourceDataChanged, this, [this] { RunGuarded([this] { FieldsChanged(); }); });
+    connect(DS, &TDataSource::sourceDataChanged, this, [this] {
+        RunGuarded([this] {
+            m_pricing->rounding = {DecimalNumber, SetAbandon};
+            m_pricing->fieldsChanged();
+        });
+    });
 }
 
-// The query outlives the window's own members while the children go: it must find no handler here.
-TSelectRoomChargeItemEditForm::~TSelectRoomChargeItemEditForm() { disconnect(DS, nullptr, this, nullptr); }
 
 void TSelectRoomChargeItemEditForm::FormShow()
 {
@@ -219,7 +213,7 @@ void TSelectRoomChargeItemEditForm::Button_addClick()
     GetServerDate();
     SetRoomChargeItemInsertValues(*Query, RoomQuery->fieldByName("ROOM_RECORD_ID").asString());
     TKXBasePopForm::Button_addClick();
-    m_formula.clear();
+    m_pricing->readFormula();
     ItemEdit->setFocus();
 }
 
@@ -231,91 +225,7 @@ void TSelectRoomChargeItemEditForm::button_editClick()
     GetServerDate();
     SetRoomChargeItemInsertValues(*Query, Query->fieldByName("ROOM_RECORD_ID").asString());
     TKXBasePopForm::button_editClick();
-    ReadFormula();
-}
-
-void TSelectRoomChargeItemEditForm::ReadFormula()
-{
-    // The stored minimum and coefficient are not taken: the row's own fields price it.
-    Decimal minimum, coefficient;
-    m_formula = ReadChargeFormula(minimum, coefficient, Query->fieldByName("CHARGE_ITEM_NAME").asString(),
-                                  Query->fieldByName("ROOM_RECORD_ID").asString());
-}
-
-const ChargeBands* TSelectRoomChargeItemEditForm::BandsFor(const QString& formula)
-{
-    if (ComputedChargeCode(formula) != kChargeByBands)
-        return nullptr;
-    const QString item = Query->fieldByName("CHARGE_ITEM_NAME").asString();
-    if (!m_bands || item != m_bandsItem) {
-        m_bands = std::make_unique<ChargeBands>(ReadChargeBands(item));
-        m_bandsItem = item;
-    }
-    return m_bands.get();
-}
-
-RoomItemFigures TSelectRoomChargeItemEditForm::ReadFigures()
-{
-    auto number = [this](const char* column) { return MoneyTextToDecimal(Query->fieldByName(column).asString()); };
-    RoomItemFigures figures;
-    figures.startReading = number("CHARGE_START_DATA");
-    figures.endReading = number("CHARGE_END_DATA");
-    figures.usage = number("CHARGE_MOVE_DATA");
-    figures.minimum = number("CHARGE_MIN_NUMBER");
-    figures.coefficient = number("CHARGE_MODULUS");
-    figures.loss = number("CHARGE_WEAR");
-    figures.count = number("CHARGE_MONTH_NUMBER");
-    figures.price = number("CHARGE_PRICE");
-    return figures;
-}
-
-void TSelectRoomChargeItemEditForm::WriteFigures(const RoomItemFigures& figures)
-{
-    m_writing = true;
-    try {
-        auto write = [this](const char* column, const Decimal& value) {
-            TField field = Query->fieldByName(column);
-            if (field.asString().isEmpty() ? !value.isZero() : MoneyTextToDecimal(field.asString()) != value)
-                field.setAsString(DecimalText(value));
-        };
-        write("CHARGE_MOVE_DATA", figures.usage);
-        write("CHARGE_WEAR", figures.loss);
-        write("CHARGE_SUM_DATA", figures.total);
-        write("CHARGE_MONEY", figures.amount);
-    } catch (...) {
-        m_writing = false;
-        throw;
-    }
-    m_writing = false;
-}
-
-void TSelectRoomChargeItemEditForm::FieldsChanged()
-{
-    if (m_writing || !Query->isEditing())
-        return;
-    QStringList now;
-    for (const QString& column : kInputs)
-        now << Query->fieldByName(column).asString();
-    if (!m_seen) {
-        m_seen = now;
-        return;
-    }
-    RoomItemChange change;
-    for (int i = 0; i < kInputs.size(); ++i) {
-        if (now[i] == m_seen->at(i))
-            continue;
-        if (i < kReadingInputs)
-            change.readings = true;
-        else if (i == kUsageInput)
-            change.usage = true;
-        else if (i == kCoefficientInput)
-            change.coefficient = true;
-    }
-    if (now == *m_seen)
-        return;
-    WriteFigures(RecomputeRoomItem(ReadFigures(), change, m_formula, BandsFor(m_formula), MoneyRounding{DecimalNumber, SetAbandon}));
-    m_seen.reset();
-    FieldsChanged();  // notes the inputs as they now stand
+    m_pricing->readFormula();
 }
 
 void TSelectRoomChargeItemEditForm::ItemEditButtonClick()
@@ -329,15 +239,12 @@ void TSelectRoomChargeItemEditForm::ItemEditButtonClick()
     for (const char* column : {"CHARGE_TYPE_ID", "CHARGE_TYPE_NAME", "CHARGE_CYCLE", "CHARGE_PRICE", "CHARGE_EXPLAIN",
                                "CHARGE_MODULUS", "CHARGE_MIN_NUMBER", "CHARGE_ITEM_NAME"})
         Query->fieldByName(column).setAsString(picked.fieldByName(column).asString());
-    ReadFormula();
+    m_pricing->readFormula();
     // Codes 107 and 108 take the room's area as the usage; the loss follows the row's coefficient.
     QString usage = Query->fieldByName("CHARGE_MOVE_DATA").asString();
-    if (ApplyAreaFormula(usage, m_formula, Query->fieldByName("ROOM_RECORD_ID").asString()))
+    if (ApplyAreaFormula(usage, m_pricing->formula(), Query->fieldByName("ROOM_RECORD_ID").asString()))
         Query->fieldByName("CHARGE_MOVE_DATA").setAsString(usage);
-    WriteFigures(RecomputeRoomItem(ReadFigures(), {.usage = true, .coefficient = true}, m_formula, BandsFor(m_formula),
-                                   MoneyRounding{DecimalNumber, SetAbandon}));
-    m_seen.reset();
-    FieldsChanged();  // notes the inputs as they now stand
+    m_pricing->recompute({.usage = true, .coefficient = true});
     if (!DateEdits.isEmpty())
         DateEdits.first()->setFocus();
 }
@@ -394,13 +301,12 @@ void TSelectRoomChargeItemEditForm::button_saveClick()
 {
     if (!Query->isEditing())
         return;
-    // The row is priced once more as it is saved, so a typed-over amount cannot stand against it.
-    RoomItemFigures figures = RecomputeRoomItem(ReadFigures(), {}, m_formula, BandsFor(m_formula), MoneyRounding{DecimalNumber, SetAbandon});
-    WriteFigures(figures);
-    if (figures.count.isZero())
-        Query->fieldByName("CHARGE_MONTH_NUMBER").setAsString("1");
+    m_pricing->rounding = {DecimalNumber, SetAbandon};
+    m_pricing->priceForSave();
     SaveUnderChargeItemNames(*Query, [this] { TKXBasePopForm::button_saveClick(); });
 }
+
+TSelectRoomChargeItemEditForm::~TSelectRoomChargeItemEditForm() { disconnect(DS, nullptr, this, nullptr); }
 
 void TSelectRoomChargeItemEditForm::Button_formulaClick()
 {

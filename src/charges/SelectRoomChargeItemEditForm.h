@@ -8,7 +8,6 @@
 
 #include <QStringList>
 #include <memory>
-#include <optional>
 
 class QLabel;
 class TKXDBComboBox;
@@ -17,8 +16,7 @@ class TKXDBEdit;
 class TKXNDBGrid;
 class TSelectChargeItemEditForm;
 class TSelectChargeTypeForm;
-struct ChargeBand;
-struct RoomItemFigures;
+class RoomItemFieldPricing;
 
 inline constexpr const char* kSelectRoomChargeItemEditLayoutKey = "SelectRoomChargeItemEdit";
 
@@ -60,19 +58,8 @@ public:
 private:
     void ShowRoom();
     void QueryBeforePost();
-    void FieldsChanged();
-    RoomItemFigures ReadFigures();
-    void WriteFigures(const RoomItemFigures& figures);
-    // The bands of the row's item for charge code 106, read once per item.
-    const std::vector<ChargeBand>* BandsFor(const QString& formula);
-    void ReadFormula();
     void DateButtonClick(const QString& column);
     void DateSelect(const QString& column, bool& stay);
 
-    QString m_formula;
-    QString m_bandsItem;
-    std::unique_ptr<std::vector<ChargeBand>> m_bands;
-    // The inputs as last worked out, to tell which of them the user changed.
-    std::optional<QStringList> m_seen;
-    bool m_writing = false;
+    std::unique_ptr<RoomItemFieldPricing> m_pricing;
 };

@@ -1,0 +1,119 @@
+#include "charges/RoomItemFieldPricing.h"
+
+#include "foundation/ChargeFormula.h"
+#include "foundation/Money.h"
+#include "framework/KXQuery.h"
+
+namespace {
+
+// The inputs whose change is looked for, in this order.
+const QStringList kInputs{"CHARGE_START_DATA", "CHARGE_END_DATA",   "CHARGE_CYCLE", "CHARGE_ITEM_ORDER",
+                          "CHARGE_MOVE_DATA",  "CHARGE_MODULUS",    "CHARGE_MIN_NUMBER", "CHARGE_WEAR",
+                          "CHARGE_MONTH_NUMBER", "CHARGE_PRICE"};
+constexpr int kReadingInputs = 4;  // the readings, and the cycle and order that take the usage from them
+constexpr int kUsageInput = 4;
+constexpr int kCoefficientInput = 5;
+
+}  // namespace
+
+void RoomItemFieldPricing::readFormula()
+{
+    Decimal minimum, coefficient;
+    m_formula = ReadChargeFormula(minimum, coefficient, m_query.fieldByName("CHARGE_ITEM_NAME").asString(),
+                                  m_query.fieldByName("ROOM_RECORD_ID").asString());
+}
+
+QStringList RoomItemFieldPricing::inputs() const
+{
+    QStringList now;
+    for (const QString& column : kInputs)
+        now << m_query.fieldByName(column).asString();
+    return now;
+}
+
+RoomItemFigures RoomItemFieldPricing::read() const
+{
+    auto number = [this](const char* column) { return MoneyTextToDecimal(m_query.fieldByName(column).asString()); };
+    RoomItemFigures figures;
+    figures.startReading = number("CHARGE_START_DATA");
+    figures.endReading = number("CHARGE_END_DATA");
+    figures.usage = number("CHARGE_MOVE_DATA");
+    figures.minimum = number("CHARGE_MIN_NUMBER");
+    figures.coefficient = number("CHARGE_MODULUS");
+    figures.loss = number("CHARGE_WEAR");
+    figures.count = number("CHARGE_MONTH_NUMBER");
+    figures.price = number("CHARGE_PRICE");
+    return figures;
+}
+
+void RoomItemFieldPricing::write(const RoomItemFigures& figures)
+{
+    m_writing = true;
+    try {
+        auto put = [this](const char* column, const Decimal& value) {
+            TField field = m_query.fieldByName(column);
+            if (field.asString().isEmpty() ? !value.isZero() : MoneyTextToDecimal(field.asString()) != value)
+                field.setAsString(QString::fromStdString(value.toString()));
+        };
+        put("CHARGE_MOVE_DATA", figures.usage);
+        put("CHARGE_WEAR", figures.loss);
+        put("CHARGE_SUM_DATA", figures.total);
+        put("CHARGE_MONEY", figures.amount);
+    } catch (...) {
+        m_writing = false;
+        throw;
+    }
+    m_writing = false;
+    m_seen = inputs();
+}
+
+const ChargeBands* RoomItemFieldPricing::bands()
+{
+    if (ComputedChargeCode(m_formula) != kChargeByBands)
+        return nullptr;
+    const QString item = m_query.fieldByName("CHARGE_ITEM_NAME").asString();
+    // Read once for a run of rows of the same item.
+    if (!m_bands || item != m_bandsItem) {
+        m_bands = ReadChargeBands(item);
+        m_bandsItem = item;
+    }
+    return &*m_bands;
+}
+
+void RoomItemFieldPricing::fieldsChanged()
+{
+    if (m_writing || !m_query.isEditing())
+        return;
+    const QStringList now = inputs();
+    if (!m_seen) {
+        m_seen = now;
+        return;
+    }
+    if (now == *m_seen)
+        return;
+    RoomItemChange change;
+    for (int i = 0; i < kInputs.size(); ++i) {
+        if (now[i] == m_seen->at(i))
+            continue;
+        if (i < kReadingInputs)
+            change.readings = true;
+        else if (i == kUsageInput)
+            change.usage = true;
+        else if (i == kCoefficientInput)
+            change.coefficient = true;
+    }
+    recompute(change);
+}
+
+void RoomItemFieldPricing::recompute(const RoomItemChange& change)
+{
+    write(RecomputeRoomItem(read(), change, m_formula, bands(), rounding));
+}
+
+void RoomItemFieldPricing::priceForSave()
+{
+    const RoomItemFigures figures = read();
+    recompute({});
+    if (figures.count.isZero())
+        m_query.fieldByName("CHARGE_MONTH_NUMBER").setAsString("1");
+}
