@@ -3,6 +3,7 @@
 #include "charges/ChargeItemFieldGrid.h"
 #include "charges/ChargeItemFormula.h"
 #include "charges/ChargeItemRecords.h"
+#include "charges/RoomItemDateBoxes.h"
 #include "charges/RoomItemFieldPricing.h"
 #include "charges/RoomChargeItemRecords.h"
 #include "charges/SelectChargeItemEditForm.h"
@@ -31,24 +32,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// Each date field hands the focus on to this one after its picker.
-struct DateField {
-    const char* column;
-    const char* caption;
-    const char* next;
-};
-constexpr DateField kDateFields[] = {
-    {"CHARGE_START_DATE", "起始日期", "CHARGE_START_DATA"},
-    {"CHARGE_END_DATE", "终止日期", "CHARGE_END_DATA"},
-    {"PRIOR_START_DATE", "前次收费起日", "PRIOR_END_DATE"},
-    {"PRIOR_END_DATE", "前次收费止日", "CHARGE_AWAKE_DATE"},
-    {"CHARGE_AWAKE_DATE", "收费提醒日期", ""},
-};
-
-}  // namespace
 
 TSelectRoomChargeItemEditForm::TSelectRoomChargeItemEditForm(QWidget* owner) : TKXBasePopForm(owner)
 {
@@ -94,13 +77,10 @@ TSelectRoomChargeItemEditForm::TSelectRoomChargeItemEditForm(QWidget* owner) : T
         fields.place(caption, box);
         return box;
     };
-    auto dateBox = [&](const DateField& date) {
-        TKXDBComboEdit* box = pickerBox(date.column, date.column, QString::fromUtf8(date.caption));
-        connect(box, &TKXCustomComboEdit::ButtonClick, this,
-                [this, column = QString(date.column)] { RunGuarded([this, column] { DateButtonClick(column); }); });
-        box->OnSelect = [this, column = QString(date.column)](bool& stay) {
-            RunGuarded([this, column, &stay] { DateSelect(column, stay); });
-        };
+    auto dateBox = [&](RoomItemDate which) {
+        TKXDBComboEdit* box = MakeRoomItemDateBox(
+            ClientArea, [this](const std::function<void()>& action) { RunGuarded(action); }, DS, *Query, which);
+        fields.place(RoomItemDateCaption(which), box);
         DateEdits << box;
     };
     auto numberEdit = [&](const char* field, const char* caption, int tag = 0) {
@@ -128,9 +108,9 @@ TSelectRoomChargeItemEditForm::TSelectRoomChargeItemEditForm(QWidget* owner) : T
     connect(TypeEdit, &TKXCustomComboEdit::ButtonClick, this, [this] { RunGuarded([this] { TypeEditButtonClick(); }); });
     CycleBox = fields.cycleBox("CycleBox");
     numberEdit("CHARGE_ITEM_ORDER", "序号");
-    dateBox(kDateFields[0]);
+    dateBox(RoomItemDate::Start);
     numberEdit("CHARGE_START_DATA", "起始表数");
-    dateBox(kDateFields[1]);
+    dateBox(RoomItemDate::End);
     numberEdit("CHARGE_END_DATA", "终止表数");
     numberEdit("CHARGE_MOVE_DATA", "用量");
     numberEdit("CHARGE_MIN_NUMBER", "最小用量");
@@ -142,8 +122,8 @@ TSelectRoomChargeItemEditForm::TSelectRoomChargeItemEditForm(QWidget* owner) : T
     numberEdit("CHARGE_MONEY", "收费金额");
     numberEdit("CHARGE_EXPLAIN", "收费说明");
     numberEdit("NOTE", "备注");
-    for (int i = 2; i < 5; ++i)
-        dateBox(kDateFields[i]);
+    for (RoomItemDate which : {RoomItemDate::PriorStart, RoomItemDate::PriorEnd, RoomItemDate::Reminder})
+        dateBox(which);
 
     auto* rules = new QLabel("当 最小用量 大于 用量 时，合计用量 = (最小用量 +分摊耗损) × 计费次数\n"
                              "合计用量 = (用量 +分摊耗损) × 计费次数\n"
@@ -257,33 +237,6 @@ void TSelectRoomChargeItemEditForm::TypeEditButtonClick()
         return;
     Query->fieldByName("CHARGE_TYPE_ID").setAsString(ChargeTypePicker->SelectedTypeId);
     Query->fieldByName("CHARGE_TYPE_NAME").setAsString(ChargeTypePicker->SelectedTypeName);
-}
-
-void TSelectRoomChargeItemEditForm::DateButtonClick(const QString& column)
-{
-    if (!Query->isEditing())
-        return;
-    const QString date = PickDate(Query->fieldByName(column).asString().left(10), GServerDate);
-    if (!date.isEmpty())
-        Query->fieldByName(column).setAsString(date);
-    // The focus moves on whether or not a date was chosen.
-    for (const DateField& field : kDateFields)
-        if (column == field.column && *field.next)
-            if (QWidget* next = findChild<QWidget*>(field.next))
-                next->setFocus();
-}
-
-void TSelectRoomChargeItemEditForm::DateSelect(const QString& column, bool& stay)
-{
-    stay = false;
-    if (!Query->isEditing() || !Query->fieldByName(column).asString().trimmed().isEmpty())
-        return;
-    const QString date = PickDate(QString(), GServerDate);
-    if (date.isEmpty()) {
-        stay = true;
-        return;
-    }
-    Query->fieldByName(column).setAsString(date);
 }
 
 void TSelectRoomChargeItemEditForm::QueryBeforePost()

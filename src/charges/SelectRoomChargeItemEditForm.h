@@ -58,8 +58,6 @@ public:
 private:
     void ShowRoom();
     void QueryBeforePost();
-    void DateButtonClick(const QString& column);
-    void DateSelect(const QString& column, bool& stay);
 
     std::unique_ptr<RoomItemFieldPricing> m_pricing;
 };

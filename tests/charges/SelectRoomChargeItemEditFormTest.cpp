@@ -5,6 +5,7 @@
 #include "charges/SelectChargeItemEditForm.h"
 #include "charges/SelectChargeTypeForm.h"
 #include "charges/SelectRoomChargeItemEditForm.h"
+#include "component/dialog/DateForm.h"
 #include "component/edit/KXDBComboEdit.h"
 #include "component/edit/KXDBEdit.h"
 #include "component/find/KXFindForm.h"
@@ -303,6 +304,40 @@ TEST_P(SelectRoomChargeItemEditFormTest, TheRoomButtonsShowEachRoomsItems)
         Click(w, "button_cancel");
         Click(w, "button_close");
     });
+}
+
+TEST_P(SelectRoomChargeItemEditFormTest, DateButtonsPickWhileEditingAndMoveTheFocusOn)
+{
+    insertItem("E1", "水费", 1010, "2");
+    insertRoomItem("R1", "水费", "0", "1", "2");
+    make();
+    show([this](TSelectRoomChargeItemEditForm& w) {
+        w.activateWindow();
+        (void)QTest::qWaitForWindowActive(&w);
+        auto* start = w.findChild<TKXDBComboEdit*>("CHARGE_START_DATE");
+        auto* end = w.findChild<TKXDBComboEdit*>("CHARGE_END_DATE");
+        ASSERT_TRUE(start && end);
+        QTest::mouseClick(start->Button(), Qt::LeftButton);  // browsing: no picker
+        Click(w, "button_edit");
+        GServerDate = "2024-05-20";
+        dialogs.then(Acting<TDateForm>([](TDateForm& form) {
+            EXPECT_EQ(form.date(), QDate(2024, 5, 20)) << "an empty field starts at the working date";
+            form.setDate(QDate(2024, 5, 1));
+            Click(form, "button_ok");
+        }));
+        QTest::mouseClick(start->Button(), Qt::LeftButton);
+        EXPECT_EQ(start->text().left(10), "2024-05-01");
+        EXPECT_EQ(w.focusWidget(), edit("CHARGE_START_DATA")) << "on to the start reading";
+        dialogs.then(Acting<TDateForm>([](TDateForm& form) { Click(form, "button_close"); }));
+        end->setFocus();
+        QTest::keyClick(end, Qt::Key_Return);  // Enter in an empty date opens the picker; cancelled, it stays
+        EXPECT_TRUE(end->text().isEmpty());
+        Click(w, "button_save");
+        Click(w, "button_close");
+    });
+    EXPECT_EQ(storedText("SELECT CHARGE_START_DATE FROM KX_ROOM_CHARGE_ITEM_TABLE WHERE ROOM_RECORD_ID = 'R1'").left(10),
+              "2024-05-01");
+    EXPECT_EQ(dialogs.opened(), 3);
 }
 
 TEST_P(SelectRoomChargeItemEditFormTest, WithoutTheAddRightTheItemsAreOnlyShown)
