@@ -113,6 +113,54 @@ void SetRoomChargeItemInsertValues(TKXQuery& query, const QString& roomRecordId)
     SetInsertRulesWithStamps(query, {room, order});
 }
 
+void OpenRoomItemReadings(TKXQuery& query, const QString& where, const SqlParams& values, const QString& order)
+{
+    query.CloseData();
+    query.setSql("SELECT A.*, B.ROOM_ADD, B.ROOM_ID, B.CLIENT_NAME, B.ROOM_ORDER, T.CHARGE_TYPE_NAME "
+                 "FROM KX_ROOM_CHARGE_ITEM_TABLE A JOIN KX_ROOM_TABLE B ON B.ROOM_RECORD_ID = A.ROOM_RECORD_ID "
+                 "LEFT JOIN KX_CHARGE_TYPE_TABLE T ON T.CHARGE_TYPE_ID = A.CHARGE_TYPE_ID" +
+                 (where.isEmpty() ? QString() : " WHERE " + where) + (order.isEmpty() ? QString() : " ORDER BY " + order));
+    query.setPositionalParams(values);
+    query.OpenData();
+}
+
+TUpdateSql RoomItemReadingStatements()
+{
+    QStringList sets;
+    for (const QString& column : WrittenColumns())
+        if (column != "CHARGE_MODULUS" && column != "CHARGE_MIN_NUMBER")
+            sets << column + " = :" + column;
+    const QString key = " WHERE ROOM_RECORD_ID = :OLD_ROOM_RECORD_ID AND CHARGE_ITEM_NAME = :OLD_CHARGE_ITEM_NAME";
+    TUpdateSql statements;
+    statements.modifySql = "UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET " + sets.join(", ") + key;
+    statements.deleteSql = "DELETE FROM KX_ROOM_CHARGE_ITEM_TABLE" + key;
+    return statements;
+}
+
+void SetRoomItemReadingRules(TKXQuery& query)
+{
+    query.SetTableName(kRoomChargeItemTable);
+    TFieldsData place = field("ROOM_ADD", "物业位置", "C", "合计:");
+    TFieldsData number = field("ROOM_ID", GRoomIdCaption, "C", "@Count");
+    TFieldsData money = field("CHARGE_MONEY", "收费金额", "N", "@Sum");
+    money.Financial = GFinancialFormat;
+    query.SetFieldsData(std::make_shared<std::vector<TFieldsData>>(std::vector<TFieldsData>{
+        place, number, field("CLIENT_NAME", GClientNameCaption, "C"), field("CHARGE_ITEM_NAME", "收费项目", "C"),
+        field("CHARGE_TYPE_NAME", GChargeTypeCaption, "C"), field("CHARGE_CYCLE", "收费周期", "C"),
+        field("CHARGE_START_DATE", "起始日期", "D"), field("CHARGE_START_DATA", "起始表数", "N"),
+        field("CHARGE_END_DATE", "终止日期", "D"), field("CHARGE_END_DATA", "终止表数", "N"),
+        field("CHARGE_MOVE_DATA", "用量", "N", "@Sum"), field("CHARGE_WEAR", "分摊耗损", "N", "@Sum"),
+        field("CHARGE_MONTH_NUMBER", "计费次数", "N", "@Sum"), field("CHARGE_SUM_DATA", "合计用量", "N", "@Sum"),
+        field("CHARGE_PRICE", "收费价格", "N"), money, field("CHARGE_EXPLAIN", "收费说明", "C"),
+        field("PRIOR_START_DATE", "前次收费起日", "D"), field("PRIOR_END_DATE", "前次收费止日", "D"),
+        field("CHARGE_AWAKE_DATE", "收费提醒日", "D"), field("NOTE", "备注", "C"), field("CREATE_NAME", "建档人员", "C"),
+        field("CREATE_DATE", "建档日期", "D"), field("EDIT_NAME", "修改人员", "C"), field("EDIT_DATE", "修改日期", "D"),
+        hidden("CHARGE_TYPE_ID", GChargeTypeCaption, "C"), hidden("ROOM_RECORD_ID", "", "C"),
+        hidden("CHARGE_ITEM_ORDER", "序号", "N"), hidden("CHARGE_MODULUS", "分摊系数", "N"),
+        hidden("CHARGE_MIN_NUMBER", "最小用量", "N")}));
+    query.SetAuditStamps();
+}
+
 bool ChargeItemExists(const QString& itemName)
 {
     return SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CHARGE_ITEM_TABLE WHERE CHARGE_ITEM_NAME = ?",

@@ -3,6 +3,7 @@
 // item name): the per-room list, the write statements over every column, the field descriptions,
 // the check against a second row of an item for the same room, and the new row's values.
 
+#include "foundation/SqlHelpers.h"
 #include "framework/dataset/UpdateSql.h"
 
 #include <QString>
@@ -22,6 +23,15 @@ void SetRoomChargeItemRules(TKXQuery& query);
 // A new row's room, next order number within the room and creation stamps; the edit stamps. From
 // the user and working date as they stand now.
 void SetRoomChargeItemInsertValues(TKXQuery& query, const QString& roomRecordId);
+
+// The meter-reading list: room items with their room's address, number, occupant and order and
+// their type's name, under the aliases A (items) and B (rooms); `where` over those, may be empty.
+void OpenRoomItemReadings(TKXQuery& query, const QString& where, const SqlParams& values, const QString& order);
+// Its writes change and delete rows, leaving the coefficient and the minimum as stored: those
+// belong to the loss sharing and the per-room window.
+TUpdateSql RoomItemReadingStatements();
+// Field descriptions of the reading list and its edit stamps.
+void SetRoomItemReadingRules(TKXQuery& query);
 
 // Whether the catalogue still holds an item of that name.
 bool ChargeItemExists(const QString& itemName);

@@ -3,7 +3,8 @@
 #include "component/dialog/DateForm.h"
 #include "component/edit/KXDBComboEdit.h"
 #include "foundation/SessionUser.h"
-#include "framework/KXQuery.h"
+#include "framework/DataSource.h"
+#include "framework/dataset/DataSet.h"
 
 namespace {
 
@@ -24,21 +25,26 @@ const DateField& FieldOf(RoomItemDate which)
 }
 
 // The chosen date written into the field; false when the picker was cancelled.
-bool Pick(TKXQuery& query, const QString& column)
+bool Pick(TDataSet& data, const QString& column)
 {
-    const QString date = PickDate(query.fieldByName(column).asString().left(10), GServerDate);
+    const QString date = PickDate(data.fieldByName(column).asString().left(10), GServerDate);
     if (date.isEmpty())
         return false;
-    query.fieldByName(column).setAsString(date);
+    data.fieldByName(column).setAsString(date);
     return true;
+}
+
+TDataSet* Editing(TDataSource* source)
+{
+    TDataSet* data = source ? source->DataSet() : nullptr;
+    return data && data->isEditing() ? data : nullptr;
 }
 
 }  // namespace
 
 QString RoomItemDateCaption(RoomItemDate which) { return QString::fromUtf8(FieldOf(which).caption); }
 
-TKXDBComboEdit* MakeRoomItemDateBox(QWidget* window, RoomItemGuard guard, TDataSource* source, TKXQuery& query,
-                                    RoomItemDate which)
+TKXDBComboEdit* MakeRoomItemDateBox(QWidget* window, RoomItemGuard guard, TDataSource* source, RoomItemDate which)
 {
     const DateField& field = FieldOf(which);
     auto* box = new TKXDBComboEdit(window);
@@ -48,20 +54,21 @@ TKXDBComboEdit* MakeRoomItemDateBox(QWidget* window, RoomItemGuard guard, TDataS
     box->SetGlyphKind(gkEllipsis);
     const QString column = field.column;
     const QString next = field.next;
-    QObject::connect(box, &TKXCustomComboEdit::ButtonClick, box, [window, guard, &query, column, next] {
-        guard([window, &query, column, next] {
-            if (!query.isEditing())
+    QObject::connect(box, &TKXCustomComboEdit::ButtonClick, box, [window, guard, source, column, next] {
+        guard([window, source, column, next] {
+            TDataSet* data = Editing(source);
+            if (!data)
                 return;
-            Pick(query, column);
+            Pick(*data, column);
             if (QWidget* following = next.isEmpty() ? nullptr : window->findChild<QWidget*>(next))
                 following->setFocus();
         });
     });
-    box->OnSelect = [guard, &query, column, box](bool& stay) {
+    box->OnSelect = [guard, source, column, box](bool& stay) {
         stay = false;
-        guard([&query, column, box, &stay] {
-            if (query.isEditing() && box->text().trimmed().isEmpty())
-                stay = !Pick(query, column);
+        guard([source, column, box, &stay] {
+            if (TDataSet* data = Editing(source); data && box->text().trimmed().isEmpty())
+                stay = !Pick(*data, column);
         });
     };
     return box;

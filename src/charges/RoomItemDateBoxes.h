@@ -8,7 +8,6 @@
 
 class QWidget;
 class TKXDBComboEdit;
-class TKXQuery;
 class TDataSource;
 
 enum class RoomItemDate { Start, End, PriorStart, PriorEnd, Reminder };
@@ -16,8 +15,7 @@ enum class RoomItemDate { Start, End, PriorStart, PriorEnd, Reminder };
 // Runs a handler the way the window runs its own (its errors shown, aborts quiet).
 using RoomItemGuard = std::function<void(const std::function<void()>&)>;
 
-// The box of the field, named after its column and bound to it; the column its focus moves on
-// to is found by name among the window's children.
-TKXDBComboEdit* MakeRoomItemDateBox(QWidget* window, RoomItemGuard guard, TDataSource* source, TKXQuery& query,
-                                    RoomItemDate which);
+// The box of the field, named after its column and bound to it on the source's dataset of the
+// moment; the column its focus moves on to is found by name among the window's children.
+TKXDBComboEdit* MakeRoomItemDateBox(QWidget* window, RoomItemGuard guard, TDataSource* source, RoomItemDate which);
 QString RoomItemDateCaption(RoomItemDate which);

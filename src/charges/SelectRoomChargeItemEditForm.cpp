@@ -79,7 +79,7 @@ TSelectRoomChargeItemEditForm::TSelectRoomChargeItemEditForm(QWidget* owner) : T
     };
     auto dateBox = [&](RoomItemDate which) {
         TKXDBComboEdit* box = MakeRoomItemDateBox(
-            ClientArea, [this](const std::function<void()>& action) { RunGuarded(action); }, DS, *Query, which);
+            ClientArea, [this](const std::function<void()>& action) { RunGuarded(action); }, DS, which);
         fields.place(RoomItemDateCaption(which), box);
         DateEdits << box;
     };
