@@ -2,6 +2,7 @@
 
 #include "charges/ChargeItemForm.h"
 #include "charges/ChargeTypeForm.h"
+#include "charges/RoomChargeItemNameForm.h"
 #include "charges/RoomChargeWindows.h"
 #include "charges/SetNoteForm.h"
 #include "foundation/ModalRunner.h"
@@ -12,6 +13,7 @@ void InstallChargeWindows()
 {
     RegisterModuleWindow(kChargeTypeFormKey, [](QWidget* owner) { return new TChargeTypeForm(owner); });
     RegisterModuleWindow(kChargeItemFormKey, [](QWidget* owner) { return new TChargeItemForm(owner); });
+    RegisterModuleWindow(kRoomChargeItemNameFormKey, [](QWidget* owner) { return new TRoomChargeItemNameForm(owner); });
     RegisterRoomChargeItemButton();
     InstallRoomPaymentFinds();
     SetChargingSettingsOpener([](QWidget* owner) {

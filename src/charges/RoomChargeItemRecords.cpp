@@ -140,24 +140,32 @@ TUpdateSql RoomItemReadingStatements()
 void SetRoomItemReadingRules(TKXQuery& query)
 {
     query.SetTableName(kRoomChargeItemTable);
-    TFieldsData place = field("ROOM_ADD", "物业位置", "C", "合计:");
-    TFieldsData number = field("ROOM_ID", GRoomIdCaption, "C", "@Count");
-    TFieldsData money = field("CHARGE_MONEY", "收费金额", "N", "@Sum");
+    // Each column is found under the alias of its table in the reading list's select.
+    auto column = [](const char* name, const QString& caption, const char* type, const char* alias,
+                     const char* footer = "") {
+        TFieldsData d = field(name, caption, type, footer);
+        d.Alias = alias;
+        d.FindKind = QString(type) == "D" ? "D" : "T";
+        return d;
+    };
+    TFieldsData money = column("CHARGE_MONEY", "收费金额", "N", "A", "@Sum");
     money.Financial = GFinancialFormat;
     query.SetFieldsData(std::make_shared<std::vector<TFieldsData>>(std::vector<TFieldsData>{
-        place, number, field("CLIENT_NAME", GClientNameCaption, "C"), field("CHARGE_ITEM_NAME", "收费项目", "C"),
-        field("CHARGE_TYPE_NAME", GChargeTypeCaption, "C"), field("CHARGE_CYCLE", "收费周期", "C"),
-        field("CHARGE_START_DATE", "起始日期", "D"), field("CHARGE_START_DATA", "起始表数", "N"),
-        field("CHARGE_END_DATE", "终止日期", "D"), field("CHARGE_END_DATA", "终止表数", "N"),
-        field("CHARGE_MOVE_DATA", "用量", "N", "@Sum"), field("CHARGE_WEAR", "分摊耗损", "N", "@Sum"),
-        field("CHARGE_MONTH_NUMBER", "计费次数", "N", "@Sum"), field("CHARGE_SUM_DATA", "合计用量", "N", "@Sum"),
-        field("CHARGE_PRICE", "收费价格", "N"), money, field("CHARGE_EXPLAIN", "收费说明", "C"),
-        field("PRIOR_START_DATE", "前次收费起日", "D"), field("PRIOR_END_DATE", "前次收费止日", "D"),
-        field("CHARGE_AWAKE_DATE", "收费提醒日", "D"), field("NOTE", "备注", "C"), field("CREATE_NAME", "建档人员", "C"),
-        field("CREATE_DATE", "建档日期", "D"), field("EDIT_NAME", "修改人员", "C"), field("EDIT_DATE", "修改日期", "D"),
-        hidden("CHARGE_TYPE_ID", GChargeTypeCaption, "C"), hidden("ROOM_RECORD_ID", "", "C"),
-        hidden("CHARGE_ITEM_ORDER", "序号", "N"), hidden("CHARGE_MODULUS", "分摊系数", "N"),
-        hidden("CHARGE_MIN_NUMBER", "最小用量", "N")}));
+        column("ROOM_ADD", "物业位置", "C", "B", "合计:"), column("ROOM_ID", GRoomIdCaption, "C", "B", "@Count"),
+        column("CLIENT_NAME", GClientNameCaption, "C", "B"), column("CHARGE_ITEM_NAME", "收费项目", "C", "A"),
+        column("CHARGE_TYPE_NAME", GChargeTypeCaption, "C", "T"), column("CHARGE_CYCLE", "收费周期", "C", "A"),
+        column("CHARGE_START_DATE", "起始日期", "D", "A"), column("CHARGE_START_DATA", "起始表数", "N", "A"),
+        column("CHARGE_END_DATE", "终止日期", "D", "A"), column("CHARGE_END_DATA", "终止表数", "N", "A"),
+        column("CHARGE_MOVE_DATA", "用量", "N", "A", "@Sum"), column("CHARGE_WEAR", "分摊耗损", "N", "A", "@Sum"),
+        column("CHARGE_MONTH_NUMBER", "计费次数", "N", "A", "@Sum"),
+        column("CHARGE_SUM_DATA", "合计用量", "N", "A", "@Sum"), column("CHARGE_PRICE", "收费价格", "N", "A"), money,
+        column("CHARGE_EXPLAIN", "收费说明", "C", "A"), column("PRIOR_START_DATE", "前次收费起日", "D", "A"),
+        column("PRIOR_END_DATE", "前次收费止日", "D", "A"), column("CHARGE_AWAKE_DATE", "收费提醒日", "D", "A"),
+        column("NOTE", "备注", "C", "A"), column("CREATE_NAME", "建档人员", "C", "A"),
+        column("CREATE_DATE", "建档日期", "D", "A"), column("EDIT_NAME", "修改人员", "C", "A"),
+        column("EDIT_DATE", "修改日期", "D", "A"), hidden("CHARGE_TYPE_ID", GChargeTypeCaption, "C"),
+        hidden("ROOM_RECORD_ID", "", "C"), hidden("CHARGE_ITEM_ORDER", "序号", "N"),
+        hidden("CHARGE_MODULUS", "分摊系数", "N"), hidden("CHARGE_MIN_NUMBER", "最小用量", "N")}));
     query.SetAuditStamps();
 }
 

@@ -22,10 +22,11 @@ QDate ReadFindDay(const QString& text)
     return {};
 }
 
-TSelectClientOweMoneyForm::TSelectClientOweMoneyForm(QWidget* parent) : QDialog(parent)
+TSelectClientOweMoneyForm::TSelectClientOweMoneyForm(QWidget* parent, Asks asks)
+    : QDialog(parent), m_withItem(asks == Asks::DayAndItem)
 {
-    setObjectName("SelectClientOweMoneyForm");
-    setWindowTitle("住户未收费项目输入窗口");
+    setObjectName(m_withItem ? "SelectClientOweMoneyForm" : "SelectChargeOweMoneyForm");
+    setWindowTitle(m_withItem ? "住户未收费项目输入窗口" : "未收费项目费用日期输入窗口");
     KXComboEdit1 = new TKXComboEdit(this);
     KXComboEdit1->setObjectName("KXComboEdit1");
     KXComboEdit1->setMaxLength(10);
@@ -46,7 +47,10 @@ TSelectClientOweMoneyForm::TSelectClientOweMoneyForm(QWidget* parent) : QDialog(
 
     auto* fields = new QFormLayout;
     fields->addRow("费用日期", KXComboEdit1);
-    fields->addRow("收费项目", KXComboEdit2);
+    if (m_withItem)
+        fields->addRow("收费项目", KXComboEdit2);
+    else
+        KXComboEdit2->hide();
     Button_ok = new QPushButton("确定", this);
     Button_ok->setObjectName("Button_ok");
     Button_ok->setAutoDefault(false);
@@ -95,7 +99,7 @@ void TSelectClientOweMoneyForm::PickItem()
 
 void TSelectClientOweMoneyForm::Button_okClick()
 {
-    if (ItemName().isEmpty()) {
+    if (m_withItem && ItemName().isEmpty()) {
         ShowInfoBox("必须输入要查找的收费项目");
         KXComboEdit2->setFocus();
         return;

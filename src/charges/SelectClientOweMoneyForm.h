@@ -1,7 +1,8 @@
 #pragma once
 // The day and charge item of a find of rooms with unpaid or paid charges. "确定" (also Esc) needs
 // both; the day is picked or typed, the item picked from the caller's kept item picker. The
-// caller keeps the dialog too, so it shows what was entered last.
+// caller keeps the dialog too, so it shows what was entered last. Without the item it asks the day
+// of a find of room charge items only.
 
 #include <QDate>
 #include <QDialog>
@@ -13,7 +14,8 @@ class TSelectChargeItemEditForm;
 class TSelectClientOweMoneyForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TSelectClientOweMoneyForm(QWidget* parent = nullptr);
+    enum class Asks { DayAndItem, DayOnly };
+    explicit TSelectClientOweMoneyForm(QWidget* parent = nullptr, Asks asks = Asks::DayAndItem);
 
     TSelectChargeItemEditForm* ChargeItemPicker = nullptr;  // set by the caller
 
@@ -32,6 +34,7 @@ public:
 
 private:
     void Button_okClick();
+    bool m_withItem;
     void PickDay(bool moveOn);
     void PickItem();
 };

@@ -1,0 +1,259 @@
+#include "charges/RoomChargeItemNameForm.h"
+
+#include "charges/EditRoomChargeItemNameForm.h"
+#include "charges/PaymentFilters.h"
+#include "charges/RoomChargeItemRecords.h"
+#include "charges/SelectClientOweMoneyForm.h"
+#include "component/edit/KX3DLabel.h"
+#include "component/find/FindFormDialog.h"
+#include "component/grid/GridTableView.h"
+#include "component/grid/KXNDBGrid.h"
+#include "component/kind/KindListQuery.h"
+#include "component/tree/CodedTreeQueries.h"
+#include "component/tree/KXTreeView.h"
+#include "foundation/CodedTree.h"
+#include "foundation/Errors.h"
+#include "foundation/FormDecimals.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/ModalRunner.h"
+#include "foundation/SessionAppearance.h"
+#include "foundation/SessionCaptions.h"
+#include "foundation/SessionUser.h"
+#include "foundation/SessionWorkstation.h"
+#include "framework/FieldDescriptions.h"
+#include "framework/KXChild.h"
+#include "framework/KXDataSource.h"
+#include "framework/KXQuery.h"
+#include "rooms/ShowRoomForm.h"
+
+#include <QAbstractItemView>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr const char* kOweField = "CHARGE_OWE_NAME";
+constexpr const char* kPayField = "CHARGE_PAY_NAME";
+constexpr const char* kListOrder = "B.ROOM_ORDER, B.ROOM_ID, A.CHARGE_ITEM_ORDER, A.CHARGE_ITEM_NAME";
+
+// The reading list's columns and the two finds by payment, which have no column.
+TFieldsDataArray FindFields(const TFieldsDataArray& columns)
+{
+    auto fields = std::make_shared<std::vector<TFieldsData>>(*columns);
+    for (const auto& [name, caption] : {std::pair{kOweField, "未收费项目"}, {kPayField, "已收费项目"}}) {
+        TFieldsData find = DescribedField(name, caption, "N");
+        find.FindKind = "BS";
+        find.Visible = false;
+        fields->push_back(find);
+    }
+    return fields;
+}
+
+}  // namespace
+
+TRoomChargeItemNameForm::TRoomChargeItemNameForm(QWidget* owner) : TKXDForm(owner)
+{
+    setObjectName(kRoomChargeItemNameFormKey);
+    setWindowTitle("物业固定收费仪表抄表窗口");
+    KXChild->DataBaseName = kMainDatabaseName;
+    GroupName = "物业收费管理";
+    ProgramName = "物业固定计量仪表抄表";
+    // Rooms get and lose their items in the per-room window; the list is read and changed here.
+    for (QToolButton* hidden : {button_add, button_check, Button_Other, button_print})
+        hidden->hide();
+    DS->ButtonAdd = DS->ButtonCheck = DS->ButtonPrint = nullptr;
+    for (QToolButton* b : {button_First, button_Prior, button_next, button_Last})
+        b->show();
+    UpdateSQL1 = RoomItemReadingStatements();
+    SetRoomItemReadingRules(*Query);
+
+    auto* layout = new QHBoxLayout(Panel1);
+    KXTreeView = new TKXTreeView(Panel1);
+    KXTreeView->setObjectName("KXTreeView");
+    KXTreeView->setHeaderHidden(true);
+    KXTreeView->setMaximumWidth(220);
+    layout->addWidget(KXTreeView);
+    auto* side = new QVBoxLayout;
+    KX3DLabel1 = new TKX3DLabel(Panel1);
+    KX3DLabel1->setObjectName("KX3DLabel1");
+    KX3DLabel1->SetCaption("查找条件：");
+    side->addWidget(KX3DLabel1);
+    DBGrid1 = new TKXNDBGrid(Panel1);
+    DBGrid1->setObjectName("DBGrid1");
+    DBGrid1->FormName = "RoomChargeItemName1";
+    DBGrid1->LayoutTable = kRoomChargeItemLayoutTable;
+    DBGrid1->DatabaseName = kMainDatabaseName;
+    DBGrid1->SetDataSet(Query);
+    DBGrid1->SetFieldsData(Query->FieldsData());
+    Query->DBNGride = DBGrid1;
+    DBGrid1->OnMouseDown = [](TKXNDBGrid& grid, QMouseEvent* event) {
+        if (event->button() == Qt::RightButton)
+            grid.RestoreDefaultLayout();
+    };
+    connect(DBGrid1->view(), &QAbstractItemView::doubleClicked, this,
+            [this] { RunGuarded([this] { button_editClick(); }); });
+    side->addWidget(DBGrid1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    Button_room = new QPushButton("物业资料", Panel1);
+    Button_room->setObjectName("Button_room");
+    connect(Button_room, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button_roomClick(); }); });
+    buttons->addWidget(Button_room);
+    buttons->addStretch();
+    side->addLayout(buttons);
+    layout->addLayout(side, 1);
+
+    FindFormDialog = new TFindFormDialog(this);
+    FindFormDialog->Caption = "物业固定收费";
+    FindFormDialog->SetFieldsData(FindFields(Query->FieldsData()));
+    FindFormDialog->PopupCondition = [this](QString& value, SqlCondition& condition, const QString& field) {
+        return (field == kOweField || field == kPayField) && PickPaymentDay(value, condition, field);
+    };
+    ProjectId = kTreeRootId;
+}
+
+TRoomChargeItemNameForm::~TRoomChargeItemNameForm() = default;
+
+void TRoomChargeItemNameForm::FormCreate()
+{
+    TKXDForm::FormCreate();
+    GetFormDecimals("物业收费管理", DecimalNumber, SetAbandon);
+    FindFormDialog->ColorOnFocus = GFocusColor;
+    FindFormDialog->ColorNotOnFocus = GEditColor;
+    FindFormDialog->Color = GEditColor;
+    FindFormDialog->SqlType = GSqlType;
+    KXTreeView->DataBaseName = kMainDatabaseName;
+    KXTreeView->RootId = kTreeRootId;
+    KXTreeView->RootName = GRoomTypeCaption;
+    KXTreeView->SetNodeQuery(TKXTreeView::ProbeSlot, {}, {}, "A");
+    KXTreeView->OnExpanding = [this](QTreeWidgetItem* node) {
+        RunGuarded([this, node] { SetCodedTreeQueries(*KXTreeView, node, kProjectTree, MaySeeAllProjects(Rights.Currency)); });
+    };
+    KXTreeView->OnChange = [this](QTreeWidgetItem* node) { RunGuarded([this, node] { KXTreeViewChange(node); }); };
+    KXTreeView->HookEvents();
+}
+
+void TRoomChargeItemNameForm::FormShow()
+{
+    TKXDForm::FormShow();
+    m_loading = true;
+    KXTreeView->CreateRootNode();
+    KXTreeView->setCurrentItem(KXTreeView->RootNode());
+    if (!RunFind()) {
+        KX3DLabel1->SetCaption("查找条件：不显示资料");
+        // The list stays empty until a find is made.
+        FindCondition = "A.ROOM_RECORD_ID = 'ROOM_RECORD_ID'";
+        FindValues.clear();
+    }
+    m_loading = false;
+    RefreshList();
+}
+
+bool TRoomChargeItemNameForm::RunFind()
+{
+    if (!FindFormDialog->Execute())
+        return false;
+    FindValues.clear();
+    if (FindFormDialog->GetAllData()) {
+        FindCondition.clear();
+    } else {
+        FindCondition = "(" + FindFormDialog->GetConditions().join("") + ")";
+        FindValues = FindFormDialog->GetConditionValues();
+    }
+    QString readable;
+    FindFormDialog->GetConditionText(readable);
+    KX3DLabel1->SetCaption("查找条件：" + readable);
+    return true;
+}
+
+void TRoomChargeItemNameForm::button_findClick()
+{
+    if (Query->isEditing() || !RunFind())
+        return;
+    RefreshList();
+}
+
+void TRoomChargeItemNameForm::KXTreeViewChange(QTreeWidgetItem* node)
+{
+    ProjectId = node ? KXTreeView->GetNodeId(node) : QString(kTreeRootId);
+    if (!m_loading)
+        RefreshList();
+}
+
+void TRoomChargeItemNameForm::RefreshList()
+{
+    if (Query->isEditing())
+        return;
+    QTreeWidgetItem* node = KXTreeView->currentItem();
+    const SqlCondition project =
+        ProjectCondition({ProjectId, node ? TKXTreeView::Level(node) : 0, MaySeeAllProjects(Rights.Currency),
+                          GCurrentUserId},
+                         "B", SqlDialect::of(kMainDatabaseName));
+    QStringList conditions;
+    SqlParams values;
+    if (!FindCondition.isEmpty()) {
+        conditions << FindCondition;
+        values << FindValues;
+    }
+    if (!project.isEmpty()) {
+        conditions << project.text.trimmed();
+        values << project.values;
+    }
+    OpenRoomItemReadings(*Query, conditions.join(" AND "), values, kListOrder);
+}
+
+void TRoomChargeItemNameForm::button_editClick()
+{
+    RequireAddRight();
+    if (!Query->GetActive() || Query->isEmpty() || Query->isEditing())
+        return;
+    button_edit->setEnabled(false);
+    struct Reenable {
+        QToolButton* button;
+        ~Reenable() { button->setEnabled(true); }
+    } reenable{button_edit};
+    TEditRoomChargeItemNameForm editor(this);
+    editor.SourceQuery = Query;
+    editor.Rights = Rights;
+    editor.DecimalNumber = DecimalNumber;
+    editor.SetAbandon = SetAbandon;
+    editor.ShowModal();
+}
+
+void TRoomChargeItemNameForm::button_deleteClick()
+{
+    RequireAddRight();
+    if (!Query->GetActive() || Query->isEmpty() || Query->isEditing())
+        return;
+    Query->DeleteRecord();
+}
+
+void TRoomChargeItemNameForm::Button_roomClick()
+{
+    if (!Query->GetActive() || Query->isEmpty())
+        return;
+    Button_room->setEnabled(false);
+    struct Reenable {
+        QPushButton* button;
+        ~Reenable() { button->setEnabled(true); }
+    } reenable{Button_room};
+    TShowRoomForm card(this);
+    card.SourceDataSet = Query;
+    card.ShowModal();
+}
+
+bool TRoomChargeItemNameForm::PickPaymentDay(QString& shown, SqlCondition& condition, const QString& field)
+{
+    if (!m_dayDialog)
+        m_dayDialog = std::make_unique<TSelectClientOweMoneyForm>(nullptr, TSelectClientOweMoneyForm::Asks::DayOnly);
+    if (RunModal(*m_dayDialog) != QDialog::Accepted)
+        return false;
+    const SqlDialect dialect = SqlDialect::of(kMainDatabaseName);
+    shown = RoomItemsFilterText(m_dayDialog->DayText());
+    condition = field == kPayField ? PaidRoomItemsFilter(m_dayDialog->Day(), dialect)
+                                   : UnpaidRoomItemsFilter(m_dayDialog->Day(), dialect);
+    return true;
+}

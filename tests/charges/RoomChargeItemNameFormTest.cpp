@@ -1,0 +1,166 @@
+// The meter-reading window driven as a user would: the first find, the project tree, the finds
+// by payment, and the editor it opens on a row.
+#include "charges/ChargeFixture.h"
+#include "charges/EditRoomChargeItemNameForm.h"
+#include "charges/RoomChargeItemNameForm.h"
+#include "charges/SelectClientOweMoneyForm.h"
+#include "component/edit/KX3DLabel.h"
+#include "component/edit/KXComboEdit.h"
+#include "component/find/KXFindForm.h"
+#include "foundation/Money.h"
+#include "framework/KXQuery.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+
+class RoomChargeItemNameFormTest : public ChargeWindowTest {
+protected:
+    void SetUp() override
+    {
+        ChargeWindowTest::SetUp();
+        GrantRights("U1", "物业收费管理", "物业固定计量仪表抄表", {"BROWSE_RIGHT", "ADD_RIGHT"});
+        GIsSystemUser = false;
+        const QString project = "INSERT INTO KX_ROOM_TYPE_TABLE (ROOM_TYPE_ID, ROOM_TYPE_NAME, PRIOR_ID, ORDER_ID) "
+                                "VALUES (?, ?, ?, ?)";
+        exec(project, {"001", "甲苑", "G001", 1});
+        exec(project, {"001001", "一栋", "001", 1});
+        exec(project, {"002", "乙苑", "G001", 2});
+        exec("INSERT INTO SYS_USER_REGION_RIGHT_TABLE (USE_ID, ROOM_TYPE_ID) VALUES ('U1', '001')");
+        insertType("001001", "水电", "001", 1);
+        exec("INSERT INTO KX_CHARGE_ITEM_TABLE (CHARGE_ITEM_RECORD_ID, CHARGE_TYPE_ID, CHARGE_ITEM_NAME, CALCULATE_EXP, "
+             "CHARGE_ITEM_ORDER) VALUES ('E1', '001001', '水费', 1010, 1)");
+        room("R1", "001001", "1");
+        room("R2", "001", "2");
+        room("R3", "002", "3");  // not granted to U1
+        item("R1", "水费", 1);
+        item("R1", "电费", 2);
+        item("R2", "水费", 1);
+        item("R3", "水费", 1);
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        ChargeWindowTest::TearDown();
+    }
+
+    void room(const QString& id, const QString& project, const QString& order)
+    {
+        exec("INSERT INTO KX_ROOM_TABLE (ROOM_RECORD_ID, ROOM_TYPE_ID, ROOM_ID, ROOM_ORDER, STATUS, ROOM_ADD, "
+             "CLIENT_NAME) VALUES (?, ?, ?, ?, '未审核', '地址', '住户')",
+             {id, project, id, order});
+    }
+
+    void item(const QString& room, const QString& name, int order)
+    {
+        exec("INSERT INTO KX_ROOM_CHARGE_ITEM_TABLE (ROOM_RECORD_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, CHARGE_ITEM_ORDER, "
+             "CHARGE_END_DATE, CHARGE_END_DATA, CHARGE_MONTH_NUMBER, CHARGE_PRICE) VALUES (?, ?, '001001', ?, "
+             "'2024-02-29', 100, 1, 2)",
+             {room, name, order});
+    }
+
+    void open(bool allData)
+    {
+        dialogs.then(Acting<TKXFindForm>([allData](TKXFindForm& form) {
+            if (allData)
+                Click(form, "AllDataButton");
+            else
+                form.reject();
+        }));
+        window = std::make_unique<TRoomChargeItemNameForm>();
+        window->show();
+        QApplication::processEvents();
+    }
+
+    QStringList listed() const
+    {
+        QStringList rows;
+        const int room = window->Query->fieldIndex("ROOM_RECORD_ID");
+        const int name = window->Query->fieldIndex("CHARGE_ITEM_NAME");
+        for (int row = 0; row < window->Query->recordCount(); ++row)
+            rows << window->Query->cellValue(row, room).toString() + "/" + window->Query->cellValue(row, name).toString();
+        return rows;
+    }
+
+    std::unique_ptr<TRoomChargeItemNameForm> window;
+};
+TENEMO_ON_EVERY_ENGINE(RoomChargeItemNameFormTest);
+
+TEST_P(RoomChargeItemNameFormTest, ACancelledFirstFindShowsNothingUntilAFind)
+{
+    open(false);
+    EXPECT_EQ(window->windowTitle(), "物业固定收费仪表抄表窗口");
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_EQ(window->KX3DLabel1->Caption(), "查找条件：不显示资料");
+    dialogs.then(Acting<TKXFindForm>([](TKXFindForm& form) { Click(form, "AllDataButton"); }));
+    QTest::mouseClick(window->button_find, Qt::LeftButton);
+    EXPECT_EQ(listed(), (QStringList{"R1/水费", "R1/电费", "R2/水费"})) << "only the user's projects, in room order";
+}
+
+TEST_P(RoomChargeItemNameFormTest, AProjectNodeListsItsSubtree)
+{
+    open(true);
+    window->KXTreeView->expandItem(window->KXTreeView->RootNode());
+    QTreeWidgetItem* first = nullptr;
+    for (int i = 0; i < window->KXTreeView->RootNode()->childCount(); ++i)
+        if (window->KXTreeView->GetNodeId(window->KXTreeView->RootNode()->child(i)) == "001")
+            first = window->KXTreeView->RootNode()->child(i);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(window->KXTreeView->RootNode()->childCount(), 1) << "the granted first-level project only";
+    window->KXTreeView->expandItem(first);
+    ASSERT_GE(first->childCount(), 1);
+    window->KXTreeView->setCurrentItem(first->child(0));
+    EXPECT_EQ(listed(), (QStringList{"R1/水费", "R1/电费"}));
+    window->KXTreeView->setCurrentItem(first);
+    EXPECT_EQ(listed(), (QStringList{"R1/水费", "R1/电费", "R2/水费"}));
+}
+
+TEST_P(RoomChargeItemNameFormTest, UnpaidItemsOfADayAreFoundAndReadInTheEditor)
+{
+    exec("INSERT INTO KX_CLIENT_PAY_MASTER_TABLE (PAY_RECORD_ID, ROOM_RECORD_ID, STATUS) VALUES ('B1', 'R1', '已付款')");
+    exec("INSERT INTO KX_CLIENT_PAY_DETAIL_TABLE (PAY_RECORD_ID, DETAIL_RECORD_ID, CHARGE_TYPE_ID, CHARGE_ITEM_NAME, "
+         "CHARGE_START_DATE, CHARGE_END_DATE) VALUES ('B1', 1, '001001', '水费', '2024-03-01', '2024-03-31')");
+    open(true);
+    dialogs.then(Acting<TKXFindForm>([this](TKXFindForm& form) {
+        form.ComboBox1->setCurrentIndex(form.ComboBox1->findText("未收费项目"));
+        dialogs.then(Acting<TSelectClientOweMoneyForm>([](TSelectClientOweMoneyForm& asked) {
+            EXPECT_EQ(asked.windowTitle(), "未收费项目费用日期输入窗口");
+            EXPECT_TRUE(asked.KXComboEdit2->isHidden());
+            typeOver(asked.KXComboEdit1, "2024/03/15");
+            Click(asked, "Button_ok");
+        }));
+        form.DateEditButton->trigger();
+        QTest::mouseClick(form.DownButton, Qt::LeftButton);
+        QTest::mouseClick(form.SureButton, Qt::LeftButton);
+    }));
+    QTest::mouseClick(window->button_find, Qt::LeftButton);
+    EXPECT_EQ(listed(), (QStringList{"R1/电费", "R2/水费"}));
+    EXPECT_EQ(window->KX3DLabel1->Caption(), "查找条件： 未收费项目 等于 费用日期: 2024/03/15");
+
+    window->Query->moveTo(1);
+    dialogs.then(Acting<TEditRoomChargeItemNameForm>([](TEditRoomChargeItemNameForm& editor) {
+        EXPECT_EQ(editor.HeaderLabel->text(), "地址R2 住户");
+        Click(editor, "button_edit");
+        auto* end = editor.findChild<QLineEdit*>("CHARGE_END_DATA");
+        end->setFocus();
+        end->selectAll();
+        QTest::keyClick(end, Qt::Key_Delete);
+        TypeText(end, "130");
+        Click(editor, "button_save");
+        Click(editor, "button_close");
+    }));
+    QTest::mouseClick(window->button_edit, Qt::LeftButton);
+    EXPECT_EQ(storedText("SELECT CHARGE_START_DATE FROM KX_ROOM_CHARGE_ITEM_TABLE WHERE ROOM_RECORD_ID = 'R2'").left(10),
+              "2024-03-01");
+    EXPECT_EQ(MoneyTextToDecimal(storedText("SELECT CHARGE_MONEY FROM KX_ROOM_CHARGE_ITEM_TABLE WHERE "
+                                            "ROOM_RECORD_ID = 'R2'")),
+              Decimal(60));
+    EXPECT_EQ(boxes->texts(), QStringList());
+}
+
+}  // namespace
