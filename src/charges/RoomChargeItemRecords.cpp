@@ -37,12 +37,24 @@ TFieldsData hidden(const char* name, const QString& caption, const char* type, b
     return d;
 }
 
+// The select list in the order the descriptions give the columns, so the grid shows them so; a
+// column without an alias is the item table's, the type's name the type table's.
+QString SelectList(TKXQuery& query)
+{
+    QStringList columns;
+    for (const TFieldsData& d : *query.FieldsData()) {
+        const QString alias = !d.Alias.isEmpty() ? d.Alias : d.FieldName == "CHARGE_TYPE_NAME" ? "T" : "A";
+        columns << alias + "." + d.FieldName;
+    }
+    return columns.join(", ");
+}
+
 }  // namespace
 
 void OpenRoomChargeItems(TKXQuery& query, const QString& roomRecordId)
 {
     query.CloseData();
-    query.setSql("SELECT A.*, T.CHARGE_TYPE_NAME FROM KX_ROOM_CHARGE_ITEM_TABLE A "
+    query.setSql("SELECT " + SelectList(query) + " FROM KX_ROOM_CHARGE_ITEM_TABLE A "
                  "LEFT JOIN KX_CHARGE_TYPE_TABLE T ON T.CHARGE_TYPE_ID = A.CHARGE_TYPE_ID "
                  "WHERE A.ROOM_RECORD_ID = ? ORDER BY A.CHARGE_ITEM_ORDER, A.CHARGE_ITEM_NAME");
     query.setPositionalParams({roomRecordId});
@@ -116,8 +128,7 @@ void SetRoomChargeItemInsertValues(TKXQuery& query, const QString& roomRecordId)
 void OpenRoomItemReadings(TKXQuery& query, const QString& where, const SqlParams& values, const QString& order)
 {
     query.CloseData();
-    query.setSql("SELECT A.*, B.ROOM_ADD, B.ROOM_ID, B.CLIENT_NAME, B.ROOM_ORDER, T.CHARGE_TYPE_NAME "
-                 "FROM KX_ROOM_CHARGE_ITEM_TABLE A JOIN KX_ROOM_TABLE B ON B.ROOM_RECORD_ID = A.ROOM_RECORD_ID "
+    query.setSql("SELECT " + SelectList(query) + " FROM KX_ROOM_CHARGE_ITEM_TABLE A JOIN KX_ROOM_TABLE B ON B.ROOM_RECORD_ID = A.ROOM_RECORD_ID "
                  "LEFT JOIN KX_CHARGE_TYPE_TABLE T ON T.CHARGE_TYPE_ID = A.CHARGE_TYPE_ID" +
                  (where.isEmpty() ? QString() : " WHERE " + where) + (order.isEmpty() ? QString() : " ORDER BY " + order));
     query.setPositionalParams(values);

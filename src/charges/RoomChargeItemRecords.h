@@ -13,7 +13,8 @@ class TKXQuery;
 inline constexpr const char* kRoomChargeItemTable = "KX_ROOM_CHARGE_ITEM_TABLE";
 inline constexpr const char* kRoomChargeItemLayoutTable = "SYS_ROOM_CHARGE_ITEM_TABLE";
 
-// The room's items with their type names, in item order, then by name.
+// The room's items with their type names, in item order, then by name; the columns those the
+// query's descriptions name, in their order (the rules below are set first).
 void OpenRoomChargeItems(TKXQuery& query, const QString& roomRecordId);
 
 TUpdateSql RoomChargeItemStatements();
@@ -24,8 +25,9 @@ void SetRoomChargeItemRules(TKXQuery& query);
 // the user and working date as they stand now.
 void SetRoomChargeItemInsertValues(TKXQuery& query, const QString& roomRecordId);
 
-// The meter-reading list: room items with their room's address, number, occupant and order and
-// their type's name, under the aliases A (items) and B (rooms); `where` over those, may be empty.
+// The meter-reading list: room items with their room's address, number and occupant and their
+// type's name, under the aliases A (items), B (rooms) and T (types), the columns in the order of
+// the query's descriptions; `where` and `order` over those, either may be empty.
 void OpenRoomItemReadings(TKXQuery& query, const QString& where, const SqlParams& values, const QString& order);
 // Its writes change and delete rows, leaving the coefficient and the minimum as stored: those
 // belong to the loss sharing and the per-room window.
