@@ -15,10 +15,10 @@
 
 // The kept dialogs have no parent: as children of the rooms window its data source would treat
 // their controls as its own whenever the rooms list changes state.
-TSelectChargeItemEditForm& KeptChargeItemPicker(TRoomForm& rooms)
+TSelectChargeItemEditForm& KeptChargeItemPicker(RoomKeptObjects& kept)
 {
-    return rooms.Kept.Get<TSelectChargeItemEditForm>("ChargeItemPicker",
-                                                     [] { return std::make_unique<TSelectChargeItemEditForm>(); });
+    return kept.Get<TSelectChargeItemEditForm>("ChargeItemPicker",
+                                               [] { return std::make_unique<TSelectChargeItemEditForm>(); });
 }
 
 void RegisterRoomChargeItemButton()
@@ -28,15 +28,14 @@ void RegisterRoomChargeItemButton()
     entry.Caption = [] { return QString("物业固定收费项目"); };
     entry.Hint = "该物业的各项收费项目,不是已经收的费用";
     entry.Open = [](RoomSubWindowContext& context) {
-        TRoomForm* rooms = &context.Rooms;
-        TSelectRoomChargeItemEditForm window(rooms);
+        TSelectRoomChargeItemEditForm window(&context.Owner);
         window.RoomQuery = &context.RoomQuery;
         window.Rights = context.Rights;
         GetFormDecimals("物业收费管理", window.DecimalNumber, window.SetAbandon);
         // The pickers live as long as the rooms window, so they keep their trees between uses.
         window.ChargeTypePicker = &context.Kept.Get<TSelectChargeTypeForm>(
             "ChargeTypePicker", [] { return std::make_unique<TSelectChargeTypeForm>(); });
-        window.ChargeItemPicker = &KeptChargeItemPicker(*rooms);
+        window.ChargeItemPicker = &KeptChargeItemPicker(context.Kept);
         window.ShowModal();
     };
     RegisterRoomSubWindow(std::move(entry));
@@ -47,7 +46,7 @@ void InstallRoomPaymentFinds()
     SetRoomChargeFindPicker([](TRoomForm& rooms, const QString& field, QString& shown, SqlCondition& condition) {
         auto& dialog = rooms.Kept.Get<TSelectClientOweMoneyForm>(
             "ClientOweMoneyForm", [] { return std::make_unique<TSelectClientOweMoneyForm>(); });
-        dialog.ChargeItemPicker = &KeptChargeItemPicker(rooms);
+        dialog.ChargeItemPicker = &KeptChargeItemPicker(rooms.Kept);
         if (RunModal(dialog) != QDialog::Accepted)
             return false;
         const SqlDialect dialect = SqlDialect::of(kMainDatabaseName);

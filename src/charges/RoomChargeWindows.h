@@ -3,11 +3,11 @@
 // room's fixed charge items, and the picker of its finds of rooms with unpaid or paid charges.
 // Both keep their pickers with the rooms window.
 
-class TRoomForm;
+class RoomKeptObjects;
 class TSelectChargeItemEditForm;
 
 void RegisterRoomChargeItemButton();
 void InstallRoomPaymentFinds();
 
-// The charge-item picker the rooms window keeps, shared by its button and its finds.
-TSelectChargeItemEditForm& KeptChargeItemPicker(TRoomForm& rooms);
+// The charge-item picker a window of rooms keeps, shared by its button and its finds.
+TSelectChargeItemEditForm& KeptChargeItemPicker(RoomKeptObjects& kept);
