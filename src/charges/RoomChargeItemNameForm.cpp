@@ -1,9 +1,12 @@
 #include "charges/RoomChargeItemNameForm.h"
 
 #include "charges/EditRoomChargeItemNameForm.h"
+#include "charges/EditTotalMeterForm.h"
 #include "charges/PaymentFilters.h"
 #include "charges/RoomChargeItemRecords.h"
+#include "charges/SelectChargeItemEditForm.h"
 #include "charges/SelectClientOweMoneyForm.h"
+#include "charges/TotalMeterRecords.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/find/FindFormDialog.h"
 #include "component/grid/GridTableView.h"
@@ -24,12 +27,14 @@
 #include "framework/KXChild.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
+#include "rooms/SelectRoomTypeForm.h"
 #include "rooms/ShowRoomForm.h"
 
 #include <QAbstractItemView>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -62,8 +67,9 @@ TRoomChargeItemNameForm::TRoomChargeItemNameForm(QWidget* owner) : TKXDForm(owne
     GroupName = "物业收费管理";
     ProgramName = "物业固定计量仪表抄表";
     // Rooms get and lose their items in the per-room window; the list is read and changed here.
-    for (QToolButton* hidden : {button_add, button_check, Button_Other, button_print})
+    for (QToolButton* hidden : {button_check, Button_Other, button_print})
         hidden->hide();
+    // Add follows the mode (SwitchMode), not the list's state.
     DS->ButtonAdd = DS->ButtonCheck = DS->ButtonPrint = nullptr;
     for (QToolButton* b : {button_First, button_Prior, button_next, button_Last})
         b->show();
@@ -96,7 +102,37 @@ TRoomChargeItemNameForm::TRoomChargeItemNameForm(QWidget* owner) : TKXDForm(owne
     connect(DBGrid1->view(), &QAbstractItemView::doubleClicked, this,
             [this] { RunGuarded([this] { button_editClick(); }); });
     side->addWidget(DBGrid1, 1);
+    TotalQuery = new TKXQuery(this);
+    TotalQuery->setObjectName("TotalQuery");
+    UpdateSQL2 = TotalMeterStatements();
+    TotalQuery->updateObject = &UpdateSQL2;
+    SetTotalMeterRules(*TotalQuery);
+    DBGrid2 = new TKXNDBGrid(Panel1);
+    DBGrid2->setObjectName("DBGrid2");
+    DBGrid2->FormName = "RoomChargeItemName2";
+    DBGrid2->LayoutTable = kRoomChargeItemLayoutTable;
+    DBGrid2->DatabaseName = kMainDatabaseName;
+    DBGrid2->SetDataSet(TotalQuery);
+    DBGrid2->SetFieldsData(TotalQuery->FieldsData());
+    TotalQuery->DBNGride = DBGrid2;
+    DBGrid2->OnMouseDown = DBGrid1->OnMouseDown;
+    connect(DBGrid2->view(), &QAbstractItemView::doubleClicked, this,
+            [this] { RunGuarded([this] { button_editClick(); }); });
+    DBGrid2->hide();
+    side->addWidget(DBGrid2, 1);
     auto* buttons = new QHBoxLayout;
+    RadioRoomItems = new QRadioButton("物业固定收费仪表抄表", Panel1);
+    RadioRoomItems->setObjectName("RadioRoomItems");
+    RadioRoomItems->setChecked(true);
+    RadioTotalMeters = new QRadioButton("总表走表量录入编辑", Panel1);
+    RadioTotalMeters->setObjectName("RadioTotalMeters");
+    for (QRadioButton* mode : {RadioRoomItems, RadioTotalMeters}) {
+        buttons->addWidget(mode);
+        connect(mode, &QRadioButton::toggled, this, [this, mode](bool on) {
+            if (on)
+                RunGuarded([this] { SwitchMode(); });
+        });
+    }
     buttons->addStretch();
     Button_room = new QPushButton("物业资料", Panel1);
     Button_room->setObjectName("Button_room");
@@ -149,7 +185,7 @@ void TRoomChargeItemNameForm::FormShow()
         FindValues.clear();
     }
     m_loading = false;
-    RefreshList();
+    SwitchMode();
 }
 
 bool TRoomChargeItemNameForm::RunFind()
@@ -183,15 +219,44 @@ void TRoomChargeItemNameForm::KXTreeViewChange(QTreeWidgetItem* node)
         RefreshList();
 }
 
+bool TRoomChargeItemNameForm::TotalMeterMode() const { return RadioTotalMeters->isChecked(); }
+
+SqlCondition TRoomChargeItemNameForm::ProjectFilter() const
+{
+    QTreeWidgetItem* node = KXTreeView->currentItem();
+    return ProjectCondition({ProjectId, node ? TKXTreeView::Level(node) : 0, MaySeeAllProjects(Rights.Currency),
+                             GCurrentUserId},
+                            "B", SqlDialect::of(kMainDatabaseName));
+}
+
+void TRoomChargeItemNameForm::SwitchMode()
+{
+    if (Query->isEditing() || TotalQuery->isEditing())
+        return;
+    const bool meters = TotalMeterMode();
+    TKXQuery* shown = meters ? TotalQuery : Query;
+    DS->SetDataSet(shown);
+    shown->KXDS = DS;
+    EditQuery = NavQuery = shown;
+    DBGrid1->setVisible(!meters);
+    DBGrid2->setVisible(meters);
+    Button_room->setVisible(!meters);
+    // Room items are added in the per-room window; total meters here. Finds look at room items.
+    button_add->setEnabled(meters && Rights.Add);
+    button_find->setEnabled(!meters);
+    RefreshList();
+}
+
 void TRoomChargeItemNameForm::RefreshList()
 {
+    const SqlCondition project = ProjectFilter();
+    if (TotalMeterMode()) {
+        if (!TotalQuery->isEditing())
+            OpenTotalMeters(*TotalQuery, project.text.trimmed(), project.values);
+        return;
+    }
     if (Query->isEditing())
         return;
-    QTreeWidgetItem* node = KXTreeView->currentItem();
-    const SqlCondition project =
-        ProjectCondition({ProjectId, node ? TKXTreeView::Level(node) : 0, MaySeeAllProjects(Rights.Currency),
-                          GCurrentUserId},
-                         "B", SqlDialect::of(kMainDatabaseName));
     QStringList conditions;
     SqlParams values;
     if (!FindCondition.isEmpty()) {
@@ -205,9 +270,44 @@ void TRoomChargeItemNameForm::RefreshList()
     OpenRoomItemReadings(*Query, conditions.join(" AND "), values, kListOrder);
 }
 
+void TRoomChargeItemNameForm::button_addClick()
+{
+    RequireAddRight();
+    if (TotalMeterMode())
+        OpenTotalMeterEditor(true);
+}
+
+// The editor's own "新增[F5]" makes a new meter; the window's add only opens it on an empty list.
+void TRoomChargeItemNameForm::OpenTotalMeterEditor(bool add)
+{
+    if (!TotalQuery->GetActive() || TotalQuery->isEditing() || (!add && TotalQuery->isEmpty()))
+        return;
+    if (!m_itemPicker)
+        m_itemPicker = std::make_unique<TSelectChargeItemEditForm>(this);
+    if (!m_projectPicker)
+        m_projectPicker = std::make_unique<TSelectRoomTypeForm>(this);
+    QToolButton* opener = add ? button_add : button_edit;
+    opener->setEnabled(false);
+    struct Reenable {
+        QToolButton* button;
+        ~Reenable() { button->setEnabled(true); }
+    } reenable{opener};
+    TEditTotalMeterForm editor(this);
+    editor.SourceQuery = TotalQuery;
+    editor.Rights = Rights;
+    editor.ProjectId = ProjectId;
+    editor.ChargeItemPicker = m_itemPicker.get();
+    editor.ProjectPicker = m_projectPicker.get();
+    editor.ShowModal();
+}
+
 void TRoomChargeItemNameForm::button_editClick()
 {
     RequireAddRight();
+    if (TotalMeterMode()) {
+        OpenTotalMeterEditor(false);
+        return;
+    }
     if (!Query->GetActive() || Query->isEmpty() || Query->isEditing())
         return;
     button_edit->setEnabled(false);
@@ -226,9 +326,10 @@ void TRoomChargeItemNameForm::button_editClick()
 void TRoomChargeItemNameForm::button_deleteClick()
 {
     RequireAddRight();
-    if (!Query->GetActive() || Query->isEmpty() || Query->isEditing())
+    TKXQuery* shown = TotalMeterMode() ? TotalQuery : Query;
+    if (!shown->GetActive() || shown->isEmpty() || shown->isEditing())
         return;
-    Query->DeleteRecord();
+    shown->DeleteRecord();
 }
 
 void TRoomChargeItemNameForm::Button_roomClick()

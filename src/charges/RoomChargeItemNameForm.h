@@ -1,8 +1,9 @@
 #pragma once
-// The meter readings of the rooms' fixed charge items: a project tree on the left and the fixed
-// charge items of every room under the chosen project, found by their fields or by whether a
-// paid bill line covers a day. Rows are read in the meter-reading editor, one after the other;
-// rooms get and lose their items in the per-room window.
+// The meter readings of the rooms' fixed charge items: a project tree on the left and, in the first
+// mode, the fixed charge items of every room under the chosen project, found by their fields or by
+// whether a paid bill line covers a day; in the second, the project's total meters. Rows are read
+// in the meter-reading editor or the total-meter editor; rooms get and lose their items in the
+// per-room window.
 
 #include "framework/KXDForm.h"
 #include "foundation/SqlHelpers.h"
@@ -10,12 +11,15 @@
 #include <memory>
 
 class QPushButton;
+class QRadioButton;
 class QTreeWidgetItem;
 class TFindFormDialog;
 class TKX3DLabel;
 class TKXNDBGrid;
 class TKXTreeView;
+class TSelectChargeItemEditForm;
 class TSelectClientOweMoneyForm;
+class TSelectRoomTypeForm;
 struct SqlCondition;
 
 inline constexpr const char* kRoomChargeItemNameFormKey = "RoomChargeItemNameForm";
@@ -31,6 +35,11 @@ public:
     TKX3DLabel* KX3DLabel1;
     TFindFormDialog* FindFormDialog;
     QPushButton* Button_room;  // "物业资料"
+    TKXNDBGrid* DBGrid2;       // the total meters
+    TKXQuery* TotalQuery;
+    TUpdateSql UpdateSQL2;
+    QRadioButton* RadioRoomItems;
+    QRadioButton* RadioTotalMeters;
 
     QString ProjectId;
     QString FindCondition;
@@ -40,17 +49,25 @@ public:
 
     void FormCreate() override;
     void FormShow() override;
+    void button_addClick() override;
     void button_editClick() override;
     void button_deleteClick() override;
     void button_findClick() override;
     void Button_roomClick();
 
+    bool TotalMeterMode() const;
+
 private:
     bool RunFind();
     void RefreshList();
+    void SwitchMode();
+    SqlCondition ProjectFilter() const;
+    void OpenTotalMeterEditor(bool add);
     void KXTreeViewChange(QTreeWidgetItem* node);
     bool PickPaymentDay(QString& shown, SqlCondition& condition, const QString& field);
 
     bool m_loading = true;
     std::unique_ptr<TSelectClientOweMoneyForm> m_dayDialog;
+    std::unique_ptr<TSelectChargeItemEditForm> m_itemPicker;
+    std::unique_ptr<TSelectRoomTypeForm> m_projectPicker;
 };

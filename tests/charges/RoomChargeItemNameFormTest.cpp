@@ -2,10 +2,14 @@
 // by payment, and the editor it opens on a row.
 #include "charges/ChargeFixture.h"
 #include "charges/EditRoomChargeItemNameForm.h"
+#include "charges/EditTotalMeterForm.h"
+#include "charges/SelectChargeItemEditForm.h"
 #include "charges/RoomChargeItemNameForm.h"
 #include "charges/SelectClientOweMoneyForm.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/edit/KXComboEdit.h"
+#include "component/edit/KXDBComboEdit.h"
+#include "component/grid/KXNDBGrid.h"
 #include "component/find/KXFindForm.h"
 #include "foundation/Money.h"
 #include "framework/KXQuery.h"
@@ -14,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QToolButton>
 
 namespace {
@@ -161,6 +166,80 @@ TEST_P(RoomChargeItemNameFormTest, UnpaidItemsOfADayAreFoundAndReadInTheEditor)
                                             "ROOM_RECORD_ID = 'R2'")),
               Decimal(60));
     EXPECT_EQ(boxes->texts(), QStringList());
+}
+
+TEST_P(RoomChargeItemNameFormTest, TotalMetersAreAddedAndReadInARun)
+{
+    exec("INSERT INTO KX_CHARGE_ITEM_TABLE (CHARGE_ITEM_RECORD_ID, CHARGE_TYPE_ID, CHARGE_ITEM_NAME, CALCULATE_EXP, "
+         "CHARGE_ITEM_ORDER) VALUES ('E2', '001001', '电费', 1010, 2)");
+    exec("INSERT INTO KX_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, CHARGE_END_DATE, "
+         "CHARGE_END_DATA) VALUES ('002', '水费', '001001', '2024-01-31', 5)");  // not U1's project
+    open(true);
+    window->KXTreeView->expandItem(window->KXTreeView->RootNode());
+    window->KXTreeView->setCurrentItem(window->KXTreeView->RootNode()->child(0));
+    ASSERT_EQ(window->ProjectId, "001");
+    window->RadioTotalMeters->click();
+    EXPECT_TRUE(window->DBGrid2->isVisibleTo(window.get()));
+    EXPECT_EQ(window->TotalQuery->recordCount(), 0);
+    ASSERT_TRUE(window->button_add->isEnabled());
+
+    // Two meters of the project; a second one of an item is refused.
+    auto addMeter = [this](TEditTotalMeterForm& editor, int itemRow, const char* reading) {
+        Click(editor, "Button_add");
+        dialogs.then(Acting<TSelectChargeItemEditForm>([itemRow](TSelectChargeItemEditForm& picker) {
+            picker.Query->moveTo(itemRow);
+            Click(picker, "button_Ok");
+        }));
+        QTest::mouseClick(editor.ItemEdit->Button(), Qt::LeftButton);
+        typeOver(editor.findChild<QLineEdit*>("CHARGE_END_DATE"), "2024-02-29");
+        typeOver(editor.findChild<QLineEdit*>("CHARGE_END_DATA"), reading);
+        Click(editor, "button_save");
+    };
+    dialogs.then(Acting<TEditTotalMeterForm>([&](TEditTotalMeterForm& editor) {
+        editor.activateWindow();
+        (void)QTest::qWaitForWindowActive(&editor);
+        EXPECT_EQ(editor.windowTitle(), "总表走表量录入编辑窗口");
+        addMeter(editor, 0, "1000");  // 水费, first in item order
+        EXPECT_EQ(editor.HeaderLabel->text(), "甲苑");
+        EXPECT_EQ(MoneyTextToDecimal(editor.findChild<QLineEdit*>("CHARGE_MOVE_DATA")->text()), Decimal(1000));
+        addMeter(editor, 1, "300");   // 电费
+        addMeter(editor, 0, "1");     // 水费 again
+        EXPECT_TRUE(window->TotalQuery->isEditing()) << "the second 水费 meter is not saved";
+        Click(editor, "button_cancel");
+
+        // A reading rolls the meter into its next period.
+        window->TotalQuery->first();
+        const QString first = window->TotalQuery->fieldByName("CHARGE_ITEM_NAME").asString();
+        EXPECT_EQ(editor.Button_Print->text(), "抄表[F11]");
+        Click(editor, "Button_Print");
+        EXPECT_EQ(editor.findChild<QLineEdit*>("CHARGE_START_DATE")->text().left(10), "2024-03-01");
+        EXPECT_FALSE(editor.EnterModes->isHidden());
+        typeOver(editor.findChild<QLineEdit*>("CHARGE_END_DATE"), "2024-03-31");
+        typeOver(editor.findChild<QLineEdit*>("CHARGE_END_DATA"), first == "水费" ? "1350" : "380");
+        Click(editor, "button_save");
+        EXPECT_TRUE(editor.EnterModes->isHidden()) << "a save by the button ends the reading";
+        Click(editor, "button_close");
+    }));
+    QTest::mouseClick(window->button_add, Qt::LeftButton);
+    EXPECT_EQ(boxes->texts(), (QStringList{"收费项目重复,已有该收费项目记录"}));
+    auto meter = [](const char* item, const char* column) {
+        return storedText(QString("SELECT %1 FROM KX_TOTAL_METER_TABLE WHERE ROOM_TYPE_ID = '001' AND "
+                                  "CHARGE_ITEM_NAME = ?").arg(column),
+                          {QString::fromUtf8(item)});
+    };
+    // One of the two was read again, the other keeps its first reading.
+    const bool waterRead = meter("水费", "CHARGE_START_DATE").left(10) == "2024-03-01";
+    const char* read = waterRead ? "水费" : "电费";
+    const char* kept = waterRead ? "电费" : "水费";
+    EXPECT_EQ(MoneyTextToDecimal(meter(read, "CHARGE_START_DATA")), Decimal(waterRead ? 1000 : 300));
+    EXPECT_EQ(MoneyTextToDecimal(meter(read, "CHARGE_MOVE_DATA")), Decimal(waterRead ? 350 : 80));
+    EXPECT_EQ(meter(read, "CHARGE_END_DATE").left(10), "2024-03-31");
+    EXPECT_EQ(meter(kept, "CHARGE_END_DATE").left(10), "2024-02-29");
+    EXPECT_EQ(MoneyTextToDecimal(meter("电费", "CHARGE_END_DATA")) + MoneyTextToDecimal(meter("水费", "CHARGE_END_DATA")),
+              Decimal(waterRead ? 1650 : 1380));
+    for (const char* item : {"水费", "电费"})
+        EXPECT_EQ(meter(item, "CREATE_NAME"), "U1") << item;
+    EXPECT_EQ(window->TotalQuery->recordCount(), 2) << "the other project's meter is not listed";
 }
 
 }  // namespace
