@@ -5,6 +5,7 @@
 #include "charges/PaymentFilters.h"
 #include "charges/RoomChargeItemRecords.h"
 #include "charges/SelectChargeItemEditForm.h"
+#include "charges/SelectEditTotalMeterForm.h"
 #include "charges/SelectClientOweMoneyForm.h"
 #include "charges/TotalMeterRecords.h"
 #include "component/edit/KX3DLabel.h"
@@ -138,6 +139,11 @@ TRoomChargeItemNameForm::TRoomChargeItemNameForm(QWidget* owner) : TKXDForm(owne
     Button_room->setObjectName("Button_room");
     connect(Button_room, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button_roomClick(); }); });
     buttons->addWidget(Button_room);
+    Button_history = new QPushButton("总表历史数据", Panel1);
+    Button_history->setObjectName("Button_history");
+    connect(Button_history, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button_historyClick(); }); });
+    Button_history->hide();
+    buttons->addWidget(Button_history);
     buttons->addStretch();
     side->addLayout(buttons);
     layout->addLayout(side, 1);
@@ -241,6 +247,7 @@ void TRoomChargeItemNameForm::SwitchMode()
     DBGrid1->setVisible(!meters);
     DBGrid2->setVisible(meters);
     Button_room->setVisible(!meters);
+    Button_history->setVisible(meters);
     // Room items are added in the per-room window; total meters here. Finds look at room items.
     button_add->setEnabled(meters && Rights.Add);
     button_find->setEnabled(!meters);
@@ -344,6 +351,21 @@ void TRoomChargeItemNameForm::Button_roomClick()
     TShowRoomForm card(this);
     card.SourceDataSet = Query;
     card.ShowModal();
+}
+
+void TRoomChargeItemNameForm::Button_historyClick()
+{
+    if (!TotalQuery->GetActive() || TotalQuery->isEmpty() || TotalQuery->isEditing())
+        return;
+    Button_history->setEnabled(false);
+    struct Reenable {
+        QPushButton* button;
+        ~Reenable() { button->setEnabled(true); }
+    } reenable{Button_history};
+    TSelectEditTotalMeterForm history(this);
+    history.TotalMeterQuery = TotalQuery;
+    history.Rights = Rights;
+    history.ShowModal();
 }
 
 bool TRoomChargeItemNameForm::PickPaymentDay(QString& shown, SqlCondition& condition, const QString& field)

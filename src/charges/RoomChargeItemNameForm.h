@@ -35,6 +35,7 @@ public:
     TKX3DLabel* KX3DLabel1;
     TFindFormDialog* FindFormDialog;
     QPushButton* Button_room;  // "物业资料"
+    QPushButton* Button_history;  // "总表历史数据"
     TKXNDBGrid* DBGrid2;       // the total meters
     TKXQuery* TotalQuery;
     TUpdateSql UpdateSQL2;
@@ -54,6 +55,7 @@ public:
     void button_deleteClick() override;
     void button_findClick() override;
     void Button_roomClick();
+    void Button_historyClick();
 
     bool TotalMeterMode() const;
 

@@ -1,0 +1,252 @@
+#include "charges/SelectEditTotalMeterForm.h"
+
+#include "charges/ChargeItemFieldGrid.h"
+#include "charges/ChargeItemRecords.h"
+#include "charges/RoomItemDateBoxes.h"
+#include "component/dialog/SetStatusForm.h"
+#include "component/edit/KXDBComboEdit.h"
+#include "component/edit/KXDBEdit.h"
+#include "component/grid/KXNDBGrid.h"
+#include "foundation/CodedTree.h"
+#include "foundation/DateHelpers.h"
+#include "foundation/Errors.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/Money.h"
+#include "foundation/SessionCaptions.h"
+#include "foundation/SqlHelpers.h"
+#include "framework/FieldDescriptions.h"
+#include "framework/KXDataSource.h"
+#include "framework/KXQuery.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr const char* kUnaudited = "未审核";
+constexpr const char* kAudited = "已审核";
+
+TFieldsData column(const char* name, const QString& caption, const char* type, const char* footer = "")
+{
+    TFieldsData d = DescribedField(name, caption, type);
+    d.Footer = footer;
+    return d;
+}
+
+}  // namespace
+
+TSelectEditTotalMeterForm::TSelectEditTotalMeterForm(QWidget* owner) : TKXBasePopForm(owner)
+{
+    setObjectName("SelectEditTotalMeterForm");
+    setWindowTitle("总表历史数据显示编辑窗口");
+    resize(900, 520);
+    for (QPushButton* hidden : {button_find, Button_Print, button_Ok})
+        hidden->hide();
+
+    Query->SetTableName("KX_MONTH_TOTAL_METER_TABLE");
+    TFieldsData status = column("STATUS", "状态", "C", "合计");
+    TFieldsData month = column("CHARGE_MONTH", "费用年月", "C", "@Count");
+    month.Required = true;
+    auto hidden = [](const char* name) {
+        TFieldsData d = DescribedField(name, name, "C", true);
+        d.DisplayWidth = -2;
+        return d;
+    };
+    Query->SetFieldsData(std::make_shared<std::vector<TFieldsData>>(std::vector<TFieldsData>{
+        status, month, column("CHARGE_ITEM_NAME", "收费项目", "C"), column("CHARGE_TYPE_NAME", GChargeTypeCaption, "C"),
+        column("CHARGE_START_DATE", "起始日期", "D"), column("CHARGE_START_DATA", "起始表数", "N"),
+        column("CHARGE_END_DATE", "终止日期", "D"), column("CHARGE_END_DATA", "终止表数", "N"),
+        column("CHARGE_MOVE_DATA", "用量", "N", "@Sum"), column("NOTE", "备注", "C"),
+        column("CREATE_NAME", "建档人员", "C"), column("CREATE_DATE", "建档日期", "D"),
+        column("EDIT_NAME", "修改人员", "C"), column("EDIT_DATE", "修改日期", "D"),
+        column("VERIFY_NAME", "审核人员", "C"), column("VERIFY_DATE", "审核日期", "D"), hidden("ROOM_TYPE_ID"),
+        hidden("CHARGE_TYPE_ID")}));
+    TCheckData sameMonth =
+        MustNotExistRule("KX_MONTH_TOTAL_METER_TABLE", {"CHARGE_MONTH", "ROOM_TYPE_ID", "CHARGE_ITEM_NAME"},
+                         GChargeItemCaption + "重复,该费用年月该物业已有该" + GChargeItemCaption + "记录");
+    sameMonth.NoRegenerate = true;
+    Query->SetCheckData(std::make_shared<std::vector<TCheckData>>(std::vector<TCheckData>{sameMonth}));
+    QStringList columns{"ROOM_TYPE_ID",      "CHARGE_MONTH",      "CHARGE_ITEM_NAME", "CHARGE_TYPE_ID",
+                        "CHARGE_START_DATE", "CHARGE_START_DATA", "CHARGE_END_DATE",  "CHARGE_END_DATA",
+                        "CHARGE_MOVE_DATA",  "NOTE",              "STATUS",           "VERIFY_NAME",
+                        "VERIFY_DATE",       "CREATE_NAME",       "CREATE_DATE",      "EDIT_NAME",
+                        "EDIT_DATE"};
+    QStringList values, sets;
+    for (const QString& c : columns) {
+        values << ":" + c;
+        sets << c + " = :" + c;
+    }
+    const QString key = " WHERE ROOM_TYPE_ID = :OLD_ROOM_TYPE_ID AND CHARGE_MONTH = :OLD_CHARGE_MONTH AND "
+                        "CHARGE_ITEM_NAME = :OLD_CHARGE_ITEM_NAME";
+    UpdateSQL1.insertSql = "INSERT INTO KX_MONTH_TOTAL_METER_TABLE (" + columns.join(", ") + ") VALUES (" +
+                           values.join(", ") + ")";
+    UpdateSQL1.modifySql = "UPDATE KX_MONTH_TOTAL_METER_TABLE SET " + sets.join(", ") + key;
+    UpdateSQL1.deleteSql = "DELETE FROM KX_MONTH_TOTAL_METER_TABLE" + key;
+    Query->ActiveStatus = true;
+
+    HeaderLabel = new QLabel(ClientArea);
+    HeaderLabel->setObjectName("HeaderLabel");
+    HeaderLabel->setAlignment(Qt::AlignCenter);
+    DBGrid1 = new TKXNDBGrid(ClientArea);
+    DBGrid1->setObjectName("DBGrid1");
+    DBGrid1->FormName = "SelectEditTotalMeterForm";
+    DBGrid1->LayoutTable = "SYS_ROOM_CHARGE_ITEM_TABLE";
+    DBGrid1->DatabaseName = kMainDatabaseName;
+    DBGrid1->SetDataSet(Query);
+    DBGrid1->SetFieldsData(Query->FieldsData());
+    Query->DBNGride = DBGrid1;
+    DBGrid1->OnApplyCellAttr = [](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State) {
+        const int at = cell.dataSet ? cell.dataSet->fieldIndex("STATUS") : -1;
+        if (at >= 0 && cell.dataSet->cellValue(cell.row, at).toString() == kUnaudited)
+            canvas.brushColor = QColor(255, 210, 255);
+    };
+
+    ChargeItemFieldGrid fields(ClientArea, DS, 4);
+    fields.edit("CHARGE_MONTH", "CHARGE_MONTH", "费用年月");
+    const RoomItemGuard guard = [this](const std::function<void()>& action) { RunGuarded(action); };
+    fields.place(RoomItemDateCaption(RoomItemDate::Start), MakeRoomItemDateBox(ClientArea, guard, DS, RoomItemDate::Start));
+    fields.edit("CHARGE_START_DATA", "CHARGE_START_DATA", "起始表数");
+    fields.place(RoomItemDateCaption(RoomItemDate::End), MakeRoomItemDateBox(ClientArea, guard, DS, RoomItemDate::End));
+    fields.edit("CHARGE_END_DATA", "CHARGE_END_DATA", "终止表数");
+    fields.edit("CHARGE_MOVE_DATA", "CHARGE_MOVE_DATA", "用量")->setProperty("tag", 3);
+    fields.edit("NOTE", "NOTE", "备注");
+
+    auto* layout = new QVBoxLayout(ClientArea);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(HeaderLabel);
+    layout->addWidget(DBGrid1, 1);
+    layout->addLayout(fields.layout);
+
+    Button_check = AddButton("Button_check", "审核[F3]", Qt::Key_F3, [this] { Button_checkClick(); });
+    Query->beforePost = [this](TDataSet&) {
+        // A month audited by another user meanwhile keeps its reading; a status change (its own
+        // re-read of the stored status done) passes.
+        if (Query->state() == DataSetState::Edit && !Query->NotCheck && StoredStatus() == kAudited) {
+            ShowInfoBox("该记录的状态已经被其他用户修改成 已审核，不能保存您修改后的数据");
+            throw EAbort();
+        }
+    };
+    DS->OnStateChange = [this](QObject*) {
+        m_seenReadings.clear();
+        Button_check->setEnabled(Rights.Add && !Query->isEditing());
+    };
+    connect(DS, &TDataSource::sourceDataChanged, this, [this] { RunGuarded([this] { ReadingsChanged(); }); });
+}
+
+// The query outlives the window's own members while the children go: it must find no handler here.
+TSelectEditTotalMeterForm::~TSelectEditTotalMeterForm() { disconnect(DS, nullptr, this, nullptr); }
+
+void TSelectEditTotalMeterForm::FormCreate()
+{
+    TKXBasePopForm::FormCreate();
+    Query->SetStatusEditValue(kUnaudited);
+}
+
+void TSelectEditTotalMeterForm::FormShow()
+{
+    TKXBasePopForm::FormShow();
+    ShowMeter();
+}
+
+void TSelectEditTotalMeterForm::ShowMeter()
+{
+    if (!TotalMeterQuery || !TotalMeterQuery->GetActive() || TotalMeterQuery->isEmpty())
+        return;
+    const QString project = TotalMeterQuery->fieldByName("ROOM_TYPE_ID").asString();
+    const QString item = TotalMeterQuery->fieldByName("CHARGE_ITEM_NAME").asString();
+    QString path;
+    RoomTypeNamePath(project, path);
+    HeaderLabel->setText(path + " " + item);
+    Query->CloseData();
+    Query->setSql("SELECT A.STATUS, A.CHARGE_MONTH, A.CHARGE_ITEM_NAME, T.CHARGE_TYPE_NAME, A.CHARGE_START_DATE, "
+                  "A.CHARGE_START_DATA, A.CHARGE_END_DATE, A.CHARGE_END_DATA, A.CHARGE_MOVE_DATA, A.NOTE, "
+                  "A.CREATE_NAME, A.CREATE_DATE, A.EDIT_NAME, A.EDIT_DATE, A.VERIFY_NAME, A.VERIFY_DATE, "
+                  "A.ROOM_TYPE_ID, A.CHARGE_TYPE_ID FROM KX_MONTH_TOTAL_METER_TABLE A LEFT JOIN KX_CHARGE_TYPE_TABLE T "
+                  "ON T.CHARGE_TYPE_ID = A.CHARGE_TYPE_ID WHERE A.ROOM_TYPE_ID = ? AND A.CHARGE_ITEM_NAME = ? "
+                  "ORDER BY A.CHARGE_MONTH, A.CHARGE_ITEM_NAME");
+    Query->setPositionalParams({project, item});
+    Query->OpenData();
+    auto value = [](const char* field, const QString& v) {
+        TInsertData d;
+        d.FieldName = field;
+        d.Caption = field;
+        d.Kind = "A";
+        d.Value = v;
+        return d;
+    };
+    Query->SetAuditStamps();
+    std::vector<TInsertData> inserts = *Query->InsertData();
+    inserts.push_back(value("STATUS", kUnaudited));
+    inserts.push_back(value("ROOM_TYPE_ID", project));
+    inserts.push_back(value("CHARGE_TYPE_ID", TotalMeterQuery->fieldByName("CHARGE_TYPE_ID").asString()));
+    inserts.push_back(value("CHARGE_ITEM_NAME", item));
+    Query->SetInsertData(std::make_shared<std::vector<TInsertData>>(std::move(inserts)));
+}
+
+QString TSelectEditTotalMeterForm::StoredStatus()
+{
+    return SelectFirstValue(kMainDatabaseName,
+                            "SELECT STATUS FROM KX_MONTH_TOTAL_METER_TABLE WHERE ROOM_TYPE_ID = ? AND CHARGE_MONTH = ? "
+                            "AND CHARGE_ITEM_NAME = ?",
+                            {Query->fieldByName("ROOM_TYPE_ID").oldString(), Query->fieldByName("CHARGE_MONTH").oldString(),
+                             Query->fieldByName("CHARGE_ITEM_NAME").oldString()})
+        .toString();
+}
+
+void TSelectEditTotalMeterForm::Button_addClick()
+{
+    RequireAddRight();
+    if (!Query->GetActive() || Query->isEditing())
+        return;
+    GetServerDate();
+    ShowMeter();
+    TKXBasePopForm::Button_addClick();
+}
+
+void TSelectEditTotalMeterForm::button_editClick()
+{
+    RequireAddRight();
+    GetServerDate();
+    Query->SetAuditStamps();
+    TKXBasePopForm::button_editClick();
+}
+
+void TSelectEditTotalMeterForm::button_saveClick()
+{
+    SaveUnderChargeItemNames(*Query, [this] { TKXBasePopForm::button_saveClick(); });
+}
+
+void TSelectEditTotalMeterForm::ReadingsChanged()
+{
+    if (m_writing || !Query->isEditing())
+        return;
+    const QString start = Query->fieldByName("CHARGE_START_DATA").asString();
+    const QString end = Query->fieldByName("CHARGE_END_DATA").asString();
+    const QString readings = start + u'|' + end;
+    if (m_seenReadings.isEmpty() || readings == m_seenReadings) {
+        m_seenReadings = readings;
+        return;
+    }
+    m_seenReadings = readings;
+    m_writing = true;
+    Query->fieldByName("CHARGE_MOVE_DATA")
+        .setAsString(QString::fromStdString((MoneyTextToDecimal(end) - MoneyTextToDecimal(start)).toString()));
+    m_writing = false;
+}
+
+void TSelectEditTotalMeterForm::Button_checkClick()
+{
+    RequireAddRight();
+    if (!Query->GetActive() || Query->isEmpty() || Query->isEditing())
+        return;
+    const QString listed = Query->fieldByName("STATUS").asString();
+    const QString chosen = ChooseStatus({kUnaudited, kAudited}, listed);
+    if (chosen.isEmpty() || chosen == listed)
+        return;
+    if (const QString stored = StoredStatus(); stored != listed) {
+        ShowInfoBox("该记录的状态已经被其他用户审核成 " + stored + "，请重新打开窗口刷新数据后再审核");
+        return;
+    }
+    Query->VerifyRecord(chosen);
+}

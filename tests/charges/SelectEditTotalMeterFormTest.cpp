@@ -1,0 +1,132 @@
+// A total meter's month history as a user keeps it: months edited while open, audited, refused once
+// audited, and a month another user audited meanwhile.
+#include "charges/ChargeFixture.h"
+#include "charges/SelectEditTotalMeterForm.h"
+#include "charges/TotalMeterRecords.h"
+#include "component/dialog/SetStatusForm.h"
+#include "component/edit/KXComboBox.h"
+#include "foundation/ModalRunner.h"
+#include "foundation/Money.h"
+#include "framework/KXQuery.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlQuery>
+
+namespace {
+
+class SelectEditTotalMeterFormTest : public ChargeWindowTest {
+protected:
+    void SetUp() override
+    {
+        ChargeWindowTest::SetUp();
+        exec("INSERT INTO KX_ROOM_TYPE_TABLE (ROOM_TYPE_ID, ROOM_TYPE_NAME, PRIOR_ID, ORDER_ID) VALUES ('001', '甲苑', 'G001', 1)");
+        exec("INSERT INTO KX_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID) VALUES ('001', '水费', '01')");
+        for (const char* month : {"2024年01月", "2024年02月"})
+            exec("INSERT INTO KX_MONTH_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_MONTH, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, "
+                 "CHARGE_START_DATA, CHARGE_END_DATA, CHARGE_MOVE_DATA, STATUS) VALUES ('001', ?, '水费', '01', 0, 100, "
+                 "100, '未审核')",
+                 {QString::fromUtf8(month)});
+        meters = std::make_unique<TKXQuery>(nullptr);
+        SetTotalMeterRules(*meters);
+        OpenTotalMeters(*meters, {}, {});
+    }
+
+    void TearDown() override
+    {
+        meters.reset();
+        ChargeWindowTest::TearDown();
+    }
+
+    void show(std::function<void(TSelectEditTotalMeterForm&)> act)
+    {
+        TSelectEditTotalMeterForm window;
+        window.TotalMeterQuery = meters.get();
+        window.Rights.Add = true;
+        window.Rights.Browse = true;
+        dialogs.then(Acting<TSelectEditTotalMeterForm>(std::move(act)));
+        RunModal(window);
+    }
+
+    static ModalHandler Choose(const char* status)
+    {
+        return Acting<TSetStatusForm>([status](TSetStatusForm& form) {
+            form.KXComboBox1->setCurrentIndex(form.KXComboBox1->findText(QString::fromUtf8(status)));
+            Click(form, "Button_ok");
+        });
+    }
+
+    static QString stored(const char* column, const char* month)
+    {
+        return storedText(QString("SELECT %1 FROM KX_MONTH_TOTAL_METER_TABLE WHERE CHARGE_MONTH = ?").arg(column),
+                          {QString::fromUtf8(month)});
+    }
+
+    std::unique_ptr<TKXQuery> meters;
+};
+TENEMO_ON_EVERY_ENGINE(SelectEditTotalMeterFormTest);
+
+TEST_P(SelectEditTotalMeterFormTest, AnAuditedMonthIsFrozen)
+{
+    show([this](TSelectEditTotalMeterForm& w) {
+        EXPECT_EQ(w.HeaderLabel->text(), "甲苑 水费");
+        ASSERT_EQ(w.Query->recordCount(), 2);
+        w.Query->first();
+        Click(w, "button_edit");
+        typeOver(w.findChild<QLineEdit*>("CHARGE_END_DATA"), "150");
+        EXPECT_EQ(MoneyTextToDecimal(w.findChild<QLineEdit*>("CHARGE_MOVE_DATA")->text()), Decimal(150));
+        Click(w, "button_save");
+        dialogs.then(Choose("已审核"));
+        Click(w, "Button_check");
+        EXPECT_EQ(w.Query->fieldByName("STATUS").asString(), "已审核");
+        Click(w, "button_edit");
+        EXPECT_FALSE(w.Query->isEditing()) << "an audited month is not edited";
+        dialogs.then(Choose("未审核"));
+        Click(w, "Button_check");
+        EXPECT_EQ(w.Query->fieldByName("STATUS").asString(), "未审核") << "set back, the month opens again";
+        Click(w, "button_close");
+    });
+    EXPECT_EQ(MoneyTextToDecimal(stored("CHARGE_MOVE_DATA", "2024年01月")), Decimal(150));
+    EXPECT_EQ(stored("STATUS", "2024年01月"), "未审核");
+    EXPECT_EQ(stored("VERIFY_NAME", "2024年01月"), "U1");
+    EXPECT_EQ(boxes->texts().size(), 1) << boxes->texts().join("|").toStdString();
+}
+
+TEST_P(SelectEditTotalMeterFormTest, AMonthAuditedByAnotherUserMeanwhileIsNotSaved)
+{
+    show([this](TSelectEditTotalMeterForm& w) {
+        w.Query->last();
+        Click(w, "button_edit");
+        QSqlQuery other(database().openSecondConnection("other"));
+        ASSERT_TRUE(other.exec("UPDATE KX_MONTH_TOTAL_METER_TABLE SET STATUS = '已审核' WHERE CHARGE_MONTH = '2024年02月'"));
+        typeOver(w.findChild<QLineEdit*>("CHARGE_END_DATA"), "999");
+        Click(w, "button_save");
+        EXPECT_TRUE(w.Query->isEditing());
+        Click(w, "button_cancel");
+        Click(w, "button_close");
+    });
+    EXPECT_EQ(MoneyTextToDecimal(stored("CHARGE_END_DATA", "2024年02月")), Decimal(100));
+    EXPECT_EQ(boxes->texts(), QStringList{"该记录的状态已经被其他用户修改成 已审核，不能保存您修改后的数据"});
+}
+
+TEST_P(SelectEditTotalMeterFormTest, ANewMonthBelongsToTheMeterAndStartsOpen)
+{
+    show([this](TSelectEditTotalMeterForm& w) {
+        for (const char* month : {"2024年03月", "2024年01月"}) {
+            Click(w, "Button_add");
+            typeOver(w.findChild<QLineEdit*>("CHARGE_MONTH"), QString::fromUtf8(month));
+            typeOver(w.findChild<QLineEdit*>("CHARGE_END_DATA"), "40");
+            Click(w, "button_save");
+        }
+        EXPECT_TRUE(w.Query->isEditing()) << "a second row of a month is refused";
+        Click(w, "button_cancel");
+        Click(w, "button_close");
+    });
+    EXPECT_EQ(stored("STATUS", "2024年03月"), "未审核");
+    EXPECT_EQ(stored("ROOM_TYPE_ID", "2024年03月"), "001");
+    EXPECT_EQ(stored("CHARGE_ITEM_NAME", "2024年03月"), "水费");
+    EXPECT_EQ(MoneyTextToDecimal(stored("CHARGE_MOVE_DATA", "2024年03月")), Decimal(40));
+    EXPECT_EQ(boxes->texts(), QStringList{"收费项目重复,该费用年月该物业已有该收费项目记录"});
+}
+
+}  // namespace
