@@ -15,6 +15,7 @@
 #include "framework/ErrorReport.h"
 #include "framework/KXQuery.h"
 
+#include <QPushButton>
 #include <QSqlQuery>
 
 bool WriteChargeItemFormula(TKXQuery& items, const QString& formula)
@@ -97,4 +98,16 @@ void ShowChargeItemFormula(QWidget* window, const QString& itemName)
     TSelectChargeItemCalculateExpForm viewer(window);
     viewer.SetCalculateExp(formula);
     RunModal(viewer);
+}
+
+void ShowFormulaOfRow(QWidget* window, QPushButton* button, TDataSet* rows)
+{
+    if (!rows || !rows->isActive() || rows->isEmpty())
+        return;
+    button->setEnabled(false);
+    struct Reenable {
+        QPushButton* button;
+        ~Reenable() { button->setEnabled(true); }
+    } reenable{button};
+    ShowChargeItemFormula(window, rows->fieldByName("CHARGE_ITEM_NAME").asString());
 }

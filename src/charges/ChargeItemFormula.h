@@ -4,7 +4,9 @@
 
 #include <QString>
 
+class QPushButton;
 class QWidget;
+class TDataSet;
 class TKXQuery;
 struct TRightsRecord;
 
@@ -19,3 +21,7 @@ bool WriteChargeItemFormula(TKXQuery& items, const QString& formula);
 // the band window, read-only, for charge code 106; the formula viewer otherwise; a message when
 // the item has no formula (or is no longer in the catalogue).
 void ShowChargeItemFormula(QWidget* window, const QString& itemName);
+
+// The formula of the item a list's current row names, from that list's "计算公式显示" button, which
+// is off while it is shown; nothing on an empty list.
+void ShowFormulaOfRow(QWidget* window, QPushButton* button, TDataSet* rows);

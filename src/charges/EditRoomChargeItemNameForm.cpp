@@ -2,7 +2,7 @@
 
 #include "charges/ChargeItemFieldGrid.h"
 #include "charges/ChargeItemFormula.h"
-#include "charges/MeterRoll.h"
+#include "charges/MeterReadingRun.h"
 #include "charges/RoomItemDateBoxes.h"
 #include "charges/RoomItemFieldPricing.h"
 #include "component/edit/KXDBComboEdit.h"
@@ -32,12 +32,7 @@ TEditRoomChargeItemNameForm::TEditRoomChargeItemNameForm(QWidget* owner) : TKXBa
     for (QPushButton* hidden : {button_Ok, Button_Print})
         hidden->hide();
 
-    HeaderLabel = new QLabel(ClientArea);
-    HeaderLabel->setObjectName("HeaderLabel");
-    HeaderLabel->setAlignment(Qt::AlignCenter);
-    QFont headerFont = HeaderLabel->font();
-    headerFont.setBold(true);
-    HeaderLabel->setFont(headerFont);
+    HeaderLabel = MakeTitleStrip(ClientArea);
 
     ChargeItemFieldGrid fields(ClientArea, DS, 4);
     auto edit = [&](const char* field, const char* caption, bool shownOnly = false) {
@@ -169,21 +164,8 @@ void TEditRoomChargeItemNameForm::button_editClick()
 void TEditRoomChargeItemNameForm::Roll()
 {
     EnterModes->show();
-    MeterPeriod old;
-    old.endDate = StoredDate(SourceQuery->fieldByName("CHARGE_END_DATE").value());
-    old.endReading = MoneyTextToDecimal(SourceQuery->fieldByName("CHARGE_END_DATA").asString());
-    const MeterPeriod next = RollMeterPeriod(old, CarriedEndDate);
-    auto putDate = [this](const char* column, const QDate& date) {
-        if (date.isValid())
-            SourceQuery->fieldByName(column).setAsString(date.toString("yyyy-MM-dd"));
-        else
-            SourceQuery->fieldByName(column).clear();
-    };
-    putDate("CHARGE_START_DATE", next.startDate);
-    SourceQuery->fieldByName("CHARGE_START_DATA").setAsString(QString::fromStdString(next.startReading.toString()));
-    putDate("CHARGE_END_DATE", next.endDate);
-    QWidget* focus = next.endDate.isValid() ? static_cast<QWidget*>(m_endReading)
-                                            : findChild<QWidget*>("CHARGE_END_DATE");
+    const bool endDateSet = RollMeterRow(*SourceQuery, CarriedEndDate);
+    QWidget* focus = endDateSet ? static_cast<QWidget*>(m_endReading) : findChild<QWidget*>("CHARGE_END_DATE");
     if (focus)
         focus->setFocus();
 }
@@ -201,13 +183,10 @@ void TEditRoomChargeItemNameForm::Save(bool byEnter)
     TKXBasePopEditShowForm::button_saveClick();
     if (SourceQuery->isEditing() || EnterModes->isHidden())
         return;
-    CarriedEndDate = StoredDate(SourceQuery->fieldByName("CHARGE_END_DATE").value());
-    const int at = SourceQuery->recNo();
-    SourceQuery->next();
+    const bool more = MoveToNextReading(*SourceQuery, CarriedEndDate);
     ShowHeader();
-    if (SourceQuery->recNo() == at) {
+    if (!more) {
         EnterModes->hide();
-        ShowInfoBox("已到最后一条记录");
         return;
     }
     button_editClick();
@@ -251,16 +230,4 @@ bool TEditRoomChargeItemNameForm::SaveByEnter(QRadioButton* mode)
     return true;
 }
 
-void TEditRoomChargeItemNameForm::Button_formulaClick()
-{
-    if (!SourceQuery || !SourceQuery->GetActive() || SourceQuery->isEmpty())
-        return;
-    Button_formula->setEnabled(false);
-    try {
-        ShowChargeItemFormula(this, SourceQuery->fieldByName("CHARGE_ITEM_NAME").asString());
-    } catch (...) {
-        Button_formula->setEnabled(true);
-        throw;
-    }
-    Button_formula->setEnabled(true);
-}
+void TEditRoomChargeItemNameForm::Button_formulaClick() { ShowFormulaOfRow(this, Button_formula, SourceQuery); }

@@ -2,7 +2,7 @@
 
 #include "charges/ChargeItemFieldGrid.h"
 #include "charges/ChargeItemRecords.h"
-#include "charges/MeterRoll.h"
+#include "charges/MeterReadingRun.h"
 #include "charges/RoomItemDateBoxes.h"
 #include "charges/SelectChargeItemEditForm.h"
 #include "component/edit/KXDBComboEdit.h"
@@ -33,12 +33,7 @@ TEditTotalMeterForm::TEditTotalMeterForm(QWidget* owner) : TKXBasePopEditShowFor
     DS->Button_Print = nullptr;  // it follows the add right and the list below, not the print right
     button_Ok->hide();
 
-    HeaderLabel = new QLabel(ClientArea);
-    HeaderLabel->setObjectName("HeaderLabel");
-    HeaderLabel->setAlignment(Qt::AlignCenter);
-    QFont headerFont = HeaderLabel->font();
-    headerFont.setBold(true);
-    HeaderLabel->setFont(headerFont);
+    HeaderLabel = MakeTitleStrip(ClientArea);
 
     ChargeItemFieldGrid fields(ClientArea, DS, 4);
     ItemEdit = new TKXDBComboEdit(ClientArea);
@@ -171,21 +166,8 @@ void TEditTotalMeterForm::Button_PrintClick()
 void TEditTotalMeterForm::Roll()
 {
     EnterModes->show();
-    MeterPeriod old;
-    old.endDate = StoredDate(SourceQuery->fieldByName("CHARGE_END_DATE").value());
-    old.endReading = MoneyTextToDecimal(SourceQuery->fieldByName("CHARGE_END_DATA").asString());
-    const MeterPeriod next = RollMeterPeriod(old, CarriedEndDate);
-    auto putDate = [this](const char* column, const QDate& date) {
-        if (date.isValid())
-            SourceQuery->fieldByName(column).setAsString(date.toString("yyyy-MM-dd"));
-        else
-            SourceQuery->fieldByName(column).clear();
-    };
-    putDate("CHARGE_START_DATE", next.startDate);
-    SourceQuery->fieldByName("CHARGE_START_DATA").setAsString(QString::fromStdString(next.startReading.toString()));
-    putDate("CHARGE_END_DATE", next.endDate);
-    QWidget* focus = next.endDate.isValid() ? static_cast<QWidget*>(m_endReading)
-                                            : findChild<QWidget*>("CHARGE_END_DATE");
+    const bool endDateSet = RollMeterRow(*SourceQuery, CarriedEndDate);
+    QWidget* focus = endDateSet ? static_cast<QWidget*>(m_endReading) : findChild<QWidget*>("CHARGE_END_DATE");
     if (focus)
         focus->setFocus();
 }
@@ -222,13 +204,10 @@ void TEditTotalMeterForm::Save(bool byEnter)
     SaveUnderChargeItemNames(*SourceQuery, [this] { TKXBasePopEditShowForm::button_saveClick(); });
     if (SourceQuery->isEditing() || EnterModes->isHidden())
         return;
-    CarriedEndDate = StoredDate(SourceQuery->fieldByName("CHARGE_END_DATE").value());
-    const int at = SourceQuery->recNo();
-    SourceQuery->next();
+    const bool more = MoveToNextReading(*SourceQuery, CarriedEndDate);
     ShowHeader();
-    if (SourceQuery->recNo() == at) {
+    if (!more) {
         EnterModes->hide();
-        ShowInfoBox("已到最后一条记录");
         return;
     }
     Button_PrintClick();

@@ -3,6 +3,7 @@
 #include "charges/ChargeItemFieldGrid.h"
 #include "charges/ChargeItemFormula.h"
 #include "charges/ChargeItemRecords.h"
+#include "charges/MeterReadingRun.h"
 #include "charges/RoomItemDateBoxes.h"
 #include "charges/RoomItemFieldPricing.h"
 #include "charges/RoomChargeItemRecords.h"
@@ -47,12 +48,7 @@ TSelectRoomChargeItemEditForm::TSelectRoomChargeItemEditForm(QWidget* owner) : T
     Query->beforePost = [this](TDataSet&) { QueryBeforePost(); };
     Query->SetActiveControl("ItemEdit");
 
-    HeaderLabel = new QLabel(ClientArea);
-    HeaderLabel->setObjectName("HeaderLabel");
-    HeaderLabel->setAlignment(Qt::AlignCenter);
-    QFont headerFont = HeaderLabel->font();
-    headerFont.setBold(true);
-    HeaderLabel->setFont(headerFont);
+    HeaderLabel = MakeTitleStrip(ClientArea);
 
     DBGrid1 = new TKXNDBGrid(ClientArea);
     DBGrid1->setObjectName("DBGrid1");
@@ -261,16 +257,4 @@ void TSelectRoomChargeItemEditForm::button_saveClick()
 
 TSelectRoomChargeItemEditForm::~TSelectRoomChargeItemEditForm() { disconnect(DS, nullptr, this, nullptr); }
 
-void TSelectRoomChargeItemEditForm::Button_formulaClick()
-{
-    if (!Query->GetActive() || Query->isEmpty())
-        return;
-    Button_formula->setEnabled(false);
-    try {
-        ShowChargeItemFormula(this, Query->fieldByName("CHARGE_ITEM_NAME").asString());
-    } catch (...) {
-        Button_formula->setEnabled(true);
-        throw;
-    }
-    Button_formula->setEnabled(true);
-}
+void TSelectRoomChargeItemEditForm::Button_formulaClick() { ShowFormulaOfRow(this, Button_formula, Query); }

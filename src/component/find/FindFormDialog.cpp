@@ -29,3 +29,18 @@ QVariantList TFindFormDialog::GetConditionValues() const { return m_window->cond
 void TFindFormDialog::GetConditionText(QString& text) const { text = m_window->conditionText(); }
 
 bool TFindFormDialog::GetAllData() const { return m_window->allData(); }
+
+bool TFindFormDialog::ExecuteInto(TFindOutcome& outcome)
+{
+    if (!Execute())
+        return false;
+    outcome = {};
+    if (!GetAllData()) {
+        outcome.condition = "(" + GetConditions().join("") + ")";
+        outcome.values = GetConditionValues();
+    }
+    QString readable;
+    GetConditionText(readable);
+    outcome.caption = "查找条件：" + readable;
+    return true;
+}

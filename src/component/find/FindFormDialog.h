@@ -6,9 +6,18 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QVariantList>
 #include <memory>
 
 class TKXFindForm;
+
+// What a confirmed find hands its window: the conditions joined in one pair of parentheses (empty
+// for all data), the values bound to them, and the readable text after "查找条件：".
+struct TFindOutcome {
+    QString condition;
+    QVariantList values;
+    QString caption;
+};
 
 class TFindFormDialog : public QObject, public FindWindowSettings {
     Q_OBJECT
@@ -25,6 +34,8 @@ public:
     QVariantList GetConditionValues() const;
     void GetConditionText(QString& text) const;
     bool GetAllData() const;
+    // Runs the dialog; false when it was cancelled, `outcome` then untouched.
+    bool ExecuteInto(TFindOutcome& outcome);
 
     TKXFindForm& window() const { return *m_window; }
 

@@ -352,18 +352,12 @@ void TModuleListWindow::RefreshList()
 
 bool TModuleListWindow::RunFind()
 {
-    if (!FindFormDialog->Execute())
+    TFindOutcome found;
+    if (!FindFormDialog->ExecuteInto(found))
         return false;
-    FindValues.clear();
-    if (FindFormDialog->GetAllData()) {
-        FindCondition.clear();
-    } else {
-        FindCondition = "(" + FindFormDialog->GetConditions().join("") + ")";
-        FindValues = FindFormDialog->GetConditionValues();
-    }
-    QString readable;
-    FindFormDialog->GetConditionText(readable);
-    KX3DLabel1->SetCaption("查找条件：" + readable);
+    FindCondition = found.condition;
+    FindValues = found.values;
+    KX3DLabel1->SetCaption(found.caption);
     return true;
 }
 
