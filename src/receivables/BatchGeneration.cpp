@@ -1,0 +1,299 @@
+#include "receivables/BatchGeneration.h"
+
+#include "component/kind/KindSql.h"
+#include "foundation/ChargeFormula.h"
+#include "foundation/ChargeFormulaBands.h"
+#include "foundation/CodedTree.h"
+#include "foundation/Dialect.h"
+#include "foundation/Errors.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/Money.h"
+#include "foundation/SessionUser.h"
+#include "foundation/SqlHelpers.h"
+#include "framework/TotalMeterSharing.h"
+#include "framework/dataset/DataSet.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+constexpr const char* kUnchecked = "未审核";
+constexpr int kCounterLimit = 1000;  // the id's counter runs 0 to 999
+
+Decimal decimalOf(const QVariant& value) { return value.isNull() ? Decimal() : MoneyTextToDecimal(value.toString()); }
+QString text(const Decimal& value) { return QString::fromStdString(value.toString()); }
+QVariant dateOrNull(const QString& date) { return date.trimmed().isEmpty() ? QVariant() : QVariant(date.left(10)); }
+bool given(const QString& override) { return !override.trimmed().isEmpty(); }
+
+// The run's receivable keys: the server's second as "yymmddhhnnss" and a counter, moving on past
+// keys already stored and to the next second once a second's counters are used up.
+class OughtIdDraw {
+public:
+    OughtIdDraw(const QString& connectionName) : m_connection(connectionName)
+    {
+        auto now = OpenSelectQuery(connectionName, "SELECT " + SqlDialect::of(connectionName).currentDateTime());
+        m_second = now->value(0).toDateTime();
+        if (!m_second.isValid())
+            m_second = QDateTime::currentDateTime();
+        loadTaken();
+    }
+    QString next()
+    {
+        for (;;) {
+            if (m_counter >= kCounterLimit) {
+                m_second = m_second.addSecs(1);
+                m_counter = 0;
+                loadTaken();
+            }
+            const QString id = stamp() + QString::number(m_counter++);
+            if (!m_taken.contains(id))
+                return id;
+        }
+    }
+    // Rewritten receivables advance the counter too, as the run always did.
+    void pass()
+    {
+        if (++m_counter >= kCounterLimit) {
+            m_second = m_second.addSecs(1);
+            m_counter = 0;
+            loadTaken();
+        }
+    }
+
+private:
+    QString stamp() const { return m_second.toString("yyMMddHHmmss"); }
+    void loadTaken()
+    {
+        m_taken.clear();
+        QSqlQuery taken = ExecBound(m_connection,
+                                    "SELECT CHARGE_OUGHT_ID FROM KX_CLIENT_OUGHT_MONEY_TABLE WHERE CHARGE_OUGHT_ID LIKE ?",
+                                    {stamp() + "%"});
+        while (taken.next())
+            m_taken.insert(taken.value(0).toString());
+    }
+
+    QString m_connection;
+    QDateTime m_second;
+    int m_counter = 0;
+    QSet<QString> m_taken;
+};
+
+struct Existing {
+    QString id;
+    QString status;
+    Decimal paid;
+};
+
+// The receivable's columns the run writes, in the order of the statements below.
+const QStringList kWritten{"CLIENT_NAME",      "CHARGE_TYPE_ID",    "CHARGE_START_DATE", "CHARGE_START_DATA",
+                           "CHARGE_END_DATE",  "CHARGE_END_DATA",   "CHARGE_MOVE_DATA",  "CHARGE_MIN_NUMBER",
+                           "CHARGE_WEAR",      "CHARGE_MONTH_NUMBER", "CHARGE_SUM_DATA", "CHARGE_PRICE",
+                           "CHARGE_MONEY",     "CHARGE_PAY_MONEY",  "CHARGE_OWE_MONEY",  "CHARGE_EXPLAIN",
+                           "CHARGE_LIMIT_DATE", "NOTE"};
+
+QString insertStatement()
+{
+    QStringList columns{"CHARGE_OUGHT_ID", "ROOM_RECORD_ID", "CHARGE_MONTH", "CHARGE_ITEM_NAME"};
+    columns << kWritten << QStringList{"STATUS", "CREATE_NAME", "CREATE_DATE"};
+    QStringList marks;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        marks << "?";
+    return "INSERT INTO KX_CLIENT_OUGHT_MONEY_TABLE (" + columns.join(", ") + ") VALUES (" + marks.join(", ") + ")";
+}
+
+QString updateStatement()
+{
+    QStringList sets;
+    for (const QString& column : kWritten)
+        sets << column + " = ?";
+    sets << "EDIT_NAME = ?" << "EDIT_DATE = ?";
+    // Another workstation's audit since the lookup leaves no row to rewrite.
+    return "UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET " + sets.join(", ") +
+           " WHERE CHARGE_OUGHT_ID = ? AND ROOM_RECORD_ID = ? AND STATUS = '未审核'";
+}
+
+void bindAll(QSqlQuery& query, const QVariantList& values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values[i]);
+}
+
+void run(QSqlQuery& query)
+{
+    if (!query.exec())
+        throw EDatabaseError(query.lastError());
+}
+
+}  // namespace
+
+QString BatchParameterProblem(const BatchParameters& p)
+{
+    if (p.month.trimmed().isEmpty())
+        return "必须有要批量生成的费用年月";
+    if (p.chargeItemName.trimmed().isEmpty())
+        return "必须有要批量生成的物业收费项目";
+    if (p.startDate.trimmed().isEmpty())
+        return "必须有要批量生成的物业收费项目的起始日期";
+    if (p.endDate.trimmed().isEmpty())
+        return "必须有要批量生成的物业收费项目的终止日期";
+    return {};
+}
+
+std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& p, const QString& projectId,
+                                                     const QString& projectName, const MoneyRounding& rounding,
+                                                     const QString& connectionName,
+                                                     const std::function<void(int, int)>& progress)
+{
+    Decimal minimum, catalogueModulus;
+    const QString formula = ReadChargeFormula(minimum, catalogueModulus, p.chargeItemName, {});
+    const int chargeCode = ComputedChargeCode(formula);
+    const int lossCode = LossCodeOf(formula);
+
+    SqlTransaction transaction(connectionName);
+    // Two runs at once would draw the same keys and rewrite the same rows.
+    transaction.lockName("receivables batch");
+    TDataSet monthMeter(connectionName);
+    if (!PrepareTotalMeterSharing(monthMeter, p.month, formula, p.chargeItemName, projectId, projectName)) {
+        transaction.rollback();
+        return std::nullopt;
+    }
+
+    int level = 0;
+    for (QString id = projectId; !id.isEmpty() && id != kTreeRootId; id.chop(3))
+        ++level;
+    const SqlCondition subtree = RoomTypeLevelFilter(projectId, level, "R");
+    QSqlQuery items = ExecBound(connectionName,
+                                "SELECT C.*, R.CLIENT_NAME AS ROOM_CLIENT_NAME, R.ROOM_ADD AS ROOM_ROOM_ADD, "
+                                "R.ROOM_ID AS ROOM_ROOM_ID FROM KX_ROOM_CHARGE_ITEM_TABLE C, KX_ROOM_TABLE R "
+                                "WHERE C.ROOM_RECORD_ID = R.ROOM_RECORD_ID AND C.CHARGE_ITEM_NAME = ? AND " +
+                                    subtree.text + " ORDER BY R.ROOM_ORDER, R.ROOM_ID, C.CHARGE_ITEM_ORDER",
+                                SqlParams{p.chargeItemName} + subtree.values);
+    std::vector<QSqlRecord> rows;
+    while (items.next())
+        rows.push_back(items.record());
+    if (rows.empty()) {
+        transaction.rollback();
+        ShowInfoBox("收费项目：" + p.chargeItemName + "\r\n物业的固定收费项目里没有该名称的收费项目");
+        return std::nullopt;
+    }
+
+    QHash<QString, Existing> existing;
+    QSqlQuery stored = ExecBound(connectionName,
+                                 "SELECT CHARGE_OUGHT_ID, ROOM_RECORD_ID, STATUS, CHARGE_PAY_MONEY "
+                                 "FROM KX_CLIENT_OUGHT_MONEY_TABLE WHERE CHARGE_MONTH = ? AND CHARGE_ITEM_NAME = ? "
+                                 "ORDER BY CHARGE_OUGHT_ID",
+                                 {p.month, p.chargeItemName});
+    while (stored.next()) {
+        const QString room = stored.value(1).toString();
+        if (!existing.contains(room))
+            existing.insert(room, {stored.value(0).toString(), stored.value(2).toString(), decimalOf(stored.value(3))});
+    }
+
+    const ChargeBands bands = chargeCode == kChargeByBands ? ReadChargeBands(p.chargeItemName) : ChargeBands{};
+    const Decimal windowCount = MoneyTextToDecimal(p.count).isZero() ? Decimal(1) : MoneyTextToDecimal(p.count);
+    const QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    QSqlQuery insert(db);
+    insert.prepare(insertStatement());
+    QSqlQuery update(db);
+    update.prepare(updateStatement());
+    OughtIdDraw ids(connectionName);
+
+    BatchOutcome outcome;
+    const int total = static_cast<int>(rows.size());
+    for (int index = 0; index < total; ++index) {
+        if (progress)
+            progress(index + 1, total);
+        const QSqlRecord& row = rows[static_cast<std::size_t>(index)];
+        const QString room = row.value("ROOM_RECORD_ID").toString();
+        const auto match = existing.constFind(room);
+        if (match != existing.constEnd() && match->status != kUnchecked) {
+            ++outcome.skipped;
+            continue;
+        }
+
+        const Decimal startReading = decimalOf(row.value("CHARGE_START_DATA"));
+        const Decimal endReading = decimalOf(row.value("CHARGE_END_DATA"));
+        const bool metered = !startReading.isZero() || !endReading.isZero();
+        Decimal usage = decimalOf(row.value("CHARGE_MOVE_DATA"));
+        QString startDate = row.value("CHARGE_START_DATE").toString().left(10);
+        QString endDate = row.value("CHARGE_END_DATE").toString().left(10);
+        Decimal count = decimalOf(row.value("CHARGE_MONTH_NUMBER"));
+        const bool areaItem = chargeCode == kChargeByBuildArea || chargeCode == kChargeByInsideArea;
+        if (!metered) {
+            startDate = p.startDate.left(10);
+            endDate = p.endDate.left(10);
+            count = windowCount;
+            // An area item without an area stays at 0 and is reported, not charged for one unit.
+            if (usage.isZero() && !areaItem)
+                usage = Decimal(1);
+        }
+        if (usage.isZero() && areaItem)
+            outcome.unpricedRooms << row.value("ROOM_ROOM_ADD").toString() + row.value("ROOM_ROOM_ID").toString();
+
+        const Decimal price = given(p.price) ? MoneyTextToDecimal(p.price) : decimalOf(row.value("CHARGE_PRICE"));
+        const QString explain = given(p.explain) ? p.explain.trimmed() : row.value("CHARGE_EXPLAIN").toString();
+        const Decimal coefficient =
+            given(p.modulus) ? MoneyTextToDecimal(p.modulus) : decimalOf(row.value("CHARGE_MODULUS"));
+        ChargeRecord record;
+        record.formula = formula;
+        record.usage = usage;
+        record.minimum = decimalOf(row.value("CHARGE_MIN_NUMBER"));
+        record.coefficient = coefficient;
+        record.loss = decimalOf(row.value("CHARGE_WEAR"));
+        record.count = count;
+        record.price = price;
+        record.bands = &bands;
+        if (lossCode == kLossSharedByTotalMeter) {
+            // The sharing's coefficient, just written on the row, always wins.
+            record.coefficient = decimalOf(row.value("CHARGE_MODULUS"));
+        } else if (given(p.loss)) {
+            // A typed loss wins over the loss formula.
+            record.formula = QString::number(chargeCode);
+            record.loss = MoneyTextToDecimal(p.loss);
+        }
+        const ChargeFigures figures = PriceCharge(record, rounding);
+        const Decimal paid = match != existing.constEnd() ? match->paid : Decimal();
+        const Decimal owed = figures.amount - paid;
+
+        const QVariantList written{row.value("ROOM_CLIENT_NAME"),
+                                   row.value("CHARGE_TYPE_ID"),
+                                   dateOrNull(startDate),
+                                   text(startReading),
+                                   dateOrNull(endDate),
+                                   text(endReading),
+                                   text(figures.usage),
+                                   text(record.minimum),
+                                   text(figures.loss),
+                                   text(figures.count),
+                                   text(figures.total),
+                                   text(price),
+                                   text(figures.amount),
+                                   text(paid),
+                                   text(owed),
+                                   explain,
+                                   dateOrNull(p.limitDate),
+                                   row.value("NOTE")};
+        if (match != existing.constEnd()) {
+            bindAll(update, written + QVariantList{GCurrentUserName, dateOrNull(GServerDate), match->id, room});
+            run(update);
+            if (update.numRowsAffected() == 0) {
+                ++outcome.skipped;
+                continue;
+            }
+            ids.pass();
+        } else {
+            const QString id = ids.next();
+            bindAll(insert, QVariantList{id, room, p.month, p.chargeItemName} + written +
+                                QVariantList{kUnchecked, GCurrentUserName, dateOrNull(GServerDate)});
+            run(insert);
+        }
+        ++outcome.written;
+    }
+    transaction.commit();
+    return outcome;
+}

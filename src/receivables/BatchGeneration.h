@@ -1,0 +1,46 @@
+#pragma once
+// Batch generation of one period's receivables for one charge item over every room of a project
+// that has it among its fixed charge items. The total meter's loss is shared first (loss code 201);
+// the sharing and every receivable of the run are written in one transaction, so a failure leaves
+// neither. A receivable of the room, period and item that exists is rewritten unless audited; a
+// new one gets a key of the server's second and a counter.
+
+#include "charges/ChargePricing.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// The run's parameters, as the batch window's edits hold them; an override given as an empty text
+// does not override, "0" does.
+struct BatchParameters {
+    QString month;
+    QString chargeItemName;
+    QString startDate;  // "yyyy-MM-dd"
+    QString endDate;
+    QString count;      // 0 or empty counts as 1
+    QString limitDate;  // may be empty
+    QString price;
+    QString explain;
+    QString modulus;
+    QString loss;
+};
+
+struct BatchOutcome {
+    int written = 0;   // added or rewritten
+    int skipped = 0;   // audited receivables, and rows another workstation audited meanwhile
+    // Rooms whose area item had no area: no amount was charged.
+    QStringList unpricedRooms;
+};
+
+// The message of the first failed check, empty when the parameters may run.
+QString BatchParameterProblem(const BatchParameters& parameters);
+
+// Nullopt when the run was refused with a message shown (the sharing's, or no fixed item of the
+// name in the project); a database error throws after everything was rolled back. `progress` is
+// told each row's 1-based index and the row count.
+std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& parameters, const QString& projectId,
+                                                     const QString& projectName, const MoneyRounding& rounding,
+                                                     const QString& connectionName,
+                                                     const std::function<void(int row, int rows)>& progress = {});

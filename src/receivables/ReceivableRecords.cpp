@@ -1,0 +1,114 @@
+#include "receivables/ReceivableRecords.h"
+
+#include "foundation/Dialect.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/SqlHelpers.h"
+#include "foundation/schema/SchemaCatalogue.h"
+#include "framework/KXQuery.h"
+#include "receivables/ChargedPeriod.h"
+
+#include <QDate>
+
+namespace {
+
+constexpr const char* kAudited = "已审核";
+constexpr const char* kUnaudited = "未审核";
+
+}  // namespace
+
+const TUpdateSql& ReceivableStatements()
+{
+    static const TUpdateSql statements = [] {
+        const schema::TableDef* table = schema::FindTable(kReceivableTable);
+        QStringList columns, values, sets;
+        for (const schema::ColumnDef& column : table->columns) {
+            columns << column.name;
+            values << ":" + column.name;
+            sets << column.name + " = :" + column.name;
+        }
+        const QString where = " WHERE CHARGE_OUGHT_ID = :OLD_CHARGE_OUGHT_ID AND ROOM_RECORD_ID = :OLD_ROOM_RECORD_ID "
+                              "AND STATUS = :OLD_STATUS";
+        return TUpdateSql{QString("INSERT INTO %1 (%2) VALUES (%3)").arg(kReceivableTable, columns.join(", "),
+                                                                         values.join(", ")),
+                          QString("UPDATE %1 SET %2").arg(kReceivableTable, sets.join(", ")) + where,
+                          QString("DELETE FROM %1").arg(kReceivableTable) + where};
+    }();
+    return statements;
+}
+
+QString StoredReceivableStatus(TKXQuery& receivables)
+{
+    return SelectFirstValue(receivables.connectionName,
+                            "SELECT STATUS FROM KX_CLIENT_OUGHT_MONEY_TABLE WHERE CHARGE_OUGHT_ID = ? AND ROOM_RECORD_ID = ?",
+                            {receivables.fieldByName("CHARGE_OUGHT_ID").asString(),
+                             receivables.fieldByName("ROOM_RECORD_ID").asString()})
+        .toString();
+}
+
+bool ReceivableHasBillLines(const QString& connectionName, const QString& chargeOughtId)
+{
+    return SelectRowExists(connectionName, "SELECT CHARGE_OUGHT_ID FROM KX_CLIENT_PAY_DETAIL_TABLE WHERE CHARGE_OUGHT_ID = ?",
+                           {chargeOughtId});
+}
+
+bool AuditReceivable(TKXQuery& receivables, const QString& chosen, const QString& roomText)
+{
+    if (!receivables.GetActive() || receivables.isEmpty() || receivables.isEditing())
+        return false;
+    const QString listed = receivables.fieldByName("STATUS").asString();
+    if (chosen.isEmpty() || chosen == listed)
+        return false;
+    SqlTransaction transaction(receivables.connectionName);
+    const QString stored = StoredReceivableStatus(receivables);
+    if (stored != listed) {
+        transaction.rollback();
+        ShowInfoBox("该记录的状态已经被其他用户审核成 " + stored + "，请重新打开窗口刷新数据后再审核");
+        return false;
+    }
+    const QString id = receivables.fieldByName("CHARGE_OUGHT_ID").asString();
+    if (chosen == kUnaudited && ReceivableHasBillLines(receivables.connectionName, id)) {
+        transaction.rollback();
+        ShowInfoBox("有该应收费用的收费记录，不能取消该应收费用的审核");
+        return false;
+    }
+    const ChargedPeriodChange change{receivables.fieldByName("ROOM_RECORD_ID").asString(),
+                                     receivables.fieldByName("CHARGE_ITEM_NAME").asString(),
+                                     QDate::fromString(receivables.fieldByName("CHARGE_END_DATE").asString().left(10),
+                                                       "yyyy-MM-dd"),
+                                     id, chosen == kAudited, roomText};
+    if (!UpdateRoomItemPriorPeriod(change, receivables.connectionName)) {
+        transaction.rollback();
+        return false;
+    }
+    receivables.VerifyRecord(chosen);
+    transaction.commit();
+    return receivables.fieldByName("STATUS").asString() == chosen;
+}
+
+bool DeleteReceivable(TKXQuery& receivables, const QString& auditedMessage)
+{
+    if (!receivables.GetActive() || receivables.isEmpty() || receivables.isEditing())
+        return false;
+    if (!AskYesNo("请确认是否删除"))
+        return false;
+    SqlTransaction transaction(receivables.connectionName);
+    if (StoredReceivableStatus(receivables) == kAudited) {
+        transaction.rollback();
+        ShowInfoBox(auditedMessage);
+        return false;
+    }
+    if (ReceivableHasBillLines(receivables.connectionName, receivables.fieldByName("CHARGE_OUGHT_ID").asString())) {
+        transaction.rollback();
+        ShowInfoBox("有该应收费用的收费记录，该应收费用不能删除");
+        return false;
+    }
+    receivables.NotAsk = true;
+    try {
+        receivables.DeleteRecord();
+    } catch (...) {
+        receivables.NotAsk = false;
+        throw;
+    }
+    transaction.commit();
+    return true;
+}

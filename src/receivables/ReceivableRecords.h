@@ -1,0 +1,29 @@
+#pragma once
+// The receivable record's writes, audit and delete, shared by every window that lists receivables.
+// The audit and the delete hold only while the stored status is the one shown; an audit or its
+// withdrawal moves the fixed charge item's last charged period in the same transaction.
+
+#include "framework/dataset/UpdateSql.h"
+
+#include <QString>
+
+class TKXQuery;
+
+inline constexpr const char* kReceivableTable = "KX_CLIENT_OUGHT_MONEY_TABLE";
+
+// Writes of the receivable's own columns, keyed by id and room, on the shown status.
+const TUpdateSql& ReceivableStatements();
+
+// The stored status of the query's current receivable; empty when it is gone.
+QString StoredReceivableStatus(TKXQuery& receivables);
+// Whether a bill line names the receivable.
+bool ReceivableHasBillLines(const QString& connectionName, const QString& chargeOughtId);
+
+// Audits ("已审核") or withdraws ("未审核") the current receivable; false after a refusal shown:
+// another user's audit since the list was read, a withdrawal while bill lines name it, or a
+// failed period upkeep. `roomText` names the room in the upkeep's failure message.
+bool AuditReceivable(TKXQuery& receivables, const QString& chosen, const QString& roomText);
+
+// Deletes the current receivable after the question; refused while it is audited (stored) or a
+// bill line names it. `auditedMessage` is the window's text for the audited refusal.
+bool DeleteReceivable(TKXQuery& receivables, const QString& auditedMessage);

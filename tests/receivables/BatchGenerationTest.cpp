@@ -1,0 +1,204 @@
+#include "receivables/BatchGeneration.h"
+#include "ReceivableFixture.h"
+
+#include <QSqlError>
+
+namespace {
+
+const MoneyRounding kPlain{2, "四舍五入"};
+
+BatchParameters may(const QString& item = "物业费")
+{
+    BatchParameters p;
+    p.month = "2024年05月";
+    p.chargeItemName = item;
+    p.startDate = "2024-05-01";
+    p.endDate = "2024-05-31";
+    p.count = "";
+    p.limitDate = "2024-06-15";
+    return p;
+}
+
+class BatchGenerationTest : public ReceivableTest {
+protected:
+    void SetUp() override
+    {
+        ReceivableTest::SetUp();
+        room("R1", "001001", "张三", "1");
+        room("R2", "001001", "李四", "2");
+        room("R3", "001002", "王五", "3");
+        room("R9", "002", "别人", "9");
+    }
+
+    std::optional<BatchOutcome> generate(const BatchParameters& p, const QString& project = "001")
+    {
+        return GenerateBatchReceivables(p, project, "阳光花园", kPlain, kMainDatabaseName);
+    }
+};
+
+TEST_P(BatchGenerationTest, PricesEveryRoomOfTheProjectFromItsFixedItem)
+{
+    catalogue("物业费", "1010");
+    // usage, minimum, loss, count, price
+    fixedItem("R1", "物业费", {"8", "10", "0", "2", "1.5"}, {"100", "108"});  // a meter item
+    fixedItem("R2", "物业费", {"0", "0", "0", "0", "2.675"});                // no readings: one unit
+    fixedItem("R3", "物业费", {"5.35", "0", "0", "1", "0.5"}, {"1", "6.35"});
+    fixedItem("R9", "物业费", {"1", "0", "0", "1", "1"});                    // another project
+    const std::optional<BatchOutcome> outcome = generate(may());
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->written, 3);
+    EXPECT_EQ(count(), 3) << "only the project's rooms";
+    const struct {
+        const char* room;
+        const char* total;
+        const char* money;
+        const char* usage;
+        const char* count;
+    } rows[] = {{"R1", "20", "30", "8", "2"}, {"R2", "1", "2.68", "1", "1"}, {"R3", "5.35", "2.68", "5.35", "1"}};
+    for (const auto& r : rows) {
+        EXPECT_EQ(amount(r.room, "CHARGE_SUM_DATA"), r.total) << r.room;
+        EXPECT_EQ(amount(r.room, "CHARGE_MONEY"), r.money) << r.room;
+        EXPECT_EQ(amount(r.room, "CHARGE_OWE_MONEY"), r.money) << r.room;
+        EXPECT_EQ(amount(r.room, "CHARGE_PAY_MONEY"), "0") << r.room;
+        EXPECT_EQ(amount(r.room, "CHARGE_MOVE_DATA"), r.usage) << r.room;
+        EXPECT_EQ(amount(r.room, "CHARGE_MONTH_NUMBER"), r.count) << r.room;
+        EXPECT_EQ(ought(r.room, "STATUS"), "未审核");
+        EXPECT_EQ(ought(r.room, "CHARGE_LIMIT_DATE").left(10), "2024-06-15");
+    }
+    EXPECT_EQ(ought("R2", "CLIENT_NAME"), "李四");
+    EXPECT_EQ(ought("R2", "CHARGE_START_DATE").left(10), "2024-05-01") << "the window's dates for a non-meter item";
+    EXPECT_EQ(ought("R1", "CHARGE_START_DATE").left(10), "2024-05-01");
+    QStringList ids;
+    QSqlQuery q(db());
+    q.exec("SELECT CHARGE_OUGHT_ID FROM KX_CLIENT_OUGHT_MONEY_TABLE");
+    while (q.next())
+        ids << q.value(0).toString();
+    ids.removeDuplicates();
+    EXPECT_EQ(ids.size(), 3);
+    for (const QString& id : ids)
+        EXPECT_LE(id.size(), 15);
+}
+
+TEST_P(BatchGenerationTest, OverridesAndLossCodes)
+{
+    const struct {
+        const char* what;
+        const char* formula;
+        QStringList figures;  // usage, minimum, loss, count, price, coefficient
+        const char* price;
+        const char* modulus;
+        const char* loss;
+        const char* expectedLoss;
+        const char* expectedMoney;
+    } cases[] = {
+        {"a price of 0 overrides", "1010", {"10", "0", "0", "1", "3", "0"}, "0", "", "", "0", "0"},
+        {"an empty price keeps the item's", "1010", {"10", "0", "0", "1", "3", "0"}, "", "", "", "0", "30"},
+        {"203 with a typed coefficient", "101203", {"30", "0", "0", "1", "1", "0.1"}, "", "0.05", "", "1.5", "31.5"},
+        {"203 with the item's coefficient", "101203", {"30", "0", "0", "1", "1", "0.1"}, "", "", "", "3", "33"},
+        {"204 takes the typed coefficient", "101204", {"30", "0", "0", "1", "1", "0.1"}, "", "5", "", "5", "35"},
+        {"a typed loss wins", "101203", {"30", "0", "0", "1", "1", "0.1"}, "", "", "2", "2", "32"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString item = QString("项%1").arg(++n);
+        catalogue(item, c.formula);
+        fixedItem("R1", item, c.figures, {"0", "30"});
+        BatchParameters p = may(item);
+        p.price = c.price;
+        p.modulus = c.modulus;
+        p.loss = c.loss;
+        ASSERT_TRUE(generate(p)) << c.what;
+        EXPECT_EQ(amount("R1", "CHARGE_WEAR", item), c.expectedLoss) << c.what;
+        EXPECT_EQ(amount("R1", "CHARGE_MONEY", item), c.expectedMoney) << c.what;
+    }
+}
+
+TEST_P(BatchGenerationTest, TheTotalMetersLossIsSharedAndAlwaysWins)
+{
+    catalogue("水费", "101201");
+    fixedItem("R1", "水费", {"400", "0", "0", "1", "2"}, {"0", "400"});
+    fixedItem("R3", "水费", {"600", "0", "0", "1", "2"}, {"0", "600"});
+    exec("INSERT INTO KX_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, CHARGE_START_DATE, "
+         "CHARGE_END_DATE, CHARGE_MOVE_DATA) VALUES ('001', '水费', '01', '2024-05-01', '2024-05-31', 1100)");
+    BatchParameters p = may("水费");
+    p.loss = "7";
+    ASSERT_TRUE(generate(p));
+    EXPECT_EQ(amount("R1", "CHARGE_WEAR", "水费"), "40");
+    EXPECT_EQ(amount("R3", "CHARGE_WEAR", "水费"), "60");
+    EXPECT_EQ(amount("R3", "CHARGE_MONEY", "水费"), "1320");
+}
+
+TEST_P(BatchGenerationTest, ASecondRunRewritesOnlyUnauditedRowsAndKeepsWhatWasPaid)
+{
+    catalogue("物业费", "1010");
+    fixedItem("R1", "物业费", {"10", "0", "0", "1", "2"});
+    fixedItem("R2", "物业费", {"10", "0", "0", "1", "2"});
+    fixedItem("R3", "物业费", {"10", "0", "0", "1", "2"});
+    ASSERT_TRUE(generate(may()));
+    exec("UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET STATUS = '已审核', CHARGE_PRICE = 9 WHERE ROOM_RECORD_ID = 'R1'");
+    exec("UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET CHARGE_PAY_MONEY = 20 WHERE ROOM_RECORD_ID = 'R2'");
+    exec("UPDATE KX_ROOM_TABLE SET CLIENT_NAME = '新住户' WHERE ROOM_RECORD_ID = 'R3'");
+    exec("UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET CHARGE_PRICE = 3");
+    const std::optional<BatchOutcome> outcome = generate(may());
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->skipped, 1);
+    EXPECT_EQ(count(), 3) << "an occupant change rewrites the room's receivable, it does not add one";
+    EXPECT_EQ(amount("R1", "CHARGE_PRICE"), "9") << "the audited one is left alone";
+    EXPECT_EQ(amount("R2", "CHARGE_MONEY"), "30");
+    EXPECT_EQ(amount("R2", "CHARGE_PAY_MONEY"), "20");
+    EXPECT_EQ(amount("R2", "CHARGE_OWE_MONEY"), "10");
+    EXPECT_EQ(ought("R3", "CLIENT_NAME"), "新住户");
+    EXPECT_EQ(ought("R2", "EDIT_NAME"), "U1");
+}
+
+TEST_P(BatchGenerationTest, AnAreaItemWithoutAnAreaIsListedNotCharged)
+{
+    catalogue("面积费", "1070");
+    fixedItem("R1", "面积费", {"0", "0", "0", "1", "2"});
+    fixedItem("R2", "面积费", {"88.5", "0", "0", "1", "2"});
+    const std::optional<BatchOutcome> outcome = generate(may("面积费"));
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->unpricedRooms, QStringList{"幸福路R1室"});
+    EXPECT_EQ(amount("R1", "CHARGE_MONEY", "面积费"), "0");
+    EXPECT_EQ(amount("R2", "CHARGE_MONEY", "面积费"), "177");
+}
+
+TEST_P(BatchGenerationTest, RefusalsAndAFailureMidwayLeaveNothing)
+{
+    EXPECT_EQ(BatchParameterProblem({}), "必须有要批量生成的费用年月");
+    BatchParameters noEnd = may();
+    noEnd.endDate.clear();
+    EXPECT_EQ(BatchParameterProblem(noEnd), "必须有要批量生成的物业收费项目的终止日期");
+
+    catalogue("物业费", "1010");
+    EXPECT_FALSE(generate(may()));
+    EXPECT_EQ(boxes->texts(), QStringList{"收费项目：物业费\r\n物业的固定收费项目里没有该名称的收费项目"});
+
+    catalogue("水费", "101201");
+    fixedItem("R1", "水费", {"400", "0", "0", "1", "2", "9"}, {"0", "400"});
+    fixedItem("R3", "水费", {"600", "0", "0", "1", "2", "9"}, {"0", "600"});
+    exec("INSERT INTO KX_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, CHARGE_START_DATE, "
+         "CHARGE_END_DATE, CHARGE_MOVE_DATA) VALUES ('001', '水费', '01', '2024-05-01', '2024-05-31', 1100)");
+    // The second room's receivable cannot be stored.
+    if (engine() == Engine::PostgreSQL) {
+        exec("CREATE FUNCTION refuse_r3() RETURNS trigger AS $$ BEGIN IF NEW.ROOM_RECORD_ID = 'R3' THEN "
+             "RAISE EXCEPTION 'refused'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql");
+        exec("CREATE TRIGGER refuse BEFORE INSERT ON KX_CLIENT_OUGHT_MONEY_TABLE FOR EACH ROW EXECUTE FUNCTION refuse_r3()");
+    } else {
+        exec("CREATE TRIGGER refuse BEFORE INSERT ON KX_CLIENT_OUGHT_MONEY_TABLE WHEN NEW.ROOM_RECORD_ID = 'R3' "
+             "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    }
+    EXPECT_ANY_THROW(generate(may("水费")));
+    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_MONTH_TOTAL_METER_TABLE").toInt(), 0);
+    EXPECT_EQ(MoneyTextToDecimal(SelectFirstValue(kMainDatabaseName, "SELECT CHARGE_MODULUS FROM "
+                                                  "KX_ROOM_CHARGE_ITEM_TABLE WHERE ROOM_RECORD_ID = 'R1'")
+                                     .toString())
+                  .toString(),
+              "9")
+        << "the sharing's coefficients are rolled back with the run";
+}
+
+TENEMO_ON_EVERY_ENGINE(BatchGenerationTest);
+
+}  // namespace
