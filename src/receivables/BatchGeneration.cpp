@@ -18,7 +18,6 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace {
 
@@ -40,6 +39,16 @@ public:
         m_second = now->value(0).toDateTime();
         if (!m_second.isValid())
             m_second = QDateTime::currentDateTime();
+        // An earlier run of this second, or one that ran ahead of the clock, used its seconds up:
+        // go on after the latest of them instead of stepping through their keys.
+        const QString latest = SelectFirstValue(connectionName,
+                                                "SELECT MAX(CHARGE_OUGHT_ID) FROM KX_CLIENT_OUGHT_MONEY_TABLE "
+                                                "WHERE CHARGE_OUGHT_ID >= ?",
+                                                {stamp()})
+                                   .toString();
+        const QDateTime latestSecond = QDateTime::fromString("20" + latest.left(12), "yyyyMMddHHmmss");
+        if (latestSecond.isValid() && latestSecond >= m_second)
+            m_second = latestSecond.addSecs(1);
         loadTaken();
     }
     QString next()
@@ -70,9 +79,11 @@ private:
     void loadTaken()
     {
         m_taken.clear();
+        // The second's keys are the stamp and digits, all below the stamp and ":", read through the key's index.
         QSqlQuery taken = ExecBound(m_connection,
-                                    "SELECT CHARGE_OUGHT_ID FROM KX_CLIENT_OUGHT_MONEY_TABLE WHERE CHARGE_OUGHT_ID LIKE ?",
-                                    {stamp() + "%"});
+                                    "SELECT CHARGE_OUGHT_ID FROM KX_CLIENT_OUGHT_MONEY_TABLE "
+                                    "WHERE CHARGE_OUGHT_ID >= ? AND CHARGE_OUGHT_ID < ?",
+                                    {stamp(), stamp() + ":"});
         while (taken.next())
             m_taken.insert(taken.value(0).toString());
     }
@@ -82,6 +93,50 @@ private:
     int m_counter = 0;
     QSet<QString> m_taken;
 };
+
+// The fixed items' columns as the run selects them.
+enum ItemColumn {
+    Room, ChargeType, StartDate, StartReading, EndDate, EndReading, Usage, Minimum, Loss, Count, Price, Modulus,
+    Explain, Note, Client, RoomAdd, RoomId
+};
+
+QString cellText(const TDataSet& rows, int row, int column)
+{
+    const CellView cell = rows.storedCell(row, column);
+    return cell.null ? QString() : QString::fromUtf8(cell.data, cell.size);
+}
+
+QVariant nullable(const TDataSet& rows, int row, int column)
+{
+    const CellView cell = rows.storedCell(row, column);
+    return cell.null ? QVariant() : QVariant(QString::fromUtf8(cell.data, cell.size));
+}
+
+// Stored numbers are read at their column's scale (SQLite keeps binary numbers).
+int scaleOf(int column)
+{
+    switch (column) {
+    case StartReading:
+    case EndReading:
+    case Count:
+        return 2;
+    case Minimum:
+    case Modulus:
+        return 4;
+    default:
+        return 6;
+    }
+}
+
+Decimal cellNumber(const TDataSet& rows, int row, int column)
+{
+    const CellView cell = rows.storedCell(row, column);
+    if (cell.null)
+        return {};
+    return Decimal::fromText(std::string_view(cell.data, static_cast<std::size_t>(cell.size)))
+        .value_or(Decimal())
+        .rounded(scaleOf(column));
+}
 
 struct Existing {
     QString id;
@@ -115,12 +170,6 @@ QString updateStatement()
     // Another workstation's audit since the lookup leaves no row to rewrite.
     return "UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET " + sets.join(", ") +
            " WHERE CHARGE_OUGHT_ID = ? AND ROOM_RECORD_ID = ? AND STATUS = '未审核'";
-}
-
-void bindAll(QSqlQuery& query, const QVariantList& values)
-{
-    for (int i = 0; i < values.size(); ++i)
-        query.bindValue(i, values[i]);
 }
 
 void run(QSqlQuery& query)
@@ -167,16 +216,16 @@ std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& p, c
     for (QString id = projectId; !id.isEmpty() && id != kTreeRootId; id.chop(3))
         ++level;
     const SqlCondition subtree = RoomTypeLevelFilter(projectId, level, "R");
-    QSqlQuery items = ExecBound(connectionName,
-                                "SELECT C.*, R.CLIENT_NAME AS ROOM_CLIENT_NAME, R.ROOM_ADD AS ROOM_ROOM_ADD, "
-                                "R.ROOM_ID AS ROOM_ROOM_ID FROM KX_ROOM_CHARGE_ITEM_TABLE C, KX_ROOM_TABLE R "
-                                "WHERE C.ROOM_RECORD_ID = R.ROOM_RECORD_ID AND C.CHARGE_ITEM_NAME = ? AND " +
-                                    subtree.text + " ORDER BY R.ROOM_ORDER, R.ROOM_ID, C.CHARGE_ITEM_ORDER",
-                                SqlParams{p.chargeItemName} + subtree.values);
-    std::vector<QSqlRecord> rows;
-    while (items.next())
-        rows.push_back(items.record());
-    if (rows.empty()) {
+    TDataSet items(connectionName);
+    items.setSql("SELECT C.ROOM_RECORD_ID, C.CHARGE_TYPE_ID, C.CHARGE_START_DATE, C.CHARGE_START_DATA, "
+                 "C.CHARGE_END_DATE, C.CHARGE_END_DATA, C.CHARGE_MOVE_DATA, C.CHARGE_MIN_NUMBER, C.CHARGE_WEAR, "
+                 "C.CHARGE_MONTH_NUMBER, C.CHARGE_PRICE, C.CHARGE_MODULUS, C.CHARGE_EXPLAIN, C.NOTE, R.CLIENT_NAME, "
+                 "R.ROOM_ADD, R.ROOM_ID FROM KX_ROOM_CHARGE_ITEM_TABLE C, KX_ROOM_TABLE R "
+                 "WHERE C.ROOM_RECORD_ID = R.ROOM_RECORD_ID AND C.CHARGE_ITEM_NAME = ? AND " +
+                 subtree.text + " ORDER BY R.ROOM_ORDER, R.ROOM_ID, C.CHARGE_ITEM_ORDER");
+    items.setPositionalParams(SqlParams{p.chargeItemName} + subtree.values);
+    items.open();
+    if (items.recordCount() == 0) {
         transaction.rollback();
         ShowInfoBox("收费项目：" + p.chargeItemName + "\r\n物业的固定收费项目里没有该名称的收费项目");
         return std::nullopt;
@@ -204,25 +253,26 @@ std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& p, c
     OughtIdDraw ids(connectionName);
 
     BatchOutcome outcome;
-    const int total = static_cast<int>(rows.size());
+    const int total = items.recordCount();
     for (int index = 0; index < total; ++index) {
         if (progress)
             progress(index + 1, total);
-        const QSqlRecord& row = rows[static_cast<std::size_t>(index)];
-        const QString room = row.value("ROOM_RECORD_ID").toString();
+        const auto textAt = [&](ItemColumn column) { return cellText(items, index, column); };
+        const auto numberAt = [&](ItemColumn column) { return cellNumber(items, index, column); };
+        const QString room = textAt(Room);
         const auto match = existing.constFind(room);
         if (match != existing.constEnd() && match->status != kUnchecked) {
             ++outcome.skipped;
             continue;
         }
 
-        const Decimal startReading = decimalOf(row.value("CHARGE_START_DATA"));
-        const Decimal endReading = decimalOf(row.value("CHARGE_END_DATA"));
+        const Decimal startReading = numberAt(StartReading);
+        const Decimal endReading = numberAt(EndReading);
         const bool metered = !startReading.isZero() || !endReading.isZero();
-        Decimal usage = decimalOf(row.value("CHARGE_MOVE_DATA"));
-        QString startDate = row.value("CHARGE_START_DATE").toString().left(10);
-        QString endDate = row.value("CHARGE_END_DATE").toString().left(10);
-        Decimal count = decimalOf(row.value("CHARGE_MONTH_NUMBER"));
+        Decimal usage = numberAt(Usage);
+        QString startDate = textAt(StartDate).left(10);
+        QString endDate = textAt(EndDate).left(10);
+        Decimal count = numberAt(Count);
         const bool areaItem = chargeCode == kChargeByBuildArea || chargeCode == kChargeByInsideArea;
         if (!metered) {
             startDate = p.startDate.left(10);
@@ -233,24 +283,24 @@ std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& p, c
                 usage = Decimal(1);
         }
         if (usage.isZero() && areaItem)
-            outcome.unpricedRooms << row.value("ROOM_ROOM_ADD").toString() + row.value("ROOM_ROOM_ID").toString();
+            outcome.unpricedRooms << textAt(RoomAdd) + textAt(RoomId);
 
-        const Decimal price = given(p.price) ? MoneyTextToDecimal(p.price) : decimalOf(row.value("CHARGE_PRICE"));
-        const QString explain = given(p.explain) ? p.explain.trimmed() : row.value("CHARGE_EXPLAIN").toString();
+        const Decimal price = given(p.price) ? MoneyTextToDecimal(p.price) : numberAt(Price);
+        const QString explain = given(p.explain) ? p.explain.trimmed() : textAt(Explain);
         const Decimal coefficient =
-            given(p.modulus) ? MoneyTextToDecimal(p.modulus) : decimalOf(row.value("CHARGE_MODULUS"));
+            given(p.modulus) ? MoneyTextToDecimal(p.modulus) : numberAt(Modulus);
         ChargeRecord record;
         record.formula = formula;
         record.usage = usage;
-        record.minimum = decimalOf(row.value("CHARGE_MIN_NUMBER"));
+        record.minimum = numberAt(Minimum);
         record.coefficient = coefficient;
-        record.loss = decimalOf(row.value("CHARGE_WEAR"));
+        record.loss = numberAt(Loss);
         record.count = count;
         record.price = price;
         record.bands = &bands;
         if (lossCode == kLossSharedByTotalMeter) {
             // The sharing's coefficient, just written on the row, always wins.
-            record.coefficient = decimalOf(row.value("CHARGE_MODULUS"));
+            record.coefficient = numberAt(Modulus);
         } else if (given(p.loss)) {
             // A typed loss wins over the loss formula.
             record.formula = QString::number(chargeCode);
@@ -260,26 +310,35 @@ std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& p, c
         const Decimal paid = match != existing.constEnd() ? match->paid : Decimal();
         const Decimal owed = figures.amount - paid;
 
-        const QVariantList written{row.value("ROOM_CLIENT_NAME"),
-                                   row.value("CHARGE_TYPE_ID"),
-                                   dateOrNull(startDate),
-                                   text(startReading),
-                                   dateOrNull(endDate),
-                                   text(endReading),
-                                   text(figures.usage),
-                                   text(record.minimum),
-                                   text(figures.loss),
-                                   text(figures.count),
-                                   text(figures.total),
-                                   text(price),
-                                   text(figures.amount),
-                                   text(paid),
-                                   text(owed),
-                                   explain,
-                                   dateOrNull(p.limitDate),
-                                   row.value("NOTE")};
+        // The written columns, bound from `offset` on, in the order of kWritten.
+        const auto bindWritten = [&](QSqlQuery& query, int offset) {
+            const QVariant values[] = {textAt(Client),
+                                       textAt(ChargeType),
+                                       dateOrNull(startDate),
+                                       text(startReading),
+                                       dateOrNull(endDate),
+                                       text(endReading),
+                                       text(figures.usage),
+                                       text(record.minimum),
+                                       text(figures.loss),
+                                       text(figures.count),
+                                       text(figures.total),
+                                       text(price),
+                                       text(figures.amount),
+                                       text(paid),
+                                       text(owed),
+                                       explain,
+                                       dateOrNull(p.limitDate),
+                                       nullable(items, index, Note)};
+            for (const QVariant& value : values)
+                query.bindValue(offset++, value);
+            return offset;
+        };
         if (match != existing.constEnd()) {
-            bindAll(update, written + QVariantList{GCurrentUserName, dateOrNull(GServerDate), match->id, room});
+            int at = bindWritten(update, 0);
+            for (const QVariant& value : {QVariant(GCurrentUserName), dateOrNull(GServerDate), QVariant(match->id),
+                                          QVariant(room)})
+                update.bindValue(at++, value);
             run(update);
             if (update.numRowsAffected() == 0) {
                 ++outcome.skipped;
@@ -287,9 +346,13 @@ std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& p, c
             }
             ids.pass();
         } else {
-            const QString id = ids.next();
-            bindAll(insert, QVariantList{id, room, p.month, p.chargeItemName} + written +
-                                QVariantList{kUnchecked, GCurrentUserName, dateOrNull(GServerDate)});
+            insert.bindValue(0, ids.next());
+            insert.bindValue(1, room);
+            insert.bindValue(2, p.month);
+            insert.bindValue(3, p.chargeItemName);
+            int at = bindWritten(insert, 4);
+            for (const QVariant& value : {QVariant(kUnchecked), QVariant(GCurrentUserName), dateOrNull(GServerDate)})
+                insert.bindValue(at++, value);
             run(insert);
         }
         ++outcome.written;

@@ -1,0 +1,145 @@
+// Generates a month's receivables for 20,000 rooms with 4 fixed items each (80,000 rows, four
+// batch runs) and, in the same run, inserts the same 80,000 rows with one prepared statement in one
+// transaction. Prints the medians of interleaved runs and their ratio; with --check it fails when
+// the generation takes more than twice the bare insert.
+#include "BenchSupport.h"
+
+#include "foundation/Errors.h"
+#include "foundation/SessionStart.h"
+#include "foundation/SessionUser.h"
+#include "foundation/SqlHelpers.h"
+#include "foundation/schema/SchemaScript.h"
+#include "receivables/BatchGeneration.h"
+
+#include <QApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <cstdio>
+
+namespace {
+
+constexpr double kLimitRatio = 2.0;
+constexpr int kRooms = 20000;
+const char* const kItems[] = {"物业费", "水费", "电费", "垃圾费"};
+
+BenchRow roomRow(int row)
+{
+    return {QString("R%1").arg(row, 11, 10, QChar('0')).toUtf8(), QString("001%1").arg(row % 40 + 1, 3, 10, QChar('0')).toUtf8(),
+            QString("%1室").arg(row + 101).toUtf8(), QByteArray("张伟"), QByteArray::number(row)};
+}
+
+BenchRow itemRow(int row)
+{
+    const int room = row / 4;
+    const bool metered = row % 4 != 0;
+    return {QString("R%1").arg(room, 11, 10, QChar('0')).toUtf8(), QByteArray(kItems[row % 4]), QByteArray("01"),
+            QByteArray::number(10 + row % 7), QByteArray("5"), QByteArray("0"), QByteArray("1"), QByteArray("1.35"),
+            QByteArray(metered ? "100" : "0"), QByteArray::number(metered ? 110 + row % 7 : 0)};
+}
+
+void clearReceivables(const QSqlDatabase& db)
+{
+    QSqlQuery clear(db);
+    if (!clear.exec("DELETE FROM KX_CLIENT_OUGHT_MONEY_TABLE"))
+        throw EDatabaseError(clear.lastError());
+}
+
+double generateAll()
+{
+    return MillisecondsOf([] {
+        for (const char* item : kItems) {
+            BatchParameters p;
+            p.month = "2024年05月";
+            p.chargeItemName = item;
+            p.startDate = "2024-05-01";
+            p.endDate = "2024-05-31";
+            if (!GenerateBatchReceivables(p, "001", "阳光花园", {2, "四舍五入"}, kMainDatabaseName))
+                throw EDatabaseError("bench", "the batch was refused");
+        }
+    });
+}
+
+double bareInsert(const QSqlDatabase& db)
+{
+    return MillisecondsOf([&] {
+        QSqlQuery begin(db);
+        begin.exec("BEGIN");
+        QSqlQuery insert(db);
+        insert.prepare("INSERT INTO KX_CLIENT_OUGHT_MONEY_TABLE (CHARGE_OUGHT_ID, ROOM_RECORD_ID, CHARGE_MONTH, "
+                       "CHARGE_ITEM_NAME, CLIENT_NAME, CHARGE_TYPE_ID, CHARGE_START_DATE, CHARGE_START_DATA, "
+                       "CHARGE_END_DATE, CHARGE_END_DATA, CHARGE_MOVE_DATA, CHARGE_MIN_NUMBER, CHARGE_WEAR, "
+                       "CHARGE_MONTH_NUMBER, CHARGE_SUM_DATA, CHARGE_PRICE, CHARGE_MONEY, CHARGE_PAY_MONEY, "
+                       "CHARGE_OWE_MONEY, CHARGE_EXPLAIN, CHARGE_LIMIT_DATE, NOTE, STATUS, CREATE_NAME, CREATE_DATE) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        for (int row = 0; row < kRooms * 4; ++row) {
+            const QVariantList values{QString("B%1").arg(row), QString("R%1").arg(row / 4, 11, 10, QChar('0')),
+                                      "2024年05月", kItems[row % 4], "张伟", "01", "2024-05-01", "100", "2024-05-31",
+                                      "110", "10", "5", "0", "1", "10", "1.35", "13.5", "0", "13.5", QVariant(),
+                                      QVariant(), QVariant(), "未审核", "U1", "2024-06-01"};
+            for (int i = 0; i < values.size(); ++i)
+                insert.bindValue(i, values[i]);
+            if (!insert.exec())
+                throw EDatabaseError(insert.lastError());
+        }
+        QSqlQuery commit(db);
+        commit.exec("COMMIT");
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    InitSessionGlobals();
+    GCurrentUserName = "U1";
+    GServerDate = "2024-06-01";
+    const bool check = CheckRequested(argc, argv);
+    const int rounds = check ? 5 : 7;
+    bool over = false;
+    for (BenchEngine engine : BenchEngines()) {
+        if (engine != BenchEngine::SQLite)
+            continue;  // the limit is set for the embedded engine
+        try {
+            ScratchDatabase scratch(engine, kMainDatabaseName);
+            const QSqlDatabase db = scratch.db();
+            CreateSchema(kMainDatabaseName);
+            ExecSqlText(kMainDatabaseName, "INSERT INTO KX_ROOM_TYPE_TABLE (ROOM_TYPE_ID, ROOM_TYPE_NAME, PRIOR_ID) "
+                                           "VALUES ('001', '阳光花园', 'G001')");
+            for (const char* item : kItems)
+                ExecSqlText(kMainDatabaseName,
+                            "INSERT INTO KX_CHARGE_ITEM_TABLE (CHARGE_ITEM_RECORD_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, "
+                            "CALCULATE_EXP) VALUES (?, ?, '01', 1010)",
+                            {QString("I") + item, item});
+            BulkInsert(db, "KX_ROOM_TABLE", {"ROOM_RECORD_ID", "ROOM_TYPE_ID", "ROOM_ID", "CLIENT_NAME", "ROOM_ORDER"}, 0,
+                       kRooms, roomRow);
+            BulkInsert(db, "KX_ROOM_CHARGE_ITEM_TABLE",
+                       {"ROOM_RECORD_ID", "CHARGE_ITEM_NAME", "CHARGE_TYPE_ID", "CHARGE_MOVE_DATA", "CHARGE_MIN_NUMBER",
+                        "CHARGE_WEAR", "CHARGE_MONTH_NUMBER", "CHARGE_PRICE", "CHARGE_START_DATA", "CHARGE_END_DATA"},
+                       0, kRooms * 4, itemRow);
+            const std::vector<double> medians = InterleavedMedians(rounds, {
+                [&] {
+                    clearReceivables(db);
+                    return generateAll();
+                },
+                [&] {
+                    clearReceivables(db);
+                    return bareInsert(db);
+                },
+            });
+            const double ratio = medians[0] / medians[1];
+            std::printf("%s: receivables of %d rooms x 4 items: batch generation %.0f ms, prepared insert %.0f ms, "
+                        "ratio %.2f (limit %.1f)\n",
+                        BenchEngineName(engine), kRooms, medians[0], medians[1], ratio, kLimitRatio);
+            over = over || ratio > kLimitRatio;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "receivables_bench on %s: %s\n", BenchEngineName(engine), e.what());
+            return 1;
+        }
+    }
+    if (check && over) {
+        std::fprintf(stderr, "receivables_bench: over the limit\n");
+        return 1;
+    }
+    return 0;
+}
