@@ -25,6 +25,7 @@ struct BatchParameters {
     QString explain;
     QString modulus;
     QString loss;
+    bool operator==(const BatchParameters&) const = default;
 };
 
 struct BatchOutcome {

@@ -1,0 +1,110 @@
+#include "receivables/BatchParameterStore.h"
+
+#include "component/kind/KindSql.h"
+#include "foundation/Dialect.h"
+#include "foundation/Money.h"
+#include "foundation/SqlHelpers.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+constexpr const char* kRowId = "A001";
+
+struct Column {
+    const char* name;
+    QString StoredBatchParameters::*text = nullptr;
+    QString BatchParameters::*value = nullptr;
+    bool date = false;
+    bool number = false;
+};
+
+const Column kColumns[] = {
+    {"CHARGE_MONTH", nullptr, &BatchParameters::month},
+    {"CHARGE_TYPE_ID", &StoredBatchParameters::chargeTypeId},
+    {"CHARGE_ITEM_NAME", nullptr, &BatchParameters::chargeItemName},
+    {"CHARGE_START_DATE", nullptr, &BatchParameters::startDate, true},
+    {"CHARGE_END_DATE", nullptr, &BatchParameters::endDate, true},
+    {"CHARGE_MONTH_NUMBER", nullptr, &BatchParameters::count, false, true},
+    {"CHARGE_LIMIT_DATE", nullptr, &BatchParameters::limitDate, true},
+    {"CHARGE_PRICE", nullptr, &BatchParameters::price, false, true},
+    {"CHARGE_EXPLAIN", nullptr, &BatchParameters::explain},
+    {"CHARGE_MODULUS", nullptr, &BatchParameters::modulus, false, true},
+    {"CHARGE_WEAR", nullptr, &BatchParameters::loss, false, true},
+    {"NOTE", &StoredBatchParameters::note},
+};
+
+QString& field(StoredBatchParameters& p, const Column& c) { return c.text ? p.*c.text : p.values.*c.value; }
+const QString& field(const StoredBatchParameters& p, const Column& c) { return c.text ? p.*c.text : p.values.*c.value; }
+
+QVariant stored(const Column& c, const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        // The two columns that may not be null hold an empty text.
+        return c.name == QString("CHARGE_TYPE_ID") || c.name == QString("CHARGE_MONTH") ? QVariant(QString(""))
+                                                                                        : QVariant();
+    if (c.date)
+        return text.left(10);
+    if (c.number)
+        return QString::fromStdString(MoneyTextToDecimal(text).toString());
+    return text;
+}
+
+}  // namespace
+
+StoredBatchParameters ReadBatchParameters(const QString& connectionName)
+{
+    StoredBatchParameters p;
+    QStringList names;
+    for (const Column& c : kColumns)
+        names << c.name;
+    QSqlQuery row = ExecBound(connectionName,
+                              "SELECT " + names.join(", ") + " FROM KX_CLIENT_BATCH_OUGHT_MONEY_TABLE WHERE CHARGE_MONTH_ID = ?",
+                              {kRowId});
+    if (!row.next())
+        return p;
+    for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i) {
+        const Column& c = kColumns[i];
+        const QVariant value = row.value(i);
+        QString text = value.isNull() ? QString() : value.toString();
+        if (c.date)
+            text = text.left(10);
+        else if (c.number && !value.isNull())
+            text = QString::fromStdString(MoneyTextToDecimal(text).toString());
+        field(p, c) = text;
+    }
+    return p;
+}
+
+void WriteBatchParameters(const StoredBatchParameters& read, const StoredBatchParameters& edited,
+                          const QString& connectionName)
+{
+    SqlTransaction transaction(connectionName);
+    if (!SelectRowExists(connectionName, "SELECT CHARGE_MONTH_ID FROM KX_CLIENT_BATCH_OUGHT_MONEY_TABLE WHERE CHARGE_MONTH_ID = ?",
+                         {kRowId})) {
+        QStringList names{"CHARGE_MONTH_ID"}, marks{"?"};
+        SqlParams values{kRowId};
+        for (const Column& c : kColumns) {
+            names << c.name;
+            marks << "?";
+            values << stored(c, field(edited, c));
+        }
+        ExecBound(connectionName,
+                  "INSERT INTO KX_CLIENT_BATCH_OUGHT_MONEY_TABLE (" + names.join(", ") + ") VALUES (" + marks.join(", ") + ")",
+                  values);
+    } else {
+        QStringList sets;
+        SqlParams values;
+        for (const Column& c : kColumns) {
+            if (field(edited, c) == field(read, c))
+                continue;
+            sets << QString(c.name) + " = ?";
+            values << stored(c, field(edited, c));
+        }
+        if (!sets.isEmpty())
+            ExecBound(connectionName,
+                      "UPDATE KX_CLIENT_BATCH_OUGHT_MONEY_TABLE SET " + sets.join(", ") + " WHERE CHARGE_MONTH_ID = ?",
+                      values << kRowId);
+    }
+    transaction.commit();
+}

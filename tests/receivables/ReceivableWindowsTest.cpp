@@ -1,0 +1,93 @@
+#include "ReceivableFixture.h"
+#include "component/edit/KXComboBox.h"
+#include "component/edit/KXComboEdit.h"
+#include "component/edit/KXEdit.h"
+#include "receivables/BatchParameterStore.h"
+#include "receivables/EditChargeBatchForm.h"
+#include "receivables/SelectMonthForm.h"
+#include "support/DialogScript.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+TEST(SelectMonthForm, SuggestsTheMonthQuarterAndYearOfTheWorkingDate)
+{
+    const struct {
+        const char* date;
+        QStringList expected;
+    } cases[] = {{"2024-03-31", {"2024年03月", "2024一季度", "2024年度"}},
+                 {"2024-04-01", {"2024年04月", "2024二季度", "2024年度"}},
+                 {"2024-10-17", {"2024年10月", "2024四季度", "2024年度"}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SuggestedPeriods(c.date), c.expected) << c.date;
+}
+
+TEST(SelectMonthForm, BlanksAreRefusedAndEscConfirmsTheTrimmedText)
+{
+    ScopedPresenter boxes;
+    GServerDate = "2024-05-17";
+    TSelectMonthForm dialog;
+    dialog.show();
+    dialog.SetText("   ");
+    dialog.Button_ok->click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(boxes->texts(), QStringList{"必须输入费用年月"});
+    EXPECT_EQ(dialog.KXComboBox1->count(), 3);
+    dialog.SetText(" 2024年度 ");
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Result, "2024年度");
+}
+
+class BatchWindowTest : public ReceivableTest {
+protected:
+    ScopedModalScript dialogs;
+};
+
+TEST_P(BatchWindowTest, ARunIsMadeFromTheWindowAndItsParametersAreKept)
+{
+    room("R1", "001001", "张三", "1");
+    catalogue("物业费", "1010");
+    fixedItem("R1", "物业费", {"10", "0", "0", "1", "2"});
+    {
+        TEditChargeBatchForm window;
+        window.RoomTypeId = "001";
+        window.RoomTypeName = "阳光花园";
+        window.show();
+        window.button_Check->click();
+        EXPECT_EQ(boxes->texts(), QStringList{"必须有要批量生成的费用年月"});
+        window.KXDBComboEdit3->setText("2024年05月");
+        window.KXDBComboEdit13->setText("物业费");
+        window.KXDBComboEdit6->setText("2024-05-01");
+        window.KXDBComboEdit14->setText("2024-05-31");
+        window.KXDBEdit83->setText("3");
+        window.button_Check->click();
+        EXPECT_EQ(boxes->texts().last(), "应收费用批量生成完成");
+        EXPECT_EQ(window.result(), QDialog::Accepted);
+        EXPECT_EQ(window.RanItem, "物业费");
+    }
+    EXPECT_EQ(amount("R1", "CHARGE_MONEY"), "30") << "the typed price overrides";
+    const StoredBatchParameters kept = ReadBatchParameters(kMainDatabaseName);
+    EXPECT_EQ(kept.values.month, "2024年05月");
+    EXPECT_EQ(kept.values.price, "3");
+    EXPECT_EQ(kept.values.count, "1");
+
+    // Another workstation changes the note meanwhile; a second window's price change keeps it.
+    exec("UPDATE KX_CLIENT_BATCH_OUGHT_MONEY_TABLE SET NOTE = '别人的'");
+    TEditChargeBatchForm again;
+    again.show();
+    EXPECT_EQ(again.KXDBEdit83->text(), "3");
+    again.KXDBEdit83->setText("4");
+    again.button_close->click();
+    const StoredBatchParameters after = ReadBatchParameters(kMainDatabaseName);
+    EXPECT_EQ(after.values.price, "4");
+    EXPECT_EQ(after.note, "别人的");
+}
+
+TENEMO_ON_EVERY_ENGINE(BatchWindowTest);
+
+}  // namespace
