@@ -9,6 +9,7 @@
 #include "foundation/ProgramLocale.h"
 #include "foundation/Settings.h"
 #include "framework/ErrorReport.h"
+#include "receivables/ReceivableWindows.h"
 #include "report/DefaultTemplates.h"
 #include "report/ListPrintDialog.h"
 #include "parking/ParkingWindows.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv)
     InstallListPrintDialog();
     InstallRoomWindows();
     InstallChargeWindows();
+    InstallReceivableWindows();
     InstallRoomMapWindows();
     InstallEmployeeWindows();
     InstallSecurityWindows();

@@ -4,7 +4,9 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/schema/SchemaCatalogue.h"
+#include "framework/FieldDescriptions.h"
 #include "framework/KXQuery.h"
+#include "foundation/SessionCaptions.h"
 #include "receivables/ChargedPeriod.h"
 
 #include <QDate>
@@ -15,6 +17,13 @@ constexpr const char* kAudited = "已审核";
 constexpr const char* kUnaudited = "未审核";
 
 }  // namespace
+
+std::vector<TCheckData> ReceivableChecks()
+{
+    return {MustNotExistRule(kReceivableTable, {"ROOM_RECORD_ID", "CHARGE_MONTH", "CHARGE_ITEM_NAME"},
+                             GChargeItemCaption + "重复,该费用年月该物业已有该" + GChargeItemCaption + "记录"),
+            MustNotExistRule(kReceivableTable, {"CHARGE_OUGHT_ID"}, "纪录编号重复")};
+}
 
 const TUpdateSql& ReceivableStatements()
 {

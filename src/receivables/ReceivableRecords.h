@@ -11,6 +11,13 @@ class TKXQuery;
 
 inline constexpr const char* kReceivableTable = "KX_CLIENT_OUGHT_MONEY_TABLE";
 
+#include "framework/KXQueryTypes.h"
+
+#include <vector>
+
+// One receivable per room, period and item; the key once.
+std::vector<TCheckData> ReceivableChecks();
+
 // Writes of the receivable's own columns, keyed by id and room, on the shown status.
 const TUpdateSql& ReceivableStatements();
 

@@ -1,0 +1,450 @@
+#include "receivables/ClientOughtMoneyForm.h"
+
+#include "charges/SelectChargeItemCalculateExpForm.h"
+#include "charges/SelectChargeItemEditForm.h"
+#include "charges/SelectChargeTypeForm.h"
+#include "component/dialog/SetStatusForm.h"
+#include "component/edit/KX3DLabel.h"
+#include "component/find/FindFormDialog.h"
+#include "component/find/FindPicks.h"
+#include "component/grid/GridTableView.h"
+#include "component/grid/KXNDBGrid.h"
+#include "component/kind/DesignedColumns.h"
+#include "component/kind/KindListQuery.h"
+#include "component/kind/SortChoice.h"
+#include "component/pick/ChoiceDialogs.h"
+#include "component/tree/CodedTreeQueries.h"
+#include "component/tree/KXTreeView.h"
+#include "foundation/ChargeFormula.h"
+#include "foundation/CodedTree.h"
+#include "foundation/Dialect.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/ModalRunner.h"
+#include "foundation/Errors.h"
+#include "foundation/SessionAppearance.h"
+#include "foundation/SessionCaptions.h"
+#include "foundation/SessionUser.h"
+#include "foundation/SessionWorkstation.h"
+#include "framework/KXQuery.h"
+#include "receivables/EditChargeBatchForm.h"
+#include "receivables/EditClientOughtMoneyForm.h"
+#include "receivables/ReceivableColumns.h"
+#include "receivables/ReceivableRecords.h"
+#include "report/SelectPrintTableForm.h"
+#include "rooms/SelectRegionRoomForm.h"
+#include "rooms/ShowRoomForm.h"
+
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template <class T>
+T* named(T* widget, const char* name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+constexpr const char* kNoProjects = "必须先打开物业资料录入编辑窗口,录入物业资料";
+constexpr const char* kCancelledOrder = "B.ROOM_ORDER, B.ROOM_ID, A.CHARGE_MONTH, A.CHARGE_ITEM_NAME";
+
+ColumnSet sortChoices()
+{
+    ColumnSet set;
+    set.sortCaptions = {"物业位置", "费用年月", "起始日期"};
+    set.sortOrders = {"B.ROOM_ORDER, B.ROOM_ID, A.CLIENT_NAME, A.CHARGE_MONTH, A.CHARGE_ITEM_NAME, A.CHARGE_START_DATE",
+                      "A.CHARGE_MONTH, B.ROOM_ORDER, B.ROOM_ID, A.CLIENT_NAME, A.CHARGE_ITEM_NAME, A.CHARGE_START_DATE",
+                      "A.CHARGE_START_DATE, A.CHARGE_MONTH, B.ROOM_ORDER, B.ROOM_ID, A.CLIENT_NAME, A.CHARGE_ITEM_NAME"};
+    return set;
+}
+
+}  // namespace
+
+TClientOughtMoneyForm::TClientOughtMoneyForm(QWidget* owner) : TKXDForm(owner)
+{
+    setObjectName(kClientOughtMoneyFormKey);
+    setWindowTitle("物业应收费用录入编辑窗口");
+    if (GMainClientWidth > 10 && GMainClientHeight > 35)
+        setFixedSize(GMainClientWidth - 10, GMainClientHeight - 35);
+    GroupName = "物业应收费用管理";
+    ProgramName = "物业应收费用录入编辑";
+    button_save->hide();
+    button_cancel->hide();
+    Button_Other->hide();
+    button_check->setText("审核");
+    button_check->show();
+    button_batch = AddToolButton("button_batch", "批处理", true, button_find);
+    BindKey(Qt::Key_F8, button_batch);
+    connect(button_batch, &QToolButton::clicked, this, [this] { RunGuarded([this] { button_batchClick(); }); });
+
+    Query->SetTableName(kReceivableTable);
+    Query->KEY_FIELD_NAME = "CHARGE_OUGHT_ID";
+    Query->SetStatusEditValue("未审核");
+    Query->ActiveStatus = true;
+    UpdateSQL1 = ReceivableStatements();
+
+    FindFormDialog = new TFindFormDialog(this);
+    FindFormDialog->Caption = "物业应收费用";
+    FindFormDialog->TableName = "ARCHIVE_RECORD_TABLE";
+
+    auto* layout = new QHBoxLayout(Panel1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    KXTreeView = named(new TKXTreeView(Panel1), "KXTreeView");
+    KXTreeView->setMaximumWidth(220);
+    layout->addWidget(KXTreeView);
+    auto* right = new QVBoxLayout;
+    KX3DLabel1 = named(new TKX3DLabel(Panel1), "KX3DLabel1");
+    KX3DLabel1->SetAlignment(Qt::AlignHCenter);
+    KX3DLabel1->SetCaption("查找条件：");
+    right->addWidget(KX3DLabel1);
+    DBGrid1 = named(new TKXNDBGrid(Panel1), "DBGrid1");
+    DBGrid1->FormName = kClientOughtMoneyFormKey;
+    DBGrid1->LayoutTable = "SYS_CLIENT_OUGHT_TABLE";
+    DBGrid1->DatabaseName = kMainDatabaseName;
+    Query->DBNGride = DBGrid1;
+    DBGrid1->SetDataSet(Query);
+    DBGrid1->OnMouseDown = [](TKXNDBGrid& grid, QMouseEvent* event) {
+        if (event->button() == Qt::RightButton)
+            grid.RestoreDefaultLayout();
+    };
+    DBGrid1->OnApplyCellAttr = [this](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) {
+        if (cell.row < 0 || Query->fieldIndex("STATUS") < 0)
+            return;
+        const auto colour =
+            ReceivableRowColour(Query->cellValue(cell.row, Query->fieldIndex("STATUS")).toString(),
+                                Query->cellValue(cell.row, Query->fieldIndex("CHARGE_OWE_MONEY")).toDouble());
+        if (!colour)
+            return;
+        if (state & QStyle::State_Selected) {
+            canvas.fontColor = *colour;
+        } else {
+            canvas.brushColor = *colour;
+            canvas.fontColor = QPalette().color(QPalette::WindowText);
+        }
+    };
+    connect(DBGrid1->view(), &QAbstractItemView::doubleClicked, this,
+            [this] { RunGuarded([this] { button_editClick(); }); });
+    right->addWidget(DBGrid1, 1);
+    auto* bar = new QHBoxLayout;
+    bar->addStretch();
+    Button_Room = named(new QPushButton("物业资料", Panel1), "Button_Room");
+    Button_Exp = named(new QPushButton("计算公式显示", Panel1), "Button_Exp");
+    for (QPushButton* button : {Button_Room, Button_Exp})
+        bar->addWidget(button);
+    bar->addStretch();
+    right->addLayout(bar);
+    layout->addLayout(right, 1);
+    connect(Button_Room, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button_RoomClick(); }); });
+    connect(Button_Exp, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button_ExpClick(); }); });
+}
+
+TClientOughtMoneyForm::~TClientOughtMoneyForm() = default;
+
+bool TClientOughtMoneyForm::MaySeeAll() const { return MaySeeAllProjects(Rights.Currency); }
+
+void TClientOughtMoneyForm::FormCreate()
+{
+    TKXDForm::FormCreate();
+    m_loading = true;
+    Decimals = GetFormDecimals(kChargeDecimalsName);
+    const TFieldsDataArray fields = ReceivableColumns(true);
+    Query->SetFieldsData(fields);
+    DBGrid1->SetFieldsData(fields);
+    FindFormDialog->SetFieldsData(fields);
+    FindFormDialog->ColorOnFocus = GFocusColor;
+    FindFormDialog->ColorNotOnFocus = GEditColor;
+    FindFormDialog->Color = GEditColor;
+    FindFormDialog->SqlType = GSqlType;
+    FindFormDialog->PopupWindow = [this](QString& value, QString& id, QString& fieldName) {
+        if (fieldName.compare("CHARGE_ITEM_NAME", Qt::CaseInsensitive) == 0) {
+            if (!ChargeItemPicker)
+                ChargeItemPicker = std::make_unique<TSelectChargeItemEditForm>();
+            PickChargeItemForFind({ChargeItemPicker.get(), ChargeItemPicker->Query}, value, id, "A");
+        } else if (fieldName.compare("CHARGE_TYPE_NAME", Qt::CaseInsensitive) == 0) {
+            if (!ChargeTypePicker)
+                ChargeTypePicker = std::make_unique<TSelectChargeTypeForm>();
+            TSelectChargeTypeForm* picker = ChargeTypePicker.get();
+            PickChargeTypeForFind({picker, [picker] { return picker->SelectedLevel; },
+                                   [picker] { return picker->SelectedTypeId; },
+                                   [picker] { return picker->SelectedTypeName; }},
+                                  value, id, "A");
+        }
+    };
+    Query->SetCheckData(std::make_shared<std::vector<TCheckData>>(ReceivableChecks()));
+
+    KXTreeView->DataBaseName = kMainDatabaseName;
+    KXTreeView->RootId = kTreeRootId;
+    KXTreeView->RootName = GRoomTypeCaption;
+    KXTreeView->SetNodeQuery(TKXTreeView::ProbeSlot, {}, {}, "A");
+    KXTreeView->OnExpanding = [this](QTreeWidgetItem* node) {
+        RunGuarded([this, node] { SetCodedTreeQueries(*KXTreeView, node, kProjectTree, MaySeeAll()); });
+    };
+    KXTreeView->OnChange = [this](QTreeWidgetItem* node) { RunGuarded([this, node] { KXTreeViewChange(node); }); };
+    KXTreeView->HookEvents();
+    ProjectId = kTreeRootId;
+    ProjectName = GRoomTypeCaption;
+}
+
+void TClientOughtMoneyForm::FormShow()
+{
+    TKXDForm::FormShow();
+    button_check->setEnabled(Rights.Verify);
+    KXTreeView->CreateRootNode();
+    KXTreeView->setCurrentItem(KXTreeView->RootNode());
+    if (!RunFind()) {
+        FindCondition = "1 = 0";
+        KX3DLabel1->SetCaption("查找条件：不显示资料");
+    }
+    m_loading = false;
+    RefreshList(true);
+}
+
+void TClientOughtMoneyForm::KXTreeViewChange(QTreeWidgetItem* node)
+{
+    if (!node) {
+        Query->CloseData();
+        ProjectId = kTreeRootId;
+        ProjectName = GRoomTypeCaption;
+        m_listedProjectId.clear();
+        return;
+    }
+    ProjectId = KXTreeView->GetNodeId(node);
+    ProjectName = KXTreeView->GetNodeName(node);
+    if (!m_loading)
+        RefreshList();
+}
+
+void TClientOughtMoneyForm::RefreshList(bool force)
+{
+    if (Query->isEditing())
+        return;
+    if (!force && Query->GetActive() && m_listedProjectId == ProjectId)
+        return;
+    if (SortOrder.isEmpty())
+        SortOrder = ChooseListOrder(sortChoices());
+    if (SortOrder.isEmpty())
+        SortOrder = kCancelledOrder;
+    QTreeWidgetItem* node = KXTreeView->currentItem();
+    const SqlDialect& dialect = SqlDialect::of(kMainDatabaseName);
+    const SqlCondition project =
+        ProjectCondition({ProjectId, node ? TKXTreeView::Level(node) : 0, MaySeeAll(), GCurrentUserId}, "B", dialect);
+    const auto text = [&](const QString& column) { return dialect.ifNull(column, "''"); };
+    QString sql = "SELECT A.*, B.ROOM_ADD, B.ROOM_ID, B.ROOM_ORDER, " +
+                  dialect.concat({text("B.ROOM_ADD"), text("B.ROOM_ID"), "' '", text("A.CLIENT_NAME")}) +
+                  " AS CLIENT_ROOM_ADD, T.CHARGE_TYPE_NAME FROM KX_CLIENT_OUGHT_MONEY_TABLE A "
+                  "JOIN KX_ROOM_TABLE B ON A.ROOM_RECORD_ID = B.ROOM_RECORD_ID "
+                  "LEFT JOIN KX_CHARGE_TYPE_TABLE T ON T.CHARGE_TYPE_ID = A.CHARGE_TYPE_ID";
+    QStringList conditions;
+    if (!FindCondition.isEmpty())
+        conditions << FindCondition;
+    if (!project.isEmpty())
+        conditions << project.text;
+    if (!conditions.isEmpty())
+        sql += " WHERE " + conditions.join(" AND ");
+    sql += " ORDER BY " + SortOrder;
+    m_listedProjectId = ProjectId;
+    Query->CloseData();
+    Query->setSql(sql);
+    Query->setPositionalParams(project.values);
+    Query->OpenData();
+}
+
+bool TClientOughtMoneyForm::RunFind()
+{
+    if (!FindFormDialog->Execute())
+        return false;
+    if (FindFormDialog->GetAllData())
+        FindCondition.clear();
+    else
+        FindCondition = "(" + FindFormDialog->GetConditions().join("") + ")";
+    QString readable;
+    FindFormDialog->GetConditionText(readable);
+    KX3DLabel1->SetCaption("查找条件：" + readable);
+    return true;
+}
+
+void TClientOughtMoneyForm::button_findClick()
+{
+    if (Query->isEditing() || !RunFind())
+        return;
+    SortOrder.clear();
+    RefreshList(true);
+}
+
+QString TClientOughtMoneyForm::RoomText() const
+{
+    return Query->fieldByName("ROOM_ADD").asString() + Query->fieldByName("ROOM_ID").asString() + " " +
+           Query->fieldByName("CLIENT_NAME").asString();
+}
+
+void TClientOughtMoneyForm::OpenEditor(bool add)
+{
+    if (KXTreeView->RootNode() && KXTreeView->RootNode()->childCount() == 0 && !KXTreeView->RootNode()->isExpanded())
+        KXTreeView->expandItem(KXTreeView->RootNode());
+    bool anyProject = false;
+    for (int i = 0; KXTreeView->RootNode() && i < KXTreeView->RootNode()->childCount(); ++i)
+        anyProject = anyProject || !TKXTreeView::IsPlaceholder(KXTreeView->RootNode()->child(i));
+    if (!anyProject) {
+        ShowInfoBox(kNoProjects);
+        return;
+    }
+    if (!Query->GetActive() || Query->isEditing())
+        return;
+    if (!RoomPicker) {
+        RoomPicker = std::make_unique<TSelectRegionRoomForm>();
+        RoomPicker->AllProjects = MaySeeAll();
+    }
+    if (!ChargeItemPicker)
+        ChargeItemPicker = std::make_unique<TSelectChargeItemEditForm>();
+    if (!ChargeTypePicker)
+        ChargeTypePicker = std::make_unique<TSelectChargeTypeForm>();
+    TEditClientOughtMoneyForm editor;
+    editor.SourceQuery = Query;
+    editor.Rights = Rights;
+    editor.RoomPicker = RoomPicker.get();
+    editor.ChargeItemPicker = ChargeItemPicker.get();
+    editor.ChargeTypePicker = ChargeTypePicker.get();
+    editor.DecimalNumber = Decimals.decimals;
+    editor.SetAbandon = Decimals.roundMode;
+    editor.AddOnShow = add;
+    ForceFocus(&editor);
+    editor.ShowModal();
+}
+
+void TClientOughtMoneyForm::button_addClick()
+{
+    RequireAddRight();
+    OpenEditor(true);
+}
+
+void TClientOughtMoneyForm::button_editClick()
+{
+    RequireAddRight();
+    OpenEditor(false);
+}
+
+void TClientOughtMoneyForm::button_deleteClick()
+{
+    RequireAddRight();
+    RequireEditQueryOpen();
+    DeleteReceivable(*Query, "该记录的状态已经被其他用户修改成 已审核，该应收费用不能删除");
+}
+
+void TClientOughtMoneyForm::button_checkClick()
+{
+    if (!Rights.Verify)
+        throw EAbort();
+    TKXDForm::button_checkClick();
+    if (!Query->GetActive() || Query->isEmpty() || Query->isEditing())
+        return;
+    const QString chosen = ChooseStatus({"未审核", "已审核"}, Query->fieldByName("STATUS").asString());
+    AuditReceivable(*Query, chosen, RoomText());
+}
+
+void TClientOughtMoneyForm::button_batchClick()
+{
+    if (Query->isEditing())
+        return;
+    const int choice = ChooseOfThree("批量生成应收费用", "批量审核应收费用", "批量删除应收费用", "操作选择");
+    if (choice == 1)
+        GenerateBatch();
+}
+
+void TClientOughtMoneyForm::GenerateBatch()
+{
+    if (!Rights.Add) {
+        ShowInfoBox("您有编辑权限才能批量生成物业应收记录");
+        return;
+    }
+    QTreeWidgetItem* node = KXTreeView->currentItem();
+    if (!node || ProjectId == kTreeRootId) {
+        bool anyProject = false;
+        for (int i = 0; KXTreeView->RootNode() && i < KXTreeView->RootNode()->childCount(); ++i)
+            anyProject = anyProject || !TKXTreeView::IsPlaceholder(KXTreeView->RootNode()->child(i));
+        ShowInfoBox(anyProject || (KXTreeView->RootNode() && !KXTreeView->RootNode()->isExpanded())
+                        ? "必须选择一个物业项目节点"
+                        : kNoProjects);
+        return;
+    }
+    if (!ChargeItemPicker)
+        ChargeItemPicker = std::make_unique<TSelectChargeItemEditForm>();
+    TEditChargeBatchForm batch(this);
+    batch.RoomTypeId = ProjectId;
+    batch.RoomTypeName = ProjectName;
+    batch.Decimals = Decimals.decimals;
+    batch.RoundMode = Decimals.roundMode;
+    batch.ChargeItemPicker = ChargeItemPicker.get();
+    if (RunModal(batch) != QDialog::Accepted)
+        return;
+    const auto quoted = [](QString text) { return "'" + text.replace("'", "''") + "'"; };
+    FindCondition = "(A.CHARGE_MONTH = " + quoted(batch.RanMonth) + " AND A.CHARGE_ITEM_NAME = " +
+                    quoted(batch.RanItem) + ")";
+    KX3DLabel1->SetCaption("查找条件：费用年月  等于 " + batch.RanMonth + " 并且 收费项目 等于 " + batch.RanItem);
+    SortOrder.clear();
+    RefreshList(true);
+}
+
+void TClientOughtMoneyForm::Button_RoomClick()
+{
+    if (!Query->GetActive() || Query->isEmpty())
+        return;
+    Button_Room->setEnabled(false);
+    TShowRoomForm card(this);
+    card.SourceDataSet = Query;
+    ForceFocus(&card);
+    card.ShowModal();
+    Button_Room->setEnabled(true);
+}
+
+void TClientOughtMoneyForm::Button_ExpClick()
+{
+    if (!Query->GetActive() || Query->isEmpty())
+        return;
+    Decimal minimum, modulus;
+    const QString formula = ReadChargeFormula(minimum, modulus, Query->fieldByName("CHARGE_ITEM_NAME").asString(), {});
+    if (!HasChargeFormula(formula)) {
+        ShowInfoBox("该物业收费项目没有计算公式");
+        return;
+    }
+    Button_Exp->setEnabled(false);
+    TSelectChargeItemCalculateExpForm viewer(this);
+    viewer.SetCalculateExp(formula);
+    RunModal(viewer);
+    Button_Exp->setEnabled(true);
+}
+
+void TClientOughtMoneyForm::button_printClick()
+{
+    if (!Rights.Print || Query->isEditing())
+        return;
+    const TFieldsDataArray fields = ReceivableColumns(true);
+    TSelectPrintTableForm dialog(this);
+    dialog.setWindowTitle("设置物业应收费用(主从报表模版)");
+    dialog.GPRINT_INDEX = kClientOughtMoneyFormKey;
+    dialog.GPRINT_KIND = 1;
+    for (const TFieldsData& field : *fields) {
+        if (field.FieldName == "CHARGE_TYPE_ID" || field.FieldName == "ROOM_RECORD_ID" ||
+            field.FieldName == "CHARGE_OUGHT_ID")
+            continue;
+        dialog.GFIELDS_M.push_back(PrintFieldOf(field));
+    }
+    dialog.DataSets = {{"M", Query}};
+    dialog.Store = {"SYS_PRINT_EMPLOYEE_TABLE", {}};
+    dialog.CanEditTemplates = Rights.Add;
+    dialog.KXExcel->DataSet = Query;
+    dialog.KXExcel->ReportName = "物业应收费用";
+    dialog.GEXCEL_ID = true;
+    static const QStringList summed{"CHARGE_MOVE_DATA", "CHARGE_WEAR", "CHARGE_SUM_DATA",
+                                    "CHARGE_MONEY", "CHARGE_PAY_MONEY", "CHARGE_OWE_MONEY"};
+    for (const TPrintFields& field : dialog.GFIELDS_M) {
+        dialog.GEXCEL_FIELDS.push_back({field.FieldName, field.Caption});
+        dialog.GEXCEL_SUMS.push_back(
+            {summed.contains(field.FieldName) ? GetGridFooterValue(*DBGrid1, field.FieldName) : QString(), {}});
+    }
+    dialog.Button_Excel->setEnabled(true);
+    RunModal(dialog);
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The receivables window: the receivables of the rooms of the project chosen in the tree that
+// match the find condition. Receivables are added and changed in the receivable editor, audited
+// and deleted one at a time on their stored status, and a period's receivables of an item are
+// generated for the chosen project in a batch.
+
+#include "foundation/FormDecimals.h"
+#include "framework/KXDForm.h"
+
+#include <memory>
+
+class QPushButton;
+class QToolButton;
+class QTreeWidgetItem;
+class TFindFormDialog;
+class TKX3DLabel;
+class TKXNDBGrid;
+class TKXTreeView;
+class TSelectChargeItemEditForm;
+class TSelectChargeTypeForm;
+class TSelectRegionRoomForm;
+
+inline constexpr const char* kClientOughtMoneyFormKey = "ClientOughtMoneyForm";
+
+class TClientOughtMoneyForm : public TKXDForm {
+    Q_OBJECT
+public:
+    explicit TClientOughtMoneyForm(QWidget* owner = nullptr);
+    ~TClientOughtMoneyForm() override;
+
+    TKXTreeView* KXTreeView;
+    TKX3DLabel* KX3DLabel1;
+    TKXNDBGrid* DBGrid1;
+    TFindFormDialog* FindFormDialog;
+    QToolButton* button_batch;  // 批处理
+    QPushButton* Button_Room;   // 物业资料
+    QPushButton* Button_Exp;    // 计算公式显示
+
+    QString ProjectId;
+    QString ProjectName;
+    QString FindCondition;
+    QString SortOrder;
+    FormDecimals Decimals;
+
+    std::unique_ptr<TSelectChargeItemEditForm> ChargeItemPicker;
+    std::unique_ptr<TSelectChargeTypeForm> ChargeTypePicker;
+    std::unique_ptr<TSelectRegionRoomForm> RoomPicker;
+
+    void FormCreate() override;
+    void FormShow() override;
+    void button_addClick() override;
+    void button_editClick() override;
+    void button_deleteClick() override;
+    void button_findClick() override;
+    void button_checkClick() override;
+    void button_printClick() override;
+    void button_batchClick();
+
+    // Reads the list again unless the chosen node is listed already.
+    void RefreshList(bool force = false);
+    void GenerateBatch();
+
+private:
+    void KXTreeViewChange(QTreeWidgetItem* node);
+    bool RunFind();
+    void OpenEditor(bool add);
+    bool MaySeeAll() const;
+    QString RoomText() const;
+    void Button_RoomClick();
+    void Button_ExpClick();
+
+    QString m_listedProjectId;
+    bool m_loading = true;
+};

@@ -1,0 +1,466 @@
+#include "receivables/EditClientOughtMoneyForm.h"
+
+#include "charges/ChargePricing.h"
+#include "charges/SelectChargeItemEditForm.h"
+#include "charges/SelectChargeTypeForm.h"
+#include "charges/SelectRoomChargeItemForm.h"
+#include "component/dialog/DateForm.h"
+#include "component/dialog/SetStatusForm.h"
+#include "component/edit/KX3DLabel.h"
+#include "component/edit/KXDBComboEdit.h"
+#include "component/edit/KXDBEdit.h"
+#include "component/pick/ChoiceDialogs.h"
+#include "foundation/ChargeFormula.h"
+#include "foundation/ChargeFormulaBands.h"
+#include "foundation/DateHelpers.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/ModalRunner.h"
+#include "foundation/Money.h"
+#include "foundation/SessionCaptions.h"
+#include "foundation/SessionUser.h"
+#include "foundation/SqlHelpers.h"
+#include "framework/KXDataSource.h"
+#include "framework/KXNavigation.h"
+#include "framework/KXQuery.h"
+#include "receivables/ReceivableRecords.h"
+#include "receivables/SelectMonthForm.h"
+#include "rooms/SelectRegionRoomForm.h"
+#include "rooms/ShowRoomForm.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString shortest(const Decimal& value) { return QString::fromStdString(value.toString()); }
+Decimal number(const QString& text) { return MoneyTextToDecimal(text); }
+
+}  // namespace
+
+TEditClientOughtMoneyForm::TEditClientOughtMoneyForm(QWidget* owner) : TKXBasePopEditShowForm(owner)
+{
+    setObjectName("EditClientOughtMoneyForm");
+    setWindowTitle("应收费用录入编辑窗口");
+    Button_Print->hide();
+    button_Ok->hide();
+    Label24 = new TKX3DLabel(ClientArea);
+    Label24->setObjectName("Label24");
+    Label24->SetAlignment(Qt::AlignHCenter);
+    const auto edit = [this](const char* name, const char* field, bool readOnly = false, bool numeric = false) {
+        auto* box = new TKXDBEdit(ClientArea);
+        box->setObjectName(name);
+        box->SetDataSource(DS);
+        box->SetDataField(field);
+        if (numeric) {
+            box->SetEditType(etFloat);
+            box->setMaxLength(15);
+        }
+        if (readOnly) {
+            box->SetReadOnly(true);
+            box->setProperty("tag", 2);
+        }
+        return box;
+    };
+    const auto combo = [this](const char* name, const char* field) {
+        auto* box = new TKXDBComboEdit(ClientArea);
+        box->setObjectName(name);
+        box->SetDataSource(DS);
+        box->SetDataField(field);
+        return box;
+    };
+    KXDBEdit4 = edit("KXDBEdit4", "CLIENT_NAME", true);
+    KXDBComboEdit3 = combo("KXDBComboEdit3", "CHARGE_MONTH");
+    KXDBComboEdit13 = combo("KXDBComboEdit13", "CHARGE_ITEM_NAME");
+    KXDBComboEdit9 = combo("KXDBComboEdit9", "CHARGE_TYPE_NAME");
+    KXDBComboEdit6 = combo("KXDBComboEdit6", "CHARGE_START_DATE");
+    KXDBComboEdit14 = combo("KXDBComboEdit14", "CHARGE_END_DATE");
+    KXDBComboEdit2 = combo("KXDBComboEdit2", "CHARGE_LIMIT_DATE");
+    KXDBEdit79 = edit("KXDBEdit79", "CHARGE_START_DATA", false, true);
+    KXDBEdit80 = edit("KXDBEdit80", "CHARGE_END_DATA", false, true);
+    KXDBEdit81 = edit("KXDBEdit81", "CHARGE_MOVE_DATA", true, true);
+    KXDBEdit82 = edit("KXDBEdit82", "CHARGE_WEAR", true, true);
+    KXDBEdit5 = edit("KXDBEdit5", "CHARGE_MIN_NUMBER", true, true);
+    KXDBEdit13 = edit("KXDBEdit13", "CHARGE_MONTH_NUMBER", true, true);
+    KXDBEdit101 = edit("KXDBEdit101", "CHARGE_SUM_DATA", false, true);
+    KXDBEdit83 = edit("KXDBEdit83", "CHARGE_PRICE", false, true);
+    KXDBEdit99 = edit("KXDBEdit99", "CHARGE_MONEY", false, true);
+    KXDBEdit1 = edit("KXDBEdit1", "CHARGE_EXPLAIN");
+    // Paid and owed money are the cash desk's.
+    KXDBEdit2 = edit("KXDBEdit2", "CHARGE_PAY_MONEY", true, true);
+    KXDBEdit3 = edit("KXDBEdit3", "CHARGE_OWE_MONEY", true, true);
+    KXDBEdit18 = edit("KXDBEdit18", "NOTE");
+
+    auto* grid = new QGridLayout;
+    const struct {
+        const char* caption;
+        QWidget* box;
+    } places[] = {{"住户名称", KXDBEdit4},  {"费用年月", KXDBComboEdit3}, {"收费项目", KXDBComboEdit13},
+                  {"收费类别", KXDBComboEdit9}, {"起始日期", KXDBComboEdit6}, {"起始表数", KXDBEdit79},
+                  {"终止日期", KXDBComboEdit14}, {"终止表数", KXDBEdit80}, {"用量", KXDBEdit81},
+                  {"分摊耗损", KXDBEdit82}, {"最小用量", KXDBEdit5},     {"计费次数", KXDBEdit13},
+                  {"合计用量", KXDBEdit101}, {"收费价格", KXDBEdit83},   {"收费金额", KXDBEdit99},
+                  {"已交金额", KXDBEdit2},   {"未交金额", KXDBEdit3},    {"交费期限", KXDBComboEdit2},
+                  {"收费说明", KXDBEdit1},   {"备注", KXDBEdit18}};
+    int at = 0;
+    for (const auto& place : places) {
+        auto* label = new QLabel(place.caption, ClientArea);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(label, at / 3, (at % 3) * 2);
+        grid->addWidget(place.box, at / 3, (at % 3) * 2 + 1);
+        ++at;
+    }
+    Panel3 = new QLabel(ClientArea);
+    Panel3->setObjectName("Panel3");
+    Panel3->setAutoFillBackground(true);
+    auto* rules = new QVBoxLayout;
+    for (const char* rule : {"合计用量 = (用量 +分摊耗损) × 计费次数", "收费金额 = 合计用量 × 收费价格",
+                             "当 最小用量 大于 用量 时，合计用量 = (最小用量 +分摊耗损) × 计费次数"}) {
+        auto* label = new QLabel(rule, ClientArea);
+        label->setStyleSheet("color: red");
+        rules->addWidget(label);
+    }
+    auto* layout = new QVBoxLayout(ClientArea);
+    layout->addWidget(Label24);
+    layout->addLayout(grid);
+    layout->addLayout(rules);
+    layout->addWidget(Panel3);
+
+    Button_Room = AddButton("Button_Room", "物业资料", 0, [this] { Button_RoomClick(); });
+    button_Check = AddButton("button_Check", "审核", 0, [this] { button_CheckClick(); });
+
+    connect(KXDBComboEdit3, &TKXCustomComboEdit::ButtonClick, this, [this] { RunGuarded([this] { PickMonth(); }); });
+    connect(KXDBComboEdit13, &TKXCustomComboEdit::ButtonClick, this, [this] {
+        RunGuarded([this] {
+            if (Editing())
+                PickItem(ChooseOfTwo("固定收费项目", "临时收费项目", "操作选择"));
+        });
+    });
+    connect(KXDBComboEdit9, &TKXCustomComboEdit::ButtonClick, this, [this] { RunGuarded([this] { PickType(); }); });
+    for (TKXDBComboEdit* box : {KXDBComboEdit6, KXDBComboEdit14, KXDBComboEdit2})
+        connect(box, &TKXCustomComboEdit::ButtonClick, this, [this, box] { RunGuarded([this, box] { PickDate(box); }); });
+    const auto live = [this](TKXDBEdit* box, Changed from) {
+        connect(box, &QLineEdit::textEdited, this, [this, box, from] {
+            if (!Editing())
+                return;
+            SourceQuery->fieldByName(box->DataField()).setAsString(box->text());
+            Recalculate(from);
+        });
+    };
+    live(KXDBEdit79, Changed::Readings);
+    live(KXDBEdit80, Changed::Readings);
+    live(KXDBEdit101, Changed::Money);
+    live(KXDBEdit83, Changed::Money);
+    live(KXDBEdit99, Changed::Owed);
+    DS->OnStateChange = [this](QObject*) {
+        ShowHeader();
+        Button_Room->setText(Editing() ? "物业选择" : "物业资料");
+    };
+}
+
+bool TEditClientOughtMoneyForm::Editing() const { return SourceQuery && SourceQuery->isEditing(); }
+
+QString TEditClientOughtMoneyForm::Text(const char* field) const { return SourceQuery->fieldByName(field).asString(); }
+
+void TEditClientOughtMoneyForm::Set(const char* field, const QString& value)
+{
+    SourceQuery->fieldByName(field).setAsString(value);
+}
+
+void TEditClientOughtMoneyForm::FormShow()
+{
+    TKXBasePopEditShowForm::FormShow();
+    button_Check->setEnabled(Rights.Verify);
+    GetServerDate();
+    TInsertData id;
+    id.FieldName = id.Caption = "CHARGE_OUGHT_ID";
+    id.Kind = "T";
+    id.Length = 12;
+    std::vector<TInsertData> entries{id};
+    for (const auto& [field, value] : {std::pair{"CREATE_NAME", GCurrentUserName}, {"CREATE_DATE", GServerDate},
+                                       {"STATUS", QString("未审核")}}) {
+        TInsertData entry;
+        entry.FieldName = entry.Caption = field;
+        entry.Kind = "A";
+        entry.Value = value;
+        entries.push_back(entry);
+    }
+    SourceQuery->SetInsertData(std::make_shared<std::vector<TInsertData>>(entries));
+    SourceQuery->SetEditData(std::make_shared<std::vector<TEditData>>(std::vector<TEditData>{
+        {QStringLiteral("EDIT_NAME"), {}, GCurrentUserName}, {QStringLiteral("EDIT_DATE"), {}, GServerDate}}));
+    if (AddOnShow)
+        RunGuarded([this] { Button_addClick(); });
+    ShowHeader();
+}
+
+void TEditClientOughtMoneyForm::ShowHeader()
+{
+    const bool record = SourceQuery && SourceQuery->GetActive() && (!SourceQuery->isEmpty() || Editing());
+    Label24->SetCaption(record ? Text("ROOM_ADD") + Text("ROOM_ID") : QString());
+    const QString status = record ? Text("STATUS") : QString();
+    Panel3->setText(status);
+    QPalette palette = Panel3->palette();
+    palette.setColor(QPalette::Window, status == "未审核" ? QColor(255, 0, 0) : QColor(70, 194, 255));
+    Panel3->setPalette(palette);
+}
+
+void TEditClientOughtMoneyForm::Button_addClick()
+{
+    const bool shown = SourceQuery->GetActive() && !SourceQuery->isEmpty();
+    const QStringList carried{"ROOM_RECORD_ID", "ROOM_ADD", "ROOM_ID", "CLIENT_NAME", "CHARGE_MONTH"};
+    QStringList values;
+    for (const QString& field : carried)
+        values << (shown ? SourceQuery->fieldByName(field).asString() : QString());
+    TKXBasePopEditShowForm::Button_addClick();
+    if (SourceQuery->state() != DataSetState::Insert)
+        return;
+    // Several items of one room and period are entered in a row.
+    for (int i = 0; i < carried.size(); ++i)
+        SourceQuery->fieldByName(carried[i]).setAsString(values[i]);
+    m_formula.clear();
+    m_coefficient = "0";
+    if (values.first().isEmpty())
+        Button_RoomClick();
+    ShowHeader();
+}
+
+void TEditClientOughtMoneyForm::button_editClick()
+{
+    TKXBasePopEditShowForm::button_editClick();
+    if (Editing())
+        LoadFormula();
+}
+
+void TEditClientOughtMoneyForm::LoadFormula()
+{
+    Decimal minimum, modulus;
+    m_formula = ReadChargeFormula(minimum, modulus, Text("CHARGE_ITEM_NAME"), Text("ROOM_RECORD_ID"));
+    m_coefficient = shortest(modulus);
+}
+
+void TEditClientOughtMoneyForm::Recalculate(Changed from)
+{
+    if (!Editing())
+        return;
+    const MoneyRounding rounding{DecimalNumber, SetAbandon};
+    if (from == Changed::Readings) {
+        Set("CHARGE_MOVE_DATA", shortest(number(Text("CHARGE_END_DATA")) - number(Text("CHARGE_START_DATA"))));
+        from = Changed::Usage;
+    }
+    if (from == Changed::Usage) {
+        QString loss = Text("CHARGE_WEAR");
+        if (ApplyLossFormula203(loss, m_formula, m_coefficient, Text("CHARGE_MOVE_DATA")))
+            Set("CHARGE_WEAR", loss);
+        from = Changed::Quantity;
+    }
+    if (from == Changed::Quantity) {
+        const Decimal usage = number(Text("CHARGE_MOVE_DATA"));
+        const Decimal minimum = number(Text("CHARGE_MIN_NUMBER"));
+        const Decimal loss = number(Text("CHARGE_WEAR"));
+        const Decimal count = number(Text("CHARGE_MONTH_NUMBER"));
+        const Decimal base = std::max(usage, minimum) + loss;
+        Set("CHARGE_SUM_DATA", shortest(count.isZero() ? base : base * count));
+        from = Changed::Money;
+    }
+    if (from == Changed::Money) {
+        Set("CHARGE_MONEY", shortest(RoundMoney(number(Text("CHARGE_SUM_DATA")) * number(Text("CHARGE_PRICE")), rounding)));
+        from = Changed::Owed;
+    }
+    Set("CHARGE_OWE_MONEY", shortest(number(Text("CHARGE_MONEY")) - number(Text("CHARGE_PAY_MONEY"))));
+}
+
+void TEditClientOughtMoneyForm::PickMonth()
+{
+    if (!Editing()) {
+        KXDBComboEdit13->setFocus();
+        return;
+    }
+    if (const auto month = PickChargeMonth(Text("CHARGE_MONTH"), this)) {
+        Set("CHARGE_MONTH", *month);
+        KXDBComboEdit13->setFocus();
+    }
+}
+
+void TEditClientOughtMoneyForm::PickType()
+{
+    if (!Editing() || !ChargeTypePicker)
+        return;
+    ForceFocus(ChargeTypePicker);
+    if (RunModal(*ChargeTypePicker) != QDialog::Accepted)
+        return;
+    Set("CHARGE_TYPE_ID", ChargeTypePicker->SelectedTypeId);
+    Set("CHARGE_TYPE_NAME", ChargeTypePicker->SelectedTypeName);
+}
+
+void TEditClientOughtMoneyForm::PickDate(TKXDBComboEdit* box)
+{
+    if (!Editing())
+        return;
+    const QString date = ::PickDate(box->text(), GServerDate);
+    if (!date.isEmpty())
+        SourceQuery->fieldByName(box->DataField()).setAsString(date);
+}
+
+void TEditClientOughtMoneyForm::PickItem(int choice)
+{
+    if (!Editing() || (choice != 1 && choice != 2))
+        return;
+    if (choice == 1) {
+        if (Text("ROOM_RECORD_ID").isEmpty())
+            Button_RoomClick();
+        const QString room = Text("ROOM_RECORD_ID");
+        if (room.isEmpty()) {
+            ShowInfoBox("必须选择一个物业");
+            return;
+        }
+        TSelectRoomChargeItemForm picker(this);
+        picker.setWindowTitle(Text("ROOM_ADD") + Text("ROOM_ID"));
+        if (!picker.ListRoom(room) || RunModal(picker) != QDialog::Accepted)
+            return;
+        // The fixed item's own figures, as it was priced.
+        for (const char* field : {"CHARGE_ITEM_NAME", "CHARGE_TYPE_ID", "CHARGE_TYPE_NAME", "CHARGE_PRICE",
+                                  "CHARGE_START_DATE", "CHARGE_START_DATA", "CHARGE_END_DATE", "CHARGE_END_DATA",
+                                  "CHARGE_MIN_NUMBER", "CHARGE_MONTH_NUMBER", "CHARGE_MOVE_DATA", "CHARGE_WEAR",
+                                  "CHARGE_SUM_DATA", "CHARGE_MONEY", "CHARGE_EXPLAIN"}) {
+            if (picker.Query->fieldIndex(field) >= 0)
+                Set(field, picker.Query->fieldByName(field).asString());
+        }
+        LoadFormula();
+        Recalculate(Changed::Owed);
+    } else {
+        if (!ChargeItemPicker)
+            return;
+        ForceFocus(ChargeItemPicker);
+        if (RunModal(*ChargeItemPicker) != QDialog::Accepted)
+            return;
+        TKXQuery& item = *ChargeItemPicker->Query;
+        for (const char* field : {"CHARGE_ITEM_NAME", "CHARGE_TYPE_ID", "CHARGE_PRICE", "CHARGE_EXPLAIN",
+                                  "CHARGE_MIN_NUMBER"})
+            Set(field, item.fieldByName(field).asString());
+        Set("CHARGE_TYPE_NAME", SelectFirstValue(SourceQuery->connectionName,
+                                                 "SELECT CHARGE_TYPE_NAME FROM KX_CHARGE_TYPE_TABLE WHERE CHARGE_TYPE_ID = ?",
+                                                 {Text("CHARGE_TYPE_ID")})
+                                    .toString());
+        LoadFormula();
+        QString usage = Text("CHARGE_MOVE_DATA");
+        if (ApplyAreaFormula(usage, m_formula, Text("ROOM_RECORD_ID")))
+            Set("CHARGE_MOVE_DATA", usage);
+        QString loss = Text("CHARGE_WEAR");
+        if (ApplyLossFormula204(loss, m_formula, m_coefficient))
+            Set("CHARGE_WEAR", loss);
+        Recalculate(Changed::Usage);
+    }
+    KXDBComboEdit6->setFocus();
+}
+
+void TEditClientOughtMoneyForm::button_saveClick()
+{
+    if (!Editing())
+        return;
+    const bool fixed = SelectRowExists(SourceQuery->connectionName,
+                                       "SELECT ROOM_RECORD_ID FROM KX_ROOM_CHARGE_ITEM_TABLE "
+                                       "WHERE ROOM_RECORD_ID = ? AND CHARGE_ITEM_NAME = ?",
+                                       {Text("ROOM_RECORD_ID"), Text("CHARGE_ITEM_NAME")});
+    if (fixed && Text("CHARGE_START_DATE").trimmed().isEmpty()) {
+        ShowInfoBox("该收费项目是该物业的固定收费项目,必须输入收费起始日期");
+        KXDBComboEdit6->setFocus();
+        return;
+    }
+    if (fixed && Text("CHARGE_END_DATE").trimmed().isEmpty()) {
+        ShowInfoBox("该收费项目是该物业的固定收费项目,必须输入收费终止日期");
+        KXDBComboEdit14->setFocus();
+        return;
+    }
+    const Decimal usage = number(Text("CHARGE_MOVE_DATA"));
+    const Decimal minimum = number(Text("CHARGE_MIN_NUMBER"));
+    if (usage < minimum)
+        ShowInfoBox("该收费项目的最小用量是:" + Text("CHARGE_MIN_NUMBER") + ",当用量小于最小用量时,按最小用量收费");
+    if (HasChargeFormula(m_formula) && ComputedChargeCode(m_formula) == kChargeByBands) {
+        const ChargeBands bands = ReadChargeBands(Text("CHARGE_ITEM_NAME"));
+        const Decimal count = number(Text("CHARGE_MONTH_NUMBER"));
+        const Decimal banded = CalcBandPriceMoney(bands, {.price = number(Text("CHARGE_PRICE")),
+                                                          .quantity = std::max(usage, minimum),
+                                                          .loss = number(Text("CHARGE_WEAR")),
+                                                          .count = count.isZero() ? Decimal(1) : count});
+        Set("CHARGE_MONEY", shortest(RoundMoney(banded, {DecimalNumber, SetAbandon})));
+    }
+    Set("CHARGE_OWE_MONEY", shortest(number(Text("CHARGE_MONEY")) - number(Text("CHARGE_PAY_MONEY"))));
+    Set("CHARGE_PAY_MONEY", shortest(number(Text("CHARGE_PAY_MONEY"))));
+    if (number(Text("CHARGE_MONTH_NUMBER")).isZero())
+        Set("CHARGE_MONTH_NUMBER", "1");
+    TKXBasePopEditShowForm::button_saveClick();
+    ShowHeader();
+}
+
+void TEditClientOughtMoneyForm::button_deleteClick()
+{
+    DeleteReceivable(*SourceQuery, "该记录的状态已经被其他用户修改成 已审核，该应收费用不能删除");
+    ShowHeader();
+}
+
+void TEditClientOughtMoneyForm::button_cancelClick()
+{
+    TKXBasePopEditShowForm::button_cancelClick();
+    ShowHeader();
+}
+
+void TEditClientOughtMoneyForm::button1_firstClick()
+{
+    TKXBasePopEditShowForm::button1_firstClick();
+    ShowHeader();
+}
+void TEditClientOughtMoneyForm::button1_priorClick()
+{
+    TKXBasePopEditShowForm::button1_priorClick();
+    ShowHeader();
+}
+void TEditClientOughtMoneyForm::button1_nextClick()
+{
+    TKXBasePopEditShowForm::button1_nextClick();
+    ShowHeader();
+}
+void TEditClientOughtMoneyForm::button1_lastClick()
+{
+    TKXBasePopEditShowForm::button1_lastClick();
+    ShowHeader();
+}
+
+void TEditClientOughtMoneyForm::Button_RoomClick()
+{
+    if (Editing()) {
+        if (!RoomPicker)
+            return;
+        Button_Room->setEnabled(false);
+        RoomPicker->HeaderLocked = true;
+        ForceFocus(RoomPicker);
+        const bool chosen = RunModal(*RoomPicker) == QDialog::Accepted && !RoomPicker->ResultRoomRecordId.isEmpty();
+        Button_Room->setEnabled(true);
+        if (!chosen)
+            return;
+        Set("ROOM_RECORD_ID", RoomPicker->ResultRoomRecordId);
+        Set("ROOM_ADD", RoomPicker->ResultRoomAdd);
+        Set("ROOM_ID", RoomPicker->ResultRoomId);
+        Set("CLIENT_NAME", RoomPicker->ResultClientName);
+        ShowHeader();
+        return;
+    }
+    if (!SourceQuery->GetActive() || SourceQuery->isEmpty())
+        return;
+    Button_Room->setEnabled(false);
+    TShowRoomForm card(this);
+    card.SourceDataSet = SourceQuery;
+    ForceFocus(&card);
+    card.ShowModal();
+    Button_Room->setEnabled(true);
+}
+
+void TEditClientOughtMoneyForm::button_CheckClick()
+{
+    if (!Rights.Verify || !SourceQuery->GetActive() || SourceQuery->isEmpty() || Editing())
+        return;
+    const QString chosen = ChooseStatus({"未审核", "已审核"}, Text("STATUS"));
+    AuditReceivable(*SourceQuery, chosen, Text("ROOM_ADD") + Text("ROOM_ID") + " " + Text("CLIENT_NAME"));
+    ShowHeader();
+}

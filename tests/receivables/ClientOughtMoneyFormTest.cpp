@@ -1,0 +1,208 @@
+#include "ReceivableFixture.h"
+#include "component/dialog/SetStatusForm.h"
+#include "component/edit/KX3DLabel.h"
+#include "component/edit/KXComboBox.h"
+#include "component/edit/KXDBEdit.h"
+#include "component/edit/KXComboEdit.h"
+#include "component/find/KXFindForm.h"
+#include "component/pick/SelectItemBaseForm.h"
+#include "component/tree/KXTreeView.h"
+#include "framework/KXQuery.h"
+#include "receivables/ClientOughtMoneyForm.h"
+#include "receivables/EditChargeBatchForm.h"
+#include "receivables/EditClientOughtMoneyForm.h"
+#include "support/DialogScript.h"
+#include "support/RightsFixture.h"
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QTreeWidgetItemIterator>
+
+namespace {
+
+ModalHandler FindAll()
+{
+    return Acting<TKXFindForm>([](TKXFindForm& form) { Click(form, "AllDataButton"); });
+}
+ModalHandler CancelFind()
+{
+    return Acting<TKXFindForm>([](TKXFindForm& form) { Click(form, "CloseButton"); });
+}
+ModalHandler NoSort()
+{
+    return Acting<SelectItemBaseForm>([](SelectItemBaseForm&) {});
+}
+ModalHandler Choose(const QString& status)
+{
+    return Acting<TSetStatusForm>([status](TSetStatusForm& form) {
+        form.KXComboBox1->setCurrentIndex(form.KXComboBox1->findText(status));
+        Click(form, "Button_ok");
+    });
+}
+
+class ClientOughtMoneyFormTest : public ReceivableTest {
+protected:
+    void SetUp() override
+    {
+        ReceivableTest::SetUp();
+        InsertRightsUser("U1");
+        GIsSystemUser = true;
+        room("R1", "001001", "张三", "1");
+        room("R2", "001002", "李四", "2");
+        catalogue("物业费", "1010");
+        fixedItem("R1", "物业费", {"10", "0", "0", "1", "2"});
+        exec("INSERT INTO KX_CLIENT_OUGHT_MONEY_TABLE (CHARGE_OUGHT_ID, ROOM_RECORD_ID, CHARGE_MONTH, CHARGE_TYPE_ID, "
+             "CHARGE_ITEM_NAME, CHARGE_START_DATE, CHARGE_END_DATE, CHARGE_MONEY, CHARGE_PAY_MONEY, CHARGE_OWE_MONEY, "
+             "STATUS) VALUES ('O1', 'R2', '2024年04月', '01', '物业费', '2024-04-01', '2024-04-30', 50, 0, 50, '未审核')");
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(dialogs.unexpected(), 0);
+        GIsSystemUser = false;
+        ReceivableTest::TearDown();
+    }
+
+    std::unique_ptr<TClientOughtMoneyForm> open(ModalHandler find, const QStringList& rights)
+    {
+        GrantRights("U1", "物业应收费用管理", "物业应收费用录入编辑", rights);
+        dialogs.then(std::move(find));
+        dialogs.then(NoSort());
+        auto form = std::make_unique<TClientOughtMoneyForm>();
+        form->show();
+        QApplication::processEvents();
+        return form;
+    }
+
+    static void select(TClientOughtMoneyForm& form, const QString& id)
+    {
+        TKXTreeView& tree = *form.KXTreeView;
+        tree.expandItem(tree.RootNode());
+        for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+            if (!TKXTreeView::IsPlaceholder(*it) && tree.GetNodeId(*it) == id)
+                return tree.setCurrentItem(*it);
+        FAIL() << id.toStdString();
+    }
+
+    ScopedModalScript dialogs;
+};
+
+TEST_P(ClientOughtMoneyFormTest, ACancelledFirstFindListsNothingAndAFindListsTheProjects)
+{
+    auto form = open(CancelFind(), {"BROWSE_RIGHT"});
+    EXPECT_EQ(form->KX3DLabel1->Caption(), "查找条件：不显示资料");
+    EXPECT_TRUE(form->Query->isEmpty());
+    dialogs.then(FindAll());
+    dialogs.then(NoSort());
+    form->button_find->click();
+    ASSERT_EQ(form->Query->recordCount(), 1);
+    EXPECT_EQ(form->Query->fieldByName("CLIENT_ROOM_ADD").asString(), "幸福路R2室 ");
+    EXPECT_EQ(form->Query->fieldByName("CHARGE_TYPE_NAME").asString(), "水电");
+}
+
+TEST_P(ClientOughtMoneyFormTest, TheBatchMenuGeneratesTheProjectsMonthAndListsIt)
+{
+    auto form = open(FindAll(), {"BROWSE_RIGHT", "ADD_RIGHT", "VERIFY_RIGHT"});
+    select(*form, "001");
+    dialogs.then(Acting<SelectItemBaseForm>([](SelectItemBaseForm& choice) {
+        choice.findChild<QRadioButton*>("Option1")->click();
+        Click(choice, "Button_ok");
+    }));
+    dialogs.then(Acting<TEditChargeBatchForm>([](TEditChargeBatchForm& batch) {
+        batch.KXDBComboEdit3->setText("2024年05月");
+        batch.KXDBComboEdit13->setText("物业费");
+        batch.KXDBComboEdit6->setText("2024-05-01");
+        batch.KXDBComboEdit14->setText("2024-05-31");
+        batch.button_Check->click();
+    }));
+    dialogs.then(NoSort());
+    form->button_batch->click();
+    EXPECT_EQ(boxes->texts(), QStringList{"应收费用批量生成完成"});
+    EXPECT_EQ(form->KX3DLabel1->Caption(), "查找条件：费用年月  等于 2024年05月 并且 收费项目 等于 物业费");
+    ASSERT_EQ(form->Query->recordCount(), 1);
+    EXPECT_EQ(form->Query->fieldByName("ROOM_RECORD_ID").asString(), "R1");
+    EXPECT_EQ(amount("R1", "CHARGE_MONEY"), "20");
+
+    dialogs.then(Choose("已审核"));
+    form->button_check->click();
+    EXPECT_EQ(ought("R1", "STATUS"), "已审核");
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT PRIOR_END_DATE FROM KX_ROOM_CHARGE_ITEM_TABLE")
+                  .toString()
+                  .left(10),
+              "2024-05-31");
+}
+
+TEST_P(ClientOughtMoneyFormTest, TheEditorComputesQuantityAmountAndOwedAsFiguresChange)
+{
+    auto form = open(FindAll(), {"BROWSE_RIGHT", "ADD_RIGHT"});
+    dialogs.then(Acting<TEditClientOughtMoneyForm>([this](TEditClientOughtMoneyForm& editor) {
+        Click(editor, "button_edit");
+        ASSERT_TRUE(editor.SourceQuery->isEditing());
+        TKXQuery& q = *editor.SourceQuery;
+        const auto set = [&](const char* field, const char* value) { q.fieldByName(field).setAsString(value); };
+        const auto total = [&] { return QString::fromStdString(MoneyTextToDecimal(q.fieldByName("CHARGE_SUM_DATA").asString()).toString()); };
+        const struct {
+            const char *usage, *minimum, *loss, *count, *expected;
+        } rows[] = {{"8", "10", "1", "3", "33"}, {"12", "10", "1", "3", "39"}, {"12", "10", "1", "0", "13"},
+                    {"10", "10", "0", "1", "10"}};
+        for (const auto& r : rows) {
+            set("CHARGE_MOVE_DATA", r.usage);
+            set("CHARGE_MIN_NUMBER", r.minimum);
+            set("CHARGE_WEAR", r.loss);
+            set("CHARGE_MONTH_NUMBER", r.count);
+            editor.Recalculate(TEditClientOughtMoneyForm::Changed::Quantity);
+            EXPECT_EQ(total(), r.expected) << r.usage << " " << r.count;
+        }
+        set("CHARGE_SUM_DATA", "10.333");
+        set("CHARGE_PRICE", "1.5");
+        set("CHARGE_PAY_MONEY", "5");
+        editor.Recalculate(TEditClientOughtMoneyForm::Changed::Money);
+        EXPECT_EQ(q.fieldByName("CHARGE_MONEY").asString(), "15.5");
+        EXPECT_EQ(q.fieldByName("CHARGE_OWE_MONEY").asString(), "10.5");
+        Click(editor, "button_save");
+        EXPECT_FALSE(q.isEditing()) << boxes->texts().join("|").toStdString();
+        Click(editor, "button_close");
+    }));
+    form->button_edit->click();
+    const auto april = [this](const char* column) {
+        return QString::fromStdString(MoneyTextToDecimal(ought("R2", column, "2024年04月")).toString());
+    };
+    EXPECT_EQ(april("CHARGE_MONEY"), "15.5");
+    EXPECT_EQ(april("CHARGE_OWE_MONEY"), "10.5");
+    EXPECT_EQ(april("CHARGE_MONTH_NUMBER"), "1") << "a count of 0 is stored as 1";
+    EXPECT_EQ(ought("R2", "EDIT_NAME", "2024年04月"), "U1");
+}
+
+TEST_P(ClientOughtMoneyFormTest, TheEditorRefusesAFixedItemWithoutDatesAndADuplicate)
+{
+    auto form = open(FindAll(), {"BROWSE_RIGHT", "ADD_RIGHT"});
+    dialogs.then(Acting<TEditClientOughtMoneyForm>([this](TEditClientOughtMoneyForm& editor) {
+        Click(editor, "Button_add");
+        TKXQuery& q = *editor.SourceQuery;
+        ASSERT_EQ(q.state(), DataSetState::Insert);
+        EXPECT_EQ(q.fieldByName("ROOM_RECORD_ID").asString(), "R2") << "the room and period of the record shown";
+        EXPECT_EQ(q.fieldByName("CHARGE_MONTH").asString(), "2024年04月");
+        q.fieldByName("ROOM_RECORD_ID").setAsString("R1");
+        q.fieldByName("CHARGE_ITEM_NAME").setAsString("物业费");
+        q.fieldByName("CHARGE_TYPE_ID").setAsString("01");
+        q.fieldByName("CHARGE_TYPE_NAME").setAsString("水电");
+        Click(editor, "button_save");
+        EXPECT_TRUE(q.isEditing());
+        q.fieldByName("CHARGE_START_DATE").setAsString("2024-04-01");
+        q.fieldByName("CHARGE_END_DATE").setAsString("2024-04-30");
+        q.fieldByName("ROOM_RECORD_ID").setAsString("R2");
+        Click(editor, "button_save");
+        EXPECT_TRUE(q.isEditing()) << "one receivable of the room, period and item";
+        Click(editor, "button_cancel");
+        Click(editor, "button_close");
+    }));
+    form->button_add->click();
+    ASSERT_GE(boxes->texts().size(), 2);
+    EXPECT_EQ(boxes->texts()[0], "该收费项目是该物业的固定收费项目,必须输入收费起始日期");
+    EXPECT_TRUE(boxes->texts()[1].contains("重复,该费用年月该物业已有该")) << boxes->texts()[1].toStdString();
+    EXPECT_EQ(count(), 1);
+}
+
+TENEMO_ON_EVERY_ENGINE(ClientOughtMoneyFormTest);
+
+}  // namespace
