@@ -216,11 +216,18 @@ void TEditClientOughtMoneyForm::Button_addClick()
     TKXBasePopEditShowForm::Button_addClick();
     if (SourceQuery->state() != DataSetState::Insert)
         return;
+    m_formula.clear();
+    m_coefficient = "0";
+    if (!PresetRoom.isEmpty()) {
+        for (const auto& [field, value] : PresetRoom)
+            if (SourceQuery->fieldIndex(field) >= 0)
+                SourceQuery->fieldByName(field).setAsString(value);
+        ShowHeader();
+        return;
+    }
     // Several items of one room and period are entered in a row.
     for (int i = 0; i < carried.size(); ++i)
         SourceQuery->fieldByName(carried[i]).setAsString(values[i]);
-    m_formula.clear();
-    m_coefficient = "0";
     if (values.first().isEmpty())
         Button_RoomClick();
     ShowHeader();
@@ -429,7 +436,7 @@ void TEditClientOughtMoneyForm::button1_lastClick()
 
 void TEditClientOughtMoneyForm::Button_RoomClick()
 {
-    if (Editing()) {
+    if (Editing() && PresetRoom.isEmpty()) {
         if (!RoomPicker)
             return;
         Button_Room->setEnabled(false);

@@ -7,7 +7,9 @@
 
 #include "framework/KXBasePopEditShowForm.h"
 
+#include <QList>
 #include <QString>
+#include <utility>
 
 class QLabel;
 class QPushButton;
@@ -30,6 +32,9 @@ public:
     int DecimalNumber = 2;
     QString SetAbandon = "四舍五入";
     bool AddOnShow = false;
+    // Set by a window of one room: the room every added receivable belongs to (ROOM_RECORD_ID,
+    // ROOM_ADD, ROOM_ID, CLIENT_NAME), so that no room is chosen and no period carried over.
+    QList<std::pair<QString, QString>> PresetRoom;
 
     TKX3DLabel* Label24;  // the room
     QLabel* Panel3;       // the status

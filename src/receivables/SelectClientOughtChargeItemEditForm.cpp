@@ -1,0 +1,239 @@
+#include "receivables/SelectClientOughtChargeItemEditForm.h"
+
+#include "charges/SelectChargeItemEditForm.h"
+#include "charges/SelectChargeTypeForm.h"
+#include "component/dialog/SetStatusForm.h"
+#include "component/edit/KX3DLabel.h"
+#include "component/find/FindFormDialog.h"
+#include "component/find/FindPicks.h"
+#include "component/grid/KXNDBGrid.h"
+#include "component/kind/DesignedColumns.h"
+#include "foundation/Dialect.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/ModalRunner.h"
+#include "foundation/SessionAppearance.h"
+#include "foundation/SessionWorkstation.h"
+#include "framework/KXNavigation.h"
+#include "framework/KXQuery.h"
+#include "receivables/EditClientOughtMoneyForm.h"
+#include "receivables/ReceivableColumns.h"
+#include "receivables/ReceivableRecords.h"
+#include "report/SelectPrintTableForm.h"
+
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TSelectClientOughtChargeItemEditForm::TSelectClientOughtChargeItemEditForm(QWidget* owner) : TKXAppPopForm(owner)
+{
+    setObjectName("SelectClientOughtChargeItemEditForm");
+    setWindowTitle("物业应收费用录入编辑窗口");
+    setFixedSize(790, 500);
+    button_save->hide();
+    button_cancel->hide();
+    button_Ok->setText("审核[F3]");
+    KX3DLabel1 = new TKX3DLabel(ClientArea);
+    KX3DLabel1->setObjectName("KX3DLabel1");
+    KX3DLabel1->SetAlignment(Qt::AlignHCenter);
+    KX3DLabel2 = new TKX3DLabel(ClientArea);
+    KX3DLabel2->setObjectName("KX3DLabel2");
+    KX3DLabel2->SetAlignment(Qt::AlignHCenter);
+    KX3DLabel2->SetCaption("查找条件：");
+    auto* layout = static_cast<QVBoxLayout*>(ClientArea->layout());
+    layout->insertWidget(0, KX3DLabel1);
+    layout->addWidget(KX3DLabel2);
+    button1_first = AddButton("button1_first", "首条", 0, [this] { StepRoom(0); });
+    button1_prior = AddButton("button1_prior", "前条", 0, [this] { StepRoom(1); });
+    button1_next = AddButton("button1_next", "下条", 0, [this] { StepRoom(2); });
+    button1_last = AddButton("button1_last", "末条", 0, [this] { StepRoom(3); });
+    Button_Exp = AddButton("Button_Exp", "计算公式显示", 0, [] {});
+    Button_Exp->hide();
+
+    Query->SetTableName(kReceivableTable);
+    Query->KEY_FIELD_NAME = "CHARGE_OUGHT_ID";
+    Query->SetStatusEditValue("未审核");
+    Query->ActiveStatus = true;
+    UpdateSQL1 = ReceivableStatements();
+    Query->SetCheckData(std::make_shared<std::vector<TCheckData>>(ReceivableChecks()));
+    const TFieldsDataArray fields = ReceivableColumns(false);
+    Query->SetFieldsData(fields);
+    DBGrid->SetFieldsData(fields);
+    DBGrid->FormName = "SelectClientOughtCharge";
+    DBGrid->LayoutTable = "SYS_ROOM_CHARGE_ITEM_TABLE";
+    DBGrid->DatabaseName = kMainDatabaseName;
+    DBGrid->OnMouseDown = [](TKXNDBGrid& grid, QMouseEvent* event) {
+        if (event->button() == Qt::RightButton)
+            grid.RestoreDefaultLayout();
+    };
+    DBGrid->OnApplyCellAttr = [this](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) {
+        if (cell.row < 0 || Query->fieldIndex("STATUS") < 0)
+            return;
+        const auto colour =
+            ReceivableRowColour(Query->cellValue(cell.row, Query->fieldIndex("STATUS")).toString(),
+                                Query->cellValue(cell.row, Query->fieldIndex("CHARGE_OWE_MONEY")).toDouble());
+        if (!colour)
+            return;
+        if (state & QStyle::State_Selected) {
+            canvas.fontColor = *colour;
+        } else {
+            canvas.brushColor = *colour;
+            canvas.fontColor = QPalette().color(QPalette::WindowText);
+        }
+    };
+    FindFormDialog = new TFindFormDialog(this);
+    FindFormDialog->Caption = "物业应收费用";
+    FindFormDialog->TableName = "ARCHIVE_RECORD_TABLE";
+    FindFormDialog->SetFieldsData(fields);
+    FindFormDialog->PopupWindow = [this](QString& value, QString& id, QString& fieldName) {
+        if (fieldName.compare("CHARGE_ITEM_NAME", Qt::CaseInsensitive) == 0 && ChargeItemPicker) {
+            PickChargeItemForFind({ChargeItemPicker, ChargeItemPicker->Query}, value, id, "A");
+        } else if (fieldName.compare("CHARGE_TYPE_NAME", Qt::CaseInsensitive) == 0 && ChargeTypePicker) {
+            TSelectChargeTypeForm* picker = ChargeTypePicker;
+            PickChargeTypeForFind({picker, [picker] { return picker->SelectedLevel; },
+                                   [picker] { return picker->SelectedTypeId; },
+                                   [picker] { return picker->SelectedTypeName; }},
+                                  value, id, "A");
+        }
+    };
+}
+
+void TSelectClientOughtChargeItemEditForm::FormShow()
+{
+    TKXAppPopForm::FormShow();
+    button_Ok->setEnabled(Rights.Verify);
+    FindFormDialog->ColorOnFocus = GFocusColor;
+    FindFormDialog->ColorNotOnFocus = GEditColor;
+    FindFormDialog->Color = GEditColor;
+    OpenRoomReceivables();
+}
+
+QString TSelectClientOughtChargeItemEditForm::RoomText() const
+{
+    return RoomQuery->fieldByName("ROOM_ADD").asString() + RoomQuery->fieldByName("ROOM_ID").asString() + " " +
+           RoomQuery->fieldByName("CLIENT_NAME").asString();
+}
+
+void TSelectClientOughtChargeItemEditForm::OpenRoomReceivables()
+{
+    if (!RoomQuery || !RoomQuery->GetActive() || RoomQuery->isEmpty())
+        return;
+    KX3DLabel1->SetCaption(RoomQuery->fieldByName("ROOM_ADD").asString() + RoomQuery->fieldByName("ROOM_ID").asString());
+    const SqlDialect& dialect = SqlDialect::of(kMainDatabaseName);
+    const auto text = [&](const QString& column) { return dialect.ifNull(column, "''"); };
+    QString sql = "SELECT A.*, B.ROOM_ADD, B.ROOM_ID, " +
+                  dialect.concat({text("B.ROOM_ADD"), text("B.ROOM_ID"), "' '", text("A.CLIENT_NAME")}) +
+                  " AS CLIENT_ROOM_ADD, T.CHARGE_TYPE_NAME FROM KX_CLIENT_OUGHT_MONEY_TABLE A "
+                  "JOIN KX_ROOM_TABLE B ON A.ROOM_RECORD_ID = B.ROOM_RECORD_ID "
+                  "LEFT JOIN KX_CHARGE_TYPE_TABLE T ON T.CHARGE_TYPE_ID = A.CHARGE_TYPE_ID WHERE A.ROOM_RECORD_ID = ?";
+    if (!FindCondition.isEmpty())
+        sql += " AND " + FindCondition;
+    sql += " ORDER BY A.CHARGE_MONTH, A.CHARGE_ITEM_NAME";
+    Query->CloseData();
+    Query->setSql(sql);
+    Query->setPositionalParams({RoomQuery->fieldByName("ROOM_RECORD_ID").asString()});
+    Query->OpenData();
+}
+
+void TSelectClientOughtChargeItemEditForm::StepRoom(int move)
+{
+    if (!RoomQuery || RoomQuery->isEmpty() || Query->isEditing())
+        return;
+    static const TNavMove moves[] = {TNavMove::First, TNavMove::Prior, TNavMove::Next, TNavMove::Last};
+    NavigateRecord(RoomQuery, moves[move], false);
+    OpenRoomReceivables();
+}
+
+void TSelectClientOughtChargeItemEditForm::button_findClick()
+{
+    if (Query->isEditing() || !FindFormDialog->Execute())
+        return;
+    FindCondition = FindFormDialog->GetAllData() ? QString() : "(" + FindFormDialog->GetConditions().join("") + ")";
+    QString readable;
+    FindFormDialog->GetConditionText(readable);
+    KX3DLabel2->SetCaption("查找条件：" + readable);
+    OpenRoomReceivables();
+}
+
+void TSelectClientOughtChargeItemEditForm::OpenEditor(bool add)
+{
+    if (!RoomQuery || RoomQuery->isEmpty() || !Query->GetActive() || Query->isEditing())
+        return;
+    TEditClientOughtMoneyForm editor(this);
+    editor.SourceQuery = Query;
+    editor.Rights = Rights;
+    editor.ChargeItemPicker = ChargeItemPicker;
+    editor.ChargeTypePicker = ChargeTypePicker;
+    editor.DecimalNumber = DecimalNumber;
+    editor.SetAbandon = SetAbandon;
+    editor.AddOnShow = add;
+    for (const char* field : {"ROOM_RECORD_ID", "ROOM_ADD", "ROOM_ID", "CLIENT_NAME"})
+        editor.PresetRoom.append({field, RoomQuery->fieldByName(field).asString()});
+    ForceFocus(&editor);
+    editor.ShowModal();
+}
+
+void TSelectClientOughtChargeItemEditForm::button_addClick()
+{
+    RequireAddRight();
+    OpenEditor(true);
+}
+
+void TSelectClientOughtChargeItemEditForm::button_editClick()
+{
+    RequireAddRight();
+    OpenEditor(false);
+}
+
+void TSelectClientOughtChargeItemEditForm::DBGridDblClick()
+{
+    if (Rights.Add)
+        OpenEditor(false);
+}
+
+void TSelectClientOughtChargeItemEditForm::button_deleteClick()
+{
+    RequireAddRight();
+    DeleteReceivable(*Query, "该记录的状态已经被其他用户修改成 已审核，不能被删除");
+}
+
+void TSelectClientOughtChargeItemEditForm::button_OkClick()
+{
+    if (!Rights.Verify || !Query->GetActive() || Query->isEmpty() || Query->isEditing())
+        return;
+    const QString chosen = ChooseStatus({"未审核", "已审核"}, Query->fieldByName("STATUS").asString());
+    AuditReceivable(*Query, chosen, RoomText());
+}
+
+void TSelectClientOughtChargeItemEditForm::Button_PrintClick()
+{
+    if (!Rights.Print || Query->isEditing())
+        return;
+    TSelectPrintTableForm dialog(this);
+    dialog.setWindowTitle("设置物业应收费用(主从报表模版)");
+    dialog.GPRINT_INDEX = "SelectClientOughtChargeItem";
+    dialog.GPRINT_KIND = 2;
+    for (const TFieldsData& field : *ReceivableColumns(false)) {
+        if (field.FieldName == "CHARGE_TYPE_ID" || field.FieldName == "ROOM_RECORD_ID" ||
+            field.FieldName == "CHARGE_OUGHT_ID")
+            continue;
+        TPrintFields print = PrintFieldOf(field);
+        print.DataSet = "D";
+        dialog.GFIELDS_MD.push_back(print);
+    }
+    dialog.DataSets = {{"M", RoomQuery}, {"D", Query}};
+    dialog.Store = {"SYS_PRINT_ROOM_TABLE", {}};
+    dialog.CanEditTemplates = Rights.Add;
+    dialog.KXExcel->DataSet = Query;
+    dialog.KXExcel->ReportName = "物业应收费用";
+    dialog.GEXCEL_ID = true;
+    dialog.GEXCEL_TITLES.push_back({RoomText(), "物业位置"});
+    static const QStringList summed{"CHARGE_MOVE_DATA", "CHARGE_WEAR", "CHARGE_SUM_DATA",
+                                    "CHARGE_MONEY", "CHARGE_PAY_MONEY", "CHARGE_OWE_MONEY"};
+    for (const TPrintFields& field : dialog.GFIELDS_MD) {
+        dialog.GEXCEL_FIELDS.push_back({field.FieldName, field.Caption});
+        dialog.GEXCEL_SUMS.push_back(
+            {summed.contains(field.FieldName) ? GetGridFooterValue(*DBGrid, field.FieldName) : QString(), {}});
+    }
+    dialog.Button_Excel->setEnabled(true);
+    RunModal(dialog);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The receivables of one room, from the rooms window (and the status map's room editor): listed,
+// added and changed in the receivable editor with the room fixed, audited and deleted on their
+// stored status; the move buttons step through the caller's rooms.
+
+#include "framework/KXQueryTypes.h"
+#include "component/window/KXAppPopForm.h"
+
+class QPushButton;
+class TFindFormDialog;
+class TKX3DLabel;
+class TKXQuery;
+class TSelectChargeItemEditForm;
+class TSelectChargeTypeForm;
+
+class TSelectClientOughtChargeItemEditForm : public TKXAppPopForm {
+    Q_OBJECT
+public:
+    explicit TSelectClientOughtChargeItemEditForm(QWidget* owner = nullptr);
+
+    // Set by the caller before showing (Rights of the base too).
+    TKXQuery* RoomQuery = nullptr;
+    TSelectChargeTypeForm* ChargeTypePicker = nullptr;
+    TSelectChargeItemEditForm* ChargeItemPicker = nullptr;
+    int DecimalNumber = 2;
+    QString SetAbandon = "四舍五入";
+
+    TKX3DLabel* KX3DLabel1;   // the room
+    TKX3DLabel* KX3DLabel2;   // the find condition
+    TFindFormDialog* FindFormDialog;
+    QPushButton* button1_first;
+    QPushButton* button1_prior;
+    QPushButton* button1_next;
+    QPushButton* button1_last;
+    QPushButton* Button_Exp;
+    QString FindCondition;
+
+    void FormShow() override;
+    void button_addClick() override;
+    void button_editClick() override;
+    void button_deleteClick() override;
+    void button_findClick() override;
+    void button_OkClick() override;
+    void Button_PrintClick() override;
+    void DBGridDblClick() override;
+
+    void OpenRoomReceivables();
+
+private:
+    void OpenEditor(bool add);
+    void StepRoom(int move);
+    QString RoomText() const;
+};
