@@ -232,11 +232,8 @@ void TClientOughtMoneyForm::RefreshList(bool force)
     const SqlDialect& dialect = SqlDialect::of(kMainDatabaseName);
     const SqlCondition project =
         ProjectCondition({ProjectId, node ? TKXTreeView::Level(node) : 0, MaySeeAll(), GCurrentUserId}, "B", dialect);
-    const auto text = [&](const QString& column) { return dialect.ifNull(column, "''"); };
-    QString sql = "SELECT A.*, B.ROOM_ADD, B.ROOM_ID, B.ROOM_ORDER, " +
-                  dialect.concat({text("B.ROOM_ADD"), text("B.ROOM_ID"), "' '", text("A.CLIENT_NAME")}) +
-                  " AS CLIENT_ROOM_ADD, T.CHARGE_TYPE_NAME FROM KX_CLIENT_OUGHT_MONEY_TABLE A "
-                  "JOIN KX_ROOM_TABLE B ON A.ROOM_RECORD_ID = B.ROOM_RECORD_ID "
+    QString sql = "SELECT " + ReceivableSelectList(true, dialect) +
+                  " FROM KX_CLIENT_OUGHT_MONEY_TABLE A JOIN KX_ROOM_TABLE B ON A.ROOM_RECORD_ID = B.ROOM_RECORD_ID "
                   "LEFT JOIN KX_CHARGE_TYPE_TABLE T ON T.CHARGE_TYPE_ID = A.CHARGE_TYPE_ID";
     QStringList conditions;
     if (!FindCondition.isEmpty())

@@ -1,5 +1,6 @@
 #include "receivables/ReceivableColumns.h"
 
+#include "foundation/Dialect.h"
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionOptions.h"
 
@@ -21,7 +22,29 @@ TFieldsData column(const QString& field, const QString& caption, const char* typ
     return d;
 }
 
+QString orDefault(const QString& caption, const char* fallback) { return caption.isEmpty() ? QString(fallback) : caption; }
+
 }  // namespace
+
+QString ReceivableSelectList(bool roomColumns, const SqlDialect& dialect)
+{
+    const auto text = [&](const QString& column) { return dialect.ifNull(column, "''"); };
+    QStringList selected;
+    const TFieldsDataArray fields = ReceivableColumns(roomColumns);
+    for (const TFieldsData& field : *fields) {
+        if (field.FieldName == "CLIENT_ROOM_ADD")
+            selected << dialect.concat({text("B.ROOM_ADD"), text("B.ROOM_ID"), "' '", text("A.CLIENT_NAME")}) +
+                            " AS CLIENT_ROOM_ADD";
+        else if (field.FieldName == "CHARGE_TYPE_NAME")
+            selected << "T.CHARGE_TYPE_NAME";
+        else
+            selected << (field.Alias.isEmpty() ? QString("A") : field.Alias) + "." + field.FieldName;
+    }
+    if (!roomColumns)
+        selected << "B.ROOM_ADD" << "B.ROOM_ID";
+    selected << "B.ROOM_ORDER";
+    return selected.join(", ");
+}
 
 TFieldsDataArray ReceivableColumns(bool roomColumns)
 {
@@ -37,16 +60,16 @@ TFieldsDataArray ReceivableColumns(bool roomColumns)
     f.push_back(address);
     if (roomColumns) {
         f.push_back(column("ROOM_ADD", "物业位置", "C", "B", "T", "@Count"));
-        f.push_back(column("ROOM_ID", GRoomIdCaption, "C", "B", "T"));
+        f.push_back(column("ROOM_ID", orDefault(GRoomIdCaption, "房号"), "C", "B", "T"));
     }
-    f.push_back(column("CLIENT_NAME", GClientNameCaption, "C", "A", "T"));
+    f.push_back(column("CLIENT_NAME", orDefault(GClientNameCaption, "住户名称"), "C", "A", "T"));
     TFieldsData month = column("CHARGE_MONTH", "费用年月", "C", "A", "T");
     month.Required = true;
     f.push_back(month);
-    TFieldsData item = column("CHARGE_ITEM_NAME", GChargeItemCaption, "C", "A", "DT");
+    TFieldsData item = column("CHARGE_ITEM_NAME", orDefault(GChargeItemCaption, "收费项目"), "C", "A", "DT");
     item.Required = true;
     f.push_back(item);
-    TFieldsData type = column("CHARGE_TYPE_NAME", GChargeTypeCaption, "C", "", "BS");
+    TFieldsData type = column("CHARGE_TYPE_NAME", orDefault(GChargeTypeCaption, "收费类别"), "C", "", "BS");
     type.Required = true;
     f.push_back(type);
     f.push_back(column("CHARGE_START_DATE", "起始日期", "D", "A", "D"));

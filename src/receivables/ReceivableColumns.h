@@ -11,5 +11,11 @@
 // `roomColumns`: the list window's join supplies the room's address and number.
 TFieldsDataArray ReceivableColumns(bool roomColumns);
 
+class SqlDialect;
+
+// The select list of the lists' query in the columns' order (the grid shows the query's columns
+// in their order): the receivable as "A", the room as "B", the charge type's name as "T".
+QString ReceivableSelectList(bool roomColumns, const SqlDialect& dialect);
+
 // "未审核" rows, and audited ones owing more than 0.05 either way.
 std::optional<QColor> ReceivableRowColour(const QString& status, double owed);

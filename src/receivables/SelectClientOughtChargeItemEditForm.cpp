@@ -119,11 +119,8 @@ void TSelectClientOughtChargeItemEditForm::OpenRoomReceivables()
         return;
     KX3DLabel1->SetCaption(RoomQuery->fieldByName("ROOM_ADD").asString() + RoomQuery->fieldByName("ROOM_ID").asString());
     const SqlDialect& dialect = SqlDialect::of(kMainDatabaseName);
-    const auto text = [&](const QString& column) { return dialect.ifNull(column, "''"); };
-    QString sql = "SELECT A.*, B.ROOM_ADD, B.ROOM_ID, " +
-                  dialect.concat({text("B.ROOM_ADD"), text("B.ROOM_ID"), "' '", text("A.CLIENT_NAME")}) +
-                  " AS CLIENT_ROOM_ADD, T.CHARGE_TYPE_NAME FROM KX_CLIENT_OUGHT_MONEY_TABLE A "
-                  "JOIN KX_ROOM_TABLE B ON A.ROOM_RECORD_ID = B.ROOM_RECORD_ID "
+    QString sql = "SELECT " + ReceivableSelectList(false, dialect) +
+                  " FROM KX_CLIENT_OUGHT_MONEY_TABLE A JOIN KX_ROOM_TABLE B ON A.ROOM_RECORD_ID = B.ROOM_RECORD_ID "
                   "LEFT JOIN KX_CHARGE_TYPE_TABLE T ON T.CHARGE_TYPE_ID = A.CHARGE_TYPE_ID WHERE A.ROOM_RECORD_ID = ?";
     if (!FindCondition.isEmpty())
         sql += " AND " + FindCondition;
@@ -212,7 +209,8 @@ void TSelectClientOughtChargeItemEditForm::Button_PrintClick()
     dialog.setWindowTitle("设置物业应收费用(主从报表模版)");
     dialog.GPRINT_INDEX = "SelectClientOughtChargeItem";
     dialog.GPRINT_KIND = 2;
-    for (const TFieldsData& field : *ReceivableColumns(false)) {
+    const TFieldsDataArray fields = ReceivableColumns(false);
+    for (const TFieldsData& field : *fields) {
         if (field.FieldName == "CHARGE_TYPE_ID" || field.FieldName == "ROOM_RECORD_ID" ||
             field.FieldName == "CHARGE_OUGHT_ID")
             continue;
