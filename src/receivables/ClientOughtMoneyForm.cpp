@@ -3,7 +3,9 @@
 #include "charges/SelectChargeItemCalculateExpForm.h"
 #include "charges/SelectChargeItemEditForm.h"
 #include "charges/SelectChargeTypeForm.h"
+#include "component/dialog/KXThread.h"
 #include "component/dialog/SetStatusForm.h"
+#include "component/kind/KindSql.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/find/FindFormDialog.h"
 #include "component/find/FindPicks.h"
@@ -26,6 +28,7 @@
 #include "foundation/SessionUser.h"
 #include "foundation/SessionWorkstation.h"
 #include "framework/KXQuery.h"
+#include "receivables/ChargedPeriod.h"
 #include "receivables/EditChargeBatchForm.h"
 #include "receivables/EditClientOughtMoneyForm.h"
 #include "receivables/ReceivableColumns.h"
@@ -34,6 +37,7 @@
 #include "rooms/SelectRegionRoomForm.h"
 #include "rooms/ShowRoomForm.h"
 
+#include <QDate>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -349,6 +353,105 @@ void TClientOughtMoneyForm::button_batchClick()
     const int choice = ChooseOfThree("批量生成应收费用", "批量审核应收费用", "批量删除应收费用", "操作选择");
     if (choice == 1)
         GenerateBatch();
+    else if (choice == 2)
+        AuditBatch();
+    else if (choice == 3)
+        DeleteBatch();
+}
+
+namespace {
+
+// The listed rows' keys, read before a batch changes the list.
+struct ListedReceivable {
+    QString id, room, status, item, end, roomText;
+};
+
+QList<ListedReceivable> listedRows(TKXQuery& query)
+{
+    QList<ListedReceivable> rows;
+    const auto at = [&](int row, const char* field) { return query.cellValue(row, query.fieldIndex(field)).toString(); };
+    for (int row = 0; row < query.recordCount(); ++row)
+        rows.push_back({at(row, "CHARGE_OUGHT_ID"), at(row, "ROOM_RECORD_ID"), at(row, "STATUS"),
+                        at(row, "CHARGE_ITEM_NAME"), at(row, "CHARGE_END_DATE"),
+                        at(row, "ROOM_ADD") + at(row, "ROOM_ID") + " " + at(row, "CLIENT_NAME")});
+    return rows;
+}
+
+}  // namespace
+
+void TClientOughtMoneyForm::AuditBatch()
+{
+    if (!Rights.Verify) {
+        ShowInfoBox("有审核权限才能审核物业应收记录");
+        return;
+    }
+    if (!Query->GetActive() || Query->isEmpty()) {
+        ShowInfoBox("没有需要审核的物业应收记录");
+        return;
+    }
+    const QString chosen = ChooseStatus({"未审核", "已审核"}, Query->fieldByName("STATUS").asString());
+    if (chosen.isEmpty())
+        return;
+    const QList<ListedReceivable> rows = listedRows(*Query);
+    TKXThread progress;
+    progress.Caption = "正在审核.....";
+    progress.Kind = crFind;
+    progress.AllowStop = true;
+    progress.Start();
+    progress.SetBar1Max(static_cast<int>(rows.size()));
+    for (int i = 0; i < rows.size(); ++i) {
+        if (progress.Cancelled())
+            break;
+        progress.SetBar1Position(i + 1);
+        const ListedReceivable& row = rows[i];
+        if (row.status == chosen)
+            continue;
+        // Each row is audited whole, status and period together, on its stored status; a row another
+        // user changed meanwhile is passed over.
+        SqlTransaction transaction(kMainDatabaseName);
+        if (StoredReceivableStatus(kMainDatabaseName, row.id, row.room) != row.status)
+            continue;
+        if (chosen == "未审核" && ReceivableHasBillLines(kMainDatabaseName, row.id))
+            continue;
+        if (!UpdateRoomItemPriorPeriod({row.room, row.item, QDate::fromString(row.end.left(10), "yyyy-MM-dd"), row.id,
+                                        chosen == "已审核", row.roomText},
+                                       kMainDatabaseName))
+            continue;
+        ExecBound(kMainDatabaseName,
+                  "UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET STATUS = ?, VERIFY_NAME = ?, VERIFY_DATE = ? "
+                  "WHERE CHARGE_OUGHT_ID = ? AND ROOM_RECORD_ID = ? AND STATUS = ?",
+                  {chosen, GCurrentUserName, GServerDate, row.id, row.room, row.status});
+        transaction.commit();
+    }
+    progress.Stop();
+    RefreshList(true);
+}
+
+void TClientOughtMoneyForm::DeleteBatch()
+{
+    if (!Rights.Add) {
+        ShowInfoBox("有编辑权限才能批量删除应收记录");
+        return;
+    }
+    if (!Query->GetActive() || Query->isEmpty() ||
+        !AskYesNo("只有状态是 未审核 并且没有收款记录的应收记录才可以被删除，是否开始删除"))
+        return;
+    const QList<ListedReceivable> rows = listedRows(*Query);
+    TKXThread progress;
+    progress.Caption = "正在删除.....";
+    progress.Kind = crDelete;
+    progress.AllowStop = true;
+    progress.Start();
+    progress.SetBar1Max(static_cast<int>(rows.size()));
+    for (int i = 0; i < rows.size(); ++i) {
+        if (progress.Cancelled())
+            break;
+        progress.SetBar1Position(i + 1);
+        if (rows[i].status == "未审核")
+            DeleteUnauditedReceivable(kMainDatabaseName, rows[i].id, rows[i].room);
+    }
+    progress.Stop();
+    RefreshList(true);
 }
 
 void TClientOughtMoneyForm::GenerateBatch()

@@ -59,6 +59,8 @@ public:
     // Reads the list again unless the chosen node is listed already.
     void RefreshList(bool force = false);
     void GenerateBatch();
+    void AuditBatch();
+    void DeleteBatch();
 
 private:
     void KXTreeViewChange(QTreeWidgetItem* node);

@@ -1,5 +1,6 @@
 #include "receivables/ReceivableRecords.h"
 
+#include "component/kind/KindSql.h"
 #include "foundation/Dialect.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SqlHelpers.h"
@@ -10,6 +11,7 @@
 #include "receivables/ChargedPeriod.h"
 
 #include <QDate>
+#include <QSqlQuery>
 
 namespace {
 
@@ -43,6 +45,14 @@ const TUpdateSql& ReceivableStatements()
                           QString("DELETE FROM %1").arg(kReceivableTable) + where};
     }();
     return statements;
+}
+
+QString StoredReceivableStatus(const QString& connectionName, const QString& chargeOughtId, const QString& roomRecordId)
+{
+    return SelectFirstValue(connectionName,
+                            "SELECT STATUS FROM KX_CLIENT_OUGHT_MONEY_TABLE WHERE CHARGE_OUGHT_ID = ? AND ROOM_RECORD_ID = ?",
+                            {chargeOughtId, roomRecordId})
+        .toString();
 }
 
 QString StoredReceivableStatus(TKXQuery& receivables)
@@ -120,4 +130,19 @@ bool DeleteReceivable(TKXQuery& receivables, const QString& auditedMessage)
     }
     transaction.commit();
     return true;
+}
+
+bool DeleteUnauditedReceivable(const QString& connectionName, const QString& chargeOughtId,
+                               const QString& roomRecordId)
+{
+    SqlTransaction transaction(connectionName);
+    if (ReceivableHasBillLines(connectionName, chargeOughtId))
+        return false;
+    QSqlQuery deleted = ExecBound(connectionName,
+                                  "DELETE FROM KX_CLIENT_OUGHT_MONEY_TABLE WHERE CHARGE_OUGHT_ID = ? AND ROOM_RECORD_ID = ? "
+                                  "AND STATUS = ?",
+                                  {chargeOughtId, roomRecordId, kUnaudited});
+    const bool done = deleted.numRowsAffected() > 0;
+    transaction.commit();
+    return done;
 }

@@ -31,6 +31,14 @@ bool ReceivableHasBillLines(const QString& connectionName, const QString& charge
 // failed period upkeep. `roomText` names the room in the upkeep's failure message.
 bool AuditReceivable(TKXQuery& receivables, const QString& chosen, const QString& roomText);
 
+// The stored status of one receivable by its key; empty when it is gone.
+QString StoredReceivableStatus(const QString& connectionName, const QString& chargeOughtId, const QString& roomRecordId);
+
 // Deletes the current receivable after the question; refused while it is audited (stored) or a
 // bill line names it. `auditedMessage` is the window's text for the audited refusal.
 bool DeleteReceivable(TKXQuery& receivables, const QString& auditedMessage);
+
+// One row of a batch delete, without question: only an unaudited receivable (as stored) that no
+// bill line names, on its stored status. True when deleted.
+bool DeleteUnauditedReceivable(const QString& connectionName, const QString& chargeOughtId,
+                               const QString& roomRecordId);

@@ -206,3 +206,49 @@ TEST_P(ClientOughtMoneyFormTest, TheEditorRefusesAFixedItemWithoutDatesAndADupli
 TENEMO_ON_EVERY_ENGINE(ClientOughtMoneyFormTest);
 
 }  // namespace
+
+namespace {
+
+class ReceivableBatchMenuTest : public ClientOughtMoneyFormTest {};
+
+TEST_P(ReceivableBatchMenuTest, BatchAuditPassesOverChangedRowsAndBatchDeleteKeepsAuditedAndPaid)
+{
+    exec("INSERT INTO KX_CLIENT_OUGHT_MONEY_TABLE (CHARGE_OUGHT_ID, ROOM_RECORD_ID, CHARGE_MONTH, CHARGE_TYPE_ID, "
+         "CHARGE_ITEM_NAME, CHARGE_END_DATE, STATUS) VALUES ('O2', 'R1', '2024年04月', '01', '物业费', '2024-04-30', "
+         "'未审核'), ('O3', 'R1', '2024年03月', '01', '物业费', '2024-03-31', '未审核')");
+    auto form = open(FindAll(), {"BROWSE_RIGHT", "ADD_RIGHT", "VERIFY_RIGHT"});
+    ASSERT_EQ(form->Query->recordCount(), 3);
+    // Another workstation audits O3 after the list was read.
+    exec("UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET STATUS = '已审核', VERIFY_NAME = 'other' WHERE CHARGE_OUGHT_ID = 'O3'");
+    const auto batch = [&](int option) {
+        dialogs.then(Acting<SelectItemBaseForm>([option](SelectItemBaseForm& choice) {
+            choice.findChild<QRadioButton*>(QString("Option%1").arg(option))->click();
+            Click(choice, "Button_ok");
+        }));
+    };
+    batch(2);
+    dialogs.then(Choose("已审核"));
+    form->button_batch->click();
+    EXPECT_EQ(ought("R1", "STATUS", "2024年04月"), "已审核");
+    EXPECT_EQ(ought("R2", "STATUS", "2024年04月"), "已审核");
+    EXPECT_EQ(ought("R1", "VERIFY_NAME", "2024年03月"), "other") << "passed over, not stamped again";
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT PRIOR_END_DATE FROM KX_ROOM_CHARGE_ITEM_TABLE")
+                  .toString()
+                  .left(10),
+              "2024-04-30");
+
+    exec("UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET STATUS = '未审核' WHERE CHARGE_OUGHT_ID IN ('O1', 'O3')");
+    exec("INSERT INTO KX_CLIENT_PAY_MASTER_TABLE (PAY_RECORD_ID, ROOM_RECORD_ID, STATUS) VALUES ('B1', 'R1', '未审核')");
+    exec("INSERT INTO KX_CLIENT_PAY_DETAIL_TABLE (PAY_RECORD_ID, DETAIL_RECORD_ID, CHARGE_TYPE_ID, CHARGE_OUGHT_ID) "
+         "VALUES ('B1', 1, '01', 'O3')");
+    form->RefreshList(true);
+    boxes->answers = {true};
+    batch(3);
+    form->button_batch->click();
+    EXPECT_EQ(count(), 2) << "the audited one and the one a bill line names stay";
+    EXPECT_EQ(count("CHARGE_OUGHT_ID = 'O1'"), 0);
+}
+
+TENEMO_ON_EVERY_ENGINE(ReceivableBatchMenuTest);
+
+}  // namespace
