@@ -52,7 +52,7 @@ Figures measure(BenchEngine engine, int rounds)
     BulkInsert(db, "KX_ROOM_TABLE", {"ROOM_RECORD_ID", "ROOM_TYPE_ID", "ROOM_ID", "ROOM_ORDER", "STATUS", "CLIENT_NAME"},
                0, kRooms, roomRow);
     const QList<RoomListStatus> statuses = ReadRoomListStatuses();
-    const RoomMapRequest request{"001", "甲苑", 1, {}};
+    const RoomMapRequest request{"001", "甲苑", 1, {}, {}};
     const auto fill = [&] {
         const RoomMapCells cells = LayOutRoomMap(ReadRoomMapSegments(request, kMainDatabaseName), 9,
                                                  [&](const QString& s) { return RoomMapStatusColour(statuses, s); });

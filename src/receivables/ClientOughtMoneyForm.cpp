@@ -116,19 +116,7 @@ TClientOughtMoneyForm::TClientOughtMoneyForm(QWidget* owner) : TKXDForm(owner)
             grid.RestoreDefaultLayout();
     };
     DBGrid1->OnApplyCellAttr = [this](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) {
-        if (cell.row < 0 || Query->fieldIndex("STATUS") < 0)
-            return;
-        const auto colour =
-            ReceivableRowColour(Query->cellValue(cell.row, Query->fieldIndex("STATUS")).toString(),
-                                Query->cellValue(cell.row, Query->fieldIndex("CHARGE_OWE_MONEY")).toDouble());
-        if (!colour)
-            return;
-        if (state & QStyle::State_Selected) {
-            canvas.fontColor = *colour;
-        } else {
-            canvas.brushColor = *colour;
-            canvas.fontColor = QPalette().color(QPalette::WindowText);
-        }
+        PaintReceivableRow(*Query, cell, canvas, state & QStyle::State_Selected);
     };
     connect(DBGrid1->view(), &QAbstractItemView::doubleClicked, this,
             [this] { RunGuarded([this] { button_editClick(); }); });
@@ -201,6 +189,7 @@ void TClientOughtMoneyForm::FormShow()
     KXTreeView->setCurrentItem(KXTreeView->RootNode());
     if (!RunFind()) {
         FindCondition = "1 = 0";
+        FindValues.clear();
         KX3DLabel1->SetCaption("查找条件：不显示资料");
     }
     m_loading = false;
@@ -250,21 +239,18 @@ void TClientOughtMoneyForm::RefreshList(bool force)
     m_listedProjectId = ProjectId;
     Query->CloseData();
     Query->setSql(sql);
-    Query->setPositionalParams(project.values);
+    Query->setPositionalParams(FindValues + project.values);
     Query->OpenData();
 }
 
 bool TClientOughtMoneyForm::RunFind()
 {
-    if (!FindFormDialog->Execute())
+    TFindOutcome outcome;
+    if (!FindFormDialog->ExecuteInto(outcome))
         return false;
-    if (FindFormDialog->GetAllData())
-        FindCondition.clear();
-    else
-        FindCondition = "(" + FindFormDialog->GetConditions().join("") + ")";
-    QString readable;
-    FindFormDialog->GetConditionText(readable);
-    KX3DLabel1->SetCaption("查找条件：" + readable);
+    FindCondition = outcome.condition;
+    FindValues = outcome.values;
+    KX3DLabel1->SetCaption(outcome.caption);
     return true;
 }
 
@@ -480,9 +466,8 @@ void TClientOughtMoneyForm::GenerateBatch()
     batch.ChargeItemPicker = ChargeItemPicker.get();
     if (RunModal(batch) != QDialog::Accepted)
         return;
-    const auto quoted = [](QString text) { return "'" + text.replace("'", "''") + "'"; };
-    FindCondition = "(A.CHARGE_MONTH = " + quoted(batch.RanMonth) + " AND A.CHARGE_ITEM_NAME = " +
-                    quoted(batch.RanItem) + ")";
+    FindCondition = "(A.CHARGE_MONTH = ? AND A.CHARGE_ITEM_NAME = ?)";
+    FindValues = {batch.RanMonth, batch.RanItem};
     KX3DLabel1->SetCaption("查找条件：费用年月  等于 " + batch.RanMonth + " 并且 收费项目 等于 " + batch.RanItem);
     SortOrder.clear();
     RefreshList(true);

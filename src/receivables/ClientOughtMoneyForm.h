@@ -39,6 +39,7 @@ public:
     QString ProjectId;
     QString ProjectName;
     QString FindCondition;
+    QVariantList FindValues;
     QString SortOrder;
     FormDecimals Decimals;
 

@@ -1,9 +1,12 @@
 #include "receivables/ReceivableColumns.h"
 
+#include "component/grid/GridCellAttr.h"
 #include "foundation/Dialect.h"
+#include "framework/dataset/DataSet.h"
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionOptions.h"
 
+#include <QPalette>
 #include <cmath>
 
 namespace {
@@ -116,4 +119,22 @@ std::optional<QColor> ReceivableRowColour(const QString& status, double owed)
     if (status == "已审核" && std::abs(owed) > 0.05 + 1e-9)
         return QColor(255, 215, 215);
     return std::nullopt;
+}
+
+void PaintReceivableRow(const TDataSet& rows, const TGridCell& cell, TCellCanvas& canvas, bool selected)
+{
+    const int status = rows.fieldIndex("STATUS");
+    const int owed = rows.fieldIndex("CHARGE_OWE_MONEY");
+    if (cell.row < 0 || status < 0 || owed < 0)
+        return;
+    const auto colour = ReceivableRowColour(rows.cellValue(cell.row, status).toString(),
+                                            rows.cellValue(cell.row, owed).toDouble());
+    if (!colour)
+        return;
+    if (selected) {
+        canvas.fontColor = *colour;
+        return;
+    }
+    canvas.brushColor = *colour;
+    canvas.fontColor = QPalette().color(QPalette::WindowText);
 }

@@ -19,3 +19,10 @@ QString ReceivableSelectList(bool roomColumns, const SqlDialect& dialect);
 
 // "未审核" rows, and audited ones owing more than 0.05 either way.
 std::optional<QColor> ReceivableRowColour(const QString& status, double owed);
+
+// The grid's painting of a receivables list: the row's colour as its background, or in its text
+// on the selected row.
+struct TGridCell;
+struct TCellCanvas;
+class TDataSet;
+void PaintReceivableRow(const TDataSet& rows, const TGridCell& cell, TCellCanvas& canvas, bool selected);

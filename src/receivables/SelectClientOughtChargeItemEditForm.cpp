@@ -66,19 +66,7 @@ TSelectClientOughtChargeItemEditForm::TSelectClientOughtChargeItemEditForm(QWidg
             grid.RestoreDefaultLayout();
     };
     DBGrid->OnApplyCellAttr = [this](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) {
-        if (cell.row < 0 || Query->fieldIndex("STATUS") < 0)
-            return;
-        const auto colour =
-            ReceivableRowColour(Query->cellValue(cell.row, Query->fieldIndex("STATUS")).toString(),
-                                Query->cellValue(cell.row, Query->fieldIndex("CHARGE_OWE_MONEY")).toDouble());
-        if (!colour)
-            return;
-        if (state & QStyle::State_Selected) {
-            canvas.fontColor = *colour;
-        } else {
-            canvas.brushColor = *colour;
-            canvas.fontColor = QPalette().color(QPalette::WindowText);
-        }
+        PaintReceivableRow(*Query, cell, canvas, state & QStyle::State_Selected);
     };
     FindFormDialog = new TFindFormDialog(this);
     FindFormDialog->Caption = "物业应收费用";
@@ -127,7 +115,7 @@ void TSelectClientOughtChargeItemEditForm::OpenRoomReceivables()
     sql += " ORDER BY A.CHARGE_MONTH, A.CHARGE_ITEM_NAME";
     Query->CloseData();
     Query->setSql(sql);
-    Query->setPositionalParams({RoomQuery->fieldByName("ROOM_RECORD_ID").asString()});
+    Query->setPositionalParams(QVariantList{RoomQuery->fieldByName("ROOM_RECORD_ID").asString()} + FindValues);
     Query->OpenData();
 }
 
@@ -142,12 +130,14 @@ void TSelectClientOughtChargeItemEditForm::StepRoom(int move)
 
 void TSelectClientOughtChargeItemEditForm::button_findClick()
 {
-    if (Query->isEditing() || !FindFormDialog->Execute())
+    if (Query->isEditing())
         return;
-    FindCondition = FindFormDialog->GetAllData() ? QString() : "(" + FindFormDialog->GetConditions().join("") + ")";
-    QString readable;
-    FindFormDialog->GetConditionText(readable);
-    KX3DLabel2->SetCaption("查找条件：" + readable);
+    TFindOutcome outcome;
+    if (!FindFormDialog->ExecuteInto(outcome))
+        return;
+    FindCondition = outcome.condition;
+    FindValues = outcome.values;
+    KX3DLabel2->SetCaption(outcome.caption);
     OpenRoomReceivables();
 }
 

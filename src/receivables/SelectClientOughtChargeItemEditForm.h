@@ -34,6 +34,7 @@ public:
     QPushButton* button1_last;
     QPushButton* Button_Exp;
     QString FindCondition;
+    QVariantList FindValues;
 
     void FormShow() override;
     void button_addClick() override;

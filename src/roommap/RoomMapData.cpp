@@ -44,7 +44,7 @@ std::vector<RoomMapSegment> ReadRoomMapSegments(const RoomMapRequest& request, c
     sql += " ORDER BY B.ROOM_ORDER, B.ROOM_ID";
     TDataSet rooms(connectionName);
     rooms.setSql(sql);
-    rooms.setPositionalParams(subtree.values);
+    rooms.setPositionalParams(subtree.values + request.findValues);
     rooms.open();
     const int childIdLength = static_cast<int>(request.projectId.size()) + 3;
     for (int row = 0; row < rooms.recordCount(); ++row) {

@@ -16,6 +16,7 @@ struct RoomMapRequest {
     int level = 0;  // the node's level; the root (0) shows an empty map
     // The find dialog's conditions in parentheses, on unaliased room columns; empty for none.
     QString findCondition;
+    QVariantList findValues;  // bound to the condition's placeholders
 };
 
 std::vector<RoomMapSegment> ReadRoomMapSegments(const RoomMapRequest& request, const QString& connectionName);

@@ -237,7 +237,7 @@ void TRoomPictureForm::RefreshRoomMap()
     RoomButton->hide();
     m_hoverRow = m_hoverColumn = -1;
     QTreeWidgetItem* node = KXTreeView->currentItem();
-    const RoomMapRequest request{ProjectId, ProjectName, node ? TKXTreeView::Level(node) : 0, FindCondition};
+    const RoomMapRequest request{ProjectId, ProjectName, node ? TKXTreeView::Level(node) : 0, FindCondition, FindValues};
     RoomMapCells cells = LayOutRoomMap(ReadRoomMapSegments(request, kMainDatabaseName), ColumnCount,
                                        [this](const QString& status) { return RoomMapStatusColour(Statuses, status); });
     m_truncated = cells.truncated;
@@ -252,13 +252,12 @@ void TRoomPictureForm::button_findClick()
         return;
     }
     BuildRoomFieldsData();
-    if (!FindFormDialog->Execute())
+    TFindOutcome outcome;
+    if (!FindFormDialog->ExecuteInto(outcome))
         return;
-    if (FindFormDialog->GetAllData())
-        FindCondition.clear();
-    else
-        FindCondition = "(" + FindFormDialog->GetConditions().join("") + ")";
-    FindFormDialog->GetConditionText(FindText);
+    FindCondition = outcome.condition;
+    FindValues = outcome.values;
+    FindText = outcome.caption.mid(QString("查找条件：").size());
     RefreshRoomMap();
 }
 

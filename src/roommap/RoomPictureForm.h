@@ -35,6 +35,7 @@ public:
     QString ProjectId;
     QString ProjectName;
     QString FindCondition;
+    QVariantList FindValues;
     QString FindText;
     int ColumnCount = 9;
     int ColumnWidth = 0;

@@ -176,6 +176,7 @@ void TRoomSumForm::FormShow()
     if (!RunFind()) {
         // Nothing is counted until a find is confirmed.
         FindCondition = "1 = 0";
+        FindValues.clear();
         KX3DLabel1->SetCaption("查找条件：不显示资料");
     }
     m_loading = false;
@@ -205,7 +206,7 @@ void TRoomSumForm::BuildStatusSummary()
         SortOrder = "B.STATUS";
     QTreeWidgetItem* node = KXTreeView->currentItem();
     const ProjectScope scope{ProjectId, node ? TKXTreeView::Level(node) : 0, MaySeeAll(), GCurrentUserId};
-    const RoomSumStatement statement = BuildRoomSumStatement(FindCondition, scope, SortOrder, Columns.areaColumns,
+    const RoomSumStatement statement = BuildRoomSumStatement({FindCondition, FindValues}, scope, SortOrder, Columns.areaColumns,
                                                              SqlDialect::of(kMainDatabaseName));
     ProjectFilter = statement.projectFilter;
     Query->CloseData();
@@ -217,15 +218,12 @@ void TRoomSumForm::BuildStatusSummary()
 
 bool TRoomSumForm::RunFind()
 {
-    if (!FindFormDialog->Execute())
+    TFindOutcome outcome;
+    if (!FindFormDialog->ExecuteInto(outcome))
         return false;
-    if (FindFormDialog->GetAllData())
-        FindCondition.clear();
-    else
-        FindCondition = "(" + FindFormDialog->GetConditions().join("") + ")";
-    QString readable;
-    FindFormDialog->GetConditionText(readable);
-    KX3DLabel1->SetCaption("查找条件：" + readable);
+    FindCondition = outcome.condition;
+    FindValues = outcome.values;
+    KX3DLabel1->SetCaption(outcome.caption);
     return true;
 }
 
@@ -312,7 +310,8 @@ void TRoomSumForm::SpeedButton1Click()
     TShowRoomDetailForm details(this);
     details.Title = title;
     details.Statement =
-        BuildRoomDetailStatement(FindCondition, ProjectFilter, status, SqlDialect::of(kMainDatabaseName));
+        BuildRoomDetailStatement({FindCondition, FindValues}, ProjectFilter, status,
+                                                 SqlDialect::of(kMainDatabaseName));
     details.FieldQuery = ReadUserFieldDefinitions(RoomKind());
     details.Rights = Rights;
     ForceFocus(&details);

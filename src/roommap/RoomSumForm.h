@@ -40,6 +40,7 @@ public:
     QString ProjectId;
     QString ProjectName;
     QString FindCondition;
+    QVariantList FindValues;
     SqlCondition ProjectFilter;
     QString SortOrder;
     RoomSumColumns Columns;

@@ -15,7 +15,7 @@ QString whereClause(const QStringList& conditions)
 
 }  // namespace
 
-RoomSumStatement BuildRoomSumStatement(const QString& findCondition, const ProjectScope& scope, const QString& order,
+RoomSumStatement BuildRoomSumStatement(const SqlCondition& find, const ProjectScope& scope, const QString& order,
                                        const QStringList& areaColumns, const SqlDialect& dialect)
 {
     RoomSumStatement statement;
@@ -24,13 +24,13 @@ RoomSumStatement BuildRoomSumStatement(const QString& findCondition, const Proje
     for (const QString& column : RoomSumSummedColumns(areaColumns))
         selected << "SUM(" + dialect.ifNull("B." + column, "0") + ") AS " + column;
     statement.sql = "SELECT " + selected.join(", ") + " FROM KX_ROOM_TABLE B" +
-                    whereClause({statement.projectFilter.text, findCondition}) + " GROUP BY B.STATUS ORDER BY " +
+                    whereClause({statement.projectFilter.text, find.text}) + " GROUP BY B.STATUS ORDER BY " +
                     (order.isEmpty() ? QString("B.STATUS") : order);
-    statement.values = statement.projectFilter.values;
+    statement.values = statement.projectFilter.values + find.values;
     return statement;
 }
 
-RoomSumStatement BuildRoomDetailStatement(const QString& findCondition, const SqlCondition& projectFilter,
+RoomSumStatement BuildRoomDetailStatement(const SqlCondition& find, const SqlCondition& projectFilter,
                                           const std::optional<QString>& status, const SqlDialect& dialect)
 {
     RoomSumStatement statement;
@@ -39,9 +39,9 @@ RoomSumStatement BuildRoomDetailStatement(const QString& findCondition, const Sq
     const QString address =
         dialect.concat({text("B.ROOM_ADD"), text("B.ROOM_ID"), "' '", text("B.CLIENT_NAME")}) + " AS CLIENT_ROOM_ADD";
     statement.sql = "SELECT B.*, " + address + " FROM KX_ROOM_TABLE B" +
-                    whereClause({findCondition, projectFilter.text, status ? QString("B.STATUS = ?") : QString()}) +
+                    whereClause({find.text, projectFilter.text, status ? QString("B.STATUS = ?") : QString()}) +
                     " ORDER BY B.ROOM_ORDER, B.ROOM_ID";
-    statement.values = projectFilter.values;
+    statement.values = find.values + projectFilter.values;
     if (status)
         statement.values << *status;
     return statement;

@@ -16,9 +16,10 @@ struct RoomSumStatement {
 };
 
 // `order` is one of the statistics' sort fields, or empty for the status.
-RoomSumStatement BuildRoomSumStatement(const QString& findCondition, const ProjectScope& scope, const QString& order,
+// The find condition's text and the values bound to its placeholders.
+RoomSumStatement BuildRoomSumStatement(const SqlCondition& find, const ProjectScope& scope, const QString& order,
                                        const QStringList& areaColumns, const SqlDialect& dialect);
 
 // The rooms under the find condition and the project filter; only those of `status` when given.
-RoomSumStatement BuildRoomDetailStatement(const QString& findCondition, const SqlCondition& projectFilter,
+RoomSumStatement BuildRoomDetailStatement(const SqlCondition& find, const SqlCondition& projectFilter,
                                           const std::optional<QString>& status, const SqlDialect& dialect);
