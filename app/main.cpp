@@ -9,6 +9,7 @@
 #include "foundation/ProgramLocale.h"
 #include "foundation/Settings.h"
 #include "framework/ErrorReport.h"
+#include "households/HouseholdWindows.h"
 #include "receivables/ReceivableWindows.h"
 #include "report/DefaultTemplates.h"
 #include "report/ListPrintDialog.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv)
     InstallRoomWindows();
     InstallChargeWindows();
     InstallReceivableWindows();
+    InstallHouseholdWindows();
     InstallRoomMapWindows();
     InstallEmployeeWindows();
     InstallSecurityWindows();

@@ -58,6 +58,12 @@ TitleCaptionsRefresh SetTitleCaptionsRefresh(TitleCaptionsRefresh refresh)
     return refresh;
 }
 
+void RefreshTitleCaptions()
+{
+    if (captionsRefresh())
+        captionsRefresh()();
+}
+
 TSetTitleNameForm::TSetTitleNameForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName("SetTitleNameForm");
@@ -100,8 +106,7 @@ void TSetTitleNameForm::Button_okClick()
         return;
     }
     SaveTitle(title);
-    if (captionsRefresh())
-        captionsRefresh()();
+    RefreshTitleCaptions();
     accept();
 }
 

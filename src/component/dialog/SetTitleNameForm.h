@@ -13,6 +13,8 @@ class TKXEdit;
 // Refreshes the main window's menu items and panel labels from the session titles.
 using TitleCaptionsRefresh = std::function<void()>;
 TitleCaptionsRefresh SetTitleCaptionsRefresh(TitleCaptionsRefresh refresh);
+// Runs the installed refresh, if any: after a module was renamed elsewhere.
+void RefreshTitleCaptions();
 
 class TSetTitleNameForm : public QDialog {
     Q_OBJECT

@@ -5,6 +5,8 @@
 #include "foundation/ModalRunner.h"
 #include "foundation/SessionCaptions.h"
 
+#include <QMap>
+
 namespace {
 
 struct TitleTarget {
@@ -30,16 +32,38 @@ const TitleTarget* targetNamed(const QString& name)
     return nullptr;
 }
 
+struct InstalledTarget {
+    QString* title = nullptr;
+    KindTitleEditorRun run;
+};
+
+QMap<QString, InstalledTarget>& installedTargets()
+{
+    static QMap<QString, InstalledTarget> targets;
+    return targets;
+}
+
 }  // namespace
+
+void InstallKindTitleEditor(const QString& target, QString* title, KindTitleEditorRun run)
+{
+    installedTargets().insert(target, {title, std::move(run)});
+}
 
 const QString* KindModuleTitle(const QString& target)
 {
+    if (const auto installed = installedTargets().constFind(target); installed != installedTargets().cend())
+        return installed->title;
     const TitleTarget* t = targetNamed(target);
     return t ? t->title : nullptr;
 }
 
 bool RunKindTitleEditor(const QString& target, QWidget* parent)
 {
+    if (const auto installed = installedTargets().constFind(target); installed != installedTargets().cend()) {
+        const QString before = *installed->title;
+        return installed->run && installed->run(parent) && *installed->title != before;
+    }
     const TitleTarget* t = targetNamed(target);
     if (!t)
         return false;

@@ -9,6 +9,7 @@
 #include "component/kind/KindSql.h"
 #include "component/kind/OwnerPicker.h"
 #include "foundation/SessionUser.h"
+#include "foundation/SessionWorkstation.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 #include "foundation/SqlHelpers.h"
@@ -23,10 +24,11 @@
 
 namespace {
 
+// The box that must be filled before a save: the record number, or a name fixed in slot 1.
 const FixedSlot* numberSlot(const KindSpec& kind)
 {
     for (const FixedSlot& f : kind.fixedSlots) {
-        if (f.role == FixedRole::NumberBox)
+        if (f.role == FixedRole::NumberBox || (f.role == FixedRole::NameBox && f.slot == 1))
             return &f;
     }
     return nullptr;

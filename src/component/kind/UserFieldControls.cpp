@@ -1,13 +1,11 @@
 #include "component/kind/UserFieldControls.h"
 
+#include "component/edit/GbkByteLimit.h"
 #include "component/edit/KXDBComboEdit.h"
 #include "component/edit/KXDBEdit.h"
 
-#include "foundation/TextHelpers.h"
-
 #include <QLabel>
 #include <QLineEdit>
-#include <QValidator>
 #include <QToolButton>
 #include <algorithm>
 
@@ -22,28 +20,12 @@ QWidget* UserFieldWidgets::control(const QString& objectName) const
 
 namespace {
 
-// Refuses what would make the text longer than its column's GBK bytes, typed or pasted alike.
-class GbkLengthValidator : public QValidator {
-public:
-    GbkLengthValidator(int bytes, QObject* parent) : QValidator(parent), m_bytes(bytes) {}
-    State validate(QString& input, int&) const override
-    {
-        return GbkByteLength(input) > m_bytes ? Invalid : Acceptable;
-    }
-
-private:
-    int m_bytes;
-};
-
 void limitBytes(QLineEdit* edit, const UserFieldControlPlan& plan)
 {
     // Numbers and dates keep their own validators.
     if (plan.maxBytes <= 0 || plan.editType != etString)
         return;
-    const QValidator* old = edit->validator();
-    edit->setValidator(new GbkLengthValidator(plan.maxBytes, edit));
-    if (old && old->parent() == edit)
-        delete old;
+    LimitGbkBytes(edit, plan.maxBytes);
 }
 
 QWidget* makeControl(const UserFieldControlPlan& plan, QWidget* parent)

@@ -1,5 +1,5 @@
 // Seeding and the design-change protocol of a kind, and its list columns, on every engine.
-#include "HouseholdKindDescription.h"
+#include "households/HouseholdKind.h"
 #include "RepairKindDescription.h"
 #include "component/kind/DesignChange.h"
 #include "component/kind/DesignSeeding.h"
@@ -183,7 +183,14 @@ TEST(KindColumnsTest, TheQueryVariantFindsByTheRoomAndPrintsTheDesignAndTheRoom)
     captions.roomId = "房间号";
     captions.roomStatuses = {"空置", "已入住"};
     const KindSpec& kind = HouseholdKind();
-    const ColumnSet set = BuildColumns(kind, kind.defaultDesign, ColumnVariant::Query, captions);
+    const QList<UserFieldDefinition> rows{
+        DesignRow(1, "FAMILY_NAME", "成员名称", "String", "T", 50, 20),
+        DesignRow(2, "FAMILY_TEXT_FIELD1", "性别", "String", "DT", 50, 4),
+        DesignRow(3, "FAMILY_DATE_FIELD1", "出生日期", "Date", "D", 0, 10),
+        DesignRow(4, "FAMILY_NUMBER_FIELD1", "人数", "Float", "T", 0, 10),
+        DesignRow(21, "FAMILY_TEXT_FIELD13", "备注", "String", "T", 160, 80),
+    };
+    const ColumnSet set = BuildColumns(kind, rows, ColumnVariant::Query, captions);
     EXPECT_EQ(names(set), (QStringList{"STATUS", "ROOM_ADD(hidden)", "CLIENT_ROOM_ADD", "FAMILY_NAME",
                                        "CLIENT_ROOM_ADD(hidden)", "ROOM_ADD(hidden)", "ROOM_ID(hidden)",
                                        "CLIENT_NAME(hidden)", "FAMILY_TEXT_FIELD1", "FAMILY_DATE_FIELD1",

@@ -1,6 +1,6 @@
 // The slot layout of both grid classes, as plain data: the rooms (21 slots) and the repairs (33
 // slots, with date-and-time pairs) laid out for the editor and the designer.
-#include "HouseholdKindDescription.h"
+#include "households/HouseholdKind.h"
 #include "RepairKindDescription.h"
 #include "component/kind/LayoutPlan.h"
 #include "rooms/RoomKind.h"
@@ -195,15 +195,16 @@ const PlacementCase kCases[] = {
 
     // The households' own note chain: the last of rows 5, 4, 3 and rows 2-3 that is empty takes
     // the note, and nothing widens. The rooms' rule puts the same rows' note under the lowest row.
-    {"HouseholdsDefaultSet", Grid::Households, LayoutMode::Editor,
-     {{"FAMILY_NAME", "成员名称", "T", "1"}, {"FAMILY_TEXT_FIELD1", "性别", "DT", "2"},
-      {"FAMILY_DATE_FIELD1", "出生日期", "D", "3"}, {"FAMILY_TEXT_FIELD2", "与户主关系", "DT", "4"},
-      {"FAMILY_TEXT_FIELD3", "工作职业", "DT", "5"}, {"FAMILY_TEXT_FIELD4", "身份证号", "T", "6"},
-      {"FAMILY_TEXT_FIELD5", "联系电话", "T", "7"}, {"FAMILY_TEXT_FIELD13", "备注", "T", "21"}},
+    {"HouseholdsDefaultSet", Grid::Households, LayoutMode::Editor, rowsOf(HouseholdKind().defaultDesign),
      {{"KXDBEdit41", {63, 10, 135, 20}}, {"KXDBComboEdit_FAMILY_TEXT_FIELD1", {264, 10, 135, 20}},
-      {"KXDBComboEdit_FAMILY_DATE_FIELD1", {465, 10, 135, 20}}, {"KXDBEdit_FAMILY_TEXT_FIELD5", {465, 30, 135, 20}},
-      {"KXDBEdit_FAMILY_TEXT_FIELD13", {63, 50, 738, 20}}},
-     {{1, "成员名称"}, {7, "联系电话"}, {8, "-"}, {9, "-"}, {21, "备注"}}},
+      {"KXDBEdit_FAMILY_TEXT_FIELD1", parked()}, {"KXDBComboEdit_FAMILY_DATE_FIELD1", {465, 10, 135, 20}},
+      {"KXDBComboEdit_FAMILY_TEXT_FIELD2", {666, 10, 135, 20}}, {"KXDBEdit_FAMILY_TEXT_FIELD5", {465, 30, 135, 20}},
+      {"KXDBComboEdit_FAMILY_TEXT_FIELD5", parked()}, {"KXDBEdit_FAMILY_TEXT_FIELD13", {63, 50, 738, 20}}},
+     with(hidden({{8, 20}}), {{1, "成员名称"}, {2, "性别"}, {4, "与户主关系"}, {7, "联系电话"}, {21, "备注"}})},
+    // No rows: the name under "姓名" and the note under "备注", moved up under the first row.
+    {"HouseholdsEmptyDesign", Grid::Households, LayoutMode::Editor, {},
+     {{"KXDBEdit41", {63, 10, 135, 20}}, {"KXDBEdit_FAMILY_TEXT_FIELD13", {63, 30, 738, 20}}},
+     with(hidden({{2, 20}}), {{1, "姓名"}, {21, "备注"}})},
     {"HouseholdsNoteTakesTheTopmostEmptyRun", Grid::Households, LayoutMode::Editor,
      {{"FAMILY_NAME", "成员名称", "T", "1"}, {"FAMILY_TEXT_FIELD4", "身份证号", "T", "2"},
       {"FAMILY_TEXT_FIELD5", "联系电话", "T", "13"}, {"FAMILY_TEXT_FIELD13", "备注", "T", "21"}},

@@ -1,6 +1,7 @@
 // The slot dialog's decisions and writes, kind by kind, on every engine: each refusal with its
 // message and the table unchanged, exchanges, take-overs and clearing.
 #include "RepairKindDescription.h"
+#include "households/HouseholdKind.h"
 #include "component/kind/SlotDialogModel.h"
 #include "foundation/Errors.h"
 #include "employees/EmployeeKind.h"
@@ -12,11 +13,14 @@
 
 namespace {
 
-enum class Kind { Rooms, Repairs, Employees };
+enum class Kind { Rooms, Repairs, Employees, Households };
 
 const KindSpec& kindOf(Kind k)
 {
-    return k == Kind::Rooms ? RoomKind() : k == Kind::Repairs ? RepairKind() : EmployeeKind();
+    return k == Kind::Rooms     ? RoomKind()
+           : k == Kind::Repairs ? RepairKind()
+           : k == Kind::Employees ? EmployeeKind()
+                                : HouseholdKind();
 }
 
 // The attributes a row is stored with: its pool entry's, or for a row that only lists, its seed's.
@@ -111,6 +115,11 @@ QList<Stored> employeesWith(std::initializer_list<Stored> changed)
     return rows;
 }
 
+const QList<Stored> kFamily = {{"FAMILY_NAME", "成员名称", "T", 1},
+                               {"FAMILY_TEXT_FIELD1", "性别", "DT", 2},
+                               {"FAMILY_TEXT_FIELD2", "与户主关系", "DT", 4},
+                               {"FAMILY_TEXT_FIELD13", "备注", "T", 21}};
+
 const SlotDialogInput kSlot5{"ROOM_TEXT_FIELD2", "甲", "T", true};
 
 const SlotCase kCases[] = {
@@ -175,6 +184,26 @@ const SlotCase kCases[] = {
      "字段名称重复"},
     {"RepairsTextPickedFromItsList", Kind::Repairs, {{"DEMAND_TEXT_FIELD1", "甲", "T", 9}}, 4, {}, "乙",
      "1字符字段", "选择输入", false, "该字段已被定义为：甲\r\n不能重复定义"},
+
+    // The households: the name is fixed in slot 1, the note in slot 21; neither can be cleared.
+    {"HouseholdsNameCannotBeCleared", Kind::Households, kFamily, 1, {"FAMILY_NAME", "成员名称", "T"}, " ", "", {},
+     false, "该字段是关键字段,必须输入字段名称"},
+    {"HouseholdsNoteCannotBeCleared", Kind::Households, kFamily, 21, {"FAMILY_TEXT_FIELD13", "备注", "T"}, "", "",
+     {}, false, "该字段是关键字段,必须输入字段名称"},
+    {"HouseholdsNameOnlyInSlotOne", Kind::Households, kFamily, 5, {}, "名字", "名称字段", {}, false,
+     "第一个字段才能是\"名称字段\""},
+    {"HouseholdsNoteOnlyInTheLastSlot", Kind::Households, kFamily, 20, {}, "说明", "备注字段", {}, false,
+     "最后一个字段才能是\"备注字段\""},
+    {"HouseholdsColumnOfAnotherSlot", Kind::Households, kFamily, 9, {}, "关系", "2字符字段", {}, false,
+     "该字段已被定义为：与户主关系\r\n不能重复定义"},
+    {"HouseholdsCaptionAnotherColumnHolds", Kind::Households, kFamily, 9, {}, "性别", "8字符字段", {}, false,
+     "字段名称重复"},
+    {"HouseholdsTypedTextNamesNoColumn", Kind::Households, kFamily, 9, {}, "丁", "7日期字段", {}, false,
+     "字段类别错误"},
+    {"HouseholdsExchangeDeletesTheOldColumnsRow", Kind::Households, kFamily, 4,
+     {"FAMILY_TEXT_FIELD2", "与户主关系", "DT"}, "与户主关系", "8字符字段", "直接输入", false, {},
+     {{"FAMILY_NAME", "成员名称", "T", 1}, {"FAMILY_TEXT_FIELD1", "性别", "DT", 2},
+      {"FAMILY_TEXT_FIELD8", "与户主关系", "T", 4}, {"FAMILY_TEXT_FIELD13", "备注", "T", 21}}},
 };
 
 class SlotDialogTest : public ::testing::TestWithParam<std::tuple<Engine, SlotCase>> {

@@ -1,0 +1,26 @@
+#pragma once
+// The members of one room, opened from the rooms window on its current room: the room's list is the
+// master, so that nothing is added, changed or deleted under a room in a final status, and "首条" to
+// "末条" step through the rooms. Prints the room with its members.
+
+#include "component/kind/DesignedColumns.h"
+#include "component/kind/OwnerListWindow.h"
+
+class TKXQuery;
+
+class TSelectClientDetailForm : public TOwnerListWindow {
+    Q_OBJECT
+public:
+    explicit TSelectClientDetailForm(QWidget* owner = nullptr);
+
+    // Set by the opener before showing: the rooms' list on the room to show, and its print fields.
+    TKXQuery* RoomQuery = nullptr;
+    TPrintFieldsArray RoomPrintFields;
+
+    void FormShow() override;
+    void Button_PrintClick() override;
+    void button_OkClick() override;
+
+private:
+    void ShowTitle();
+};
