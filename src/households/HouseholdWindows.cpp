@@ -29,7 +29,7 @@ void openMembers(RoomSubWindowContext& context)
 bool runTitleEditor(QWidget* parent)
 {
     TSetFamilyTitleNameForm editor(parent);
-    editor.OldTitle = GFamilyTitle;
+    editor.OldTitle = HouseholdKind().title;
     ForceFocus(&editor);
     return RunModal(editor) == QDialog::Accepted;
 }
@@ -41,8 +41,8 @@ void InstallHouseholdWindows()
     InstallKindTitleEditor(kFamilyTitleTarget, &GFamilyTitle, runTitleEditor);
     RoomSubWindow members;
     members.Button = kMembersButton;
-    members.Caption = [] { return GFamilyTitle + "录入编辑"; };
-    members.EmptyListMessage = [] { return "没有物业或住户记录,不能有" + GFamilyTitle; };
+    members.Caption = [] { return HouseholdKind().title + "录入编辑"; };
+    members.EmptyListMessage = [] { return "没有物业或住户记录,不能有" + HouseholdKind().title; };
     members.Open = openMembers;
     RegisterRoomSubWindow(members);
 }

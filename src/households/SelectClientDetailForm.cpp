@@ -28,6 +28,12 @@ TSelectClientDetailForm::TSelectClientDetailForm(QWidget* owner) : TOwnerListWin
     ShowTitle();
 }
 
+TSelectClientDetailForm::~TSelectClientDetailForm()
+{
+    if (RoomQuery && Query->QyMaster == RoomQuery)
+        RoomQuery->ActiveStatus = m_roomStatusWasActive;
+}
+
 void TSelectClientDetailForm::ShowTitle() { setWindowTitle(HouseholdKind().title + "显示窗口"); }
 
 void TSelectClientDetailForm::FormShow()
@@ -35,6 +41,10 @@ void TSelectClientDetailForm::FormShow()
     OwnerDataSet = RoomQuery;
     // The room's final statuses refuse adding, changing and deleting its members.
     Query->QyMaster = RoomQuery;
+    if (RoomQuery) {
+        m_roomStatusWasActive = RoomQuery->ActiveStatus;
+        RoomQuery->ActiveStatus = true;
+    }
     TOwnerListWindow::FormShow();
     Button_Check->hide();
     button_Ok->setVisible(GIsSystemUser);

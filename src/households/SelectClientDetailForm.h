@@ -12,6 +12,7 @@ class TSelectClientDetailForm : public TOwnerListWindow {
     Q_OBJECT
 public:
     explicit TSelectClientDetailForm(QWidget* owner = nullptr);
+    ~TSelectClientDetailForm() override;
 
     // Set by the opener before showing: the rooms' list on the room to show, and its print fields.
     TKXQuery* RoomQuery = nullptr;
@@ -23,4 +24,6 @@ public:
 
 private:
     void ShowTitle();
+    // The rooms' list keeps its own status rule once this window has gone.
+    bool m_roomStatusWasActive = false;
 };

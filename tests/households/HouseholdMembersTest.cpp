@@ -1,0 +1,253 @@
+// A clerk's road through the members of a room, from the rooms window's button: add a member
+// with a value from its list and a picked birth date, step through the rooms, delete a member
+// with its document and picture; and the room's final status refusing the change.
+#include "component/ProjectFixture.h"
+#include "component/dialog/DateForm.h"
+#include "component/edit/KX3DLabel.h"
+#include "component/find/KXFindForm.h"
+#include "component/kind/RecordEditor.h"
+#include "component/pick/SelectEditForm.h"
+#include "foundation/SessionCaptions.h"
+#include "foundation/SessionWorkstation.h"
+#include "framework/KXQuery.h"
+#include "households/HouseholdWindows.h"
+#include "households/SelectClientDetailForm.h"
+#include "rooms/RoomForm.h"
+#include "rooms/RoomSubWindows.h"
+#include "support/DialogScript.h"
+#include "support/RightsFixture.h"
+#include "support/ScriptedPresenter.h"
+#include "support/TypeText.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kRoomGroup = "物业收费管理";
+const QString kRoomProgram = "物业资料录入编辑";
+
+void pressEnter(QWidget& window, QLineEdit* box)
+{
+    window.activateWindow();
+    (void)QTest::qWaitForWindowActive(&window);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+QLineEdit* edit(TRecordEditor& editor, const char* name)
+{
+    return qobject_cast<QLineEdit*>(editor.FieldControl(name));
+}
+
+QStringList column(TKXQuery& query, const char* field)
+{
+    QStringList values;
+    for (query.first(); !query.eof(); query.next())
+        values << query.fieldByName(field).asString();
+    return values;
+}
+
+class HouseholdMembersTest : public ProjectTreeTest {
+protected:
+    void SetUp() override
+    {
+        ProjectTreeTest::SetUp();
+        InstallHouseholdWindows();
+        GComputerId = "07";
+        GCurrentUserName = "收银员";
+        InsertRightsUser("U1");
+        GrantRights("U1", kRoomGroup, kRoomProgram, {"BROWSE_RIGHT", "ADD_RIGHT", "PRINT_RIGHT"});
+        exec("INSERT INTO KX_ROOM_TABLE (ROOM_RECORD_ID, ROOM_TYPE_ID, ROOM_ID, CLIENT_NAME, ROOM_ORDER, ROOM_ADD, "
+             "STATUS) VALUES ('E1', '001001', '101', '张家', '001001001', '甲苑一栋', '未出租'), "
+             "('E2', '001002', '201', '李家', '001002001', '甲苑二栋', '已出租')");
+        // The first run's statuses: "未出租" is a middle one, "已出租" a final one.
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(dialogs.unexpected(), 0);
+        UnregisterRoomSubWindow(11);
+        ProjectTreeTest::TearDown();
+    }
+    std::unique_ptr<TRoomForm> openRooms()
+    {
+        dialogs.then(Acting<TKXFindForm>([](TKXFindForm& form) { Click(form, "AllDataButton"); }));
+        auto form = std::make_unique<TRoomForm>();
+        form->show();
+        QApplication::processEvents();
+        return form;
+    }
+    // Presses the rooms window's members button with `act` working in the members window.
+    void inMembers(TRoomForm& rooms, std::function<void(TSelectClientDetailForm&)> act)
+    {
+        dialogs.then(Acting<TSelectClientDetailForm>(std::move(act)));
+        QToolButton* button = rooms.findChild<QToolButton*>("SpeedButton11");
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    void insertMember(const QString& room, const QString& key, const QString& name)
+    {
+        exec("INSERT INTO KX_CLIENT_FAMILY_TABLE (ROOM_RECORD_ID, FAMILY_RECORD_ID, FAMILY_NAME) VALUES (?, ?, ?)",
+             {room, key, name});
+    }
+    void insertAttachments(const QString& member, const QString& suffix)
+    {
+        exec("INSERT INTO KX_FAMILY_MASTER_FILE_TABLE (FILE_RECORD_ID, FAMILY_RECORD_ID, FILE_TITLE_NAME) "
+             "VALUES (?, ?, 'a.pdf')",
+             {"F" + suffix, member});
+        exec("INSERT INTO KX_FAMILY_DETAIL_FILE_TABLE (FILE_RECORD_ID, FILE_SAVE_NAME) VALUES (?, ?)",
+             {"F" + suffix, QByteArray("%PDF")});
+        exec("INSERT INTO KX_FAMILY_MASTER_PICTURE_TABLE (PICTURE_RECORD_ID, FAMILY_RECORD_ID, PICTURE_TITLE_NAME) "
+             "VALUES (?, ?, 'a.jpg')",
+             {"P" + suffix, member});
+        exec("INSERT INTO KX_FAMILY_DETAIL_PICTURE_TABLE (PICTURE_RECORD_ID, PICTURE_SAVE_NAME) VALUES (?, ?)",
+             {"P" + suffix, QByteArray("\xff\xd8")});
+    }
+    // Rows of the member and of its attachments' headers and bodies, as "members/files/pictures".
+    QString countsOf(const QString& member, const QString& suffix)
+    {
+        const auto count = [](const QString& sql, const QString& key) {
+            return SelectFirstNumber(kMainDatabaseName, sql, {key}).toInt();
+        };
+        return QString("%1/%2+%3/%4+%5")
+            .arg(count("SELECT COUNT(*) FROM KX_CLIENT_FAMILY_TABLE WHERE FAMILY_RECORD_ID = ?", member))
+            .arg(count("SELECT COUNT(*) FROM KX_FAMILY_MASTER_FILE_TABLE WHERE FAMILY_RECORD_ID = ?", member))
+            .arg(count("SELECT COUNT(*) FROM KX_FAMILY_DETAIL_FILE_TABLE WHERE FILE_RECORD_ID = ?", "F" + suffix))
+            .arg(count("SELECT COUNT(*) FROM KX_FAMILY_MASTER_PICTURE_TABLE WHERE FAMILY_RECORD_ID = ?", member))
+            .arg(count("SELECT COUNT(*) FROM KX_FAMILY_DETAIL_PICTURE_TABLE WHERE PICTURE_RECORD_ID = ?",
+                       "P" + suffix));
+    }
+
+    ScopedPresenter boxes;
+    ScopedModalScript dialogs;
+};
+
+TEST_P(HouseholdMembersTest, AClerkAddsAMemberWithAListValueAndAPickedBirthDateAndStepsTheRooms)
+{
+    exec("INSERT INTO KX_FAMILY_TEXT_FIELD1_TABLE (FAMILY_TEXT_FIELD1) VALUES ('男')");
+    auto rooms = openRooms();
+    ASSERT_EQ(rooms->findChild<QToolButton*>("SpeedButton11")->text(), "家庭成员录入编辑");
+    bool added = false;
+    inMembers(*rooms, [&](TSelectClientDetailForm& members) {
+        EXPECT_EQ(members.windowTitle(), "家庭成员显示窗口");
+        EXPECT_EQ(members.Label24->Caption(), "甲苑一栋101 张家");
+        EXPECT_TRUE(members.Query->isEmpty());
+        EXPECT_FALSE(members.button_Ok->isVisible()) << "only a system user sees 设置";
+        dialogs.then(Acting<TRecordEditor>([&](TRecordEditor& editor) {
+            EXPECT_EQ(editor.windowTitle(), "家庭成员录入编辑窗口");
+            ASSERT_EQ(editor.SourceQuery->state(), DataSetState::Insert);
+            // An empty name is refused under the slot-1 caption.
+            Click(editor, "button_save");
+            EXPECT_EQ(boxes->texts().value(0), "必须输入成员名称");
+            QLineEdit* name = edit(editor, "KXDBEdit41");
+            QLineEdit* sex = edit(editor, "KXDBComboEdit_FAMILY_TEXT_FIELD1");
+            QLineEdit* birth = edit(editor, "KXDBComboEdit_FAMILY_DATE_FIELD1");
+            ASSERT_TRUE(name && sex && birth);
+            name->setFocus();
+            TypeText(name, "张三");
+            dialogs.then(Acting<TSelectEditForm>([](TSelectEditForm& list) { Click(list, "button_Ok"); }));
+            pressEnter(editor, sex);
+            dialogs.then(Acting<TDateForm>([](TDateForm& picker) {
+                picker.setDate(QDate(1990, 5, 1));
+                QTest::keyClick(picker.Calendar(), Qt::Key_F3);
+            }));
+            pressEnter(editor, birth);
+            Click(editor, "button_save");
+            added = editor.SourceQuery->state() == DataSetState::Browse;
+            Click(editor, "button_close");
+        }));
+        Click(members, "Button_add");
+        EXPECT_EQ(column(*members.Query, "FAMILY_NAME"), QStringList{"张三"});
+
+        // The next room lists its own members; past the last one the rooms do not move.
+        Click(members, "button1_next");
+        EXPECT_EQ(members.Label24->Caption(), "甲苑二栋201 李家");
+        EXPECT_TRUE(members.Query->isEmpty());
+        Click(members, "button1_last");
+        Click(members, "button1_next");
+        EXPECT_EQ(boxes->texts().last(), "已到最后一个纪录");
+        Click(members, "button1_first");
+        EXPECT_EQ(column(*members.Query, "FAMILY_NAME"), QStringList{"张三"});
+        Click(members, "button_close");
+    });
+    ASSERT_TRUE(added);
+    auto stored = OpenSelectQuery(kMainDatabaseName,
+                                  "SELECT ROOM_RECORD_ID, FAMILY_RECORD_ID, FAMILY_NAME, FAMILY_TEXT_FIELD1, "
+                                  "FAMILY_DATE_FIELD1, CREATE_NAME FROM KX_CLIENT_FAMILY_TABLE");
+    ASSERT_TRUE(stored->isValid());
+    EXPECT_EQ(stored->value(0).toString(), "E1");
+    EXPECT_TRUE(QRegularExpression("^07[0-9]{12}$").match(stored->value(1).toString()).hasMatch())
+        << stored->value(1).toString().toStdString();
+    EXPECT_EQ(stored->value(2).toString(), "张三");
+    EXPECT_EQ(stored->value(3).toString(), "男");
+    EXPECT_TRUE(stored->value(4).toString().startsWith("1990-05-01"));
+    EXPECT_EQ(stored->value(5).toString(), "收银员");
+    EXPECT_FALSE(stored->next()) << "one member";
+}
+
+// A member's delete takes its document and picture with it, all or nothing, and leaves other
+// members' attachments alone.
+TEST_P(HouseholdMembersTest, DeletingAMemberTakesItsAttachmentsAllOrNothing)
+{
+    insertMember("E1", "0701", "张三");
+    insertMember("E1", "0702", "张四");
+    insertAttachments("0701", "1");
+    insertAttachments("0702", "2");
+    refuseDeletes("KX_CLIENT_FAMILY_TABLE");
+    auto rooms = openRooms();
+    inMembers(*rooms, [&](TSelectClientDetailForm& members) {
+        ASSERT_EQ(column(*members.Query, "FAMILY_NAME"), (QStringList{"张三", "张四"}));
+        members.Query->first();
+        boxes->answer(true);
+        Click(members, "button_delete");
+        EXPECT_EQ(countsOf("0701", "1"), "1/1+1/1+1") << "the failed member delete keeps everything";
+        ASSERT_GE(boxes->texts().size(), 2);
+        Click(members, "button_close");
+    });
+    exec(engine() == Engine::SQLite ? "DROP TRIGGER refuse_delete_kx_client_family_table"
+                                    : "DROP TRIGGER refuse_delete_kx_client_family_table ON KX_CLIENT_FAMILY_TABLE");
+    inMembers(*rooms, [&](TSelectClientDetailForm& members) {
+        members.Query->first();
+        boxes->answer(true);
+        Click(members, "button_delete");
+        EXPECT_EQ(column(*members.Query, "FAMILY_NAME"), QStringList{"张四"}) << boxes->texts().join('|').toStdString();
+        Click(members, "button_close");
+    });
+    EXPECT_EQ(countsOf("0701", "1"), "0/0+0/0+0");
+    EXPECT_EQ(countsOf("0702", "2"), "1/1+1/1+1");
+}
+
+// Under a room in a final status nothing is added, changed or deleted.
+TEST_P(HouseholdMembersTest, ARoomInAFinalStatusKeepsItsMembers)
+{
+    insertMember("E2", "0703", "李一");
+    auto rooms = openRooms();
+    rooms->Query->last();
+    inMembers(*rooms, [&](TSelectClientDetailForm& members) {
+        ASSERT_EQ(members.Label24->Caption(), "甲苑二栋201 李家");
+        // The editor opens on the member, refuses the add or edit and stays in browse.
+        for (const char* button : {"Button_add", "button_edit"}) {
+            SCOPED_TRACE(button);
+            dialogs.then(Acting<TRecordEditor>([](TRecordEditor& editor) {
+                EXPECT_EQ(editor.SourceQuery->state(), DataSetState::Browse);
+                Click(editor, "button_close");
+            }));
+            Click(members, button);
+            EXPECT_TRUE(boxes->texts().last().contains("已出租")) << boxes->texts().last().toStdString();
+        }
+        boxes->answer(true);
+        Click(members, "button_delete");
+        EXPECT_TRUE(boxes->texts().last().contains("已出租"));
+        EXPECT_EQ(column(*members.Query, "FAMILY_NAME"), QStringList{"李一"});
+        Click(members, "button_close");
+    });
+    EXPECT_EQ(countsOf("0703", "3"), "1/0+0/0+0");
+}
+
+TENEMO_ON_EVERY_ENGINE(HouseholdMembersTest);
+
+}  // namespace
