@@ -219,6 +219,11 @@ void DatabaseTest::refuseDeletes(const QString& table, const QString& condition)
     refuseWrites(table, "DELETE", condition);
 }
 
+void DatabaseTest::refuseUpdates(const QString& table, const QString& condition)
+{
+    refuseWrites(table, "UPDATE", condition);
+}
+
 void DatabaseTest::refuseWrites(const QString& table, const QString& event, const QString& condition)
 {
     const QString name = "refuse_" + event.toLower() + "_" + table.toLower();

@@ -77,6 +77,7 @@ protected:
     void refuseInserts(const QString& table, const QString& condition = {});
     // Likewise for deletes, the condition written over OLD.
     void refuseDeletes(const QString& table, const QString& condition = {});
+    void refuseUpdates(const QString& table, const QString& condition = {});
 
 private:
     void refuseWrites(const QString& table, const QString& event, const QString& condition);
