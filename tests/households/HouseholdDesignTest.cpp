@@ -65,6 +65,11 @@ TEST_P(HouseholdDesignTest, TheFirstOpeningSeedsTheDefaultDesign)
         EXPECT_EQ(shownCaptions(members), (QStringList{"成员名称", "性别", "出生日期", "与户主关系", "工作职业",
                                                        "身份证号", "联系电话", "备注", "建档人员", "建档日期",
                                                        "修改人员", "修改日期"}));
+        // The grid's columns stand in the design's order, not the table's.
+        QStringList fields;
+        for (int i = 0; i < 4; ++i)
+            fields << members.Query->fieldDef(i).name;
+        EXPECT_EQ(fields, (QStringList{"FAMILY_NAME", "FAMILY_TEXT_FIELD1", "FAMILY_DATE_FIELD1", "FAMILY_TEXT_FIELD2"}));
         Click(members, "button_close");
     });
     EXPECT_EQ(SelectFirstNumber(kMainDatabaseName, "SELECT COUNT(*) FROM SYS_CLIENT_FAMILY_FIELD_TABLE").toInt(), 8);

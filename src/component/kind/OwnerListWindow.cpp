@@ -7,6 +7,7 @@
 #include "component/kind/DesignSeeding.h"
 #include "component/kind/FieldDesigner.h"
 #include "component/kind/Guarded.h"
+#include "component/kind/KindHeading.h"
 #include "component/kind/KindAudit.h"
 #include "component/kind/KindListSetup.h"
 #include "component/kind/KindRecordStatements.h"
@@ -48,9 +49,7 @@ TOwnerListWindow::TOwnerListWindow(const KindSpec& kind, int window, QWidget* ow
 
     auto* layout = new QVBoxLayout(ClientArea);
     layout->setContentsMargins(0, 0, 0, 0);
-    Label24 = new TKX3DLabel(ClientArea);
-    Label24->setObjectName("Label24");
-    Label24->SetAlignment(Qt::AlignHCenter);
+    Label24 = MakeKindHeading(ClientArea);
     layout->addWidget(Label24);
     DBGrid = new TKXNDBGrid(ClientArea);
     DBGrid->setObjectName("DBGrid");
