@@ -3,28 +3,19 @@
 // windows, and title + "查询" names the family query program, its menu item and its panel label.
 // A rename the database refuses is reported and changes nothing.
 
-#include <QDialog>
-#include <QString>
+#include "component/dialog/SetTitleNameForm.h"
 
-class QPushButton;
-class TKXEdit;
-
-class TSetFamilyTitleNameForm : public QDialog {
+class TSetFamilyTitleNameForm : public TSetTitleNameForm {
     Q_OBJECT
 public:
     explicit TSetFamilyTitleNameForm(QWidget* parent = nullptr);
 
-    TKXEdit* KXEdit1;
-    QPushButton* Button_ok;
-    QPushButton* Button_Close;
-
     // Set by the opener: the title as it stands.
     QString OldTitle;
 
-    void Button_okClick();
-
 protected:
     void showEvent(QShowEvent* event) override;
+    bool SaveTitle(const QString& title) override;
 };
 
 // The title's bytes, nine Chinese characters.

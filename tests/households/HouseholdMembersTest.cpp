@@ -5,10 +5,15 @@
 #include "component/dialog/DateForm.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/pick/SelectEditForm.h"
+#include "component/export/KXExcel.h"
+#include "report/SelectPrintTableForm.h"
+#include "support/SaveDialogs.h"
+#include "support/XlsxReader.h"
 #include "support/TypeText.h"
 
 #include <QCalendarWidget>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -134,6 +139,62 @@ TEST_P(HouseholdMembersTest, ARoomInAFinalStatusKeepsItsMembers)
         Click(members, "button_close");
     });
     EXPECT_EQ(countsOf("0703", "3"), "1/0+0/0+0");
+}
+
+// The print dialog gets the room as master and its members as detail; the workbook names the room
+// and has a column for each designed field, none for an empty entry.
+TEST_P(HouseholdMembersTest, PrintsTheRoomWithItsMembersAndExportsTheDesignedFields)
+{
+    insertMember("E1", "0701", "张三");
+    exec("UPDATE KX_CLIENT_FAMILY_TABLE SET FAMILY_TEXT_FIELD1 = '男' WHERE FAMILY_RECORD_ID = '0701'");
+    auto rooms = openRooms();
+    QStringList opened;
+    const OpenWorkbookHook previous = SetOpenWorkbookHook([&](const QString& file) {
+        opened << file;
+        return true;
+    });
+    QTemporaryDir out;
+    inMembers(*rooms, [&](TSelectClientDetailForm& members) {
+        dialogs.then(Acting<TSelectPrintTableForm>([&](TSelectPrintTableForm& dialog) {
+            EXPECT_EQ(dialog.GPRINT_INDEX, "SelectClientDetailForm");
+            EXPECT_EQ(dialog.GPRINT_KIND, 2);
+            EXPECT_EQ(dialog.Store.Table, "SYS_PRINT_QUERY_FAMILY_TABLE");
+            ASSERT_EQ(dialog.DataSets.size(), 2);
+            EXPECT_EQ(dialog.DataSets[0], (std::pair<QString, TDataSet*>{"M", rooms->Query}));
+            EXPECT_EQ(dialog.DataSets[1], (std::pair<QString, TDataSet*>{"D", members.Query}));
+            QStringList roomFields;
+            for (const TPrintFields& f : dialog.GFIELDS_MD)
+                if (f.DataSet == "M")
+                    roomFields << f.FieldName;
+            EXPECT_TRUE(roomFields.contains("ROOM_ID")) << roomFields.join(',').toStdString();
+            ScopedSaveDialogs saves(out.path());
+            dialog.Button_Excel->click();
+            Click(dialog, "Button_Close");
+        }));
+        Click(members, "Button_Print");
+        Click(members, "button_close");
+    });
+    SetOpenWorkbookHook(previous);
+    ASSERT_EQ(opened.size(), 1) << boxes->texts().join('|').toStdString();
+    const XlsxSheet sheet = ReadFirstSheet(opened[0]);
+    ASSERT_TRUE(sheet.valid);
+    QStringList texts;
+    for (const XlsxCell& cell : sheet.cells)
+        texts << cell.text;
+    EXPECT_TRUE(texts.contains("甲苑一栋101 张家")) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains("张三"));
+    EXPECT_TRUE(texts.contains("男"));
+    // The header row: the numbering column, then the captions without a gap.
+    QString headerRow;
+    for (auto it = sheet.cells.begin(); it != sheet.cells.end(); ++it)
+        if (it.value().text == "成员名称")
+            headerRow = it.key().mid(1);
+    ASSERT_FALSE(headerRow.isEmpty());
+    QStringList header;
+    for (char column = 'A'; column <= 'M'; ++column)
+        header << sheet.text(QString(column) + headerRow);
+    EXPECT_EQ(header, (QStringList{"序号", "成员名称", "性别", "出生日期", "与户主关系", "工作职业", "身份证号",
+                                   "联系电话", "备注", "", "", "", ""}));
 }
 
 TENEMO_ON_EVERY_ENGINE(HouseholdMembersTest);

@@ -105,12 +105,15 @@ void TSetTitleNameForm::Button_okClick()
         KXEdit1->setFocus();
         return;
     }
-    SaveTitle(title);
+    if (!SaveTitle(title)) {
+        KXEdit1->setFocus();
+        return;
+    }
     RefreshTitleCaptions();
     accept();
 }
 
-void TSetTitleNameForm::SaveTitle(const QString& title)
+bool TSetTitleNameForm::SaveTitle(const QString& title)
 {
     if (!DemandTitleText.isEmpty())
         renameModule(title, {1, 3, &GDemandTitle, &GDemandManageTitle, &GDemandStatTitle});
@@ -124,4 +127,5 @@ void TSetTitleNameForm::SaveTitle(const QString& title)
         renameModule(title, {7, 0, &GProjectTitle, &GProjectManageTitle, nullptr});
     else if (!EdificeWordText.isEmpty() && SaveSysOption("维修工程", title))
         GEdificeWord = title;
+    return true;
 }

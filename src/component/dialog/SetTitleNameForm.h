@@ -32,11 +32,13 @@ public:
     QString EdificeWordText;
     QString ProjectTitleText;
 
+    void Button_okClick();
+
 protected:
     void showEvent(QShowEvent* event) override;
+    // Stores the trimmed, non-empty title; false keeps the dialog open on the title.
+    virtual bool SaveTitle(const QString& title);
 
 private:
     void FormShow();
-    void Button_okClick();
-    void SaveTitle(const QString& title);
 };
