@@ -4,6 +4,8 @@
 #include "component/kind/KindColumns.h"
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionWorkstation.h"
+#include "foundation/SqlHelpers.h"
+#include "framework/dataset/DataSet.h"
 
 namespace {
 
@@ -106,6 +108,7 @@ AttachmentSpec HouseholdDocumentSpec()
     AttachmentSpec spec = DocumentAttachmentSpec("FAMILY", "FAMILY_RECORD_ID", "B" + GComputerId, currentTitle());
     spec.orderColumn.clear();
     spec.listFormName = "SelectClientDetailFileForm";
+    spec.editFormName = "EditClientDetailFileForm";
     spec.layoutTable = "SYS_SELECT_FAMILY_PICTURE_TABLE";
     return spec;
 }
@@ -114,7 +117,18 @@ AttachmentSpec HouseholdPictureSpec()
 {
     AttachmentSpec spec = PictureAttachmentSpec("FAMILY", "FAMILY_RECORD_ID", "A" + GComputerId, currentTitle());
     spec.listFormName = "SelectFamilyPictureForm";
+    spec.editFormName = "EditFamilyPictureForm";
     spec.layoutTable = "SYS_SELECT_FAMILY_PICTURE_TABLE";
     spec.viewerCaption = "物业和住户图片显示窗口";
     return spec;
+}
+
+QString HouseholdAttachmentHeader(TDataSet& members)
+{
+    const QString caption =
+        SelectFirstValue(kMainDatabaseName,
+                         "SELECT FIELD_DISPLAY_NAME FROM SYS_CLIENT_FAMILY_FIELD_TABLE WHERE FIELD_NAME = 'FAMILY_NAME'")
+            .toString();
+    const QString name = members.fieldIndex("FAMILY_NAME") >= 0 ? members.fieldByName("FAMILY_NAME").asString() : QString();
+    return caption + ":" + name;
 }

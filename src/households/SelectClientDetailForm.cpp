@@ -1,6 +1,8 @@
 #include "households/SelectClientDetailForm.h"
 
 #include "component/grid/KXNDBGrid.h"
+#include "component/kind/AttachmentListForm.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 #include "foundation/SessionUser.h"
 #include "framework/KXQuery.h"
@@ -25,6 +27,9 @@ TSelectClientDetailForm::TSelectClientDetailForm(QWidget* owner) : TOwnerListWin
     };
     // Members have no status to audit.
     Button_Check->hide();
+    button_find->setText("相关图片");
+    button_find->show();
+    button_File = AddButton("button_File", "电子文档", 0, [this] { button_FileClick(); });
     ShowTitle();
 }
 
@@ -56,6 +61,26 @@ void TSelectClientDetailForm::button_OkClick()
     TOwnerListWindow::button_OkClick();
     // "修改标题" may have renamed the module.
     ShowTitle();
+}
+
+void TSelectClientDetailForm::button_findClick() { OpenAttachments(true); }
+void TSelectClientDetailForm::button_FileClick() { OpenAttachments(false); }
+
+void TSelectClientDetailForm::OpenAttachments(bool pictures)
+{
+    if (Query->isEditing())
+        return;
+    const QString title = HouseholdKind().title;
+    if (!Query->GetActive() || Query->isEmpty()) {
+        ShowInfoBox("没有" + title + ",不能有" + title + (pictures ? "图片" : "电子文档"));
+        return;
+    }
+    // Adding, changing and deleting follow this window's edit right.
+    TAttachmentListForm list(pictures ? HouseholdPictureSpec() : HouseholdDocumentSpec(), HouseholdAttachmentHeader);
+    list.OwnerDataSet = Query;
+    list.Rights = Rights;
+    ForceFocus(&list);
+    list.ShowModal();
 }
 
 void TSelectClientDetailForm::Button_PrintClick()

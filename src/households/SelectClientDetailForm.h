@@ -18,12 +18,18 @@ public:
     TKXQuery* RoomQuery = nullptr;
     TPrintFieldsArray RoomPrintFields;
 
+    // "电子文档"; "相关图片" is the base's button_find.
+    QPushButton* button_File;
+
     void FormShow() override;
     void Button_PrintClick() override;
     void button_OkClick() override;
+    void button_findClick() override;
+    void button_FileClick();
 
 private:
     void ShowTitle();
+    void OpenAttachments(bool pictures);
     // The rooms' list keeps its own status rule once this window has gone.
     bool m_roomStatusWasActive = false;
 };

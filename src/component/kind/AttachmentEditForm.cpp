@@ -41,13 +41,15 @@ TAttachmentEditForm::TAttachmentEditForm(const AttachmentSpec& spec, TPendingAtt
     KXDBEdit2->SetDataField("NOTE");
     form->addRow("备注", KXDBEdit2);
 
-    KXDBEdit1 = new TKXDBEdit(ClientArea);
-    KXDBEdit1->setObjectName("KXDBEdit1");
-    KXDBEdit1->SetDataSource(DS);
-    KXDBEdit1->SetDataField(spec.orderColumn);
-    KXDBEdit1->SetEditType(etInteger);
-    KXDBEdit1->SetMaxLength(5);
-    form->addRow("序号", KXDBEdit1);
+    if (!spec.orderColumn.isEmpty()) {
+        KXDBEdit1 = new TKXDBEdit(ClientArea);
+        KXDBEdit1->setObjectName("KXDBEdit1");
+        KXDBEdit1->SetDataSource(DS);
+        KXDBEdit1->SetDataField(spec.orderColumn);
+        KXDBEdit1->SetEditType(etInteger);
+        KXDBEdit1->SetMaxLength(5);
+        form->addRow("序号", KXDBEdit1);
+    }
 
     // The title button views or exports while browsing too, which the tag alone would not allow.
     DS->OnStateChange = [this](QObject*) { KXDBComboEdit1->SetButtonEnabled(true); };

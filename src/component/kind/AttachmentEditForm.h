@@ -22,7 +22,7 @@ public:
 
     TKXDBComboEdit* KXDBComboEdit1;  // title
     TKXDBEdit* KXDBEdit2;            // NOTE
-    TKXDBEdit* KXDBEdit1;            // order
+    TKXDBEdit* KXDBEdit1 = nullptr;  // order; none for a kind without one
     QLabel* Label24;
 
     void FormCreate() override;

@@ -63,8 +63,10 @@ TAttachmentListForm::TAttachmentListForm(AttachmentSpec spec, std::function<QStr
     // Update and delete name the stored row by its owner and record id as they were read.
     const QString where = " WHERE " + s.ownerColumn + " = :OLD_" + s.ownerColumn + " AND " + s.idColumn + " = :OLD_" +
                           s.idColumn;
-    const QStringList columns = {s.ownerColumn, s.idColumn, s.titleColumn, s.orderColumn, "NOTE",
-                                 "EDIT_NAME", "EDIT_DATE", "CREATE_NAME", "CREATE_DATE"};
+    QStringList columns = {s.ownerColumn, s.idColumn, s.titleColumn, s.orderColumn, "NOTE",
+                           "EDIT_NAME", "EDIT_DATE", "CREATE_NAME", "CREATE_DATE"};
+    // A kind may keep its attachments without an order of their own.
+    columns.removeAll(QString());
     QStringList sets, values;
     for (const QString& c : columns) {
         sets << c + " = :" + c;
@@ -80,11 +82,13 @@ TAttachmentListForm::TAttachmentListForm(AttachmentSpec spec, std::function<QStr
     Query->DetailDError = s.deleteSubject;
 
     auto fields = std::make_shared<std::vector<TFieldsData>>(std::vector<TFieldsData>{
-        described(s.orderColumn, "序号", "N", true), described(s.titleColumn, s.titleCaption, "C", true),
+        described(s.titleColumn, s.titleCaption, "C", true),
         described("NOTE", "备注", "C", false, "T"), described("CREATE_NAME", "建档人员", "C", false, "T"),
         described("CREATE_DATE", "建档日期", "D", false, "D"), described("EDIT_NAME", "修改人员", "C", false, "T"),
         described("EDIT_DATE", "修改日期", "D", false, "D"), hidden(described(s.ownerColumn, s.ownerColumn, "C", true)),
         hidden(described(s.idColumn, "纪录编号", "C", true))});
+    if (!s.orderColumn.isEmpty())
+        fields->insert(fields->begin(), described(s.orderColumn, "序号", "N", true));
     Query->SetFieldsData(fields);
     DBGrid->SetFieldsData(fields);
 
@@ -109,6 +113,11 @@ TAttachmentListForm::TAttachmentListForm(AttachmentSpec spec, std::function<QStr
     button_Ok->hide();
 }
 
+std::unique_ptr<TAttachmentEditForm> TAttachmentListForm::CreateEditWindow()
+{
+    return std::make_unique<TAttachmentEditForm>(m_spec, m_pending, this);
+}
+
 void TAttachmentListForm::FormCreate()
 {
     TKXAppPopForm::FormCreate();
@@ -128,9 +137,12 @@ void TAttachmentListForm::FormShow()
     TInsertData id = inserted(m_spec.idColumn, "T");
     id.Prefix = m_spec.idPrefix;
     id.Length = 12;
-    TInsertData order = inserted(m_spec.orderColumn, "C");
-    order.Where = m_spec.ownerColumn + " = ?";
-    *m_insertData = {createName, createDate, id, order};
+    *m_insertData = {createName, createDate, id};
+    if (!m_spec.orderColumn.isEmpty()) {
+        TInsertData order = inserted(m_spec.orderColumn, "C");
+        order.Where = m_spec.ownerColumn + " = ?";
+        m_insertData->push_back(order);
+    }
     Query->SetInsertData(m_insertData);
     Query->SetEditData(std::make_shared<std::vector<TEditData>>(std::vector<TEditData>{
         {"EDIT_NAME", {}, GCurrentUserName}, {"EDIT_DATE", {}, GServerDate}}));
@@ -163,9 +175,9 @@ void TAttachmentListForm::LoadAttachments()
                 columns << d.FieldName;
     if (columns.isEmpty())
         columns << "*";
+    const QString byTitle = SqlDialect::of(Query->connectionName).pinyinOrder(m_spec.titleColumn);
     Query->setSql("SELECT " + columns.join(", ") + " FROM " + m_spec.headerTable + " WHERE " + m_spec.ownerColumn +
-                  " = ? ORDER BY " +
-                  m_spec.orderColumn + "," + SqlDialect::of(Query->connectionName).pinyinOrder(m_spec.titleColumn));
+                  " = ? ORDER BY " + (m_spec.orderColumn.isEmpty() ? byTitle : m_spec.orderColumn + "," + byTitle));
     Query->setPositionalParams({OwnerKey()});
     Query->OpenData();
 }
@@ -173,7 +185,7 @@ void TAttachmentListForm::LoadAttachments()
 void TAttachmentListForm::ShowEditWindow(bool adding)
 {
     // The next order number is counted among this owner's attachments.
-    if (m_insertData)
+    if (m_insertData && !m_spec.orderColumn.isEmpty())
         m_insertData->back().WhereValues = {OwnerKey()};
     std::unique_ptr<TAttachmentEditForm> editor = CreateEditWindow();
     editor->SourceQuery = Query;

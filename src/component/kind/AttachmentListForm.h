@@ -48,8 +48,8 @@ public:
     void LoadAttachments();
 
 protected:
-    // The kind's edit window, given the list's inputs by ShowEditWindow.
-    virtual std::unique_ptr<TAttachmentEditForm> CreateEditWindow() = 0;
+    // The kind's edit window, given the list's inputs by ShowEditWindow; the pair's own by default.
+    virtual std::unique_ptr<TAttachmentEditForm> CreateEditWindow();
 
 private:
     void ShowEditWindow(bool adding);
