@@ -43,7 +43,7 @@ KindSpec makeHouseholdKind()
     kind.keyPrefix = {};
     kind.keyWithWorkstation = true;
     kind.owner = {OwnerKind::Room, "ROOM_RECORD_ID", "KX_ROOM_TABLE",
-                  {"ROOM_TYPE_ID", "ROOM_ID", "CLIENT_NAME", "ROOM_ORDER", "ROOM_ADD"},
+                  {"ROOM_TYPE_ID", "ROOM_ID", "CLIENT_NAME", "ROOM_ORDER", "ROOM_ADD", "STATUS"},
                   "CLIENT_ROOM_ADD", "主数据库页面没有数据纪录，从数据页面不能有新的纪录", {}};
     kind.definitionTable = "SYS_CLIENT_FAMILY_FIELD_TABLE";
     kind.slotCount = 21;

@@ -5,10 +5,12 @@
 #include "foundation/ModalRunner.h"
 #include "foundation/SessionCaptions.h"
 #include "households/HouseholdKind.h"
+#include "households/QueryClientFamilyForm.h"
 #include "households/SelectClientDetailForm.h"
 #include "households/SetFamilyTitleNameForm.h"
 #include "rooms/RoomForm.h"
 #include "rooms/RoomSubWindows.h"
+#include "shell/ModuleTable.h"
 
 namespace {
 
@@ -39,6 +41,7 @@ bool runTitleEditor(QWidget* parent)
 void InstallHouseholdWindows()
 {
     InstallKindTitleEditor(kFamilyTitleTarget, &GFamilyTitle, runTitleEditor);
+    RegisterModuleWindow(kQueryClientFamilyFormKey, [](QWidget* owner) { return new TQueryClientFamilyForm(owner); });
     RoomSubWindow members;
     members.Button = kMembersButton;
     members.Caption = [] { return HouseholdKind().title + "录入编辑"; };

@@ -1,4 +1,5 @@
 #pragma once
 // Installs the household windows: the members of a room behind the rooms window's SpeedButton11,
-// and the module's title editor behind the members' field designer. app calls it at start-up.
+// the family query window, and the module's title editor behind the members' field designer. app
+// calls it at start-up.
 void InstallHouseholdWindows();
