@@ -5,27 +5,16 @@
 #include "component/kind/AttachmentListForm.h"
 #include "framework/KXBasePopEditShowForm.h"
 #include "framework/RecordKeyDraw.h"
+#include "support/TestFiles.h"
 
-#include <QBuffer>
-#include <QFile>
 #include <QFileDialog>
-#include <QImage>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
 
-QByteArray jpegPicture()
-{
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
-    return bytes;
-}
+QByteArray jpegPicture() { return PictureBytes("JPEG", 8, 8); }
 
 class HouseholdAttachmentsTest : public HouseholdRoomsTest {
 protected:
@@ -34,14 +23,7 @@ protected:
         HouseholdRoomsTest::SetUp();
         ForgetDrawnKeys(kMainDatabaseName);
     }
-    QString file(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = folder.filePath(name);
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return path;
-    }
+    QString file(const QString& name, const QByteArray& bytes) { return WriteTestFile(folder, name, bytes); }
     // In the list: adds one attachment from `path` through the edit window's title button.
     void addThroughList(TAttachmentListForm& list, const QString& path)
     {

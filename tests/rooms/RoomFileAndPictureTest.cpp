@@ -14,6 +14,7 @@
 #include "support/UserFixture.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
+#include "support/TestFiles.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -26,16 +27,7 @@
 
 namespace {
 
-QByteArray bmpPicture(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
+QByteArray bmpPicture(int width, int height) { return PictureBytes("BMP", width, height); }
 
 class RoomAttachmentTest : public SchemaDatabaseTest {
 protected:
@@ -60,14 +52,7 @@ protected:
         SchemaDatabaseTest::TearDown();
     }
 
-    QString file(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = folder.filePath(name);
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return path;
-    }
+    QString file(const QString& name, const QByteArray& bytes) { return WriteTestFile(folder, name, bytes); }
 
     template <typename List>
     void prepare(List& list)
