@@ -36,11 +36,10 @@ TEST_P(QueryClientFamilyFormTest, ListsTheMembersOfTheUsersProjectsOnlyAndChange
     EXPECT_EQ(form->windowTitle(), "家庭成员查询窗口");
     EXPECT_EQ(column(*form->Query, "FAMILY_NAME"), (QStringList{"张三", "李四"})) << "by room, without 乙苑";
     EXPECT_EQ(column(*form->Query, "CLIENT_ROOM_ADD"), (QStringList{"甲苑一栋101 张家", "甲苑二栋201 李家"}));
-    // The room's status leads, then the address and the design.
+    // On screen the room's status leads, then the address and the design.
     QStringList shown;
-    for (const TFieldsData& d : *form->Columns.fields)
-        if (d.Visible)
-            shown << d.Caption;
+    for (const TGridColumn& c : form->DBGrid1->VisibleColumns())
+        shown << c.caption;
     EXPECT_EQ(shown.mid(0, 4), (QStringList{"状态", "物业地址", "成员名称", "性别"}));
     for (const char* name : {"button_add", "button_edit", "button_delete"})
         EXPECT_FALSE(form->findChild<QToolButton*>(name)->isVisible()) << name;

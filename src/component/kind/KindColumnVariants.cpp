@@ -54,11 +54,9 @@ ColumnPlan queryPlan(const KindSpec& kind, const RoomCaptions& captions)
         plan.leading << unprinted(status) << unprinted(ownerColumn("ROOM_ADD", "物业位置", 0, false, "T"))
                      << unprinted(ownerColumn("CLIENT_ROOM_ADD", "物业地址", 8, true));
     }
+    // A field has one column in the grid: the address the leading entries show is printed and
+    // shown from its owner entry too, never hidden by it.
     plan.owner = OwnerColumns(kind, captions);
-    for (ColumnEntry& e : plan.owner) {
-        if (e.field.FieldName == "CLIENT_ROOM_ADD")
-            e.field.Visible = false;
-    }
     for (const ColumnEntry& e : AuditColumns()) {
         if (!e.field.FieldName.startsWith("VERIFY_"))
             plan.trailing << unprinted(e.field);

@@ -192,7 +192,7 @@ TEST(KindColumnsTest, TheQueryVariantFindsByTheRoomAndPrintsTheDesignAndTheRoom)
     };
     const ColumnSet set = BuildColumns(kind, rows, ColumnVariant::Query, captions);
     EXPECT_EQ(names(set), (QStringList{"STATUS", "ROOM_ADD(hidden)", "CLIENT_ROOM_ADD", "FAMILY_NAME",
-                                       "CLIENT_ROOM_ADD(hidden)", "ROOM_ADD(hidden)", "ROOM_ID(hidden)",
+                                       "CLIENT_ROOM_ADD", "ROOM_ADD(hidden)", "ROOM_ID(hidden)",
                                        "CLIENT_NAME(hidden)", "FAMILY_TEXT_FIELD1", "FAMILY_DATE_FIELD1",
                                        "FAMILY_NUMBER_FIELD1", "FAMILY_TEXT_FIELD13", "CREATE_NAME", "CREATE_DATE",
                                        "EDIT_NAME", "EDIT_DATE"}));
