@@ -2,8 +2,11 @@
 // read-only, in the design's columns after the room's status and address.
 #include "HouseholdFixture.h"
 #include "component/grid/KXNDBGrid.h"
+#include "component/find/KXFindForm.h"
 #include "households/QueryClientFamilyForm.h"
+#include "support/TypeText.h"
 
+#include <QComboBox>
 #include <QToolButton>
 
 namespace {
@@ -53,6 +56,24 @@ TEST_P(QueryClientFamilyFormTest, AUserWhoMaySeeAllSeesEveryRoomsMembers)
     auto form = open();
     GIsSystemUser = false;
     EXPECT_EQ(column(*form->Query, "FAMILY_NAME"), (QStringList{"张三", "李四", "王五"}));
+}
+
+// A find on a typed field takes a value with a quote as plain text, within the user's projects.
+TEST_P(QueryClientFamilyFormTest, FindsAMemberByANameWithAQuote)
+{
+    insertMember("E1", "0704", "O'Neil");
+    insertMember("E3", "0705", "O'Neil");
+    auto form = open();
+    dialogs.then(Acting<TKXFindForm>([](TKXFindForm& find) {
+        find.ComboBox1->setCurrentIndex(find.ComboBox1->findText("成员名称"));
+        find.ComboBox2->setCurrentIndex(find.ComboBox2->findText("等于"));
+        find.TextEdit->setFocus();
+        TypeText(find.TextEdit, "O'Neil");
+        QTest::mouseClick(find.DownButton, Qt::LeftButton);
+        QTest::mouseClick(find.SureButton, Qt::LeftButton);
+    }));
+    QTest::mouseClick(form->findChild<QToolButton*>("button_find"), Qt::LeftButton);
+    EXPECT_EQ(column(*form->Query, "FAMILY_RECORD_ID"), QStringList{"0704"}) << boxes->texts().join('|').toStdString();
 }
 
 TENEMO_ON_EVERY_ENGINE(QueryClientFamilyFormTest);
