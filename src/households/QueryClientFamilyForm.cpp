@@ -1,10 +1,16 @@
 #include "households/QueryClientFamilyForm.h"
 
+#include "component/kind/AttachmentListForm.h"
 #include "component/kind/DesignSeeding.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/SessionCaptions.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/ErrorReport.h"
+#include "framework/KXQuery.h"
 #include "households/HouseholdKind.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
 
 namespace {
 
@@ -39,6 +45,34 @@ QStringList roomStatuses()
 
 TQueryClientFamilyForm::TQueryClientFamilyForm(QWidget* owner) : TModuleListWindow(HouseholdKind(), querySpec(), owner)
 {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    Button_File = new QPushButton("相关电子文档资料", this);
+    Button_File->setObjectName("Button_File");
+    Button_Picture = new QPushButton("相关图片资料", this);
+    Button_Picture->setObjectName("Button_Picture");
+    row->addWidget(Button_File);
+    row->addWidget(Button_Picture);
+    row->addStretch();
+    ListSide->addLayout(row);
+    connect(Button_File, &QPushButton::clicked, this, [this] { RunGuarded([this] { OpenAttachments(false); }); });
+    connect(Button_Picture, &QPushButton::clicked, this, [this] { RunGuarded([this] { OpenAttachments(true); }); });
+}
+
+void TQueryClientFamilyForm::OpenAttachments(bool pictures)
+{
+    if (!Query->GetActive() || Query->isEmpty()) {
+        const QString title = Kind.title;
+        ShowInfoBox("没有" + title + ",不能有" + title + (pictures ? "图片" : "电子文档"));
+        return;
+    }
+    AttachmentSpec spec = pictures ? HouseholdPictureSpec() : HouseholdDocumentSpec();
+    spec.listFormName = pictures ? "ShowFamilyPictureForm" : "SelectClientFileForm";
+    TAttachmentListForm list(spec, HouseholdAttachmentHeader);
+    list.ReadOnly = true;
+    list.OwnerDataSet = Query;
+    ForceFocus(&list);
+    list.ShowModal();
 }
 
 void TQueryClientFamilyForm::FormCreate()

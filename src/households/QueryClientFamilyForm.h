@@ -4,6 +4,8 @@
 
 #include "component/kind/ModuleListWindow.h"
 
+class QPushButton;
+
 inline constexpr const char* kQueryClientFamilyFormKey = "QueryClientFamilyForm";
 
 class TQueryClientFamilyForm : public TModuleListWindow {
@@ -11,7 +13,12 @@ class TQueryClientFamilyForm : public TModuleListWindow {
 public:
     explicit TQueryClientFamilyForm(QWidget* owner = nullptr);
 
+    QPushButton* Button_File;     // "相关电子文档资料"
+    QPushButton* Button_Picture;  // "相关图片资料"
+
     void FormCreate() override;
+    // The current member's documents or pictures, to browse, view and export only.
+    void OpenAttachments(bool pictures);
 
 protected:
     ColumnSet BuildListColumns(const QList<UserFieldDefinition>& rows) override;

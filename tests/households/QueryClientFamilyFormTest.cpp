@@ -3,10 +3,13 @@
 #include "HouseholdFixture.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/find/KXFindForm.h"
+#include "component/kind/AttachmentListForm.h"
 #include "households/QueryClientFamilyForm.h"
 #include "support/TypeText.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace {
@@ -74,6 +77,30 @@ TEST_P(QueryClientFamilyFormTest, FindsAMemberByANameWithAQuote)
     }));
     QTest::mouseClick(form->findChild<QToolButton*>("button_find"), Qt::LeftButton);
     EXPECT_EQ(column(*form->Query, "FAMILY_RECORD_ID"), QStringList{"0704"}) << boxes->texts().join('|').toStdString();
+}
+
+// The query's documents and pictures are for looking at: no add, change or delete.
+TEST_P(QueryClientFamilyFormTest, TheQuerysAttachmentListsOfferNoAdd)
+{
+    insertAttachments("0701", "1");
+    auto form = open();
+    ASSERT_EQ(form->Query->fieldByName("FAMILY_NAME").asString(), "张三");
+    for (const char* button : {"Button_File", "Button_Picture"}) {
+        SCOPED_TRACE(button);
+        dialogs.then(Acting<TAttachmentListForm>([&](TAttachmentListForm& list) {
+            EXPECT_EQ(list.Query->recordCount(), 1);
+            EXPECT_EQ(list.Label24->text(), "成员名称:张三");
+            for (const char* hidden : {"button_add", "button_edit", "button_delete"})
+                EXPECT_FALSE(list.findChild<QPushButton*>(hidden)->isVisible()) << hidden;
+            const int opened = dialogs.opened();
+            list.button_addClick();
+            QTest::keyClick(&list, Qt::Key_F7);
+            EXPECT_EQ(dialogs.opened(), opened);
+            Click(list, "button_close");
+        }));
+        Click(*form, button);
+    }
+    EXPECT_EQ(countsOf("0701", "1"), "1/1+1/1+1");
 }
 
 TENEMO_ON_EVERY_ENGINE(QueryClientFamilyFormTest);

@@ -127,6 +127,11 @@ void TAttachmentListForm::FormCreate()
 void TAttachmentListForm::FormShow()
 {
     Rights.Print = false;
+    if (ReadOnly) {
+        Rights.Add = Rights.Edit = Rights.Delete = false;
+        for (QPushButton* button : {button_add, button_edit, button_delete, button_save, button_cancel})
+            button->hide();
+    }
     TKXAppPopForm::FormShow();
     // Stamps are the user and working date of the list's showing.
     m_insertData = std::make_shared<std::vector<TInsertData>>();
@@ -200,7 +205,8 @@ void TAttachmentListForm::ShowEditWindow(bool adding)
 
 void TAttachmentListForm::button_addClick()
 {
-    if (OwnerKey().isEmpty())
+    // The command checks its right itself, not only through its button.
+    if (!Rights.Add || OwnerKey().isEmpty())
         return;
     ShowEditWindow(true);
 }

@@ -23,6 +23,8 @@ public:
     // Set by the creator before showing: the data set whose current row is the owner. Its column
     // named like the kind's owner column keys the attachments. The rights are the creator's.
     TDataSet* OwnerDataSet = nullptr;
+    // Set by the creator: browse, view and export only, whatever the rights (a query's lists).
+    bool ReadOnly = false;
 
     QLabel* Label24;
     QPushButton* button1_first;
