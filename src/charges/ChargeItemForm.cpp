@@ -1,10 +1,18 @@
 #include "charges/ChargeItemForm.h"
 
+#include "charges/ChargeItemAssignment.h"
+#include "charges/ChargeItemAttachments.h"
 #include "charges/ChargeItemRecords.h"
+#include "charges/RoomFindFields.h"
 #include "charges/ChargeTypeTree.h"
 #include "charges/EditChargeItemForm.h"
 #include "charges/SelectChargeTypeForm.h"
+#include "component/find/FindFormDialog.h"
+#include "component/find/FindPicks.h"
+#include "component/find/FindPopup.h"
 #include "component/grid/GridTableView.h"
+#include "component/pick/ChoiceDialogs.h"
+#include "component/pick/SelectRegionForm.h"
 #include "component/kind/DesignSeeding.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/grid/KXNDBGrid.h"
@@ -13,7 +21,11 @@
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
+#include "foundation/FormDecimals.h"
 #include "foundation/SessionCaptions.h"
+#include "foundation/SessionUser.h"
+#include "foundation/SessionWorkstation.h"
+#include "foundation/TaskProgress.h"
 #include "framework/ErrorReport.h"
 #include "framework/KXChild.h"
 #include "framework/KXDataSource.h"
@@ -39,11 +51,12 @@ TChargeItemForm::TChargeItemForm(QWidget* owner) : TKXDForm(owner)
         b->show();
     for (QToolButton* hidden : {button_find, Button_Other})
         hidden->hide();
-    // Save and cancel have other jobs here; the batch and the print open windows the program does
-    // not have yet.
+    // Save and cancel have other jobs here; the print opens a window the program does not have yet.
     DS->ButtonSave = DS->ButtonCancel = DS->ButtonPrint = DS->ButtonFind = nullptr;
-    button_save->setEnabled(false);
     button_print->setEnabled(false);
+    RoomFind = new TFindFormDialog(this);
+    RoomFind->Caption = "物业资料";
+    RoomFind->TableName = "ARCHIVE_RECORD_TABLE";
 
     UpdateSQL1 = ChargeItemStatements();
     SetChargeItemRules(*Query);
@@ -76,11 +89,14 @@ TChargeItemForm::TChargeItemForm(QWidget* owner) : TKXDForm(owner)
     side->addWidget(DBGrid1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    // The item's pictures, documents and note open windows the program does not have yet.
+    // The item's pictures and documents; the note opens a window the program does not have yet.
     for (const QString& what : {QString("图片资料"), QString("电子文档"), QString("说明")}) {
         auto* button = new QPushButton(GChargeItemCaption + what, Panel1);
-        button->setObjectName(QString("Button%1").arg(AttachmentButtons.size() + 1));
-        button->setEnabled(false);
+        const int which = static_cast<int>(AttachmentButtons.size());
+        button->setObjectName(QString("Button%1").arg(which + 1));
+        button->setEnabled(which < 2);
+        if (which < 2)
+            connect(button, &QPushButton::clicked, this, [this, which] { RunGuarded([this, which] { OpenAttachments(which); }); });
         AttachmentButtons << button;
         buttons->addWidget(button);
     }
@@ -110,6 +126,8 @@ void TChargeItemForm::FormShow()
 {
     TKXDForm::FormShow();
     button_cancel->setEnabled(Rights.Add);
+    // The batch asks for the edit right when it runs.
+    button_save->setEnabled(true);
     PrepareChargeTypeTree(*KXTreeView);
     KXTreeViewChange(KXTreeView->currentItem());
 }
@@ -208,4 +226,78 @@ void TChargeItemForm::button_cancelClick()
     }
     if (Query->isEditing())
         Query->CancelRecord();
+}
+
+void TChargeItemForm::OpenAttachments(int which)
+{
+    static const char* const names[] = {"图片资料", "电子文档"};
+    if (!Query->GetActive() || Query->isEmpty()) {
+        ShowInfoBox("没有" + GChargeItemCaption + "记录,不能有" + GChargeItemCaption + names[which]);
+        return;
+    }
+    if (Query->isEditing())
+        return;
+    QPushButton* button = AttachmentButtons[which];
+    button->setEnabled(false);
+    std::unique_ptr<TAttachmentListForm> list;
+    if (which == 0)
+        list = std::make_unique<TSelectChargeItemPictureForm>(this);
+    else
+        list = std::make_unique<TSelectChargeItemFileForm>(this);
+    list->OwnerDataSet = Query;
+    // The lists follow the window's edit right.
+    list->Rights = {};
+    list->Rights.Add = list->Rights.Edit = list->Rights.Delete = Rights.Add;
+    list->Rights.Browse = true;
+    ForceFocus(list.get());
+    list->ShowModal();
+    button->setEnabled(true);
+}
+
+void TChargeItemForm::button_saveClick()
+{
+    if (!Query->GetActive() || Query->isEmpty() || Query->isEditing())
+        return;
+    RequireAddRight();
+    const QString name = Query->fieldByName("CHARGE_ITEM_NAME").asString();
+    const int choice = ChooseItemOfTwo(1, "批量添加物业固定收费项目的" + name + "收费项目",
+                                       "批量删除物业固定收费项目的" + name + "收费项目", "操作选择窗口");
+    if (choice != 1 && choice != 2)
+        return;
+    const TFieldsDataArray fields = RoomFindFields();
+    RoomFind->SetFieldsData(fields);
+    RoomFind->PopupWindow = [this, fields](QString& value, QString& id, QString& fieldName) {
+        if (fieldName.compare("ROOM_ADD", Qt::CaseInsensitive) == 0) {
+            if (!ProjectPicker) {
+                ProjectPicker = std::make_unique<TSelectRegionForm>();
+                TRightsRecord rooms;
+                KXChild->GetRights("物业收费管理", GRoomProgramName, rooms, GCurrentUserId);
+                ProjectPicker->AllProjects = MaySeeAllProjects(rooms.Currency);
+            }
+            TSelectRegionForm* picker = ProjectPicker.get();
+            PickRoomTypeForFind({picker, [picker] { return picker->RegionId == kTreeRootId ? 0 : int(picker->RegionId.size() / 3); },
+                                 [picker] { return picker->RegionId; }, [picker] { return picker->RegionName; }},
+                                value, id, {});
+            return;
+        }
+        TextFieldPopup("ROOM", fields)(value, id, fieldName);
+    };
+    TFindOutcome outcome;
+    if (!RoomFind->ExecuteInto(outcome))
+        return;
+    const ChargeItemAssignment assignment{Query->fieldByName("CHARGE_ITEM_RECORD_ID").asString(),
+                                          {outcome.condition, outcome.values}};
+    if (choice == 2) {
+        TBusyIndicator busy("正在删除数据......");
+        RemoveChargeItemFromRooms(assignment, kMainDatabaseName);
+        ShowInfoBox(GRoomWord + "收费项目删除完成");
+        return;
+    }
+    int added = 0;
+    {
+        TBusyIndicator busy("正在添加" + GRoomWord + "的收费项目......", true);
+        added = AddChargeItemToRooms(assignment, RoundingOf(GetFormDecimals(kChargeDecimalsName)), kMainDatabaseName,
+                                     [&busy](int done, int total) { busy.step(done, total); });
+    }
+    ShowInfoBox(added == 0 ? "没有找到符合条件的" + GRoomWord + "记录" : GRoomWord + "收费项目添加完成");
 }

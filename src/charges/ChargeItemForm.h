@@ -12,7 +12,9 @@ class QTreeWidgetItem;
 class TKX3DLabel;
 class TKXNDBGrid;
 class TKXTreeView;
+class TFindFormDialog;
 class TSelectChargeTypeForm;
+class TSelectRegionForm;
 
 inline constexpr const char* kChargeItemFormKey = "ChargeItemForm";
 
@@ -27,6 +29,8 @@ public:
     TKX3DLabel* KX3DLabel1;
     QList<QPushButton*> AttachmentButtons;  // pictures, documents, note
     std::unique_ptr<TSelectChargeTypeForm> TypePicker;  // made on first use
+    std::unique_ptr<TSelectRegionForm> ProjectPicker;   // the room find's, made on first use
+    TFindFormDialog* RoomFind;
     QString NodeId;
     QString NodeName;
 
@@ -37,6 +41,9 @@ public:
     void button_deleteClick() override;
     // "移动": the current item to another type.
     void button_cancelClick() override;
+    // "批处理": the current item given to, or taken from, the rooms a find selects.
+    void button_saveClick() override;
+    void OpenAttachments(int which);
     void DBGrid1DblClick();
 
     // The editor on the list; opened by the commands above.

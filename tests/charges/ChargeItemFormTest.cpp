@@ -208,8 +208,10 @@ TEST_P(ChargeItemFormTest, ListsTheSubtreeAndRefusesBadItems)
     EXPECT_EQ(listedNames(), (QStringList{"电费", "物业管理费"}));  // the root lists all, in item order
     select(*form->KXTreeView, "001");
     EXPECT_EQ(listedNames(), QStringList{"物业管理费"});
-    for (QPushButton* button : form->AttachmentButtons)
-        EXPECT_FALSE(button->isEnabled());
+    ASSERT_EQ(form->AttachmentButtons.size(), 3);
+    EXPECT_TRUE(form->AttachmentButtons[0]->isEnabled()) << "pictures";
+    EXPECT_TRUE(form->AttachmentButtons[1]->isEnabled()) << "documents";
+    EXPECT_FALSE(form->AttachmentButtons[2]->isEnabled()) << "the note has no window yet";
 
     // At the root the type stays empty and is required; a taken name is refused.
     select(*form->KXTreeView, kTreeRootId);
