@@ -1,5 +1,6 @@
 #include "charges/CatalogueItem.h"
 #include "charges/ChargeItemForm.h"
+#include "component/find/KXFindForm.h"
 #include "charges/ChargeTypeForm.h"
 #include "charges/EditChargeItemForm.h"
 #include "charges/FormulaChoiceDialog.h"
@@ -400,6 +401,29 @@ TEST_P(ChargeItemFormTest, BandsStartAtTheMinimumOrAbove)
     bands.ShowModal();
     EXPECT_EQ(bands.LossPart, "");
     EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_CHARGE_ITEM_PRICE_TABLE WHERE CHARGE_ITEM_RECORD_ID = 'E1'"), "1");
+}
+
+TEST_P(ChargeItemFormTest, TheBatchGivesTheItemToTheFoundRoomsAndTakesItAway)
+{
+    insertItem("E1", "面积费", "001", "1070", 1);
+    exec("INSERT INTO KX_ROOM_TABLE (ROOM_RECORD_ID, ROOM_TYPE_ID, ROOM_ID, ROOM_BUILD_AREA) VALUES "
+         "('R1', '001001', '101', 88.5), ('R2', '001001', '102', 10)");
+    open();
+    goTo("面积费");
+    const auto run = [&](int option) {
+        dialogs.then(Acting<SelectItemBaseForm>([option](SelectItemBaseForm& choice) {
+            choice.selectOption(option - 1);
+            Click(choice, "Button_ok");
+        }));
+        dialogs.then(Acting<TKXFindForm>([](TKXFindForm& find) { Click(find, "AllDataButton"); }));
+        form->button_save->click();
+    };
+    run(1);
+    EXPECT_EQ(boxes->texts().last(), GRoomWord + "收费项目添加完成");
+    EXPECT_EQ(storedText("SELECT CHARGE_MONEY FROM KX_ROOM_CHARGE_ITEM_TABLE WHERE ROOM_RECORD_ID = 'R1'").toDouble(), 177);
+    run(2);
+    EXPECT_EQ(boxes->texts().last(), GRoomWord + "收费项目删除完成");
+    EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_ROOM_CHARGE_ITEM_TABLE"), "0");
 }
 
 }  // namespace
