@@ -258,7 +258,9 @@ TEST_P(EditRoomFormTest, AnOccupantEditKeepsAnotherWorkstationsAuditAndMoveAndSt
     EXPECT_EQ(stored("E3", "ROOM_ORDER"), "001000002");
     EXPECT_EQ(stored("E3", "ROOM_ADD"), namePath("003"));
     EXPECT_EQ(stored("E3", "EDIT_NAME"), "U1");
-    EXPECT_TRUE(stored("E3", "EDIT_DATE").startsWith("2026-12-26"));
+    // The edit reads the working date from the server again; the stamp is that day.
+    EXPECT_TRUE(stored("E3", "EDIT_DATE").startsWith(GServerDate))
+        << stored("E3", "EDIT_DATE").toStdString() << " " << GServerDate.toStdString();
 }
 
 TEST_P(EditRoomFormTest, TheStatusPanelTakesTheStatusColourAndKeepsItForUnknownStatuses)
