@@ -1,35 +1,20 @@
 #include "charges/ChargeTypeTree.h"
 
-#include "component/tree/CodedTreeQueries.h"
 #include "component/tree/KXTreeView.h"
-#include "foundation/CodedTree.h"
 #include "foundation/SessionCaptions.h"
-#include "foundation/SqlHelpers.h"
 
-void SetChargeTypeTreeQueries(TKXTreeView& tree, QTreeWidgetItem* node)
+const CodedTreeKind& ChargeTypeTreeKind()
 {
-    SetCodedTreeQueries(tree, node, kChargeTypeTree);
-    // The fourth level is the last: its nodes are read without asking for children.
-    if (TKXTreeView::Level(node) == kChargeTypeDeepestLevel - 1)
-        tree.SetNodeQuery(TKXTreeView::ProbeSlot, {}, {}, {});
+    static CodedTreeKind kind{kChargeTypeTree, {}, {}, kChargeTypeDeepestLevel, {},
+                              {{"KX_CHARGE_ITEM_TABLE", "有该收费类别的收费项目，该收费类别不能删除"},
+                               {"KX_CLIENT_PAY_DETAIL_TABLE", "有该收费类别的收费记录，该收费类别不能删除"},
+                               {"KX_CLIENT_OUGHT_MONEY_TABLE", "有该收费类别的应收费用记录，该收费类别不能删除"},
+                               {"KX_ROOM_CHARGE_ITEM_TABLE", "有该收费类别的物业固定收费项目，该收费类别不能删除"}},
+                              "KX_CHARGE_TYPE_TABLE.TREE"};
+    // The word may be renamed at start-up.
+    kind.word = kind.rootName = GChargeTypeCaption;
+    kind.tooDeepMessage = GChargeTypeCaption + "只能有四级";
+    return kind;
 }
 
-void PrepareChargeTypeTree(TKXTreeView& tree)
-{
-    tree.DataBaseName = kMainDatabaseName;
-    tree.RootId = kTreeRootId;
-    tree.RootName = GChargeTypeCaption;
-    tree.ClearNodeQueries();
-    // The root shows an expand button before its types are read.
-    tree.SetNodeQuery(TKXTreeView::ProbeSlot, {}, {}, "A");
-    const auto windowsOwn = tree.OnExpanding;
-    tree.OnExpanding = [&tree, windowsOwn](QTreeWidgetItem* node) {
-        SetChargeTypeTreeQueries(tree, node);
-        if (windowsOwn)
-            windowsOwn(node);
-    };
-    tree.OnCollapsing = [&tree](QTreeWidgetItem* node) { tree.SetNodeImage(node, TKXTreeView::ImageClosed); };
-    tree.HookEvents();
-    tree.CreateRootNode();
-    tree.setCurrentItem(tree.RootNode());
-}
+void PrepareChargeTypeTree(TKXTreeView& tree) { PrepareCodedTree(tree, ChargeTypeTreeKind()); }

@@ -3,7 +3,7 @@
 #include "charges/ChargeFormulaTexts.h"
 #include "charges/FormulaChoiceDialog.h"
 #include "charges/SelectChargeItemCalculateExpForm.h"
-#include "charges/StampedInsertRules.h"
+#include "framework/StampedInsertRules.h"
 #include "component/edit/KXDBEdit.h"
 #include "component/grid/KXNDBGrid.h"
 #include "foundation/ChargeFormula.h"

@@ -3,23 +3,10 @@
 // node, "关闭" cancels. Callers keep one picker while they live, so that the tree keeps its
 // expanded nodes and selection between uses.
 
-#include <QDialog>
-#include <QString>
+#include "component/tree/SelectCodedTreeForm.h"
 
-class TKXTreeView;
-
-class TSelectChargeTypeForm : public QDialog {
+class TSelectChargeTypeForm : public TSelectCodedTreeForm {
     Q_OBJECT
 public:
     explicit TSelectChargeTypeForm(QWidget* parent = nullptr);
-
-    TKXTreeView* KXTreeView;
-
-    // Set by OK: the node's id and name; the root gives "G001" and the caption.
-    QString SelectedTypeId;
-    QString SelectedTypeName;
-    int SelectedLevel = 0;
-
-private:
-    void Button_okClick();
 };

@@ -1,4 +1,4 @@
-#include "charges/StampedInsertRules.h"
+#include "framework/StampedInsertRules.h"
 
 #include "framework/KXQuery.h"
 
