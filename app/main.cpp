@@ -3,6 +3,7 @@
 #include "component/window/BaseWindowHooks.h"
 #include "component/dialog/CreationProgressWindow.h"
 #include "component/pick/PickWindows.h"
+#include "cashbook/CashBookWindows.h"
 #include "employees/EmployeeWindows.h"
 #include "foundation/SessionStart.h"
 #include "foundation/ModalRunner.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv)
     InstallHouseholdWindows();
     InstallRoomMapWindows();
     InstallEmployeeWindows();
+    InstallCashBookWindows();
     InstallSecurityWindows();
     InstallParkingWindows();
     // The first run loads the default print templates after the room field set.

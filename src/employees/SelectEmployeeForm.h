@@ -35,6 +35,7 @@ public:
     QString ListDeptId;
 
     TDataSet& ChosenRows() override;
+    QString ChosenDepartment() const override { return DeptName; }
     void RefreshEmployeeList();
 
 protected:

@@ -108,8 +108,9 @@ void TKXThread::Stop()
 
 void TKXThread::refreshCancelled()
 {
+    // A job that may be stopped is stopped by closing its window too.
     if (m_window)
-        m_cancelled = m_window->cancelled();
+        m_cancelled = m_window->cancelled() || (AllowStop && !m_window->isVisible());
 }
 
 bool TKXThread::Cancelled()

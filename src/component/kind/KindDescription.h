@@ -17,6 +17,7 @@
 #include <functional>
 #include <utility>
 
+class SqlDialect;
 struct ColumnPlan;
 enum class ColumnVariant;
 
@@ -223,6 +224,9 @@ struct KindSpec {
     // The kind's own entries of a list variant, beyond the engine's (a kind without a status, whose
     // lists have no audit entries, adds its own trailing ones here); none when empty.
     std::function<void(ColumnVariant, ColumnPlan&)> ownColumns;
+    // Computed columns its lists read beside the record's own ("<expression> AS <NAME>", on alias
+    // "A"); trusted texts of the description. None when empty.
+    std::function<QStringList(const SqlDialect&)> listExpressions;
 
     int noteSlot() const { return slotCount; }
     // Rows of four slots above the note row.

@@ -61,6 +61,10 @@ KindListStatement BuildKindListStatement(const KindSpec& kind, const KindListReq
                                     kind.owner.joinedTable + " B WHERE B." + ownerKey + " = A." +
                                     checkedColumn(kind.recordTable, kind.owner.column) + ") AS " + listedAs});
     }
+    if (kind.listExpressions) {
+        for (const QString& expression : kind.listExpressions(dialect))
+            items.append({expression.section(" AS ", -1).trimmed(), expression});
+    }
     const auto text = [&](const QString& column) { return dialect.ifNull(column, "''"); };
     for (const PoolEntry& e : kind.pool) {
         if (e.isPair())
@@ -97,11 +101,14 @@ KindListStatement BuildKindListStatement(const KindSpec& kind, const KindListReq
     // The project lies with the owner when the owner is a room, else with the record.
     const bool projectOnOwner = joined && IsKnownColumn(kind.owner.joinedTable, "ROOM_TYPE_ID") &&
                                 !IsKnownColumn(kind.recordTable, "ROOM_TYPE_ID");
-    const SqlCondition project = kind.owner.kind == OwnerKind::Department
-                                     ? DepartmentCondition(request.scope)
-                                 : IsKnownColumn(kind.recordTable, "ROOM_TYPE_ID") || projectOnOwner
-                                     ? ProjectCondition(request.scope, projectOnOwner ? "B" : "A", dialect)
-                                     : SqlCondition{};
+    SqlCondition project = kind.owner.kind == OwnerKind::Department
+                               ? DepartmentCondition(request.scope)
+                           : IsKnownColumn(kind.recordTable, "ROOM_TYPE_ID") || projectOnOwner
+                               ? ProjectCondition(request.scope, projectOnOwner ? "B" : "A", dialect)
+                               : SqlCondition{};
+    // Records filed under a type tree: the chosen type and every type below it.
+    if (kind.owner.kind == OwnerKind::MoneyType && request.scope.level >= 1)
+        project = MoneyTypeLevelFilter(request.scope.projectId, request.scope.level, "A");
     KindListStatement statement;
     statement.projectFilter = project.text.trimmed();
     if (!project.isEmpty())

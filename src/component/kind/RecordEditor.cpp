@@ -130,6 +130,18 @@ void TRecordEditor::PickRoomAddress(const QString& column)
     SourceQuery->fieldByName(column).setAsString((address + " " + client).trimmed());
 }
 
+void TRecordEditor::PickerFieldButtonClick(const QString& column)
+{
+    const PoolEntry* e = Kind.entry(column);
+    if (!e)
+        return;
+    // The employee or the room is picked by the button; Enter moves on.
+    if (e->role == UserFieldRole::EmployeePicker)
+        PickEmployeeField(column);
+    else if (e->role == UserFieldRole::RoomAddress)
+        PickRoomAddress(column);
+}
+
 void TRecordEditor::PickEmployeeField(const QString& column)
 {
     std::unique_ptr<TEmployeePicker>& picker = EmployeePicker ? *EmployeePicker : m_employeePicker;
@@ -332,16 +344,8 @@ void TRecordEditor::ConnectPickers(const LayoutPlan& layout)
                 RunGuarded([this, column, &stay] { DateFieldSelect(column, stay); });
             };
         } else if (plan.part == UserFieldControlPart::Picker) {
-            const PoolEntry* e = Kind.entry(plan.fieldName);
-            if (!e)
-                continue;
-            // The employee or the room is picked by the button; Enter moves on.
-            if (e->role == UserFieldRole::EmployeePicker)
-                connect(box, &TKXCustomComboEdit::ButtonClick, this,
-                        [this, column] { RunGuarded([this, column] { PickEmployeeField(column); }); });
-            else if (e->role == UserFieldRole::RoomAddress)
-                connect(box, &TKXCustomComboEdit::ButtonClick, this,
-                        [this, column] { RunGuarded([this, column] { PickRoomAddress(column); }); });
+            connect(box, &TKXCustomComboEdit::ButtonClick, this,
+                    [this, column] { RunGuarded([this, column] { PickerFieldButtonClick(column); }); });
         } else if (plan.part == UserFieldControlPart::PickList) {
             connect(box, &TKXCustomComboEdit::ButtonClick, this,
                     [this, column] { RunGuarded([this, column] { PickTextFieldValue(column); }); });

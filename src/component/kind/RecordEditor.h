@@ -79,6 +79,8 @@ protected:
     virtual bool CheckBeforeSave();
     // Values the kind writes into the record once the checks passed, before the save.
     virtual void WriteBeforeSave() {}
+    // The button of a picker field: the employee picker or the room picker; a kind may pick its own.
+    virtual void PickerFieldButtonClick(const QString& column);
     // The caption named by the refusal of an empty slot-1 box: its label's.
     virtual QString RecordNumberCaption() const;
     // Whether the record being saved names its owner.

@@ -28,6 +28,8 @@ public:
     // EMPLOYEE_NAME and COMPANY_NAME of the chosen row; empty without one.
     QString ChosenEmployeeName();
     QString ChosenDeptName();
+    // The department chosen in the tree, also when it lists no employee; empty before any choice.
+    virtual QString ChosenDepartment() const { return {}; }
 };
 
 class TDeptPicker : public QDialog {

@@ -1,0 +1,11 @@
+#include "cashbook/CashBookWindows.h"
+
+#include "cashbook/MoneyIntoOutForm.h"
+#include "cashbook/MoneyIntoOutTypeForm.h"
+#include "shell/ModuleTable.h"
+
+void InstallCashBookWindows()
+{
+    RegisterModuleWindow(kMoneyIntoOutTypeFormKey, [](QWidget* owner) { return new TMoneyIntoOutTypeForm(owner); });
+    RegisterModuleWindow(kMoneyIntoOutFormKey, [](QWidget* owner) { return new TMoneyIntoOutForm(owner); });
+}

@@ -1,0 +1,4 @@
+#pragma once
+// Registers the cash book's module windows.
+
+void InstallCashBookWindows();

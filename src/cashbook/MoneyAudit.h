@@ -1,0 +1,30 @@
+#pragma once
+// The audit and un-audit of a cash-book record, wherever it runs: the month ledger of its
+// first-level type and its status change in one transaction, the status written only while it
+// still is the one shown. Any failure rolls both back and the record is read again as stored.
+
+#include <QString>
+
+class TKXQuery;
+
+enum class MoneyAuditResult {
+    Written,        // ledger and status changed
+    AlreadyStored,  // another user had set the chosen status: nothing written (batches pass it over)
+    Refused,        // a check refused it, with its message
+    NoTopType,      // its type has no first-level type, with the message
+    LedgerRefused,  // the ledger refused it, with its own message
+    Failed,         // a transaction step failed, with its message
+};
+
+// Audits (chosen "已审核") or un-audits the current record of `records` from its shown status.
+// `noTopType` is the refusal when the record's type has no first-level type (the records window
+// and the editor name it differently). With `passOverStored`, a record another user already set
+// to `chosen` is passed over without a message.
+MoneyAuditResult AuditMoneyRecord(TKXQuery& records, const QString& chosen, const QString& noTopType,
+                                  bool passOverStored = false);
+
+// The stored status of the current record; empty when it is not stored.
+QString StoredMoneyStatus(TKXQuery& records);
+
+// Shows the current record's status and audit stamps as stored.
+void RereadMoneyStatus(TKXQuery& records);

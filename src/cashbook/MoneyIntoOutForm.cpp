@@ -1,0 +1,278 @@
+#include "cashbook/MoneyIntoOutForm.h"
+
+#include "cashbook/EditIntoOutMoneyForm.h"
+#include "cashbook/MoneyAudit.h"
+#include "cashbook/MoneyKind.h"
+#include "cashbook/MoneyNumbering.h"
+#include "cashbook/SelectMoneyTypeForm.h"
+#include "component/dialog/KXThread.h"
+#include "component/dialog/SetStatusForm.h"
+#include "component/grid/KXNDBGrid.h"
+#include "component/kind/KindSql.h"
+#include "component/pick/ChoiceDialogs.h"
+#include "component/pick/StaffPickers.h"
+#include "component/tree/KXTreeView.h"
+#include "foundation/Dialect.h"
+#include "foundation/Errors.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/ModalRunner.h"
+#include "foundation/SessionOptions.h"
+#include "foundation/SqlHelpers.h"
+#include "foundation/SysOptions.h"
+#include "framework/KXDataSource.h"
+#include "framework/KXQuery.h"
+#include "report/SelectPrintTableForm.h"
+
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+ModuleListSpec moneyListSpec()
+{
+    ModuleListSpec spec;
+    spec.caption = "单位收支资料管理窗口";
+    spec.findCaption = "单位收支数据";
+    spec.groupName = "单位收支管理";
+    spec.programName = "单位收支数据录入编辑";
+    spec.tree = kMoneyTypeTree;
+    spec.treeRootName = "收支类别";
+    return spec;
+}
+
+const QStringList kStatuses{"未审核", "已审核"};
+
+}  // namespace
+
+TMoneyIntoOutForm::TMoneyIntoOutForm(QWidget* owner) : TModuleListWindow(MoneyKind(), moneyListSpec(), owner)
+{
+    button_save->setText("批处理");
+    button_save->show();
+    // Enabled with the add right, whatever the list's state.
+    DS->ButtonSave = nullptr;
+    Button_Move = AddToolButton("Button_Move", "移动", true, button_check);
+    connect(Button_Move, &QToolButton::clicked, this, [this] { RunGuarded([this] { Button_MoveClick(); }); });
+    KXThread = new TKXThread(this);
+    KXThread->setObjectName("KXThread");
+}
+
+TMoneyIntoOutForm::~TMoneyIntoOutForm() = default;
+
+void TMoneyIntoOutForm::FormCreate()
+{
+    TModuleListWindow::FormCreate();
+    AutoNumbering = IsSysOptionOn("收支编号");
+    LoadCategoryNumbering();
+    Query->ActiveStatus = true;
+    Query->SetStatusEditValue("未审核");
+}
+
+void TMoneyIntoOutForm::FormShow()
+{
+    TModuleListWindow::FormShow();
+    button_save->setEnabled(Rights.Add);
+    Button_Move->setEnabled(Rights.Add);
+}
+
+TSelectMoneyTypeForm& TMoneyIntoOutForm::TypePicker()
+{
+    if (!m_typePicker)
+        m_typePicker = std::make_unique<TSelectMoneyTypeForm>();
+    return *m_typePicker;
+}
+
+TEmployeePicker* TMoneyIntoOutForm::EmployeePicker()
+{
+    if (!m_employeePicker)
+        m_employeePicker = CreateEmployeePicker();
+    return m_employeePicker.get();
+}
+
+TDeptPicker* TMoneyIntoOutForm::DeptPicker()
+{
+    if (!m_deptPicker)
+        m_deptPicker = CreateDeptPicker();
+    return m_deptPicker.get();
+}
+
+void TMoneyIntoOutForm::OpenEditor(bool add)
+{
+    if (Query->isEditing() || !Query->GetActive())
+        return;
+    TEditIntoOutMoneyForm editor;
+    editor.SourceQuery = Query;
+    editor.Rights = Rights;
+    editor.FieldQuery = Definitions;
+    editor.AddOnShow = add;
+    editor.TypeId = ProjectId;
+    editor.TypeName = ProjectName;
+    editor.AutoNumbering = AutoNumbering;
+    editor.NumberingMode = GMoneyNumberingMode;
+    editor.TypePicker = &TypePicker();
+    editor.EmployeePicker = EmployeePicker();
+    editor.DeptPicker = DeptPicker();
+    ForceFocus(&editor);
+    editor.ShowModal();
+    // The list's own checks and values again.
+    GiveMoneyRules(*Query, GMoneyNumberingMode, AutoNumbering, MoneyNumberScope{});
+}
+
+void TMoneyIntoOutForm::AuditCurrent()
+{
+    if (!Query->GetActive() || Query->isEmpty() || Query->isEditing())
+        return;
+    const QString listed = Query->fieldByName("STATUS").asString();
+    const QString chosen = ChooseStatus(kStatuses, listed);
+    if (chosen.isEmpty() || chosen == listed)
+        return;
+    AuditMoneyRecord(*Query, chosen, "错误的收支类别");
+}
+
+void TMoneyIntoOutForm::button_saveClick()
+{
+    if (Query->isEditing() || !Query->GetActive())
+        return;
+    const int choice = ChooseOfTwo("批量审核", "批量删除", "操作选择");
+    if (choice == 1)
+        BatchAudit();
+    else if (choice == 2)
+        BatchDelete();
+}
+
+void TMoneyIntoOutForm::BatchAudit()
+{
+    if (!Rights.Verify) {
+        ShowInfoBox("有审核权限才能审核单位收支记录");
+        return;
+    }
+    if (Query->isEmpty()) {
+        ShowInfoBox("没有需要审核的单位收支记录");
+        return;
+    }
+    const QString chosen = ChooseStatus(kStatuses, Query->fieldByName("STATUS").asString());
+    if (chosen.isEmpty())
+        return;
+    const int total = Query->recordCount();
+    KXThread->Caption = "正在审核.....";
+    KXThread->Kind = crFind;
+    KXThread->AllowStop = true;
+    KXThread->SetProgressBar1(true);
+    KXThread->SetBar1Max(total);
+    KXThread->Start();
+    struct StopAtEnd {
+        TMoneyIntoOutForm* form;
+        ~StopAtEnd() { form->KXThread->Stop(); }
+    } stopAtEnd{this};
+    // Each record is audited in a transaction of its own.
+    for (int i = 0; i < total; ++i) {
+        if (KXThread->Cancelled())
+            return;
+        KXThread->SetBar1Position(i + 1);
+        Query->moveTo(i);
+        if (Query->fieldByName("STATUS").asString() != chosen) {
+            const MoneyAuditResult result = AuditMoneyRecord(*Query, chosen, "错误的收支类别", true);
+            if (result == MoneyAuditResult::Failed || result == MoneyAuditResult::NoTopType)
+                return;
+            if (result == MoneyAuditResult::LedgerRefused && AskYesNo("是否终止批审核"))
+                return;
+        }
+        emit batchRecordDone(i + 1);
+    }
+}
+
+void TMoneyIntoOutForm::BatchDelete()
+{
+    RequireAddRight();
+    if (Query->isEmpty())
+        return;
+    if (!AskYesNo("只有状态是 未审核 的单位收支记录才可以被删除，是否开始删除"))
+        return;
+    const int total = Query->recordCount();
+    KXThread->Caption = "正在删除.....";
+    KXThread->Kind = crDelete;
+    KXThread->AllowStop = false;
+    KXThread->SetProgressBar1(true);
+    KXThread->SetBar1Max(total);
+    KXThread->Start();
+    struct StopAtEnd {
+        TMoneyIntoOutForm* form;
+        ~StopAtEnd() { form->KXThread->Stop(); }
+    } stopAtEnd{this};
+    QStringList deleted;
+    {
+        // All or none: each row only while it is still unaudited in the database.
+        SqlTransaction transaction(kMainDatabaseName);
+        for (int i = 0; i < total; ++i) {
+            KXThread->SetBar1Position(i + 1);
+            Query->moveTo(i);
+            if (Query->fieldByName("STATUS").asString() != "未审核")
+                continue;
+            const QString key = Query->fieldByName("MONEY_RECORD_ID").asString();
+            QSqlQuery removed = ExecBound(
+                kMainDatabaseName, "DELETE FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_RECORD_ID = ? AND STATUS = ?",
+                {key, QStringLiteral("未审核")});
+            if (removed.numRowsAffected() > 0)
+                deleted << key;
+        }
+        transaction.commit();
+    }
+    // The list drops what went.
+    for (int i = Query->recordCount() - 1; i >= 0; --i) {
+        Query->moveTo(i);
+        if (deleted.contains(Query->fieldByName("MONEY_RECORD_ID").asString()))
+            Query->deleteAsStored();
+    }
+}
+
+void TMoneyIntoOutForm::Button_MoveClick()
+{
+    RequireAddRight();
+    if (Query->isEditing() || !Query->GetActive())
+        return;
+    if (Query->isEmpty()) {
+        ShowInfoBox("没有资金收支记录");
+        return;
+    }
+    if (Query->fieldByName("STATUS").asString() == "已审核") {
+        ShowInfoBox("状态是\"已审核\"的记录不能移动");
+        return;
+    }
+    TSelectMoneyTypeForm& picker = TypePicker();
+    ForceFocus(&picker);
+    if (RunModal(picker) != QDialog::Accepted || picker.SelectedTypeId == Query->fieldByName("MONEY_TYPE_ID").asString())
+        return;
+    Query->NotEdit = true;
+    try {
+        Query->EditRecord();
+        Query->fieldByName("MONEY_TYPE_ID").setAsString(picker.SelectedTypeId);
+        Query->fieldByName("MONEY_TYPE_NAME").setAsString(picker.SelectedTypeName);
+        Query->SaveRecord();
+    } catch (...) {
+        if (Query->isEditing())
+            Query->CancelRecord();
+        throw;
+    }
+    if (Query->isEditing())
+        Query->CancelRecord();
+}
+
+void TMoneyIntoOutForm::button_printClick()
+{
+    if (!Rights.Print || Query->isEditing() || !Query->GetActive() || Query->isEmpty())
+        return;
+    TSelectPrintTableForm dialog(this);
+    dialog.setWindowTitle("设置单位收支报表(报表模版)");
+    dialog.GPRINT_INDEX = Window().printIndex;
+    dialog.GPRINT_KIND = 1;
+    dialog.GFIELDS_M = Columns.printFields;
+    dialog.DataSets = {{"M", Query}, {"D", Query}};
+    dialog.Store = {Window().printTable, {}};
+    dialog.CanEditTemplates = Rights.Add;
+    dialog.KXExcel->DataSet = Query;
+    dialog.KXExcel->ReportName = "单位收支报表";
+    dialog.GEXCEL_ID = true;
+    for (const TPrintFields& field : Columns.printFields)
+        dialog.GEXCEL_FIELDS.push_back({field.FieldName, field.Caption});
+    dialog.Button_Excel->setEnabled(true);
+    RunModal(dialog);
+}

@@ -1,0 +1,9 @@
+#include "cashbook/SelectMoneyTypeForm.h"
+
+#include "cashbook/MoneyTypeTree.h"
+
+TSelectMoneyTypeForm::TSelectMoneyTypeForm(QWidget* parent)
+    : TSelectCodedTreeForm(MoneyTypePickerTreeKind(), "单位帐款类别选择窗口", "必须选择一个帐款类别节点", parent)
+{
+    setObjectName("SelectMoneyTypeForm");
+}

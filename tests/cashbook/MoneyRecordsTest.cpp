@@ -1,0 +1,481 @@
+// The cash-book records window and editor driven as a user would: records added under a type,
+// numbered within the numbering scope, audited into the month ledger alone or in a batch, and
+// deleted in a batch; a second workstation changing the same records meanwhile.
+#include "cashbook/CashBookFixture.h"
+#include "cashbook/EditIntoOutMoneyForm.h"
+#include "cashbook/MoneyIntoOutForm.h"
+#include "cashbook/MoneyKind.h"
+#include "cashbook/SelectMoneyTypeForm.h"
+#include "component/dialog/KXThread.h"
+#include "component/dialog/SetStatusForm.h"
+#include "component/edit/KXCustomComboEdit.h"
+#include "component/pick/StaffPickers.h"
+#include "employees/SelectDeptForm.h"
+#include "employees/SelectEmployeeForm.h"
+#include "component/edit/KXComboBox.h"
+#include "component/find/KXFindForm.h"
+#include "component/kind/DesignChange.h"
+#include "component/kind/SlotDialogModel.h"
+#include "component/pick/SelectItemBaseForm.h"
+#include "foundation/SessionOptions.h"
+#include "framework/KXQuery.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QToolButton>
+
+namespace {
+
+ModalHandler FindAll()
+{
+    return Acting<TKXFindForm>([](TKXFindForm& form) { Click(form, "AllDataButton"); });
+}
+ModalHandler ChooseStatusOf(const QString& status)
+{
+    return Acting<TSetStatusForm>([status](TSetStatusForm& form) {
+        form.KXComboBox1->setCurrentIndex(form.KXComboBox1->findText(status));
+        Click(form, "Button_ok");
+    });
+}
+ModalHandler ChooseOption(int option)
+{
+    return Acting<SelectItemBaseForm>([option](SelectItemBaseForm& form) {
+        form.findChild<QRadioButton*>(QString("Option%1").arg(option))->click();
+        Click(form, "Button_ok");
+    });
+}
+
+struct Typed {
+    QString number;  // null: leave the number as drawn
+    QString date;
+    QString in;
+    QString out;
+};
+
+class MoneyRecordsTest : public CashBookTest {
+protected:
+    void SetUp() override
+    {
+        CashBookTest::SetUp();
+        insertType("001", "收入", 1);
+        insertType("001001", "物业费", 1);
+        insertType("001002", "租金", 2);
+        insertType("002", "支出", 2);
+        SaveSysOption(SysOption::CategoryNumbering, "1");
+        // A user with a project right sees every first-level type.
+        exec("INSERT INTO SYS_USER_REGION_RIGHT_TABLE (USE_ID, ROOM_TYPE_ID) VALUES ('U1', '001')");
+    }
+    void TearDown() override
+    {
+        window.reset();
+        CashBookTest::TearDown();
+    }
+
+    void open(const QStringList& rights = {"ADD_RIGHT", "BROWSE_RIGHT", "PRINT_RIGHT", "VERIFY_RIGHT"})
+    {
+        grant("单位收支管理", "单位收支数据录入编辑", rights);
+        dialogs.then(FindAll());
+        window = std::make_unique<TMoneyIntoOutForm>();
+        window->show();
+        QApplication::processEvents();
+        // Opened in September 2008: numbers are drawn for that month.
+        window->Query->YearMonth = "200809";
+    }
+
+    // Adds a record through the editor under the type selected in the tree; the editor is closed
+    // when the save went through, else left on its refusal and cancelled.
+    void add(const QString& type, const Typed& typed)
+    {
+        select(*window->KXTreeView, type);
+        dialogs.then(Acting<TEditIntoOutMoneyForm>([typed](TEditIntoOutMoneyForm& editor) {
+            ASSERT_EQ(editor.SourceQuery->state(), DataSetState::Insert);
+            if (!typed.number.isNull())
+                typeOver(qobject_cast<QLineEdit*>(editor.FieldControl("KXDBEdit_MONEY_ID")), typed.number);
+            typeOver(qobject_cast<QLineEdit*>(editor.FieldControl("KXDBComboEdit_MONEY_DATE")), typed.date);
+            if (!typed.in.isEmpty())
+                typeOver(qobject_cast<QLineEdit*>(editor.FieldControl("KXDBEdit_MONEY_INTO_NUMBER")), typed.in);
+            if (!typed.out.isEmpty())
+                typeOver(qobject_cast<QLineEdit*>(editor.FieldControl("KXDBEdit_MONEY_OUT_NUMBER")), typed.out);
+            Click(editor, "button_save");
+            if (editor.SourceQuery->isEditing())
+                Click(editor, "button_cancel");
+            Click(editor, "button_close");
+        }));
+        QTest::mouseClick(window->button_add, Qt::LeftButton);
+    }
+
+    // Stands the list on the record of the number.
+    void current(const QString& number)
+    {
+        TKXQuery& query = *window->Query;
+        for (query.first(); !query.eof(); query.next())
+            if (query.fieldByName("MONEY_ID").asString() == number)
+                return;
+        FAIL() << number.toStdString();
+    }
+
+    void audit(const QString& number, const QString& status)
+    {
+        current(number);
+        dialogs.then(ChooseStatusOf(status));
+        QTest::mouseClick(window->button_check, Qt::LeftButton);
+    }
+
+    QString status(const QString& number)
+    {
+        return storedText("SELECT STATUS FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_ID = ?", {number});
+    }
+
+    // PRIOR, INTO, OUT and TODAY of the month of type "001", at two places.
+    QStringList ledger(const QString& month, const QString& type = "001")
+    {
+        const QVariantList row = SelectFirstRow(kMainDatabaseName,
+                                                "SELECT PRIOR_MONEY, INTO_MONEY, OUT_MONEY, TODAY_MONEY FROM "
+                                                "KX_MONEY_MONTH_TABLE WHERE MONEY_TYPE_ID = ? AND MONEY_MONTH = ?",
+                                                {type, month})
+                                     .toList();
+        QStringList texts;
+        for (const QVariant& v : row)
+            texts << QString::number(v.toDouble(), 'f', 2);
+        return texts;
+    }
+
+    int ledgerRows() { return storedText("SELECT COUNT(*) FROM KX_MONEY_MONTH_TABLE").toInt(); }
+
+    void insertRecord(const QString& key, const QString& type, const QString& number, const QString& date,
+                      const QString& in, const QString& status = "未审核")
+    {
+        exec("INSERT INTO KX_INTO_OUT_MONEY_TABLE (MONEY_RECORD_ID, MONEY_TYPE_ID, MONEY_ID, MONEY_DATE, "
+             "MONEY_INTO_NUMBER, STATUS) VALUES (?, ?, ?, ?, ?, ?)",
+             {key, type, number, date, in, status});
+    }
+
+    std::unique_ptr<TMoneyIntoOutForm> window;
+};
+TENEMO_ON_EVERY_ENGINE(MoneyRecordsTest);
+
+TEST_P(MoneyRecordsTest, AuditsReachTheLedgerOfTheFirstLevelTypeByTheClosingDay)
+{
+    open();
+    EXPECT_EQ(window->windowTitle(), "单位收支资料管理窗口");
+    add("001001", {"A-1", "2008-09-26", "1000", {}});
+    add("001001", {"A-2", "2008-09-25", {}, "300"});
+    ASSERT_EQ(status("A-1"), "未审核");
+    EXPECT_EQ(storedText("SELECT MONEY_TYPE_ID FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_ID = 'A-1'"), "001001");
+    EXPECT_EQ(boxes->texts(), QStringList());
+
+    // The 26th is past the closing day: October's row, under the first-level type.
+    audit("A-1", "已审核");
+    EXPECT_EQ(status("A-1"), "已审核");
+    EXPECT_EQ(storedText("SELECT VERIFY_NAME FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_ID = 'A-1'"), "U1");
+    EXPECT_EQ(ledger("2008年10月"), (QStringList{"0.00", "1000.00", "0.00", "1000.00"}));
+    EXPECT_EQ(window->Query->fieldByName("STATUS").asString(), "已审核");
+
+    // The 25th stays in September, and October carries its net.
+    audit("A-2", "已审核");
+    EXPECT_EQ(ledger("2008年09月"), (QStringList{"0.00", "0.00", "300.00", "-300.00"}));
+    EXPECT_EQ(ledger("2008年10月"), (QStringList{"-300.00", "1000.00", "0.00", "700.00"}));
+    EXPECT_EQ(boxes->texts(), QStringList());
+
+    // An audited ledger month refuses the un-audit: status and ledger stay.
+    exec("UPDATE KX_MONEY_MONTH_TABLE SET STATUS = '已审核' WHERE MONEY_MONTH = '2008年09月'");
+    audit("A-2", "未审核");
+    EXPECT_EQ(boxes->texts().size(), 1);
+    EXPECT_EQ(status("A-2"), "已审核");
+    EXPECT_EQ(window->Query->fieldByName("STATUS").asString(), "已审核");
+    EXPECT_EQ(ledger("2008年09月"), (QStringList{"0.00", "0.00", "300.00", "-300.00"}));
+    EXPECT_EQ(ledger("2008年10月"), (QStringList{"-300.00", "1000.00", "0.00", "700.00"}));
+
+    // Un-audited, the amounts leave again; the un-audit is stamped too.
+    GCurrentUserName = "U2";
+    audit("A-1", "未审核");
+    EXPECT_EQ(status("A-1"), "未审核");
+    EXPECT_EQ(storedText("SELECT VERIFY_NAME FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_ID = 'A-1'"), "U2");
+    EXPECT_EQ(ledger("2008年10月"), (QStringList{"-300.00", "0.00", "0.00", "-300.00"}));
+}
+
+TEST_P(MoneyRecordsTest, ARecordWithoutDateOrFirstLevelTypeIsNotAudited)
+{
+    insertRecord("R1", "001001", "A-1", {}, "10");
+    insertRecord("R2", "G001", "A-2", "2008-09-01", "10");
+    open();
+    audit("A-1", "已审核");
+    audit("A-2", "已审核");
+    EXPECT_EQ(boxes->texts(), (QStringList{"没有: 账款日期不能审核", "错误的收支类别"}));
+    EXPECT_EQ(status("A-1"), "未审核");
+    EXPECT_EQ(status("A-2"), "未审核");
+    EXPECT_EQ(ledgerRows(), 0);
+}
+
+TEST_P(MoneyRecordsTest, TheSecondOfTwoWorkstationsAuditingOneRecordIsRefused)
+{
+    insertRecord("R1", "001001", "A-1", "2008-09-10", "50");
+    open();
+    // The other workstation audits first, through its own connection.
+    {
+        QSqlDatabase other = database().openSecondConnection("other");
+        QSqlQuery write(other);
+        ASSERT_TRUE(write.exec("UPDATE KX_INTO_OUT_MONEY_TABLE SET STATUS = '已审核', VERIFY_NAME = 'U9' "
+                               "WHERE MONEY_RECORD_ID = 'R1'"));
+    }
+    QSqlDatabase::removeDatabase("other");
+    audit("A-1", "已审核");
+    EXPECT_EQ(boxes->texts(),
+              QStringList{"该记录的状态已经被其他用户审核成 已审核，请重新打开窗口刷新数据后再审核"});
+    EXPECT_EQ(ledgerRows(), 0);
+    EXPECT_EQ(storedText("SELECT VERIFY_NAME FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_RECORD_ID = 'R1'"), "U9");
+    // The list shows the record as stored now.
+    EXPECT_EQ(window->Query->fieldByName("STATUS").asString(), "已审核");
+}
+
+TEST_P(MoneyRecordsTest, ABatchAuditStopsWhenItsWindowIsClosedOrTheUserStopsIt)
+{
+    insertRecord("R1", "001001", "A-1", "2008-09-01", "10");
+    insertRecord("R2", "001001", "A-2", "2008-09-02", "20");
+    insertRecord("R3", "001002", "A-3", "2008-09-03", "30");
+    insertRecord("R4", "002", "A-4", "2008-09-04", "40");
+    open();
+    // Closing the progress window after the second record stops the batch there.
+    QObject::connect(window.get(), &TMoneyIntoOutForm::batchRecordDone, window.get(), [this](int done) {
+        if (done == 2 && window->KXThread->window())
+            window->KXThread->window()->close();
+    });
+    dialogs.then(ChooseOption(1));
+    dialogs.then(ChooseStatusOf("已审核"));
+    QTest::mouseClick(window->button_save, Qt::LeftButton);
+    EXPECT_EQ(status("A-1"), "已审核");
+    EXPECT_EQ(status("A-2"), "已审核");
+    EXPECT_EQ(status("A-3"), "未审核");
+    EXPECT_EQ(status("A-4"), "未审核");
+    EXPECT_EQ(ledger("2008年09月"), (QStringList{"0.00", "30.00", "0.00", "30.00"}));
+    EXPECT_EQ(boxes->texts(), QStringList());
+    QObject::disconnect(window.get(), &TMoneyIntoOutForm::batchRecordDone, nullptr, nullptr);
+
+    // Again: A-3 audited meanwhile by another user is passed over without a new stamp; the ledger
+    // month of "002" is audited, and the user stops the batch there.
+    exec("UPDATE KX_INTO_OUT_MONEY_TABLE SET STATUS = '已审核', VERIFY_NAME = 'U9' WHERE MONEY_RECORD_ID = 'R3'");
+    exec("INSERT INTO KX_MONEY_MONTH_TABLE (MONEY_MONTH, MONEY_TYPE_ID, STATUS, MONEY_START_DATE, MONEY_END_DATE, "
+         "PRIOR_MONEY, INTO_MONEY, OUT_MONEY, TODAY_MONEY) VALUES ('2008年09月', '002', '已审核', '2008-08-26', "
+         "'2008-09-25', 0, 0, 0, 0)");
+    boxes->answer(true);
+    dialogs.then(ChooseOption(1));
+    dialogs.then(ChooseStatusOf("已审核"));
+    QTest::mouseClick(window->button_save, Qt::LeftButton);
+    EXPECT_EQ(storedText("SELECT VERIFY_NAME FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_RECORD_ID = 'R3'"), "U9");
+    EXPECT_EQ(status("A-4"), "未审核");
+    EXPECT_EQ(boxes->texts().size(), 2);
+    EXPECT_EQ(boxes->last().text, "是否终止批审核 ?");
+    EXPECT_EQ(ledger("2008年09月"), (QStringList{"0.00", "30.00", "0.00", "30.00"}));
+}
+
+TEST_P(MoneyRecordsTest, ABatchAuditNeedsTheVerifyRight)
+{
+    insertRecord("R1", "001001", "A-1", "2008-09-01", "10");
+    open({"ADD_RIGHT", "BROWSE_RIGHT"});
+    dialogs.then(ChooseOption(1));
+    QTest::mouseClick(window->button_save, Qt::LeftButton);
+    EXPECT_EQ(boxes->texts(), QStringList{"有审核权限才能审核单位收支记录"});
+    EXPECT_EQ(status("A-1"), "未审核");
+}
+
+TEST_P(MoneyRecordsTest, ABatchDeleteTakesOnlyWhatIsStillUnaudited)
+{
+    insertRecord("R1", "001001", "A-1", "2008-09-01", "10");
+    insertRecord("R2", "001001", "A-2", "2008-09-02", "20", "已审核");
+    insertRecord("R3", "001001", "A-3", "2008-09-03", "30");
+    open();
+    exec("UPDATE KX_INTO_OUT_MONEY_TABLE SET STATUS = '已审核' WHERE MONEY_RECORD_ID = 'R3'");
+    boxes->answer(true);
+    dialogs.then(ChooseOption(2));
+    QTest::mouseClick(window->button_save, Qt::LeftButton);
+    EXPECT_EQ(boxes->texts(), QStringList{"只有状态是 未审核 的单位收支记录才可以被删除，是否开始删除 ?"});
+    EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_RECORD_ID = 'R1'"), "0");
+    EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_INTO_OUT_MONEY_TABLE"), "2");
+    EXPECT_EQ(window->Query->recordCount(), 2);
+}
+
+TEST_P(MoneyRecordsTest, GeneratedNumbersCountWithinTheMonthAndTheScope)
+{
+    SaveSysOption(SysOption::MoneyNumbering, "是");
+    SaveSysOption(SysOption::CategoryNumbering, "0");
+    open();
+    add("001001", {QString(), "2008-09-05", "1", {}});
+    add("001002", {QString(), "2008-09-06", "1", {}});
+    add("002", {QString(), "2008-09-07", "1", {}});
+    EXPECT_EQ(boxes->texts(), QStringList());
+    EXPECT_EQ(storedText("SELECT MONEY_ID FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_TYPE_ID = '001001'"), "200809000001");
+    EXPECT_EQ(storedText("SELECT MONEY_ID FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_TYPE_ID = '001002'"), "200809000002");
+    // Another first-level type counts on its own.
+    EXPECT_EQ(storedText("SELECT MONEY_ID FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_TYPE_ID = '002'"), "200809000001");
+}
+
+TEST_P(MoneyRecordsTest, TypedNumbersAreUniqueWithinTheNumberingScope)
+{
+    struct Case {
+        const char* mode;
+        const char* secondType;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"0", "001002", true},   // the same first-level type
+        {"0", "002", false},     // another first-level type
+        {"1", "002", true},      // among all records
+        {"2", "001002", false},  // only within the same node
+        {"3", "001001", false},  // not checked
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.secondType);
+        exec("DELETE FROM KX_INTO_OUT_MONEY_TABLE");
+        boxes->boxes.clear();
+        SaveSysOption(SysOption::CategoryNumbering, c.mode);
+        open();
+        add("001001", {"A-1", "2008-09-05", "1", {}});
+        add(c.secondType, {"A-1", "2008-09-06", "1", {}});
+        EXPECT_EQ(boxes->texts(), c.refused ? QStringList{"纪录编号重复"} : QStringList());
+        EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_ID = 'A-1'"),
+                  c.refused ? "1" : "2");
+        window.reset();
+    }
+}
+
+TEST_P(MoneyRecordsTest, ASaveNeedsADateAndAStoredType)
+{
+    open();
+    add("001001", {"A-1", "", "1", {}});
+    EXPECT_EQ(boxes->texts(), QStringList{"必须输入账款日期"});
+    // The type goes while the record is being added: nothing is written.
+    select(*window->KXTreeView, "001002");
+    dialogs.then(Acting<TEditIntoOutMoneyForm>([this](TEditIntoOutMoneyForm& editor) {
+        typeOver(qobject_cast<QLineEdit*>(editor.FieldControl("KXDBEdit_MONEY_ID")), "A-2");
+        typeOver(qobject_cast<QLineEdit*>(editor.FieldControl("KXDBComboEdit_MONEY_DATE")), "2008-09-05");
+        exec("DELETE FROM KX_MONEY_INTO_OUT_TYPE_TABLE WHERE MONEY_TYPE_ID = '001002'");
+        Click(editor, "button_save");
+        EXPECT_TRUE(editor.SourceQuery->isEditing());
+        Click(editor, "button_cancel");
+        Click(editor, "button_close");
+    }));
+    QTest::mouseClick(window->button_add, Qt::LeftButton);
+    EXPECT_EQ(boxes->last().text, "错误的帐款类别");
+    EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_INTO_OUT_MONEY_TABLE"), "0");
+}
+
+TEST_P(MoneyRecordsTest, TheEditorAuditsThroughTheLedgerToo)
+{
+    insertRecord("R1", "001001", "A-1", "2008-09-26", "1000");
+    open();
+    current("A-1");
+    dialogs.then(Acting<TEditIntoOutMoneyForm>([](TEditIntoOutMoneyForm& editor) {
+        EXPECT_EQ(editor.windowTitle(), "单位收支资料录入编辑窗口");
+        EXPECT_EQ(editor.Label24->text(), "收入-物业费");
+        EXPECT_EQ(editor.Panel3->text(), "未审核");
+        Click(editor, "button_Ok");
+        EXPECT_EQ(editor.Panel3->text(), "已审核");
+        Click(editor, "button_close");
+    }));
+    dialogs.then(ChooseStatusOf("已审核"));
+    QTest::mouseClick(window->button_edit, Qt::LeftButton);
+    EXPECT_EQ(status("A-1"), "已审核");
+    EXPECT_EQ(ledger("2008年10月"), (QStringList{"0.00", "1000.00", "0.00", "1000.00"}));
+}
+
+TEST_P(MoneyRecordsTest, TheListShowsEachRecordsBalanceAndMovesUnauditedRecords)
+{
+    insertRecord("R1", "001001", "A-1", "2008-09-01", "100");
+    exec("UPDATE KX_INTO_OUT_MONEY_TABLE SET MONEY_OUT_NUMBER = 30 WHERE MONEY_RECORD_ID = 'R1'");
+    insertRecord("R2", "001001", "A-2", "2008-09-02", "20", "已审核");
+    open();
+    current("A-1");
+    EXPECT_DOUBLE_EQ(window->Query->fieldByName("MONEY_SUM_NUMBER").asString().toDouble(), 70.0);
+    EXPECT_EQ(window->Query->fieldByName("MONEY_TYPE_NAME").asString(), "物业费");
+
+    dialogs.then(Acting<TSelectMoneyTypeForm>([](TSelectMoneyTypeForm& picker) {
+        select(*picker.KXTreeView, "002");
+        Click(picker, "Button_ok");
+    }));
+    QTest::mouseClick(window->Button_Move, Qt::LeftButton);
+    EXPECT_EQ(storedText("SELECT MONEY_TYPE_ID FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_RECORD_ID = 'R1'"), "002");
+    current("A-2");
+    QTest::mouseClick(window->Button_Move, Qt::LeftButton);
+    EXPECT_EQ(boxes->texts(), QStringList{"状态是\"已审核\"的记录不能移动"});
+}
+
+TEST_P(MoneyRecordsTest, TheDesignSeedsDatesAsDatesAndKeepsItsRequiredColumns)
+{
+    open();
+    EXPECT_EQ(KindSpecProblems(MoneyKind()), QStringList());
+    EXPECT_EQ(storedText("SELECT FIELD_TYPE FROM SYS_MONEY_FIELD_TABLE WHERE FIELD_NAME = 'MONEY_DATE'"), "Date");
+    EXPECT_EQ(storedText("SELECT COUNT(*) FROM SYS_MONEY_FIELD_TABLE"), "7");
+    // The account date may move but never leave the design.
+    SlotDialogModel slot(MoneyKind(), 2, {"MONEY_DATE", "账款日期", "D"});
+    SlotDialogState state = slot.show();
+    state.caption.clear();
+    EXPECT_EQ(slot.confirm(state).message, "该字段是关键字段,必须输入字段名称");
+    EXPECT_EQ(storedText("SELECT COUNT(*) FROM SYS_MONEY_FIELD_TABLE WHERE FIELD_NAME = 'MONEY_DATE'"), "1");
+
+    // A design change drops every user's layouts of the grids that follow it.
+    const QStringList tables{"SYS_MONEY_INTO_OUT_TABLE", "SYS_MONEY_INTO_OUT_QUERY_TABLE",
+                             "SYS_SHOW_INTO_OUT_MONEY_TABLE", "SYS_INTO_OUT_ACCOUNT_TABLE"};
+    for (const QString& table : tables)
+        exec("INSERT INTO " + table + " (USE_ID, FORM_NAME, DBGRID_NAME, FIELD_NAME) VALUES ('U1', 'F', 'G', 'C')");
+    ApplyDesignChange(MoneyKind());
+    for (const QString& table : tables)
+        EXPECT_EQ(storedText("SELECT COUNT(*) FROM " + table), "0") << table.toStdString();
+}
+
+TEST_P(MoneyRecordsTest, AFailedStatusWriteTakesTheLedgerBackToo)
+{
+    insertRecord("R1", "001001", "A-1", "2008-09-10", "50");
+    open();
+    // The status write fails after the ledger was written.
+    if (GetParam() == Engine::SQLite) {
+        exec("CREATE TRIGGER KX_REFUSE BEFORE UPDATE ON KX_INTO_OUT_MONEY_TABLE BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    } else {
+        exec("CREATE FUNCTION kx_refuse() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ LANGUAGE plpgsql");
+        exec("CREATE TRIGGER kx_refuse BEFORE UPDATE ON KX_INTO_OUT_MONEY_TABLE FOR EACH ROW EXECUTE FUNCTION kx_refuse()");
+    }
+    audit("A-1", "已审核");
+    EXPECT_FALSE(boxes->texts().isEmpty());
+    EXPECT_EQ(status("A-1"), "未审核");
+    EXPECT_EQ(ledgerRows(), 0);
+    EXPECT_EQ(window->Query->fieldByName("STATUS").asString(), "未审核");
+    EXPECT_FALSE(window->Query->isEditing());
+}
+
+TEST_P(MoneyRecordsTest, TheEmployeePickerNamesADepartmentWithoutEmployees)
+{
+    SetStaffPickerFactories([] { return std::make_unique<TSelectEmployeeForm>(); },
+                            [] { return std::make_unique<TSelectDeptForm>(); });
+    exec("INSERT INTO SYS_COMPANY_TABLE (COMPANY_ID, PRIOR_ID, COMPANY_NAME, ORDER_ID) VALUES ('G001', 'G002', '阳光物业', 1), "
+         "('001', 'G001', '财务部', 1), ('002', 'G001', '工程部', 2)");
+    exec("INSERT INTO KX_EMPLOYEE_TABLE (COMPANY_ID, EMPLOYEE_RECORD_ID, EMPLOYEE_ID, EMPLOYEE_NAME) "
+         "VALUES ('002', 'RE1', 'E01', '李四')");
+    open();
+    select(*window->KXTreeView, "001001");
+    const auto pickIn = [](const QString& dept) {
+        return Acting<TSelectEmployeeForm>([dept](TSelectEmployeeForm& picker) {
+            select(*picker.KXTreeView, dept);
+            Click(picker, "Button_OK");
+        });
+    };
+    dialogs.then(Acting<TEditIntoOutMoneyForm>([&](TEditIntoOutMoneyForm& editor) {
+        auto* employee = qobject_cast<TKXCustomComboEdit*>(editor.FieldControl("KXDBComboEdit_MONEY_EMPLOYEE_NAME"));
+        ASSERT_NE(employee, nullptr);
+        dialogs.then(pickIn("002"));
+        emit employee->ButtonClick();
+        EXPECT_EQ(editor.SourceQuery->fieldByName("MONEY_EMPLOYEE_NAME").asString(), "李四");
+        EXPECT_EQ(editor.SourceQuery->fieldByName("MONEY_DEPT_NAME").asString(), "工程部");
+        dialogs.then(pickIn("001"));
+        emit employee->ButtonClick();
+        EXPECT_EQ(editor.SourceQuery->fieldByName("MONEY_EMPLOYEE_NAME").asString(), "");
+        EXPECT_EQ(editor.SourceQuery->fieldByName("MONEY_DEPT_NAME").asString(), "财务部");
+        Click(editor, "button_cancel");
+        Click(editor, "button_close");
+    }));
+    QTest::mouseClick(window->button_add, Qt::LeftButton);
+    EXPECT_EQ(boxes->texts(), QStringList());
+    SetStaffPickerFactories({}, {});
+}
+
+}  // namespace
