@@ -52,6 +52,7 @@ TEditIntoOutMoneyForm::TEditIntoOutMoneyForm(QWidget* owner) : TRecordEditor(Mon
     layout->addWidget(Panel3);
     Button_Type = AddButton("Button_Type", "帐款类别选择", 0, [this] { RunGuarded([this] { Button_TypeClick(); }); });
     Button_Type->setEnabled(false);
+    button_Ok->setText("审核[F3]");
 }
 
 void TEditIntoOutMoneyForm::FormShow()

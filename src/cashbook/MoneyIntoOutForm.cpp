@@ -21,6 +21,7 @@
 #include "foundation/SysOptions.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
+#include "framework/QuietChange.h"
 #include "report/SelectPrintTableForm.h"
 
 #include <QPushButton>
@@ -41,6 +42,27 @@ ModuleListSpec moneyListSpec()
 }
 
 const QStringList kStatuses{"未审核", "已审核"};
+
+// The progress window of a batch over the listed records, shown while it lives.
+class BatchProgress {
+public:
+    BatchProgress(TKXThread& thread, const QString& caption, TOptionKind kind, bool mayStop, int total)
+        : m_thread(thread)
+    {
+        m_thread.Caption = caption;
+        m_thread.Kind = kind;
+        m_thread.AllowStop = mayStop;
+        m_thread.SetProgressBar1(true);
+        m_thread.SetBar1Max(total);
+        m_thread.Start();
+    }
+    ~BatchProgress() { m_thread.Stop(); }
+    BatchProgress(const BatchProgress&) = delete;
+    BatchProgress& operator=(const BatchProgress&) = delete;
+
+private:
+    TKXThread& m_thread;
+};
 
 }  // namespace
 
@@ -153,16 +175,7 @@ void TMoneyIntoOutForm::BatchAudit()
     if (chosen.isEmpty())
         return;
     const int total = Query->recordCount();
-    KXThread->Caption = "正在审核.....";
-    KXThread->Kind = crFind;
-    KXThread->AllowStop = true;
-    KXThread->SetProgressBar1(true);
-    KXThread->SetBar1Max(total);
-    KXThread->Start();
-    struct StopAtEnd {
-        TMoneyIntoOutForm* form;
-        ~StopAtEnd() { form->KXThread->Stop(); }
-    } stopAtEnd{this};
+    const BatchProgress progress(*KXThread, "正在审核.....", crFind, true, total);
     // Each record is audited in a transaction of its own.
     for (int i = 0; i < total; ++i) {
         if (KXThread->Cancelled())
@@ -188,16 +201,7 @@ void TMoneyIntoOutForm::BatchDelete()
     if (!AskYesNo("只有状态是 未审核 的单位收支记录才可以被删除，是否开始删除"))
         return;
     const int total = Query->recordCount();
-    KXThread->Caption = "正在删除.....";
-    KXThread->Kind = crDelete;
-    KXThread->AllowStop = false;
-    KXThread->SetProgressBar1(true);
-    KXThread->SetBar1Max(total);
-    KXThread->Start();
-    struct StopAtEnd {
-        TMoneyIntoOutForm* form;
-        ~StopAtEnd() { form->KXThread->Stop(); }
-    } stopAtEnd{this};
+    const BatchProgress progress(*KXThread, "正在删除.....", crDelete, false, total);
     QStringList deleted;
     {
         // All or none: each row only while it is still unaudited in the database.
@@ -241,19 +245,7 @@ void TMoneyIntoOutForm::Button_MoveClick()
     ForceFocus(&picker);
     if (RunModal(picker) != QDialog::Accepted || picker.SelectedTypeId == Query->fieldByName("MONEY_TYPE_ID").asString())
         return;
-    Query->NotEdit = true;
-    try {
-        Query->EditRecord();
-        Query->fieldByName("MONEY_TYPE_ID").setAsString(picker.SelectedTypeId);
-        Query->fieldByName("MONEY_TYPE_NAME").setAsString(picker.SelectedTypeName);
-        Query->SaveRecord();
-    } catch (...) {
-        if (Query->isEditing())
-            Query->CancelRecord();
-        throw;
-    }
-    if (Query->isEditing())
-        Query->CancelRecord();
+    SaveQuietChange(*Query, {{"MONEY_TYPE_ID", picker.SelectedTypeId}, {"MONEY_TYPE_NAME", picker.SelectedTypeName}});
 }
 
 void TMoneyIntoOutForm::button_printClick()

@@ -30,6 +30,7 @@
 #include "framework/KXChild.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
+#include "framework/QuietChange.h"
 #include "rooms/RoomKind.h"
 
 #include <QHBoxLayout>
@@ -213,19 +214,7 @@ void TChargeItemForm::button_cancelClick()
     if (RunModal(picker) != QDialog::Accepted || picker.SelectedTypeId == kTreeRootId)
         return;
     // A move changes only the type: the edit stamps stay as they were.
-    Query->NotEdit = true;
-    Query->EditRecord();
-    Query->fieldByName("CHARGE_TYPE_ID").setAsString(picker.SelectedTypeId);
-    Query->fieldByName("CHARGE_TYPE_NAME").setAsString(picker.SelectedTypeName);
-    try {
-        Query->SaveRecord();
-    } catch (...) {
-        if (Query->isEditing())
-            Query->CancelRecord();
-        throw;
-    }
-    if (Query->isEditing())
-        Query->CancelRecord();
+    SaveQuietChange(*Query, {{"CHARGE_TYPE_ID", picker.SelectedTypeId}, {"CHARGE_TYPE_NAME", picker.SelectedTypeName}});
 }
 
 void TChargeItemForm::OpenAttachments(int which)

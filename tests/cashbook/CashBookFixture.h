@@ -2,8 +2,6 @@
 // Shared steps of the cash-book tests: a user with the cash-book rights, types inserted as stored
 // rows, the closing day, and the tree walked as a user opens it.
 
-#include "component/tree/KXTreeView.h"
-#include "foundation/CodedTree.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/SysOptions.h"
@@ -12,11 +10,8 @@
 #include "support/RightsFixture.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
-#include "support/TypeText.h"
+#include "support/TreeSteps.h"
 
-#include <QLineEdit>
-#include <QTest>
-#include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
 
 class CashBookTest : public SchemaDatabaseTest {
@@ -51,36 +46,12 @@ protected:
              {id, name, id.size() == 3 ? QString(kTreeRootId) : id.left(id.size() - 3), order});
     }
 
-    static QTreeWidgetItem* node(TKXTreeView& tree, const QString& id)
-    {
-        if (id == kTreeRootId)
-            return tree.RootNode();
-        for (QTreeWidgetItemIterator it(&tree); *it; ++it)
-            if (!TKXTreeView::IsPlaceholder(*it) && tree.GetNodeId(*it) == id)
-                return *it;
-        return nullptr;
-    }
-
-    // Selects the node, opening its parents first as a user would.
-    static QTreeWidgetItem* select(TKXTreeView& tree, const QString& id)
-    {
-        tree.expandItem(tree.RootNode());
-        for (int length = 3; length < id.size(); length += 3)
-            if (QTreeWidgetItem* parent = node(tree, id.left(length)))
-                tree.expandItem(parent);
-        QTreeWidgetItem* item = node(tree, id);
-        if (item)
-            tree.setCurrentItem(item);
-        return item;
-    }
-
+    static QTreeWidgetItem* node(TKXTreeView& tree, const QString& id) { return TreeNode(tree, id); }
+    static QTreeWidgetItem* select(TKXTreeView& tree, const QString& id) { return SelectTreeNode(tree, id); }
     static void typeOver(QLineEdit* edit, const QString& text)
     {
         ASSERT_NE(edit, nullptr);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        TypeText(edit, text);
+        TypeOver(edit, text);
     }
 
     static QString storedText(const QString& sql, const SqlParams& values = {})

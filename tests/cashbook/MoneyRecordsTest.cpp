@@ -14,6 +14,8 @@
 #include "employees/SelectEmployeeForm.h"
 #include "component/edit/KXComboBox.h"
 #include "component/find/KXFindForm.h"
+#include "component/grid/GridTableView.h"
+#include "component/grid/KXNDBGrid.h"
 #include "component/kind/DesignChange.h"
 #include "component/kind/SlotDialogModel.h"
 #include "component/pick/SelectItemBaseForm.h"
@@ -21,6 +23,7 @@
 #include "framework/KXQuery.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -386,6 +389,15 @@ TEST_P(MoneyRecordsTest, TheListShowsEachRecordsBalanceAndMovesUnauditedRecords)
     exec("UPDATE KX_INTO_OUT_MONEY_TABLE SET MONEY_OUT_NUMBER = 30 WHERE MONEY_RECORD_ID = 'R1'");
     insertRecord("R2", "001001", "A-2", "2008-09-02", "20", "已审核");
     open();
+    // Status first, the design's columns in their slots' order with the balance after the
+    // expense, then the type and the stamps.
+    QStringList shown;
+    QHeaderView* header = window->DBGrid1->view()->horizontalHeader();
+    for (int v = 0; v < header->count(); ++v)
+        if (const int column = header->logicalIndex(v); !header->isSectionHidden(column))
+            shown << window->DBGrid1->view()->model()->headerData(column, Qt::Horizontal).toString();
+    EXPECT_EQ(shown.mid(0, 10), (QStringList{"状态", "记录编号", "账款日期", "摘要", "资金收入", "资金支出", "资金余额",
+                                             "经办人员", "备注", "收支类别"}));
     current("A-1");
     EXPECT_DOUBLE_EQ(window->Query->fieldByName("MONEY_SUM_NUMBER").asString().toDouble(), 70.0);
     EXPECT_EQ(window->Query->fieldByName("MONEY_TYPE_NAME").asString(), "物业费");

@@ -12,6 +12,7 @@
 #include "support/RightsFixture.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
+#include "support/TreeSteps.h"
 #include "support/TypeText.h"
 
 #include <QLineEdit>
@@ -44,28 +45,8 @@ protected:
         GrantRights("U1", "基本数据录入编辑", program, rights);
     }
 
-    static QTreeWidgetItem* node(TKXTreeView& tree, const QString& id)
-    {
-        if (id == kTreeRootId)
-            return tree.RootNode();
-        for (QTreeWidgetItemIterator it(&tree); *it; ++it)
-            if (!TKXTreeView::IsPlaceholder(*it) && tree.GetNodeId(*it) == id)
-                return *it;
-        return nullptr;
-    }
-
-    // Selects the node, opening its parents first as a user would.
-    static QTreeWidgetItem* select(TKXTreeView& tree, const QString& id)
-    {
-        tree.expandItem(tree.RootNode());
-        for (int length = 3; length < id.size(); length += 3)
-            if (QTreeWidgetItem* parent = node(tree, id.left(length)))
-                tree.expandItem(parent);
-        QTreeWidgetItem* item = node(tree, id);
-        if (item)
-            tree.setCurrentItem(item);
-        return item;
-    }
+    static QTreeWidgetItem* node(TKXTreeView& tree, const QString& id) { return TreeNode(tree, id); }
+    static QTreeWidgetItem* select(TKXTreeView& tree, const QString& id) { return SelectTreeNode(tree, id); }
 
     static QStringList childNames(TKXTreeView& tree, const QString& id)
     {
@@ -77,13 +58,7 @@ protected:
         return names;
     }
 
-    static void typeOver(QLineEdit* edit, const QString& text)
-    {
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        TypeText(edit, text);
-    }
+    static void typeOver(QLineEdit* edit, const QString& text) { TypeOver(edit, text); }
 
     static QString storedText(const QString& sql, const SqlParams& values = {})
     {

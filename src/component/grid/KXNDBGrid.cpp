@@ -286,6 +286,17 @@ void TKXNDBGrid::applyStoredWidths()
     }
 }
 
+void TKXNDBGrid::applyDescriptionOrder()
+{
+    if (!OrderByDescriptions)
+        return;
+    QHeaderView* header = m_view->horizontalHeader();
+    int place = 0;
+    for (const TFieldsData& d : *m_fieldsData)
+        if (const int column = columnOfField(d.FieldName); column >= 0)
+            header->moveSection(header->visualIndex(column), place++);
+}
+
 void TKXNDBGrid::applyStoredOrders()
 {
     if (!UseFieldOrder)
@@ -357,6 +368,7 @@ void TKXNDBGrid::LoadLayout()
     if (columnCount() < 2 || !m_fieldsData)
         return;
     applyDescriptions();
+    applyDescriptionOrder();
     if (!FormName.isEmpty()) {
         syncStore();
         if (!m_store.listsExist() || m_store.StoredWidths.isEmpty())

@@ -49,6 +49,8 @@ public:
     QString DatabaseName;
     QString LayoutTable;
     bool UseFieldOrder = false;
+    // The described fields stand in the order of their descriptions, before any stored order.
+    bool OrderByDescriptions = false;
     bool NoSaveLayout = false;
     bool LayoutApplied = false;
     bool FillRows = false;
@@ -113,6 +115,7 @@ private:
     void applyDescriptions();
     void applyStoredWidths();
     void applyStoredOrders();
+    void applyDescriptionOrder();
     void hideDescribed();
     // The caption, and the hiding of widths -1 and -2; false when the width hides nothing.
     bool applyCaptionAndHiding(int column, const TFieldsData& d);

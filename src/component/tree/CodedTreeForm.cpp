@@ -118,6 +118,14 @@ void TCodedTreeForm::KXTreeViewChange(QTreeWidgetItem* node)
     OpenNode(node && node != KXTreeView->RootNode() ? KXTreeView->GetNodeId(node) : QString());
 }
 
+QTreeWidgetItem* TCodedTreeForm::SelectedNode() const
+{
+    QTreeWidgetItem* node = KXTreeView->currentItem();
+    if (!node)
+        ShowInfoBox("必须选择一个节点");
+    return node;
+}
+
 void TCodedTreeForm::SetInsertRules(const QString& parentId)
 {
     std::vector<TInsertData> rules = CodedTreeChildRules(Kind.tree.idColumn, "ORDER_ID", parentId);
@@ -129,11 +137,9 @@ void TCodedTreeForm::button_addClick()
 {
     RequireAddRight();
     RequireEditQueryOpen();
-    QTreeWidgetItem* node = KXTreeView->currentItem();
-    if (!node) {
-        ShowInfoBox("必须选择一个节点");
+    QTreeWidgetItem* node = SelectedNode();
+    if (!node)
         return;
-    }
     if (TKXTreeView::Level(node) >= Kind.deepestLevel) {
         ShowInfoBox(Kind.tooDeepMessage);
         return;
@@ -148,11 +154,9 @@ void TCodedTreeForm::button_addClick()
 void TCodedTreeForm::button_editClick()
 {
     RequireAddRight();
-    QTreeWidgetItem* node = KXTreeView->currentItem();
-    if (!node) {
-        ShowInfoBox("必须选择一个节点");
+    QTreeWidgetItem* node = SelectedNode();
+    if (!node)
         return;
-    }
     if (node == KXTreeView->RootNode())
         return;
     GetServerDate();
@@ -197,11 +201,9 @@ void TCodedTreeForm::button_deleteClick()
 {
     RequireAddRight();
     RequireEditQueryOpen();
-    QTreeWidgetItem* node = KXTreeView->currentItem();
-    if (!node) {
-        ShowInfoBox("必须选择一个节点");
+    QTreeWidgetItem* node = SelectedNode();
+    if (!node)
         return;
-    }
     if (node == KXTreeView->RootNode()) {
         ShowInfoBox("根节点不能删除");
         return;

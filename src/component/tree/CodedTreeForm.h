@@ -39,6 +39,8 @@ public:
 
 private:
     void OpenNode(const QString& id);
+    // The selected node; null, after the refusal, when none is selected.
+    QTreeWidgetItem* SelectedNode() const;
     void KXTreeViewChange(QTreeWidgetItem* node);
     void QueryBeforePost();
     void SetInsertRules(const QString& parentId);
