@@ -6,7 +6,9 @@
 #include "cashbook/MoneyIntoOutForm.h"
 #include "cashbook/MoneyKind.h"
 #include "cashbook/SelectMoneyTypeForm.h"
+#include "component/dialog/DateForm.h"
 #include "component/dialog/KXThread.h"
+#include "component/edit/KX3DLabel.h"
 #include "component/dialog/SetStatusForm.h"
 #include "component/edit/KXCustomComboEdit.h"
 #include "component/pick/StaffPickers.h"
@@ -488,6 +490,46 @@ TEST_P(MoneyRecordsTest, TheEmployeePickerNamesADepartmentWithoutEmployees)
     QTest::mouseClick(window->button_add, Qt::LeftButton);
     EXPECT_EQ(boxes->texts(), QStringList());
     SetStaffPickerFactories({}, {});
+}
+
+TEST_P(MoneyRecordsTest, ATextThatIsNoDateOpensThePickerAtTheWorkingDate)
+{
+    open();
+    select(*window->KXTreeView, "001001");
+    QDate shown;
+    dialogs.then(Acting<TEditIntoOutMoneyForm>([&](TEditIntoOutMoneyForm& editor) {
+        // The working date, not the workstation's clock.
+        GServerDate = "2008-09-20";
+        auto* date = qobject_cast<TKXCustomComboEdit*>(editor.FieldControl("KXDBComboEdit_MONEY_DATE"));
+        ASSERT_NE(date, nullptr);
+        typeOver(date, "2008-13-45");
+        ASSERT_EQ(date->text(), "2008-13-45");
+        dialogs.then(Acting<TDateForm>([&](TDateForm& form) {
+            shown = form.date();
+            Click(form, "button_ok");
+        }));
+        emit date->ButtonClick();
+        EXPECT_EQ(editor.SourceQuery->fieldByName("MONEY_DATE").asString().left(10), "2008-09-20");
+        Click(editor, "button_cancel");
+        Click(editor, "button_close");
+    }));
+    QTest::mouseClick(window->button_add, Qt::LeftButton);
+    EXPECT_EQ(shown, QDate(2008, 9, 20));
+}
+
+TEST_P(MoneyRecordsTest, ACancelledFirstFindListsNothingUntilAFindIsMade)
+{
+    insertRecord("R1", "001001", "A-1", "2008-09-01", "10");
+    grant("单位收支管理", "单位收支数据录入编辑", {"ADD_RIGHT", "BROWSE_RIGHT"});
+    dialogs.then(Acting<TKXFindForm>([](TKXFindForm& form) { Click(form, "CloseButton"); }));
+    window = std::make_unique<TMoneyIntoOutForm>();
+    window->show();
+    QApplication::processEvents();
+    EXPECT_EQ(window->KX3DLabel1->Caption(), "查找条件：不显示资料");
+    EXPECT_EQ(window->Query->recordCount(), 0);
+    dialogs.then(FindAll());
+    QTest::mouseClick(window->button_find, Qt::LeftButton);
+    EXPECT_EQ(window->Query->recordCount(), 1);
 }
 
 }  // namespace

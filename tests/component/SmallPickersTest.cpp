@@ -65,7 +65,7 @@ TEST(DateForm, PickDatePresetsAndAnswers)
         QTest::keyClick(&form, Qt::Key_F4);
     }));
     EXPECT_EQ(PickDate("not a date", "2007-06-01"), "");
-    EXPECT_EQ(shown, QDate::currentDate());  // an unreadable text is ignored
+    EXPECT_EQ(shown, QDate(2007, 6, 1));  // an unreadable text opens at the default date
 
     EXPECT_THROW(PickDate("", "2007-13-01"), EConvertError);
 }

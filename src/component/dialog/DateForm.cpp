@@ -124,15 +124,16 @@ QString PickDate(const QString& dateText, const QString& defaultText)
     const int colon = text.indexOf(':');
     if (colon >= 0)
         text = text.left(std::max(0, colon - 2)).trimmed();
-    if (!text.isEmpty()) {
-        const QDate date = QDate::fromString(text.trimmed(), kDateFormat);
+    const QDate typed = text.isEmpty() ? QDate() : QDate::fromString(text.trimmed(), kDateFormat);
+    if (typed.isValid()) {
+        form.setDate(typed);
+    } else {
+        // A text that is no date opens at the default date, as an empty one does.
+        const QDate date = QDate::fromString(defaultText.trimmed(), kDateFormat);
         if (date.isValid())
             form.setDate(date);
-    } else {
-        const QDate date = QDate::fromString(defaultText.trimmed(), kDateFormat);
-        if (!date.isValid())
+        else if (text.isEmpty())
             throw EConvertError(QString("'%1' is not a valid date").arg(defaultText));
-        form.setDate(date);
     }
     ForceFocus(&form);
     if (RunModal(form) != QDialog::Accepted)
