@@ -1,6 +1,7 @@
 #include "cashbook/CashBookWindows.h"
 
 #include "cashbook/MoneyIntoOutForm.h"
+#include "cashbook/MoneyIntoOutQueryForm.h"
 #include "cashbook/MoneyIntoOutTypeForm.h"
 #include "shell/ModuleTable.h"
 
@@ -8,4 +9,5 @@ void InstallCashBookWindows()
 {
     RegisterModuleWindow(kMoneyIntoOutTypeFormKey, [](QWidget* owner) { return new TMoneyIntoOutTypeForm(owner); });
     RegisterModuleWindow(kMoneyIntoOutFormKey, [](QWidget* owner) { return new TMoneyIntoOutForm(owner); });
+    RegisterModuleWindow(kMoneyIntoOutQueryFormKey, [](QWidget* owner) { return new TMoneyIntoOutQueryForm(owner); });
 }

@@ -1,0 +1,239 @@
+#include "cashbook/MoneyIntoOutQueryForm.h"
+
+#include "cashbook/MoneyKind.h"
+#include "component/edit/KX3DLabel.h"
+#include "component/find/FindFormDialog.h"
+#include "component/find/FindPopup.h"
+#include "component/grid/KXNDBGrid.h"
+#include "component/kind/DesignSeeding.h"
+#include "component/kind/KindColumnVariants.h"
+#include "component/kind/KindListQuery.h"
+#include "component/kind/UserFieldDefinitions.h"
+#include "component/tree/CodedTreeQueries.h"
+#include "component/tree/KXTreeView.h"
+#include "foundation/CodedTree.h"
+#include "foundation/Dialect.h"
+#include "foundation/ModalRunner.h"
+#include "foundation/SessionAppearance.h"
+#include "foundation/SessionWorkstation.h"
+#include "framework/ErrorReport.h"
+#include "framework/FieldDescriptions.h"
+#include "framework/KXQuery.h"
+#include "report/SelectPrintTableForm.h"
+
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+TFieldsData amount(const char* name, const char* caption)
+{
+    TFieldsData d = DescribedField(name, caption, "N");
+    d.Footer = "@Sum";
+    d.DisplayWidth = 14;
+    return d;
+}
+
+TFieldsDataArray rowFields()
+{
+    TFieldsData kindOfRow = DescribedField("ROW_KIND", "ROW_KIND", "N");
+    kindOfRow.Visible = false;
+    TFieldsData order = DescribedField("ROW_ORDER", "ROW_ORDER", "N");
+    order.Visible = false;
+    TFieldsData id = DescribedField("MONEY_TYPE_ID", "收支类别编号", "C");
+    id.Visible = false;
+    TFieldsData name = DescribedField(kMoneyTypeNameField, "收支类别", "C");
+    name.Footer = "合计";
+    name.DisplayWidth = 20;
+    return std::make_shared<std::vector<TFieldsData>>(std::vector<TFieldsData>{
+        kindOfRow, order, id, name, amount("MONEY_INTO_NUMBER", "进账金额"), amount("MONEY_OUT_NUMBER", "支出金额"),
+        amount(kMoneySumField, "资金余额")});
+}
+
+// The sums of the records whose type satisfies `typeTest`, under the find condition.
+QString sumOf(const QString& expression, const QString& typeTest, const QString& find)
+{
+    return "(SELECT ROUND(COALESCE(SUM(" + expression + "), 0), 2) FROM KX_INTO_OUT_MONEY_TABLE A WHERE " + typeTest +
+           (find.isEmpty() ? QString() : " AND " + find) + ")";
+}
+
+}  // namespace
+
+TMoneyIntoOutQueryForm::TMoneyIntoOutQueryForm(QWidget* owner) : TKXDForm(owner)
+{
+    setObjectName(kMoneyIntoOutQueryFormKey);
+    setWindowTitle("单位收支数据统计报表窗口");
+    if (GMainClientWidth > 10 && GMainClientHeight > 35)
+        setFixedSize(GMainClientWidth - 10, GMainClientHeight - 35);
+    GroupName = "单位收支管理";
+    // Its own program's rights, not the records window's.
+    ProgramName = "单位收支数据统计报表";
+    for (QToolButton* hidden : {button_add, button_edit, button_delete, button_save, button_cancel, Button_Other})
+        hidden->hide();
+    Query->SetTableName("KX_INTO_OUT_MONEY_SUM_TABLE");
+
+    FindFormDialog = new TFindFormDialog(this);
+    FindFormDialog->Caption = "单位收支数据";
+    FindFormDialog->TableName = "ARCHIVE_RECORD_TABLE";
+
+    auto* layout = new QHBoxLayout(Panel1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    KXTreeView = new TKXTreeView(Panel1);
+    KXTreeView->setObjectName("KXTreeView");
+    KXTreeView->setMaximumWidth(220);
+    layout->addWidget(KXTreeView, 1);
+    auto* side = new QVBoxLayout;
+    KX3DLabel1 = new TKX3DLabel(Panel1);
+    KX3DLabel1->setObjectName("KX3DLabel1");
+    KX3DLabel1->SetAlignment(Qt::AlignHCenter);
+    KX3DLabel1->SetCaption("查找条件：");
+    side->addWidget(KX3DLabel1);
+    DBGrid1 = new TKXNDBGrid(Panel1);
+    DBGrid1->setObjectName("DBGrid1");
+    DBGrid1->FormName = kMoneyIntoOutQueryFormKey;
+    DBGrid1->LayoutTable = "SYS_MONEY_INTO_OUT_QUERY_TABLE";
+    DBGrid1->DatabaseName = kMainDatabaseName;
+    DBGrid1->OrderByDescriptions = true;
+    Query->DBNGride = DBGrid1;
+    DBGrid1->SetDataSet(Query);
+    DBGrid1->OnMouseDown = [](TKXNDBGrid& grid, QMouseEvent* event) {
+        if (event->button() == Qt::RightButton)
+            grid.RestoreDefaultLayout();
+    };
+    side->addWidget(DBGrid1, 1);
+    layout->addLayout(side, 1);
+}
+
+void TMoneyIntoOutQueryForm::FormCreate()
+{
+    TKXDForm::FormCreate();
+    Loading = true;
+    try {
+        EnsureDefaultDesign(MoneyKind());
+    } catch (...) {
+        ReportException(this, std::current_exception());
+    }
+    const TFieldsDataArray rows = rowFields();
+    Query->SetFieldsData(rows);
+    DBGrid1->SetFieldsData(rows);
+    // The find dialog searches the records by the design's fields.
+    const ColumnSet records = BuildColumns(MoneyKind(), ReadUserFieldDefinitions(MoneyKind()), ColumnVariant::Module,
+                                           ReadRoomCaptions(), MoneyKind().windows.value(0));
+    FindFormDialog->SetFieldsData(records.fields);
+    FindFormDialog->PopupWindow = TextFieldPopup(MoneyKind().prefix, records.fields);
+    FindFormDialog->ColorOnFocus = GFocusColor;
+    FindFormDialog->ColorNotOnFocus = GEditColor;
+    FindFormDialog->Color = GEditColor;
+
+    KXTreeView->DataBaseName = kMainDatabaseName;
+    KXTreeView->RootId = kTreeRootId;
+    KXTreeView->RootName = "收支类别";
+    KXTreeView->SetNodeQuery(TKXTreeView::ProbeSlot, {}, {}, "A");
+    KXTreeView->OnExpanding = [this](QTreeWidgetItem* node) {
+        RunGuarded([this, node] { SetCodedTreeQueries(*KXTreeView, node, kMoneyTypeTree, MaySeeAllProjects(Rights.Currency)); });
+    };
+    KXTreeView->OnChange = [this](QTreeWidgetItem* node) { RunGuarded([this, node] { KXTreeViewChange(node); }); };
+    KXTreeView->HookEvents();
+    TypeId = kTreeRootId;
+}
+
+void TMoneyIntoOutQueryForm::FormShow()
+{
+    TKXDForm::FormShow();
+    button_check->hide();
+    KXTreeView->CreateRootNode();
+    KXTreeView->setCurrentItem(KXTreeView->RootNode());
+    if (!RunFind()) {
+        KX3DLabel1->SetCaption("查找条件：不显示资料");
+        FindCondition = NoRecordCondition(MoneyKind());
+    }
+    BuildMoneySummary();
+}
+
+bool TMoneyIntoOutQueryForm::RunFind()
+{
+    if (!FindFormDialog->Execute())
+        return false;
+    FindCondition = FindFormDialog->GetAllData() ? QString() : "(" + FindFormDialog->GetConditions().join("") + ")";
+    QString readable;
+    FindFormDialog->GetConditionText(readable);
+    KX3DLabel1->SetCaption("查找条件：" + readable);
+    return true;
+}
+
+void TMoneyIntoOutQueryForm::button_findClick()
+{
+    if (RunFind())
+        BuildMoneySummary();
+}
+
+void TMoneyIntoOutQueryForm::KXTreeViewChange(QTreeWidgetItem* node)
+{
+    if (!node) {
+        Query->CloseData();
+        TypeId = kTreeRootId;
+        return;
+    }
+    TypeId = KXTreeView->GetNodeId(node);
+    if (!Loading)
+        BuildMoneySummary();
+}
+
+void TMoneyIntoOutQueryForm::BuildMoneySummary()
+{
+    Loading = false;
+    const SqlDialect dialect = SqlDialect::of(kMainDatabaseName);
+    const QString in = dialect.ifNull("A.MONEY_INTO_NUMBER", "0");
+    const QString out = dialect.ifNull("A.MONEY_OUT_NUMBER", "0");
+    const auto sums = [&](const QString& typeTest) {
+        return sumOf(in, typeTest, FindCondition) + " AS MONEY_INTO_NUMBER, " + sumOf(out, typeTest, FindCondition) +
+               " AS MONEY_OUT_NUMBER, " + sumOf(in + " - " + out, typeTest, FindCondition) + " AS " + kMoneySumField;
+    };
+    // The records booked on the type itself, when there are any; then each direct sub-type with
+    // its whole subtree, a sub-type without records at 0.
+    const QString direct =
+        "SELECT 0 AS ROW_KIND, 0 AS ROW_ORDER, T.MONEY_TYPE_ID, T.MONEY_TYPE_NAME, " + sums("A.MONEY_TYPE_ID = T.MONEY_TYPE_ID") +
+        " FROM (SELECT CAST(? AS VARCHAR(16)) AS MONEY_TYPE_ID, CAST(? AS VARCHAR(20)) AS MONEY_TYPE_NAME) T "
+        "WHERE EXISTS (SELECT 1 FROM KX_INTO_OUT_MONEY_TABLE A WHERE A.MONEY_TYPE_ID = T.MONEY_TYPE_ID" +
+        (FindCondition.isEmpty() ? QString() : " AND " + FindCondition) + ")";
+    const QString children =
+        "SELECT 1 AS ROW_KIND, " + dialect.ifNull("T.ORDER_ID", "0") + " AS ROW_ORDER, T.MONEY_TYPE_ID, T.MONEY_TYPE_NAME, " +
+        sums(dialect.substring("A.MONEY_TYPE_ID", "1", "LENGTH(T.MONEY_TYPE_ID)") + " = T.MONEY_TYPE_ID") +
+        " FROM KX_MONEY_INTO_OUT_TYPE_TABLE T WHERE T.PRIOR_ID = ?";
+    const QString typeName =
+        TypeId == kTreeRootId
+            ? QString("收支类别")
+            : SelectFirstValue(kMainDatabaseName,
+                               "SELECT MONEY_TYPE_NAME FROM KX_MONEY_INTO_OUT_TYPE_TABLE WHERE MONEY_TYPE_ID = ?", {TypeId})
+                  .toString();
+    Query->CloseData();
+    Query->setSql(direct + " UNION ALL " + children + " ORDER BY 1, 2, 3");
+    Query->setPositionalParams({TypeId, typeName, TypeId});
+    Query->OpenData();
+}
+
+void TMoneyIntoOutQueryForm::button_printClick()
+{
+    if (!Rights.Print || !Query->GetActive())
+        return;
+    TSelectPrintTableForm dialog(this);
+    dialog.setWindowTitle("设置单位收支数据统计报表(报表模版)");
+    dialog.GPRINT_INDEX = kMoneyIntoOutQueryFormKey;
+    dialog.GPRINT_KIND = 1;
+    for (const auto& [field, caption] : {std::pair{kMoneyTypeNameField, "收支类别"}, {"MONEY_INTO_NUMBER", "进账金额"},
+                                         {"MONEY_OUT_NUMBER", "支出金额"}, {kMoneySumField, "资金余额"}}) {
+        dialog.GFIELDS_M.push_back({field, caption, "D", true, true});
+        dialog.GEXCEL_FIELDS.push_back({field, caption});
+    }
+    dialog.DataSets = {{"M", Query}, {"D", Query}};
+    dialog.Store = {"SYS_PRINT_MONEY_SUM_TABLE", {}};
+    dialog.CanEditTemplates = Rights.Add;
+    dialog.KXExcel->DataSet = Query;
+    dialog.KXExcel->ReportName = "单位收支数据统计";
+    dialog.GEXCEL_ID = true;
+    dialog.Button_Excel->setEnabled(true);
+    RunModal(dialog);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The cash-book statistics: beside the type tree, for the chosen type one row of the records
+// booked on it and one row per direct sub-type covering its whole subtree, each with its income,
+// expense and balance under the find condition, and their totals in the footer. The rows are read
+// by one select and live in the window only.
+
+#include "framework/KXDForm.h"
+
+class QTreeWidgetItem;
+class TFindFormDialog;
+class TKX3DLabel;
+class TKXNDBGrid;
+class TKXTreeView;
+
+inline constexpr const char* kMoneyIntoOutQueryFormKey = "MoneyIntoOutQueryForm";
+
+class TMoneyIntoOutQueryForm : public TKXDForm {
+    Q_OBJECT
+public:
+    explicit TMoneyIntoOutQueryForm(QWidget* owner = nullptr);
+
+    TKXTreeView* KXTreeView;
+    TKX3DLabel* KX3DLabel1;
+    TKXNDBGrid* DBGrid1;
+    TFindFormDialog* FindFormDialog;
+
+    QString FindCondition;
+    QString TypeId;
+    bool Loading = true;
+
+    void FormCreate() override;
+    void FormShow() override;
+    void button_findClick() override;
+    void button_printClick() override;
+    // Reads the rows of the chosen type under the find condition.
+    void BuildMoneySummary();
+
+private:
+    bool RunFind();
+    void KXTreeViewChange(QTreeWidgetItem* node);
+};

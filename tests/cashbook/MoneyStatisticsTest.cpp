@@ -1,0 +1,110 @@
+// The cash-book statistics: one row for the records of the chosen type and one per direct
+// sub-type over its whole subtree, under the find condition, with the totals in the footer.
+#include "cashbook/CashBookFixture.h"
+#include "cashbook/MoneyIntoOutQueryForm.h"
+#include "component/edit/KX3DLabel.h"
+#include "component/find/KXFindForm.h"
+#include "component/grid/KXNDBGrid.h"
+#include "framework/KXQuery.h"
+
+#include <QApplication>
+
+namespace {
+
+class MoneyStatisticsTest : public CashBookTest {
+protected:
+    void SetUp() override
+    {
+        CashBookTest::SetUp();
+        insertType("001", "收入", 1);
+        insertType("001001", "物业费", 2);
+        insertType("001002", "租金", 1);
+        insertType("001001001", "住宅", 1);
+        insertType("002", "支出", 2);
+        insertType("003", "其他", 3);
+        exec("INSERT INTO SYS_USER_REGION_RIGHT_TABLE (USE_ID, ROOM_TYPE_ID) VALUES ('U1', '001')");
+        record("R1", "001", "5", {}, "已审核");
+        record("R2", "001001", "100.10", "30", "未审核");
+        record("R3", "001001001", {}, "20.05", "已审核");
+        record("R4", "001002", "50", {}, "未审核");
+        record("R5", "002", {}, "7", "已审核");
+    }
+    void TearDown() override
+    {
+        window.reset();
+        CashBookTest::TearDown();
+    }
+    void record(const QString& key, const QString& type, const QString& in, const QString& out, const QString& status)
+    {
+        exec("INSERT INTO KX_INTO_OUT_MONEY_TABLE (MONEY_RECORD_ID, MONEY_TYPE_ID, MONEY_ID, MONEY_DATE, "
+             "MONEY_INTO_NUMBER, MONEY_OUT_NUMBER, STATUS) VALUES (?, ?, ?, '2008-09-01', ?, ?, ?)",
+             {key, type, key, in.isEmpty() ? QVariant() : QVariant(in), out.isEmpty() ? QVariant() : QVariant(out),
+              status});
+    }
+    void open(ModalHandler find)
+    {
+        grant("单位收支管理", "单位收支数据统计报表", {"BROWSE_RIGHT", "PRINT_RIGHT"});
+        dialogs.then(std::move(find));
+        window = std::make_unique<TMoneyIntoOutQueryForm>();
+        window->show();
+        QApplication::processEvents();
+    }
+    // Each row as "name in out balance", at two places.
+    QStringList rows()
+    {
+        QStringList texts;
+        TKXQuery& query = *window->Query;
+        for (int row = 0; query.GetActive() && row < query.recordCount(); ++row) {
+            QStringList cells{query.cellValue(row, query.fieldIndex("MONEY_TYPE_NAME")).toString()};
+            for (const char* field : {"MONEY_INTO_NUMBER", "MONEY_OUT_NUMBER", "MONEY_SUM_NUMBER"})
+                cells << QString::number(query.cellValue(row, query.fieldIndex(field)).toDouble(), 'f', 2);
+            texts << cells.join(' ');
+        }
+        return texts;
+    }
+    QStringList footers()
+    {
+        QStringList texts;
+        for (const char* field : {"MONEY_INTO_NUMBER", "MONEY_OUT_NUMBER", "MONEY_SUM_NUMBER"})
+            texts << QString::number(window->DBGrid1->FooterValue(window->Query->fieldIndex(field)).toDouble(), 'f', 2);
+        return texts;
+    }
+    std::unique_ptr<TMoneyIntoOutQueryForm> window;
+};
+TENEMO_ON_EVERY_ENGINE(MoneyStatisticsTest);
+
+TEST_P(MoneyStatisticsTest, RowsCoverTheTypeAndEachSubtreeOnceWithTheirTotalsInTheFooter)
+{
+    open(Acting<TKXFindForm>([](TKXFindForm& form) { Click(form, "AllDataButton"); }));
+    EXPECT_EQ(window->windowTitle(), "单位收支数据统计报表窗口");
+    // The root: one row per first-level type in order, a type without records at 0.
+    EXPECT_EQ(rows(), (QStringList{"收入 155.10 50.05 105.05", "支出 0.00 7.00 -7.00", "其他 0.00 0.00 0.00"}));
+    EXPECT_EQ(footers(), (QStringList{"155.10", "57.05", "98.05"}));
+
+    // A type: its own records first, then each sub-type in order with everything below it.
+    select(*window->KXTreeView, "001");
+    EXPECT_EQ(rows(), (QStringList{"收入 5.00 0.00 5.00", "租金 50.00 0.00 50.00", "物业费 100.10 50.05 50.05"}));
+    EXPECT_EQ(footers(), (QStringList{"155.10", "50.05", "105.05"}));
+    // A type without records of its own and without sub-types has no row.
+    select(*window->KXTreeView, "001002");
+    EXPECT_EQ(rows(), QStringList{"租金 50.00 0.00 50.00"});
+    select(*window->KXTreeView, "003");
+    EXPECT_EQ(rows(), QStringList());
+    // Nothing is written.
+    EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_INTO_OUT_MONEY_SUM_TABLE"), "0");
+    EXPECT_EQ(boxes->texts(), QStringList());
+}
+
+TEST_P(MoneyStatisticsTest, TheFindConditionNarrowsEveryRow)
+{
+    open(Acting<TKXFindForm>([](TKXFindForm& form) { Click(form, "CloseButton"); }));
+    EXPECT_EQ(window->KX3DLabel1->Caption(), "查找条件：不显示资料");
+    EXPECT_EQ(rows(), (QStringList{"收入 0.00 0.00 0.00", "支出 0.00 0.00 0.00", "其他 0.00 0.00 0.00"}));
+    // Only audited records.
+    window->FindCondition = "(A.STATUS = '已审核')";
+    window->BuildMoneySummary();
+    EXPECT_EQ(rows(), (QStringList{"收入 5.00 20.05 -15.05", "支出 0.00 7.00 -7.00", "其他 0.00 0.00 0.00"}));
+    EXPECT_EQ(footers(), (QStringList{"5.00", "27.05", "-22.05"}));
+}
+
+}  // namespace
