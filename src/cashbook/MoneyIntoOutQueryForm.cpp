@@ -1,6 +1,7 @@
 #include "cashbook/MoneyIntoOutQueryForm.h"
 
 #include "cashbook/MoneyKind.h"
+#include "cashbook/SelectShowIntoOutMoneyForm.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/find/FindFormDialog.h"
 #include "component/find/FindPopup.h"
@@ -13,6 +14,7 @@
 #include "component/tree/KXTreeView.h"
 #include "foundation/CodedTree.h"
 #include "foundation/Dialect.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 #include "foundation/SessionAppearance.h"
 #include "foundation/SessionWorkstation.h"
@@ -104,6 +106,10 @@ TMoneyIntoOutQueryForm::TMoneyIntoOutQueryForm(QWidget* owner) : TKXDForm(owner)
             grid.RestoreDefaultLayout();
     };
     side->addWidget(DBGrid1, 1);
+    SpeedButton4 = new QPushButton("收支明细资料", Panel1);
+    SpeedButton4->setObjectName("SpeedButton4");
+    connect(SpeedButton4, &QPushButton::clicked, this, [this] { RunGuarded([this] { SpeedButton4Click(); }); });
+    side->addWidget(SpeedButton4, 0, Qt::AlignHCenter);
     layout->addLayout(side, 1);
 }
 
@@ -236,4 +242,30 @@ void TMoneyIntoOutQueryForm::button_printClick()
     dialog.GEXCEL_ID = true;
     dialog.Button_Excel->setEnabled(true);
     RunModal(dialog);
+}
+
+void TMoneyIntoOutQueryForm::SpeedButton4Click()
+{
+    if (!Query->GetActive() || Query->isEmpty())
+        return;
+    const QString id = Query->fieldByName("MONEY_TYPE_ID").asString();
+    SqlCondition condition = Query->fieldByName("ROW_KIND").asString().toInt() == 0
+                                 ? SqlCondition{"A.MONEY_TYPE_ID = ?", {id}}
+                                 : MoneyTypeSubtreeFilter(id, "A");
+    if (!FindCondition.isEmpty())
+        condition.text = condition.text.trimmed() + " AND " + FindCondition;
+    SpeedButton4->setEnabled(false);
+    TSelectShowIntoOutMoneyForm records;
+    records.Condition = condition;
+    records.HeaderText = FindCondition.isEmpty() ? QString() : KX3DLabel1->Caption();
+    records.Rights = Rights;
+    records.DetailRows = Query;
+    ForceFocus(&records);
+    try {
+        records.ShowModal();
+    } catch (...) {
+        SpeedButton4->setEnabled(true);
+        throw;
+    }
+    SpeedButton4->setEnabled(true);
 }

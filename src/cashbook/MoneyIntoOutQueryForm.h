@@ -6,6 +6,7 @@
 
 #include "framework/KXDForm.h"
 
+class QPushButton;
 class QTreeWidgetItem;
 class TFindFormDialog;
 class TKX3DLabel;
@@ -23,6 +24,7 @@ public:
     TKX3DLabel* KX3DLabel1;
     TKXNDBGrid* DBGrid1;
     TFindFormDialog* FindFormDialog;
+    QPushButton* SpeedButton4;  // "收支明细资料"
 
     QString FindCondition;
     QString TypeId;
@@ -34,6 +36,9 @@ public:
     void button_printClick() override;
     // Reads the rows of the chosen type under the find condition.
     void BuildMoneySummary();
+    // The records behind the current row: its own type's for the type's row, the whole subtree's
+    // for a sub-type's row, under the find condition.
+    void SpeedButton4Click();
 
 private:
     bool RunFind();

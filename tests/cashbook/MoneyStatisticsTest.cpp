@@ -2,12 +2,15 @@
 // sub-type over its whole subtree, under the find condition, with the totals in the footer.
 #include "cashbook/CashBookFixture.h"
 #include "cashbook/MoneyIntoOutQueryForm.h"
+#include "cashbook/SelectShowIntoOutMoneyForm.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/find/KXFindForm.h"
 #include "component/grid/KXNDBGrid.h"
 #include "framework/KXQuery.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -105,6 +108,49 @@ TEST_P(MoneyStatisticsTest, TheFindConditionNarrowsEveryRow)
     window->BuildMoneySummary();
     EXPECT_EQ(rows(), (QStringList{"收入 5.00 20.05 -15.05", "支出 0.00 7.00 -7.00", "其他 0.00 0.00 0.00"}));
     EXPECT_EQ(footers(), (QStringList{"5.00", "27.05", "-22.05"}));
+}
+
+TEST_P(MoneyStatisticsTest, TheRecordsBehindARowAreThoseItCounts)
+{
+    open(Acting<TKXFindForm>([](TKXFindForm& form) { Click(form, "AllDataButton"); }));
+    select(*window->KXTreeView, "001");
+    struct Case {
+        QString type;
+        QStringList records;
+    };
+    // The type's own row lists its own records only; a sub-type's row its whole subtree.
+    const Case cases[] = {{"001", {"R1"}}, {"001001", {"R2", "R3"}}, {"001002", {"R4"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type.toStdString());
+        TKXQuery& query = *window->Query;
+        for (query.first(); !query.eof() && query.fieldByName("MONEY_TYPE_ID").asString() != c.type; query.next()) {
+        }
+        ASSERT_FALSE(query.eof());
+        QStringList listed;
+        dialogs.then(Acting<TSelectShowIntoOutMoneyForm>([&](TSelectShowIntoOutMoneyForm& records) {
+            EXPECT_EQ(records.windowTitle(), "单位收支明细记录窗口");
+            EXPECT_FALSE(records.button_edit->isVisible());
+            for (int row = 0; row < records.Query->recordCount(); ++row)
+                listed << records.Query->cellValue(row, records.Query->fieldIndex("MONEY_RECORD_ID")).toString();
+            Click(records, "button_close");
+        }));
+        QTest::mouseClick(window->SpeedButton4, Qt::LeftButton);
+        listed.sort();
+        EXPECT_EQ(listed, c.records);
+    }
+    // Under a find condition only the records it matches.
+    window->FindCondition = "(A.STATUS = '已审核')";
+    window->BuildMoneySummary();
+    window->Query->last();
+    QStringList listed;
+    dialogs.then(Acting<TSelectShowIntoOutMoneyForm>([&](TSelectShowIntoOutMoneyForm& records) {
+        for (int row = 0; row < records.Query->recordCount(); ++row)
+            listed << records.Query->cellValue(row, records.Query->fieldIndex("MONEY_RECORD_ID")).toString();
+        Click(records, "button_close");
+    }));
+    QTest::mouseClick(window->SpeedButton4, Qt::LeftButton);
+    EXPECT_EQ(listed, QStringList{"R3"});
+    EXPECT_EQ(boxes->texts(), QStringList());
 }
 
 }  // namespace
