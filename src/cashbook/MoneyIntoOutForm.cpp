@@ -2,6 +2,7 @@
 
 #include "cashbook/EditIntoOutMoneyForm.h"
 #include "cashbook/MoneyAudit.h"
+#include "cashbook/MoneyFindPopup.h"
 #include "cashbook/MoneyKind.h"
 #include "cashbook/MoneyNumbering.h"
 #include "cashbook/SelectMoneyTypeForm.h"
@@ -115,6 +116,11 @@ TDeptPicker* TMoneyIntoOutForm::DeptPicker()
     if (!m_deptPicker)
         m_deptPicker = CreateDeptPicker();
     return m_deptPicker.get();
+}
+
+TPopupWindowEvent TMoneyIntoOutForm::FindPopup(TFieldsDataArray fields)
+{
+    return MoneyFindPopup(std::move(fields), [this] { return EmployeePicker(); }, [this] { return DeptPicker(); });
 }
 
 void TMoneyIntoOutForm::OpenEditor(bool add)

@@ -46,6 +46,7 @@ signals:
 protected:
     void OpenEditor(bool add) override;
     void AuditCurrent() override;
+    TPopupWindowEvent FindPopup(TFieldsDataArray fields) override;
 
 private:
     std::unique_ptr<TSelectMoneyTypeForm> m_typePicker;

@@ -1,11 +1,13 @@
 #include "cashbook/MoneyIntoOutQueryForm.h"
 
+#include "cashbook/MoneyFindPopup.h"
 #include "cashbook/MoneyKind.h"
 #include "cashbook/SelectShowIntoOutMoneyForm.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/find/FindFormDialog.h"
 #include "component/find/FindPopup.h"
 #include "component/grid/KXNDBGrid.h"
+#include "component/pick/StaffPickers.h"
 #include "component/kind/DesignSeeding.h"
 #include "component/kind/KindColumnVariants.h"
 #include "component/kind/KindListQuery.h"
@@ -113,6 +115,8 @@ TMoneyIntoOutQueryForm::TMoneyIntoOutQueryForm(QWidget* owner) : TKXDForm(owner)
     layout->addLayout(side, 1);
 }
 
+TMoneyIntoOutQueryForm::~TMoneyIntoOutQueryForm() = default;
+
 void TMoneyIntoOutQueryForm::FormCreate()
 {
     TKXDForm::FormCreate();
@@ -129,7 +133,18 @@ void TMoneyIntoOutQueryForm::FormCreate()
     const ColumnSet records = BuildColumns(MoneyKind(), ReadUserFieldDefinitions(MoneyKind()), ColumnVariant::Module,
                                            ReadRoomCaptions(), MoneyKind().windows.value(0));
     FindFormDialog->SetFieldsData(records.fields);
-    FindFormDialog->PopupWindow = TextFieldPopup(MoneyKind().prefix, records.fields);
+    FindFormDialog->PopupWindow = MoneyFindPopup(
+        records.fields,
+        [this] {
+            if (!m_employeePicker)
+                m_employeePicker = CreateEmployeePicker();
+            return m_employeePicker.get();
+        },
+        [this] {
+            if (!m_deptPicker)
+                m_deptPicker = CreateDeptPicker();
+            return m_deptPicker.get();
+        });
     FindFormDialog->ColorOnFocus = GFocusColor;
     FindFormDialog->ColorNotOnFocus = GEditColor;
     FindFormDialog->Color = GEditColor;

@@ -6,7 +6,11 @@
 
 #include "framework/KXDForm.h"
 
+#include <memory>
+
 class QPushButton;
+class TDeptPicker;
+class TEmployeePicker;
 class QTreeWidgetItem;
 class TFindFormDialog;
 class TKX3DLabel;
@@ -19,6 +23,7 @@ class TMoneyIntoOutQueryForm : public TKXDForm {
     Q_OBJECT
 public:
     explicit TMoneyIntoOutQueryForm(QWidget* owner = nullptr);
+    ~TMoneyIntoOutQueryForm() override;
 
     TKXTreeView* KXTreeView;
     TKX3DLabel* KX3DLabel1;
@@ -42,5 +47,7 @@ public:
 
 private:
     bool RunFind();
+    std::unique_ptr<TEmployeePicker> m_employeePicker;
+    std::unique_ptr<TDeptPicker> m_deptPicker;
     void KXTreeViewChange(QTreeWidgetItem* node);
 };

@@ -4,6 +4,7 @@
 #include "cashbook/CashBookFixture.h"
 #include "cashbook/EditIntoOutMoneyForm.h"
 #include "cashbook/MoneyIntoOutForm.h"
+#include "cashbook/MoneyFindPopup.h"
 #include "cashbook/MoneyKind.h"
 #include "cashbook/SelectMoneyTypeForm.h"
 #include "component/dialog/DateForm.h"
@@ -530,6 +531,48 @@ TEST_P(MoneyRecordsTest, ACancelledFirstFindListsNothingUntilAFindIsMade)
     dialogs.then(FindAll());
     QTest::mouseClick(window->button_find, Qt::LeftButton);
     EXPECT_EQ(window->Query->recordCount(), 1);
+}
+
+TEST_P(MoneyRecordsTest, TheFindOffersTheStaffPickersForDepartmentAndEmployee)
+{
+    exec("INSERT INTO SYS_COMPANY_TABLE (COMPANY_ID, PRIOR_ID, COMPANY_NAME, ORDER_ID) VALUES ('G001', 'G002', '阳光物业', 1), "
+         "('001', 'G001', '财务部', 1)");
+    exec("INSERT INTO KX_EMPLOYEE_TABLE (COMPANY_ID, EMPLOYEE_RECORD_ID, EMPLOYEE_ID, EMPLOYEE_NAME) "
+         "VALUES ('001', 'RE1', 'E01', '李四')");
+    TSelectEmployeeForm employees;
+    TSelectDeptForm departments;
+    departments.RootId = kTreeRootId;
+    departments.RootName = "阳光物业";
+    const TPopupWindowEvent popup =
+        MoneyFindPopup({}, [&] { return static_cast<TEmployeePicker*>(&employees); },
+                       [&] { return static_cast<TDeptPicker*>(&departments); });
+    struct Case {
+        QString field;
+        ModalHandler answer;
+        QString value;
+    };
+    const Case cases[] = {
+        {"MONEY_DEPT_NAME", Acting<TSelectDeptForm>([](TSelectDeptForm& picker) {
+             select(*picker.KXTreeView, "001");
+             Click(picker, "Button_ok");
+         }),
+         "财务部"},
+        {"MONEY_EMPLOYEE_NAME", Acting<TSelectEmployeeForm>([](TSelectEmployeeForm& picker) {
+             select(*picker.KXTreeView, "001");
+             Click(picker, "Button_OK");
+         }),
+         "李四"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field.toStdString());
+        QString value = "x";
+        QString id;
+        QString field = c.field;
+        dialogs.then(c.answer);
+        popup(value, id, field);
+        EXPECT_EQ(value, c.value);
+        EXPECT_FALSE(id.isEmpty());
+    }
 }
 
 }  // namespace

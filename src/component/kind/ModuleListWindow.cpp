@@ -307,19 +307,7 @@ void TModuleListWindow::RebuildColumns()
     Query->SetFieldsData(Columns.fields);
     DBGrid1->SetFieldsData(Columns.fields);
     FindFormDialog->SetFieldsData(Columns.fields);
-    // Value lists of the texts; the employee of a picker column through the kept employee picker.
-    const TPopupWindowEvent texts = TextFieldPopup(Kind.prefix, Columns.fields);
-    FindFormDialog->PopupWindow = [this, texts](QString& value, QString& id, QString& fieldName) {
-        const PoolEntry* e = Kind.entry(fieldName.toUpper());
-        if (!e || e->role != UserFieldRole::EmployeePicker) {
-            texts(value, id, fieldName);
-            return;
-        }
-        if (!EmployeePicker)
-            EmployeePicker = CreateEmployeePicker();
-        if (EmployeePicker)
-            PickEmployeeForFind(EmployeeFindPicker(*EmployeePicker), value, id);
-    };
+    FindFormDialog->PopupWindow = FindPopup(Columns.fields);
     // The record number and the key may be stored once only.
     GiveKindChecks(Kind, Columns, *Query);
 }
@@ -453,6 +441,23 @@ void TModuleListWindow::FollowDesignChange()
         LastProjectId.clear();
         RefreshList();
     });
+}
+
+TPopupWindowEvent TModuleListWindow::FindPopup(TFieldsDataArray fields)
+{
+    // Value lists of the texts; the employee of a picker column through the kept employee picker.
+    const TPopupWindowEvent texts = TextFieldPopup(Kind.prefix, fields);
+    return [this, texts](QString& value, QString& id, QString& fieldName) {
+        const PoolEntry* e = Kind.entry(fieldName.toUpper());
+        if (!e || e->role != UserFieldRole::EmployeePicker) {
+            texts(value, id, fieldName);
+            return;
+        }
+        if (!EmployeePicker)
+            EmployeePicker = CreateEmployeePicker();
+        if (EmployeePicker)
+            PickEmployeeForFind(EmployeeFindPicker(*EmployeePicker), value, id);
+    };
 }
 
 std::optional<QColor> TModuleListWindow::RowColour(const QString& status) const

@@ -8,6 +8,7 @@
 // of the kind follows the new design. A kind's window gives its description and overrides the
 // hooks where it differs.
 
+#include "component/find/FindPopup.h"
 #include "component/grid/GridCellAttr.h"
 #include "component/tree/CodedTreeQueries.h"
 #include "component/kind/KindColumnVariants.h"
@@ -126,6 +127,8 @@ protected:
     // After a design change, which may have renamed the module: the captions and the program whose
     // rights the window reads.
     virtual void FollowTitle();
+    // The value pickers of the find dialog: the value lists of the kind's text fields.
+    virtual TPopupWindowEvent FindPopup(TFieldsDataArray fields);
     // Runs the find dialog; false when it was cancelled. On OK sets FindCondition and the label.
     bool RunFind();
     // The showing after the base's: columns, tree, the first find and the list.
