@@ -127,6 +127,10 @@ void TMoneyIntoOutForm::OpenEditor(bool add)
 {
     if (Query->isEditing() || !Query->GetActive())
         return;
+    if (!add && Query->isEmpty()) {
+        ShowInfoBox(Kind.messages.emptyListEdit);
+        return;
+    }
     TEditIntoOutMoneyForm editor;
     editor.SourceQuery = Query;
     editor.Rights = Rights;

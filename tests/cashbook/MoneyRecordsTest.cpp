@@ -528,6 +528,8 @@ TEST_P(MoneyRecordsTest, ACancelledFirstFindListsNothingUntilAFindIsMade)
     QApplication::processEvents();
     EXPECT_EQ(window->KX3DLabel1->Caption(), "查找条件：不显示资料");
     EXPECT_EQ(window->Query->recordCount(), 0);
+    QTest::mouseClick(window->button_edit, Qt::LeftButton);
+    EXPECT_EQ(boxes->texts(), QStringList{"没有收支资料"});
     dialogs.then(FindAll());
     QTest::mouseClick(window->button_find, Qt::LeftButton);
     EXPECT_EQ(window->Query->recordCount(), 1);
