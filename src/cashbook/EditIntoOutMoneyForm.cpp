@@ -5,6 +5,7 @@
 #include "cashbook/MoneyNumbering.h"
 #include "cashbook/SelectMoneyTypeForm.h"
 #include "component/dialog/SetStatusForm.h"
+#include "component/kind/KindColumnVariants.h"
 #include "component/pick/StaffPickers.h"
 #include "foundation/CodedTree.h"
 #include "foundation/Errors.h"
@@ -13,6 +14,7 @@
 #include "foundation/SqlHelpers.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
+#include "report/SelectPrintTableForm.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -289,4 +291,23 @@ void TEditIntoOutMoneyForm::button1_lastClick()
     TRecordEditor::button1_lastClick();
     RefreshHeader();
     RefreshStatus();
+}
+
+void TEditIntoOutMoneyForm::Button_PrintClick()
+{
+    if (!RecordOpen() || SourceQuery->isEditing() || !Rights.Print)
+        return;
+    TPrintFieldsArray fields =
+        BuildColumns(Kind, FieldQuery, ColumnVariant::Module, ReadRoomCaptions(), Kind.windows.value(0)).printFields;
+    for (TPrintFields& field : fields)
+        field.Detail = false;
+    TSelectPrintTableForm dialog(this);
+    dialog.GPRINT_INDEX = "EditIntoOutMoneyForm";
+    dialog.GPRINT_KIND = 1;
+    dialog.GFIELDS_M = fields;
+    dialog.DataSets = {{"M", SourceQuery}};
+    dialog.Store = {"SYS_PRINT_MONEY_TABLE", {}};
+    dialog.CanEditTemplates = Rights.Add;
+    ForceFocus(&dialog);
+    RunModal(dialog);
 }

@@ -37,6 +37,8 @@ public:
     void button_deleteClick() override;
     void button_cancelClick() override;
     void button_OkClick() override;
+    // The record's fields as master fields of the editor's own templates.
+    void Button_PrintClick() override;
     void button1_firstClick() override;
     void button1_priorClick() override;
     void button1_nextClick() override;

@@ -20,8 +20,10 @@
 #include "component/grid/GridTableView.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/kind/DesignChange.h"
+#include "component/kind/FieldDesigner.h"
 #include "component/kind/SlotDialogModel.h"
 #include "component/pick/SelectItemBaseForm.h"
+#include "report/SelectPrintTableForm.h"
 #include "foundation/SessionOptions.h"
 #include "framework/KXQuery.h"
 
@@ -575,6 +577,45 @@ TEST_P(MoneyRecordsTest, TheFindOffersTheStaffPickersForDepartmentAndEmployee)
         EXPECT_EQ(value, c.value);
         EXPECT_FALSE(id.isEmpty());
     }
+}
+
+TEST_P(MoneyRecordsTest, TheEditorPrintsTheRecordAsMasterFieldsOnly)
+{
+    insertRecord("R1", "001001", "A-1", "2008-09-26", "1000");
+    open();
+    current("A-1");
+    dialogs.then(Acting<TEditIntoOutMoneyForm>([this](TEditIntoOutMoneyForm& editor) {
+        dialogs.then(Acting<TSelectPrintTableForm>([](TSelectPrintTableForm& print) {
+            EXPECT_EQ(print.GPRINT_INDEX, "EditIntoOutMoneyForm");
+            ASSERT_FALSE(print.GFIELDS_M.empty());
+            for (const TPrintFields& field : print.GFIELDS_M)
+                EXPECT_FALSE(field.Detail) << field.FieldName.toStdString();
+            EXPECT_EQ(print.Store.Table, "SYS_PRINT_MONEY_TABLE");
+            print.reject();
+        }));
+        Click(editor, "Button_Print");
+        Click(editor, "button_close");
+    }));
+    QTest::mouseClick(window->button_edit, Qt::LeftButton);
+}
+
+TEST_P(MoneyRecordsTest, TheSystemUserOpensTheCashBookFieldDesigner)
+{
+    open();
+    EXPECT_FALSE(window->Button_Other->isVisible());
+    window.reset();
+    GIsSystemUser = true;
+    open();
+    ASSERT_TRUE(window->Button_Other->isVisible());
+    dialogs.then(Acting<TFieldDesigner>([](TFieldDesigner& designer) {
+        EXPECT_EQ(designer.windowTitle(), "单位收支字段设置窗口");
+        EXPECT_EQ(designer.HintLabel->text(),
+                  "备注字段、字符字段6 和字符字段7 可以输入160英文字符,其他字符字段可以输入50个英文字符");
+        EXPECT_EQ(designer.Preview.caption(2)->property("text").toString(), "账款日期");
+        Click(designer, "Button_Close");
+    }));
+    QTest::mouseClick(window->Button_Other, Qt::LeftButton);
+    EXPECT_EQ(boxes->texts(), QStringList());
 }
 
 }  // namespace
