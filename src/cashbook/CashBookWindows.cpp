@@ -1,5 +1,6 @@
 #include "cashbook/CashBookWindows.h"
 
+#include "cashbook/IntoOutMoneyAccountForm.h"
 #include "cashbook/MoneyIntoOutForm.h"
 #include "cashbook/MoneyIntoOutQueryForm.h"
 #include "cashbook/MoneyIntoOutTypeForm.h"
@@ -9,5 +10,6 @@ void InstallCashBookWindows()
 {
     RegisterModuleWindow(kMoneyIntoOutTypeFormKey, [](QWidget* owner) { return new TMoneyIntoOutTypeForm(owner); });
     RegisterModuleWindow(kMoneyIntoOutFormKey, [](QWidget* owner) { return new TMoneyIntoOutForm(owner); });
+    RegisterModuleWindow(kIntoOutMoneyAccountFormKey, [](QWidget* owner) { return new TIntoOutMoneyAccountForm(owner); });
     RegisterModuleWindow(kMoneyIntoOutQueryFormKey, [](QWidget* owner) { return new TMoneyIntoOutQueryForm(owner); });
 }

@@ -1,0 +1,344 @@
+#include "cashbook/IntoOutMoneyAccountForm.h"
+
+#include "cashbook/EditIntoOutMoneyAccountForm.h"
+#include "cashbook/MoneyLedgerAudit.h"
+#include "cashbook/MoneyLedgerRows.h"
+#include "cashbook/SelectMoneyMonthForm.h"
+#include "cashbook/SelectShowIntoOutMoneyForm.h"
+#include "cashbook/SetAccountDateForm.h"
+#include "component/edit/KX3DLabel.h"
+#include "component/find/FindFormDialog.h"
+#include "component/grid/KXNDBGrid.h"
+#include "component/pick/SelectMoneyTypeRootForm.h"
+#include "component/tree/CodedTreeQueries.h"
+#include "component/tree/CodedTreeRecords.h"
+#include "component/tree/KXTreeView.h"
+#include "foundation/CodedTree.h"
+#include "foundation/DateHelpers.h"
+#include "foundation/Errors.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/ModalRunner.h"
+#include "foundation/SessionAppearance.h"
+#include "foundation/SessionUser.h"
+#include "foundation/SessionWorkstation.h"
+#include "framework/FieldDescriptions.h"
+#include "framework/KXQuery.h"
+#include "framework/StampedInsertRules.h"
+#include "report/SelectPrintTableForm.h"
+
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr const char* kTable = "KX_MONEY_MONTH_TABLE";
+
+TFieldsDataArray ledgerFields()
+{
+    std::vector<TFieldsData> fields;
+    const auto add = [&](const char* name, const char* caption, const char* type, const char* find, bool required,
+                         const char* footer = "") {
+        TFieldsData d = DescribedField(name, caption, type, required);
+        d.FindKind = find;
+        d.Alias = "A";
+        d.Footer = footer;
+        fields.push_back(d);
+        return &fields.back();
+    };
+    add("STATUS", "状态", "C", "B", false, "合计:")->SecondName = "已审核;未审核";
+    add("MONEY_MONTH", "台账年月", "C", "T", true, "@Count");
+    add("MONEY_TYPE_NAME", "收支类别", "C", "", true);
+    fields.back().Alias = "B";
+    add("MONEY_START_DATE", "起始日期", "D", "D", true);
+    add("MONEY_END_DATE", "终止日期", "D", "D", true);
+    add("PRIOR_MONEY", "前月结转", "N", "T", true, "@Sum");
+    add("INTO_MONEY", "本月进账", "N", "T", true, "@Sum");
+    add("OUT_MONEY", "本月支出", "N", "T", true, "@Sum");
+    add("TODAY_MONEY", "本月结存", "N", "T", true, "@Sum");
+    add("NOTE", "备注", "C", "T", false);
+    add("VERIFY_NAME", "审核人员", "C", "T", false);
+    add("VERIFY_DATE", "审核日期", "D", "D", false);
+    add("CREATE_NAME", "建档人员", "C", "T", false);
+    add("CREATE_DATE", "建档日期", "D", "D", false);
+    add("EDIT_NAME", "修改人员", "C", "T", false);
+    add("EDIT_DATE", "修改日期", "D", "D", false);
+    add("MONEY_TYPE_ID", "MONEY_TYPE_ID", "C", "", false)->Visible = false;
+    return std::make_shared<std::vector<TFieldsData>>(fields);
+}
+
+}  // namespace
+
+TIntoOutMoneyAccountForm::TIntoOutMoneyAccountForm(QWidget* owner) : TKXDForm(owner)
+{
+    setObjectName(kIntoOutMoneyAccountFormKey);
+    setWindowTitle("单位收支台账录入编辑窗口");
+    if (GMainClientWidth > 10 && GMainClientHeight > 35)
+        setFixedSize(GMainClientWidth - 10, GMainClientHeight - 35);
+    GroupName = "单位收支管理";
+    ProgramName = "单位收支台账录入编辑";
+    button_save->hide();
+    button_cancel->hide();
+    Button_Other->setText("设 置");
+    button_check->setText("审核");
+    button_check->show();
+
+    Query->SetTableName(kTable);
+    Query->KEY_FIELD_NAME = "MONEY_MONTH";
+    const QString columns = "MONEY_MONTH, MONEY_TYPE_ID, STATUS, MONEY_START_DATE, MONEY_END_DATE, PRIOR_MONEY, "
+                            "INTO_MONEY, OUT_MONEY, TODAY_MONEY, NOTE, CREATE_NAME, CREATE_DATE, EDIT_NAME, EDIT_DATE, "
+                            "VERIFY_NAME, VERIFY_DATE";
+    QStringList values;
+    QStringList sets;
+    for (const QString& column : columns.split(", ")) {
+        values << ":" + column;
+        sets << column + " = :" + column;
+    }
+    const QString key = "MONEY_MONTH = :OLD_MONEY_MONTH AND MONEY_TYPE_ID = :OLD_MONEY_TYPE_ID AND STATUS = :OLD_STATUS";
+    UpdateSQL1.insertSql = QString("INSERT INTO %1 (%2) VALUES (%3)").arg(kTable, columns, values.join(", "));
+    UpdateSQL1.modifySql = QString("UPDATE %1 SET %2 WHERE %3").arg(kTable, sets.join(", "), key);
+    UpdateSQL1.deleteSql = QString("DELETE FROM %1 WHERE %2").arg(kTable, key);
+
+    FindFormDialog = new TFindFormDialog(this);
+    FindFormDialog->Caption = "单位收支台帐";
+    FindFormDialog->TableName = "ARCHIVE_RECORD_TABLE";
+
+    auto* layout = new QHBoxLayout(Panel1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    KXTreeView = new TKXTreeView(Panel1);
+    KXTreeView->setObjectName("KXTreeView");
+    KXTreeView->setMaximumWidth(220);
+    layout->addWidget(KXTreeView, 1);
+    auto* side = new QVBoxLayout;
+    KX3DLabel1 = new TKX3DLabel(Panel1);
+    KX3DLabel1->setObjectName("KX3DLabel1");
+    KX3DLabel1->SetAlignment(Qt::AlignHCenter);
+    KX3DLabel1->SetCaption("查找条件：");
+    side->addWidget(KX3DLabel1);
+    DBGrid1 = new TKXNDBGrid(Panel1);
+    DBGrid1->setObjectName("DBGrid1");
+    DBGrid1->FormName = kIntoOutMoneyAccountFormKey;
+    DBGrid1->LayoutTable = "SYS_INTO_OUT_ACCOUNT_TABLE";
+    DBGrid1->DatabaseName = kMainDatabaseName;
+    DBGrid1->OrderByDescriptions = true;
+    Query->DBNGride = DBGrid1;
+    DBGrid1->SetDataSet(Query);
+    DBGrid1->OnMouseDown = [](TKXNDBGrid& grid, QMouseEvent* event) {
+        if (event->button() == Qt::RightButton)
+            grid.RestoreDefaultLayout();
+    };
+    side->addWidget(DBGrid1, 1);
+    SpeedButton1 = new QPushButton("收支明细资料", Panel1);
+    SpeedButton1->setObjectName("SpeedButton1");
+    connect(SpeedButton1, &QPushButton::clicked, this, [this] { RunGuarded([this] { SpeedButton1Click(); }); });
+    side->addWidget(SpeedButton1, 0, Qt::AlignHCenter);
+    layout->addLayout(side, 1);
+}
+
+TIntoOutMoneyAccountForm::~TIntoOutMoneyAccountForm() = default;
+
+void TIntoOutMoneyAccountForm::FormCreate()
+{
+    TKXDForm::FormCreate();
+    Loading = true;
+    const TFieldsDataArray fields = ledgerFields();
+    Query->SetFieldsData(fields);
+    DBGrid1->SetFieldsData(fields);
+    FindFormDialog->SetFieldsData(fields);
+    FindFormDialog->ColorOnFocus = GFocusColor;
+    FindFormDialog->ColorNotOnFocus = GEditColor;
+    FindFormDialog->Color = GEditColor;
+    Query->SetCheckData(std::make_shared<std::vector<TCheckData>>(std::vector<TCheckData>{
+        MustNotExistRule(kTable, {"MONEY_MONTH", "MONEY_TYPE_ID"}, "有该台账年月、收支类别记录,台账记录重复")}));
+    Query->ActiveStatus = true;
+    Query->SetStatusEditValue("未审核");
+
+    KXTreeView->DataBaseName = kMainDatabaseName;
+    KXTreeView->RootId = kTreeRootId;
+    KXTreeView->RootName = "收支类别";
+    KXTreeView->SetNodeQuery(TKXTreeView::ProbeSlot, {}, {}, "A");
+    KXTreeView->OnExpanding = [this](QTreeWidgetItem* node) {
+        RunGuarded([this, node] {
+            SetCodedTreeQueries(*KXTreeView, node, kMoneyTypeTree, MaySeeAllProjects(Rights.Currency));
+            // Only the first-level types: they have no children here.
+            KXTreeView->SetNodeQuery(TKXTreeView::ProbeSlot, {}, {}, {});
+        });
+    };
+    KXTreeView->OnChange = [this](QTreeWidgetItem* node) { RunGuarded([this, node] { KXTreeViewChange(node); }); };
+    KXTreeView->HookEvents();
+    TypeId = kTreeRootId;
+}
+
+void TIntoOutMoneyAccountForm::FormShow()
+{
+    TKXDForm::FormShow();
+    Button_Other->setVisible(GIsSystemUser);
+    std::vector<TInsertData> rules{FixedInsertRule("STATUS", "未审核")};
+    SetInsertRulesWithStamps(*Query, rules);
+    KXTreeView->CreateRootNode();
+    KXTreeView->setCurrentItem(KXTreeView->RootNode());
+    if (!RunFind()) {
+        KX3DLabel1->SetCaption("查找条件：不显示资料");
+        FindCondition = "A.MONEY_TYPE_ID ='MONEY_TYPE_ID'";
+    }
+    RefreshList();
+}
+
+bool TIntoOutMoneyAccountForm::RunFind()
+{
+    if (!FindFormDialog->Execute())
+        return false;
+    FindCondition = FindFormDialog->GetAllData() ? QString() : "(" + FindFormDialog->GetConditions().join("") + ")";
+    QString readable;
+    FindFormDialog->GetConditionText(readable);
+    KX3DLabel1->SetCaption("查找条件：" + readable);
+    return true;
+}
+
+void TIntoOutMoneyAccountForm::button_findClick()
+{
+    if (Query->isEditing() || !RunFind())
+        return;
+    LastTypeId.clear();
+    RefreshList();
+}
+
+void TIntoOutMoneyAccountForm::KXTreeViewChange(QTreeWidgetItem* node)
+{
+    if (!node) {
+        Query->CloseData();
+        TypeId = kTreeRootId;
+        return;
+    }
+    TypeId = KXTreeView->GetNodeId(node);
+    if (!Loading)
+        RefreshList();
+}
+
+void TIntoOutMoneyAccountForm::RefreshList()
+{
+    Loading = false;
+    if (Query->isEditing() || (Query->GetActive() && LastTypeId == TypeId))
+        return;
+    LastTypeId = TypeId;
+    QString sql = "SELECT B.ORDER_ID, B.MONEY_TYPE_NAME, A.* FROM KX_MONEY_MONTH_TABLE A, KX_MONEY_INTO_OUT_TYPE_TABLE B "
+                  "WHERE A.MONEY_TYPE_ID = B.MONEY_TYPE_ID";
+    if (!FindCondition.isEmpty())
+        sql += " AND " + FindCondition;
+    SqlParams values;
+    // The chosen type holds whatever the find says.
+    if (TypeId != kTreeRootId) {
+        sql += " AND A.MONEY_TYPE_ID = ?";
+        values << TypeId;
+    }
+    Query->CloseData();
+    Query->setSql(sql + " ORDER BY A.MONEY_MONTH, B.ORDER_ID");
+    Query->setPositionalParams(values);
+    Query->OpenData();
+}
+
+void TIntoOutMoneyAccountForm::OpenEditor(bool add)
+{
+    RequireAddRight();
+    if (Query->isEditing() || !Query->GetActive() || (!add && Query->isEmpty()))
+        return;
+    if (!m_monthPicker)
+        m_monthPicker = std::make_unique<TSelectMoneyMonthForm>();
+    if (!m_typePicker)
+        m_typePicker = std::make_unique<TSelectMoneyTypeRootForm>(MaySeeAllProjects(Rights.Currency));
+    TEditIntoOutMoneyAccountForm editor;
+    editor.SourceQuery = Query;
+    editor.Rights = Rights;
+    editor.AddOnShow = add;
+    editor.MonthPicker = m_monthPicker.get();
+    editor.TypePicker = m_typePicker.get();
+    button_add->setEnabled(false);
+    ForceFocus(&editor);
+    try {
+        editor.ShowModal();
+    } catch (...) {
+        button_add->setEnabled(Rights.Add);
+        throw;
+    }
+    button_add->setEnabled(Rights.Add);
+}
+
+void TIntoOutMoneyAccountForm::button_addClick() { OpenEditor(true); }
+
+void TIntoOutMoneyAccountForm::button_editClick() { OpenEditor(false); }
+
+void TIntoOutMoneyAccountForm::button_deleteClick()
+{
+    RequireAddRight();
+    RequireEditQueryOpen();
+    if (Query->isEmpty() || Query->isEditing())
+        return;
+    if (StoredLedgerStatus(*Query) == "已审核") {
+        ShowInfoBox("该记录的状态已经被其他用户修改成 已审核，不能被删除");
+        return;
+    }
+    // The audited records of its range were added to it: they would lose their ledger.
+    if (LedgerHasAuditedRecords(*Query)) {
+        ShowInfoBox("该台账范围内有已审核的收支记录，不能删除");
+        return;
+    }
+    Query->DeleteRecord();
+}
+
+void TIntoOutMoneyAccountForm::button_checkClick()
+{
+    RequireEditQueryOpen();
+    AuditLedgerRow(*Query, Rights.Verify);
+}
+
+void TIntoOutMoneyAccountForm::Button_OtherClick() { RunSetAccountDate(this); }
+
+void TIntoOutMoneyAccountForm::SpeedButton1Click()
+{
+    if (!Query->GetActive() || Query->isEmpty() || Query->isEditing())
+        return;
+    if (Query->fieldByName("MONEY_TYPE_ID").asString().isEmpty()) {
+        ShowInfoBox("错误的收支类别");
+        return;
+    }
+    SpeedButton1->setEnabled(false);
+    struct EnableAtEnd {
+        QPushButton* button;
+        ~EnableAtEnd() { button->setEnabled(true); }
+    } enableAtEnd{SpeedButton1};
+    TSelectShowIntoOutMoneyForm records;
+    records.setWindowTitle("单位收支明细记录窗口");
+    records.Condition = LedgerRecordsCondition(*Query);
+    records.HeaderText = Query->fieldByName("MONEY_TYPE_NAME").asString() + "  " +
+                         StoredDate(Query->fieldByName("MONEY_START_DATE").value()).toString("yyyy-MM-dd") + "<--->" +
+                         StoredDate(Query->fieldByName("MONEY_END_DATE").value()).toString("yyyy-MM-dd");
+    records.Rights = Rights;
+    ForceFocus(&records);
+    records.ShowModal();
+}
+
+void TIntoOutMoneyAccountForm::button_printClick()
+{
+    if (!Rights.Print || !Query->GetActive() || Query->isEmpty())
+        return;
+    TSelectPrintTableForm dialog(this);
+    dialog.setWindowTitle("设置单位收支台账(报表模版)");
+    dialog.GPRINT_INDEX = kIntoOutMoneyAccountFormKey;
+    dialog.GPRINT_KIND = 1;
+    for (const TFieldsData& field : *ledgerFields()) {
+        if (!field.Visible)
+            continue;
+        dialog.GFIELDS_M.push_back({field.FieldName, field.Caption, "D", true, true});
+        dialog.GEXCEL_FIELDS.push_back({field.FieldName, field.Caption});
+    }
+    dialog.DataSets = {{"M", Query}};
+    dialog.Store = {"SYS_PRINT_MONEY_MONTH_TABLE", {}};
+    dialog.CanEditTemplates = Rights.Add;
+    dialog.KXExcel->DataSet = Query;
+    dialog.KXExcel->ReportName = "单位收支台账";
+    dialog.GEXCEL_ID = true;
+    dialog.Button_Excel->setEnabled(true);
+    RunModal(dialog);
+}

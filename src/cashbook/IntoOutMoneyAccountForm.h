@@ -1,0 +1,59 @@
+#pragma once
+// The month ledger: beside the first-level types, the ledger rows of the chosen type (of every
+// type at the root) that match the find, in month order. Rows are added and corrected by hand in
+// the ledger editor, audited to close their month, deleted while no audited record lies in their
+// range, and open the audited records behind them.
+
+#include "framework/KXDForm.h"
+
+#include <memory>
+
+class QPushButton;
+class QTreeWidgetItem;
+class TFindFormDialog;
+class TKX3DLabel;
+class TKXNDBGrid;
+class TKXTreeView;
+class TSelectMoneyMonthForm;
+class TSelectMoneyTypeRootForm;
+
+inline constexpr const char* kIntoOutMoneyAccountFormKey = "IntoOutMoneyAccountForm";
+
+class TIntoOutMoneyAccountForm : public TKXDForm {
+    Q_OBJECT
+public:
+    explicit TIntoOutMoneyAccountForm(QWidget* owner = nullptr);
+    ~TIntoOutMoneyAccountForm() override;
+
+    TKXTreeView* KXTreeView;
+    TKX3DLabel* KX3DLabel1;
+    TKXNDBGrid* DBGrid1;
+    TFindFormDialog* FindFormDialog;
+    QPushButton* SpeedButton1;  // "收支明细资料"
+
+    QString FindCondition;
+    QString TypeId;
+    QString LastTypeId;
+    bool Loading = true;
+
+    void FormCreate() override;
+    void FormShow() override;
+    void button_addClick() override;
+    void button_editClick() override;
+    void button_deleteClick() override;
+    void button_findClick() override;
+    void button_checkClick() override;
+    void button_printClick() override;
+    // "设 置": the closing day.
+    void Button_OtherClick() override;
+    void SpeedButton1Click();
+    void RefreshList();
+
+private:
+    void OpenEditor(bool add);
+    bool RunFind();
+    void KXTreeViewChange(QTreeWidgetItem* node);
+
+    std::unique_ptr<TSelectMoneyMonthForm> m_monthPicker;
+    std::unique_ptr<TSelectMoneyTypeRootForm> m_typePicker;
+};

@@ -1,0 +1,180 @@
+// The month ledger window and its editor driven as a user would: rows added by hand, audited to
+// close their month for the records' audits, deleted, and the audited records behind a row.
+#include "cashbook/CashBookFixture.h"
+#include "cashbook/EditIntoOutMoneyAccountForm.h"
+#include "cashbook/IntoOutMoneyAccountForm.h"
+#include "cashbook/MoneyAudit.h"
+#include "cashbook/MoneyKind.h"
+#include "component/kind/KindRecordStatements.h"
+#include "cashbook/SelectMoneyMonthForm.h"
+#include "cashbook/SelectShowIntoOutMoneyForm.h"
+#include "component/dialog/SetStatusForm.h"
+#include "component/edit/KXComboBox.h"
+#include "component/edit/KXDBComboEdit.h"
+#include "component/edit/KXDBEdit.h"
+#include "component/edit/KXEdit.h"
+#include "component/find/KXFindForm.h"
+#include "component/pick/SelectMoneyTypeRootForm.h"
+#include "framework/KXQuery.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+ModalHandler ChooseStatusOf(const QString& status)
+{
+    return Acting<TSetStatusForm>([status](TSetStatusForm& form) {
+        form.KXComboBox1->setCurrentIndex(form.KXComboBox1->findText(status));
+        Click(form, "Button_ok");
+    });
+}
+
+class MoneyLedgerTest : public CashBookTest {
+protected:
+    void SetUp() override
+    {
+        CashBookTest::SetUp();
+        insertType("001", "物业收入", 1);
+        insertType("001001", "物业费", 1);
+        insertType("002", "支出", 2);
+        exec("INSERT INTO SYS_USER_REGION_RIGHT_TABLE (USE_ID, ROOM_TYPE_ID) VALUES ('U1', '001')");
+    }
+    void TearDown() override
+    {
+        window.reset();
+        CashBookTest::TearDown();
+    }
+    void open()
+    {
+        grant("单位收支管理", "单位收支台账录入编辑", {"ADD_RIGHT", "BROWSE_RIGHT", "PRINT_RIGHT", "VERIFY_RIGHT"});
+        dialogs.then(Acting<TKXFindForm>([](TKXFindForm& form) { Click(form, "AllDataButton"); }));
+        window = std::make_unique<TIntoOutMoneyAccountForm>();
+        window->show();
+        QApplication::processEvents();
+    }
+    // Adds a row by hand for 2008年09月 of type 001 with the amounts typed; the closing balance
+    // shown before the save goes to `shown`.
+    void addRow(const QString& prior, const QString& in, const QString& out, QString* shown = nullptr)
+    {
+        dialogs.then(Acting<TEditIntoOutMoneyAccountForm>([=, this](TEditIntoOutMoneyAccountForm& editor) {
+            ASSERT_EQ(editor.SourceQuery->state(), DataSetState::Insert);
+            dialogs.then(Acting<TSelectMoneyMonthForm>([](TSelectMoneyMonthForm& month) {
+                typeOver(month.YearEdit, "2008");
+                typeOver(month.MonthEdit, "09");
+                QTest::keyClick(month.MonthEdit, Qt::Key_F3);
+            }));
+            emit editor.KXDBComboEdit8->ButtonClick();
+            dialogs.then(Acting<TSelectMoneyTypeRootForm>([](TSelectMoneyTypeRootForm& types) {
+                select(*types.KXTreeView(), "001");
+                Click(types, "Button_ok");
+            }));
+            emit editor.KXDBComboEdit9->ButtonClick();
+            // Proposed from the closing day 25.
+            EXPECT_EQ(editor.KXDBComboEdit1->text(), "2008-08-26");
+            EXPECT_EQ(editor.KXDBComboEdit2->text(), "2008-09-25");
+            typeOver(editor.KXDBEdit3, prior);
+            typeOver(editor.KXDBEdit10, in);
+            typeOver(editor.KXDBEdit1, out);
+            if (shown)
+                *shown = editor.KXDBEdit2->text();
+            Click(editor, "button_save");
+            if (editor.SourceQuery->isEditing())
+                Click(editor, "button_cancel");
+            Click(editor, "button_close");
+        }));
+        QTest::mouseClick(window->button_add, Qt::LeftButton);
+    }
+    void record(const QString& key, const QString& type, const QString& date, const QString& status)
+    {
+        exec("INSERT INTO KX_INTO_OUT_MONEY_TABLE (MONEY_RECORD_ID, MONEY_TYPE_ID, MONEY_ID, MONEY_DATE, "
+             "MONEY_INTO_NUMBER, STATUS) VALUES (?, ?, ?, ?, 10, ?)",
+             {key, type, key, date, status});
+    }
+    std::unique_ptr<TIntoOutMoneyAccountForm> window;
+};
+TENEMO_ON_EVERY_ENGINE(MoneyLedgerTest);
+
+TEST_P(MoneyLedgerTest, AHandRowShowsItsClosingBalanceAndIsOnePerMonthAndType)
+{
+    open();
+    EXPECT_EQ(window->windowTitle(), "单位收支台账录入编辑窗口");
+    QString shown;
+    addRow("1000", "500", "200", &shown);
+    EXPECT_EQ(shown, "1300.00");
+    EXPECT_EQ(boxes->texts(), QStringList());
+    EXPECT_DOUBLE_EQ(storedText("SELECT TODAY_MONEY FROM KX_MONEY_MONTH_TABLE WHERE MONEY_MONTH = '2008年09月'").toDouble(),
+                     1300.0);
+    EXPECT_EQ(storedText("SELECT STATUS FROM KX_MONEY_MONTH_TABLE WHERE MONEY_MONTH = '2008年09月'"), "未审核");
+    addRow("0", "1", "0");
+    EXPECT_EQ(boxes->texts(), QStringList{"有该台账年月、收支类别记录,台账记录重复"});
+    EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_MONEY_MONTH_TABLE"), "1");
+}
+
+TEST_P(MoneyLedgerTest, AnAuditedRowClosesItsMonthForTheRecordsAudits)
+{
+    exec("INSERT INTO KX_MONEY_MONTH_TABLE (MONEY_MONTH, MONEY_TYPE_ID, STATUS, MONEY_START_DATE, MONEY_END_DATE, "
+         "PRIOR_MONEY, INTO_MONEY, OUT_MONEY, TODAY_MONEY) VALUES ('2008年09月', '001', '未审核', '2008-08-26', "
+         "'2008-09-25', 0, 0, 0, 0)");
+    record("R1", "001001", "2008-09-10", "未审核");
+    open();
+    ASSERT_EQ(window->Query->recordCount(), 1);
+    dialogs.then(ChooseStatusOf("已审核"));
+    QTest::mouseClick(window->button_check, Qt::LeftButton);
+    EXPECT_EQ(storedText("SELECT STATUS FROM KX_MONEY_MONTH_TABLE"), "已审核");
+
+    TKXQuery records(nullptr);
+    TUpdateSql statements = KindRecordStatements(MoneyKind());
+    records.updateObject = &statements;
+    records.connectionName = kMainDatabaseName;
+    records.SetTableName("KX_INTO_OUT_MONEY_TABLE");
+    records.setSql("SELECT * FROM KX_INTO_OUT_MONEY_TABLE");
+    records.OpenData();
+    EXPECT_EQ(AuditMoneyRecord(records, "已审核", "错误的收支类别"), MoneyAuditResult::LedgerRefused);
+    EXPECT_TRUE(boxes->last().text.endsWith("台账数据库中该年月该收支类别的台账记录是已审核的，不能审核该项收支记录"));
+    EXPECT_EQ(storedText("SELECT STATUS FROM KX_INTO_OUT_MONEY_TABLE"), "未审核");
+
+    // Set back, the month takes the audit again.
+    dialogs.then(ChooseStatusOf("未审核"));
+    QTest::mouseClick(window->button_check, Qt::LeftButton);
+    EXPECT_EQ(storedText("SELECT STATUS FROM KX_MONEY_MONTH_TABLE"), "未审核");
+    EXPECT_EQ(AuditMoneyRecord(records, "已审核", "错误的收支类别"), MoneyAuditResult::Written);
+    EXPECT_DOUBLE_EQ(storedText("SELECT INTO_MONEY FROM KX_MONEY_MONTH_TABLE").toDouble(), 10.0);
+}
+
+TEST_P(MoneyLedgerTest, TheRecordsBehindARowAreItsAuditedRecordsAndKeepItFromGoing)
+{
+    exec("INSERT INTO KX_MONEY_MONTH_TABLE (MONEY_MONTH, MONEY_TYPE_ID, STATUS, MONEY_START_DATE, MONEY_END_DATE, "
+         "PRIOR_MONEY, INTO_MONEY, OUT_MONEY, TODAY_MONEY) VALUES ('2008年09月', '001', '未审核', '2008-08-26', "
+         "'2008-09-25', 0, 20, 0, 20)");
+    record("R1", "001001", "2008-08-26", "已审核");  // first day, a sub-type
+    record("R2", "001", "2008-09-25", "已审核");     // last day
+    record("R3", "001", "2008-09-10", "未审核");     // not audited
+    record("R4", "001", "2008-09-26", "已审核");     // the next month
+    record("R5", "002", "2008-09-10", "已审核");     // another type
+    open();
+    QStringList listed;
+    QString header;
+    dialogs.then(Acting<TSelectShowIntoOutMoneyForm>([&](TSelectShowIntoOutMoneyForm& records) {
+        header = records.Label24->text();
+        for (int row = 0; row < records.Query->recordCount(); ++row)
+            listed << records.Query->cellValue(row, records.Query->fieldIndex("MONEY_RECORD_ID")).toString();
+        Click(records, "button_close");
+    }));
+    QTest::mouseClick(window->SpeedButton1, Qt::LeftButton);
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{"R1", "R2"}));
+    EXPECT_EQ(header, "物业收入  2008-08-26<--->2008-09-25");
+
+    QTest::mouseClick(window->button_delete, Qt::LeftButton);
+    EXPECT_EQ(boxes->texts(), QStringList{"该台账范围内有已审核的收支记录，不能删除"});
+    EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_MONEY_MONTH_TABLE"), "1");
+    // Without audited records in its range it goes.
+    exec("UPDATE KX_INTO_OUT_MONEY_TABLE SET STATUS = '未审核' WHERE MONEY_RECORD_ID IN ('R1', 'R2')");
+    boxes->answer(true);
+    QTest::mouseClick(window->button_delete, Qt::LeftButton);
+    EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_MONEY_MONTH_TABLE"), "0");
+}
+
+}  // namespace
