@@ -1,5 +1,6 @@
 #include "cashbook/IntoOutMoneyAccountForm.h"
 
+#include "cashbook/BatchProgress.h"
 #include "cashbook/EditIntoOutMoneyAccountForm.h"
 #include "cashbook/MoneyLedgerAudit.h"
 #include "cashbook/MoneyLedgerRows.h"
@@ -8,7 +9,10 @@
 #include "cashbook/SetAccountDateForm.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/find/FindFormDialog.h"
+#include "component/dialog/SetStatusForm.h"
 #include "component/grid/KXNDBGrid.h"
+#include "component/kind/KindSql.h"
+#include "component/pick/ChoiceDialogs.h"
 #include "component/pick/SelectMoneyTypeRootForm.h"
 #include "component/tree/CodedTreeQueries.h"
 #include "component/tree/CodedTreeRecords.h"
@@ -22,6 +26,7 @@
 #include "foundation/SessionUser.h"
 #include "foundation/SessionWorkstation.h"
 #include "framework/FieldDescriptions.h"
+#include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
 #include "framework/StampedInsertRules.h"
 #include "report/SelectPrintTableForm.h"
@@ -79,8 +84,12 @@ TIntoOutMoneyAccountForm::TIntoOutMoneyAccountForm(QWidget* owner) : TKXDForm(ow
         setFixedSize(GMainClientWidth - 10, GMainClientHeight - 35);
     GroupName = "单位收支管理";
     ProgramName = "单位收支台账录入编辑";
-    button_save->hide();
+    button_save->setText("批处理");
     button_cancel->hide();
+    // Enabled with the add right, whatever the list's state.
+    DS->ButtonSave = nullptr;
+    KXThread = new TKXThread(this);
+    KXThread->setObjectName("KXThread");
     Button_Other->setText("设 置");
     button_check->setText("审核");
     button_check->show();
@@ -175,6 +184,7 @@ void TIntoOutMoneyAccountForm::FormShow()
 {
     TKXDForm::FormShow();
     Button_Other->setVisible(GIsSystemUser);
+    button_save->setEnabled(Rights.Add);
     std::vector<TInsertData> rules{FixedInsertRule("STATUS", "未审核")};
     SetInsertRulesWithStamps(*Query, rules);
     KXTreeView->CreateRootNode();
@@ -341,4 +351,78 @@ void TIntoOutMoneyAccountForm::button_printClick()
     dialog.GEXCEL_ID = true;
     dialog.Button_Excel->setEnabled(true);
     RunModal(dialog);
+}
+
+void TIntoOutMoneyAccountForm::button_saveClick()
+{
+    if (Query->isEditing() || !Query->GetActive())
+        return;
+    const int choice = ChooseOfTwo("批量审核", "批量删除", "操作选择");
+    if (choice == 1)
+        BatchAudit();
+    else if (choice == 2)
+        BatchDelete();
+}
+
+void TIntoOutMoneyAccountForm::BatchAudit()
+{
+    if (!Rights.Verify) {
+        ShowInfoBox("有审核权限才能审核单位收支台账");
+        return;
+    }
+    if (Query->isEmpty()) {
+        ShowInfoBox("没有需要审核的单位收支台账");
+        return;
+    }
+    const QString chosen = ChooseStatus({"未审核", "已审核"}, Query->fieldByName("STATUS").asString());
+    if (chosen.isEmpty())
+        return;
+    const int total = Query->recordCount();
+    const BatchProgress progress(*KXThread, "正在审核.....", crFind, true, total);
+    Query->UserName = GCurrentUserName;
+    Query->WorkDate = GServerDate;
+    for (int i = 0; i < total; ++i) {
+        if (KXThread->Cancelled())
+            return;
+        KXThread->SetBar1Position(i + 1);
+        Query->moveTo(i);
+        // A row another user set meanwhile is passed over; the write is conditional on the shown status.
+        if (Query->fieldByName("STATUS").asString() != chosen && StoredLedgerStatus(*Query) != chosen)
+            Query->VerifyRecord(chosen);
+        emit batchRowDone(i + 1);
+    }
+}
+
+void TIntoOutMoneyAccountForm::BatchDelete()
+{
+    RequireAddRight();
+    if (Query->isEmpty() || !AskYesNo("只有状态是 未审核 的单位收支台账才可以被删除，是否开始删除"))
+        return;
+    const int total = Query->recordCount();
+    const BatchProgress progress(*KXThread, "正在删除.....", crDelete, false, total);
+    QList<std::pair<QString, QString>> deleted;
+    {
+        // All or none: each row only while it is unaudited and no audited record lies in its range.
+        SqlTransaction transaction(kMainDatabaseName);
+        for (int i = 0; i < total; ++i) {
+            KXThread->SetBar1Position(i + 1);
+            Query->moveTo(i);
+            if (Query->fieldByName("STATUS").asString() != "未审核" || LedgerHasAuditedRecords(*Query))
+                continue;
+            const std::pair<QString, QString> key{Query->fieldByName("MONEY_TYPE_ID").asString(),
+                                                  Query->fieldByName("MONEY_MONTH").asString()};
+            QSqlQuery removed = ExecBound(kMainDatabaseName,
+                                          "DELETE FROM KX_MONEY_MONTH_TABLE WHERE MONEY_TYPE_ID = ? AND MONEY_MONTH = ? "
+                                          "AND STATUS = ?",
+                                          {key.first, key.second, QStringLiteral("未审核")});
+            if (removed.numRowsAffected() > 0)
+                deleted << key;
+        }
+        transaction.commit();
+    }
+    for (int i = Query->recordCount() - 1; i >= 0; --i) {
+        Query->moveTo(i);
+        if (deleted.contains({Query->fieldByName("MONEY_TYPE_ID").asString(), Query->fieldByName("MONEY_MONTH").asString()}))
+            Query->deleteAsStored();
+    }
 }

@@ -13,6 +13,7 @@ class QTreeWidgetItem;
 class TFindFormDialog;
 class TKX3DLabel;
 class TKXNDBGrid;
+class TKXThread;
 class TKXTreeView;
 class TSelectMoneyMonthForm;
 class TSelectMoneyTypeRootForm;
@@ -30,6 +31,7 @@ public:
     TKXNDBGrid* DBGrid1;
     TFindFormDialog* FindFormDialog;
     QPushButton* SpeedButton1;  // "收支明细资料"
+    TKXThread* KXThread;
 
     QString FindCondition;
     QString TypeId;
@@ -44,10 +46,18 @@ public:
     void button_findClick() override;
     void button_checkClick() override;
     void button_printClick() override;
+    // "批处理": the batch audit or the batch delete of the listed rows.
+    void button_saveClick() override;
+    void BatchAudit();
+    void BatchDelete();
     // "设 置": the closing day.
     void Button_OtherClick() override;
     void SpeedButton1Click();
     void RefreshList();
+
+signals:
+    // After each row the batch audit passed (1 for the first).
+    void batchRowDone(int done);
 
 private:
     void OpenEditor(bool add);

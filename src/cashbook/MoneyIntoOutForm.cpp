@@ -1,5 +1,6 @@
 #include "cashbook/MoneyIntoOutForm.h"
 
+#include "cashbook/BatchProgress.h"
 #include "cashbook/EditIntoOutMoneyForm.h"
 #include "cashbook/MoneyAudit.h"
 #include "cashbook/MoneyFindPopup.h"
@@ -43,27 +44,6 @@ ModuleListSpec moneyListSpec()
 }
 
 const QStringList kStatuses{"未审核", "已审核"};
-
-// The progress window of a batch over the listed records, shown while it lives.
-class BatchProgress {
-public:
-    BatchProgress(TKXThread& thread, const QString& caption, TOptionKind kind, bool mayStop, int total)
-        : m_thread(thread)
-    {
-        m_thread.Caption = caption;
-        m_thread.Kind = kind;
-        m_thread.AllowStop = mayStop;
-        m_thread.SetProgressBar1(true);
-        m_thread.SetBar1Max(total);
-        m_thread.Start();
-    }
-    ~BatchProgress() { m_thread.Stop(); }
-    BatchProgress(const BatchProgress&) = delete;
-    BatchProgress& operator=(const BatchProgress&) = delete;
-
-private:
-    TKXThread& m_thread;
-};
 
 }  // namespace
 

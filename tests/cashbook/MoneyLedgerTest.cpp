@@ -14,12 +14,14 @@
 #include "component/edit/KXDBEdit.h"
 #include "component/edit/KXEdit.h"
 #include "component/find/KXFindForm.h"
+#include "component/pick/SelectItemBaseForm.h"
 #include "component/pick/SelectMoneyTypeRootForm.h"
 #include "framework/KXQuery.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -175,6 +177,42 @@ TEST_P(MoneyLedgerTest, TheRecordsBehindARowAreItsAuditedRecordsAndKeepItFromGoi
     boxes->answer(true);
     QTest::mouseClick(window->button_delete, Qt::LeftButton);
     EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_MONEY_MONTH_TABLE"), "0");
+}
+
+ModalHandler ChooseOption(int option)
+{
+    return Acting<SelectItemBaseForm>([option](SelectItemBaseForm& form) {
+        form.findChild<QRadioButton*>(QString("Option%1").arg(option))->click();
+        Click(form, "Button_ok");
+    });
+}
+
+TEST_P(MoneyLedgerTest, BatchesAuditTheRowsAndDeleteOnlyFreeUnauditedOnes)
+{
+    for (const auto& [month, start, end, status] :
+         {std::tuple{"2008年08月", "2008-07-26", "2008-08-25", "未审核"}, {"2008年09月", "2008-08-26", "2008-09-25", "未审核"},
+          {"2008年10月", "2008-09-26", "2008-10-25", "已审核"}})
+        exec("INSERT INTO KX_MONEY_MONTH_TABLE (MONEY_MONTH, MONEY_TYPE_ID, STATUS, MONEY_START_DATE, MONEY_END_DATE, "
+             "VERIFY_NAME) VALUES (?, '001', ?, ?, ?, 'U9')",
+             {QString(month), QString(status), QString(start), QString(end)});
+    record("R1", "001", "2008-09-10", "已审核");
+    open();
+    boxes->answer(true);
+    dialogs.then(ChooseOption(2));
+    QTest::mouseClick(window->button_save, Qt::LeftButton);
+    // August goes; September holds an audited record, October is audited.
+    EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_MONEY_MONTH_TABLE WHERE MONEY_MONTH = '2008年08月'"), "0");
+    EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_MONEY_MONTH_TABLE"), "2");
+    EXPECT_EQ(window->Query->recordCount(), 2);
+
+    dialogs.then(ChooseOption(1));
+    dialogs.then(ChooseStatusOf("已审核"));
+    QTest::mouseClick(window->button_save, Qt::LeftButton);
+    EXPECT_EQ(storedText("SELECT STATUS FROM KX_MONEY_MONTH_TABLE WHERE MONEY_MONTH = '2008年09月'"), "已审核");
+    EXPECT_EQ(storedText("SELECT VERIFY_NAME FROM KX_MONEY_MONTH_TABLE WHERE MONEY_MONTH = '2008年09月'"), "U1");
+    // The audited row is passed over, not stamped again.
+    EXPECT_EQ(storedText("SELECT VERIFY_NAME FROM KX_MONEY_MONTH_TABLE WHERE MONEY_MONTH = '2008年10月'"), "U9");
+    EXPECT_EQ(boxes->texts(), QStringList{"只有状态是 未审核 的单位收支台账才可以被删除，是否开始删除 ?"});
 }
 
 }  // namespace
