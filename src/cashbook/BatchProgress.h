@@ -2,6 +2,10 @@
 // The progress window of a batch over a list's rows, shown while the object lives.
 
 #include "component/dialog/KXThread.h"
+#include "component/pick/ChoiceDialogs.h"
+#include "framework/KXQuery.h"
+
+#include <functional>
 
 class BatchProgress {
 public:
@@ -22,3 +26,15 @@ public:
 private:
     TKXThread& m_thread;
 };
+
+// "批处理" of a list: "批量审核" or "批量删除" over its rows, nothing when the choice is closed.
+inline void ChooseListBatch(TKXQuery& rows, const std::function<void()>& audit, const std::function<void()>& remove)
+{
+    if (rows.isEditing() || !rows.GetActive())
+        return;
+    const int choice = ChooseOfTwo("批量审核", "批量删除", "操作选择");
+    if (choice == 1)
+        audit();
+    else if (choice == 2)
+        remove();
+}

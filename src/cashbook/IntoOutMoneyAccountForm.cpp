@@ -7,32 +7,28 @@
 #include "cashbook/SelectMoneyMonthForm.h"
 #include "cashbook/SelectShowIntoOutMoneyForm.h"
 #include "cashbook/SetAccountDateForm.h"
+#include "component/dialog/SetStatusForm.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/find/FindFormDialog.h"
-#include "component/dialog/SetStatusForm.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/kind/KindSql.h"
 #include "component/pick/ChoiceDialogs.h"
 #include "component/pick/SelectMoneyTypeRootForm.h"
 #include "component/tree/CodedTreeQueries.h"
 #include "component/tree/CodedTreeRecords.h"
-#include "component/tree/KXTreeView.h"
 #include "foundation/CodedTree.h"
 #include "foundation/DateHelpers.h"
+#include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
-#include "foundation/SessionAppearance.h"
 #include "foundation/SessionUser.h"
-#include "foundation/SessionWorkstation.h"
 #include "framework/FieldDescriptions.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
 #include "framework/StampedInsertRules.h"
 #include "report/SelectPrintTableForm.h"
 
-#include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -76,14 +72,12 @@ TFieldsDataArray ledgerFields()
 
 }  // namespace
 
-TIntoOutMoneyAccountForm::TIntoOutMoneyAccountForm(QWidget* owner) : TKXDForm(owner)
+TIntoOutMoneyAccountForm::TIntoOutMoneyAccountForm(QWidget* owner)
+    : TMoneyTreeListForm({kIntoOutMoneyAccountFormKey, "单位收支台账录入编辑窗口", "单位收支台账录入编辑", "单位收支台帐",
+                          "SYS_INTO_OUT_ACCOUNT_TABLE", "SpeedButton1", true},
+                         owner)
 {
-    setObjectName(kIntoOutMoneyAccountFormKey);
-    setWindowTitle("单位收支台账录入编辑窗口");
-    if (GMainClientWidth > 10 && GMainClientHeight > 35)
-        setFixedSize(GMainClientWidth - 10, GMainClientHeight - 35);
-    GroupName = "单位收支管理";
-    ProgramName = "单位收支台账录入编辑";
+    SpeedButton1 = RowsButton;
     button_save->setText("批处理");
     button_cancel->hide();
     // Enabled with the add right, whatever the list's state.
@@ -109,75 +103,21 @@ TIntoOutMoneyAccountForm::TIntoOutMoneyAccountForm(QWidget* owner) : TKXDForm(ow
     UpdateSQL1.insertSql = QString("INSERT INTO %1 (%2) VALUES (%3)").arg(kTable, columns, values.join(", "));
     UpdateSQL1.modifySql = QString("UPDATE %1 SET %2 WHERE %3").arg(kTable, sets.join(", "), key);
     UpdateSQL1.deleteSql = QString("DELETE FROM %1 WHERE %2").arg(kTable, key);
-
-    FindFormDialog = new TFindFormDialog(this);
-    FindFormDialog->Caption = "单位收支台帐";
-    FindFormDialog->TableName = "ARCHIVE_RECORD_TABLE";
-
-    auto* layout = new QHBoxLayout(Panel1);
-    layout->setContentsMargins(0, 0, 0, 0);
-    KXTreeView = new TKXTreeView(Panel1);
-    KXTreeView->setObjectName("KXTreeView");
-    KXTreeView->setMaximumWidth(220);
-    layout->addWidget(KXTreeView, 1);
-    auto* side = new QVBoxLayout;
-    KX3DLabel1 = new TKX3DLabel(Panel1);
-    KX3DLabel1->setObjectName("KX3DLabel1");
-    KX3DLabel1->SetAlignment(Qt::AlignHCenter);
-    KX3DLabel1->SetCaption("查找条件：");
-    side->addWidget(KX3DLabel1);
-    DBGrid1 = new TKXNDBGrid(Panel1);
-    DBGrid1->setObjectName("DBGrid1");
-    DBGrid1->FormName = kIntoOutMoneyAccountFormKey;
-    DBGrid1->LayoutTable = "SYS_INTO_OUT_ACCOUNT_TABLE";
-    DBGrid1->DatabaseName = kMainDatabaseName;
-    DBGrid1->OrderByDescriptions = true;
-    Query->DBNGride = DBGrid1;
-    DBGrid1->SetDataSet(Query);
-    DBGrid1->OnMouseDown = [](TKXNDBGrid& grid, QMouseEvent* event) {
-        if (event->button() == Qt::RightButton)
-            grid.RestoreDefaultLayout();
-    };
-    side->addWidget(DBGrid1, 1);
-    SpeedButton1 = new QPushButton("收支明细资料", Panel1);
-    SpeedButton1->setObjectName("SpeedButton1");
-    connect(SpeedButton1, &QPushButton::clicked, this, [this] { RunGuarded([this] { SpeedButton1Click(); }); });
-    side->addWidget(SpeedButton1, 0, Qt::AlignHCenter);
-    layout->addLayout(side, 1);
 }
 
 TIntoOutMoneyAccountForm::~TIntoOutMoneyAccountForm() = default;
 
 void TIntoOutMoneyAccountForm::FormCreate()
 {
-    TKXDForm::FormCreate();
-    Loading = true;
+    TMoneyTreeListForm::FormCreate();
     const TFieldsDataArray fields = ledgerFields();
     Query->SetFieldsData(fields);
     DBGrid1->SetFieldsData(fields);
     FindFormDialog->SetFieldsData(fields);
-    FindFormDialog->ColorOnFocus = GFocusColor;
-    FindFormDialog->ColorNotOnFocus = GEditColor;
-    FindFormDialog->Color = GEditColor;
     Query->SetCheckData(std::make_shared<std::vector<TCheckData>>(std::vector<TCheckData>{
         MustNotExistRule(kTable, {"MONEY_MONTH", "MONEY_TYPE_ID"}, "有该台账年月、收支类别记录,台账记录重复")}));
     Query->ActiveStatus = true;
     Query->SetStatusEditValue("未审核");
-
-    KXTreeView->DataBaseName = kMainDatabaseName;
-    KXTreeView->RootId = kTreeRootId;
-    KXTreeView->RootName = "收支类别";
-    KXTreeView->SetNodeQuery(TKXTreeView::ProbeSlot, {}, {}, "A");
-    KXTreeView->OnExpanding = [this](QTreeWidgetItem* node) {
-        RunGuarded([this, node] {
-            SetCodedTreeQueries(*KXTreeView, node, kMoneyTypeTree, MaySeeAllProjects(Rights.Currency));
-            // Only the first-level types: they have no children here.
-            KXTreeView->SetNodeQuery(TKXTreeView::ProbeSlot, {}, {}, {});
-        });
-    };
-    KXTreeView->OnChange = [this](QTreeWidgetItem* node) { RunGuarded([this, node] { KXTreeViewChange(node); }); };
-    KXTreeView->HookEvents();
-    TypeId = kTreeRootId;
 }
 
 void TIntoOutMoneyAccountForm::FormShow()
@@ -187,24 +127,7 @@ void TIntoOutMoneyAccountForm::FormShow()
     button_save->setEnabled(Rights.Add);
     std::vector<TInsertData> rules{FixedInsertRule("STATUS", "未审核")};
     SetInsertRulesWithStamps(*Query, rules);
-    KXTreeView->CreateRootNode();
-    KXTreeView->setCurrentItem(KXTreeView->RootNode());
-    if (!RunFind()) {
-        KX3DLabel1->SetCaption("查找条件：不显示资料");
-        FindCondition = "A.MONEY_TYPE_ID ='MONEY_TYPE_ID'";
-    }
-    RefreshList();
-}
-
-bool TIntoOutMoneyAccountForm::RunFind()
-{
-    if (!FindFormDialog->Execute())
-        return false;
-    FindCondition = FindFormDialog->GetAllData() ? QString() : "(" + FindFormDialog->GetConditions().join("") + ")";
-    QString readable;
-    FindFormDialog->GetConditionText(readable);
-    KX3DLabel1->SetCaption("查找条件：" + readable);
-    return true;
+    FirstFind("A.MONEY_TYPE_ID ='MONEY_TYPE_ID'");
 }
 
 void TIntoOutMoneyAccountForm::button_findClick()
@@ -215,21 +138,8 @@ void TIntoOutMoneyAccountForm::button_findClick()
     RefreshList();
 }
 
-void TIntoOutMoneyAccountForm::KXTreeViewChange(QTreeWidgetItem* node)
-{
-    if (!node) {
-        Query->CloseData();
-        TypeId = kTreeRootId;
-        return;
-    }
-    TypeId = KXTreeView->GetNodeId(node);
-    if (!Loading)
-        RefreshList();
-}
-
 void TIntoOutMoneyAccountForm::RefreshList()
 {
-    Loading = false;
     if (Query->isEditing() || (Query->GetActive() && LastTypeId == TypeId))
         return;
     LastTypeId = TypeId;
@@ -355,13 +265,7 @@ void TIntoOutMoneyAccountForm::button_printClick()
 
 void TIntoOutMoneyAccountForm::button_saveClick()
 {
-    if (Query->isEditing() || !Query->GetActive())
-        return;
-    const int choice = ChooseOfTwo("批量审核", "批量删除", "操作选择");
-    if (choice == 1)
-        BatchAudit();
-    else if (choice == 2)
-        BatchDelete();
+    ChooseListBatch(*Query, [this] { BatchAudit(); }, [this] { BatchDelete(); });
 }
 
 void TIntoOutMoneyAccountForm::BatchAudit()

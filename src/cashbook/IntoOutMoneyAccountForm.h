@@ -4,39 +4,25 @@
 // the ledger editor, audited to close their month, deleted while no audited record lies in their
 // range, and open the audited records behind them.
 
-#include "framework/KXDForm.h"
+#include "cashbook/MoneyTreeListForm.h"
 
 #include <memory>
 
-class QPushButton;
-class QTreeWidgetItem;
-class TFindFormDialog;
-class TKX3DLabel;
-class TKXNDBGrid;
 class TKXThread;
-class TKXTreeView;
 class TSelectMoneyMonthForm;
 class TSelectMoneyTypeRootForm;
 
 inline constexpr const char* kIntoOutMoneyAccountFormKey = "IntoOutMoneyAccountForm";
 
-class TIntoOutMoneyAccountForm : public TKXDForm {
+class TIntoOutMoneyAccountForm : public TMoneyTreeListForm {
     Q_OBJECT
 public:
     explicit TIntoOutMoneyAccountForm(QWidget* owner = nullptr);
     ~TIntoOutMoneyAccountForm() override;
 
-    TKXTreeView* KXTreeView;
-    TKX3DLabel* KX3DLabel1;
-    TKXNDBGrid* DBGrid1;
-    TFindFormDialog* FindFormDialog;
     QPushButton* SpeedButton1;  // "收支明细资料"
     TKXThread* KXThread;
-
-    QString FindCondition;
-    QString TypeId;
     QString LastTypeId;
-    bool Loading = true;
 
     void FormCreate() override;
     void FormShow() override;
@@ -55,14 +41,16 @@ public:
     void SpeedButton1Click();
     void RefreshList();
 
+protected:
+    void RefreshRows() override { RefreshList(); }
+    void RowsButtonClick() override { SpeedButton1Click(); }
+
 signals:
     // After each row the batch audit passed (1 for the first).
     void batchRowDone(int done);
 
 private:
     void OpenEditor(bool add);
-    bool RunFind();
-    void KXTreeViewChange(QTreeWidgetItem* node);
 
     std::unique_ptr<TSelectMoneyMonthForm> m_monthPicker;
     std::unique_ptr<TSelectMoneyTypeRootForm> m_typePicker;

@@ -142,13 +142,7 @@ void TMoneyIntoOutForm::AuditCurrent()
 
 void TMoneyIntoOutForm::button_saveClick()
 {
-    if (Query->isEditing() || !Query->GetActive())
-        return;
-    const int choice = ChooseOfTwo("批量审核", "批量删除", "操作选择");
-    if (choice == 1)
-        BatchAudit();
-    else if (choice == 2)
-        BatchDelete();
+    ChooseListBatch(*Query, [this] { BatchAudit(); }, [this] { BatchDelete(); });
 }
 
 void TMoneyIntoOutForm::BatchAudit()

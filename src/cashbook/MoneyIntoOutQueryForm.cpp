@@ -3,30 +3,24 @@
 #include "cashbook/MoneyFindPopup.h"
 #include "cashbook/MoneyKind.h"
 #include "cashbook/SelectShowIntoOutMoneyForm.h"
+#include "component/find/FindPopup.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/find/FindFormDialog.h"
-#include "component/find/FindPopup.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/pick/StaffPickers.h"
 #include "component/kind/DesignSeeding.h"
 #include "component/kind/KindColumnVariants.h"
 #include "component/kind/KindListQuery.h"
 #include "component/kind/UserFieldDefinitions.h"
-#include "component/tree/CodedTreeQueries.h"
-#include "component/tree/KXTreeView.h"
 #include "foundation/CodedTree.h"
 #include "foundation/Dialect.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
-#include "foundation/SessionAppearance.h"
-#include "foundation/SessionWorkstation.h"
 #include "framework/ErrorReport.h"
 #include "framework/FieldDescriptions.h"
 #include "framework/KXQuery.h"
 #include "report/SelectPrintTableForm.h"
 
-#include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -66,61 +60,23 @@ QString sumOf(const QString& expression, const QString& typeTest, const QString&
 
 }  // namespace
 
-TMoneyIntoOutQueryForm::TMoneyIntoOutQueryForm(QWidget* owner) : TKXDForm(owner)
+TMoneyIntoOutQueryForm::TMoneyIntoOutQueryForm(QWidget* owner)
+    : TMoneyTreeListForm({kMoneyIntoOutQueryFormKey, "单位收支数据统计报表窗口",
+                          // Its own program's rights, not the records window's.
+                          "单位收支数据统计报表", "单位收支数据", "SYS_MONEY_INTO_OUT_QUERY_TABLE", "SpeedButton4"},
+                         owner)
 {
-    setObjectName(kMoneyIntoOutQueryFormKey);
-    setWindowTitle("单位收支数据统计报表窗口");
-    if (GMainClientWidth > 10 && GMainClientHeight > 35)
-        setFixedSize(GMainClientWidth - 10, GMainClientHeight - 35);
-    GroupName = "单位收支管理";
-    // Its own program's rights, not the records window's.
-    ProgramName = "单位收支数据统计报表";
+    SpeedButton4 = RowsButton;
     for (QToolButton* hidden : {button_add, button_edit, button_delete, button_save, button_cancel, Button_Other})
         hidden->hide();
     Query->SetTableName("KX_INTO_OUT_MONEY_SUM_TABLE");
-
-    FindFormDialog = new TFindFormDialog(this);
-    FindFormDialog->Caption = "单位收支数据";
-    FindFormDialog->TableName = "ARCHIVE_RECORD_TABLE";
-
-    auto* layout = new QHBoxLayout(Panel1);
-    layout->setContentsMargins(0, 0, 0, 0);
-    KXTreeView = new TKXTreeView(Panel1);
-    KXTreeView->setObjectName("KXTreeView");
-    KXTreeView->setMaximumWidth(220);
-    layout->addWidget(KXTreeView, 1);
-    auto* side = new QVBoxLayout;
-    KX3DLabel1 = new TKX3DLabel(Panel1);
-    KX3DLabel1->setObjectName("KX3DLabel1");
-    KX3DLabel1->SetAlignment(Qt::AlignHCenter);
-    KX3DLabel1->SetCaption("查找条件：");
-    side->addWidget(KX3DLabel1);
-    DBGrid1 = new TKXNDBGrid(Panel1);
-    DBGrid1->setObjectName("DBGrid1");
-    DBGrid1->FormName = kMoneyIntoOutQueryFormKey;
-    DBGrid1->LayoutTable = "SYS_MONEY_INTO_OUT_QUERY_TABLE";
-    DBGrid1->DatabaseName = kMainDatabaseName;
-    DBGrid1->OrderByDescriptions = true;
-    Query->DBNGride = DBGrid1;
-    DBGrid1->SetDataSet(Query);
-    DBGrid1->OnMouseDown = [](TKXNDBGrid& grid, QMouseEvent* event) {
-        if (event->button() == Qt::RightButton)
-            grid.RestoreDefaultLayout();
-    };
-    side->addWidget(DBGrid1, 1);
-    SpeedButton4 = new QPushButton("收支明细资料", Panel1);
-    SpeedButton4->setObjectName("SpeedButton4");
-    connect(SpeedButton4, &QPushButton::clicked, this, [this] { RunGuarded([this] { SpeedButton4Click(); }); });
-    side->addWidget(SpeedButton4, 0, Qt::AlignHCenter);
-    layout->addLayout(side, 1);
 }
 
 TMoneyIntoOutQueryForm::~TMoneyIntoOutQueryForm() = default;
 
 void TMoneyIntoOutQueryForm::FormCreate()
 {
-    TKXDForm::FormCreate();
-    Loading = true;
+    TMoneyTreeListForm::FormCreate();
     try {
         EnsureDefaultDesign(MoneyKind());
     } catch (...) {
@@ -145,44 +101,13 @@ void TMoneyIntoOutQueryForm::FormCreate()
                 m_deptPicker = CreateDeptPicker();
             return m_deptPicker.get();
         });
-    FindFormDialog->ColorOnFocus = GFocusColor;
-    FindFormDialog->ColorNotOnFocus = GEditColor;
-    FindFormDialog->Color = GEditColor;
-
-    KXTreeView->DataBaseName = kMainDatabaseName;
-    KXTreeView->RootId = kTreeRootId;
-    KXTreeView->RootName = "收支类别";
-    KXTreeView->SetNodeQuery(TKXTreeView::ProbeSlot, {}, {}, "A");
-    KXTreeView->OnExpanding = [this](QTreeWidgetItem* node) {
-        RunGuarded([this, node] { SetCodedTreeQueries(*KXTreeView, node, kMoneyTypeTree, MaySeeAllProjects(Rights.Currency)); });
-    };
-    KXTreeView->OnChange = [this](QTreeWidgetItem* node) { RunGuarded([this, node] { KXTreeViewChange(node); }); };
-    KXTreeView->HookEvents();
-    TypeId = kTreeRootId;
 }
 
 void TMoneyIntoOutQueryForm::FormShow()
 {
     TKXDForm::FormShow();
     button_check->hide();
-    KXTreeView->CreateRootNode();
-    KXTreeView->setCurrentItem(KXTreeView->RootNode());
-    if (!RunFind()) {
-        KX3DLabel1->SetCaption("查找条件：不显示资料");
-        FindCondition = NoRecordCondition(MoneyKind());
-    }
-    BuildMoneySummary();
-}
-
-bool TMoneyIntoOutQueryForm::RunFind()
-{
-    if (!FindFormDialog->Execute())
-        return false;
-    FindCondition = FindFormDialog->GetAllData() ? QString() : "(" + FindFormDialog->GetConditions().join("") + ")";
-    QString readable;
-    FindFormDialog->GetConditionText(readable);
-    KX3DLabel1->SetCaption("查找条件：" + readable);
-    return true;
+    FirstFind(NoRecordCondition(MoneyKind()));
 }
 
 void TMoneyIntoOutQueryForm::button_findClick()
@@ -191,21 +116,8 @@ void TMoneyIntoOutQueryForm::button_findClick()
         BuildMoneySummary();
 }
 
-void TMoneyIntoOutQueryForm::KXTreeViewChange(QTreeWidgetItem* node)
-{
-    if (!node) {
-        Query->CloseData();
-        TypeId = kTreeRootId;
-        return;
-    }
-    TypeId = KXTreeView->GetNodeId(node);
-    if (!Loading)
-        BuildMoneySummary();
-}
-
 void TMoneyIntoOutQueryForm::BuildMoneySummary()
 {
-    Loading = false;
     const SqlDialect dialect = SqlDialect::of(kMainDatabaseName);
     const QString in = dialect.ifNull("A.MONEY_INTO_NUMBER", "0");
     const QString out = dialect.ifNull("A.MONEY_OUT_NUMBER", "0");

@@ -4,36 +4,22 @@
 // expense and balance under the find condition, and their totals in the footer. The rows are read
 // by one select and live in the window only.
 
-#include "framework/KXDForm.h"
+#include "cashbook/MoneyTreeListForm.h"
 
 #include <memory>
 
-class QPushButton;
 class TDeptPicker;
 class TEmployeePicker;
-class QTreeWidgetItem;
-class TFindFormDialog;
-class TKX3DLabel;
-class TKXNDBGrid;
-class TKXTreeView;
 
 inline constexpr const char* kMoneyIntoOutQueryFormKey = "MoneyIntoOutQueryForm";
 
-class TMoneyIntoOutQueryForm : public TKXDForm {
+class TMoneyIntoOutQueryForm : public TMoneyTreeListForm {
     Q_OBJECT
 public:
     explicit TMoneyIntoOutQueryForm(QWidget* owner = nullptr);
     ~TMoneyIntoOutQueryForm() override;
 
-    TKXTreeView* KXTreeView;
-    TKX3DLabel* KX3DLabel1;
-    TKXNDBGrid* DBGrid1;
-    TFindFormDialog* FindFormDialog;
     QPushButton* SpeedButton4;  // "收支明细资料"
-
-    QString FindCondition;
-    QString TypeId;
-    bool Loading = true;
 
     void FormCreate() override;
     void FormShow() override;
@@ -45,9 +31,11 @@ public:
     // for a sub-type's row, under the find condition.
     void SpeedButton4Click();
 
+protected:
+    void RefreshRows() override { BuildMoneySummary(); }
+    void RowsButtonClick() override { SpeedButton4Click(); }
+
 private:
-    bool RunFind();
     std::unique_ptr<TEmployeePicker> m_employeePicker;
     std::unique_ptr<TDeptPicker> m_deptPicker;
-    void KXTreeViewChange(QTreeWidgetItem* node);
 };
