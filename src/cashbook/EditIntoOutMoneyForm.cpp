@@ -234,15 +234,17 @@ void TEditIntoOutMoneyForm::PickerFieldButtonClick(const QString& column)
 {
     if (!SourceQuery->isEditing())
         return;
-    if (column == "MONEY_EMPLOYEE_NAME" && EmployeePicker) {
-        EmployeePicker->DeptSelectMode = true;
-        ForceFocus(EmployeePicker);
-        if (RunModal(*EmployeePicker) != QDialog::Accepted)
+    // The records window's kept employee picker.
+    TEmployeePicker* employees = EmployeePicker ? EmployeePicker->get() : nullptr;
+    if (column == "MONEY_EMPLOYEE_NAME" && employees) {
+        employees->DeptSelectMode = true;
+        ForceFocus(employees);
+        if (RunModal(*employees) != QDialog::Accepted)
             return;
-        SourceQuery->fieldByName("MONEY_EMPLOYEE_NAME").setAsString(EmployeePicker->ChosenEmployeeName());
+        SourceQuery->fieldByName("MONEY_EMPLOYEE_NAME").setAsString(employees->ChosenEmployeeName());
         // A department without employees still names the department.
-        const QString dept = EmployeePicker->ChosenDeptName();
-        SourceQuery->fieldByName("MONEY_DEPT_NAME").setAsString(dept.isEmpty() ? EmployeePicker->ChosenDepartment() : dept);
+        const QString dept = employees->ChosenDeptName();
+        SourceQuery->fieldByName("MONEY_DEPT_NAME").setAsString(dept.isEmpty() ? employees->ChosenDepartment() : dept);
     } else if (column == "MONEY_DEPT_NAME" && DeptPicker) {
         ForceFocus(DeptPicker);
         if (RunModal(*DeptPicker) != QDialog::Accepted)

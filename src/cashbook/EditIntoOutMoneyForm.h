@@ -24,7 +24,6 @@ public:
     bool AutoNumbering = false;
     int NumberingMode = 1;
     TSelectMoneyTypeForm* TypePicker = nullptr;
-    TEmployeePicker* EmployeePicker = nullptr;
     TDeptPicker* DeptPicker = nullptr;
 
     QLabel* Label24;  // the type's path

@@ -84,11 +84,12 @@ TSelectMoneyTypeForm& TMoneyIntoOutForm::TypePicker()
     return *m_typePicker;
 }
 
-TEmployeePicker* TMoneyIntoOutForm::EmployeePicker()
+TEmployeePicker* TMoneyIntoOutForm::KeptEmployeePicker()
 {
-    if (!m_employeePicker)
-        m_employeePicker = CreateEmployeePicker();
-    return m_employeePicker.get();
+    // The module list's own, kept while the window lives.
+    if (!EmployeePicker)
+        EmployeePicker = CreateEmployeePicker();
+    return EmployeePicker.get();
 }
 
 TDeptPicker* TMoneyIntoOutForm::DeptPicker()
@@ -100,7 +101,7 @@ TDeptPicker* TMoneyIntoOutForm::DeptPicker()
 
 TPopupWindowEvent TMoneyIntoOutForm::FindPopup(TFieldsDataArray fields)
 {
-    return MoneyFindPopup(std::move(fields), [this] { return EmployeePicker(); }, [this] { return DeptPicker(); });
+    return MoneyFindPopup(std::move(fields), [this] { return KeptEmployeePicker(); }, [this] { return DeptPicker(); });
 }
 
 void TMoneyIntoOutForm::OpenEditor(bool add)
@@ -121,7 +122,8 @@ void TMoneyIntoOutForm::OpenEditor(bool add)
     editor.AutoNumbering = AutoNumbering;
     editor.NumberingMode = GMoneyNumberingMode;
     editor.TypePicker = &TypePicker();
-    editor.EmployeePicker = EmployeePicker();
+    KeptEmployeePicker();
+    editor.EmployeePicker = &EmployeePicker;
     editor.DeptPicker = DeptPicker();
     ForceFocus(&editor);
     editor.ShowModal();

@@ -27,7 +27,7 @@ public:
 
     // Made on first use, kept while the window lives and handed to the editor.
     TSelectMoneyTypeForm& TypePicker();
-    TEmployeePicker* EmployeePicker();
+    TEmployeePicker* KeptEmployeePicker();
     TDeptPicker* DeptPicker();
 
     void FormCreate() override;
@@ -50,6 +50,5 @@ protected:
 
 private:
     std::unique_ptr<TSelectMoneyTypeForm> m_typePicker;
-    std::unique_ptr<TEmployeePicker> m_employeePicker;
     std::unique_ptr<TDeptPicker> m_deptPicker;
 };
