@@ -1,6 +1,6 @@
 #include "charges/RoomChargeItemRecords.h"
 
-#include "charges/StampedInsertRules.h"
+#include "framework/StampedInsertRules.h"
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionOptions.h"
 #include "foundation/SqlHelpers.h"
