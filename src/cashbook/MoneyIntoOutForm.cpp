@@ -40,6 +40,7 @@ ModuleListSpec moneyListSpec()
     spec.programName = "单位收支数据录入编辑";
     spec.tree = kMoneyTypeTree;
     spec.treeRootName = "收支类别";
+    spec.columnsInDesignOrder = true;
     return spec;
 }
 

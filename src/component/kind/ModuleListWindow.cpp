@@ -88,8 +88,7 @@ TModuleListWindow::TModuleListWindow(const KindSpec& kind, ModuleListSpec spec, 
     DBGrid1->FormName = Window().formName;
     DBGrid1->LayoutTable = Window().layoutTable;
     DBGrid1->DatabaseName = kMainDatabaseName;
-    // The columns follow the design, not the table.
-    DBGrid1->OrderByDescriptions = true;
+    DBGrid1->OrderByDescriptions = Spec.columnsInDesignOrder;
     Query->DBNGride = DBGrid1;
     DBGrid1->SetDataSet(Query);
     DBGrid1->OnApplyCellAttr = [this](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) {

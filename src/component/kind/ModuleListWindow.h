@@ -50,6 +50,8 @@ struct ModuleListSpec {
     bool documentsButton = false;
     // The captions follow the kind's module title after a rename.
     bool titledCaptions = false;
+    // The described columns stand in the order of the design, not of the table.
+    bool columnsInDesignOrder = false;
 };
 
 // The list of a kind with a module title, in the program group: title + "管理窗口", its program
