@@ -15,6 +15,7 @@
 #include "report/DefaultTemplates.h"
 #include "report/ListPrintDialog.h"
 #include "parking/ParkingWindows.h"
+#include "repairs/RepairWindows.h"
 #include "rooms/RoomWindows.h"
 #include "roommap/RoomMapWindows.h"
 #include "security/SecurityWindows.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv)
     InstallRoomMapWindows();
     InstallEmployeeWindows();
     InstallCashBookWindows();
+    InstallRepairWindows();
     InstallSecurityWindows();
     InstallParkingWindows();
     // The first run loads the default print templates after the room field set.

@@ -56,7 +56,7 @@ KindSpec makeEmployeeKind()
     kind.editorCaption = "单位员工资料录入编辑窗口";
     kind.windows = {{"TEmployeeForm", "SYS_EMPLOYEE_DBGRID_TABLE", "EmployeeForm", "EmployeeFormMaster",
                      "SYS_PRINT_EMPLOYEE_TABLE", "排列序号", "A.EMPLOYEE_ORDER_ID,A.EMPLOYEE_ID",
-                     "A.EMPLOYEE_ID,A.EMPLOYEE_NAME"}};
+                     "A.EMPLOYEE_ID,A.EMPLOYEE_NAME", {}}};
     kind.designLayoutTables = {"SYS_EMPLOYEE_DBGRID_TABLE"};
     kind.messages.emptyListEdit = "没有员工资料";
     kind.attachments = {EmployeeDocumentSpec, EmployeePictureSpec};

@@ -147,6 +147,12 @@ QString SqlDialect::likeInsensitive(const QString& expr, const QString& pattern)
                                          : QString("CAST(%1 AS TEXT) ILIKE %2").arg(expr, pattern);
 }
 
+QString SqlDialect::digitsOnly(const QString& expr) const
+{
+    return m_engine == SqlEngine::SQLite ? QString("%1 NOT GLOB '*[^0-9]*'").arg(expr)
+                                         : QString("CAST(%1 AS TEXT) ~ '^[0-9]*$'").arg(expr);
+}
+
 QString SqlDialect::concat(const QStringList& parts) const
 {
     QStringList operands;

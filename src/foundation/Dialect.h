@@ -49,6 +49,8 @@ public:
     QString ifNull(const QString& expr, const QString& replacement) const;
     // `expr LIKE pattern` without regard to letter case.
     QString likeInsensitive(const QString& expr, const QString& pattern) const;
+    // True when the text holds ASCII digits only (an empty text included).
+    QString digitsOnly(const QString& expr) const;
     // NULL when any part is NULL, as the texts' + did.
     QString concat(const QStringList& parts) const;
     QString limitRows(const QString& select, int rows) const;

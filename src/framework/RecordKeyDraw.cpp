@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QMutex>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -62,6 +63,11 @@ bool holdsStoredKeys(const TKeyScope& scope)
     return !scope.table.isEmpty() && (!IsKnownTable(scope.table) || IsKnownColumn(scope.table, scope.field));
 }
 
+bool isDigits(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 qint64 readNumber(const QString& text)
 {
     bool ok = false;
@@ -108,6 +114,14 @@ TCounterSelect CounterSelect(const TKeyScope& scope, const TCounterRequest& requ
         const int width = request.length - request.periodLength;
         tests << scope.field + " >= ?" << scope.field + " <= ?"
               << QString("LENGTH(%1) = %2").arg(scope.field).arg(head.size() + width);
+        // A typed key with other characters in the number's place is no counter value, though as
+        // text it may outrank every real one; the select that passes over such keys reads more
+        // than the index's last entry, so it runs only when the plain one finds one of them.
+        const SqlDialect dialect = SqlDialect::of(scope.connectionName);
+        QStringList strict = tests;
+        strict << dialect.digitsOnly(dialect.substring(scope.field, QString::number(head.size() + 1),
+                                                       QString::number(width)));
+        select.digitsOnlySql = withCondition("SELECT MAX(" + read + ") FROM " + scope.table, strict, request.where);
         select.values << head + QString(width, u'0') << head + QString(width, u'9');
         select.numberAt = static_cast<int>(head.size());
     } else {
@@ -158,8 +172,9 @@ std::optional<QString> DrawCounter(const TKeyScope& scope, const TCounterRequest
     drawn.whereValues = request.whereValues;
     SqlTransaction transaction(scope.connectionName);
     transaction.lockName(drawn.lockName);
-    const QString stored =
-        SelectFirstValue(scope.connectionName, select.sql, select.values).toString().mid(select.numberAt);
+    QString stored = SelectFirstValue(scope.connectionName, select.sql, select.values).toString().mid(select.numberAt);
+    if (!select.digitsOnlySql.isEmpty() && !isDigits(stored))
+        stored = SelectFirstValue(scope.connectionName, select.digitsOnlySql, select.values).toString().mid(select.numberAt);
     qint64 next =
         1 + (plain ? readNumber(stored) : readNumber((stored + QString(std::max(9, width), u'0')).left(width)));
     if (const auto last = lastHandedOut(ledgerKey); last && *last >= next)

@@ -48,6 +48,9 @@ struct TCounterSelect {
     QString sql;
     QVariantList values;
     int numberAt = 0;
+    // For a fixed width: the same select over the keys whose number holds digits only, for when the
+    // largest key is a typed one with other characters there. Same values.
+    QString digitsOnlySql;
 };
 TCounterSelect CounterSelect(const TKeyScope& scope, const TCounterRequest& request);
 

@@ -19,7 +19,7 @@ KindSpec makeParkingKind()
     kind.keyPrefix = "A";
     kind.keyWithWorkstation = true;
     kind.owner = {OwnerKind::FirstLevelProject, "ROOM_TYPE_ID", "KX_ROOM_TYPE_TABLE", {"ROOM_TYPE_NAME", "ORDER_ID"},
-                  "ROOM_TYPE_NAME", "必须选择一个物业项目", "物业选择"};
+                  "ROOM_TYPE_NAME", "必须选择一个物业项目", "物业选择", {}};
     kind.hasStatus = true;
     kind.definitionTable = "SYS_CLIENT_PARKING_SPACE_FIELD_TABLE";
     kind.slotCount = 33;
@@ -48,7 +48,7 @@ KindSpec makeParkingKind()
                      {44, 206}, "ParkingSpaceTitle", true, true};
     kind.windows = {{"TClientParkingSpaceForm", "SYS_CLIENT_PARKING_SPACE_TABLE", "ClientParkingSpaceForm",
                      "ClientParkingSpaceForm", "SYS_PRINT_CLIENT_PARKING_SPACE_TABLE", {}, {},
-                     "A.PARKING_SPACE_START_DATE,A.PARKING_SPACE_ID"}};
+                     "A.PARKING_SPACE_START_DATE,A.PARKING_SPACE_ID", {}}};
     kind.designLayoutTables = {"SYS_CLIENT_PARKING_SPACE_TABLE"};
     kind.attachments = {ParkingDocumentSpec};
     // The project is found by, not shown.

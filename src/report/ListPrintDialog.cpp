@@ -8,7 +8,8 @@
 void RunListPrintDialog(const ListPrintRequest& request)
 {
     TSelectPrintTableForm dialog(request.owner);
-    dialog.setWindowTitle(request.caption);
+    if (!request.caption.isEmpty())
+        dialog.setWindowTitle(request.caption);
     dialog.GPRINT_INDEX = request.printIndex;
     dialog.GPRINT_KIND = 1;
     dialog.GFIELDS_M = request.fields;

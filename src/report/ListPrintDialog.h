@@ -1,6 +1,6 @@
 #pragma once
-// A module list printed through the print dialog: its templates under the list's print index, and
-// its rows exported to Excel with the print fields as columns.
+// The print dialog over a list: its templates under the list's print index, and its rows exported to
+// Excel with the print fields as columns.
 
 #include "component/kind/ListPrint.h"
 

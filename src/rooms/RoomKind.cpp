@@ -53,7 +53,7 @@ KindSpec makeRoomKind()
     kind.keyColumns = {"ROOM_RECORD_ID"};
     kind.generatedKey = "ROOM_RECORD_ID";
     kind.owner = {OwnerKind::Project, "ROOM_TYPE_ID", "KX_ROOM_TYPE_TABLE", {"ROOM_TYPE_NAME"}, "project path",
-                  "必须选择一个物业项目节点", {}};
+                  "必须选择一个物业项目节点", {}, {}};
     kind.definitionTable = "SYS_ROOM_FIELD_TABLE";
     kind.slotCount = 21;
     kind.fixedSlots = {{1, "ROOM_ID", 1, FixedRole::NumberBox, "档案编号", "KXDBEdit41"},
@@ -73,7 +73,7 @@ KindSpec makeRoomKind()
     kind.title = "物业";
     kind.editorCaption = "物业资料录入编辑窗口";
     kind.windows = {{"TRoomForm", "SYS_ROOM_DBGRID_TABLE", "RoomForm", "RoomForm", "SYS_PRINT_ROOM_TABLE", {}, {},
-                     "A.ROOM_ORDER, A.ROOM_ID"}};
+                     "A.ROOM_ORDER, A.ROOM_ID", {}}};
     kind.designLayoutTables = {"SYS_ROOM_DBGRID_TABLE"};
     kind.messages.staleStatus = "该物业的状态类别已经被其他用户修改成 完成状态，不能保存您修改后的数据";
     kind.messages.staleAuditHead = "该房产的状态已经被其他用户审核成 ";

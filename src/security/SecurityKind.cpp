@@ -19,7 +19,7 @@ KindSpec makeSecurityKind()
     kind.keyWithWorkstation = true;
     kind.numbering.option = SysOption::SecurityNumbering;
     kind.owner = {OwnerKind::FirstLevelProject, "ROOM_TYPE_ID", "KX_ROOM_TYPE_TABLE", {"ROOM_TYPE_NAME", "ORDER_ID"},
-                  "ROOM_TYPE_NAME", "必须选择一个物业项目", "物业选择"};
+                  "ROOM_TYPE_NAME", "必须选择一个物业项目", "物业选择", {}};
     kind.hasStatus = true;
     kind.definitionTable = "SYS_CLIENT_SECURITY_FIELD_TABLE";
     kind.slotCount = 33;
@@ -45,7 +45,7 @@ KindSpec makeSecurityKind()
                      "备注字段、字符字段9、字符字段10、字符字段11 和字符字段12 可以输入160英文字符,其他字符字段可以输入50个英文字符",
                      {44, 206}, "SecurityTitle", true, true};
     kind.windows = {{"TClientSecurityForm", "SYS_CLIENT_SECURITY_TABLE", "ClientSecurityForm", "ClientSecurityForm",
-                     "SYS_PRINT_CLIENT_SECURITY_TABLE", {}, {}, "A.SECURITY_START_DATE,A.SECURITY_ID"}};
+                     "SYS_PRINT_CLIENT_SECURITY_TABLE", {}, {}, "A.SECURITY_START_DATE,A.SECURITY_ID", {}}};
     kind.designLayoutTables = {"SYS_CLIENT_SECURITY_TABLE"};
     kind.attachments = {SecurityDocumentSpec};
     // The texts made from the module title follow a rename.

@@ -84,6 +84,19 @@ TEST_P(RecordKeyDrawTest, ConsecutiveDrawsFollowTheLedgerAndTheStoredKeys)
     ForgetDrawnKeys(kMainDatabaseName);
 }
 
+TEST_P(RecordKeyDrawTest, TypedKeysWithOtherCharactersInTheNumberAreNoCounterValues)
+{
+    ForgetDrawnKeys(kMainDatabaseName);
+    // Each of these lies within the month's key range and length and outranks B2007050299 as text;
+    // read as a number, "9,99" would leave no number of four digits.
+    for (const char* typed : {"B20070509A9", "B2007059,99", "B200705099-"})
+        exec("INSERT INTO KEYS VALUES (?, 'O3')", {QString(typed)});
+    TDrawnKey drawn;
+    EXPECT_EQ(DrawCounter({kMainDatabaseName, "KEYS", "KEY_ID"}, {"B", "200705", 6, 10, {}, {}}, drawn),
+              "B2007050300");
+    ForgetDrawnKeys(kMainDatabaseName);
+}
+
 TENEMO_ON_EVERY_ENGINE(RecordKeyDrawTest);
 
 }  // namespace

@@ -316,7 +316,8 @@ TEST_P(SelectRegionRoomFormTest, TheRoomOwnerPickerGivesTheChosenRoomOnly)
         const OwnerValues expected{{"ROOM_RECORD_ID", QString(c.roomRecordId)},
                                    {"ROOM_ADD", QString("甲苑一栋")},
                                    {"ROOM_ID", QString("102")},
-                                   {"CLIENT_NAME", QString("张三")}};
+                                   {"CLIENT_NAME", QString("张三")},
+                                   {"ROOM_TYPE_ID", QString("001001")}};
         EXPECT_EQ(*owner, expected);
     }
 }

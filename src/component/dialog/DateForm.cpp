@@ -124,15 +124,15 @@ QString PickDate(const QString& dateText, const QString& defaultText)
     const int colon = text.indexOf(':');
     if (colon >= 0)
         text = text.left(std::max(0, colon - 2)).trimmed();
-    const QDate typed = text.isEmpty() ? QDate() : QDate::fromString(text.trimmed(), kDateFormat);
+    const QDate typed = QDate::fromString(text.trimmed(), kDateFormat);
     if (typed.isValid()) {
         form.setDate(typed);
     } else {
-        // A text that is no date opens at the default date, as an empty one does.
+        // An empty box, or a text that is no date, opens at the default date.
         const QDate date = QDate::fromString(defaultText.trimmed(), kDateFormat);
         if (date.isValid())
             form.setDate(date);
-        else if (text.isEmpty())
+        else if (text.trimmed().isEmpty())
             throw EConvertError(QString("'%1' is not a valid date").arg(defaultText));
     }
     ForceFocus(&form);

@@ -98,6 +98,7 @@ TAttachmentListForm::TAttachmentListForm(AttachmentSpec spec, std::function<QStr
     DBGrid->FormName = s.listFormName;
     DBGrid->LayoutTable = s.layoutTable;
     DBGrid->DatabaseName = kMainDatabaseName;
+    DBGrid->UseFieldOrder = true;
     DBGrid->OnMouseDown = [](TKXNDBGrid& grid, QMouseEvent* event) {
         if (event->button() == Qt::RightButton)
             grid.RestoreDefaultLayout();

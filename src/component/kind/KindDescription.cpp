@@ -1,5 +1,7 @@
 #include "component/kind/KindDescription.h"
 
+#include "component/kind/KindTitleEditor.h"
+
 #include "foundation/schema/SchemaCatalogue.h"
 
 #include <QSet>
@@ -222,6 +224,20 @@ UserFieldValueList ValueListOf(const KindSpec& kind, const QString& column)
     if (!IsKnownColumn(table, valueColumn))
         return {};
     return {table, valueColumn};
+}
+
+QString KindTitle(const KindSpec& kind)
+{
+    const QString* title = KindModuleTitle(kind.designer.titleTarget);
+    return title && !title->trimmed().isEmpty() ? *title : kind.title;
+}
+
+QString KindText(const KindSpec& kind, const QString& text)
+{
+    const QString now = KindTitle(kind);
+    if (kind.title.isEmpty() || now == kind.title)
+        return text;
+    return QString(text).replace(kind.title, now);
 }
 
 QStringList KindSpecProblems(const KindSpec& kind)

@@ -108,6 +108,8 @@ struct OwnerSpec {
     QString missingMessage;
     // The editor's button that picks the owner through the installed picker; none when empty.
     QString pickerCaption;
+    // Its caption while the record is not being changed, when it shows the owner's card.
+    QString cardCaption;
 };
 
 // A list window of the kind: its class, the layout table and form name of its grid, its print
@@ -123,6 +125,9 @@ struct KindWindow {
     QString firstSortCaption;
     QString firstSortOrder;
     QString defaultOrder;
+    // The generated key's letter for records added here while the kind's numbering is on; the
+    // kind's own letter when empty.
+    QString numberedKeyPrefix;
 };
 
 struct KindDesigner {
@@ -293,6 +298,12 @@ struct UserFieldValueList {
     bool isNull() const { return table.isEmpty(); }
 };
 UserFieldValueList ValueListOf(const KindSpec& kind, const QString& column);
+
+// The kind's title as it stands now: the session's module title that its designer renames, or the
+// description's own.
+QString KindTitle(const KindSpec& kind);
+// A caption or message of the description, written with its own title, in the title of now.
+QString KindText(const KindSpec& kind, const QString& text);
 
 // The schema catalogue's word on a description: empty when every table and column exists and the
 // description holds together, otherwise one line per fault.

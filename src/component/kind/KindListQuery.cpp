@@ -73,9 +73,9 @@ KindListStatement BuildKindListStatement(const KindSpec& kind, const KindListReq
                                         " AS " + e.column});
     }
     if (joined && kind.owner.kind == OwnerKind::Room)
-        items.append({"CLIENT_ROOM_ADD",
+        items.append({kRoomHeadingField,
                       dialect.concat({text("B.ROOM_ADD"), text("B.ROOM_ID"), "' '", text("B.CLIENT_NAME")}) +
-                          " AS CLIENT_ROOM_ADD"});
+                          " AS " + kRoomHeadingField});
     // The grid shows the fields in the order the data set holds them: the list's columns first.
     QStringList selected;
     for (const QString& name : columnOrder) {

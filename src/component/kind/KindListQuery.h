@@ -9,6 +9,9 @@
 #include "foundation/Dialect.h"
 #include "foundation/SqlHelpers.h"
 
+// The list's text of a room owner: its address, number, a blank and its occupant.
+inline constexpr const char* kRoomHeadingField = "CLIENT_ROOM_ADD";
+
 struct ProjectScope {
     QString projectId;  // the root's id for the root
     int level = 0;      // the node's level in the tree; 0 the root

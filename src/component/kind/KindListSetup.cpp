@@ -14,20 +14,23 @@ bool KindNumbersDrawn(const KindSpec& kind)
     return !kind.numbering.option.isEmpty() && IsSysOptionOn(kind.numbering.option);
 }
 
-QString KindKeyPrefix(const KindSpec& kind)
+QString KindKeyPrefix(const KindSpec& kind, const QString& numberedLetter)
 {
-    const QString letter = KindNumbersDrawn(kind) ? kind.numbering.keyPrefix : kind.keyPrefix;
+    const QString numbered = numberedLetter.isEmpty() ? kind.numbering.keyPrefix : numberedLetter;
+    const QString letter = KindNumbersDrawn(kind) ? numbered : kind.keyPrefix;
     return kind.keyWithWorkstation ? letter + GComputerId : letter;
 }
 
-void GiveKindStamps(const KindSpec& kind, TKXQuery& records)
+void GiveKindStamps(const KindSpec& kind, TKXQuery& records, const QString& numberedLetter)
 {
     GetServerDate();
+    // The yearly number counts in the working year as it is now.
+    records.FillWorkingPeriods();
     TInsertData key;
     key.FieldName = key.Caption = kind.generatedKey;
     key.Kind = "T";
     key.Length = 12;
-    key.Prefix = KindKeyPrefix(kind);
+    key.Prefix = KindKeyPrefix(kind, numberedLetter);
     std::vector<TInsertData> entries{key};
     if (KindNumbersDrawn(kind)) {
         records.FillWorkingPeriods();
@@ -74,7 +77,7 @@ void RunKindEditor(const KindSpec& kind, TKXQuery& records, const TRightsRecord&
                    const QList<std::pair<QString, QVariant>>& owner, bool allProjects,
                    const KindEditorExtras& extras)
 {
-    GiveKindStamps(kind, records);
+    GiveKindStamps(kind, records, extras.numberedKeyPrefix);
     TRecordEditor editor(kind);
     editor.SourceQuery = &records;
     editor.Rights = rights;

@@ -22,21 +22,23 @@ class TKXQuery;
 struct KindEditorExtras {
     OwnerValues startOwner;
     std::unique_ptr<TEmployeePicker>* employeePicker = nullptr;
+    // The key's letter of records added from this list while the numbering is on; the
+    // numbering's own when empty.
+    QString numberedKeyPrefix;
 };
 
 // Whether the kind's numbering option is on, so that new records get their number drawn.
 bool KindNumbersDrawn(const KindSpec& kind);
 // The generated key's prefix: the letter (the numbering's while it is on) and the workstation.
-QString KindKeyPrefix(const KindSpec& kind);
+// A list may give its own letter for numbered records.
+QString KindKeyPrefix(const KindSpec& kind, const QString& numberedLetter = {});
 
-void GiveKindStamps(const KindSpec& kind, TKXQuery& records);
+void GiveKindStamps(const KindSpec& kind, TKXQuery& records, const QString& numberedLetter = {});
 
 // The record number under the design's caption + "重复" where the columns name one, and the key.
 void GiveKindChecks(const KindSpec& kind, const ColumnSet& columns, TKXQuery& records);
 
-// Opens the kind's editor on the list's current record, or adding one when `add`, after the stamps;
-// `owner` presets the owner of an added record (columns and values); without one the editor's owner
-// button picks it, among every project when `allProjects`.
+// Opens the kind's editor on the list's current record, or adding one when `add`, after the stamps.
 void RunKindEditor(const KindSpec& kind, TKXQuery& records, const TRightsRecord& rights,
                    const QList<UserFieldDefinition>& definitions, bool add,
                    const QList<std::pair<QString, QVariant>>& owner = {}, bool allProjects = false,

@@ -13,7 +13,7 @@ class TDataSet;
 
 struct ListPrintRequest {
     QWidget* owner = nullptr;
-    QString caption;     // "设置…报表(报表模版)"
+    QString caption;     // "设置…报表(报表模版)"; the dialog's own when empty
     QString printIndex;
     QString printTable;  // the template table
     TDataSet* list = nullptr;

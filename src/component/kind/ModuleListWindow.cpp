@@ -7,6 +7,7 @@
 #include "component/edit/KX3DLabel.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/tree/KXTreeView.h"
+#include "component/kind/ButtonHeld.h"
 #include "component/kind/DesignChange.h"
 #include "component/kind/DesignFollow.h"
 #include "component/kind/DesignSeeding.h"
@@ -14,7 +15,6 @@
 #include "component/kind/KindAudit.h"
 #include "component/kind/KindListSetup.h"
 #include "component/kind/KindRecordStatements.h"
-#include "component/kind/KindTitleEditor.h"
 #include "component/kind/ListPrint.h"
 #include "component/kind/RecordDocumentsForm.h"
 #include "component/kind/SortChoice.h"
@@ -89,6 +89,8 @@ TModuleListWindow::TModuleListWindow(const KindSpec& kind, ModuleListSpec spec, 
     DBGrid1->LayoutTable = Window().layoutTable;
     DBGrid1->DatabaseName = kMainDatabaseName;
     DBGrid1->OrderByDescriptions = Spec.columnsInDesignOrder;
+    // A user's moves of the columns are kept with the widths.
+    DBGrid1->UseFieldOrder = true;
     Query->DBNGride = DBGrid1;
     DBGrid1->SetDataSet(Query);
     DBGrid1->OnApplyCellAttr = [this](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) {
@@ -103,19 +105,28 @@ TModuleListWindow::TModuleListWindow(const KindSpec& kind, ModuleListSpec spec, 
     PanelShow->setAlignment(Qt::AlignCenter);
     PanelShow->hide();
     ListSide->addWidget(PanelShow);
-    layout->addLayout(ListSide, 1);
-
-    if (Spec.documentsButton) {
-        auto* bar = new QHBoxLayout;
-        bar->addStretch();
-        SpeedButton4 = named(new QToolButton(Panel1), "SpeedButton4");
-        SpeedButton4->setText("相关电子文档资料");
-        SpeedButton4->setCursor(Qt::PointingHandCursor);
-        connect(SpeedButton4, &QToolButton::clicked, this, [this] { RunGuarded([this] { SpeedButton4Click(); }); });
-        bar->addWidget(SpeedButton4);
-        bar->addStretch();
-        ListSide->addLayout(bar);
+    const auto stripButton = [this](const char* name, const QString& caption, void (TModuleListWindow::*click)()) {
+        QToolButton* button = named(new QToolButton(Panel1), name);
+        button->setText(caption);
+        button->setCursor(Qt::PointingHandCursor);
+        connect(button, &QToolButton::clicked, this, [this, click] { RunGuarded([this, click] { (this->*click)(); }); });
+        return button;
+    };
+    if (!Spec.ownerCardCaption.isEmpty())
+        SpeedButton1 = stripButton("SpeedButton1", Spec.ownerCardCaption, &TModuleListWindow::SpeedButton1Click);
+    if (Spec.documentsButton && !Kind.attachments.isEmpty())
+        SpeedButton4 = stripButton("SpeedButton4", "相关电子文档资料", &TModuleListWindow::SpeedButton4Click);
+    if (SpeedButton1 || SpeedButton4) {
+        auto* strip = new QHBoxLayout;
+        strip->addStretch();
+        for (QToolButton* button : {SpeedButton1, SpeedButton4}) {
+            if (button)
+                strip->addWidget(button);
+        }
+        strip->addStretch();
+        ListSide->addLayout(strip);
     }
+    layout->addLayout(ListSide, 1);
 
     connect(&DesignRegistry::instance(), &DesignRegistry::designChanged, this, [this](const QString& prefix) {
         if (prefix != Kind.prefix)
@@ -131,54 +142,21 @@ void TModuleListWindow::button_printClick()
 {
     if (!Rights.Print || Query->isEditing())
         return;
-    ShowListPrint({this, "设置" + Kind.title + "报表(报表模版)", Window().printIndex, Window().printTable, Query,
-                   Columns.printFields, Kind.title + "报表", Rights.Add});
+    const QString title = KindTitle(Kind);
+    ShowListPrint({this, "设置" + title + "报表(报表模版)", Window().printIndex, Window().printTable, Query,
+                   Columns.printFields, title + "报表", Rights.Add});
 }
 
 void TModuleListWindow::SpeedButton4Click()
 {
-    if (Query->isEditing() || Kind.attachments.isEmpty())
-        return;
-    if (!Query->GetActive() || Query->isEmpty()) {
-        ShowInfoBox("没有" + Kind.title + "记录,不能有" + Kind.title + "电子文档");
-        return;
-    }
-    QString numberCaption;
-    for (const FixedSlot& f : Kind.fixedSlots) {
-        for (const UserFieldDefinition& row : Definitions) {
-            if (f.role == FixedRole::NumberBox && row.fieldName == f.column)
-                numberCaption = row.displayName;
-        }
-    }
-    SpeedButton4->setEnabled(false);
-    try {
-        TRecordDocumentsForm list(Kind, numberCaption, this);
-        list.OwnerDataSet = Query;
-        list.Rights = Rights;
-        ForceFocus(&list);
-        list.ShowModal();
-    } catch (...) {
-        SpeedButton4->setEnabled(true);
-        throw;
-    }
-    SpeedButton4->setEnabled(true);
+    ShowRecordDocuments(Kind, Definitions, *Query, Rights, SpeedButton4, this);
 }
-
-namespace {
-
-QString moduleTitle(const KindSpec& kind)
-{
-    const QString* title = KindModuleTitle(kind.designer.titleTarget);
-    return title ? *title : kind.title;
-}
-
-}  // namespace
 
 ModuleListSpec TitledModuleListSpec(const KindSpec& kind, const QString& group)
 {
     if (kind.followTitle)
         kind.followTitle();
-    const QString title = moduleTitle(kind);
+    const QString title = KindTitle(kind);
     ModuleListSpec spec;
     spec.caption = title + "管理窗口";
     spec.findCaption = title;
@@ -198,7 +176,7 @@ void TModuleListWindow::FollowTitle()
         return;
     if (Kind.followTitle)
         Kind.followTitle();
-    const QString title = moduleTitle(Kind);
+    const QString title = KindTitle(Kind);
     setWindowTitle(title + "管理窗口");
     FindFormDialog->Caption = title + "资料";
     // The rights stay those of the renamed program.
@@ -367,17 +345,19 @@ void TModuleListWindow::OpenEditor(bool add)
     if (Query->isEditing() || !Query->GetActive())
         return;
     if (!add && Query->isEmpty()) {
-        ShowInfoBox(Kind.messages.emptyListEdit);
+        ShowInfoBox(KindText(Kind, Kind.messages.emptyListEdit));
         return;
     }
-    RunKindEditor(Kind, *Query, Rights, Definitions, add, {}, MaySeeAll(), {StartOwner(), &EmployeePicker});
+    RunKindEditor(Kind, *Query, Rights, Definitions, add, {}, MaySeeAll(), 
+                  {StartOwner(), &EmployeePicker, Window().numberedKeyPrefix});
 }
 
 OwnerValues TModuleListWindow::StartOwner() const
 {
-    if (Kind.owner.kind != OwnerKind::FirstLevelProject)
+    if (Kind.owner.column.isEmpty())
         return {};
-    if (ProjectId != kTreeRootId)
+    // A chosen project owns what is added under it; otherwise the current record's owner is the start.
+    if (Kind.owner.kind == OwnerKind::FirstLevelProject && ProjectId != kTreeRootId)
         return {{Kind.owner.column, ProjectId}, {"ROOM_TYPE_NAME", ProjectName}};
     OwnerValues owner;
     if (!Query->GetActive() || Query->isEmpty())
@@ -421,6 +401,14 @@ void TModuleListWindow::button_checkClick()
         throw EAbort();
     TKXDForm::button_checkClick();
     AuditCurrent();
+}
+
+void TModuleListWindow::SpeedButton1Click()
+{
+    const OwnerCard card = OwnerCardOf(Kind.owner.kind);
+    if (!card || !Query->GetActive() || Query->isEmpty() || Query->isEditing())
+        return;
+    WithButtonHeld(SpeedButton1, [&] { card(this, *Query); });
 }
 
 void TModuleListWindow::Button_OtherClick()

@@ -21,6 +21,7 @@
 #include <optional>
 
 class QLabel;
+class QToolButton;
 class QTreeWidgetItem;
 class QVBoxLayout;
 class TFindFormDialog;
@@ -48,6 +49,8 @@ struct ModuleListSpec {
     bool readOnly = false;
     // "相关电子文档资料" under the grid opens the current record's documents.
     bool documentsButton = false;
+    // The button beside it that shows the current record's owner on its card; none when empty.
+    QString ownerCardCaption;
     // The captions follow the kind's module title after a rename.
     bool titledCaptions = false;
     // The described columns stand in the order of the design, not of the table.
@@ -77,6 +80,7 @@ public:
     QLabel* PanelShow;  // "正在处理数据......" while the columns are rebuilt
     QVBoxLayout* TreeSide;  // under the tree: a kind's own panels
     QVBoxLayout* ListSide;  // under the grid: a kind's own panels
+    QToolButton* SpeedButton1 = nullptr;  // the owner's card, where the list has it
     QToolButton* SpeedButton4 = nullptr;  // the documents, where the list has them
 
     // State of the list.
@@ -101,6 +105,8 @@ public:
     void button_editClick() override;
     void button_deleteClick() override;
     void button_checkClick() override;
+    // The current record's owner on its card.
+    void SpeedButton1Click();
     // "设 置": the field designer, after which every list of the kind follows the new design.
     void Button_OtherClick() override;
     // The list through the print dialog, under the window's print index and template table.

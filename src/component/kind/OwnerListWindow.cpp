@@ -9,6 +9,8 @@
 #include "component/kind/Guarded.h"
 #include "component/kind/KindHeading.h"
 #include "component/kind/KindAudit.h"
+#include "component/kind/ListPrint.h"
+#include "component/kind/RecordDocumentsForm.h"
 #include "component/kind/KindListSetup.h"
 #include "component/kind/KindRecordStatements.h"
 #include "component/kind/SortChoice.h"
@@ -39,7 +41,7 @@ TOwnerListWindow::TOwnerListWindow(const KindSpec& kind, int window, QWidget* ow
     : TKXBasePopForm(owner), Kind(kind), WindowIndex(window), OwnerHeading(roomHeading)
 {
     setObjectName(Window().formName);
-    setWindowTitle(Kind.title + "录入编辑窗口");
+    setWindowTitle(KindTitle(Kind) + "录入编辑窗口");
     resize(900, 520);
     Query->SetTableName(Kind.recordTable);
     Query->KEY_FIELD_NAME = Kind.keyColumns.value(0);
@@ -56,6 +58,7 @@ TOwnerListWindow::TOwnerListWindow(const KindSpec& kind, int window, QWidget* ow
     DBGrid->FormName = Window().formName;
     DBGrid->LayoutTable = Window().layoutTable;
     DBGrid->DatabaseName = kMainDatabaseName;
+    DBGrid->UseFieldOrder = true;
     Query->DBNGride = DBGrid;
     DBGrid->SetDataSet(Query);
     layout->addWidget(DBGrid, 1);
@@ -75,6 +78,8 @@ TOwnerListWindow::TOwnerListWindow(const KindSpec& kind, int window, QWidget* ow
     button1_prior = AddButton("button1_prior", "前条", 0, [this] { StepOwner(TNavMove::Prior); });
     button1_next = AddButton("button1_next", "下条", 0, [this] { StepOwner(TNavMove::Next); });
     button1_last = AddButton("button1_last", "末条", 0, [this] { StepOwner(TNavMove::Last); });
+    if (!Kind.attachments.isEmpty())
+        button_File = AddButton("button_File", "电子文档", 0, [this] { RunGuardedIn(this, [this] { button_FileClick(); }); });
 
     connect(&DesignRegistry::instance(), &DesignRegistry::designChanged, this, [this](const QString& prefix) {
         if (prefix == Kind.prefix && Query->GetActive())
@@ -132,8 +137,22 @@ void TOwnerListWindow::button_OkClick()
         ApplyDesignChange(Kind);
 }
 
+void TOwnerListWindow::Button_PrintClick()
+{
+    if (Rights.Print && !Query->isEditing())
+        ShowListPrint({this, {}, Window().printIndex, Window().printTable, Query, Columns.printFields,
+                       KindTitle(Kind) + "报表", Rights.Add});
+}
+
+void TOwnerListWindow::button_FileClick()
+{
+    ShowRecordDocuments(Kind, Definitions, *Query, Rights, button_File, this);
+}
+
 void TOwnerListWindow::FollowDesignChange()
 {
+    // The designer may have renamed the kind's title.
+    setWindowTitle(KindTitle(Kind) + "录入编辑窗口");
     RebuildUnderBusyPanel(*PanelShow, *DBGrid, [this] {
         Query->CloseData();
         RebuildColumns();
@@ -187,7 +206,7 @@ void TOwnerListWindow::OpenEditor(bool add)
     if (Query->isEditing() || !Query->GetActive())
         return;
     if (!add && Query->isEmpty()) {
-        ShowInfoBox(Kind.messages.emptyListEdit);
+        ShowInfoBox(KindText(Kind, Kind.messages.emptyListEdit));
         return;
     }
     if (add && OwnerKey().isEmpty()) {
@@ -200,7 +219,9 @@ void TOwnerListWindow::OpenEditor(bool add)
         if (OwnerDataSet->fieldIndex(column) >= 0)
             owner << std::pair<QString, QVariant>{column, OwnerDataSet->fieldByName(column).asString()};
     }
-    RunKindEditor(Kind, *Query, Rights, Definitions, add, owner);
+    KindEditorExtras extras;
+    extras.numberedKeyPrefix = Window().numberedKeyPrefix;
+    RunKindEditor(Kind, *Query, Rights, Definitions, add, owner, false, extras);
 }
 
 void TOwnerListWindow::Button_addClick() { OpenEditor(true); }

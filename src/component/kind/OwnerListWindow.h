@@ -38,6 +38,8 @@ public:
     QPushButton* button1_prior;
     QPushButton* button1_next;
     QPushButton* button1_last;
+    // The documents of the current record, for a kind with attachments.
+    QPushButton* button_File = nullptr;
 
     QList<UserFieldDefinition> Definitions;
     ColumnSet Columns;
@@ -49,6 +51,8 @@ public:
     void button_editClick() override;
     void button_deleteClick() override;
     void Button_CheckClick();
+    void Button_PrintClick() override;
+    void button_FileClick();
     // "设置": the field designer.
     void button_OkClick() override;
     // Reads the design again, rebuilds the columns, drops the grid's layout and lists anew.

@@ -4,22 +4,29 @@
 
 namespace {
 
-QHash<int, OwnerPicker>& pickers()
+// One hook of each type per owner kind.
+template <class Hook>
+QHash<int, Hook>& installed()
 {
-    static QHash<int, OwnerPicker> installed;
-    return installed;
+    static QHash<int, Hook> hooks;
+    return hooks;
+}
+
+template <class Hook>
+Hook install(OwnerKind kind, Hook hook)
+{
+    Hook before = installed<Hook>().value(int(kind));
+    if (hook)
+        installed<Hook>().insert(int(kind), std::move(hook));
+    else
+        installed<Hook>().remove(int(kind));
+    return before;
 }
 
 }  // namespace
 
-OwnerPicker SetOwnerPicker(OwnerKind kind, OwnerPicker picker)
-{
-    OwnerPicker before = pickers().value(int(kind));
-    if (picker)
-        pickers().insert(int(kind), std::move(picker));
-    else
-        pickers().remove(int(kind));
-    return before;
-}
+OwnerPicker SetOwnerPicker(OwnerKind kind, OwnerPicker picker) { return install(kind, std::move(picker)); }
+OwnerPicker OwnerPickerOf(OwnerKind kind) { return installed<OwnerPicker>().value(int(kind)); }
 
-OwnerPicker OwnerPickerOf(OwnerKind kind) { return pickers().value(int(kind)); }
+OwnerCard SetOwnerCard(OwnerKind kind, OwnerCard card) { return install(kind, std::move(card)); }
+OwnerCard OwnerCardOf(OwnerKind kind) { return installed<OwnerCard>().value(int(kind)); }

@@ -11,6 +11,7 @@
 #include <utility>
 
 class QWidget;
+class TDataSet;
 
 // The chosen owner as record columns and their values, the owner column first.
 using OwnerValues = QList<std::pair<QString, QVariant>>;
@@ -28,3 +29,9 @@ using OwnerPicker = std::function<std::optional<OwnerValues>(const OwnerPickRequ
 OwnerPicker SetOwnerPicker(OwnerKind kind, OwnerPicker picker);
 // Empty when none is installed.
 OwnerPicker OwnerPickerOf(OwnerKind kind);
+
+// Shows the owner of the records' current record, read-only, stepping through the records; installed
+// like the picker.
+using OwnerCard = std::function<void(QWidget* parent, TDataSet& records)>;
+OwnerCard SetOwnerCard(OwnerKind kind, OwnerCard card);
+OwnerCard OwnerCardOf(OwnerKind kind);

@@ -1,6 +1,10 @@
 #include "component/kind/RecordDocumentsForm.h"
 
 #include "component/kind/AttachmentEditForm.h"
+#include "component/kind/ButtonHeld.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/ModalRunner.h"
+#include "framework/KXQuery.h"
 #include "framework/dataset/DataSet.h"
 
 #include <QPushButton>
@@ -35,4 +39,29 @@ TRecordDocumentsForm::TRecordDocumentsForm(const KindSpec& kind, const QString& 
 std::unique_ptr<TAttachmentEditForm> TRecordDocumentsForm::CreateEditWindow()
 {
     return std::make_unique<TAttachmentEditForm>(Spec(), PendingBody(), this);
+}
+
+void ShowRecordDocuments(const KindSpec& kind, const QList<UserFieldDefinition>& definitions, TKXQuery& records,
+                         const TRightsRecord& rights, QAbstractButton* button, QWidget* parent)
+{
+    if (records.isEditing() || kind.attachments.isEmpty())
+        return;
+    const QString title = KindTitle(kind);
+    if (!records.GetActive() || records.isEmpty()) {
+        ShowInfoBox("没有" + title + "记录,不能有" + title + "电子文档");
+        return;
+    }
+    const QString number = numberColumn(kind);
+    QString numberCaption;
+    for (const UserFieldDefinition& row : definitions) {
+        if (!number.isEmpty() && row.fieldName == number)
+            numberCaption = row.displayName;
+    }
+    WithButtonHeld(button, [&] {
+        TRecordDocumentsForm list(kind, numberCaption, parent);
+        list.OwnerDataSet = &records;
+        list.Rights = rights;
+        ForceFocus(&list);
+        list.ShowModal();
+    });
 }

@@ -6,6 +6,9 @@
 #include "component/kind/AttachmentListForm.h"
 #include "component/kind/KindDescription.h"
 
+class QAbstractButton;
+class TKXQuery;
+
 class TRecordDocumentsForm : public TAttachmentListForm {
     Q_OBJECT
 public:
@@ -15,3 +18,8 @@ public:
 protected:
     std::unique_ptr<TAttachmentEditForm> CreateEditWindow() override;
 };
+
+// A list window's documents button: the documents of the current record, the button held while
+// they show; on an empty list a message, while a record is edited nothing.
+void ShowRecordDocuments(const KindSpec& kind, const QList<UserFieldDefinition>& definitions, TKXQuery& records,
+                         const TRightsRecord& rights, QAbstractButton* button, QWidget* parent);

@@ -7,6 +7,9 @@
 #include "component/kind/KindListSetup.h"
 #include "component/pick/StaffPickers.h"
 #include "component/kind/KindSql.h"
+#include "component/kind/ButtonHeld.h"
+#include "component/kind/KindListQuery.h"
+#include "foundation/DateHelpers.h"
 #include "component/kind/OwnerPicker.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SessionWorkstation.h"
@@ -48,7 +51,7 @@ QString textOf(QWidget* control)
 
 TRecordEditor::TRecordEditor(const KindSpec& kind, QWidget* owner) : TKXBasePopEditShowForm(owner), Kind(kind)
 {
-    setWindowTitle(kind.editorCaption);
+    setWindowTitle(KindText(kind, kind.editorCaption));
     if (!kind.owner.pickerCaption.isEmpty())
         Button_Client = AddButton("Button_Client", kind.owner.pickerCaption.toUtf8().constData(), 0,
                                   [this] { RunGuarded([this] { Button_ClientClick(); }); });
@@ -83,9 +86,14 @@ void TRecordEditor::ShowRecordState()
                          ColourFromTColor(status == kUncheckedStatus ? kUncheckedStripColour : kCheckedStripColour));
         Panel3->setPalette(palette);
     }
-    // The owner is picked only for the record being added or changed.
-    if (Button_Client)
-        Button_Client->setEnabled(open && SourceQuery->isEditing());
+    // The owner is picked only for the record being added or changed; otherwise, where the kind
+    // has a card, the button shows the owner on it.
+    if (Button_Client) {
+        const bool editing = open && SourceQuery->isEditing();
+        const bool card = !Kind.owner.cardCaption.isEmpty();
+        Button_Client->setText(editing || !card ? Kind.owner.pickerCaption : Kind.owner.cardCaption);
+        Button_Client->setEnabled(editing || (card && hasRow));
+    }
 }
 
 void TRecordEditor::Button_CheckClick()
@@ -150,27 +158,54 @@ void TRecordEditor::PickEmployeeField(const QString& column)
 
 void TRecordEditor::Button_ClientClick()
 {
-    if (!SourceQuery || !SourceQuery->isEditing())
+    if (!SourceQuery)
         return;
+    if (!SourceQuery->isEditing()) {
+        const OwnerCard card = OwnerCardOf(Kind.owner.kind);
+        if (!card || !RecordOpen())
+            return;
+        WithButtonHeld(Button_Client, [&] { card(this, *SourceQuery); });
+        ShowRecordState();
+        return;
+    }
     const OwnerPicker picker = OwnerPickerOf(Kind.owner.kind);
     if (!picker)
         return;
-    Button_Client->setEnabled(false);
     std::optional<OwnerValues> chosen;
-    try {
-        chosen = picker({this, OwnerAllProjects});
-    } catch (...) {
-        Button_Client->setEnabled(true);
-        throw;
-    }
-    Button_Client->setEnabled(true);
+    WithButtonHeld(Button_Client, [&] { chosen = picker({this, OwnerAllProjects}); });
     if (!chosen)
         return;
-    for (const auto& [column, value] : *chosen) {
+    WriteOwner(*chosen);
+}
+
+void TRecordEditor::WriteOwner(const QList<std::pair<QString, QVariant>>& values)
+{
+    for (const auto& [column, value] : values) {
         if (SourceQuery->fieldIndex(column) >= 0)
             SourceQuery->fieldByName(column).setAsString(value.toString());
     }
+    WriteListTexts();
     ShowRecordState();
+}
+
+QString TRecordEditor::FieldText(const QString& field) const
+{
+    return SourceQuery->fieldIndex(field) >= 0 ? SourceQuery->fieldByName(field).asString() : QString();
+}
+
+void TRecordEditor::WriteListTexts()
+{
+    const auto write = [this](const QString& field, const QString& text) {
+        if (SourceQuery->fieldIndex(field) >= 0 && FieldText(field) != text)
+            SourceQuery->fieldByName(field).setAsString(text);
+    };
+    // A room's records are headed by its address, number and occupant.
+    if (Kind.owner.kind == OwnerKind::Room)
+        write(kRoomHeadingField, FieldText("ROOM_ADD") + FieldText("ROOM_ID") + " " + FieldText("CLIENT_NAME"));
+    for (const PoolEntry& e : Kind.pool) {
+        if (e.isPair())
+            write(e.column, FieldText(e.dateColumn).left(10) + " " + FieldText(e.timeColumn));
+    }
 }
 
 void TRecordEditor::FormShow()
@@ -245,10 +280,7 @@ void TRecordEditor::Button_addClick()
         return;
     if (Kind.hasStatus)
         SourceQuery->fieldByName("STATUS").setAsString(kUncheckedStatus);
-    for (const auto& [column, value] : PresetOwner.isEmpty() ? StartOwner : PresetOwner) {
-        if (SourceQuery->fieldIndex(column) >= 0)
-            SourceQuery->fieldByName(column).setAsString(value.toString());
-    }
+    WriteOwner(PresetOwner.isEmpty() ? StartOwner : PresetOwner);
     // The duplicate check's message leads the user to the number box.
     if (const TCheckDataArray& checks = SourceQuery->CheckData(); checks && !checks->empty())
         checks->front().Control = RecordNumberControl();
@@ -320,11 +352,27 @@ bool TRecordEditor::CheckBeforeSave()
     return true;
 }
 
+void TRecordEditor::StampAtWrite()
+{
+    const bool adding = SourceQuery->state() == DataSetState::Insert;
+    if (!adding && SourceQuery->state() != DataSetState::Edit)
+        return;
+    GetServerDate();
+    const QString name = adding ? "CREATE_NAME" : "EDIT_NAME";
+    const QString date = adding ? "CREATE_DATE" : "EDIT_DATE";
+    if (SourceQuery->fieldIndex(name) >= 0)
+        SourceQuery->fieldByName(name).setAsString(GCurrentUserName);
+    if (SourceQuery->fieldIndex(date) >= 0)
+        SourceQuery->fieldByName(date).setAsString(GServerDate);
+}
+
 void TRecordEditor::button_saveClick()
 {
     if (!CheckBeforeSave())
         return;
     WriteBeforeSave();
+    StampAtWrite();
+    WriteListTexts();
     TKXBasePopEditShowForm::button_saveClick();
 }
 

@@ -67,7 +67,8 @@ public:
     void DateFieldSelect(const QString& column, bool& stay);
     // The value list of a text column; true ("stay") only when it was offered and cancelled.
     bool PickTextFieldValue(const QString& column);
-    // Picks the owner of the record being added or changed and writes its columns.
+    // Picks the owner of the record being added or changed and writes its columns; otherwise
+    // shows the current record's owner on its card.
     void Button_ClientClick();
     // The employee of a picker column, while the record is added or changed.
     void PickEmployeeField(const QString& column);
@@ -88,9 +89,17 @@ protected:
     // Whether the stored record's status still is the one shown; status kinds compare STATUS.
     virtual bool StatusStillShown() const;
     void FocusRecordNumber();
+    // Writes the owner's columns into the record, and its heading where the list computes one.
+    void WriteOwner(const QList<std::pair<QString, QVariant>>& values);
+    // The texts the list's statement computes for a row (the owner's heading, the date-and-time
+    // pairs), written into the record so that the list shows them before it reads again.
+    void WriteListTexts();
+    QString FieldText(const QString& field) const;
     bool RecordOpen() const;
 
 private:
+    // The creation and change stamps, taken as the record is written.
+    void StampAtWrite();
     void ConnectPickers(const LayoutPlan& layout);
     // Heading, status strip and the owner button after a move, a change of state or of a value.
     void ShowRecordState();

@@ -1,6 +1,6 @@
 // Seeding and the design-change protocol of a kind, and its list columns, on every engine.
 #include "households/HouseholdKind.h"
-#include "RepairKindDescription.h"
+#include "repairs/RepairKind.h"
 #include "component/kind/DesignChange.h"
 #include "component/kind/DesignSeeding.h"
 #include "component/kind/KindColumnVariants.h"

@@ -1,5 +1,5 @@
 // The designer and its slot dialog as a user drives them, on every engine.
-#include "RepairKindDescription.h"
+#include "repairs/RepairKind.h"
 #include "component/edit/KXComboBox.h"
 #include "component/edit/KXEdit.h"
 #include "component/kind/DesignSeeding.h"

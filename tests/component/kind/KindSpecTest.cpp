@@ -1,6 +1,6 @@
 // Both kinds' descriptions hold together against the schema catalogue.
-#include "RepairKindDescription.h"
 #include "employees/EmployeeKind.h"
+#include "repairs/RepairKind.h"
 #include "rooms/RoomKind.h"
 
 #include <gtest/gtest.h>

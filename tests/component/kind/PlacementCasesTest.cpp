@@ -1,7 +1,7 @@
 // The slot layout of both grid classes, as plain data: the rooms (21 slots) and the repairs (33
 // slots, with date-and-time pairs) laid out for the editor and the designer.
 #include "households/HouseholdKind.h"
-#include "RepairKindDescription.h"
+#include "repairs/RepairKind.h"
 #include "component/kind/LayoutPlan.h"
 #include "rooms/RoomKind.h"
 

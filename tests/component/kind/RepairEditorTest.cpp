@@ -1,6 +1,6 @@
 // The repairs, a kind with no window code of its own, added and changed through the engine's
 // record editor on every engine.
-#include "RepairKindDescription.h"
+#include "repairs/RepairKind.h"
 #include "component/kind/KindRecordStatements.h"
 #include "component/kind/RecordEditor.h"
 #include "foundation/SessionUser.h"

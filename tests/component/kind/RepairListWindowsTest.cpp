@@ -1,6 +1,6 @@
 // The repairs listed through the engine's module list and owner list, with no window code of their
 // own: find, sort, columns, adding through the editor, audit, delete and the design change.
-#include "RepairKindDescription.h"
+#include "repairs/RepairKind.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/find/KXFindForm.h"
 #include "component/grid/KXNDBGrid.h"
@@ -20,6 +20,7 @@
 #include "component/kind/RecordEditor.h"
 #include "framework/KXQuery.h"
 #include "framework/RecordKeyDraw.h"
+#include "repairs/RepairRows.h"
 #include "support/DialogScript.h"
 #include "support/ListWindowScript.h"
 #include "support/ScriptedPresenter.h"
@@ -230,17 +231,17 @@ TEST_P(RepairListWindowsTest, AddingInTheModuleListPicksTheRoomThroughTheInstall
         ASSERT_NE(editor.Button_Client, nullptr);
         EXPECT_TRUE(editor.Button_Client->isVisible());
         EXPECT_EQ(editor.Button_Client->text(), "物业选择");
-        // A cancelled pick leaves the record without a room, and the save is refused.
+        // A new record starts with the room of the record that was current; a cancelled pick keeps it.
+        EXPECT_EQ(editor.SourceQuery->fieldByName("ROOM_RECORD_ID").asString(), "E1");
+        EXPECT_EQ(editor.SourceQuery->fieldByName("CLIENT_ROOM_ADD").asString(), "甲苑一栋101 张三");
         pickNothing = true;
         Click(editor, "Button_Client");
         ASSERT_TRUE(asked.has_value());
         EXPECT_EQ(asked->parent, &editor);
-        EXPECT_TRUE(editor.SourceQuery->fieldByName("ROOM_RECORD_ID").asString().isEmpty());
+        EXPECT_EQ(editor.SourceQuery->fieldByName("ROOM_RECORD_ID").asString(), "E1");
         auto* edit = qobject_cast<QLineEdit*>(editor.FieldControl("KXDBEdit41"));
         edit->setFocus();
         TypeText(edit, "2024000011");
-        Click(editor, "button_save");
-        EXPECT_EQ(editor.SourceQuery->state(), DataSetState::Insert);
         pickNothing = false;
         Click(editor, "Button_Client");
         EXPECT_TRUE(editor.Button_Client->isEnabled());
@@ -249,7 +250,7 @@ TEST_P(RepairListWindowsTest, AddingInTheModuleListPicksTheRoomThroughTheInstall
     }));
     QTest::mouseClick(window->button_add, Qt::LeftButton);
     SetOwnerPicker(OwnerKind::Room, before);
-    EXPECT_EQ(boxes->texts().count("必须选择一个物业"), 1);
+    EXPECT_TRUE(boxes->boxes.empty());
     EXPECT_EQ(asked->allProjects, window->MaySeeAll());
     EXPECT_EQ(stored("2024000011", "ROOM_RECORD_ID"), "E2");
     // The picked room's columns show in the list's row.

@@ -1,7 +1,7 @@
 // The slot dialog's decisions and writes, kind by kind, on every engine: each refusal with its
 // message and the table unchanged, exchanges, take-overs and clearing.
-#include "RepairKindDescription.h"
 #include "households/HouseholdKind.h"
+#include "repairs/RepairKind.h"
 #include "component/kind/SlotDialogModel.h"
 #include "foundation/Errors.h"
 #include "employees/EmployeeKind.h"
