@@ -44,7 +44,7 @@ KindSpec makeHouseholdKind()
     kind.keyWithWorkstation = true;
     kind.owner = {OwnerKind::Room, "ROOM_RECORD_ID", "KX_ROOM_TABLE",
                   {"ROOM_TYPE_ID", "ROOM_ID", "CLIENT_NAME", "ROOM_ORDER", "ROOM_ADD", "STATUS"},
-                  "CLIENT_ROOM_ADD", "主数据库页面没有数据纪录，从数据页面不能有新的纪录", {}};
+                  "CLIENT_ROOM_ADD", "主数据库页面没有数据纪录，从数据页面不能有新的纪录", {}, {}};
     kind.definitionTable = "SYS_CLIENT_FAMILY_FIELD_TABLE";
     kind.slotCount = 21;
     kind.fixedSlots = {{1, "FAMILY_NAME", 1, FixedRole::NameBox, {}, "KXDBEdit41"},
@@ -81,9 +81,9 @@ KindSpec makeHouseholdKind()
     kind.messages.namePosition = "第一个字段才能是\"名称字段\"";
     kind.windows = {
         {"TSelectClientDetailForm", "SYS_CLIENT_FAMILY_TABLE", "SelectClientDetailForm", "SelectClientDetailForm",
-         "SYS_PRINT_QUERY_FAMILY_TABLE", {}, {}, "A.FAMILY_NAME"},
+         "SYS_PRINT_QUERY_FAMILY_TABLE", {}, {}, "A.FAMILY_NAME", {}},
         {"TQueryClientFamilyForm", "SYS_QUERY_FAMILY_TABLE", "QueryClientFamilyForm", "QueryClientFamilyForm",
-         "SYS_PRINT_QUERY_FAMILY_TABLE", {}, {}, "B.ROOM_ORDER,B.ROOM_ID"},
+         "SYS_PRINT_QUERY_FAMILY_TABLE", {}, {}, "B.ROOM_ORDER,B.ROOM_ID", {}},
     };
     kind.designLayoutTables = {"SYS_CLIENT_FAMILY_TABLE", "SYS_QUERY_FAMILY_TABLE"};
     kind.attachments = {HouseholdDocumentSpec, HouseholdPictureSpec};
