@@ -29,7 +29,6 @@ TSelectClientDetailForm::TSelectClientDetailForm(QWidget* owner) : TOwnerListWin
     Button_Check->hide();
     button_find->setText("相关图片");
     button_find->show();
-    button_File = AddButton("button_File", "电子文档", 0, [this] { button_FileClick(); });
     ShowTitle();
 }
 

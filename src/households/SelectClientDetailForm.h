@@ -18,14 +18,12 @@ public:
     TKXQuery* RoomQuery = nullptr;
     TPrintFieldsArray RoomPrintFields;
 
-    // "电子文档"; "相关图片" is the base's button_find.
-    QPushButton* button_File;
-
     void FormShow() override;
     void Button_PrintClick() override;
     void button_OkClick() override;
     void button_findClick() override;
-    void button_FileClick();
+    // "电子文档" (the base's button); "相关图片" is the base's button_find.
+    void button_FileClick() override;
 
 private:
     void ShowTitle();

@@ -52,7 +52,8 @@ public:
     void button_deleteClick() override;
     void Button_CheckClick();
     void Button_PrintClick() override;
-    void button_FileClick();
+    // Kinds with their own attachment lists override it.
+    virtual void button_FileClick();
     // "设置": the field designer.
     void button_OkClick() override;
     // Reads the design again, rebuilds the columns, drops the grid's layout and lists anew.
