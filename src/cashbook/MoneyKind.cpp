@@ -60,7 +60,7 @@ KindSpec makeMoneyKind()
     kind.generatedKey = "MONEY_RECORD_ID";
     // The key is the server clock alone; a clash draws the next free second.
     kind.keyPrefix.clear();
-    kind.owner = {OwnerKind::MoneyType, "MONEY_TYPE_ID", {}, {}, "type path", "必须选择帐款类别", {}};
+    kind.owner = {OwnerKind::MoneyType, "MONEY_TYPE_ID", {}, {}, "type path", "必须选择帐款类别", {}, {}};
     kind.hasStatus = true;
     kind.definitionTable = "SYS_MONEY_FIELD_TABLE";
     kind.valueListCount = 7;
@@ -104,7 +104,7 @@ KindSpec makeMoneyKind()
     kind.editorCaption = "单位收支资料录入编辑窗口";
     kind.messages.emptyListEdit = "没有收支资料";
     kind.windows = {{"TMoneyIntoOutForm", "SYS_MONEY_INTO_OUT_TABLE", "MoneyIntoOutForm", "MoneyIntoOutForm",
-                     "SYS_PRINT_MONEY_TABLE", {}, {}, "A.MONEY_DATE,A.MONEY_ID"}};
+                     "SYS_PRINT_MONEY_TABLE", {}, {}, "A.MONEY_DATE,A.MONEY_ID", {}}};
     kind.designLayoutTables = {"SYS_MONEY_INTO_OUT_TABLE", "SYS_MONEY_INTO_OUT_QUERY_TABLE",
                                "SYS_SHOW_INTO_OUT_MONEY_TABLE", "SYS_INTO_OUT_ACCOUNT_TABLE"};
     kind.ownColumns = ownColumns;

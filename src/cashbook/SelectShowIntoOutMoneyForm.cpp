@@ -45,12 +45,12 @@ void TSelectShowIntoOutMoneyForm::FormShow()
     if (order.isEmpty())
         order = "A.MONEY_DATE,A.MONEY_ID";
     const KindListStatement statement =
-        BuildKindListStatement(kind, {Condition.text, {}, order, {}}, SqlDialect::of(kMainDatabaseName));
+        BuildKindListStatement(kind, {Condition.text, {}, order, {}, Condition.values}, SqlDialect::of(kMainDatabaseName));
     Query->CloseData();
     Query->SetFieldsData(columns.fields);
     DBGrid->SetFieldsData(columns.fields);
     Query->setSql(statement.sql);
-    Query->setPositionalParams(Condition.values + statement.values);
+    Query->setPositionalParams(statement.values);
     Query->OpenData();
 }
 
