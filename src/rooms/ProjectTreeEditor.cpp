@@ -184,6 +184,13 @@ void TProjectTreeEditor::MenuItem1Click()
         ShowInfoBox("房产项目只能有四级");
         return;
     }
+    AddChildProject(parent);
+}
+
+QTreeWidgetItem* TProjectTreeEditor::AddChildProject(QTreeWidgetItem* parent, bool* cancelled)
+{
+    if (cancelled)
+        *cancelled = false;
     m_parentId = parent ? m_tree->GetNodeId(parent) : QString(kTreeRootId);
     OpenRoomType({});
     SetInsertRules(m_parentId);
@@ -199,20 +206,23 @@ void TProjectTreeEditor::MenuItem1Click()
     } cancelPending{QyRoomType};
     QyRoomType->AddRecord();
     if (!QyRoomType->isEditing())
-        return;
+        return nullptr;
     dialog.KXEdit1->setText(QyRoomType->fieldByName("ORDER_ID").asString());
-    if (RunModal(dialog) != QDialog::Accepted)
-        return;
+    if (RunModal(dialog) != QDialog::Accepted) {
+        if (cancelled)
+            *cancelled = true;
+        return nullptr;
+    }
     QyRoomType->fieldByName("PRIOR_ID").setAsString(m_parentId);
     if (!SaveFromDialog(dialog)) {
         if (QyRoomType->isEditing())
             QyRoomType->CancelRecord();
         ShowInfoBox(kSaveFailed);
-        return;
+        return nullptr;
     }
     ProjectsChanged();
-    m_tree->AddNode(parent, QyRoomType->fieldByName("ROOM_TYPE_NAME").asString(),
-                    QyRoomType->fieldByName("ROOM_TYPE_ID").asString());
+    return m_tree->AddNode(parent, QyRoomType->fieldByName("ROOM_TYPE_NAME").asString(),
+                           QyRoomType->fieldByName("ROOM_TYPE_ID").asString());
 }
 
 QTreeWidgetItem* TProjectTreeEditor::SelectedProject()

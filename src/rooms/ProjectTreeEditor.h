@@ -41,6 +41,11 @@ public:
     void MenuItem3Click();
     void SpeedButton8Click();
 
+    // A new project under `parent` through the project dialog; the new node, or null when it was
+    // not saved (`cancelled` tells whether the dialog was closed without OK).
+    QTreeWidgetItem* AddChildProject(QTreeWidgetItem* parent, bool* cancelled = nullptr);
+    void ProjectsChanged();
+
 private:
     // The selected project node; null, after the refusal, when the root or nothing is selected.
     QTreeWidgetItem* SelectedProject();
@@ -49,7 +54,6 @@ private:
     // Writes the dialog's texts into the record being added or edited and saves it; true when saved.
     bool SaveFromDialog(const TSetRoomTypeForm& dialog);
     void QyRoomTypeBeforePost();
-    void ProjectsChanged();
 
     QWidget* m_window;
     TKXTreeView* m_tree;

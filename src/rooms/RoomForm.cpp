@@ -1,6 +1,7 @@
 #include "rooms/RoomForm.h"
 
 #include "component/find/FindFormDialog.h"
+#include "component/dialog/KXThread.h"
 #include "component/pick/ChoiceDialogs.h"
 #include "component/tree/KXTreeView.h"
 #include "component/pick/SelectRegionForm.h"
@@ -25,8 +26,10 @@
 #include "rooms/ProjectTreeEditor.h"
 #include "rooms/RoomAudit.h"
 #include "rooms/RoomChargeFinds.h"
+#include "rooms/RoomBatch.h"
 #include "rooms/RoomKind.h"
 #include "rooms/RoomSettingsHook.h"
+#include "rooms/SetRoomAwokeDateForm.h"
 #include "rooms/RoomListColumns.h"
 #include "rooms/RoomListQuery.h"
 #include "rooms/RoomRecordStatements.h"
@@ -64,6 +67,8 @@ TRoomForm::TRoomForm(QWidget* owner) : TModuleListWindow(RoomKind(), roomListSpe
         DS->ButtonPrint = nullptr;
     DisableMissingCommands();
     UpdateSQL1 = RoomRecordStatements();
+    KXThread = new TKXThread(this);
+    KXThread->setObjectName("KXThread");
 
     PopupMenu = new QMenu(KXTreeView);
     PopupMenu->setObjectName("PopupMenu");
@@ -84,18 +89,19 @@ TRoomForm::TRoomForm(QWidget* owner) : TModuleListWindow(RoomKind(), roomListSpe
 
 void TRoomForm::DisableMissingCommands()
 {
-    // Deleting and the batch menu open windows the program does not have yet: their buttons stay
-    // off whatever the rights say.
-    for (QToolButton* b : {button_delete, button_save})
-        b->setEnabled(false);
+    // The batch commands check their own rights.
+    button_save->setEnabled(true);
     button_print->setEnabled(Rights.Print);
-    // The add right adds and changes rooms.
+    // The add right adds, changes and deletes rooms.
     button_add->setEnabled(Rights.Add);
     button_edit->setEnabled(Rights.Add);
+    button_delete->setEnabled(Rights.Add);
     // The audit needs the verify right; the move goes with adding, so the add right.
     button_check->setEnabled(Rights.Verify);
     button_cancel->setEnabled(Rights.Add);
 }
+
+void TRoomForm::button_saveClick() { RunRoomBatchMenu(*this); }
 
 void TRoomForm::button_printClick()
 {
@@ -109,8 +115,9 @@ void TRoomForm::Button_OtherClick()
 {
     if (Query->isEditing())
         return;
-    // The reminder date fields have no window yet.
     const int choice = ChooseOfThree("设置物业资料字段", "设置物业提醒日期字段", "设置付款结转和滞纳率", "操作选择");
+    if (choice == 2)
+        ChooseRoomReminderField();
     if (choice == 3)
         OpenChargingSettings(this);
     if (choice != 1)

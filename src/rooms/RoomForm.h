@@ -2,9 +2,9 @@
 // The rooms window: the rooms' module list (the project tree on the left and, on the right, the
 // rooms of the chosen project and of every project below it that match the find condition, with
 // columns from the room field definitions), with rows in their status colours. The project tree is
-// edited through its pop-up menu; rooms are added and changed in the room editor. Deleting, the
-// batch commands stay disabled until the windows they open exist; the buttons below the grid open
-// the sub-windows other subsystems registered (RoomSubWindows.h).
+// edited through its pop-up menu; rooms are added and changed in the room editor, deleted under
+// the rules of what still needs them, and handled many at once through the batch menu; the buttons
+// below the grid open the sub-windows other subsystems registered (RoomSubWindows.h).
 
 #include "component/kind/ModuleListWindow.h"
 #include "rooms/RoomListStatuses.h"
@@ -15,6 +15,7 @@
 #include <QString>
 
 class QMenu;
+class TKXThread;
 class QToolButton;
 class TProjectTreeEditor;
 
@@ -41,6 +42,9 @@ public:
 
     // The move to another project.
     void button_cancelClick() override;
+    // "批处理": the batch menu.
+    void button_saveClick() override;
+    TKXThread* KXThread;  // the progress window of the batch commands
     // "设 置": of the three settings, the room field designer.
     void Button_OtherClick() override;
     // The list through the print dialog, under the print index "RoomForm".

@@ -4,6 +4,7 @@
 #include "component/kind/KindSql.h"
 #include "foundation/Dialect.h"
 #include "rooms/RoomAttachmentKinds.h"
+#include "rooms/RoomDeleteRules.h"
 
 namespace {
 
@@ -78,6 +79,8 @@ KindSpec makeRoomKind()
     kind.messages.staleStatus = "该物业的状态类别已经被其他用户修改成 完成状态，不能保存您修改后的数据";
     kind.messages.staleAuditHead = "该房产的状态已经被其他用户审核成 ";
     kind.attachments = {RoomDocumentSpec, RoomPictureSpec};
+    kind.deleteRefusals = RoomDeleteRefusals();
+    kind.deleteCascades = RoomDeleteCascades();
     return kind;
 }
 

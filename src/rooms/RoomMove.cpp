@@ -36,27 +36,18 @@ void TRoomMove::MoveCurrentRoom(TKXQuery& rooms, bool allProjects)
 
 void MoveRoomToProject(TKXQuery& rooms, const QString& projectId)
 {
-    QString orderKey;
-    RoomTypeOrderKey(projectId, orderKey);
     QString namePath;
     RoomTypeNamePath(projectId, namePath);
 
     SqlTransaction transaction(rooms.connectionName);
     TDrawnKey drawn;
-    const TCounterRequest request{orderKey, {}, 0, kRoomOrderDigits, "ROOM_TYPE_ID = ?", {projectId}};
-    const std::optional<QString> order = DrawCounter({rooms.connectionName, "KX_ROOM_TABLE", "ROOM_ORDER"}, request, drawn);
-    if (!order) {
-        ShowInfoBox("ROOM_ORDER字段需插入的值是空的");
-        throw EAbort();
-    }
-    // The counter's lock is held until the room is written.
-    transaction.lockName(drawn.lockName);
+    const QString order = DrawRoomOrder(transaction, projectId, drawn, rooms.connectionName);
     ScopedRoomColumnsWrite write(rooms, {"ROOM_TYPE_ID", "ROOM_ORDER", "ROOM_ADD"});
     try {
         rooms.QuietEdit = true;
         rooms.NotFieldCheck = true;
         rooms.EditRecord();
-        rooms.fieldByName("ROOM_ORDER").setAsString(*order);
+        rooms.fieldByName("ROOM_ORDER").setAsString(order);
         rooms.fieldByName("ROOM_TYPE_ID").setAsString(projectId);
         rooms.fieldByName("ROOM_ADD").setAsString(namePath);
         rooms.SaveRecord();
@@ -70,4 +61,20 @@ void MoveRoomToProject(TKXQuery& rooms, const QString& projectId)
             rooms.cancelUpdates();
         throw;
     }
+}
+
+QString DrawRoomOrder(SqlTransaction& transaction, const QString& projectId, TDrawnKey& drawn,
+                      const QString& connectionName)
+{
+    QString orderKey;
+    RoomTypeOrderKey(projectId, orderKey);
+    const TCounterRequest request{orderKey, {}, 0, kRoomOrderDigits, "ROOM_TYPE_ID = ?", {projectId}};
+    const std::optional<QString> order = DrawCounter({connectionName, "KX_ROOM_TABLE", "ROOM_ORDER"}, request, drawn);
+    if (!order) {
+        ShowInfoBox("ROOM_ORDER字段需插入的值是空的");
+        throw EAbort();
+    }
+    // The counter's lock is held until the room is written.
+    transaction.lockName(drawn.lockName);
+    return *order;
 }

@@ -13,7 +13,5 @@ constexpr const char* kBalanceColumn = "CLIENT_PAY_SURPLUS";
 
 TUpdateSql RoomRecordStatements()
 {
-    TUpdateSql statements = KindRecordStatements(RoomKind(), {kBalanceColumn});
-    statements.deleteSql.clear();
-    return statements;
+    return KindRecordStatements(RoomKind(), {kBalanceColumn});
 }

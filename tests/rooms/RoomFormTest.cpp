@@ -15,6 +15,7 @@
 #include "report/DefaultTemplates.h"
 #include "report/SelectPrintTableForm.h"
 #include "rooms/RoomForm.h"
+#include "rooms/RoomSubWindows.h"
 #include "rooms/RoomWindows.h"
 #include "shell/MainForm.h"
 #include "shell/MainMenu.h"
@@ -366,16 +367,16 @@ TEST_P(RoomFormTest, TheEditBoxOfTheRightsPageAddsAndChangesRooms)
     }
 }
 
-TEST_P(RoomFormTest, CommandsWithoutTheirWindowsStayOffAndSettingsAreForSystemUsers)
+TEST_P(RoomFormTest, CommandsFollowTheRightsAndSettingsAreForSystemUsers)
 {
     const QStringList all{"ADD_RIGHT", "EDIT_RIGHT", "DELETE_RIGHT", "BROWSE_RIGHT", "PRINT_RIGHT", "VERIFY_RIGHT"};
+    // The rooms' own buttons, registered by the install routine other tests ran, are left out too.
+    for (int button : {1, 2, 4})
+        UnregisterRoomSubWindow(button);
     {
         auto form = open(all, FindAll());
-        for (const char* name : {"button_delete", "button_save"}) {
-            auto* button = form->findChild<QToolButton*>(name);
-            ASSERT_NE(button, nullptr) << name;
-            EXPECT_FALSE(button->isEnabled()) << name;
-        }
+        EXPECT_EQ(form->button_save->text(), "批处理");
+        EXPECT_TRUE(form->button_save->isEnabled()) << "the batch commands check their own rights";
         EXPECT_TRUE(form->button_print->isEnabled()) << "the print right";
         EXPECT_TRUE(form->button_add->isEnabled());
         EXPECT_TRUE(form->button_edit->isEnabled());
@@ -392,7 +393,7 @@ TEST_P(RoomFormTest, CommandsWithoutTheirWindowsStayOffAndSettingsAreForSystemUs
         EXPECT_EQ(form->SpeedButtons[0]->text(), "物业图片资料");
         EXPECT_EQ(form->SpeedButtons[8]->text(), "物业报修录入编辑");
     }
-    // The add right adds and changes rooms; the edit right is the cash desk's.
+    // The add right adds, changes and deletes rooms; the edit right is the cash desk's.
     const struct {
         QStringList rights;
         bool add, edit;
@@ -404,6 +405,7 @@ TEST_P(RoomFormTest, CommandsWithoutTheirWindowsStayOffAndSettingsAreForSystemUs
         auto form = open(c.rights, FindAll());
         EXPECT_EQ(form->button_add->isEnabled(), c.add) << c.rights.join(',').toStdString();
         EXPECT_EQ(form->button_edit->isEnabled(), c.edit) << c.rights.join(',').toStdString();
+        EXPECT_EQ(form->button_delete->isEnabled(), c.edit) << c.rights.join(',').toStdString();
     }
     GIsSystemUser = true;
     GChargeItemPickMode = 2;

@@ -7,6 +7,8 @@ bool ScriptedPresenter::present(BoxKind kind, const QString& title, const QStrin
     boxes.push_back({kind, title, text, owner});
     if (kind != BoxKind::Question)
         return false;
+    if (onQuestion)
+        onQuestion(text);
     if (answers.empty()) {
         ++unansweredQuestions;
         return false;

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
 
     std::vector<RecordedBox> boxes;
     std::deque<bool> answers;  // an unanswered question counts as No and is reported
+    // Runs while a question is on screen, before it is answered: what another user does meanwhile.
+    std::function<void(const QString& question)> onQuestion;
     int unansweredQuestions = 0;
 };
 

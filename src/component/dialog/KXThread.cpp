@@ -75,7 +75,7 @@ void TKXThread::Start()
     if (m_active)
         return;
     try {
-        m_window = new TThreadForm;
+        m_window = new TThreadForm(WindowParent);
         for (int i = 0; i < 3; ++i) {
             QProgressBar* bar = m_window->bar(i + 1);
             bar->setVisible(m_barFlags[i]);

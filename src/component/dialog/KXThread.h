@@ -46,6 +46,8 @@ public:
     QString Caption;
     TOptionKind Kind = crCopy;
     bool AllowStop = false;
+    // The window's parent: a modal dialog that runs the job, so that the stop button takes clicks.
+    QPointer<QWidget> WindowParent;
 
     bool Active() const { return m_active; }
     void Start();

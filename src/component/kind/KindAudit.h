@@ -1,8 +1,9 @@
 #pragma once
-// The audit and the delete of a status kind's current record, written once for every kind. Both
-// hold only while the stored status is the one the list shows: the audit is a conditional update
-// of the status columns, the delete removes the record's attachments and the record in one
-// transaction, on the shown status.
+// The audit and the delete of a kind's current record, written once for every kind. The audit
+// holds only while the stored status is the one the list shows: a conditional update of the status
+// columns. The delete asks the kind's refusals first, then removes the record with its documents,
+// pictures and cascades in one transaction, the refusals asked again inside it and once more by
+// the delete statement; a status kind's record goes only on its shown status (KindDelete.cpp).
 
 #include "component/kind/KindDescription.h"
 
@@ -25,7 +26,13 @@ QString StoredKindStatus(const KindSpec& kind, TKXQuery& records);
 bool AuditCurrentRecord(const KindSpec& kind, TKXQuery& records, const QStringList& statuses,
                         const StoredStatusReader& storedStatus = {});
 
-// Deletes the current record after the query's question, with its documents and pictures, in one
-// transaction. A record another user audited meanwhile is refused with the kind's message and
-// nothing is deleted. True when deleted.
+// The message of the first refusal that holds for the current record; empty when none does.
+QString KindDeleteRefusal(const KindSpec& kind, TKXQuery& records);
+
+// Deletes the current record after the question "请确认是否删除". A refusal, or a record another
+// user audited meanwhile, shows its message and deletes nothing. True when deleted.
 bool DeleteCurrentRecord(const KindSpec& kind, TKXQuery& records);
+
+// The same without the question and without a message: a refusal's message is put into `refusal`
+// and nothing is deleted. Database errors propagate, after nothing was deleted.
+bool DeleteCurrentRecordQuietly(const KindSpec& kind, TKXQuery& records, QString* refusal);

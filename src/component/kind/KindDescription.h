@@ -159,6 +159,23 @@ struct KindMessages {
     QString emptyListEdit;
 };
 
+// Something that still needs a record keeps it from being deleted. `condition` is a predicate on
+// the record table's row, its columns qualified by the table's name, true while the record must
+// stay; it is asked before the delete and again in the delete statement itself, so that another
+// workstation's write between the two is caught.
+struct DeleteRefusal {
+    QString condition;
+    std::function<QString()> message;
+};
+
+// What goes with a deleted record, in its delete's transaction, in order. `sql` takes the record's
+// key values as parameters, or none when `keyed` is false (a clean-up of rows left without owner).
+struct DeleteCascade {
+    QString sql;
+    bool keyed = true;
+    std::function<QString()> failure;  // shown when the statement fails; the whole delete is undone
+};
+
 struct KindSpec {
     // Identity. The prefix P names the pool columns and controls (ROOM_TEXT_FIELD1,
     // KXDBEdit_ROOM_TEXT_FIELD1).
@@ -226,6 +243,10 @@ struct KindSpec {
     QList<std::function<AttachmentSpec()>> attachments;
     // Reads the module title into the texts made from it, after a rename; none for a fixed title.
     std::function<void()> followTitle;
+    // Checked, in order, before a record is deleted; the first that holds refuses with its message.
+    QList<DeleteRefusal> deleteRefusals;
+    // Deleted with the record, after its documents and pictures.
+    QList<DeleteCascade> deleteCascades;
     // The kind's own entries of a list variant, beyond the engine's (a kind without a status, whose
     // lists have no audit entries, adds its own trailing ones here); none when empty.
     std::function<void(ColumnVariant, ColumnPlan&)> ownColumns;

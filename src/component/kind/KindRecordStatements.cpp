@@ -27,6 +27,9 @@ TUpdateSql KindRecordStatements(const KindSpec& kind, const QStringList& notWrit
     statements.insertSql =
         "INSERT INTO " + kind.recordTable + " (" + columns.join(", ") + ") VALUES (" + values.join(", ") + ")";
     statements.modifySql = "UPDATE " + kind.recordTable + " SET " + sets.join(", ") + " WHERE " + where.join(" AND ");
+    // A record that something still needs is left, and its delete reports that no row went.
+    for (const DeleteRefusal& refusal : kind.deleteRefusals)
+        where << "NOT (" + refusal.condition + ")";
     statements.deleteSql = "DELETE FROM " + kind.recordTable + " WHERE " + where.join(" AND ");
     return statements;
 }

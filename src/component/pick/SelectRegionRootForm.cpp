@@ -91,5 +91,7 @@ void TSelectRegionRootForm::Button_okClick()
         ShowInfoBox(m_noNodeText);
         return;
     }
+    if (node != m_tree->RootNode() && !AcceptsNode(node))
+        return;
     accept();
 }

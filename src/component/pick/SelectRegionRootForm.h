@@ -26,6 +26,9 @@ protected:
     void SetProjectCaption(const QString& caption);
     // Whether "确定" accepts the root node.
     bool RootMayBeChosen = false;
+    // Asked by "确定" for a node other than the root; a refusal tells the user why and keeps the
+    // window open.
+    virtual bool AcceptsNode(QTreeWidgetItem*) { return true; }
 
 private:
     void KXTreeViewExpanding(QTreeWidgetItem* node);

@@ -204,6 +204,12 @@ QTreeWidgetItem* TKXTreeView::AddExpandPlaceholder(QTreeWidgetItem* ref, QTreeWi
     return node->child(node->childCount() - 1);
 }
 
+void TKXTreeView::MarkExpandable(QTreeWidgetItem* node)
+{
+    if (node && (node->childCount() == 0))
+        addPlaceholder(node);
+}
+
 bool TKXTreeView::DeleteNode(QTreeWidgetItem* node, bool force)
 {
     if (!node)

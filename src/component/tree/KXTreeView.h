@@ -47,6 +47,8 @@ public:
     void ExpandNode(QTreeWidgetItem* node);
     QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const QString& name, const QString& id);
     QTreeWidgetItem* AddExpandPlaceholder(QTreeWidgetItem* ref, QTreeWidgetItem* node);
+    // Gives a node not yet read an expand button; its children are read when it opens.
+    void MarkExpandable(QTreeWidgetItem* node);
     bool DeleteNode(QTreeWidgetItem* node, bool force);
     void RenameNodes(const QString& id, const QString& newText);
     void SetNodeName(QTreeWidgetItem* node, const QString& name);

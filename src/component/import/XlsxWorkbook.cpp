@@ -1,0 +1,305 @@
+#include "component/import/WorkbookReader.h"
+
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QXmlStreamReader>
+#include <zip.h>
+
+namespace {
+
+constexpr zip_uint64_t kChunk = 64 * 1024;
+
+// One entry of the archive read as XML in chunks, so that a large sheet is never held as text.
+class EntryXml {
+public:
+    EntryXml(zip_t* archive, const QString& name)
+    {
+        m_file = zip_fopen(archive, name.toUtf8().constData(), 0);
+    }
+    ~EntryXml()
+    {
+        if (m_file)
+            zip_fclose(m_file);
+    }
+    EntryXml(const EntryXml&) = delete;
+    EntryXml& operator=(const EntryXml&) = delete;
+
+    bool exists() const { return m_file != nullptr; }
+
+    // The next token; false at the end of the document.
+    bool next()
+    {
+        for (;;) {
+            const QXmlStreamReader::TokenType token = xml.readNext();
+            if (xml.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
+                if (!feed())
+                    throw EWorkbookError("Excel文件已损坏");
+                continue;
+            }
+            if (xml.hasError())
+                throw EWorkbookError("Excel文件已损坏");
+            return token != QXmlStreamReader::EndDocument;
+        }
+    }
+    bool startOf(const char* name) const { return xml.isStartElement() && xml.name() == QLatin1String(name); }
+    bool endOf(const char* name) const { return xml.isEndElement() && xml.name() == QLatin1String(name); }
+    QString attribute(const char* name) const { return xml.attributes().value(QLatin1String(name)).toString(); }
+
+    QXmlStreamReader xml;
+
+private:
+    bool feed()
+    {
+        if (!m_file)
+            return false;
+        QByteArray chunk(static_cast<qsizetype>(kChunk), Qt::Uninitialized);
+        const zip_int64_t read = zip_fread(m_file, chunk.data(), kChunk);
+        if (read <= 0)
+            return false;
+        chunk.truncate(static_cast<qsizetype>(read));
+        xml.addData(chunk);
+        return true;
+    }
+
+    zip_file_t* m_file = nullptr;
+};
+
+// Column index from a cell reference such as "AB12"; -1 when it has no letters.
+int columnOf(const QString& reference)
+{
+    int column = 0;
+    int letters = 0;
+    for (const QChar c : reference) {
+        if (c < u'A' || c > u'Z')
+            break;
+        column = column * 26 + (c.unicode() - u'A' + 1);
+        ++letters;
+    }
+    return letters == 0 ? -1 : column - 1;
+}
+
+bool isBuiltInDateFormat(int id)
+{
+    return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) || (id >= 50 && id <= 58);
+}
+
+// A format code that shows a date or time: y, m, d, h or s outside quotes, brackets and escapes.
+bool isDateFormatCode(const QString& code)
+{
+    bool quoted = false;
+    bool bracket = false;
+    for (int i = 0; i < code.size(); ++i) {
+        const QChar c = code[i].toLower();
+        if (c == u'"')
+            quoted = !quoted;
+        else if (quoted)
+            continue;
+        else if (c == u'\\' || c == u'_' || c == u'*')
+            ++i;
+        else if (c == u'[')
+            bracket = true;
+        else if (c == u']')
+            bracket = false;
+        else if (!bracket && (c == u'y' || c == u'm' || c == u'd' || c == u'h' || c == u's'))
+            return true;
+    }
+    return false;
+}
+
+class XlsxWorkbook : public WorkbookReader {
+public:
+    explicit XlsxWorkbook(zip_t* archive) : m_archive(archive)
+    {
+        readWorkbook();
+        readStrings();
+        readStyles();
+    }
+    ~XlsxWorkbook() override { zip_discard(m_archive); }
+
+    QStringList sheetNames() const override { return m_names; }
+    WorkbookSheet readSheet(int index) override;
+
+private:
+    void readWorkbook();
+    void readStrings();
+    void readStyles();
+    QString cellText(const QString& type, const QString& style, const QString& value) const;
+
+    zip_t* m_archive;
+    QStringList m_names;
+    QStringList m_paths;
+    QStringList m_strings;
+    QList<bool> m_dateStyles;
+    bool m_1904 = false;
+};
+
+void XlsxWorkbook::readWorkbook()
+{
+    QHash<QString, QString> targets;
+    {
+        EntryXml rels(m_archive, "xl/_rels/workbook.xml.rels");
+        while (rels.exists() && rels.next())
+            if (rels.startOf("Relationship"))
+                targets.insert(rels.attribute("Id"), rels.attribute("Target"));
+    }
+    EntryXml book(m_archive, "xl/workbook.xml");
+    if (!book.exists())
+        throw EWorkbookError("文件不是Excel文件");
+    while (book.next()) {
+        if (book.startOf("workbookPr"))
+            m_1904 = book.attribute("date1904") == "1" || book.attribute("date1904") == "true";
+        if (!book.startOf("sheet"))
+            continue;
+        QString target = targets.value(book.xml.attributes().value("r:id").toString());
+        if (target.isEmpty())
+            for (const QXmlStreamAttribute& a : book.xml.attributes())
+                if (a.name() == QLatin1String("id"))
+                    target = targets.value(a.value().toString());
+        target = target.startsWith('/') ? target.mid(1) : "xl/" + target;
+        m_names << book.attribute("name");
+        m_paths << target;
+    }
+}
+
+void XlsxWorkbook::readStrings()
+{
+    EntryXml strings(m_archive, "xl/sharedStrings.xml");
+    bool inText = false;
+    bool inPhonetic = false;
+    while (strings.exists() && strings.next()) {
+        if (strings.startOf("si"))
+            m_strings.append(QString());
+        else if (strings.startOf("rPh"))
+            inPhonetic = true;
+        else if (strings.endOf("rPh"))
+            inPhonetic = false;
+        else if (strings.startOf("t"))
+            inText = !inPhonetic;
+        else if (strings.endOf("t"))
+            inText = false;
+        else if (inText && strings.xml.isCharacters() && !m_strings.isEmpty())
+            m_strings.last() += strings.xml.text();
+    }
+}
+
+void XlsxWorkbook::readStyles()
+{
+    EntryXml styles(m_archive, "xl/styles.xml");
+    QSet<int> customDates;
+    bool inCellFormats = false;
+    while (styles.exists() && styles.next()) {
+        if (styles.startOf("numFmt") && isDateFormatCode(styles.attribute("formatCode")))
+            customDates.insert(styles.attribute("numFmtId").toInt());
+        else if (styles.startOf("cellXfs"))
+            inCellFormats = true;
+        else if (styles.endOf("cellXfs"))
+            inCellFormats = false;
+        else if (inCellFormats && styles.startOf("xf")) {
+            const int id = styles.attribute("numFmtId").toInt();
+            m_dateStyles << (isBuiltInDateFormat(id) || customDates.contains(id));
+        }
+    }
+}
+
+QString XlsxWorkbook::cellText(const QString& type, const QString& style, const QString& value) const
+{
+    if (type == "s") {
+        bool ok = false;
+        const int index = value.toInt(&ok);
+        if (!ok || index < 0 || index >= m_strings.size())
+            throw EWorkbookError("Excel文件已损坏");
+        return m_strings[index];
+    }
+    if (type == "inlineStr" || type == "str" || type == "e")
+        return value;
+    if (type == "b")
+        return value.trimmed() == "1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    if (value.isEmpty())
+        return {};
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok)
+        return value;
+    const int styleIndex = style.toInt();
+    if (styleIndex >= 0 && styleIndex < m_dateStyles.size() && m_dateStyles[styleIndex])
+        return WorkbookDateText(number, m_1904);
+    return WorkbookNumberText(number);
+}
+
+WorkbookSheet XlsxWorkbook::readSheet(int index)
+{
+    if (index < 0 || index >= m_names.size())
+        throw EWorkbookError("Excel文件里没有这个工作表");
+    WorkbookSheet sheet;
+    sheet.name = m_names[index];
+    EntryXml xml(m_archive, m_paths[index]);
+    if (!xml.exists())
+        throw EWorkbookError("Excel文件已损坏");
+    QStringList* row = nullptr;
+    int rowIndex = -1;
+    int nextColumn = 0;
+    int column = 0;
+    QString type, style, value;
+    bool collecting = false;
+    int lastFilled = -1;
+    while (xml.next()) {
+        if (xml.startOf("row")) {
+            bool ok = false;
+            const int number = xml.attribute("r").toInt(&ok);
+            const int at = ok && number > 0 ? number - 1 : static_cast<int>(sheet.rows.size());
+            while (sheet.rows.size() <= at)
+                sheet.rows.append(QStringList());
+            row = &sheet.rows[at];
+            rowIndex = at;
+            nextColumn = 0;
+        } else if (xml.startOf("c") && row) {
+            // The attributes are read once for the cell: each read copies them.
+            const QXmlStreamAttributes attributes = xml.xml.attributes();
+            const int fromReference = columnOf(attributes.value(QLatin1String("r")).toString());
+            column = fromReference >= 0 ? fromReference : nextColumn;
+            nextColumn = column + 1;
+            type = attributes.value(QLatin1String("t")).toString();
+            style = attributes.value(QLatin1String("s")).toString();
+            value.clear();
+        } else if (xml.startOf("v") || (xml.startOf("t") && type == "inlineStr")) {
+            collecting = true;
+        } else if (xml.endOf("v") || xml.endOf("t")) {
+            collecting = false;
+        } else if (collecting && xml.xml.isCharacters()) {
+            value += xml.xml.text();
+        } else if (xml.endOf("c") && row) {
+            const QString text = cellText(type, style, value);
+            if (text.isEmpty())
+                continue;
+            while (row->size() <= column)
+                row->append(QString());
+            (*row)[column] = text;
+            sheet.columnCount = std::max(sheet.columnCount, column + 1);
+            lastFilled = std::max(lastFilled, rowIndex);
+        } else if (xml.endOf("row")) {
+            row = nullptr;
+        }
+    }
+    sheet.rows = sheet.rows.mid(0, lastFilled + 1);
+    for (QStringList& cells : sheet.rows)
+        while (cells.size() < sheet.columnCount)
+            cells.append(QString());
+    return sheet;
+}
+
+}  // namespace
+
+std::unique_ptr<WorkbookReader> OpenXlsxWorkbook(const QString& fileName)
+{
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(fileName).constData(), ZIP_RDONLY, &error);
+    if (!archive)
+        throw EWorkbookError("Excel文件已损坏");
+    try {
+        return std::make_unique<XlsxWorkbook>(archive);
+    } catch (...) {
+        zip_discard(archive);
+        throw;
+    }
+}

@@ -1,0 +1,142 @@
+#include "component/kind/KindAudit.h"
+
+#include "component/kind/KindSql.h"
+#include "foundation/Dialect.h"
+#include "foundation/Errors.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/SqlHelpers.h"
+#include "foundation/schema/SchemaCatalogue.h"
+#include "framework/KXQuery.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+void deleteAttachments(const KindSpec& kind, TKXQuery& records)
+{
+    for (const auto& specOf : kind.attachments) {
+        const AttachmentSpec spec = specOf();
+        // Documents and pictures whose tables the schema lacks are none to delete.
+        if (!IsKnownColumn(spec.headerTable, spec.ownerColumn) || !IsKnownColumn(spec.bodyTable, spec.idColumn))
+            continue;
+        const QVariant owner = records.fieldByName(spec.ownerColumn).asString();
+        ExecBound(records.connectionName,
+                  "DELETE FROM " + spec.bodyTable + " WHERE " + spec.idColumn + " IN (SELECT " + spec.idColumn +
+                      " FROM " + spec.headerTable + " WHERE " + spec.ownerColumn + " = ?)",
+                  {owner});
+        ExecBound(records.connectionName, "DELETE FROM " + spec.headerTable + " WHERE " + spec.ownerColumn + " = ?",
+                  {owner});
+    }
+}
+
+void deleteCascades(const KindSpec& kind, TKXQuery& records)
+{
+    const KindKeyCondition key = KindRecordKey(kind, records);
+    for (const DeleteCascade& cascade : kind.deleteCascades) {
+        try {
+            ExecBound(records.connectionName, cascade.sql, cascade.keyed ? key.values : SqlParams{});
+        } catch (const EDatabaseError&) {
+            if (!cascade.failure)
+                throw;
+            ShowInfoBox(cascade.failure());
+            throw EAbort();
+        }
+    }
+}
+
+bool staleStatus(const KindSpec& kind, TKXQuery& records)
+{
+    if (!kind.hasStatus)
+        return false;
+    const QString stored = StoredKindStatus(kind, records);
+    return !stored.isEmpty() && stored != records.fieldByName("STATUS").asString();
+}
+
+// Inside the caller's transaction. Empty when deleted, else the refusal.
+QString deleteWithin(const KindSpec& kind, TKXQuery& records)
+{
+    // Asked again under the transaction's write lock: on SQLite no other workstation writes
+    // meanwhile; on PostgreSQL the delete statement repeats the refusals on the row itself.
+    const QString refusal = KindDeleteRefusal(kind, records);
+    if (!refusal.isEmpty())
+        return refusal;
+    deleteAttachments(kind, records);
+    deleteCascades(kind, records);
+    // The record's own delete is conditional on its shown status and on the refusals; a change
+    // meanwhile leaves no row to delete, and the error rolls back the rest with it.
+    records.NotAsk = true;
+    try {
+        records.DeleteRecord();
+    } catch (...) {
+        records.NotAsk = false;
+        throw;
+    }
+    return {};
+}
+
+}  // namespace
+
+QString KindDeleteRefusal(const KindSpec& kind, TKXQuery& records)
+{
+    if (kind.deleteRefusals.isEmpty())
+        return {};
+    const KindKeyCondition key = KindRecordKey(kind, records);
+    for (const DeleteRefusal& refusal : kind.deleteRefusals) {
+        const QString sql = "SELECT COUNT(*) FROM " + kind.recordTable + " WHERE " + key.sql + " AND (" +
+                            refusal.condition + ")";
+        QSqlQuery count = ExecBound(records.connectionName, sql, key.values);
+        if (count.next() && count.value(0).toLongLong() > 0)
+            return refusal.message();
+    }
+    return {};
+}
+
+bool DeleteCurrentRecord(const KindSpec& kind, TKXQuery& records)
+{
+    if (!records.GetActive() || records.isEmpty() || records.isEditing())
+        return false;
+    const QString refusal = KindDeleteRefusal(kind, records);
+    if (!refusal.isEmpty()) {
+        ShowInfoBox(refusal);
+        return false;
+    }
+    if (staleStatus(kind, records)) {
+        ShowInfoBox(kind.messages.staleDelete);
+        return false;
+    }
+    // A status the rules lock is refused before the question.
+    records.CheckStatusForDelete();
+    // Asked before the transaction, so that no write lock is held while the user answers.
+    if (!AskYesNo("请确认是否删除"))
+        return false;
+    SqlTransaction transaction(records.connectionName);
+    const QString late = deleteWithin(kind, records);
+    if (!late.isEmpty()) {
+        transaction.rollback();
+        ShowInfoBox(late);
+        return false;
+    }
+    transaction.commit();
+    return true;
+}
+
+bool DeleteCurrentRecordQuietly(const KindSpec& kind, TKXQuery& records, QString* refusal)
+{
+    if (!records.GetActive() || records.isEmpty() || records.isEditing())
+        return false;
+    if (staleStatus(kind, records)) {
+        if (refusal)
+            *refusal = kind.messages.staleDelete;
+        return false;
+    }
+    SqlTransaction transaction(records.connectionName);
+    const QString refused = deleteWithin(kind, records);
+    if (!refused.isEmpty()) {
+        transaction.rollback();
+        if (refusal)
+            *refusal = refused;
+        return false;
+    }
+    transaction.commit();
+    return true;
+}

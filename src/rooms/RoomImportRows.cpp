@@ -1,0 +1,199 @@
+#include "rooms/RoomImportRows.h"
+
+#include "component/dialog/KXThread.h"
+#include "component/kind/KindSql.h"
+#include "foundation/CodedTree.h"
+#include "foundation/Dialect.h"
+#include "foundation/Errors.h"
+#include "foundation/SessionOptions.h"
+#include "foundation/SessionUser.h"
+#include "foundation/SqlHelpers.h"
+#include "foundation/TextHelpers.h"
+#include "foundation/schema/SchemaCatalogue.h"
+#include "framework/RecordKeyDraw.h"
+#include "rooms/RoomKeySeries.h"
+#include "rooms/RoomMove.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+namespace {
+
+// Columns the import fills itself; a mapping that names one is not followed.
+const QStringList kOwnColumns{"ROOM_RECORD_ID", "ROOM_TYPE_ID", "ROOM_ADD",    "STATUS",      "ROOM_ORDER",
+                              "CREATE_NAME",    "CREATE_DATE",  "EDIT_NAME",   "EDIT_DATE",   "VERIFY_NAME",
+                              "VERIFY_DATE",    "CLIENT_PAY_SURPLUS"};
+constexpr int kOrderDigits = 3;
+
+struct MappedColumn {
+    int sheetColumn;
+    QString header;
+    schema::ColumnDef column;
+};
+
+QList<MappedColumn> mappedColumns(const QStringList& headers, const QList<RoomImportPair>& mapping)
+{
+    const schema::TableDef* table = schema::FindTable("KX_ROOM_TABLE");
+    QList<MappedColumn> columns;
+    QStringList taken;
+    for (int c = 0; c < headers.size(); ++c) {
+        const QString header = headers[c].trimmed();
+        if (header.isEmpty())
+            continue;
+        for (const RoomImportPair& pair : mapping) {
+            if (pair.header.trimmed() != header)
+                continue;
+            const QString field = pair.field.trimmed().toUpper();
+            if (!taken.contains(field) && !kOwnColumns.contains(field))
+                for (const schema::ColumnDef& column : table->columns)
+                    if (column.name == field) {
+                        columns.append({c, header, column});
+                        taken << field;
+                    }
+            break;
+        }
+    }
+    return columns;
+}
+
+// The stored form of a cell for its column; a reason when it does not fit.
+QVariant converted(const QString& text, const schema::ColumnDef& column, QString* reason)
+{
+    switch (column.spec.type) {
+    case schema::ColumnType::Text:
+        // A character takes at most two bytes, so only long texts are counted.
+        if (column.spec.width > 0 && text.size() * 2 > column.spec.width && GbkByteLength(text) > column.spec.width)
+            *reason = QString("文字超过%1个字节").arg(column.spec.width);
+        return text;
+    case schema::ColumnType::Numeric:
+    case schema::ColumnType::Integer: {
+        if (text.isEmpty())
+            return NullVariant();
+        bool ok = false;
+        const double value = text.toDouble(&ok);
+        if (!ok)
+            *reason = "不是数字";
+        else if (column.spec.type == schema::ColumnType::Integer && value != static_cast<qint64>(value))
+            *reason = "不是整数";
+        return column.spec.type == schema::ColumnType::Integer ? QVariant(static_cast<qint64>(value)) : QVariant(text);
+    }
+    case schema::ColumnType::DateTime: {
+        if (text.isEmpty())
+            return NullVariant();
+        for (const char* format : {"yyyy-MM-dd", "yyyy-M-d", "yyyy/M/d", "yyyy.M.d"}) {
+            const QDate date = QDate::fromString(text, format);
+            if (date.isValid())
+                return date.toString("yyyy-MM-dd");
+        }
+        const QDateTime moment = QDateTime::fromString(text, "yyyy-MM-dd hh:mm:ss");
+        if (moment.isValid())
+            return moment.toString("yyyy-MM-dd hh:mm:ss");
+        *reason = "不是日期";
+        return QVariant();
+    }
+    default:
+        *reason = "不能导入";
+        return QVariant();
+    }
+}
+
+// "物业资料:" and the first two cells, the third too on a sheet of more than three columns.
+QString rowName(const QStringList& cells)
+{
+    QString name = "物业资料:" + cells.value(0).trimmed() + "\n" + cells.value(1).trimmed();
+    if (cells.size() > 3)
+        name += "\n" + cells.value(2).trimmed();
+    return name;
+}
+
+// The project's orders after the first drawn one: its number counted on, wider past 999.
+class OrderSeries {
+public:
+    OrderSeries(SqlTransaction& transaction, const QString& projectId, const QString& connectionName)
+    {
+        TDrawnKey drawn;
+        const QString first = DrawRoomOrder(transaction, projectId, drawn, connectionName);
+        m_prefix = first.left(first.size() - kOrderDigits);
+        m_number = first.right(kOrderDigits).toInt();
+    }
+    QString next() { return m_prefix + QString("%1").arg(m_number++, kOrderDigits, 10, QChar(u'0')); }
+
+private:
+    QString m_prefix;
+    int m_number = 1;
+};
+
+}  // namespace
+
+QList<RoomImportPair> ReadRoomImportMapping(const QString& connectionName)
+{
+    QSqlQuery rows = ExecBound(connectionName, "SELECT EXCEL_FIELD_NAME, TABLE_FIELD_NAME FROM KX_INTO_ROOM_FIELD_TABLE "
+                                               "ORDER BY FIELD_ORDER");
+    QList<RoomImportPair> mapping;
+    while (rows.next())
+        mapping.append({rows.value(0).toString(), rows.value(1).toString()});
+    return mapping;
+}
+
+RoomImportResult ImportRoomRows(const WorkbookSheet& sheet, const QList<RoomImportPair>& mapping,
+                                const QString& projectId, TKXThread& progress, const QString& connectionName)
+{
+    RoomImportResult result;
+    if (sheet.rows.isEmpty())
+        return result;
+    const QList<MappedColumn> columns = mappedColumns(sheet.rows[0], mapping);
+    QString address;
+    RoomTypeNamePath(projectId, address);
+
+    QStringList names{"ROOM_RECORD_ID", "ROOM_TYPE_ID", "ROOM_ADD", "STATUS", "ROOM_ORDER", "CREATE_NAME", "CREATE_DATE"};
+    for (const MappedColumn& column : columns)
+        names << column.column.name;
+    const QString sql = "INSERT INTO KX_ROOM_TABLE (" + names.join(", ") + ") VALUES (" +
+                        QStringList(names.size(), "?").join(", ") + ")";
+
+    SqlTransaction transaction(connectionName);
+    QSqlQuery insert(QSqlDatabase::database(connectionName, false));
+    if (!insert.prepare(sql))
+        throw EDatabaseError(insert.lastError(), sql);
+    OrderSeries orders(transaction, projectId, connectionName);
+    RoomKeySeries keys(connectionName, 0);
+
+    BatchRun run;
+    run.caption = "正在导入.....";
+    run.count = static_cast<int>(sheet.rows.size()) - 1;
+    run.eventsEvery = kRoomImportEventsEvery;
+    run.step = [&](int index) {
+        const QStringList& cells = sheet.rows[index + 1];
+        bool blank = true;
+        for (const QString& cell : cells)
+            blank = blank && cell.trimmed().isEmpty();
+        if (blank)
+            return BatchStep::Skip();
+        QVariantList values{keys.next(), projectId, address, GRoomInitialStatus, orders.next(), GCurrentUserName,
+                            GServerDate};
+        for (const MappedColumn& column : columns) {
+            QString reason;
+            values << converted(cells.value(column.sheetColumn).trimmed(), column.column, &reason);
+            if (!reason.isEmpty())
+                return BatchStep::Fail(rowName(cells), QString("第%1行 %2: %3,该物业资料导入过程发生错误，没能导入到物业资料库中")
+                                                           .arg(index + 2)
+                                                           .arg(column.header, reason));
+        }
+        for (int i = 0; i < values.size(); ++i)
+            insert.bindValue(i, values[i]);
+        if (!insert.exec())
+            return BatchStep::End(rowName(cells), QString("第%1行: ").arg(index + 2) + insert.lastError().text());
+        return BatchStep{};
+    };
+    result.report = RunBatch(progress, run);
+    if (result.report.ended) {
+        transaction.rollback();
+        result.fatal = result.report.failures.last();
+        result.report.done = 0;
+        return result;
+    }
+    transaction.commit();
+    return result;
+}

@@ -1,0 +1,226 @@
+#include "rooms/SetRoomNoteForm.h"
+
+#include "component/dialog/DialogLayout.h"
+#include "component/kind/KindSql.h"
+#include "foundation/Errors.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/SessionCaptions.h"
+#include "foundation/SqlHelpers.h"
+#include "framework/ErrorReport.h"
+#include "framework/dataset/DataSet.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+// Zero rows written: another user changed or removed the note since it was read.
+void requireWritten(const QSqlQuery& query)
+{
+    if (query.numRowsAffected() != 1)
+        throw EDatabaseError(kRowChangedCode, "the note was changed by another user");
+}
+
+}  // namespace
+
+TSetRoomNoteForm::TSetRoomNoteForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("SetRoomNoteForm");
+    setWindowTitle(GRoomWord + "说明录入编辑窗口");
+    Label24 = new QLabel(this);
+    Label24->setObjectName("Label24");
+    Label24->setAlignment(Qt::AlignCenter);
+    Label24->setStyleSheet("background-color: #46C2FF; padding: 6px");
+    KXDBMemo1 = new QPlainTextEdit(this);
+    KXDBMemo1->setObjectName("KXDBMemo1");
+    button_edit = button(this, "button_edit", "编辑[F6]");
+    button_delete = button(this, "button_delete", "删除[F7]");
+    button_save = button(this, "button_save", "保存[F8]");
+    button_cancel = button(this, "button_cancel", "取消[F9]");
+    button_close = button(this, "button_close", "关闭[F12]");
+    button1_first = button(this, "button1_first", "首条");
+    button1_prior = button(this, "button1_prior", "前条");
+    button1_next = button(this, "button1_next", "下条");
+    button1_last = button(this, "button1_last", "末条");
+    const std::pair<QPushButton*, void (TSetRoomNoteForm::*)()> commands[] = {
+        {button_edit, &TSetRoomNoteForm::button_editClick},     {button_delete, &TSetRoomNoteForm::button_deleteClick},
+        {button_save, &TSetRoomNoteForm::button_saveClick},     {button_cancel, &TSetRoomNoteForm::button_cancelClick},
+        {button1_first, &TSetRoomNoteForm::button1_firstClick}, {button1_prior, &TSetRoomNoteForm::button1_priorClick},
+        {button1_next, &TSetRoomNoteForm::button1_nextClick},   {button1_last, &TSetRoomNoteForm::button1_lastClick}};
+    for (const auto& [b, command] : commands)
+        connect(b, &QPushButton::clicked, this, [this, command = command] {
+            try {
+                (this->*command)();
+            } catch (const EAbort&) {
+            } catch (...) {
+                ReportException(this, std::current_exception());
+            }
+        });
+    connect(button_close, &QPushButton::clicked, this, &TSetRoomNoteForm::reject);
+    const std::pair<Qt::Key, QPushButton*> keys[] = {
+        {Qt::Key_F6, button_edit}, {Qt::Key_F7, button_delete}, {Qt::Key_F8, button_save},
+        {Qt::Key_F9, button_cancel}, {Qt::Key_F12, button_close}};
+    for (const auto& [key, b] : keys)
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, b, [b = b] {
+            if (b->isEnabled() && b->isVisible())
+                b->click();
+        });
+
+    auto* tools = new QHBoxLayout;
+    for (QPushButton* b : {button_edit, button_delete, button_save, button_cancel, button_close})
+        tools->addWidget(b);
+    tools->addStretch();
+    auto* steps = new QHBoxLayout;
+    for (QPushButton* b : {button1_first, button1_prior, button1_next, button1_last})
+        steps->addWidget(b);
+    steps->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label24);
+    layout->addWidget(KXDBMemo1, 1);
+    layout->addLayout(tools);
+    layout->addLayout(steps);
+    resize(759, 409);
+}
+
+void TSetRoomNoteForm::showEvent(QShowEvent* event)
+{
+    showTitle();
+    LoadRoomNote();
+    QDialog::showEvent(event);
+}
+
+QString TSetRoomNoteForm::roomKey() const
+{
+    return OwnerDataSet && !OwnerDataSet->isEmpty() ? OwnerDataSet->fieldByName("ROOM_RECORD_ID").asString() : QString();
+}
+
+void TSetRoomNoteForm::showTitle()
+{
+    if (!OwnerDataSet || OwnerDataSet->isEmpty())
+        return;
+    Label24->setText(OwnerDataSet->fieldByName("ROOM_ADD").asString() + OwnerDataSet->fieldByName("ROOM_ID").asString() +
+                     " " + OwnerDataSet->fieldByName("CLIENT_NAME").asString());
+}
+
+void TSetRoomNoteForm::LoadRoomNote()
+{
+    m_stored.reset();
+    QSqlQuery note = ExecBound(kMainDatabaseName, "SELECT ROOM_NOTE FROM KX_ROOM_NOTE_TABLE WHERE ROOM_RECORD_ID = ?",
+                               {roomKey()});
+    if (note.next())
+        m_stored = note.value(0).toByteArray();
+    KXDBMemo1->setPlainText(QString::fromUtf8(m_stored.value_or(QByteArray())));
+    setEditing(false);
+}
+
+void TSetRoomNoteForm::setEditing(bool editing)
+{
+    m_editing = editing;
+    KXDBMemo1->setReadOnly(!editing);
+    for (QPushButton* b : {button_edit, button_delete})
+        b->setEnabled(!editing && Rights.Add);
+    for (QPushButton* b : {button_close, button1_first, button1_prior, button1_next, button1_last})
+        b->setEnabled(!editing);
+    button_save->setEnabled(editing);
+    button_cancel->setEnabled(editing);
+}
+
+void TSetRoomNoteForm::button_editClick()
+{
+    if (!Rights.Add || m_editing || roomKey().isEmpty())
+        return;
+    setEditing(true);
+    KXDBMemo1->setFocus();
+}
+
+void TSetRoomNoteForm::button_saveClick()
+{
+    if (!m_editing)
+        return;
+    const QByteArray text = KXDBMemo1->toPlainText().toUtf8();
+    if (m_stored) {
+        requireWritten(ExecBound(kMainDatabaseName,
+                                 "UPDATE KX_ROOM_NOTE_TABLE SET ROOM_NOTE = ? WHERE ROOM_RECORD_ID = ? AND ROOM_NOTE = ?",
+                                 {text, roomKey(), *m_stored}));
+    } else {
+        // A note another user made meanwhile is refused by the key.
+        ExecBound(kMainDatabaseName, "INSERT INTO KX_ROOM_NOTE_TABLE (ROOM_RECORD_ID, ROOM_NOTE) VALUES (?, ?)",
+                  {roomKey(), text});
+    }
+    m_stored = text;
+    setEditing(false);
+}
+
+void TSetRoomNoteForm::button_cancelClick()
+{
+    if (m_editing)
+        LoadRoomNote();
+}
+
+void TSetRoomNoteForm::button_deleteClick()
+{
+    if (!Rights.Add || m_editing || !m_stored)
+        return;
+    if (!AskYesNo("请确认是否删除"))
+        return;
+    requireWritten(ExecBound(kMainDatabaseName, "DELETE FROM KX_ROOM_NOTE_TABLE WHERE ROOM_RECORD_ID = ? AND ROOM_NOTE = ?",
+                             {roomKey(), *m_stored}));
+    LoadRoomNote();
+}
+
+void TSetRoomNoteForm::step(int move)
+{
+    if (!OwnerDataSet || OwnerDataSet->isEmpty())
+        return;
+    // The ends are told when the step could not move.
+    const bool atFirst = OwnerDataSet->recNo() <= 0;
+    const bool atLast = OwnerDataSet->recNo() >= OwnerDataSet->recordCount() - 1;
+    switch (move) {
+    case 0:
+        OwnerDataSet->first();
+        break;
+    case 1:
+        OwnerDataSet->prior();
+        break;
+    case 2:
+        OwnerDataSet->next();
+        break;
+    default:
+        OwnerDataSet->last();
+    }
+    showTitle();
+    LoadRoomNote();
+    if (move == 1 && atFirst)
+        ShowInfoBox("已到第一个纪录");
+    if (move == 2 && atLast)
+        ShowInfoBox("已到最后一个纪录");
+}
+
+void TSetRoomNoteForm::button1_firstClick() { step(0); }
+void TSetRoomNoteForm::button1_priorClick() { step(1); }
+void TSetRoomNoteForm::button1_nextClick() { step(2); }
+void TSetRoomNoteForm::button1_lastClick() { step(3); }
+
+void TSetRoomNoteForm::reject()
+{
+    // A note being written is saved or cancelled first.
+    if (m_editing) {
+        ShowInfoBox("必须先保存或取消新增的数据或修改后的数据");
+        return;
+    }
+    QDialog::reject();
+}

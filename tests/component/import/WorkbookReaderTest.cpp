@@ -1,0 +1,144 @@
+// Workbooks read as their cells' texts, the same from an .xls and an .xlsx; files that are no
+// workbook, damaged or locked give a reason instead.
+#include "component/import/WorkbookReader.h"
+#include "support/TestDatabase.h"
+#include "support/WorkbookFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QList<TestSheet> kBook{
+    {"物业",
+     {{"房号", "住户名称", "建筑面积", "入住日期", "备注"},
+      {"101", "张三", "#88.5", "@2024-03-05", "甲'乙;DROP TABLE"},
+      {"#102", "李四", "#90", "@1999-12-31", ""},
+      {"", "", "", "", ""},
+      {"103", "", "#-0.25", "", "末行"}}},
+    {"第二页", {{"甲"}, {"#1"}}},
+};
+
+const QList<QStringList> kRead{{"房号", "住户名称", "建筑面积", "入住日期", "备注"},
+                               {"101", "张三", "88.5", "2024-03-05", "甲'乙;DROP TABLE"},
+                               {"102", "李四", "90", "1999-12-31", ""},
+                               {"", "", "", "", ""},
+                               {"103", "", "-0.25", "", "末行"}};
+
+class WorkbookReaderTest : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return QDir(TestScratchFolder()).filePath(name); }
+
+    // The reason the file is refused; empty when it opens.
+    static QString refusal(const QString& file)
+    {
+        try {
+            OpenWorkbook(file)->readSheet(0);
+        } catch (const EWorkbookError& e) {
+            return e.Reason;
+        }
+        return {};
+    }
+};
+
+TEST_F(WorkbookReaderTest, AnXlsAndAnXlsxOfTheSameCellsReadTheSame)
+{
+    WriteTestXlsx(path("book.xlsx"), kBook);
+    WriteTestXls(path("book.xls"), kBook);
+    for (const char* name : {"book.xlsx", "book.xls"}) {
+        SCOPED_TRACE(name);
+        auto book = OpenWorkbook(path(name));
+        EXPECT_EQ(book->sheetNames(), (QStringList{"物业", "第二页"}));
+        const WorkbookSheet first = book->readSheet(0);
+        EXPECT_EQ(first.columnCount, 5);
+        EXPECT_EQ(first.rows, kRead);
+        EXPECT_EQ(book->readSheet(1).rows, (QList<QStringList>{{"甲"}, {"1"}}));
+        EXPECT_THROW(book->readSheet(2), EWorkbookError);
+    }
+}
+
+TEST_F(WorkbookReaderTest, XlsxCellsOfEveryKindAndRowsLeftOut)
+{
+    WriteTestXlsx(path("kinds.xlsx"), {{"甲", {{"!行内", "?1", "?0", "#1e20", "#3.0"}}}});
+    EXPECT_EQ(OpenWorkbook(path("kinds.xlsx"))->readSheet(0).rows,
+              (QList<QStringList>{{"行内", "TRUE", "FALSE", "1e+20", "3"}}));
+
+    // Rich text in a shared string, a phonetic run that is not shown, rows 2 and 4 left out, a
+    // cell without reference after C1, and an empty last row.
+    const QByteArray ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
+    WriteZipEntries(path("gaps.xlsx"),
+                    {{"xl/workbook.xml", "<workbook " + ns + " xmlns:r=\"r\"><sheets><sheet name=\"S\" r:id=\"a\"/>"
+                                         "</sheets></workbook>"},
+                     {"xl/_rels/workbook.xml.rels",
+                      "<Relationships><Relationship Id=\"a\" Target=\"/xl/worksheets/s.xml\"/></Relationships>"},
+                     {"xl/sharedStrings.xml", "<sst " + ns + "><si><r><t>富</t></r><r><t>文本</t></r><rPh><t>フ</t>"
+                                              "</rPh></si></sst>"},
+                     {"xl/worksheets/s.xml", "<worksheet " + ns + "><sheetData><row r=\"1\"><c r=\"C1\" t=\"s\"><v>0"
+                                             "</v></c><c><v>7</v></c></row><row r=\"3\"><c r=\"A3\" t=\"str\"><v>公式"
+                                             "</v></c></row><row r=\"5\"/></sheetData></worksheet>"}});
+    const WorkbookSheet sheet = OpenWorkbook(path("gaps.xlsx"))->readSheet(0);
+    EXPECT_EQ(sheet.rows, (QList<QStringList>{{"", "", "富文本", "7"}, {"", "", "", ""}, {"公式", "", "", ""}}));
+}
+
+TEST_F(WorkbookReaderTest, SerialNumbersReadAsTheDatesASpreadsheetShows)
+{
+    const struct {
+        double serial;
+        const char* text;
+    } cases[] = {{1, "1900-01-01"},          {59, "1900-02-28"}, {61, "1900-03-01"},
+                 {45356, "2024-03-05"},      {36525, "1999-12-31"},
+                 {45356.5, "2024-03-05 12:00:00"}, {45356.99999999, "2024-03-06"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(WorkbookDateText(c.serial), c.text) << c.serial;
+    EXPECT_EQ(WorkbookDateText(0, true), "1904-01-01");
+    EXPECT_EQ(WorkbookNumberText(12.0), "12");
+    EXPECT_EQ(WorkbookNumberText(0.1 + 0.2), "0.3");
+}
+
+TEST_F(WorkbookReaderTest, FilesThatAreNoReadableWorkbookAreRefusedWithAReason)
+{
+    WriteTestXlsx(path("good.xlsx"), kBook);
+    QFile good(path("good.xlsx"));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray xlsx = good.readAll();
+    WriteTestXls(path("good.xls"), kBook);
+    QFile goodXls(path("good.xls"));
+    ASSERT_TRUE(goodXls.open(QIODevice::ReadOnly));
+    const QByteArray xls = goodXls.readAll();
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString reason;
+    } cases[] = {
+        {"empty.xls", {}, "文件是空的"},
+        {"text.xlsx", "房号,住户名称\n101,张三\n", "文件不是Excel文件"},
+        {"image.xls", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "文件不是Excel文件"},
+        {"cut.xlsx", xlsx.left(xlsx.size() / 2), "Excel文件已损坏"},
+        {"cut.xls", xls.left(600), "Excel文件已损坏"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile file(path(c.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        EXPECT_EQ(refusal(path(c.name)), c.reason);
+    }
+    EXPECT_EQ(refusal(path("missing.xlsx")), "文件不存在或不能读取");
+    // A password-protected .xlsx is a compound file holding the encrypted package, not a workbook.
+    WriteTestCompoundFile(path("locked.xlsx"), "EncryptedPackage", QByteArray(6000, 'x'));
+    EXPECT_EQ(refusal(path("locked.xlsx")), "文件有密码保护或不是Excel文件");
+    // An archive that is no workbook, and a sheet whose XML breaks off.
+    WriteZipEntries(path("other.xlsx"), {{"word/document.xml", "<document/>"}});
+    EXPECT_EQ(refusal(path("other.xlsx")), "文件不是Excel文件");
+    WriteZipEntries(path("broken.xlsx"),
+                    {{"xl/workbook.xml", "<workbook><sheets><sheet name=\"S\" id=\"a\"/></sheets></workbook>"},
+                     {"xl/_rels/workbook.xml.rels", "<Relationships><Relationship Id=\"a\" Target=\"s.xml\"/>"
+                                                    "</Relationships>"},
+                     {"xl/s.xml", "<worksheet><sheetData><row><c><v>1</v></c></row><row><c"}});
+    EXPECT_EQ(refusal(path("broken.xlsx")), "Excel文件已损坏");
+}
+
+}  // namespace

@@ -1,0 +1,340 @@
+// The rooms window's batch menu: audit, move, delete and copy many rooms at once, each room whole
+// or not at all, under the progress window whose stop button ends the loop between two rooms.
+#include "component/dialog/ErrorMsgForm.h"
+#include "component/dialog/KXThread.h"
+#include "component/edit/KXEdit.h"
+#include "component/pick/SelectItemQueryForm.h"
+#include "rooms/RoomAuditFixture.h"
+#include "rooms/SelectCopyRegionForm.h"
+#include "rooms/SetRoomTypeForm.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTimer>
+
+namespace {
+
+ModalHandler ChooseBatch(int number)
+{
+    return Acting<TSelectItemQueryForm>([number](TSelectItemQueryForm& form) {
+        EXPECT_EQ(form.windowTitle(), "操作选择");
+        const QList<QRadioButton*> buttons = form.RadioGroup->findChildren<QRadioButton*>();
+        ASSERT_EQ(buttons.size(), 5);
+        EXPECT_EQ(buttons[number - 1]->text(),
+                  (QStringList{"批量审核", "批量复制", "批量导入", "批量移动", "批量删除"}[number - 1]));
+        buttons[number - 1]->click();
+        form.Button_ok->click();
+    });
+}
+
+ModalHandler ChooseStatusOf(const QString& status)
+{
+    return Acting<TSetStatusForm>([=](TSetStatusForm& form) {
+        form.KXComboBox1->setCurrentIndex(form.KXComboBox1->findText(status));
+        Click(form, "Button_ok");
+    });
+}
+
+QTreeWidgetItem* nodeOf(TKXTreeView& tree, const QString& id)
+{
+    tree.expandItem(tree.RootNode());
+    for (int length = 3; length <= id.size(); length += 3) {
+        for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+            if (!TKXTreeView::IsPlaceholder(*it) && tree.GetNodeId(*it) == id.left(length)) {
+                if (length == id.size())
+                    return *it;
+                tree.expandItem(*it);
+                break;
+            }
+    }
+    return nullptr;
+}
+
+ModalHandler PickDestination(const QString& id)
+{
+    return Acting<TSelectRegionForm>([=](TSelectRegionForm& form) {
+        QTreeWidgetItem* node = nodeOf(*form.KXTreeView(), id);
+        ASSERT_NE(node, nullptr) << id.toStdString();
+        form.KXTreeView()->setCurrentItem(node);
+        Click(form, "Button_ok");
+    });
+}
+
+// The message window's text, read and closed.
+ModalHandler ReadFailures(QString* text)
+{
+    return Acting<TErrorMsgForm>([text](TErrorMsgForm& form) {
+        *text = form.Memo1->toPlainText();
+        form.Button_Close->click();
+    });
+}
+
+// Presses the progress window's stop button once `rooms` rooms are done.
+class StopAfter {
+public:
+    StopAfter(TKXThread& progress, int rooms)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [&progress, rooms] {
+            if (TThreadForm* window = progress.window(); window && window->bar(1)->value() >= rooms)
+                QTest::mouseClick(window->stopButton(), Qt::LeftButton);
+        });
+        m_timer.start(0);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+class RoomBatchTest : public RoomCommandTest {
+protected:
+    void SetUp() override
+    {
+        RoomCommandTest::SetUp();
+        insertRoom("E7", "001002", "202", "002002004", "未审核");
+    }
+
+    QString statusOf(const QString& key) { return stored(key, "STATUS"); }
+
+    // Chooses the batch command; `then` answer the dialogs it opens, in order.
+    void batch(TRoomForm& form, int number, std::vector<ModalHandler> then = {})
+    {
+        dialogs.then(ChooseBatch(number));
+        for (ModalHandler& handler : then)
+            dialogs.then(std::move(handler));
+        press(form, Qt::Key_F8);
+    }
+
+    int rooms(const QString& condition = "1 = 1")
+    {
+        return SelectFirstNumber(kMainDatabaseName, "SELECT COUNT(*) FROM KX_ROOM_TABLE WHERE " + condition).toInt();
+    }
+};
+
+TEST_P(RoomBatchTest, TheAuditGivesEveryListedRoomTheChosenStatusAndListsWhatAnotherUserChanged)
+{
+    auto form = open({"BROWSE_RIGHT", "VERIFY_RIGHT"});
+    ASSERT_EQ(form->Query->recordCount(), 4);
+    exec("UPDATE KX_ROOM_TABLE SET VERIFY_NAME = 'OLD' WHERE ROOM_RECORD_ID = 'E1'");
+    // Another workstation sets E6's status after the list was read.
+    exec("UPDATE KX_ROOM_TABLE SET STATUS = '已入住' WHERE ROOM_RECORD_ID = 'E6'");
+    QString failures;
+    batch(*form, 1, {ChooseStatusOf("已出租"), ReadFailures(&failures)});
+    EXPECT_EQ(statusOf("E3"), "已出租");
+    EXPECT_EQ(statusOf("E7"), "已出租");
+    EXPECT_EQ(stored("E3", "VERIFY_NAME"), "U1");
+    EXPECT_EQ(stored("E3", "EDIT_NAME"), "X");
+    // Already so: left alone.
+    EXPECT_EQ(stored("E1", "VERIFY_NAME"), "OLD");
+    EXPECT_EQ(statusOf("E6"), "已入住");
+    EXPECT_TRUE(failures.contains("丙1")) << failures.toStdString();
+    EXPECT_TRUE(failures.contains("该房产的状态已经被其他用户审核成 已入住")) << failures.toStdString();
+    EXPECT_FALSE(form->KXThread->Active());
+}
+
+TEST_P(RoomBatchTest, EachBatchCommandChecksItsRightFirst)
+{
+    const struct {
+        int number;
+        QStringList rights;
+        QString refusal;
+    } cases[] = {{1, {"BROWSE_RIGHT", "ADD_RIGHT"}, "有审核权限才能审核物业资料"},
+                 {2, {"BROWSE_RIGHT", "VERIFY_RIGHT"}, "有编辑权限才能批量复制物业资料"},
+                 {4, {"BROWSE_RIGHT", "EDIT_RIGHT"}, "有编辑权限才能批量移动物业资料"},
+                 {5, {"BROWSE_RIGHT", "VERIFY_RIGHT"}, "有编辑权限才能批量删除物业资料"}};
+    for (const auto& c : cases) {
+        auto form = open(c.rights);
+        boxes->boxes.clear();
+        batch(*form, c.number);
+        EXPECT_EQ(boxes->texts(), QStringList{c.refusal}) << c.number;
+    }
+    EXPECT_EQ(rooms("STATUS = '未审核'"), 2);
+}
+
+TEST_P(RoomBatchTest, EmptyListsAreRefusedByTheAuditAndTheMove)
+{
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT", "VERIFY_RIGHT"}, false);
+    batch(*form, 1);
+    batch(*form, 4);
+    EXPECT_EQ(boxes->texts(), (QStringList{"没有需要审核的物业记录", "没有要移动的物业记录"}));
+}
+
+TEST_P(RoomBatchTest, TheMoveGivesEachRoomItsOwnOrderAndAStopKeepsWhatWasMoved)
+{
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    {
+        StopAfter stop(*form->KXThread, 2);
+        batch(*form, 4, {PickDestination("003")});
+    }
+    // E6 was in 丙苑 already and is renumbered; E3 follows it; E1 and E7 stay.
+    EXPECT_EQ(rooms("ROOM_TYPE_ID = '003'"), 2);
+    EXPECT_EQ(stored("E1", "ROOM_TYPE_ID"), "001002");
+    QSqlQuery orders(database().db());
+    ASSERT_TRUE(orders.exec("SELECT ROOM_ORDER, ROOM_ADD FROM KX_ROOM_TABLE WHERE ROOM_TYPE_ID = '003' ORDER BY 1"));
+    QStringList moved;
+    while (orders.next())
+        moved << orders.value(0).toString() + " " + orders.value(1).toString();
+    EXPECT_EQ(moved, (QStringList{"001001 丙苑", "001002 丙苑"}));
+    EXPECT_FALSE(form->KXThread->Active());
+}
+
+TEST_P(RoomBatchTest, AMoveThatFailsForOneRoomListsItAndMovesTheOthers)
+{
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    // Another workstation renumbers a listed room: the list's row no longer matches it.
+    exec("UPDATE KX_ROOM_TABLE SET ROOM_ID = '999' WHERE ROOM_RECORD_ID = 'E7'");
+    QString failures;
+    batch(*form, 4, {PickDestination("003"), ReadFailures(&failures)});
+    EXPECT_EQ(rooms("ROOM_TYPE_ID = '003'"), 3);
+    EXPECT_EQ(stored("E7", "ROOM_TYPE_ID"), "001002");
+    EXPECT_TRUE(failures.contains("地址001002202")) << failures.toStdString();
+    // The list is read again: the moved rooms show their new project.
+    EXPECT_EQ(form->Query->recordCount(), 4);
+}
+
+TEST_P(RoomBatchTest, TheDeleteTakesOnlyRoomsInTheInitialStatusWithoutDependentsAndListsTheRest)
+{
+    exec("INSERT INTO KX_CLIENT_OUGHT_MONEY_TABLE (CHARGE_OUGHT_ID, ROOM_RECORD_ID, CHARGE_MONTH, CHARGE_TYPE_ID) "
+         "VALUES ('O1', 'E7', '2024年01月', '001')");
+    exec("INSERT INTO KX_ROOM_NOTE_TABLE (ROOM_RECORD_ID, ROOM_NOTE) VALUES ('E3', ?)", {QByteArray("x")});
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    QString failures;
+    boxes->answer(true);
+    batch(*form, 5, {ReadFailures(&failures)});
+    EXPECT_EQ(boxes->texts(), QStringList{"只有物业状态是 未审核 并且没有物业应收记录和物业付款记录及其它相关资料的物业资料"
+                                          "才可以被删除，是否开始删除 ?"});
+    EXPECT_EQ(rooms("ROOM_RECORD_ID = 'E3'"), 0);
+    EXPECT_EQ(SelectFirstNumber(kMainDatabaseName, "SELECT COUNT(*) FROM KX_ROOM_NOTE_TABLE").toInt(), 0);
+    EXPECT_EQ(rooms(), 3);
+    EXPECT_EQ(form->Query->recordCount(), 3);
+    EXPECT_TRUE(failures.contains("有该物业的应收费用，该物业不能删除")) << failures.toStdString();
+    EXPECT_TRUE(failures.contains("状态为 已出租 的物业资料不能删除")) << failures.toStdString();
+    EXPECT_TRUE(failures.contains("状态为 未出租 的物业资料不能删除")) << failures.toStdString();
+}
+
+TEST_P(RoomBatchTest, TheDeleteAsksFirstAndNoDeletesNothing)
+{
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    boxes->answer(false);
+    batch(*form, 5);
+    EXPECT_EQ(rooms(), 4);
+}
+
+// Copies: project 001 "甲苑" has 一栋 (001001, room E3) and 二栋 (001002, rooms E1 and E7).
+class RoomCopyTest : public RoomBatchTest {
+protected:
+    void SetUp() override
+    {
+        RoomBatchTest::SetUp();
+        exec("INSERT INTO KX_ROOM_TYPE_TABLE (ROOM_TYPE_ID, ROOM_TYPE_NAME, PRIOR_ID, ORDER_ID) VALUES "
+             "('001002001', '一单元', '001002', 1)");
+        exec("UPDATE KX_ROOM_TABLE SET ROOM_TYPE_ID = '001002001', CLIENT_PAY_SURPLUS = 12.5, CLIENT_NAME = '张' "
+             "WHERE ROOM_RECORD_ID = 'E7'");
+        GIsSystemUser = true;
+        GServerDate = "2024-03-05";
+    }
+
+    static ModalHandler PickSource(const QString& id, QStringList* refusals = nullptr, ScriptedPresenter* boxes = nullptr)
+    {
+        return Acting<TSelectCopyRegionForm>([=](TSelectCopyRegionForm& form) {
+            EXPECT_EQ(form.windowTitle(), "物业复制选择窗口");
+            if (refusals) {
+                // The project on the receiving level is refused first.
+                form.KXTreeView()->setCurrentItem(nodeOf(*form.KXTreeView(), id.left(id.size() - 3)));
+                Click(form, "Button_ok");
+                *refusals = boxes->texts();
+            }
+            QTreeWidgetItem* node = nodeOf(*form.KXTreeView(), id);
+            ASSERT_NE(node, nullptr) << id.toStdString();
+            form.KXTreeView()->setCurrentItem(node);
+            Click(form, "Button_ok");
+        });
+    }
+    static ModalHandler NameProject(const QString& name)
+    {
+        return Acting<TSetRoomTypeForm>([=](TSetRoomTypeForm& form) {
+            form.KXEdit2->setText(name);
+            Click(form, "Button_ok");
+        });
+    }
+};
+
+TEST_P(RoomCopyTest, AProjectIsCopiedWithItsSubProjectsAndRoomsAsNewRooms)
+{
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    form->KXTreeView->setCurrentItem(nodeOf(*form->KXTreeView, "003"));
+    QStringList refusals;
+    batch(*form, 2, {PickSource("001002", &refusals, &*boxes), NameProject("丙二栋")});
+    EXPECT_EQ(refusals, QStringList{"必须选择一个二级或三级或四级物业项目节点"});
+    // The new project under 丙苑 and the copy of 一单元 under it.
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT ROOM_TYPE_NAME FROM KX_ROOM_TYPE_TABLE WHERE ROOM_TYPE_ID = "
+                                                  "'003001'").toString(), "丙二栋");
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT PRIOR_ID FROM KX_ROOM_TYPE_TABLE WHERE ROOM_TYPE_ID = "
+                                                  "'003001001'").toString(), "003001");
+    ASSERT_EQ(rooms("ROOM_TYPE_ID LIKE '003001%'"), 2);
+    QSqlQuery copied(database().db());
+    ASSERT_TRUE(copied.exec("SELECT ROOM_ID, ROOM_TYPE_ID, STATUS, CLIENT_PAY_SURPLUS, CLIENT_NAME, ROOM_ADD, "
+                            "ROOM_RECORD_ID, ROOM_ORDER, VERIFY_NAME, EDIT_NAME FROM KX_ROOM_TABLE WHERE ROOM_TYPE_ID "
+                            "LIKE '003001%' ORDER BY ROOM_ID"));
+    ASSERT_TRUE(copied.next());
+    EXPECT_EQ(copied.value(0).toString(), "201");
+    EXPECT_EQ(copied.value(1).toString(), "003001");
+    EXPECT_EQ(copied.value(2).toString(), "未审核");
+    EXPECT_EQ(copied.value(5).toString(), "丙苑丙二栋");
+    EXPECT_TRUE(copied.value(6).toString().startsWith("E"));
+    EXPECT_LE(copied.value(6).toString().size(), 16);
+    EXPECT_EQ(copied.value(7).toString(), "001001001");
+    EXPECT_TRUE(copied.value(8).isNull());
+    EXPECT_TRUE(copied.value(9).isNull());
+    ASSERT_TRUE(copied.next());
+    EXPECT_EQ(copied.value(0).toString(), "202");
+    EXPECT_EQ(copied.value(1).toString(), "003001001");
+    EXPECT_DOUBLE_EQ(copied.value(3).toDouble(), 0);
+    EXPECT_EQ(copied.value(4).toString(), "张");
+    EXPECT_EQ(copied.value(5).toString(), "丙苑丙二栋一单元");
+    // The sources stay as they were.
+    EXPECT_EQ(stored("E7", "CLIENT_PAY_SURPLUS").toDouble(), 12.5);
+    EXPECT_EQ(rooms(), 6);
+}
+
+TEST_P(RoomCopyTest, NoNodeTheRootTheFourthLevelOrNoNewProjectCopyNothing)
+{
+    exec("INSERT INTO KX_ROOM_TYPE_TABLE (ROOM_TYPE_ID, ROOM_TYPE_NAME, PRIOR_ID, ORDER_ID) VALUES "
+         "('001002001001', '一层', '001002001', 1)");
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    form->KXTreeView->setCurrentItem(form->KXTreeView->RootNode());
+    batch(*form, 2);
+    form->KXTreeView->setCurrentItem(nodeOf(*form->KXTreeView, "001002001001"));
+    batch(*form, 2);
+    form->KXTreeView->setCurrentItem(nodeOf(*form->KXTreeView, "003"));
+    batch(*form, 2, {PickSource("001002"), Acting<TSetRoomTypeForm>([](TSetRoomTypeForm& form) { Click(form, "Button_Close"); })});
+    EXPECT_EQ(boxes->texts(), (QStringList{"必须选择一个物业项目节点", "房产项目只能有四级",
+                                           "没有输入新的物业项目，不能复制物业"}));
+    EXPECT_EQ(rooms(), 4);
+    EXPECT_EQ(SelectFirstNumber(kMainDatabaseName, "SELECT COUNT(*) FROM KX_ROOM_TYPE_TABLE WHERE PRIOR_ID = '003'")
+                  .toInt(),
+              0);
+}
+
+TEST_P(RoomCopyTest, ACopyOfSubProjectsThatFailsLeavesNoneOfThemAndNoRooms)
+{
+    // A project id the copy would write already exists.
+    exec("INSERT INTO KX_ROOM_TYPE_TABLE (ROOM_TYPE_ID, ROOM_TYPE_NAME, PRIOR_ID, ORDER_ID) VALUES "
+         "('003001001', '占用', 'XXX', 9)");
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    form->KXTreeView->setCurrentItem(nodeOf(*form->KXTreeView, "003"));
+    batch(*form, 2, {PickSource("001002"), NameProject("丙二栋")});
+    EXPECT_EQ(boxes->texts(), QStringList{"物业项目复制过程发生错误"});
+    EXPECT_EQ(rooms(), 4);
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT ROOM_TYPE_NAME FROM KX_ROOM_TYPE_TABLE WHERE ROOM_TYPE_ID = "
+                                                  "'003001001'").toString(), "占用");
+}
+
+}  // namespace
+
+TENEMO_ON_EVERY_ENGINE(RoomBatchTest);
+TENEMO_ON_EVERY_ENGINE(RoomCopyTest);

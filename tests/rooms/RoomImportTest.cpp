@@ -1,0 +1,345 @@
+// Rooms imported from a workbook through the batch menu: the workbook is opened and shown, its
+// headers mapped to room fields, and every row that is not blank becomes a room of the chosen
+// project; rows that do not fit are listed by row and column, the others go in.
+#include "component/dialog/ErrorMsgForm.h"
+#include "component/dialog/KXThread.h"
+#include "component/edit/KXComboBox.h"
+#include "component/pick/SelectItemQueryForm.h"
+#include "rooms/RoomAuditFixture.h"
+#include "rooms/RoomImportRows.h"
+#include "rooms/SelectRoomExcelFieldForm.h"
+#include "rooms/SelectRoomExcelIntoForm.h"
+#include "support/WorkbookFiles.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+const QStringList kHeaders{"房号", "住户", "面积", "合同起日", "电话"};
+
+QList<QStringList> roomRows()
+{
+    return {kHeaders,
+            {"A01", "张三", "#88.5", "@2024-03-05", "#13800000000"},
+            {"A02", "李'四;DROP TABLE KX_ROOM_TABLE", "#90", "@2023-12-31", "010-1"},
+            {"", "", "", "", ""},
+            {"A03", "王五", "", "", ""}};
+}
+
+ModalHandler ChooseImport()
+{
+    return Acting<TSelectItemQueryForm>([](TSelectItemQueryForm& form) {
+        form.RadioGroup->findChildren<QRadioButton*>().at(2)->click();
+        form.Button_ok->click();
+    });
+}
+
+ModalHandler PickFile(const QString& file)
+{
+    return Acting<QFileDialog>([file](QFileDialog& dialog) {
+        dialog.selectFile(file);
+        static_cast<QDialog&>(dialog).accept();
+    });
+}
+
+// Pairs the headers with the room fields of these display names, then OK.
+ModalHandler Map(const QList<std::pair<QString, QString>>& pairs, QStringList* offered = nullptr)
+{
+    return Acting<TSelectRoomExcelFieldForm>([=](TSelectRoomExcelFieldForm& form) {
+        if (offered)
+            for (int i = 0; i < form.KXComboBox2->count(); ++i)
+                *offered << form.KXComboBox2->itemText(i);
+        for (const auto& [header, field] : pairs) {
+            form.KXComboBox1->setCurrentIndex(form.KXComboBox1->findText(header));
+            form.KXComboBox2->setCurrentIndex(form.KXComboBox2->findText(field));
+            form.Button_Right1->click();
+        }
+        form.Button_ok->click();
+    });
+}
+
+ModalHandler ReadList(QString* text)
+{
+    return Acting<TErrorMsgForm>([text](TErrorMsgForm& form) {
+        *text = form.Memo1->toPlainText();
+        form.Button_Close->click();
+    });
+}
+
+const QList<std::pair<QString, QString>> kPairs{
+    {"房号", "房号"}, {"住户", "租户名称"}, {"面积", "建筑面积"}, {"合同起日", "合同起日"}, {"电话", "联系电话"}};
+
+class RoomImportTest : public RoomCommandTest {
+protected:
+    void SetUp() override
+    {
+        RoomCommandTest::SetUp();
+        GServerDate = "2024-03-05";
+        GIsSystemUser = true;
+    }
+
+    QString path(const QString& name) const { return QDir(TestScratchFolder()).filePath(name); }
+
+    // Opens the import for the project and the file, then lets `inside` drive the import window.
+    void importInto(TRoomForm& form, const QString& project, const QString& file,
+                    std::function<void(TSelectRoomExcelIntoForm&)> inside)
+    {
+        form.KXTreeView->expandItem(form.KXTreeView->RootNode());
+        for (QTreeWidgetItemIterator it(form.KXTreeView); *it; ++it)
+            if (!TKXTreeView::IsPlaceholder(*it) && form.KXTreeView->GetNodeId(*it) == project)
+                form.KXTreeView->setCurrentItem(*it);
+        dialogs.then(ChooseImport());
+        dialogs.then(Acting<TSelectRoomExcelIntoForm>([=, this](TSelectRoomExcelIntoForm& window) {
+            dialogs.then(PickFile(file));
+            window.KXComboEdit1Button->click();
+            inside(window);
+        }));
+        press(form, Qt::Key_F8);
+    }
+
+    // The imported rooms of a project: number, name, area, date, telephone, status, address.
+    QStringList roomsOf(const QString& project)
+    {
+        QSqlQuery rows(database().db());
+        EXPECT_TRUE(rows.exec("SELECT ROOM_ID, CLIENT_NAME, COALESCE(CAST(ROOM_BUILD_AREA AS VARCHAR(40)), ''), ROOM_DATE_FIELD1, ROOM_TEXT_FIELD4, STATUS, "
+                              "ROOM_ADD, ROOM_ORDER, ROOM_RECORD_ID FROM KX_ROOM_TABLE WHERE ROOM_ID LIKE 'A%' AND "
+                              "ROOM_TYPE_ID = '" + project + "' ORDER BY ROOM_ORDER"));
+        QStringList out;
+        while (rows.next()) {
+            QStringList cells;
+            for (int i = 0; i < 7; ++i)
+                cells << (i == 2 && !rows.value(i).toString().isEmpty() ? QString::number(rows.value(i).toDouble())
+                          : i == 3                          ? rows.value(i).toString().left(10)
+                                                            : rows.value(i).toString());
+            out << cells.join('|');
+            EXPECT_LE(rows.value(8).toString().size(), 16);
+        }
+        return out;
+    }
+};
+
+TEST_P(RoomImportTest, TheSameRoomsComeInFromAnXlsAndAnXlsxAndABadDateIsListed)
+{
+    QList<QStringList> rows = roomRows();
+    rows << QStringList{"A04", "赵六", "#70", "明天", ""};
+    WriteTestXlsx(path("rooms.xlsx"), {{"物业", rows}});
+    WriteTestXls(path("rooms.xls"), {{"物业", rows}});
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    QStringList offered;
+    const struct {
+        const char* file;
+        const char* project;
+    } imports[] = {{"rooms.xlsx", "003"}, {"rooms.xls", "002"}};
+    for (const auto& import : imports) {
+        SCOPED_TRACE(import.file);
+        QString failures;
+        boxes->boxes.clear();
+        boxes->answer(true);
+        importInto(*form, import.project, path(import.file), [&](TSelectRoomExcelIntoForm& window) {
+            EXPECT_EQ(window.DBGrid1->model()->rowCount(), 5);
+            EXPECT_EQ(window.DBGrid1->model()->headerData(1, Qt::Horizontal).toString(), "住户");
+            // The mapping stored by the first import is shown again; the second keeps it.
+            dialogs.then(offered.isEmpty() ? Map(kPairs, &offered) : Map({}));
+            dialogs.then(ReadList(&failures));
+            window.Button_ok->click();
+        });
+        EXPECT_EQ(boxes->texts(), (QStringList{"是否开始导入 ?", "物业资料导入完成\n导入3条，失败1条，空行1条"}));
+        EXPECT_TRUE(failures.contains("物业资料:A04\n赵六\n70")) << failures.toStdString();
+        EXPECT_TRUE(failures.contains("第6行 合同起日: 不是日期")) << failures.toStdString();
+    }
+    EXPECT_FALSE(offered.contains("ROOM_TYPE_NAME"));
+    // Empty cells leave their columns empty.
+    EXPECT_EQ(SelectFirstNumber(kMainDatabaseName, "SELECT COUNT(*) FROM KX_ROOM_TABLE WHERE ROOM_ID = 'A03' AND "
+                                                   "ROOM_BUILD_AREA IS NULL AND ROOM_DATE_FIELD1 IS NULL")
+                  .toInt(),
+              2);
+    const QStringList fromXlsx = roomsOf("003");
+    QStringList fromXls = roomsOf("002");
+    EXPECT_EQ(fromXlsx, (QStringList{"A01|张三|88.5|2024-03-05|13800000000|未审核|丙苑",
+                                     "A02|李'四;DROP TABLE KX_ROOM_TABLE|90|2023-12-31|010-1|未审核|丙苑",
+                                     "A03|王五||||未审核|丙苑"}));
+    for (QString& row : fromXls)
+        row.replace("乙苑", "丙苑");
+    EXPECT_EQ(fromXls, fromXlsx);
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT MIN(ROOM_ORDER) FROM KX_ROOM_TABLE WHERE ROOM_TYPE_ID = '002'")
+                  .toString(),
+              "003001");
+}
+
+TEST_P(RoomImportTest, WorkbooksThatCannotBeReadOrHoldNoRoomsImportNothing)
+{
+    QFile text(path("rooms.xlsx"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("房号,住户\nA01,张三\n");
+    text.close();
+    WriteTestXlsx(path("empty.xlsx"), {{"物业", {kHeaders}}});
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    importInto(*form, "003", path("rooms.xlsx"), [this](TSelectRoomExcelIntoForm& window) {
+        // The file stays named; the grid in front is the empty one.
+        EXPECT_EQ(window.KXComboEdit1->text(), path("rooms.xlsx"));
+        EXPECT_EQ(window.DBGrid1->model(), nullptr);
+        window.Button_ok->click();
+        window.reject();
+    });
+    importInto(*form, "003", path("empty.xlsx"), [](TSelectRoomExcelIntoForm& window) {
+        window.Button_ok->click();
+        window.reject();
+    });
+    EXPECT_EQ(boxes->texts(), (QStringList{"Excel文件:" + path("rooms.xlsx") +
+                                               "\n文件不是Excel文件,该文件打开过程发生错误,数据不能导入",
+                                           "没有打开Excel文件", "Excel文件里没有物业资料"}));
+    EXPECT_EQ(SelectFirstNumber(kMainDatabaseName, "SELECT COUNT(*) FROM KX_ROOM_TABLE").toInt(), 3);
+}
+
+TEST_P(RoomImportTest, TheMappingRefusesDuplicatesAndHeadersTooLongForItsColumn)
+{
+    const QString longHeader = "一二三四五六七八九十一二三四五六";  // 16 characters, 32 bytes
+    WriteTestXlsx(path("rooms.xlsx"), {{"物业", {{"房号", "住户", longHeader}, {"A01", "张三", "x"}}}});
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    importInto(*form, "003", path("rooms.xlsx"), [this, longHeader](TSelectRoomExcelIntoForm& window) {
+        dialogs.then(Acting<TSelectRoomExcelFieldForm>([&](TSelectRoomExcelFieldForm& form) {
+            const auto add = [&](const QString& header, const QString& field) {
+                form.KXComboBox1->setCurrentIndex(form.KXComboBox1->findText(header));
+                form.KXComboBox2->setCurrentIndex(form.KXComboBox2->findText(field));
+                form.Button_Right1->click();
+            };
+            form.Button_ok->click();
+            add("房号", "房号");
+            add("房号", "租户名称");
+            add("住户", "房号");
+            add(longHeader, "备注");
+            add("住户", "租户名称");
+            EXPECT_EQ(form.KXListBox1->count(), 2);
+            // Removing a pair takes both of its halves.
+            form.KXListBox2->setCurrentRow(0);
+            form.SpeedButton1->click();
+            EXPECT_EQ(form.KXListBox1->item(0)->text(), "住户");
+            EXPECT_EQ(form.KXListBox2->item(0)->text(), "租户名称");
+            form.Button_ok->click();
+        }));
+        // No to the question: nothing is imported.
+        window.Button_ok->click();
+        window.reject();
+    });
+    EXPECT_EQ(boxes->texts(), (QStringList{"没有设置要导入的字段", "已有此项EXCEL导入字段", "已有此项物业资料导入字段",
+                                           "EXCEL字段名称不能超过30个字节(15个汉字)", "是否开始导入 ?"}));
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT TABLE_FIELD_NAME || '=' || EXCEL_FIELD_NAME FROM "
+                                                  "KX_INTO_ROOM_FIELD_TABLE")
+                  .toString(),
+              "CLIENT_NAME=住户");
+    EXPECT_EQ(SelectFirstNumber(kMainDatabaseName, "SELECT COUNT(*) FROM KX_ROOM_TABLE").toInt(), 3);
+}
+
+class RoomImportRowsTest : public RoomCommandTest {
+protected:
+    void SetUp() override
+    {
+        RoomCommandTest::SetUp();
+        GServerDate = "2024-03-05";
+    }
+    TKXThread progress;
+    const QList<RoomImportPair> mapping{{"房号", "ROOM_ID"}, {"住户", "CLIENT_NAME"}, {"合同起日", "ROOM_DATE_FIELD1"},
+                                        {"面积", "ROOM_BUILD_AREA"}};
+    static WorkbookSheet sheetOf(const QList<QStringList>& rows)
+    {
+        WorkbookSheet sheet;
+        sheet.rows = rows;
+        sheet.columnCount = static_cast<int>(rows.value(0).size());
+        return sheet;
+    }
+    int rooms(const QString& project)
+    {
+        return SelectFirstNumber(kMainDatabaseName, "SELECT COUNT(*) FROM KX_ROOM_TABLE WHERE ROOM_TYPE_ID = ?", {project})
+            .toInt();
+    }
+};
+
+TEST_P(RoomImportRowsTest, BlankRowsAnywhereAreSkippedAndTheRowsAfterThemComeIn)
+{
+    QList<QStringList> rows{{"房号", "住户"}, {"1", "甲"}};
+    for (int i = 0; i < 130; ++i)
+        rows << QStringList{" ", ""};
+    rows << QStringList{"2", "乙"};
+    const RoomImportResult result = ImportRoomRows(sheetOf(rows), mapping, "003", progress);
+    EXPECT_EQ(result.report.done, 2);
+    EXPECT_EQ(result.report.skipped, 130);
+    EXPECT_EQ(rooms("003"), 3);
+}
+
+TEST_P(RoomImportRowsTest, ManyRoomsGetIdsOfAtMost16CharactersAndDistinctOrders)
+{
+    QList<QStringList> rows{{"房号"}};
+    for (int i = 0; i < 1200; ++i)
+        rows << QStringList{QString::number(i)};
+    const RoomImportResult result = ImportRoomRows(sheetOf(rows), mapping, "002", progress);
+    EXPECT_EQ(result.report.done, 1200);
+    EXPECT_EQ(SelectFirstNumber(kMainDatabaseName, "SELECT MAX(LENGTH(ROOM_RECORD_ID)) FROM KX_ROOM_TABLE").toInt(), 16);
+    EXPECT_EQ(SelectFirstNumber(kMainDatabaseName, "SELECT COUNT(DISTINCT ROOM_RECORD_ID) FROM KX_ROOM_TABLE").toInt(), 1203);
+    EXPECT_EQ(SelectFirstNumber(kMainDatabaseName,
+                                "SELECT COUNT(DISTINCT ROOM_ORDER) FROM KX_ROOM_TABLE WHERE ROOM_TYPE_ID = '002'")
+                  .toInt(),
+              1200);
+}
+
+TEST_P(RoomImportRowsTest, RowsThatDoNotFitTheirColumnNameTheRowAndColumnAndTheOthersComeIn)
+{
+    const RoomImportResult result = ImportRoomRows(
+        sheetOf({{"房号", "住户", "合同起日", "面积"},
+                 {"1", "甲", "2024-02-30", "1"},
+                 {"2", "乙", "2024/2/3", "十"},
+                 {"3", QString(31, u'长'), "", ""},
+                 {"4", "丁", "2024-02-03 08:30:00", "-1.5"}}),
+        mapping, "003", progress);
+    EXPECT_EQ(result.report.done, 1);
+    ASSERT_EQ(result.report.failures.size(), 3);
+    EXPECT_TRUE(result.report.failures[0].contains("第2行 合同起日: 不是日期"));
+    EXPECT_TRUE(result.report.failures[1].contains("第3行 面积: 不是数字"));
+    EXPECT_TRUE(result.report.failures[2].contains("第4行 住户: 文字超过"));
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT CLIENT_NAME FROM KX_ROOM_TABLE WHERE ROOM_ID = '4'").toString(),
+              "丁");
+}
+
+TEST_P(RoomImportRowsTest, ADatabaseFailureMidwayLeavesNoRoomOfTheImport)
+{
+    exec("CREATE UNIQUE INDEX TEST_ROOM_NUMBER ON KX_ROOM_TABLE (ROOM_ID)");
+    const RoomImportResult result =
+        ImportRoomRows(sheetOf({{"房号"}, {"x1"}, {"x2"}, {"101"}, {"x3"}}), mapping, "003", progress);
+    EXPECT_FALSE(result.fatal.isEmpty());
+    EXPECT_TRUE(result.fatal.contains("第4行")) << result.fatal.toStdString();
+    EXPECT_EQ(rooms("003"), 1);
+    EXPECT_EQ(result.report.done, 0);
+}
+
+TEST_P(RoomImportRowsTest, AStopKeepsTheRoomsImportedSoFar)
+{
+    QList<QStringList> rows{{"房号"}};
+    for (int i = 0; i < 10 * kRoomImportEventsEvery; ++i)
+        rows << QStringList{QString::number(i)};
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+        if (TThreadForm* window = progress.window(); window && window->bar(1)->value() >= 1)
+            QTest::mouseClick(window->stopButton(), Qt::LeftButton);
+    });
+    timer.start(0);
+    const RoomImportResult result = ImportRoomRows(sheetOf(rows), mapping, "002", progress);
+    EXPECT_TRUE(result.report.stopped);
+    EXPECT_EQ(result.report.done, kRoomImportEventsEvery);
+    EXPECT_EQ(rooms("002"), kRoomImportEventsEvery);
+}
+
+}  // namespace
+
+TENEMO_ON_EVERY_ENGINE(RoomImportTest);
+TENEMO_ON_EVERY_ENGINE(RoomImportRowsTest);

@@ -1,0 +1,180 @@
+// The room's note from the rooms window's note button: created by the first edit, stored as the
+// text's bytes, refused when another user changed it meanwhile, and the rooms stepped through.
+#include "rooms/RoomAuditFixture.h"
+#include "rooms/RoomOwnSubWindows.h"
+#include "rooms/RoomSubWindows.h"
+#include "rooms/SetRoomNoteForm.h"
+#include "support/TypeText.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QToolButton>
+
+namespace {
+
+class RoomNoteTest : public RoomCommandTest {
+protected:
+    void SetUp() override
+    {
+        RoomCommandTest::SetUp();
+        RegisterRoomOwnSubWindows();
+    }
+    void TearDown() override
+    {
+        for (int button : {1, 2, 4})
+            UnregisterRoomSubWindow(button);
+        RoomCommandTest::TearDown();
+    }
+
+    QString note(const QString& key)
+    {
+        QSqlQuery query(database().db());
+        query.prepare("SELECT ROOM_NOTE FROM KX_ROOM_NOTE_TABLE WHERE ROOM_RECORD_ID = ?");
+        query.addBindValue(key);
+        EXPECT_TRUE(query.exec());
+        return query.next() ? QString::fromUtf8(query.value(0).toByteArray()) : QString("<none>");
+    }
+
+    // Opens the note window of the room through the button and lets `inside` work in it.
+    void inNote(TRoomForm& form, const QString& key, std::function<void(TSetRoomNoteForm&)> inside)
+    {
+        current(form, key);
+        dialogs.then(Acting<TSetRoomNoteForm>([inside](TSetRoomNoteForm& window) {
+            window.show();
+            window.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+            inside(window);
+            window.button_close->click();
+        }));
+        form.SpeedButtons[1]->click();
+    }
+
+    static void type(TSetRoomNoteForm& window, const QString& text)
+    {
+        window.KXDBMemo1->setFocus();
+        window.KXDBMemo1->selectAll();
+        TypeText(window.KXDBMemo1, text);
+    }
+};
+
+TEST_P(RoomNoteTest, TheFirstEditMakesTheNoteAndTextIsStoredAsItIs)
+{
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    EXPECT_EQ(form->SpeedButtons[1]->text(), "物业说明");
+    const QString text = "一'二\";DROP TABLE KX_ROOM_TABLE;--";
+    inNote(*form, "E3", [&](TSetRoomNoteForm& window) {
+        EXPECT_EQ(window.windowTitle(), "物业说明录入编辑窗口");
+        EXPECT_EQ(window.Label24->text(), "地址001001101 ");
+        EXPECT_TRUE(window.KXDBMemo1->isReadOnly());
+        // Cancelling the first edit leaves no note.
+        QTest::keyClick(&window, Qt::Key_F6);
+        type(window, "草稿");
+        QTest::keyClick(&window, Qt::Key_F9);
+        EXPECT_EQ(note("E3"), "<none>");
+        // The window cannot close while the note is being written.
+        QTest::keyClick(&window, Qt::Key_F6);
+        type(window, text);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        EXPECT_TRUE(window.Editing());
+        QTest::keyClick(window.KXDBMemo1, Qt::Key_Return);
+        QTest::keyClick(&window, Qt::Key_F8);
+        EXPECT_FALSE(window.Editing());
+    });
+    EXPECT_EQ(note("E3"), text + "\n");
+    EXPECT_EQ(boxes->texts(), QStringList{"必须先保存或取消新增的数据或修改后的数据"});
+    // Read back on the next opening, and changed in place.
+    inNote(*form, "E3", [&](TSetRoomNoteForm& window) {
+        EXPECT_EQ(window.KXDBMemo1->toPlainText(), text + "\n");
+        window.button_edit->click();
+        type(window, "新");
+        window.button_save->click();
+    });
+    EXPECT_EQ(note("E3"), "新");
+}
+
+TEST_P(RoomNoteTest, ANoteAnotherUserChangedOrMadeMeanwhileIsNotOverwritten)
+{
+    exec("INSERT INTO KX_ROOM_NOTE_TABLE (ROOM_RECORD_ID, ROOM_NOTE) VALUES ('E3', ?)", {QByteArray("旧")});
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    inNote(*form, "E3", [&](TSetRoomNoteForm& window) {
+        window.button_edit->click();
+        type(window, "我的");
+        exec("UPDATE KX_ROOM_NOTE_TABLE SET ROOM_NOTE = ? WHERE ROOM_RECORD_ID = 'E3'", {QByteArray("他的")});
+        window.button_save->click();
+        EXPECT_TRUE(window.Editing());
+        window.button_cancel->click();
+        EXPECT_EQ(window.KXDBMemo1->toPlainText(), "他的");
+    });
+    EXPECT_EQ(note("E3"), "他的");
+    inNote(*form, "E1", [&](TSetRoomNoteForm& window) {
+        window.button_edit->click();
+        type(window, "我的");
+        exec("INSERT INTO KX_ROOM_NOTE_TABLE (ROOM_RECORD_ID, ROOM_NOTE) VALUES ('E1', ?)", {QByteArray("他的")});
+        window.button_save->click();
+        EXPECT_TRUE(window.Editing());
+        window.button_cancel->click();
+    });
+    EXPECT_EQ(note("E1"), "他的");
+    EXPECT_EQ(boxes->boxes.size(), 2u);
+}
+
+TEST_P(RoomNoteTest, DeleteAsksAndANoteChangedMeanwhileStays)
+{
+    exec("INSERT INTO KX_ROOM_NOTE_TABLE (ROOM_RECORD_ID, ROOM_NOTE) VALUES ('E3', ?)", {QByteArray("旧")});
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    boxes->answer(true);
+    boxes->answer(true);
+    inNote(*form, "E1", [&](TSetRoomNoteForm& window) { window.button_delete->click(); });
+    inNote(*form, "E3", [&](TSetRoomNoteForm& window) {
+        exec("UPDATE KX_ROOM_NOTE_TABLE SET ROOM_NOTE = ? WHERE ROOM_RECORD_ID = 'E3'", {QByteArray("他的")});
+        window.button_delete->click();
+    });
+    EXPECT_EQ(note("E3"), "他的");
+    EXPECT_EQ(boxes->texts().first(), "请确认是否删除 ?");
+    inNote(*form, "E3", [&](TSetRoomNoteForm& window) { window.button_delete->click(); });
+    EXPECT_EQ(note("E3"), "<none>");
+    // Without the add right the note is only read.
+    auto reading = open({"BROWSE_RIGHT"});
+    inNote(*reading, "E1", [&](TSetRoomNoteForm& window) {
+        EXPECT_FALSE(window.button_edit->isEnabled());
+        window.button_editClick();
+        EXPECT_FALSE(window.Editing());
+    });
+}
+
+TEST_P(RoomNoteTest, TheStepButtonsMoveTheRoomListAndSayWhereItEnds)
+{
+    exec("INSERT INTO KX_ROOM_NOTE_TABLE (ROOM_RECORD_ID, ROOM_NOTE) VALUES ('E1', ?)", {QByteArray("一号")});
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    // Listed by order: E6, E3, E1.
+    QStringList seen;
+    inNote(*form, "E3", [&](TSetRoomNoteForm& window) {
+        window.button1_prior->click();
+        window.button1_prior->click();
+        seen << window.Label24->text();
+        window.button1_last->click();
+        seen << window.KXDBMemo1->toPlainText();
+        window.button1_next->click();
+        window.button1_first->click();
+        window.button1_next->click();
+        window.button1_next->click();
+    });
+    EXPECT_EQ(seen, (QStringList{"地址003丙1 ", "一号"}));
+    EXPECT_EQ(boxes->texts(), (QStringList{"已到第一个纪录", "已到最后一个纪录"}));
+    EXPECT_EQ(listedValue(*form, "ROOM_RECORD_ID"), "E1");
+}
+
+TEST_P(RoomNoteTest, OnAnEmptyListTheRoomsOwnButtonsExplain)
+{
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"}, false);
+    for (int index : {1, 0, 3})
+        form->SpeedButtons[index]->click();
+    EXPECT_EQ(boxes->texts(), (QStringList{"没有物业记录,不能有物业说明资料", "没有物业记录,不能有物业图片资料",
+                                           "没有物业记录,不能有物业电子文档"}));
+}
+
+}  // namespace
+
+TENEMO_ON_EVERY_ENGINE(RoomNoteTest);

@@ -1,0 +1,27 @@
+#pragma once
+// Small workbooks written by the tests themselves: .xlsx as zipped XML and .xls as a BIFF8
+// workbook stream in a compound file, both with shared strings, numbers and date-formatted serial
+// numbers. A cell text says what the cell holds: "#12.5" a number, "@2024-03-05" a date (stored as
+// its serial number with a date format), "?1" a boolean (.xlsx only), "!text" an inline string
+// (.xlsx only), anything else a shared string; an empty text leaves the cell out.
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+struct TestSheet {
+    QString name;
+    QList<QStringList> rows;
+};
+
+void WriteTestXlsx(const QString& file, const QList<TestSheet>& sheets);
+void WriteTestXls(const QString& file, const QList<TestSheet>& sheets);
+// An archive of these entries as they are, for damaged or odd workbooks.
+void WriteZipEntries(const QString& file, const QMap<QString, QByteArray>& entries);
+// A compound file holding one stream of this name, such as the "EncryptedPackage" of a
+// password-protected .xlsx.
+void WriteTestCompoundFile(const QString& file, const QString& streamName, const QByteArray& stream);
+// The 1900-system serial number of a date.
+double TestSerialOf(const QString& isoDate);
