@@ -66,7 +66,8 @@ TRecordEditor::TRecordEditor(const KindSpec& kind, QWidget* owner) : TKXBasePopE
     connect(DS, &TDataSource::sourceDataChanged, this, [this] { ShowRecordState(); });
 }
 
-TRecordEditor::~TRecordEditor() = default;
+// The base closes the data set after this part is gone; its signals must not reach here then.
+TRecordEditor::~TRecordEditor() { disconnect(DS, nullptr, this, nullptr); }
 
 void TRecordEditor::ShowRecordState()
 {
