@@ -59,7 +59,7 @@ KindSpec makeRepairKind()
         {"TSelectClientDemandForm", "SYS_SELECT_CLIENT_DEMAND_TABLE", "SelectClientDemandForm",
          "SelectClientDemandForm", "SYS_PRINT_CLIENT_DEMAND_TABLE", {}, {}, "A.DEMAND_DATE,A.DEMAND_ID", "M"},
         {"TClientDemandQueryForm", "SYS_CLIENT_DEMAND_QUERY_TABLE", "ClientDemandQueryForm", "ClientDemandQueryForm",
-         "SYS_PRINT_CLIENT_DEMAND_TABLE", {}, {}, {}, "M"},
+         "SYS_PRINT_CLIENT_DEMAND_TABLE", {}, {}, "B.ROOM_ORDER,B.ROOM_ID", "M"},
     };
     kind.designLayoutTables = {"SYS_CLIENT_DEMAND_TABLE", "SYS_SELECT_CLIENT_DEMAND_TABLE",
                                "SYS_CLIENT_DEMAND_QUERY_TABLE"};

@@ -4,6 +4,7 @@
 #include "foundation/SessionCaptions.h"
 #include "framework/KXQuery.h"
 #include "repairs/ClientDemandForm.h"
+#include "repairs/ClientDemandQueryForm.h"
 #include "repairs/SelectClientDemandForm.h"
 #include "rooms/RoomSubWindows.h"
 #include "shell/ModuleTable.h"
@@ -24,6 +25,7 @@ void openRoomRequests(RoomSubWindowContext& context)
 void InstallRepairWindows()
 {
     RegisterModuleWindow(kClientDemandFormKey, [](QWidget* owner) { return new TClientDemandForm(owner); });
+    RegisterModuleWindow(kClientDemandQueryFormKey, [](QWidget* owner) { return new TClientDemandQueryForm(owner); });
     RegisterRoomSubWindow({kRepairRoomButton,
                            [] { return GDemandTitle + "录入编辑"; },
                            {},

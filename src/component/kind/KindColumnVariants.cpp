@@ -1,8 +1,11 @@
 #include "component/kind/KindColumnVariants.h"
 
+#include "component/kind/KindListQuery.h"
 #include "component/kind/KindSql.h"
 #include "foundation/SessionCaptions.h"
 #include "framework/FieldDescriptions.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -65,6 +68,65 @@ ColumnPlan queryPlan(const KindSpec& kind, const RoomCaptions& captions)
     return plan;
 }
 
+bool summed(const KindSpec& kind, const UserFieldDefinition& row)
+{
+    const PoolEntry* e = kind.entry(row.fieldName);
+    return e && (e->role == UserFieldRole::Number || e->role == UserFieldRole::Area);
+}
+
+// One line per owner: the owner, how many records it has and the sums of the number rows shown;
+// every designed row, the status and the stamps are there for the find dialog, which searches the
+// records before they are counted. Only the owner, the count and the sums print and sort.
+ColumnSet statisticsColumns(const KindSpec& kind, const QList<UserFieldDefinition>& rows, ColumnPlan plan)
+{
+    TFieldsData count = DescribedField(kStatisticsCountField, "次数", "N");
+    count.Footer = "@Sum";
+    QList<ColumnEntry> leading;
+    if (kind.hasStatus) {
+        ColumnEntry status = StatusColumn({kUncheckedStatus, kCheckedStatus});
+        status.field.Visible = false;
+        status.field.Footer.clear();
+        status.print = false;
+        leading << status;
+    }
+    for (ColumnEntry e : plan.owner) {
+        if (e.field.FieldName == "ROOM_ADD") {
+            e.field.FindKind = "T";
+            e.field.Alias = "B";
+            e.print = false;
+        }
+        if (e.field.FieldName == kRoomHeadingField)
+            e.field.Footer = "合计";
+        leading << e;
+    }
+    leading << ColumnEntry{count};
+    plan.leading = leading;
+    plan.owner.clear();
+    for (ColumnEntry& e : plan.trailing)
+        e.print = false;
+    plan.countOnNumber = false;
+    plan.findCompanions = true;
+    plan.firstSortCaption.clear();
+    ColumnSet set = BuildKindColumns(kind, rows, plan);
+    // The designed rows print only where they are summed.
+    TPrintFieldsArray printed;
+    for (const TPrintFields& p : set.printFields) {
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const UserFieldDefinition& r) { return r.fieldName == p.FieldName; });
+        if (row == rows.end() || summed(kind, *row))
+            printed.push_back(p);
+    }
+    set.printFields = printed;
+    set.sortCaptions = QStringList{"物业位置", "次数"};
+    set.sortOrders = QStringList{"B.ROOM_ORDER,B.ROOM_ID", kStatisticsCountField};
+    for (const UserFieldDefinition& row : rows) {
+        if (summed(kind, row) && set.sortCaptions.size() < kMaxSortChoices) {
+            set.sortCaptions << row.displayName;
+            set.sortOrders << row.fieldName;
+        }
+    }
+    return set;
+}
+
 }  // namespace
 
 RoomCaptions ReadRoomCaptions(const QString& databaseName)
@@ -123,7 +185,8 @@ ColumnPlan KindColumnPlan(const KindSpec& kind, ColumnVariant variant, const Roo
         plan.leading << ColumnEntry{place, false};
     }
     plan.owner = OwnerColumns(kind, captions);
-    if (kind.hasStatus && !statistics)
+    // The statistics find the records by their stamps too.
+    if (kind.hasStatus)
         plan.trailing << AuditColumns();
     // Only the module list has a find dialog to search a pair through its date.
     plan.findCompanions = variant == ColumnVariant::Module;
@@ -163,18 +226,5 @@ ColumnSet BuildColumns(const KindSpec& kind, const QList<UserFieldDefinition>& r
         }
         return set;
     }
-    // One line per owner: the owner, how many records it has, and the sums of the number rows.
-    QList<UserFieldDefinition> numbers;
-    for (const UserFieldDefinition& row : rows) {
-        const PoolEntry* e = kind.entry(row.fieldName);
-        if (e && (e->role == UserFieldRole::Number || e->role == UserFieldRole::Area))
-            numbers << row;
-    }
-    TFieldsData count = DescribedField(kStatisticsCountField, "次数", "N");
-    count.Footer = "@Sum";
-    plan.leading = plan.owner;
-    plan.leading << ColumnEntry{count};
-    plan.owner.clear();
-    plan.trailing.clear();
-    return BuildKindColumns(kind, numbers, plan);
+    return statisticsColumns(kind, rows, plan);
 }

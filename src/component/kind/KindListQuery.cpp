@@ -77,19 +77,7 @@ KindListStatement BuildKindListStatement(const KindSpec& kind, const KindListReq
                       dialect.concat({text("B.ROOM_ADD"), text("B.ROOM_ID"), "' '", text("B.CLIENT_NAME")}) +
                           " AS " + kRoomHeadingField});
     // The grid shows the fields in the order the data set holds them: the list's columns first.
-    QStringList selected;
-    for (const QString& name : columnOrder) {
-        for (auto it = items.begin(); it != items.end();) {
-            if (it->first.compare(name, Qt::CaseInsensitive) == 0) {
-                selected << it->second;
-                it = items.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-    for (const auto& item : items)
-        selected << item.second;
+    const QStringList selected = OrderedSelectItems(items, columnOrder);
 
     QStringList conditions;
     if (joined)
@@ -126,6 +114,24 @@ KindListStatement BuildKindListStatement(const KindSpec& kind, const KindListReq
         statement.values << request.findValues;
     statement.values << project.values;
     return statement;
+}
+
+QStringList OrderedSelectItems(QList<std::pair<QString, QString>> items, const QStringList& columnOrder)
+{
+    QStringList selected;
+    for (const QString& name : columnOrder) {
+        for (auto it = items.begin(); it != items.end();) {
+            if (it->first.compare(name, Qt::CaseInsensitive) == 0) {
+                selected << it->second;
+                it = items.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (const auto& item : items)
+        selected << item.second;
+    return selected;
 }
 
 QString NoRecordCondition(const KindSpec& kind)

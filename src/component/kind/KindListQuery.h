@@ -49,5 +49,9 @@ struct KindListStatement {
 KindListStatement BuildKindListStatement(const KindSpec& kind, const KindListRequest& request,
                                          const SqlDialect& dialect, const QStringList& columnOrder = {});
 
+// The select list: items named as the list knows them, those `columnOrder` names first in its order,
+// then the others as they come.
+QStringList OrderedSelectItems(QList<std::pair<QString, QString>> items, const QStringList& columnOrder);
+
 // The condition no record matches: the list of a cancelled first find.
 QString NoRecordCondition(const KindSpec& kind);

@@ -29,6 +29,7 @@
 #include "foundation/ModalRunner.h"
 
 #include <QHBoxLayout>
+#include <array>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -114,12 +115,16 @@ TModuleListWindow::TModuleListWindow(const KindSpec& kind, ModuleListSpec spec, 
     };
     if (!Spec.ownerCardCaption.isEmpty())
         SpeedButton1 = stripButton("SpeedButton1", Spec.ownerCardCaption, &TModuleListWindow::SpeedButton1Click);
-    if (Spec.documentsButton && !Kind.attachments.isEmpty())
+    const bool records = !Spec.recordsButtonCaption.isEmpty();
+    if (records)
+        SpeedButton4 = stripButton("SpeedButton4", Spec.recordsButtonCaption, &TModuleListWindow::SpeedButton4Click);
+    else if (Spec.documentsButton && !Kind.attachments.isEmpty())
         SpeedButton4 = stripButton("SpeedButton4", "相关电子文档资料", &TModuleListWindow::SpeedButton4Click);
     if (SpeedButton1 || SpeedButton4) {
         auto* strip = new QHBoxLayout;
         strip->addStretch();
-        for (QToolButton* button : {SpeedButton1, SpeedButton4}) {
+        const auto order = records ? std::array{SpeedButton4, SpeedButton1} : std::array{SpeedButton1, SpeedButton4};
+        for (QToolButton* button : order) {
             if (button)
                 strip->addWidget(button);
         }
@@ -152,19 +157,24 @@ void TModuleListWindow::SpeedButton4Click()
     ShowRecordDocuments(Kind, Definitions, *Query, Rights, SpeedButton4, this);
 }
 
-ModuleListSpec TitledModuleListSpec(const KindSpec& kind, const QString& group)
+void TakeKindTitle(ModuleListSpec& spec, const KindSpec& kind)
 {
     if (kind.followTitle)
         kind.followTitle();
     const QString title = KindTitle(kind);
-    ModuleListSpec spec;
-    spec.caption = title + "管理窗口";
+    spec.caption = title + spec.captionTail;
     spec.findCaption = title;
+    spec.programName = title + spec.programTail;
+    spec.titledCaptions = true;
+}
+
+ModuleListSpec TitledModuleListSpec(const KindSpec& kind, const QString& group)
+{
+    ModuleListSpec spec;
+    TakeKindTitle(spec, kind);
     spec.groupName = group;
-    spec.programName = title + "管理";
     spec.firstLevelOnly = true;
     spec.documentsButton = true;
-    spec.titledCaptions = true;
     return spec;
 }
 
@@ -177,10 +187,12 @@ void TModuleListWindow::FollowTitle()
     if (Kind.followTitle)
         Kind.followTitle();
     const QString title = KindTitle(Kind);
-    setWindowTitle(title + "管理窗口");
-    FindFormDialog->Caption = title + "资料";
+    setWindowTitle(title + Spec.captionTail);
+    FindFormDialog->Caption = title + Spec.findCaptionTail;
     // The rights stay those of the renamed program.
-    ProgramName = title + "管理";
+    ProgramName = title + Spec.programTail;
+    if (SpeedButton4 && !Spec.recordsButtonCaption.isEmpty())
+        SpeedButton4->setText("相关" + title + "资料");
 }
 
 const KindWindow& TModuleListWindow::Window() const

@@ -51,8 +51,14 @@ struct ModuleListSpec {
     bool documentsButton = false;
     // The button beside it that shows the current record's owner on its card; none when empty.
     QString ownerCardCaption;
-    // The captions follow the kind's module title after a rename.
+    // In place of the documents: the button before the card's that lists the records behind the
+    // current line; none when empty.
+    QString recordsButtonCaption;
+    // The captions follow the kind's module title after a rename: title + these tails.
     bool titledCaptions = false;
+    QString captionTail = "管理窗口";
+    QString programTail = "管理";
+    QString findCaptionTail = "资料";
     // The described columns stand in the order of the design, not of the table.
     bool columnsInDesignOrder = false;
 };
@@ -60,6 +66,8 @@ struct ModuleListSpec {
 // The list of a kind with a module title, in the program group: title + "管理窗口", its program
 // title + "管理", the tree of first-level projects and the documents button.
 ModuleListSpec TitledModuleListSpec(const KindSpec& kind, const QString& group);
+// The caption, find caption and program of the kind's title as it stands now, with the spec's tails.
+void TakeKindTitle(ModuleListSpec& spec, const KindSpec& kind);
 
 // The colour of a record still to be audited.
 inline const QColor kUncheckedRowColour(255, 210, 255);
@@ -81,7 +89,7 @@ public:
     QVBoxLayout* TreeSide;  // under the tree: a kind's own panels
     QVBoxLayout* ListSide;  // under the grid: a kind's own panels
     QToolButton* SpeedButton1 = nullptr;  // the owner's card, where the list has it
-    QToolButton* SpeedButton4 = nullptr;  // the documents, where the list has them
+    QToolButton* SpeedButton4 = nullptr;  // the documents, or the records behind a line
 
     // State of the list.
     QString FindCondition;
@@ -112,7 +120,7 @@ public:
     // The list through the print dialog, under the window's print index and template table.
     void button_printClick() override;
     // The documents of the current record.
-    void SpeedButton4Click();
+    virtual void SpeedButton4Click();
 
     // Reads the design again and rebuilds the columns, drops the grid's layout and lists anew.
     void FollowDesignChange();

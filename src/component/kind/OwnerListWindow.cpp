@@ -174,20 +174,26 @@ void TOwnerListWindow::OpenOwnerRecords()
         if (SortOrder.isEmpty())
             SortOrder = Window().defaultOrder;
     }
-    KindListRequest request;
-    request.scope.maySeeAll = true;
+    KindListRequest request = RecordsRequest();
     request.order = SortOrder;
-    // A window without an owner lists nothing rather than every owner's records.
-    const QString key = OwnerKey();
-    request.owner = key;
-    if (key.isEmpty())
-        request.findCondition = NoRecordCondition(Kind);
     const KindListStatement statement =
         BuildKindListStatement(Kind, request, SqlDialect::of(kMainDatabaseName), ColumnOrder(Columns));
     Query->CloseData();
     Query->setSql(statement.sql);
     Query->setPositionalParams(statement.values);
     Query->OpenData();
+}
+
+KindListRequest TOwnerListWindow::RecordsRequest() const
+{
+    KindListRequest request;
+    request.scope.maySeeAll = true;
+    // A window without an owner lists nothing rather than every owner's records.
+    const QString key = OwnerKey();
+    request.owner = key;
+    if (key.isEmpty())
+        request.findCondition = NoRecordCondition(Kind);
+    return request;
 }
 
 void TOwnerListWindow::StepOwner(TNavMove move)

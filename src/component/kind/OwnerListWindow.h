@@ -62,10 +62,14 @@ public:
     void OpenOwnerRecords();
     QString OwnerKey() const;
 
+protected:
+    // Which records the list shows, before its order: the shown owner's.
+    virtual KindListRequest RecordsRequest() const;
+    const KindWindow& Window() const;
+
 private:
     void OpenEditor(bool add);
     void StepOwner(TNavMove move);
     void ShowOwner();
     void RebuildColumns();
-    const KindWindow& Window() const;
 };

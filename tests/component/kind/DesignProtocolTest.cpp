@@ -220,4 +220,60 @@ TEST(KindColumnsTest, TheQueryVariantFindsByTheRoomAndPrintsTheDesignAndTheRoom)
                                     "FAMILY_TEXT_FIELD13"}));
 }
 
+// A statistics line: the room, the count and the sums shown, the room's own columns and every
+// designed row, the status and the stamps there to find the records by; the owner, the count and
+// the sums alone print and sort, whatever the design marks for sorting.
+TEST(KindColumnsTest, TheStatisticsCountPerRoomAndFindByTheRecords)
+{
+    const KindSpec& kind = RepairKind();
+    struct Case {
+        const char* name;
+        QList<UserFieldDefinition> rows;
+        QStringList printed;
+        QStringList sorts;
+    };
+    const Case cases[] = {
+        {"default design",
+         kind.defaultDesign,
+         {"CLIENT_ROOM_ADD", "ROOM_ID", "CLIENT_NAME", kStatisticsCountField, "DEMAND_NUMBER_FIELD1",
+          "DEMAND_NUMBER_FIELD2", "DEMAND_NUMBER_FIELD3"},
+         {"物业位置", "次数", "材料费用", "人工费用", "应收费用"}},
+        // Still two choices, so the order is always asked.
+        {"no numbers",
+         {DesignRow(1, "DEMAND_ID", "报修编号", "String", "T", 20, 13, "是"),
+          DesignRow(2, "DEMAND_DATE_TIME", "报修时间", "String", "D", 17, 17, "是")},
+         {"CLIENT_ROOM_ADD", "ROOM_ID", "CLIENT_NAME", kStatisticsCountField},
+         {"物业位置", "次数"}},
+        {"empty design", {}, {"CLIENT_ROOM_ADD", "ROOM_ID", "CLIENT_NAME", kStatisticsCountField}, {"物业位置", "次数"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ColumnSet set = BuildColumns(kind, c.rows, ColumnVariant::Statistics, RoomCaptions{});
+        const QStringList listed = names(set);
+        ASSERT_GE(listed.size(), 6);
+        EXPECT_EQ(listed.mid(0, 6), (QStringList{"STATUS(hidden)", "CLIENT_ROOM_ADD", "ROOM_ADD(hidden)",
+                                                 "ROOM_ID(hidden)", "CLIENT_NAME(hidden)", kStatisticsCountField}));
+        EXPECT_EQ(listed.mid(listed.size() - 6),
+                  (QStringList{"VERIFY_NAME", "VERIFY_DATE", "CREATE_NAME", "CREATE_DATE", "EDIT_NAME", "EDIT_DATE"}));
+        QStringList printed;
+        for (const TPrintFields& p : set.printFields)
+            printed << p.FieldName;
+        EXPECT_EQ(printed, c.printed);
+        EXPECT_EQ(set.sortCaptions, c.sorts);
+        EXPECT_EQ(set.sortOrders.size(), set.sortCaptions.size());
+        for (const TFieldsData& d : *set.fields) {
+            if (d.FieldName == "CLIENT_ROOM_ADD") {
+                EXPECT_EQ(d.Footer, "合计");
+            } else if (d.FieldName == kStatisticsCountField || d.FieldName.startsWith("DEMAND_NUMBER_FIELD")) {
+                EXPECT_EQ(d.Footer, "@Sum") << d.FieldName.toStdString();
+            } else if (d.FieldName == "ROOM_ADD") {
+                EXPECT_EQ(d.FindKind + d.Alias, "TB");
+            }
+        }
+    }
+    // A pair is found through its date, on the records.
+    const ColumnSet set = BuildColumns(kind, kind.defaultDesign, ColumnVariant::Statistics, RoomCaptions{});
+    EXPECT_TRUE(names(set).contains("DEMAND_DATE(hidden)"));
+}
+
 }  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+// The repair statistics: the engine's statistics over the repairs' description, the requests of a
+// line in the columns of the requests of one room.
+
+#include "component/kind/StatisticsWindow.h"
+
+class TClientDemandQueryForm : public TStatisticsWindow {
+    Q_OBJECT
+public:
+    explicit TClientDemandQueryForm(QWidget* owner = nullptr);
+};
+
+// The window's key in the module table.
+inline constexpr const char* kClientDemandQueryFormKey = "ClientDemandQueryForm";

@@ -1,0 +1,279 @@
+// The repair statistics as the main window opens them: one line per room under the find and the
+// project, the footer, the sort choices, and the read-only list of the requests behind a line.
+#include "component/edit/KX3DLabel.h"
+#include "component/find/KXFindForm.h"
+#include "component/grid/GridTableView.h"
+#include "component/grid/KXNDBGrid.h"
+#include "component/kind/AttachmentListForm.h"
+#include "component/kind/RecordEditor.h"
+#include "component/kind/StatisticsRowList.h"
+#include "foundation/Money.h"
+#include "foundation/SessionCaptions.h"
+#include "framework/KXQuery.h"
+#include "repairs/ClientDemandQueryForm.h"
+#include "repairs/RepairSession.h"
+#include "shell/ModuleTable.h"
+#include "support/DialogScript.h"
+#include "support/ListWindowScript.h"
+#include "support/RightsFixture.h"
+#include "support/ScriptedPresenter.h"
+#include "support/TreeSteps.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FindRow {
+    QString field;
+    QString relation;
+    QString value;
+};
+
+// Conditions joined by "并且", typed into the boxes their fields take.
+ModalHandler FindWhere(const QList<FindRow>& rows)
+{
+    return Acting<TKXFindForm>([rows](TKXFindForm& form) {
+        // The dialog keeps the conditions of the last find: each is taken out.
+        while (form.ListBox1->count() > 0) {
+            form.ListBox1->setCurrentRow(0);
+            Click(form, "ClearButton");
+        }
+        for (const FindRow& row : rows) {
+            form.ComboBox1->setCurrentIndex(form.ComboBox1->findText(row.field));
+            ASSERT_EQ(form.ComboBox1->currentText(), row.field);
+            form.ComboBox2->setCurrentIndex(form.ComboBox2->findText(row.relation));
+            ASSERT_EQ(form.ComboBox2->currentText(), row.relation);
+            QLineEdit* box = form.DateEdit->isVisible() ? form.DateEdit : form.TextEdit;
+            TypeOver(box, row.value);
+            form.AndButton->click();
+            Click(form, "DownButton");
+        }
+        Click(form, "SureButton");
+    });
+}
+
+class ClientDemandQueryFormTest : public RepairSessionTest {
+protected:
+    void SetUp() override
+    {
+        RepairSessionTest::SetUp();
+        GrantRights("U1", "物业日常管理", GDemandStatTitle, {"BROWSE_RIGHT", "PRINT_RIGHT", "ADD_RIGHT", "VERIFY_RIGHT"});
+        const QString room = "INSERT INTO KX_ROOM_TABLE (ROOM_RECORD_ID, ROOM_TYPE_ID, ROOM_ID, CLIENT_NAME, ROOM_ORDER, "
+                             "ROOM_ADD) VALUES (?, ?, ?, ?, ?, ?)";
+        exec(room, {"E1", "001001", "101", "张三", "001001001", "甲苑一栋"});
+        exec(room, {"E2", "001002", "201", "李四", "001002001", "甲苑二栋"});
+        // A room without a number counts its requests too.
+        exec(room, {"E3", "003", QVariant(), "王五", "003001001", "丙苑"});
+        // U1 may not see this project.
+        exec(room, {"E4", "002", "401", "赵六", "002001001", "乙苑"});
+        exec(room, {"E5", "001001", "102", "钱七", "001001002", "甲苑一栋"});
+        insertRepair("R1", "E1", "2024000001", "2024-03-05", 100, "张'工");
+        insertRepair("R2", "E1", "2024000002", "2024-04-10", 50.5, "李工");
+        // An empty cost counts 0.
+        insertRepair("R3", "E1", "2024000003", "2024-03-31", {}, "张工");
+        insertRepair("R4", "E2", "2024000004", "2024-03-01", 30, "张'工");
+        insertRepair("R5", "E3", "2024000005", "2024-02-29", 7, {});
+        insertRepair("R6", "E4", "2024000006", "2024-03-02", 1000, {});
+    }
+    void TearDown() override
+    {
+        window.reset();
+        EXPECT_EQ(dialogs.unexpected(), 0);
+        UnregisterModuleWindow(kClientDemandQueryFormKey);
+        UnregisterModuleWindow("ClientDemandForm");
+        RepairSessionTest::TearDown();
+    }
+    void insertRepair(const QString& key, const QString& room, const QString& number, const QString& date,
+                      const QVariant& cost, const QVariant& worker)
+    {
+        exec("INSERT INTO KX_CLIENT_DEMAND_TABLE (DEMAND_RECORD_ID, ROOM_RECORD_ID, DEMAND_ID, DEMAND_DATE, "
+             "DEMAND_NUMBER_FIELD1, DEMAND_TEXT_FIELD1, STATUS) VALUES (?, ?, ?, ?, ?, ?, '未审核')",
+             {key, room, number, date, cost, worker});
+    }
+    // Opened through the module table, the first find answered by `find`, the order by `sort`.
+    TClientDemandQueryForm& open(ModalHandler find, std::optional<ModalHandler> sort = Sort(1))
+    {
+        const ModuleFactory factory = ModuleWindowFactory(kClientDemandQueryFormKey);
+        EXPECT_TRUE(factory);
+        window.reset(qobject_cast<TClientDemandQueryForm*>(factory(nullptr)));
+        EXPECT_NE(window, nullptr);
+        dialogs.then(std::move(find));
+        if (sort)
+            dialogs.then(*sort);
+        window->show();
+        QApplication::processEvents();
+        return *window;
+    }
+    // Each line as "address count cost".
+    QStringList lines() const
+    {
+        TKXQuery& q = *window->Query;
+        QStringList values;
+        for (int row = 0; q.GetActive() && row < q.recordCount(); ++row)
+            values << q.cellValue(row, q.fieldIndex("CLIENT_ROOM_ADD")).toString() + " " +
+                          q.cellValue(row, q.fieldIndex("RECORD_COUNT")).toString() + " " +
+                          QString::number(MoneyTextToFloat(q.cellValue(row, q.fieldIndex("DEMAND_NUMBER_FIELD1")).toString()));
+        return values;
+    }
+    QString footers() const
+    {
+        return GetGridFooterValue(*window->DBGrid1, "RECORD_COUNT") + " " +
+               QString::number(MoneyTextToFloat(GetGridFooterValue(*window->DBGrid1, "DEMAND_NUMBER_FIELD1")));
+    }
+    // Refinds with `find`, ordered by the first choice.
+    void refind(ModalHandler find)
+    {
+        dialogs.then(std::move(find));
+        dialogs.then(Sort(1));
+        QTest::mouseClick(window->button_find, Qt::LeftButton);
+    }
+
+    std::unique_ptr<TClientDemandQueryForm> window;
+    ScopedPresenter boxes;
+    ScopedModalScript dialogs;
+};
+
+TEST_P(ClientDemandQueryFormTest, OneLinePerRoomWithItsCountAndSumsWithinTheProjects)
+{
+    QStringList offered;
+    TClientDemandQueryForm& form = open(FindAll(), Sort(1, &offered));
+    EXPECT_EQ(form.windowTitle(), "物业报修统计窗口");
+    EXPECT_EQ(form.SpeedButton4->text(), "相关物业报修资料");
+    EXPECT_EQ(form.SpeedButton1->text(), "相关物业资料");
+    // Nothing here adds, changes or deletes.
+    for (QToolButton* hidden : {form.button_add, form.button_edit, form.button_delete, form.button_save})
+        EXPECT_FALSE(hidden->isVisible());
+    EXPECT_EQ(offered, (QStringList{"按物业位置排序", "按次数排序", "按材料费用排序", "按人工费用排序", "按应收费用排序"}));
+    // U1 sees his two projects only; a room without requests has no line.
+    EXPECT_EQ(lines(), (QStringList{"甲苑一栋101 张三 3 150.5", "甲苑二栋201 李四 1 30", "丙苑 王五 1 7"}));
+    EXPECT_EQ(footers(), "5 187.5");
+    // The grid shows the room, the count and the designed sums; the room's own columns are hidden.
+    TKXQuery& q = *form.Query;
+    EXPECT_TRUE(q.fieldDisplay(q.fieldIndex("RECORD_COUNT")).visible);
+    EXPECT_TRUE(q.fieldDisplay(q.fieldIndex("DEMAND_NUMBER_FIELD3")).visible);
+    EXPECT_FALSE(q.fieldDisplay(q.fieldIndex("DEMAND_NUMBER_FIELD4")).visible);
+    EXPECT_FALSE(q.fieldDisplay(q.fieldIndex("ROOM_ID")).visible);
+
+    // A project counts its subtree; choosing it again reads nothing new.
+    SelectTreeNode(*form.KXTreeView, "001");
+    EXPECT_EQ(lines(), (QStringList{"甲苑一栋101 张三 3 150.5", "甲苑二栋201 李四 1 30"}));
+    SelectTreeNode(*form.KXTreeView, "001002");
+    EXPECT_EQ(footers(), "1 30");
+
+    // A system user counts every project; ordered by the count, the busiest room comes last.
+    GIsSystemUser = true;
+    dialogs.then(FindAll());
+    dialogs.then(Sort(2));
+    SelectTreeNode(*form.KXTreeView, kTreeRootId);
+    QTest::mouseClick(form.button_find, Qt::LeftButton);
+    ASSERT_EQ(lines().size(), 4);
+    EXPECT_EQ(lines().last(), "甲苑一栋101 张三 3 150.5");
+    EXPECT_EQ(footers(), "6 1187.5");
+}
+
+TEST_P(ClientDemandQueryFormTest, AFindCountsTheRequestsItMatches)
+{
+    struct Case {
+        const char* name;
+        QList<FindRow> find;
+        QStringList lines;
+        QString footers;
+    };
+    const Case cases[] = {
+        // The pair is found through its date: one month only.
+        {"month of 报修时间",
+         {{"报修时间", "大于等于", "2024-03-01"}, {"报修时间", "小于等于", "2024-03-31"}},
+         {"甲苑一栋101 张三 2 100", "甲苑二栋201 李四 1 30"},
+         "3 130"},
+        // A quote in the value is the value's own.
+        {"quoted value", {{"维修人员", "等于", "张'工"}}, {"甲苑一栋101 张三 1 100", "甲苑二栋201 李四 1 30"}, "2 130"},
+        {"room's number", {{"房号", "等于", "201"}}, {"甲苑二栋201 李四 1 30"}, "1 30"},
+        {"cost", {{"材料费用", "大于等于", "50"}}, {"甲苑一栋101 张三 2 150.5"}, "2 150.5"},
+        {"nothing", {{"维修人员", "等于", "无人"}}, {}, "0 0"},
+    };
+    open(FindAll());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        refind(FindWhere(c.find));
+        EXPECT_EQ(lines(), c.lines);
+        EXPECT_EQ(footers(), c.footers);
+    }
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join("|").toStdString();
+}
+
+TEST_P(ClientDemandQueryFormTest, ACancelledFirstFindListsNothing)
+{
+    TClientDemandQueryForm& form = open(CancelFind(), std::nullopt);
+    EXPECT_EQ(form.KX3DLabel1->Caption(), "查找条件：不显示资料");
+    EXPECT_TRUE(lines().isEmpty());
+    // The line's list and the card have nothing to show.
+    form.SpeedButton4->click();
+    form.SpeedButton1->click();
+    EXPECT_TRUE(boxes->texts().isEmpty());
+}
+
+TEST_P(ClientDemandQueryFormTest, ALinesRequestsAreExactlyThoseItCountedAndStayUnchanged)
+{
+    TClientDemandQueryForm& form = open(FindWhere({{"报修时间", "大于等于", "2024-03-01"}, {"报修时间", "小于等于", "2024-03-31"}}));
+    MoveToRow(*form.Query, "ROOM_ID", "101");
+    ASSERT_EQ(form.Query->fieldByName("RECORD_COUNT").asString(), "2");
+    int listed = 0;
+    dialogs.then(Acting<TStatisticsRowList>([&](TStatisticsRowList& list) {
+        EXPECT_EQ(list.windowTitle(), "物业报修录入编辑窗口");
+        EXPECT_EQ(list.Label24->Caption(), "甲苑一栋101");
+        listed = list.Query->recordCount();
+        EXPECT_EQ(ColumnValues(*list.Query, "DEMAND_ID"), (QStringList{"2024000001", "2024000003"}));
+        EXPECT_EQ(MoneyTextToFloat(GetGridFooterValue(*list.DBGrid, "DEMAND_NUMBER_FIELD1")), 100);
+        // The room's entries stand, though the list is no room's own.
+        EXPECT_GE(list.Query->fieldIndex("CLIENT_ROOM_ADD"), 0);
+        for (QPushButton* hidden : {list.Button_add, list.button_edit, list.button_delete, list.Button_Check, list.button_Ok})
+            EXPECT_FALSE(hidden->isVisible());
+        EXPECT_TRUE(list.Button_Print->isVisible());
+        ASSERT_NE(list.button_File, nullptr);
+        EXPECT_TRUE(list.button_File->isVisible());
+        // The keys of the hidden buttons change nothing either.
+        QTest::keyClick(&list, Qt::Key_F5);
+        QTest::keyClick(&list, Qt::Key_F6);
+        QTest::keyClick(&list, Qt::Key_F7);
+        EXPECT_EQ(list.Query->recordCount(), 2);
+
+        // The editor views the request with every changing button off, though U1 may add here.
+        dialogs.then(Acting<TRecordEditor>([](TRecordEditor& editor) {
+            EXPECT_EQ(editor.SourceQuery->fieldByName("DEMAND_ID").asString(), "2024000001");
+            for (QPushButton* off : {editor.Button_add, editor.button_edit, editor.button_delete, editor.Button_Print})
+                EXPECT_FALSE(off->isEnabled());
+            if (editor.Button_Check) {
+                EXPECT_FALSE(editor.Button_Check->isEnabled());
+            }
+            Click(editor, "button_close");
+        }));
+        list.Query->first();
+        const QModelIndex cell = list.DBGrid->view()->model()->index(0, 0);
+        emit list.DBGrid->view()->doubleClicked(cell);
+
+        // The documents open read-only.
+        dialogs.then(Acting<TAttachmentListForm>([](TAttachmentListForm& documents) {
+            EXPECT_FALSE(documents.Rights.Add);
+            EXPECT_FALSE(documents.button_add->isEnabled());
+            Click(documents, "button_close");
+        }));
+        Click(list, "button_File");
+        Click(list, "button_close");
+    }));
+    dialogs.then(Sort(1));
+    form.SpeedButton4->click();
+    EXPECT_EQ(listed, 2);
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_DEMAND_TABLE").toInt(), 6);
+}
+
+TENEMO_ON_EVERY_ENGINE(ClientDemandQueryFormTest);
+
+}  // namespace
