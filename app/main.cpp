@@ -1,5 +1,6 @@
 // Program entry: wires the subsystems together and starts.
 #include "charges/ChargeWindows.h"
+#include "complaints/ComplaintWindows.h"
 #include "component/window/BaseWindowHooks.h"
 #include "component/dialog/CreationProgressWindow.h"
 #include "component/pick/PickWindows.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv)
     InstallEmployeeWindows();
     InstallCashBookWindows();
     InstallRepairWindows();
+    InstallComplaintWindows();
     InstallSecurityWindows();
     InstallParkingWindows();
     // The first run loads the default print templates after the room field set.

@@ -3,9 +3,13 @@
 // year when "物业报修编号" is on, laid out on the 33-slot grid with two date-and-time pairs, audited
 // before they are final.
 
-#include "component/kind/KindDescription.h"
+#include "component/kind/RoomRecordKind.h"
 
 const KindSpec& RepairKind();
 
 // The windows of the kind, as indexes into its windows.
-enum RepairWindow { RepairModuleWindow = 0, RepairRoomWindow = 1, RepairStatisticsWindow = 2 };
+enum RepairWindow {
+    RepairModuleWindow = RoomRecordModuleWindow,
+    RepairRoomWindow = RoomRecordRoomWindow,
+    RepairStatisticsWindow = RoomRecordStatisticsWindow
+};

@@ -1,26 +1,11 @@
 #include "repairs/RepairWindows.h"
 
-#include "foundation/MessageBoxes.h"
 #include "foundation/SessionCaptions.h"
-#include "framework/KXQuery.h"
 #include "repairs/ClientDemandForm.h"
 #include "repairs/ClientDemandQueryForm.h"
 #include "repairs/SelectClientDemandForm.h"
-#include "rooms/RoomSubWindows.h"
+#include "rooms/RoomOwnerList.h"
 #include "shell/ModuleTable.h"
-
-namespace {
-
-void openRoomRequests(RoomSubWindowContext& context)
-{
-    TSelectClientDemandForm window;
-    window.OwnerDataSet = &context.RoomQuery;
-    window.Rights = context.Rights;
-    ForceFocus(&window);
-    window.ShowModal();
-}
-
-}  // namespace
 
 void InstallRepairWindows()
 {
@@ -32,5 +17,5 @@ void InstallRepairWindows()
                            [] { return "没有物业记录,不能有" + GDemandTitle; },
                            "物业日常管理",
                            [] { return GDemandManageTitle; },
-                           openRoomRequests});
+                           OpenRoomOwnerList<TSelectClientDemandForm>()});
 }

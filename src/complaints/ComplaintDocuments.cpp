@@ -1,0 +1,13 @@
+#include "complaints/ComplaintDocuments.h"
+
+#include "foundation/SessionCaptions.h"
+#include "foundation/SessionWorkstation.h"
+
+AttachmentSpec ComplaintDocumentSpec()
+{
+    AttachmentSpec spec = DocumentAttachmentSpec("TRUCK", "TRUCK_RECORD_ID", "B" + GComputerId, GTruckTitle);
+    spec.listFormName = "SelectClientFileForm";
+    spec.layoutTable = "SYS_SELECT_CLIENT_TRUCK_FILE_TABLE";
+    spec.editFormName = "EditClientTruckFileForm";
+    return spec;
+}

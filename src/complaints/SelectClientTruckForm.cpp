@@ -1,0 +1,8 @@
+#include "complaints/SelectClientTruckForm.h"
+
+#include "complaints/ComplaintKind.h"
+
+TSelectClientTruckForm::TSelectClientTruckForm(QWidget* owner)
+    : TOwnerListWindow(ComplaintKind(), ComplaintRoomWindow, owner)
+{
+}
