@@ -246,10 +246,10 @@ TEST_P(ComplaintWindowsTest, TheStatisticsCountAndSumPerRoomAndALineListsItsComp
     TKXQuery& q = *statistics->Query;
     QStringList lines;
     for (q.first(); !q.eof(); q.next())
-        lines << q.fieldByName("ROOM_ID").asString() + " " + q.fieldByName("RECORD_COUNT").asString() + "/" +
+        lines << q.fieldByName("ROOM_ID").asString() + " " + q.fieldByName("TRUCK_NUMBER").asString() + "/" +
                      QString::number(MoneyTextToFloat(q.fieldByName("TRUCK_NUMBER_FIELD1").asString()));
     EXPECT_EQ(lines, (QStringList{"101 2/150", "201 1/30"}));
-    EXPECT_EQ(GetGridFooterValue(*statistics->DBGrid1, "RECORD_COUNT") + "/" +
+    EXPECT_EQ(GetGridFooterValue(*statistics->DBGrid1, "TRUCK_NUMBER") + "/" +
                   QString::number(MoneyTextToFloat(GetGridFooterValue(*statistics->DBGrid1, "TRUCK_NUMBER_FIELD1"))),
               "3/180");
 

@@ -5,6 +5,8 @@
 #include "component/grid/GridTableView.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/kind/AttachmentListForm.h"
+#include "component/kind/ListPrint.h"
+#include "component/kind/OwnerPicker.h"
 #include "component/kind/RecordEditor.h"
 #include "component/kind/StatisticsRowList.h"
 #include "foundation/Money.h"
@@ -87,6 +89,8 @@ protected:
     {
         window.reset();
         EXPECT_EQ(dialogs.unexpected(), 0);
+        SetListPrintDialog({});
+        SetOwnerCard(OwnerKind::Room, {});
         UnregisterModuleWindow(kClientDemandQueryFormKey);
         UnregisterModuleWindow("ClientDemandForm");
         RepairSessionTest::TearDown();
@@ -119,13 +123,13 @@ protected:
         QStringList values;
         for (int row = 0; q.GetActive() && row < q.recordCount(); ++row)
             values << q.cellValue(row, q.fieldIndex("CLIENT_ROOM_ADD")).toString() + " " +
-                          q.cellValue(row, q.fieldIndex("RECORD_COUNT")).toString() + " " +
+                          q.cellValue(row, q.fieldIndex("DEMAND_NUMBER")).toString() + " " +
                           QString::number(MoneyTextToFloat(q.cellValue(row, q.fieldIndex("DEMAND_NUMBER_FIELD1")).toString()));
         return values;
     }
     QString footers() const
     {
-        return GetGridFooterValue(*window->DBGrid1, "RECORD_COUNT") + " " +
+        return GetGridFooterValue(*window->DBGrid1, "DEMAND_NUMBER") + " " +
                QString::number(MoneyTextToFloat(GetGridFooterValue(*window->DBGrid1, "DEMAND_NUMBER_FIELD1")));
     }
     // Refinds with `find`, ordered by the first choice.
@@ -157,7 +161,7 @@ TEST_P(ClientDemandQueryFormTest, OneLinePerRoomWithItsCountAndSumsWithinTheProj
     EXPECT_EQ(footers(), "5 187.5");
     // The grid shows the room, the count and the designed sums; the room's own columns are hidden.
     TKXQuery& q = *form.Query;
-    EXPECT_TRUE(q.fieldDisplay(q.fieldIndex("RECORD_COUNT")).visible);
+    EXPECT_TRUE(q.fieldDisplay(q.fieldIndex("DEMAND_NUMBER")).visible);
     EXPECT_TRUE(q.fieldDisplay(q.fieldIndex("DEMAND_NUMBER_FIELD3")).visible);
     EXPECT_FALSE(q.fieldDisplay(q.fieldIndex("DEMAND_NUMBER_FIELD4")).visible);
     EXPECT_FALSE(q.fieldDisplay(q.fieldIndex("ROOM_ID")).visible);
@@ -224,7 +228,7 @@ TEST_P(ClientDemandQueryFormTest, ALinesRequestsAreExactlyThoseItCountedAndStayU
 {
     TClientDemandQueryForm& form = open(FindWhere({{"报修时间", "大于等于", "2024-03-01"}, {"报修时间", "小于等于", "2024-03-31"}}));
     MoveToRow(*form.Query, "ROOM_ID", "101");
-    ASSERT_EQ(form.Query->fieldByName("RECORD_COUNT").asString(), "2");
+    ASSERT_EQ(form.Query->fieldByName("DEMAND_NUMBER").asString(), "2");
     int listed = 0;
     dialogs.then(Acting<TStatisticsRowList>([&](TStatisticsRowList& list) {
         EXPECT_EQ(list.windowTitle(), "物业报修录入编辑窗口");
@@ -272,6 +276,56 @@ TEST_P(ClientDemandQueryFormTest, ALinesRequestsAreExactlyThoseItCountedAndStayU
     form.SpeedButton4->click();
     EXPECT_EQ(listed, 2);
     EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_DEMAND_TABLE").toInt(), 6);
+}
+
+TEST_P(ClientDemandQueryFormTest, TheLinesPrintAndShowTheirRoomAndALinesRequestsPrintAsTheRoomsOwn)
+{
+    QList<ListPrintRequest> printed;
+    SetListPrintDialog([&](const ListPrintRequest& request) { printed << request; });
+    QString carded;
+    SetOwnerCard(OwnerKind::Room, [&](QWidget*, TDataSet& records) {
+        carded = records.fieldByName("ROOM_RECORD_ID").asString();
+    });
+    TClientDemandQueryForm& form = open(FindAll());
+    MoveToRow(*form.Query, "ROOM_ID", "201");
+    form.SpeedButton1->click();
+    EXPECT_EQ(carded, "E2");
+
+    QTest::mouseClick(form.button_print, Qt::LeftButton);
+    MoveToRow(*form.Query, "ROOM_ID", "101");
+    dialogs.then(Acting<TStatisticsRowList>([&](TStatisticsRowList& list) {
+        Click(list, "Button_Print");
+        EXPECT_EQ(printed.size(), 2);
+        EXPECT_EQ(printed.value(1).list, list.Query);
+        Click(list, "button_close");
+    }));
+    dialogs.then(Sort(1));
+    form.SpeedButton4->click();
+
+    const auto fieldsOf = [](const ListPrintRequest& request) {
+        QStringList fields;
+        for (const TPrintFields& field : request.fields)
+            fields << field.FieldName;
+        return fields;
+    };
+    struct Expected {
+        const char* printIndex;
+        const char* reportName;
+    };
+    const Expected expected[] = {{"ClientDemandQueryForm", "物业报修统计报表"}, {"SelectClientDemandForm", "物业报修报表"}};
+    ASSERT_EQ(printed.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(expected[i].printIndex);
+        EXPECT_EQ(printed[i].printIndex, expected[i].printIndex);
+        EXPECT_EQ(printed[i].printTable, "SYS_PRINT_CLIENT_DEMAND_TABLE");
+        EXPECT_EQ(printed[i].reportName, expected[i].reportName);
+    }
+    // The statistics print the room, the count and the sums; a line's requests their design.
+    EXPECT_EQ(printed[0].list, form.Query);
+    EXPECT_EQ(fieldsOf(printed[0]), (QStringList{"CLIENT_ROOM_ADD", "ROOM_ID", "CLIENT_NAME", "DEMAND_NUMBER",
+                                                 "DEMAND_NUMBER_FIELD1", "DEMAND_NUMBER_FIELD2", "DEMAND_NUMBER_FIELD3"}));
+    EXPECT_TRUE(fieldsOf(printed[1]).contains("DEMAND_ID"));
+    EXPECT_TRUE(fieldsOf(printed[1]).contains("DEMAND_TEXT_FIELD1"));
 }
 
 TENEMO_ON_EVERY_ENGINE(ClientDemandQueryFormTest);

@@ -79,7 +79,7 @@ bool summed(const KindSpec& kind, const UserFieldDefinition& row)
 // records before they are counted. Only the owner, the count and the sums print and sort.
 ColumnSet statisticsColumns(const KindSpec& kind, const QList<UserFieldDefinition>& rows, ColumnPlan plan)
 {
-    TFieldsData count = DescribedField(kStatisticsCountField, "次数", "N");
+    TFieldsData count = DescribedField(StatisticsCountField(kind), "次数", "N");
     count.Footer = "@Sum";
     QList<ColumnEntry> leading;
     if (kind.hasStatus) {
@@ -117,7 +117,7 @@ ColumnSet statisticsColumns(const KindSpec& kind, const QList<UserFieldDefinitio
     }
     set.printFields = printed;
     set.sortCaptions = QStringList{"物业位置", "次数"};
-    set.sortOrders = QStringList{"B.ROOM_ORDER,B.ROOM_ID", kStatisticsCountField};
+    set.sortOrders = QStringList{"B.ROOM_ORDER,B.ROOM_ID", StatisticsCountField(kind)};
     for (const UserFieldDefinition& row : rows) {
         if (summed(kind, row) && set.sortCaptions.size() < kMaxSortChoices) {
             set.sortCaptions << row.displayName;
@@ -128,6 +128,8 @@ ColumnSet statisticsColumns(const KindSpec& kind, const QList<UserFieldDefinitio
 }
 
 }  // namespace
+
+QString StatisticsCountField(const KindSpec& kind) { return kind.prefix + "_NUMBER"; }
 
 RoomCaptions ReadRoomCaptions(const QString& databaseName)
 {

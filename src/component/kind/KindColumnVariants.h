@@ -36,5 +36,5 @@ ColumnSet BuildColumns(const KindSpec& kind, const QList<UserFieldDefinition>& r
 // The caption of the design's record-number row + "重复"; empty without such a row.
 QString DuplicateNumberMessage(const KindSpec& kind, const QList<UserFieldDefinition>& rows);
 
-// The statistics line's count column "次数".
-inline constexpr const char* kStatisticsCountField = "RECORD_COUNT";
+// The statistics line's count column "次数", named after the kind: DEMAND_NUMBER, TRUCK_NUMBER.
+QString StatisticsCountField(const KindSpec& kind);

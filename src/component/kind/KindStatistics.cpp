@@ -35,8 +35,11 @@ KindStatisticsStatement BuildKindStatistics(const KindSpec& kind, const KindList
     items.append({kRoomHeadingField, dialect.concat({text("B.ROOM_ADD"), text("B.ROOM_ID"), "' '", text("B.CLIENT_NAME")}) +
                                          " AS " + kRoomHeadingField});
     // Counted by the record's key: a room without a number counts its records too.
-    items.append({kStatisticsCountField, "COUNT(A." + checkedColumn(kind.recordTable, kind.keyColumns.value(0)) +
-                                             ") AS " + kStatisticsCountField});
+    const QString count = StatisticsCountField(kind);
+    // The count's name must not stand for a column of the records, or ordering by it would be ambiguous.
+    if (IsKnownColumn(kind.recordTable, count) || IsKnownColumn(kind.owner.joinedTable, count))
+        throw std::logic_error(("statistics count named like a column: " + count).toStdString());
+    items.append({count, "COUNT(A." + checkedColumn(kind.recordTable, kind.keyColumns.value(0)) + ") AS " + count});
     // Every number column is summed, whether the design shows it or not; an empty one counts 0.
     for (const PoolEntry& e : kind.pool) {
         if (e.role == UserFieldRole::Number || e.role == UserFieldRole::Area)

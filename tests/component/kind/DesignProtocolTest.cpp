@@ -235,16 +235,16 @@ TEST(KindColumnsTest, TheStatisticsCountPerRoomAndFindByTheRecords)
     const Case cases[] = {
         {"default design",
          kind.defaultDesign,
-         {"CLIENT_ROOM_ADD", "ROOM_ID", "CLIENT_NAME", kStatisticsCountField, "DEMAND_NUMBER_FIELD1",
+         {"CLIENT_ROOM_ADD", "ROOM_ID", "CLIENT_NAME", "DEMAND_NUMBER", "DEMAND_NUMBER_FIELD1",
           "DEMAND_NUMBER_FIELD2", "DEMAND_NUMBER_FIELD3"},
          {"物业位置", "次数", "材料费用", "人工费用", "应收费用"}},
         // Still two choices, so the order is always asked.
         {"no numbers",
          {DesignRow(1, "DEMAND_ID", "报修编号", "String", "T", 20, 13, "是"),
           DesignRow(2, "DEMAND_DATE_TIME", "报修时间", "String", "D", 17, 17, "是")},
-         {"CLIENT_ROOM_ADD", "ROOM_ID", "CLIENT_NAME", kStatisticsCountField},
+         {"CLIENT_ROOM_ADD", "ROOM_ID", "CLIENT_NAME", "DEMAND_NUMBER"},
          {"物业位置", "次数"}},
-        {"empty design", {}, {"CLIENT_ROOM_ADD", "ROOM_ID", "CLIENT_NAME", kStatisticsCountField}, {"物业位置", "次数"}},
+        {"empty design", {}, {"CLIENT_ROOM_ADD", "ROOM_ID", "CLIENT_NAME", "DEMAND_NUMBER"}, {"物业位置", "次数"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -252,7 +252,7 @@ TEST(KindColumnsTest, TheStatisticsCountPerRoomAndFindByTheRecords)
         const QStringList listed = names(set);
         ASSERT_GE(listed.size(), 6);
         EXPECT_EQ(listed.mid(0, 6), (QStringList{"STATUS(hidden)", "CLIENT_ROOM_ADD", "ROOM_ADD(hidden)",
-                                                 "ROOM_ID(hidden)", "CLIENT_NAME(hidden)", kStatisticsCountField}));
+                                                 "ROOM_ID(hidden)", "CLIENT_NAME(hidden)", "DEMAND_NUMBER"}));
         EXPECT_EQ(listed.mid(listed.size() - 6),
                   (QStringList{"VERIFY_NAME", "VERIFY_DATE", "CREATE_NAME", "CREATE_DATE", "EDIT_NAME", "EDIT_DATE"}));
         QStringList printed;
@@ -264,7 +264,7 @@ TEST(KindColumnsTest, TheStatisticsCountPerRoomAndFindByTheRecords)
         for (const TFieldsData& d : *set.fields) {
             if (d.FieldName == "CLIENT_ROOM_ADD") {
                 EXPECT_EQ(d.Footer, "合计");
-            } else if (d.FieldName == kStatisticsCountField || d.FieldName.startsWith("DEMAND_NUMBER_FIELD")) {
+            } else if (d.FieldName == "DEMAND_NUMBER" || d.FieldName.startsWith("DEMAND_NUMBER_FIELD")) {
                 EXPECT_EQ(d.Footer, "@Sum") << d.FieldName.toStdString();
             } else if (d.FieldName == "ROOM_ADD") {
                 EXPECT_EQ(d.FindKind + d.Alias, "TB");
