@@ -284,6 +284,8 @@ TEST_P(ComplaintWindowsTest, TheDesignerTakesOverTheTimeAndTheNoteAndRenamesTheM
         const char* vacated;
     };
     // The complaint's time and the note move to the slot they are chosen in; their old slot empties.
+    // The note was stored under another slot, as an older design may hold it.
+    exec("UPDATE SYS_CLIENT_TRUCK_FIELD_TABLE SET FIELD_ORDER = '21' WHERE FIELD_NAME = 'TRUCK_TEXT_NOTE'");
     const Case cases[] = {{"SpeedButton7", "1时间字段", "投诉日期", "TRUCK_DATE_TIME", "SpeedButton2"},
                           {"SpeedButton33", "备注字段", "说明", "TRUCK_TEXT_NOTE", nullptr}};
     for (const Case& c : cases) {

@@ -11,6 +11,7 @@
 #include "component/kind/StatisticsRowList.h"
 #include "foundation/Money.h"
 #include "foundation/SessionCaptions.h"
+#include "foundation/SessionUser.h"
 #include "framework/KXQuery.h"
 #include "repairs/ClientDemandQueryForm.h"
 #include "repairs/RepairSession.h"
@@ -23,6 +24,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -270,11 +272,19 @@ TEST_P(ClientDemandQueryFormTest, ALinesRequestsAreExactlyThoseItCountedAndStayU
             Click(documents, "button_close");
         }));
         Click(list, "button_File");
+        // A width set here is the one the requests of the room show too.
+        list.DBGrid->view()->horizontalHeader()->resizeSection(list.DBGrid->columnOfField("DEMAND_TEXT_FIELD1"), 213);
         Click(list, "button_close");
     }));
     dialogs.then(Sort(1));
     form.SpeedButton4->click();
     EXPECT_EQ(listed, 2);
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName,
+                               "SELECT FIELD_WIDTH FROM SYS_SELECT_CLIENT_DEMAND_TABLE WHERE USE_ID = ? AND "
+                               "FORM_NAME = 'SelectClientDemandForm' AND FIELD_NAME = 'DEMAND_TEXT_FIELD1'",
+                               {GCurrentUserId})
+                  .toInt(),
+              213);
     EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_DEMAND_TABLE").toInt(), 6);
 }
 
