@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -245,6 +246,13 @@ TEST_P(ClientDemandQueryFormTest, ALinesRequestsAreExactlyThoseItCountedAndStayU
         EXPECT_TRUE(list.Button_Print->isVisible());
         ASSERT_NE(list.button_File, nullptr);
         EXPECT_TRUE(list.button_File->isVisible());
+        QStringList row;
+        QLayout* buttons = list.ButtonPanel->layout();
+        for (int i = 0; i < buttons->count(); ++i) {
+            if (auto* button = qobject_cast<QPushButton*>(buttons->itemAt(i)->widget()); button && button->isVisible())
+                row << button->text();
+        }
+        EXPECT_EQ(row, (QStringList{"电子文档", "打印[F11]", "关闭[F12]"}));
         // The keys of the hidden buttons change nothing either.
         QTest::keyClick(&list, Qt::Key_F5);
         QTest::keyClick(&list, Qt::Key_F6);

@@ -6,6 +6,7 @@
 #include "component/kind/KindListSetup.h"
 #include "framework/KXQuery.h"
 
+#include <QBoxLayout>
 #include <QPushButton>
 #include <QTableView>
 
@@ -15,6 +16,11 @@ TStatisticsRowList::TStatisticsRowList(const KindSpec& kind, int window, QWidget
     for (QPushButton* hidden : {Button_add, button_edit, button_delete, button_Ok, Button_Check, button1_first,
                                 button1_prior, button1_next, button1_last})
         hidden->hide();
+    // What is left reads "电子文档", print, close.
+    if (auto* row = qobject_cast<QBoxLayout*>(ButtonPanel->layout()); row && button_File) {
+        row->removeWidget(button_File);
+        row->insertWidget(row->indexOf(Button_Print), button_File);
+    }
     connect(DBGrid->view(), &QAbstractItemView::doubleClicked, this,
             [this] { RunGuardedIn(this, [this] { DBGridDblClick(); }); });
 }
