@@ -10,6 +10,7 @@
 #include "component/edit/KXComboBox.h"
 #include "component/edit/KXEdit.h"
 #include "component/kind/FieldDesigner.h"
+#include "component/kind/ListPrint.h"
 #include "component/kind/SelectFieldForm.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/kind/OwnerPicker.h"
@@ -73,6 +74,7 @@ protected:
         statistics.reset();
         rooms.reset();
         SetOwnerPicker(OwnerKind::Room, {});
+        SetListPrintDialog({});
         ComplaintSessionTest::TearDown();
     }
     template <class Window>
@@ -326,6 +328,39 @@ TEST_P(ComplaintWindowsTest, TheDesignerTakesOverTheTimeAndTheNoteAndRenamesTheM
     EXPECT_EQ(statistics->SpeedButton4->text(), "相关客户投诉资料");
     EXPECT_EQ(FindModuleByMenuItem("N61")->program(), "客户投诉管理");
     EXPECT_EQ(FindModuleByMenuItem("N65")->program(), "客户投诉统计");
+}
+
+TEST_P(ComplaintWindowsTest, EveryComplaintListPrintsUnderItsOwnTemplates)
+{
+    GrantRights("U1", "物业收费管理", "物业资料录入编辑", {"BROWSE_RIGHT"});
+    insertComplaint("C1", "E1", "2024000001", "2024-03-05");
+    QStringList printed;
+    SetListPrintDialog([&](const ListPrintRequest& request) {
+        printed << request.printIndex + " " + request.printTable + " " + request.reportName;
+    });
+    module = open<TClientTruckForm>(kClientTruckFormKey, FindAll());
+    QTest::mouseClick(module->button_print, Qt::LeftButton);
+    statistics = open<TClientTruckQueryForm>(kClientTruckQueryFormKey, FindAll());
+    QTest::mouseClick(statistics->button_print, Qt::LeftButton);
+    const auto printAndClose = [](QDialog& list) {
+        Click(list, "Button_Print");
+        Click(list, "button_close");
+    };
+    dialogs.then(Acting<TStatisticsRowList>(printAndClose));
+    dialogs.then(Sort(1));
+    statistics->SpeedButton4->click();
+    dialogs.then(FindAll());
+    rooms = std::make_unique<TRoomForm>();
+    rooms->show();
+    QApplication::processEvents();
+    dialogs.then(Acting<TSelectClientTruckForm>(printAndClose));
+    dialogs.then(Sort(1));
+    rooms->SpeedButtons[9]->click();
+    // The complaints of one room print their own templates, not the repairs'.
+    EXPECT_EQ(printed, (QStringList{"ClientTruckForm SYS_PRINT_CLIENT_TRUCK_TABLE 物业投诉报表",
+                                    "ClientTruckQueryForm SYS_PRINT_CLIENT_TRUCK_TABLE 物业投诉统计报表",
+                                    "SelectClientTruckForm SYS_PRINT_CLIENT_TRUCK_TABLE 物业投诉报表",
+                                    "SelectClientTruckForm SYS_PRINT_CLIENT_TRUCK_TABLE 物业投诉报表"}));
 }
 
 TENEMO_ON_EVERY_ENGINE(ComplaintWindowsTest);
