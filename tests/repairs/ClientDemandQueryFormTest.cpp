@@ -162,6 +162,13 @@ TEST_P(ClientDemandQueryFormTest, OneLinePerRoomWithItsCountAndSumsWithinTheProj
     // U1 sees his two projects only; a room without requests has no line.
     EXPECT_EQ(lines(), (QStringList{"甲苑一栋101 张三 3 150.5", "甲苑二栋201 李四 1 30", "丙苑 王五 1 7"}));
     EXPECT_EQ(footers(), "5 187.5");
+    // The tool bar steps through the lines.
+    QTest::mouseClick(form.button_Last, Qt::LeftButton);
+    EXPECT_EQ(form.Query->fieldByName("ROOM_RECORD_ID").asString(), "E3");
+    QTest::mouseClick(form.button_Prior, Qt::LeftButton);
+    EXPECT_EQ(form.Query->fieldByName("ROOM_RECORD_ID").asString(), "E2");
+    QTest::mouseClick(form.button_First, Qt::LeftButton);
+    EXPECT_EQ(form.Query->fieldByName("ROOM_RECORD_ID").asString(), "E1");
     // The grid shows the room, the count and the designed sums; the room's own columns are hidden.
     TKXQuery& q = *form.Query;
     EXPECT_TRUE(q.fieldDisplay(q.fieldIndex("DEMAND_NUMBER")).visible);
