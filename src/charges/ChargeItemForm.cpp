@@ -7,6 +7,7 @@
 #include "charges/ChargeTypeTree.h"
 #include "charges/EditChargeItemForm.h"
 #include "charges/SelectChargeTypeForm.h"
+#include "charges/SetChargeItemNoteForm.h"
 #include "component/find/FindFormDialog.h"
 #include "component/find/FindPicks.h"
 #include "component/find/FindPopup.h"
@@ -90,14 +91,12 @@ TChargeItemForm::TChargeItemForm(QWidget* owner) : TKXDForm(owner)
     side->addWidget(DBGrid1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    // The item's pictures and documents; the note opens a window the program does not have yet.
+    // The item's pictures, documents and note.
     for (const QString& what : {QString("图片资料"), QString("电子文档"), QString("说明")}) {
         auto* button = new QPushButton(GChargeItemCaption + what, Panel1);
         const int which = static_cast<int>(AttachmentButtons.size());
         button->setObjectName(QString("Button%1").arg(which + 1));
-        button->setEnabled(which < 2);
-        if (which < 2)
-            connect(button, &QPushButton::clicked, this, [this, which] { RunGuarded([this, which] { OpenAttachments(which); }); });
+        connect(button, &QPushButton::clicked, this, [this, which] { RunGuarded([this, which] { OpenAttachments(which); }); });
         AttachmentButtons << button;
         buttons->addWidget(button);
     }
@@ -219,7 +218,7 @@ void TChargeItemForm::button_cancelClick()
 
 void TChargeItemForm::OpenAttachments(int which)
 {
-    static const char* const names[] = {"图片资料", "电子文档"};
+    static const char* const names[] = {"图片资料", "电子文档", "说明资料"};
     if (!Query->GetActive() || Query->isEmpty()) {
         ShowInfoBox("没有" + GChargeItemCaption + "记录,不能有" + GChargeItemCaption + names[which]);
         return;
@@ -228,6 +227,16 @@ void TChargeItemForm::OpenAttachments(int which)
         return;
     QPushButton* button = AttachmentButtons[which];
     button->setEnabled(false);
+    if (which == 2) {
+        // The note takes the window's whole rights record.
+        TSetChargeItemNoteForm note(this);
+        note.OwnerDataSet = Query;
+        note.Rights = Rights;
+        ForceFocus(&note);
+        note.ShowModal();
+        button->setEnabled(true);
+        return;
+    }
     std::unique_ptr<TAttachmentListForm> list;
     if (which == 0)
         list = std::make_unique<TSelectChargeItemPictureForm>(this);

@@ -6,9 +6,13 @@
 #include "charges/FormulaChoiceDialog.h"
 #include "charges/SelectChargeItemPriceEditForm.h"
 #include "charges/SelectChargeTypeForm.h"
+#include "charges/SetChargeItemNoteForm.h"
+#include "component/edit/KX3DLabel.h"
+#include "component/edit/KXDBMemo.h"
 #include "component/edit/KXComboEdit.h"
 #include "component/edit/KXDBEdit.h"
 #include "component/pick/SelectItemBaseForm.h"
+#include "foundation/Errors.h"
 #include "foundation/FormDecimals.h"
 #include "framework/KXQuery.h"
 #include "charges/ChargeFixture.h"
@@ -212,7 +216,7 @@ TEST_P(ChargeItemFormTest, ListsTheSubtreeAndRefusesBadItems)
     ASSERT_EQ(form->AttachmentButtons.size(), 3);
     EXPECT_TRUE(form->AttachmentButtons[0]->isEnabled()) << "pictures";
     EXPECT_TRUE(form->AttachmentButtons[1]->isEnabled()) << "documents";
-    EXPECT_FALSE(form->AttachmentButtons[2]->isEnabled()) << "the note has no window yet";
+    EXPECT_TRUE(form->AttachmentButtons[2]->isEnabled()) << "note";
 
     // At the root the type stays empty and is required; a taken name is refused.
     select(*form->KXTreeView, kTreeRootId);
@@ -424,6 +428,110 @@ TEST_P(ChargeItemFormTest, TheBatchGivesTheItemToTheFoundRoomsAndTakesItAway)
     run(2);
     EXPECT_EQ(boxes->texts().last(), GRoomWord + "收费项目删除完成");
     EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_ROOM_CHARGE_ITEM_TABLE"), "0");
+}
+
+TEST_P(ChargeItemFormTest, TheNoteIsStartedChangedAndDeletedWhileSteppingTheItems)
+{
+    insertItem("E1", "电费", "002", "1010", 1);
+    insertItem("E2", "水费", "003", "1010", 2);
+    exec("INSERT INTO KX_CHARGE_ITEM_NOTE_TABLE (CHARGE_ITEM_RECORD_ID, CHARGE_ITEM_NOTE) VALUES ('E2', ?)",
+         {QString("按月抄表").toUtf8()});
+    open();
+    goTo("电费");
+    const auto note = [this](const QString& id) {
+        return QString::fromUtf8(SelectFirstValue(kMainDatabaseName,
+                                                  "SELECT CHARGE_ITEM_NOTE FROM KX_CHARGE_ITEM_NOTE_TABLE WHERE "
+                                                  "CHARGE_ITEM_RECORD_ID = ?", {id}).toByteArray());
+    };
+    dialogs.then(Acting<TSetChargeItemNoteForm>([&](TSetChargeItemNoteForm& window) {
+        EXPECT_EQ(window.windowTitle(), GChargeItemCaption + "说明录入编辑窗口");
+        EXPECT_EQ(window.Label24->Caption(), "收费项目: 电费");
+        EXPECT_TRUE(window.Button_add->isHidden());
+        EXPECT_TRUE(window.button_find->isHidden());
+        // An item without a note: editing starts its row.
+        Click(window, "button_edit");
+        EXPECT_FALSE(window.button1_next->isEnabled()) << "no step while the note is edited";
+        window.KXDBMemo1->setFocus();
+        TypeText(window.KXDBMemo1, "每月十五日前缴清");
+        Click(window, "button_save");
+        EXPECT_EQ(note("E1"), "每月十五日前缴清");
+
+        // The next item shows its own note; past the last one the window stays on it.
+        Click(window, "button1_next");
+        EXPECT_EQ(window.Label24->Caption(), "收费项目: 水费");
+        EXPECT_EQ(window.KXDBMemo1->toPlainText(), "按月抄表");
+        Click(window, "button1_next");
+        EXPECT_EQ(boxes->last().text, "已到最后一个纪录");
+        EXPECT_EQ(window.Label24->Caption(), "收费项目: 水费");
+        EXPECT_EQ(listedNames().value(form->Query->recNo()), "水费") << "the charge-items window follows";
+
+        // A stored note is changed in place, then deleted.
+        Click(window, "button_edit");
+        window.KXDBMemo1->setFocus();
+        QTest::keyClick(window.KXDBMemo1, Qt::Key_End, Qt::ControlModifier);
+        TypeText(window.KXDBMemo1, "，季度结算");
+        Click(window, "button_save");
+        EXPECT_EQ(note("E2"), "按月抄表，季度结算");
+        boxes->answer(true);
+        Click(window, "button_delete");
+        EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_CHARGE_ITEM_NOTE_TABLE WHERE CHARGE_ITEM_RECORD_ID = 'E2'"), "0");
+
+        Click(window, "button1_first");
+        EXPECT_EQ(window.KXDBMemo1->toPlainText(), "每月十五日前缴清");
+        // An emptied note is kept as an empty text, never refused for its missing value.
+        Click(window, "button_edit");
+        window.KXDBMemo1->selectAll();
+        QTest::keyClick(window.KXDBMemo1, Qt::Key_Delete);
+        Click(window, "button_save");
+        EXPECT_FALSE(window.Query->isEditing());
+        EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_CHARGE_ITEM_NOTE_TABLE WHERE CHARGE_ITEM_RECORD_ID = 'E1'"), "1");
+        EXPECT_EQ(note("E1"), "");
+        Click(window, "button_close");
+    }));
+    form->AttachmentButtons[2]->click();
+    EXPECT_EQ(dialogs.opened(), 1);
+    EXPECT_TRUE(form->AttachmentButtons[2]->isEnabled());
+}
+
+TEST_P(ChargeItemFormTest, TheNoteOfAnotherWorkstationIsNotOverwritten)
+{
+    insertItem("E1", "电费", "002", "1010", 1);
+    open();
+    dialogs.then(Acting<TSetChargeItemNoteForm>([&](TSetChargeItemNoteForm& window) {
+        Click(window, "button_edit");
+        TypeText(window.KXDBMemo1, "本机");
+        // Meanwhile the other workstation starts the item's note.
+        exec("INSERT INTO KX_CHARGE_ITEM_NOTE_TABLE (CHARGE_ITEM_RECORD_ID, CHARGE_ITEM_NOTE) VALUES ('E1', ?)",
+             {QString("他机").toUtf8()});
+        Click(window, "button_save");
+        EXPECT_TRUE(window.Query->isEditing()) << "the refused note stays on screen";
+        Click(window, "button_cancel");
+        Click(window, "button_close");
+    }));
+    form->AttachmentButtons[2]->click();
+    EXPECT_EQ(QString::fromUtf8(SelectFirstValue(kMainDatabaseName, "SELECT CHARGE_ITEM_NOTE FROM KX_CHARGE_ITEM_NOTE_TABLE")
+                                    .toByteArray()),
+              "他机");
+    EXPECT_FALSE(boxes->texts().isEmpty()) << "the refusal is said";
+}
+
+TEST_P(ChargeItemFormTest, TheNoteWindowNeedsAnItemAndTheEditRight)
+{
+    open();
+    form->AttachmentButtons[2]->click();
+    EXPECT_EQ(boxes->last().text, "没有" + GChargeItemCaption + "记录,不能有" + GChargeItemCaption + "说明资料");
+    EXPECT_EQ(dialogs.opened(), 0);
+
+    insertItem("E1", "电费", "002", "1010", 1);
+    open({"BROWSE_RIGHT"});
+    dialogs.then(Acting<TSetChargeItemNoteForm>([&](TSetChargeItemNoteForm& window) {
+        EXPECT_FALSE(window.button_edit->isEnabled());
+        EXPECT_THROW(window.button_editClick(), EAbort) << "the command checks the right itself";
+        EXPECT_FALSE(window.Query->isEditing());
+        Click(window, "button_close");
+    }));
+    form->AttachmentButtons[2]->click();
+    EXPECT_EQ(dialogs.opened(), 1);
 }
 
 }  // namespace
