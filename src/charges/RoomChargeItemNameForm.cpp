@@ -1,11 +1,13 @@
 #include "charges/RoomChargeItemNameForm.h"
 
 #include "charges/EditRoomChargeItemNameForm.h"
+#include "charges/ChargeFindPicks.h"
 #include "charges/EditTotalMeterForm.h"
 #include "charges/PaymentFilters.h"
 #include "charges/RoomChargeItemRecords.h"
 #include "charges/SelectChargeItemEditForm.h"
 #include "charges/SelectEditTotalMeterForm.h"
+#include "charges/SelectChargeTypeForm.h"
 #include "charges/SelectClientOweMoneyForm.h"
 #include "charges/TotalMeterRecords.h"
 #include "component/edit/KX3DLabel.h"
@@ -28,6 +30,7 @@
 #include "framework/KXChild.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
+#include "report/ListPrintDialog.h"
 #include "rooms/SelectRoomTypeForm.h"
 #include "rooms/ShowRoomForm.h"
 
@@ -45,10 +48,18 @@ constexpr const char* kOweField = "CHARGE_OWE_NAME";
 constexpr const char* kPayField = "CHARGE_PAY_NAME";
 constexpr const char* kListOrder = "B.ROOM_ORDER, B.ROOM_ID, A.CHARGE_ITEM_ORDER, A.CHARGE_ITEM_NAME";
 
+// A list's columns as its find offers them: the charge item and type through their pickers.
+TFieldsDataArray PickerFindFields(const TFieldsDataArray& columns)
+{
+    auto fields = std::make_shared<std::vector<TFieldsData>>(*columns);
+    UseChargeFindPickers(*fields);
+    return fields;
+}
+
 // The reading list's columns and the two finds by payment, which have no column.
 TFieldsDataArray FindFields(const TFieldsDataArray& columns)
 {
-    auto fields = std::make_shared<std::vector<TFieldsData>>(*columns);
+    TFieldsDataArray fields = PickerFindFields(columns);
     for (const auto& [name, caption] : {std::pair{kOweField, "未收费项目"}, {kPayField, "已收费项目"}}) {
         TFieldsData find = DescribedField(name, caption, "N");
         find.FindKind = "BS";
@@ -68,10 +79,10 @@ TRoomChargeItemNameForm::TRoomChargeItemNameForm(QWidget* owner) : TKXDForm(owne
     GroupName = "物业收费管理";
     ProgramName = "物业固定计量仪表抄表";
     // Rooms get and lose their items in the per-room window; the list is read and changed here.
-    for (QToolButton* hidden : {button_check, Button_Other, button_print})
+    for (QToolButton* hidden : {button_check, Button_Other})
         hidden->hide();
     // Add follows the mode (SwitchMode), not the list's state.
-    DS->ButtonAdd = DS->ButtonCheck = DS->ButtonPrint = nullptr;
+    DS->ButtonAdd = DS->ButtonCheck = nullptr;
     for (QToolButton* b : {button_First, button_Prior, button_next, button_Last})
         b->show();
     UpdateSQL1 = RoomItemReadingStatements();
@@ -154,6 +165,12 @@ TRoomChargeItemNameForm::TRoomChargeItemNameForm(QWidget* owner) : TKXDForm(owne
     FindFormDialog->PopupCondition = [this](QString& value, SqlCondition& condition, const QString& field) {
         return (field == kOweField || field == kPayField) && PickPaymentDay(value, condition, field);
     };
+    const ChargeFindPickers pickers{[this] { return &ItemPicker(); }, [this] { return &TypePicker(); }};
+    FindFormDialog->PopupWindow = ChargeFindPopup(pickers, "A");
+    TotalFindDialog = new TFindFormDialog(this);
+    TotalFindDialog->Caption = "总表走表量";
+    TotalFindDialog->SetFieldsData(PickerFindFields(TotalQuery->FieldsData()));
+    TotalFindDialog->PopupWindow = ChargeFindPopup(pickers, "B");
     ProjectId = kTreeRootId;
 }
 
@@ -163,10 +180,11 @@ void TRoomChargeItemNameForm::FormCreate()
 {
     TKXDForm::FormCreate();
     GetFormDecimals("物业收费管理", DecimalNumber, SetAbandon);
-    FindFormDialog->ColorOnFocus = GFocusColor;
-    FindFormDialog->ColorNotOnFocus = GEditColor;
-    FindFormDialog->Color = GEditColor;
-    FindFormDialog->SqlType = GSqlType;
+    for (TFindFormDialog* find : {FindFormDialog, TotalFindDialog}) {
+        find->ColorOnFocus = GFocusColor;
+        find->ColorNotOnFocus = find->Color = GEditColor;
+        find->SqlType = GSqlType;
+    }
     KXTreeView->DataBaseName = kMainDatabaseName;
     KXTreeView->RootId = kTreeRootId;
     KXTreeView->RootName = GRoomTypeCaption;
@@ -185,7 +203,7 @@ void TRoomChargeItemNameForm::FormShow()
     KXTreeView->CreateRootNode();
     KXTreeView->setCurrentItem(KXTreeView->RootNode());
     if (!RunFind()) {
-        KX3DLabel1->SetCaption("查找条件：不显示资料");
+        m_roomFindText = "查找条件：不显示资料";
         // The list stays empty until a find is made.
         FindCondition = "A.ROOM_RECORD_ID = 'ROOM_RECORD_ID'";
         FindValues.clear();
@@ -196,20 +214,37 @@ void TRoomChargeItemNameForm::FormShow()
 
 bool TRoomChargeItemNameForm::RunFind()
 {
+    const bool meters = TotalMeterMode();
     TFindOutcome found;
-    if (!FindFormDialog->ExecuteInto(found))
+    if (!(meters ? TotalFindDialog : FindFormDialog)->ExecuteInto(found))
         return false;
-    FindCondition = found.condition;
-    FindValues = found.values;
+    (meters ? TotalFindCondition : FindCondition) = found.condition;
+    (meters ? TotalFindValues : FindValues) = found.values;
+    (meters ? m_totalFindText : m_roomFindText) = found.caption;
     KX3DLabel1->SetCaption(found.caption);
     return true;
 }
 
 void TRoomChargeItemNameForm::button_findClick()
 {
-    if (Query->isEditing() || !RunFind())
+    if (Query->isEditing() || TotalQuery->isEditing() || !RunFind())
         return;
     RefreshList();
+}
+
+TSelectChargeItemEditForm& TRoomChargeItemNameForm::ItemPicker()
+{
+    if (!m_itemPicker)
+        m_itemPicker = std::make_unique<TSelectChargeItemEditForm>(this);
+    return *m_itemPicker;
+}
+
+TSelectChargeTypeForm& TRoomChargeItemNameForm::TypePicker()
+{
+    // No parent: the window's data source would treat the picker's controls as its own.
+    if (!m_typePicker)
+        m_typePicker = std::make_unique<TSelectChargeTypeForm>();
+    return *m_typePicker;
 }
 
 void TRoomChargeItemNameForm::KXTreeViewChange(QTreeWidgetItem* node)
@@ -242,9 +277,10 @@ void TRoomChargeItemNameForm::SwitchMode()
     DBGrid2->setVisible(meters);
     Button_room->setVisible(!meters);
     Button_history->setVisible(meters);
-    // Room items are added in the per-room window; total meters here. Finds look at room items.
+    // Room items are added in the per-room window; total meters here.
     button_add->setEnabled(meters && Rights.Add);
-    button_find->setEnabled(!meters);
+    button_print->setEnabled(Rights.Print);
+    KX3DLabel1->SetCaption(meters ? m_totalFindText : m_roomFindText);
     RefreshList();
 }
 
@@ -252,8 +288,19 @@ void TRoomChargeItemNameForm::RefreshList()
 {
     const SqlCondition project = ProjectFilter();
     if (TotalMeterMode()) {
-        if (!TotalQuery->isEditing())
-            OpenTotalMeters(*TotalQuery, project.text.trimmed(), project.values);
+        if (TotalQuery->isEditing())
+            return;
+        QStringList conditions;
+        SqlParams values;
+        if (!TotalFindCondition.isEmpty()) {
+            conditions << TotalFindCondition;
+            values << TotalFindValues;
+        }
+        if (!project.isEmpty()) {
+            conditions << project.text.trimmed();
+            values << project.values;
+        }
+        OpenTotalMeters(*TotalQuery, conditions.join(" AND "), values);
         return;
     }
     if (Query->isEditing())
@@ -283,8 +330,6 @@ void TRoomChargeItemNameForm::OpenTotalMeterEditor(bool add)
 {
     if (!TotalQuery->GetActive() || TotalQuery->isEditing() || (!add && TotalQuery->isEmpty()))
         return;
-    if (!m_itemPicker)
-        m_itemPicker = std::make_unique<TSelectChargeItemEditForm>(this);
     if (!m_projectPicker)
         m_projectPicker = std::make_unique<TSelectRoomTypeForm>(this);
     QToolButton* opener = add ? button_add : button_edit;
@@ -297,7 +342,7 @@ void TRoomChargeItemNameForm::OpenTotalMeterEditor(bool add)
     editor.SourceQuery = TotalQuery;
     editor.Rights = Rights;
     editor.ProjectId = ProjectId;
-    editor.ChargeItemPicker = m_itemPicker.get();
+    editor.ChargeItemPicker = &ItemPicker();
     editor.ProjectPicker = m_projectPicker.get();
     editor.ShowModal();
 }
@@ -373,4 +418,41 @@ bool TRoomChargeItemNameForm::PickPaymentDay(QString& shown, SqlCondition& condi
     condition = field == kPayField ? PaidRoomItemsFilter(m_dayDialog->Day(), dialect)
                                    : UnpaidRoomItemsFilter(m_dayDialog->Day(), dialect);
     return true;
+}
+
+void TRoomChargeItemNameForm::button_printClick()
+{
+    const bool meters = TotalMeterMode();
+    TKXQuery* shown = meters ? TotalQuery : Query;
+    if (!Rights.Print || shown->isEditing())
+        return;
+    ListPrintRequest request;
+    request.owner = this;
+    request.printTable = "SYS_PRINT_ROOM_TABLE";
+    request.list = shown;
+    request.canEditTemplates = Rights.Add;
+    request.excelColumnLimit = 27;
+    if (meters) {
+        request.caption = "设置总表走表量(主从报表模版)";
+        request.printIndex = "RoomChargeItemNameForm2";
+        request.fields = PrintFieldsOf(TotalQuery->FieldsData(), {"CHARGE_TYPE_ID", "ROOM_TYPE_ID"});
+        request.reportName = "总表走表量";
+        request.summedFields = {"CHARGE_MOVE_DATA"};
+        request.footerGrid = DBGrid2;
+    } else {
+        request.caption = "设置物业收费项目(主从报表模版)";
+        request.printIndex = "RoomChargeItemNameForm1";
+        request.fields = PrintFieldsOf(Query->FieldsData(), {"CHARGE_TYPE_ID", "ROOM_RECORD_ID", "CHARGE_ITEM_ORDER",
+                                                             "CHARGE_MODULUS", "CHARGE_MIN_NUMBER"});
+        request.reportName = "物业收费项目";
+        request.summedFields = {"CHARGE_MOVE_DATA", "CHARGE_WEAR", "CHARGE_SUM_DATA", "CHARGE_MONEY"};
+        request.footerGrid = DBGrid1;
+    }
+    // The list stays as it is while its rows are printed.
+    (meters ? DBGrid2 : DBGrid1)->setEnabled(false);
+    struct Reenable {
+        QWidget* grid;
+        ~Reenable() { grid->setEnabled(true); }
+    } reenable{meters ? DBGrid2 : DBGrid1};
+    RunListPrintDialog(request);
 }

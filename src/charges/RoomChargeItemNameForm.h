@@ -18,6 +18,7 @@ class TKX3DLabel;
 class TKXNDBGrid;
 class TKXTreeView;
 class TSelectChargeItemEditForm;
+class TSelectChargeTypeForm;
 class TSelectClientOweMoneyForm;
 class TSelectRoomTypeForm;
 struct SqlCondition;
@@ -33,7 +34,8 @@ public:
     TKXTreeView* KXTreeView;
     TKXNDBGrid* DBGrid1;
     TKX3DLabel* KX3DLabel1;
-    TFindFormDialog* FindFormDialog;
+    TFindFormDialog* FindFormDialog;   // the room items'
+    TFindFormDialog* TotalFindDialog;  // the total meters'
     QPushButton* Button_room;  // "物业资料"
     QPushButton* Button_history;  // "总表历史数据"
     TKXNDBGrid* DBGrid2;       // the total meters
@@ -45,6 +47,8 @@ public:
     QString ProjectId;
     QString FindCondition;
     SqlParams FindValues;
+    QString TotalFindCondition;
+    SqlParams TotalFindValues;
     int DecimalNumber = 1;
     QString SetAbandon = "四舍五入";
 
@@ -54,6 +58,8 @@ public:
     void button_editClick() override;
     void button_deleteClick() override;
     void button_findClick() override;
+    // The shown list through the print dialog, exported with its usage and money totals.
+    void button_printClick() override;
     void Button_roomClick();
     void Button_historyClick();
 
@@ -67,9 +73,15 @@ private:
     void OpenTotalMeterEditor(bool add);
     void KXTreeViewChange(QTreeWidgetItem* node);
     bool PickPaymentDay(QString& shown, SqlCondition& condition, const QString& field);
+    TSelectChargeItemEditForm& ItemPicker();
+    TSelectChargeTypeForm& TypePicker();
+
+    QString m_roomFindText = "查找条件：";
+    QString m_totalFindText = "查找条件：";
 
     bool m_loading = true;
     std::unique_ptr<TSelectClientOweMoneyForm> m_dayDialog;
     std::unique_ptr<TSelectChargeItemEditForm> m_itemPicker;
+    std::unique_ptr<TSelectChargeTypeForm> m_typePicker;
     std::unique_ptr<TSelectRoomTypeForm> m_projectPicker;
 };

@@ -1,8 +1,13 @@
 #include "charges/SelectEditTotalMeterForm.h"
 
+#include "charges/ChargeFindPicks.h"
 #include "charges/ChargeItemFieldGrid.h"
 #include "charges/ChargeItemRecords.h"
 #include "charges/RoomItemDateBoxes.h"
+#include "charges/SelectChargeItemEditForm.h"
+#include "charges/SelectChargeTypeForm.h"
+#include "charges/SelectMonthForm.h"
+#include "component/find/FindFormDialog.h"
 #include "component/dialog/SetStatusForm.h"
 #include "component/edit/KXDBComboEdit.h"
 #include "component/edit/KXDBEdit.h"
@@ -12,11 +17,15 @@
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/Money.h"
+#include "foundation/SessionAppearance.h"
 #include "foundation/SessionCaptions.h"
+#include "foundation/SessionWorkstation.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/FieldDescriptions.h"
 #include "framework/KXDataSource.h"
+#include "framework/KXNavigation.h"
 #include "framework/KXQuery.h"
+#include "report/ListPrintDialog.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -27,10 +36,14 @@ namespace {
 constexpr const char* kUnaudited = "未审核";
 constexpr const char* kAudited = "已审核";
 
-TFieldsData column(const char* name, const QString& caption, const char* type, const char* footer = "")
+// Each column is found under the alias of its table in the history's select.
+TFieldsData column(const char* name, const QString& caption, const char* type, const char* footer = "",
+                   const char* alias = "A")
 {
     TFieldsData d = DescribedField(name, caption, type);
     d.Footer = footer;
+    d.Alias = alias;
+    d.FindKind = QString(type) == "D" ? "D" : "T";
     return d;
 }
 
@@ -41,8 +54,8 @@ TSelectEditTotalMeterForm::TSelectEditTotalMeterForm(QWidget* owner) : TKXBasePo
     setObjectName("SelectEditTotalMeterForm");
     setWindowTitle("总表历史数据显示编辑窗口");
     resize(900, 520);
-    for (QPushButton* hidden : {button_find, Button_Print, button_Ok})
-        hidden->hide();
+    button_find->setText("查找[F10]");
+    button_Ok->hide();
 
     Query->SetTableName("KX_MONTH_TOTAL_METER_TABLE");
     TFieldsData status = column("STATUS", "状态", "C", "合计");
@@ -54,7 +67,7 @@ TSelectEditTotalMeterForm::TSelectEditTotalMeterForm(QWidget* owner) : TKXBasePo
         return d;
     };
     Query->SetFieldsData(std::make_shared<std::vector<TFieldsData>>(std::vector<TFieldsData>{
-        status, month, column("CHARGE_ITEM_NAME", "收费项目", "C"), column("CHARGE_TYPE_NAME", GChargeTypeCaption, "C"),
+        status, month, column("CHARGE_ITEM_NAME", "收费项目", "C"), column("CHARGE_TYPE_NAME", GChargeTypeCaption, "C", "", "T"),
         column("CHARGE_START_DATE", "起始日期", "D"), column("CHARGE_START_DATA", "起始表数", "N"),
         column("CHARGE_END_DATE", "终止日期", "D"), column("CHARGE_END_DATA", "终止表数", "N"),
         column("CHARGE_MOVE_DATA", "用量", "N", "@Sum"), column("NOTE", "备注", "C"),
@@ -88,6 +101,25 @@ TSelectEditTotalMeterForm::TSelectEditTotalMeterForm(QWidget* owner) : TKXBasePo
     HeaderLabel = new QLabel(ClientArea);
     HeaderLabel->setObjectName("HeaderLabel");
     HeaderLabel->setAlignment(Qt::AlignCenter);
+    FindLabel = new QLabel("查找条件：", ClientArea);
+    FindLabel->setObjectName("FindLabel");
+    FindFormDialog = new TFindFormDialog(this);
+    FindFormDialog->Caption = "总表历史数据";
+    auto findFields = std::make_shared<std::vector<TFieldsData>>(*Query->FieldsData());
+    UseChargeFindPickers(*findFields);
+    FindFormDialog->SetFieldsData(findFields);
+    FindFormDialog->PopupWindow = ChargeFindPopup(
+        {[this] {
+             if (!m_itemPicker)
+                 m_itemPicker = std::make_unique<TSelectChargeItemEditForm>();
+             return m_itemPicker.get();
+         },
+         [this] {
+             if (!m_typePicker)
+                 m_typePicker = std::make_unique<TSelectChargeTypeForm>();
+             return m_typePicker.get();
+         }},
+        "A");
     DBGrid1 = new TKXNDBGrid(ClientArea);
     DBGrid1->setObjectName("DBGrid1");
     DBGrid1->FormName = "SelectEditTotalMeterForm";
@@ -103,9 +135,15 @@ TSelectEditTotalMeterForm::TSelectEditTotalMeterForm(QWidget* owner) : TKXBasePo
     };
 
     ChargeItemFieldGrid fields(ClientArea, DS, 4);
-    fields.edit("CHARGE_MONTH", "CHARGE_MONTH", "费用年月");
+    MonthEdit = new TKXDBComboEdit(ClientArea);
+    MonthEdit->setObjectName("CHARGE_MONTH");
+    MonthEdit->SetDataSource(DS);
+    MonthEdit->SetDataField("CHARGE_MONTH");
+    connect(MonthEdit, &TKXCustomComboEdit::ButtonClick, this, [this] { RunGuarded([this] { MonthEditButtonClick(); }); });
+    fields.place("费用年月", MonthEdit);
     const RoomItemGuard guard = [this](const std::function<void()>& action) { RunGuarded(action); };
-    fields.place(RoomItemDateCaption(RoomItemDate::Start), MakeRoomItemDateBox(ClientArea, guard, DS, RoomItemDate::Start));
+    StartDateEdit = MakeRoomItemDateBox(ClientArea, guard, DS, RoomItemDate::Start);
+    fields.place(RoomItemDateCaption(RoomItemDate::Start), StartDateEdit);
     fields.edit("CHARGE_START_DATA", "CHARGE_START_DATA", "起始表数");
     fields.place(RoomItemDateCaption(RoomItemDate::End), MakeRoomItemDateBox(ClientArea, guard, DS, RoomItemDate::End));
     fields.edit("CHARGE_END_DATA", "CHARGE_END_DATA", "终止表数");
@@ -115,10 +153,20 @@ TSelectEditTotalMeterForm::TSelectEditTotalMeterForm(QWidget* owner) : TKXBasePo
     auto* layout = new QVBoxLayout(ClientArea);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(HeaderLabel);
+    layout->addWidget(FindLabel);
     layout->addWidget(DBGrid1, 1);
     layout->addLayout(fields.layout);
 
     Button_check = AddButton("Button_check", "审核[F3]", Qt::Key_F3, [this] { Button_checkClick(); });
+    button1_first = AddButton("button1_first", "首条", 0, [this] { StepMeter(0); });
+    button1_prior = AddButton("button1_prior", "前条", 0, [this] { StepMeter(1); });
+    button1_next = AddButton("button1_next", "下条", 0, [this] { StepMeter(2); });
+    button1_last = AddButton("button1_last", "末条", 0, [this] { StepMeter(3); });
+    // The steps wait while a month is edited.
+    DS->Button_First = button1_first;
+    DS->Button_Prior = button1_prior;
+    DS->Button_Next = button1_next;
+    DS->Button_Last = button1_last;
     Query->beforePost = [this](TDataSet&) {
         // A month audited by another user meanwhile keeps its reading; a status change (its own
         // re-read of the stored status done) passes.
@@ -146,7 +194,68 @@ void TSelectEditTotalMeterForm::FormCreate()
 void TSelectEditTotalMeterForm::FormShow()
 {
     TKXBasePopForm::FormShow();
+    FindFormDialog->ColorOnFocus = GFocusColor;
+    FindFormDialog->ColorNotOnFocus = FindFormDialog->Color = GEditColor;
+    FindFormDialog->SqlType = GSqlType;
     ShowMeter();
+}
+
+void TSelectEditTotalMeterForm::StepMeter(int move)
+{
+    if (Query->isEditing())
+        return;
+    static constexpr TNavMove moves[] = {TNavMove::First, TNavMove::Prior, TNavMove::Next, TNavMove::Last};
+    NavigateRecord(TotalMeterQuery, moves[move], false);
+    ShowMeter();
+}
+
+void TSelectEditTotalMeterForm::button_findClick()
+{
+    if (Query->isEditing())
+        return;
+    TFindOutcome found;
+    if (!FindFormDialog->ExecuteInto(found))
+        return;
+    m_findCondition = found.condition;
+    m_findValues = found.values;
+    FindLabel->setText(found.caption);
+    ShowMeter();
+}
+
+void TSelectEditTotalMeterForm::MonthEditButtonClick()
+{
+    if (!Query->isEditing()) {
+        StartDateEdit->setFocus();
+        return;
+    }
+    if (const auto month = PickChargeMonth(MonthEdit->text(), this)) {
+        Query->fieldByName("CHARGE_MONTH").setAsString(*month);
+        StartDateEdit->setFocus();
+    }
+}
+
+void TSelectEditTotalMeterForm::Button_PrintClick()
+{
+    if (!Rights.Print || Query->isEditing())
+        return;
+    ListPrintRequest request;
+    request.owner = this;
+    request.caption = "设置总表历史数据(主从报表模版)";
+    request.printIndex = "SelectEditTotalMeter";
+    request.printTable = "SYS_PRINT_ROOM_TABLE";
+    request.list = Query;
+    request.fields = PrintFieldsOf(Query->FieldsData(), {"ROOM_TYPE_ID", "CHARGE_TYPE_ID"});
+    request.reportName = "总表历史数据";
+    request.canEditTemplates = Rights.Add;
+    request.excelColumnLimit = 28;
+    request.summedFields = {"CHARGE_MOVE_DATA"};
+    request.footerGrid = DBGrid1;
+    DBGrid1->setEnabled(false);
+    struct Reenable {
+        QWidget* grid;
+        ~Reenable() { grid->setEnabled(true); }
+    } reenable{DBGrid1};
+    RunListPrintDialog(request);
 }
 
 void TSelectEditTotalMeterForm::ShowMeter()
@@ -163,9 +272,10 @@ void TSelectEditTotalMeterForm::ShowMeter()
                   "A.CHARGE_START_DATA, A.CHARGE_END_DATE, A.CHARGE_END_DATA, A.CHARGE_MOVE_DATA, A.NOTE, "
                   "A.CREATE_NAME, A.CREATE_DATE, A.EDIT_NAME, A.EDIT_DATE, A.VERIFY_NAME, A.VERIFY_DATE, "
                   "A.ROOM_TYPE_ID, A.CHARGE_TYPE_ID FROM KX_MONTH_TOTAL_METER_TABLE A LEFT JOIN KX_CHARGE_TYPE_TABLE T "
-                  "ON T.CHARGE_TYPE_ID = A.CHARGE_TYPE_ID WHERE A.ROOM_TYPE_ID = ? AND A.CHARGE_ITEM_NAME = ? "
+                  "ON T.CHARGE_TYPE_ID = A.CHARGE_TYPE_ID WHERE A.ROOM_TYPE_ID = ? AND A.CHARGE_ITEM_NAME = ? " +
+                  (m_findCondition.isEmpty() ? QString() : "AND " + m_findCondition + " ") +
                   "ORDER BY A.CHARGE_MONTH, A.CHARGE_ITEM_NAME");
-    Query->setPositionalParams({project, item});
+    Query->setPositionalParams(SqlParams{project, item} + m_findValues);
     Query->OpenData();
     auto value = [](const char* field, const QString& v) {
         TInsertData d;

@@ -27,6 +27,7 @@
 #include "framework/KXDataSource.h"
 #include "framework/KXNavigation.h"
 #include "framework/KXQuery.h"
+#include "report/ListPrintDialog.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -40,7 +41,7 @@ TSelectRoomChargeItemEditForm::TSelectRoomChargeItemEditForm(QWidget* owner) : T
     setWindowTitle("物业固定收费项目录入编辑窗口");
     resize(960, 620);
     Button_add->setText("新增[F5]");
-    for (QPushButton* hidden : {button_find, button_Ok, Button_Print})
+    for (QPushButton* hidden : {button_find, button_Ok})
         hidden->hide();
 
     UpdateSQL1 = RoomChargeItemStatements();
@@ -258,3 +259,29 @@ void TSelectRoomChargeItemEditForm::button_saveClick()
 TSelectRoomChargeItemEditForm::~TSelectRoomChargeItemEditForm() { disconnect(DS, nullptr, this, nullptr); }
 
 void TSelectRoomChargeItemEditForm::Button_formulaClick() { ShowFormulaOfRow(this, Button_formula, Query); }
+
+void TSelectRoomChargeItemEditForm::Button_PrintClick()
+{
+    if (!Rights.Print || Query->isEditing() || !RoomQuery || !RoomQuery->GetActive() || RoomQuery->isEmpty())
+        return;
+    ListPrintRequest request;
+    request.owner = this;
+    request.caption = "设置物业收费项目(主从报表模版)";
+    request.printIndex = kSelectRoomChargeItemEditLayoutKey;
+    request.printTable = "SYS_PRINT_ROOM_TABLE";
+    request.master = RoomQuery;
+    request.list = Query;
+    request.fields = PrintFieldsOf(Query->FieldsData(), {"CHARGE_TYPE_ID", "ROOM_RECORD_ID"});
+    // The room's own fields, as every window of rooms holds them.
+    request.masterFields = {{"ROOM_ADD", "物业位置"}, {"ROOM_ID", GRoomIdCaption}, {"CLIENT_NAME", GClientNameCaption}};
+    request.reportName = "物业固定收费项目";
+    request.canEditTemplates = Rights.Add;
+    request.excelHeadings = {{HeaderLabel->text(), "物业位置"}};
+    request.excelColumnLimit = 21;
+    DBGrid1->setEnabled(false);
+    struct Reenable {
+        QWidget* grid;
+        ~Reenable() { grid->setEnabled(true); }
+    } reenable{DBGrid1};
+    RunListPrintDialog(request);
+}

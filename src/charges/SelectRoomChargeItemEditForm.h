@@ -49,6 +49,8 @@ public:
     void Button_addClick() override;
     void button_editClick() override;
     void button_saveClick() override;
+    // The room and its items through the print dialog, master and detail.
+    void Button_PrintClick() override;
 
     void ItemEditButtonClick();
     void TypeEditButtonClick();

@@ -13,10 +13,14 @@ const QStringList kColumns{"ROOM_TYPE_ID",      "CHARGE_ITEM_NAME", "CHARGE_TYPE
                            "NOTE",              "CREATE_NAME",      "CREATE_DATE",    "EDIT_NAME",
                            "EDIT_DATE"};
 
-TFieldsData column(const char* name, const QString& caption, const char* type, const char* footer = "")
+// Each column is found under the alias of its table in the list's select.
+TFieldsData column(const char* name, const QString& caption, const char* type, const char* footer = "",
+                   const char* alias = "B")
 {
     TFieldsData d = DescribedField(name, caption, type);
     d.Footer = footer;
+    d.Alias = alias;
+    d.FindKind = QString(type) == "D" ? "D" : "T";
     return d;
 }
 
@@ -65,7 +69,7 @@ void SetTotalMeterRules(TKXQuery& query)
     TFieldsData item = column("CHARGE_ITEM_NAME", "收费项目", "C");
     item.Required = true;
     query.SetFieldsData(std::make_shared<std::vector<TFieldsData>>(std::vector<TFieldsData>{
-        column("ROOM_TYPE_NAME", GRoomTypeCaption, "C"), column("CHARGE_TYPE_NAME", GChargeTypeCaption, "C"), item,
+        column("ROOM_TYPE_NAME", GRoomTypeCaption, "C", "", "P"), column("CHARGE_TYPE_NAME", GChargeTypeCaption, "C", "", "T"), item,
         column("CHARGE_START_DATE", "起始日期", "D"), column("CHARGE_START_DATA", "起始表数", "N"),
         column("CHARGE_END_DATE", "终止日期", "D"), column("CHARGE_END_DATA", "终止表数", "N"),
         column("CHARGE_MOVE_DATA", "用量", "N", "@Sum"), column("NOTE", "备注", "C"),

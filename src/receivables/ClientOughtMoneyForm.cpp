@@ -1,5 +1,6 @@
 #include "receivables/ClientOughtMoneyForm.h"
 
+#include "charges/ChargeFindPicks.h"
 #include "charges/SelectChargeItemCalculateExpForm.h"
 #include "charges/SelectChargeItemEditForm.h"
 #include "charges/SelectChargeTypeForm.h"
@@ -8,7 +9,6 @@
 #include "component/kind/KindSql.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/find/FindFormDialog.h"
-#include "component/find/FindPicks.h"
 #include "component/grid/GridTableView.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/kind/DesignedColumns.h"
@@ -33,7 +33,7 @@
 #include "receivables/EditClientOughtMoneyForm.h"
 #include "receivables/ReceivableColumns.h"
 #include "receivables/ReceivableRecords.h"
-#include "report/SelectPrintTableForm.h"
+#include "report/ListPrintDialog.h"
 #include "rooms/SelectRegionRoomForm.h"
 #include "rooms/ShowRoomForm.h"
 
@@ -151,21 +151,17 @@ void TClientOughtMoneyForm::FormCreate()
     FindFormDialog->ColorNotOnFocus = GEditColor;
     FindFormDialog->Color = GEditColor;
     FindFormDialog->SqlType = GSqlType;
-    FindFormDialog->PopupWindow = [this](QString& value, QString& id, QString& fieldName) {
-        if (fieldName.compare("CHARGE_ITEM_NAME", Qt::CaseInsensitive) == 0) {
-            if (!ChargeItemPicker)
-                ChargeItemPicker = std::make_unique<TSelectChargeItemEditForm>();
-            PickChargeItemForFind({ChargeItemPicker.get(), ChargeItemPicker->Query}, value, id, "A");
-        } else if (fieldName.compare("CHARGE_TYPE_NAME", Qt::CaseInsensitive) == 0) {
-            if (!ChargeTypePicker)
-                ChargeTypePicker = std::make_unique<TSelectChargeTypeForm>();
-            TSelectChargeTypeForm* picker = ChargeTypePicker.get();
-            PickChargeTypeForFind({picker, [picker] { return picker->SelectedLevel; },
-                                   [picker] { return picker->SelectedTypeId; },
-                                   [picker] { return picker->SelectedTypeName; }},
-                                  value, id, "A");
-        }
-    };
+    FindFormDialog->PopupWindow = ChargeFindPopup({[this] {
+                                                       if (!ChargeItemPicker)
+                                                           ChargeItemPicker = std::make_unique<TSelectChargeItemEditForm>();
+                                                       return ChargeItemPicker.get();
+                                                   },
+                                                   [this] {
+                                                       if (!ChargeTypePicker)
+                                                           ChargeTypePicker = std::make_unique<TSelectChargeTypeForm>();
+                                                       return ChargeTypePicker.get();
+                                                   }},
+                                                  "A");
     Query->SetCheckData(std::make_shared<std::vector<TCheckData>>(ReceivableChecks()));
 
     KXTreeView->DataBaseName = kMainDatabaseName;
@@ -506,30 +502,17 @@ void TClientOughtMoneyForm::button_printClick()
 {
     if (!Rights.Print || Query->isEditing())
         return;
-    const TFieldsDataArray fields = ReceivableColumns(true);
-    TSelectPrintTableForm dialog(this);
-    dialog.setWindowTitle("设置物业应收费用(主从报表模版)");
-    dialog.GPRINT_INDEX = kClientOughtMoneyFormKey;
-    dialog.GPRINT_KIND = 1;
-    for (const TFieldsData& field : *fields) {
-        if (field.FieldName == "CHARGE_TYPE_ID" || field.FieldName == "ROOM_RECORD_ID" ||
-            field.FieldName == "CHARGE_OUGHT_ID")
-            continue;
-        dialog.GFIELDS_M.push_back(PrintFieldOf(field));
-    }
-    dialog.DataSets = {{"M", Query}};
-    dialog.Store = {"SYS_PRINT_EMPLOYEE_TABLE", {}};
-    dialog.CanEditTemplates = Rights.Add;
-    dialog.KXExcel->DataSet = Query;
-    dialog.KXExcel->ReportName = "物业应收费用";
-    dialog.GEXCEL_ID = true;
-    static const QStringList summed{"CHARGE_MOVE_DATA", "CHARGE_WEAR", "CHARGE_SUM_DATA",
-                                    "CHARGE_MONEY", "CHARGE_PAY_MONEY", "CHARGE_OWE_MONEY"};
-    for (const TPrintFields& field : dialog.GFIELDS_M) {
-        dialog.GEXCEL_FIELDS.push_back({field.FieldName, field.Caption});
-        dialog.GEXCEL_SUMS.push_back(
-            {summed.contains(field.FieldName) ? GetGridFooterValue(*DBGrid1, field.FieldName) : QString(), {}});
-    }
-    dialog.Button_Excel->setEnabled(true);
-    RunModal(dialog);
+    ListPrintRequest request;
+    request.owner = this;
+    request.caption = "设置物业应收费用(主从报表模版)";
+    request.printIndex = kClientOughtMoneyFormKey;
+    request.printTable = "SYS_PRINT_EMPLOYEE_TABLE";
+    request.list = Query;
+    request.fields = PrintFieldsOf(ReceivableColumns(true), {"CHARGE_TYPE_ID", "ROOM_RECORD_ID", "CHARGE_OUGHT_ID"});
+    request.reportName = "物业应收费用";
+    request.canEditTemplates = Rights.Add;
+    request.summedFields = {"CHARGE_MOVE_DATA", "CHARGE_WEAR", "CHARGE_SUM_DATA",
+                            "CHARGE_MONEY", "CHARGE_PAY_MONEY", "CHARGE_OWE_MONEY"};
+    request.footerGrid = DBGrid1;
+    RunListPrintDialog(request);
 }

@@ -16,7 +16,7 @@
 #include "framework/ErrorReport.h"
 #include "framework/KXQuery.h"
 #include "receivables/BatchParameterStore.h"
-#include "receivables/SelectMonthForm.h"
+#include "charges/SelectMonthForm.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

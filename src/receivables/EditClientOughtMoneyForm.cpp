@@ -23,7 +23,7 @@
 #include "framework/KXNavigation.h"
 #include "framework/KXQuery.h"
 #include "receivables/ReceivableRecords.h"
-#include "receivables/SelectMonthForm.h"
+#include "charges/SelectMonthForm.h"
 #include "rooms/SelectRegionRoomForm.h"
 #include "rooms/ShowRoomForm.h"
 

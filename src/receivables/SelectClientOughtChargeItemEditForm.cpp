@@ -1,11 +1,11 @@
 #include "receivables/SelectClientOughtChargeItemEditForm.h"
 
+#include "charges/ChargeFindPicks.h"
 #include "charges/SelectChargeItemEditForm.h"
 #include "charges/SelectChargeTypeForm.h"
 #include "component/dialog/SetStatusForm.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/find/FindFormDialog.h"
-#include "component/find/FindPicks.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/kind/DesignedColumns.h"
 #include "foundation/Dialect.h"
@@ -18,7 +18,7 @@
 #include "receivables/EditClientOughtMoneyForm.h"
 #include "receivables/ReceivableColumns.h"
 #include "receivables/ReceivableRecords.h"
-#include "report/SelectPrintTableForm.h"
+#include "report/ListPrintDialog.h"
 
 #include <QMouseEvent>
 #include <QPushButton>
@@ -72,17 +72,8 @@ TSelectClientOughtChargeItemEditForm::TSelectClientOughtChargeItemEditForm(QWidg
     FindFormDialog->Caption = "物业应收费用";
     FindFormDialog->TableName = "ARCHIVE_RECORD_TABLE";
     FindFormDialog->SetFieldsData(fields);
-    FindFormDialog->PopupWindow = [this](QString& value, QString& id, QString& fieldName) {
-        if (fieldName.compare("CHARGE_ITEM_NAME", Qt::CaseInsensitive) == 0 && ChargeItemPicker) {
-            PickChargeItemForFind({ChargeItemPicker, ChargeItemPicker->Query}, value, id, "A");
-        } else if (fieldName.compare("CHARGE_TYPE_NAME", Qt::CaseInsensitive) == 0 && ChargeTypePicker) {
-            TSelectChargeTypeForm* picker = ChargeTypePicker;
-            PickChargeTypeForFind({picker, [picker] { return picker->SelectedLevel; },
-                                   [picker] { return picker->SelectedTypeId; },
-                                   [picker] { return picker->SelectedTypeName; }},
-                                  value, id, "A");
-        }
-    };
+    FindFormDialog->PopupWindow =
+        ChargeFindPopup({[this] { return ChargeItemPicker; }, [this] { return ChargeTypePicker; }}, "A");
 }
 
 void TSelectClientOughtChargeItemEditForm::FormShow()
@@ -195,33 +186,19 @@ void TSelectClientOughtChargeItemEditForm::Button_PrintClick()
 {
     if (!Rights.Print || Query->isEditing())
         return;
-    TSelectPrintTableForm dialog(this);
-    dialog.setWindowTitle("设置物业应收费用(主从报表模版)");
-    dialog.GPRINT_INDEX = "SelectClientOughtChargeItem";
-    dialog.GPRINT_KIND = 2;
-    const TFieldsDataArray fields = ReceivableColumns(false);
-    for (const TFieldsData& field : *fields) {
-        if (field.FieldName == "CHARGE_TYPE_ID" || field.FieldName == "ROOM_RECORD_ID" ||
-            field.FieldName == "CHARGE_OUGHT_ID")
-            continue;
-        TPrintFields print = PrintFieldOf(field);
-        print.DataSet = "D";
-        dialog.GFIELDS_MD.push_back(print);
-    }
-    dialog.DataSets = {{"M", RoomQuery}, {"D", Query}};
-    dialog.Store = {"SYS_PRINT_ROOM_TABLE", {}};
-    dialog.CanEditTemplates = Rights.Add;
-    dialog.KXExcel->DataSet = Query;
-    dialog.KXExcel->ReportName = "物业应收费用";
-    dialog.GEXCEL_ID = true;
-    dialog.GEXCEL_TITLES.push_back({RoomText(), "物业位置"});
-    static const QStringList summed{"CHARGE_MOVE_DATA", "CHARGE_WEAR", "CHARGE_SUM_DATA",
-                                    "CHARGE_MONEY", "CHARGE_PAY_MONEY", "CHARGE_OWE_MONEY"};
-    for (const TPrintFields& field : dialog.GFIELDS_MD) {
-        dialog.GEXCEL_FIELDS.push_back({field.FieldName, field.Caption});
-        dialog.GEXCEL_SUMS.push_back(
-            {summed.contains(field.FieldName) ? GetGridFooterValue(*DBGrid, field.FieldName) : QString(), {}});
-    }
-    dialog.Button_Excel->setEnabled(true);
-    RunModal(dialog);
+    ListPrintRequest request;
+    request.owner = this;
+    request.caption = "设置物业应收费用(主从报表模版)";
+    request.printIndex = "SelectClientOughtChargeItem";
+    request.printTable = "SYS_PRINT_ROOM_TABLE";
+    request.master = RoomQuery;
+    request.list = Query;
+    request.fields = PrintFieldsOf(ReceivableColumns(false), {"CHARGE_TYPE_ID", "ROOM_RECORD_ID", "CHARGE_OUGHT_ID"});
+    request.reportName = "物业应收费用";
+    request.canEditTemplates = Rights.Add;
+    request.excelHeadings = {{RoomText(), "物业位置"}};
+    request.summedFields = {"CHARGE_MOVE_DATA", "CHARGE_WEAR", "CHARGE_SUM_DATA",
+                            "CHARGE_MONEY", "CHARGE_PAY_MONEY", "CHARGE_OWE_MONEY"};
+    request.footerGrid = DBGrid;
+    RunListPrintDialog(request);
 }

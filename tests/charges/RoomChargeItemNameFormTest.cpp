@@ -12,6 +12,7 @@
 #include "component/grid/KXNDBGrid.h"
 #include "component/find/KXFindForm.h"
 #include "foundation/Money.h"
+#include "report/SelectPrintTableForm.h"
 #include "framework/KXQuery.h"
 
 #include <QAction>
@@ -28,7 +29,7 @@ protected:
     void SetUp() override
     {
         ChargeWindowTest::SetUp();
-        GrantRights("U1", "物业收费管理", "物业固定计量仪表抄表", {"BROWSE_RIGHT", "ADD_RIGHT"});
+        GrantRights("U1", "物业收费管理", "物业固定计量仪表抄表", {"BROWSE_RIGHT", "ADD_RIGHT", "PRINT_RIGHT"});
         GIsSystemUser = false;
         const QString project = "INSERT INTO KX_ROOM_TYPE_TABLE (ROOM_TYPE_ID, ROOM_TYPE_NAME, PRIOR_ID, ORDER_ID) "
                                 "VALUES (?, ?, ?, ?)";
@@ -240,6 +241,81 @@ TEST_P(RoomChargeItemNameFormTest, TotalMetersAreAddedAndReadInARun)
     for (const char* item : {"水费", "电费"})
         EXPECT_EQ(meter(item, "CREATE_NAME"), "U1") << item;
     EXPECT_EQ(window->TotalQuery->recordCount(), 2) << "the other project's meter is not listed";
+}
+
+TEST_P(RoomChargeItemNameFormTest, TotalMetersHaveTheirOwnFindAndPrintTheirUsageTotal)
+{
+    exec("INSERT INTO KX_CHARGE_ITEM_TABLE (CHARGE_ITEM_RECORD_ID, CHARGE_TYPE_ID, CHARGE_ITEM_NAME, CALCULATE_EXP, "
+         "CHARGE_ITEM_ORDER) VALUES ('E2', '001001', '电费', 1010, 2)");
+    for (const auto& [item, usage] : {std::pair{"水费", 1000}, {"电费", 300}})
+        exec("INSERT INTO KX_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, CHARGE_MOVE_DATA) "
+             "VALUES ('001', ?, '001001', ?)",
+             {QString::fromUtf8(item), usage});
+    open(true);
+    const QString roomFindText = window->KX3DLabel1->Caption();
+    window->RadioTotalMeters->click();
+    ASSERT_EQ(window->TotalQuery->recordCount(), 2);
+
+    // The print of the meters carries their summed usage.
+    dialogs.then(Acting<TSelectPrintTableForm>([](TSelectPrintTableForm& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "设置总表走表量(主从报表模版)");
+        EXPECT_EQ(dialog.GPRINT_INDEX, "RoomChargeItemNameForm2");
+        EXPECT_EQ(dialog.KXExcel->ReportName, "总表走表量");
+        int at = -1;
+        for (int i = 0; i < dialog.GEXCEL_FIELDS.size(); ++i)
+            if (dialog.GEXCEL_FIELDS[i].name == "CHARGE_MOVE_DATA")
+                at = i;
+        ASSERT_GE(at, 0);
+        ASSERT_LT(at, dialog.GEXCEL_SUMS.size());
+        EXPECT_EQ(MoneyTextToDecimal(dialog.GEXCEL_SUMS[at].name), Decimal(1300));
+        Click(dialog, "Button_Close");
+    }));
+    QTest::mouseClick(window->button_print, Qt::LeftButton);
+
+    // The meters' find picks the item from the catalogue.
+    dialogs.then(Acting<TKXFindForm>([this](TKXFindForm& form) {
+        form.ComboBox1->setCurrentIndex(form.ComboBox1->findText("收费项目"));
+        form.ComboBox2->setCurrentIndex(form.ComboBox2->findText("等于"));
+        dialogs.then(Acting<TSelectChargeItemEditForm>([](TSelectChargeItemEditForm& picker) {
+            picker.Query->moveTo(1);  // 电费, second in item order
+            Click(picker, "button_Ok");
+        }));
+        form.DateEditButton->trigger();
+        QTest::mouseClick(form.DownButton, Qt::LeftButton);
+        QTest::mouseClick(form.SureButton, Qt::LeftButton);
+    }));
+    QTest::mouseClick(window->button_find, Qt::LeftButton);
+    ASSERT_EQ(window->TotalQuery->recordCount(), 1);
+    EXPECT_EQ(window->TotalQuery->fieldByName("CHARGE_ITEM_NAME").asString(), "电费");
+    EXPECT_TRUE(window->KX3DLabel1->Caption().contains("电费")) << window->KX3DLabel1->Caption().toStdString();
+
+    // Each mode keeps its own find.
+    window->RadioRoomItems->click();
+    EXPECT_EQ(window->KX3DLabel1->Caption(), roomFindText);
+    EXPECT_EQ(listed(), (QStringList{"R1/水费", "R1/电费", "R2/水费"}));
+    window->RadioTotalMeters->click();
+    EXPECT_EQ(window->TotalQuery->recordCount(), 1);
+    EXPECT_EQ(boxes->texts(), QStringList());
+}
+
+TEST_P(RoomChargeItemNameFormTest, TheRoomItemsPrintWithTheirTotals)
+{
+    exec("UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET CHARGE_MONEY = 12.5, CHARGE_MOVE_DATA = 4");
+    open(true);
+    dialogs.then(Acting<TSelectPrintTableForm>([](TSelectPrintTableForm& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "设置物业收费项目(主从报表模版)");
+        EXPECT_EQ(dialog.GPRINT_INDEX, "RoomChargeItemNameForm1");
+        EXPECT_LE(dialog.GEXCEL_FIELDS.size(), 27);
+        QMap<QString, QString> totals;
+        for (int i = 0; i < dialog.GEXCEL_FIELDS.size() && i < dialog.GEXCEL_SUMS.size(); ++i)
+            totals[dialog.GEXCEL_FIELDS[i].name] = dialog.GEXCEL_SUMS[i].name;
+        EXPECT_EQ(MoneyTextToDecimal(totals.value("CHARGE_MONEY")), Decimal::fromParts(375, -1));
+        EXPECT_EQ(MoneyTextToDecimal(totals.value("CHARGE_MOVE_DATA")), Decimal(12));
+        EXPECT_EQ(totals.value("CHARGE_PRICE"), "") << "a price is not summed";
+        Click(dialog, "Button_Close");
+    }));
+    QTest::mouseClick(window->button_print, Qt::LeftButton);
+    EXPECT_EQ(dialogs.opened(), 2);
 }
 
 }  // namespace

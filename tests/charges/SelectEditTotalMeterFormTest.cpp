@@ -2,6 +2,11 @@
 // audited, and a month another user audited meanwhile.
 #include "charges/ChargeFixture.h"
 #include "charges/SelectEditTotalMeterForm.h"
+#include "charges/SelectMonthForm.h"
+#include "component/edit/KXDBComboEdit.h"
+#include "component/find/KXFindForm.h"
+#include "component/grid/KXNDBGrid.h"
+#include "report/SelectPrintTableForm.h"
 #include "charges/TotalMeterRecords.h"
 #include "component/dialog/SetStatusForm.h"
 #include "component/edit/KXComboBox.h"
@@ -12,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTest>
 
 namespace {
 
@@ -44,6 +50,7 @@ protected:
         window.TotalMeterQuery = meters.get();
         window.Rights.Add = true;
         window.Rights.Browse = true;
+        window.Rights.Print = true;
         dialogs.then(Acting<TSelectEditTotalMeterForm>(std::move(act)));
         RunModal(window);
     }
@@ -127,6 +134,82 @@ TEST_P(SelectEditTotalMeterFormTest, ANewMonthBelongsToTheMeterAndStartsOpen)
     EXPECT_EQ(stored("CHARGE_ITEM_NAME", "2024年03月"), "水费");
     EXPECT_EQ(MoneyTextToDecimal(stored("CHARGE_MOVE_DATA", "2024年03月")), Decimal(40));
     EXPECT_EQ(boxes->texts(), QStringList{"收费项目重复,该费用年月该物业已有该收费项目记录"});
+}
+
+// Where an Excel column of the print dialog carries a total, the total's text.
+QString excelTotal(const TSelectPrintTableForm& dialog, const QString& field)
+{
+    for (int i = 0; i < dialog.GEXCEL_FIELDS.size(); ++i)
+        if (dialog.GEXCEL_FIELDS[i].name == field)
+            return i < dialog.GEXCEL_SUMS.size() ? dialog.GEXCEL_SUMS[i].name : QString();
+    return "(no column)";
+}
+
+TEST_P(SelectEditTotalMeterFormTest, AFindNarrowsTheMonthsAndTheMonthIsPickedInThePeriodDialog)
+{
+    show([this](TSelectEditTotalMeterForm& w) {
+        dialogs.then(Acting<TKXFindForm>([](TKXFindForm& form) {
+            EXPECT_EQ(form.windowTitle().contains("总表历史数据"), true) << form.windowTitle().toStdString();
+            form.ComboBox1->setCurrentIndex(form.ComboBox1->findText("费用年月"));
+            form.ComboBox2->setCurrentIndex(form.ComboBox2->findText("等于"));
+            form.TextEdit->setText("2024年02月");
+            QTest::mouseClick(form.DownButton, Qt::LeftButton);
+            QTest::mouseClick(form.SureButton, Qt::LeftButton);
+        }));
+        Click(w, "button_find");
+        ASSERT_EQ(w.Query->recordCount(), 1);
+        EXPECT_EQ(w.Query->fieldByName("CHARGE_MONTH").asString(), "2024年02月");
+        EXPECT_TRUE(w.FindLabel->text().contains("2024年02月")) << w.FindLabel->text().toStdString();
+
+        // Browsing, the month's button only moves on; editing, it asks the period.
+        QTest::mouseClick(w.MonthEdit->Button(), Qt::LeftButton);
+        EXPECT_EQ(dialogs.opened(), 2);
+        Click(w, "button_edit");
+        dialogs.then(Acting<TSelectMonthForm>([](TSelectMonthForm& period) {
+            EXPECT_EQ(period.windowTitle(), "费用年月输入窗口");
+            period.SetText("2024年05月");
+            Click(period, "Button_ok");
+        }));
+        QTest::mouseClick(w.MonthEdit->Button(), Qt::LeftButton);
+        EXPECT_EQ(w.MonthEdit->text(), "2024年05月");
+        Click(w, "button_save");
+        Click(w, "button_close");
+    });
+    EXPECT_EQ(stored("COUNT(*)", "2024年05月"), "1");
+    EXPECT_EQ(stored("COUNT(*)", "2024年02月"), "0");
+}
+
+TEST_P(SelectEditTotalMeterFormTest, ThePrintCarriesTheUsageTotalAndTheStepsMoveTheMeters)
+{
+    exec("INSERT INTO KX_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID) VALUES ('001', '电费', '01')");
+    exec("INSERT INTO KX_MONTH_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_MONTH, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, "
+         "CHARGE_MOVE_DATA, STATUS) VALUES ('001', '2024年01月', '电费', '01', 7.5, '未审核')");
+    OpenTotalMeters(*meters, {}, {});
+    show([this](TSelectEditTotalMeterForm& w) {
+        EXPECT_EQ(w.HeaderLabel->text(), "甲苑 水费") << "the meters come by item name";
+        dialogs.then(Acting<TSelectPrintTableForm>([](TSelectPrintTableForm& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "设置总表历史数据(主从报表模版)");
+            EXPECT_EQ(dialog.GPRINT_INDEX, "SelectEditTotalMeter");
+            EXPECT_EQ(MoneyTextToDecimal(excelTotal(dialog, "CHARGE_MOVE_DATA")), Decimal(200));
+            EXPECT_EQ(excelTotal(dialog, "CHARGE_START_DATA"), "");
+            EXPECT_EQ(excelTotal(dialog, "ROOM_TYPE_ID"), "(no column)") << "hidden keys are not printed";
+            EXPECT_TRUE(dialog.Button_Excel->isEnabled());
+            Click(dialog, "Button_Close");
+        }));
+        Click(w, "Button_Print");
+        EXPECT_TRUE(w.DBGrid1->isEnabled()) << "the list is given back after the print";
+
+        Click(w, "button1_next");
+        EXPECT_EQ(w.HeaderLabel->text(), "甲苑 电费");
+        ASSERT_EQ(w.Query->recordCount(), 1);
+        EXPECT_EQ(MoneyTextToDecimal(w.Query->fieldByName("CHARGE_MOVE_DATA").asString()), Decimal::fromParts(75, -1));
+        Click(w, "button1_next");
+        EXPECT_EQ(boxes->last().text, "已到最后一个纪录");
+        EXPECT_EQ(w.HeaderLabel->text(), "甲苑 电费");
+        Click(w, "button1_first");
+        EXPECT_EQ(w.Query->recordCount(), 2);
+        Click(w, "button_close");
+    });
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "foundation/Money.h"
 #include "foundation/SessionUser.h"
 #include "framework/KXQuery.h"
+#include "report/SelectPrintTableForm.h"
 #include "rooms/RoomForm.h"
 #include "rooms/RoomSubWindows.h"
 
@@ -399,6 +400,41 @@ TEST_P(SelectRoomChargeItemEditFormTest, TheRoomsWindowOpensItOnTheCurrentRoomWi
     roomForm.reset();
     UnregisterRoomSubWindow(3);
     GIsSystemUser = false;
+}
+
+TEST_P(SelectRoomChargeItemEditFormTest, TheRoomAndItsItemsPrintAsMasterAndDetail)
+{
+    insertRoomItem("R1", "水费", "0", "1", "2");
+    make();
+    show([](TSelectRoomChargeItemEditForm& w) {
+        EXPECT_FALSE(w.Button_Print->isEnabled()) << "printing needs the print right";
+        Click(w, "button_close");
+    });
+    make();
+    window->Rights.Print = true;
+    show([this](TSelectRoomChargeItemEditForm& w) {
+        dialogs.then(Acting<TSelectPrintTableForm>([this](TSelectPrintTableForm& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "设置物业收费项目(主从报表模版)");
+            EXPECT_EQ(dialog.GPRINT_INDEX, "SelectRoomChargeItemEdit");
+            EXPECT_EQ(dialog.GPRINT_KIND, 2);
+            ASSERT_EQ(dialog.DataSets.size(), 2);
+            EXPECT_EQ(dialog.DataSets[0].second, rooms.get()) << "the room is the master";
+            ASSERT_EQ(dialog.GEXCEL_TITLES.size(), 1);
+            EXPECT_EQ(dialog.GEXCEL_TITLES[0].name, "一栋101 张三");
+            EXPECT_EQ(dialog.GEXCEL_TITLES[0].caption, "物业位置");
+            EXPECT_EQ(dialog.GEXCEL_FIELDS.size(), 21);
+            EXPECT_EQ(dialog.GEXCEL_FIELDS.value(0).name, "CHARGE_ITEM_NAME");
+            QStringList masters;
+            for (const TPrintFields& field : dialog.GFIELDS_MD)
+                if (field.DataSet == "M")
+                    masters << field.FieldName;
+            EXPECT_EQ(masters, (QStringList{"ROOM_ADD", "ROOM_ID", "CLIENT_NAME"}));
+            Click(dialog, "Button_Close");
+        }));
+        Click(w, "Button_Print");
+        Click(w, "button_close");
+    });
+    EXPECT_EQ(dialogs.opened(), 3);
 }
 
 }  // namespace

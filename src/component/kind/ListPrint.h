@@ -10,6 +10,7 @@
 
 class QWidget;
 class TDataSet;
+class TKXNDBGrid;
 
 struct ListPrintRequest {
     QWidget* owner = nullptr;
@@ -20,7 +21,19 @@ struct ListPrintRequest {
     TPrintFieldsArray fields;
     QString reportName;  // the workbook's report name
     bool canEditTemplates = false;
+    // A master and detail print: the master's rows under "M" with its fields, the list's under "D".
+    TDataSet* master = nullptr;
+    TPrintFieldsArray masterFields{};
+    // The workbook: lines above the columns (value, caption), the first columns only when limited,
+    // and the totals of the summed fields from the footer of the list's grid.
+    QList<std::pair<QString, QString>> excelHeadings{};
+    int excelColumnLimit = 0;  // 0: every print field
+    QStringList summedFields{};
+    const TKXNDBGrid* footerGrid = nullptr;
 };
+
+// The print fields of a list's columns, those named in `skipped` (hidden keys) left out.
+TPrintFieldsArray PrintFieldsOf(const TFieldsDataArray& columns, const QStringList& skipped = {});
 
 using ListPrintDialog = std::function<void(const ListPrintRequest& request)>;
 // Installs the dialog; returns the one it replaces.

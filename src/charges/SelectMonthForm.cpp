@@ -1,4 +1,4 @@
-#include "receivables/SelectMonthForm.h"
+#include "charges/SelectMonthForm.h"
 
 #include "component/edit/KXComboBox.h"
 #include "foundation/MessageBoxes.h"

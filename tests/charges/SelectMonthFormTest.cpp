@@ -1,0 +1,41 @@
+#include "charges/SelectMonthForm.h"
+#include "component/edit/KXComboBox.h"
+#include "foundation/SessionUser.h"
+#include "support/ScriptedPresenter.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SelectMonthForm, SuggestsTheMonthQuarterAndYearOfTheWorkingDate)
+{
+    const struct {
+        const char* date;
+        QStringList expected;
+    } cases[] = {{"2024-03-31", {"2024年03月", "2024一季度", "2024年度"}},
+                 {"2024-04-01", {"2024年04月", "2024二季度", "2024年度"}},
+                 {"2024-10-17", {"2024年10月", "2024四季度", "2024年度"}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SuggestedPeriods(c.date), c.expected) << c.date;
+}
+
+TEST(SelectMonthForm, BlanksAreRefusedAndEscConfirmsTheTrimmedText)
+{
+    ScopedPresenter boxes;
+    GServerDate = "2024-05-17";
+    TSelectMonthForm dialog;
+    dialog.show();
+    dialog.SetText("   ");
+    dialog.Button_ok->click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(boxes->texts(), QStringList{"必须输入费用年月"});
+    EXPECT_EQ(dialog.KXComboBox1->count(), 3);
+    dialog.SetText(" 2024年度 ");
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Result, "2024年度");
+}
+
+}  // namespace
