@@ -1,6 +1,7 @@
 #include "households/QueryClientFamilyForm.h"
 
-#include "component/kind/AttachmentListForm.h"
+#include "households/HouseholdViewers.h"
+#include "rooms/ShowRoomForm.h"
 #include "component/kind/DesignSeeding.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SessionCaptions.h"
@@ -47,6 +48,10 @@ TQueryClientFamilyForm::TQueryClientFamilyForm(QWidget* owner) : TModuleListWind
 {
     auto* row = new QHBoxLayout;
     row->addStretch();
+    Button_Room = new QPushButton("相关物业资料", this);
+    Button_Room->setObjectName("Button_Room");
+    row->addWidget(Button_Room);
+    connect(Button_Room, &QPushButton::clicked, this, [this] { RunGuarded([this] { OpenRoomCard(); }); });
     Button_File = new QPushButton("相关电子文档资料", this);
     Button_File->setObjectName("Button_File");
     Button_Picture = new QPushButton("相关图片资料", this);
@@ -59,20 +64,43 @@ TQueryClientFamilyForm::TQueryClientFamilyForm(QWidget* owner) : TModuleListWind
     connect(Button_Picture, &QPushButton::clicked, this, [this] { RunGuarded([this] { OpenAttachments(true); }); });
 }
 
+namespace {
+
+// The opening button stays off while its window is shown.
+struct ButtonOff {
+    explicit ButtonOff(QPushButton* b) : button(b) { button->setEnabled(false); }
+    ~ButtonOff() { button->setEnabled(true); }
+    QPushButton* button;
+};
+
+}  // namespace
+
 void TQueryClientFamilyForm::OpenAttachments(bool pictures)
 {
     if (!Query->GetActive() || Query->isEmpty()) {
-        const QString title = Kind.title;
-        ShowInfoBox("没有" + title + ",不能有" + title + (pictures ? "图片" : "电子文档"));
+        ShowInfoBox("没有" + Kind.title + "记录");
         return;
     }
-    AttachmentSpec spec = pictures ? HouseholdPictureSpec() : HouseholdDocumentSpec();
-    spec.listFormName = pictures ? "ShowFamilyPictureForm" : "SelectClientFileForm";
-    TAttachmentListForm list(spec, HouseholdAttachmentHeader);
-    list.ReadOnly = true;
-    list.OwnerDataSet = Query;
-    ForceFocus(&list);
-    list.ShowModal();
+    const ButtonOff off(pictures ? Button_Picture : Button_File);
+    std::unique_ptr<TAttachmentListForm> list;
+    if (pictures)
+        list = std::make_unique<TShowFamilyPictureForm>();
+    else
+        list = std::make_unique<TShowClientDetailFileForm>();
+    list->OwnerDataSet = Query;
+    ForceFocus(list.get());
+    list->ShowModal();
+}
+
+void TQueryClientFamilyForm::OpenRoomCard()
+{
+    if (!Query->GetActive() || Query->isEmpty())
+        return;
+    const ButtonOff off(Button_Room);
+    TShowRoomForm card;
+    card.SourceDataSet = Query;
+    ForceFocus(&card);
+    card.ShowModal();
 }
 
 void TQueryClientFamilyForm::FormCreate()

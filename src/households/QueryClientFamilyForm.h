@@ -13,10 +13,13 @@ class TQueryClientFamilyForm : public TModuleListWindow {
 public:
     explicit TQueryClientFamilyForm(QWidget* owner = nullptr);
 
+    QPushButton* Button_Room;     // "相关物业资料"
     QPushButton* Button_File;     // "相关电子文档资料"
     QPushButton* Button_Picture;  // "相关图片资料"
 
     void FormCreate() override;
+    // The card of the current member's room, stepping the members.
+    void OpenRoomCard();
     // The current member's documents or pictures, to browse, view and export only.
     void OpenAttachments(bool pictures);
 

@@ -104,6 +104,56 @@ TEST_P(HouseholdAttachmentsTest, AnEmptyListHasNoDocumentsOrPictures)
     EXPECT_EQ(boxes->texts(), (QStringList{"没有家庭成员,不能有家庭成员电子文档", "没有家庭成员,不能有家庭成员图片"}));
 }
 
+// Replacing a document's file: when the new body cannot be written, the document keeps its old
+// title and its old body, and stays in edit.
+TEST_P(HouseholdAttachmentsTest, AFailedBodyWriteKeepsTheOldHeaderAndBody)
+{
+    insertMember("E1", "0701", "张三");
+    exec("INSERT INTO KX_FAMILY_MASTER_FILE_TABLE (FILE_RECORD_ID, FAMILY_RECORD_ID, FILE_TITLE_NAME) "
+         "VALUES ('B07F1', '0701', '旧合同.pdf')");
+    exec("INSERT INTO KX_FAMILY_DETAIL_FILE_TABLE (FILE_RECORD_ID, FILE_SAVE_NAME) VALUES ('B07F1', ?)",
+         {QByteArray("%PDF old")});
+    if (GetParam() == Engine::SQLite) {
+        exec("CREATE TRIGGER KX_REFUSE BEFORE INSERT ON KX_FAMILY_DETAIL_FILE_TABLE BEGIN SELECT RAISE(ABORT, 'refused'); "
+             "END");
+    } else {
+        exec("CREATE FUNCTION kx_refuse() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ LANGUAGE plpgsql");
+        exec("CREATE TRIGGER kx_refuse BEFORE INSERT ON KX_FAMILY_DETAIL_FILE_TABLE FOR EACH ROW EXECUTE FUNCTION "
+             "kx_refuse()");
+    }
+    const QString chosen = file("新合同.pdf", "%PDF new");
+    bool stillEditing = false;
+    auto rooms = openRooms();
+    inMembers(*rooms, [&](TSelectClientDetailForm& members) {
+        dialogs.then(Acting<TAttachmentListForm>([&](TAttachmentListForm& list) {
+            ASSERT_EQ(list.Query->recordCount(), 1);
+            dialogs.then([&](QDialog& editor) {
+                editor.show();
+                boxes->answer(true);  // replace the stored file
+                dialogs.then([chosen](QDialog& d) {
+                    dynamic_cast<QFileDialog&>(d).selectFile(chosen);
+                    return int(QDialog::Accepted);
+                });
+                QTest::mouseClick(editor.findChild<TKXDBComboEdit*>("KXDBComboEdit1")->Button(), Qt::LeftButton);
+                Click(editor, "button_save");
+                stillEditing = list.Query->isEditing();
+                Click(editor, "button_cancel");
+                editor.hide();
+                return int(QDialog::Rejected);
+            });
+            Click(list, "button_edit");
+            EXPECT_EQ(list.Query->fieldByName("FILE_TITLE_NAME").asString(), "旧合同.pdf");
+            Click(list, "button_close");
+        }));
+        Click(members, "button_File");
+        Click(members, "button_close");
+    });
+    EXPECT_TRUE(stillEditing);
+    EXPECT_EQ(boxes->texts().value(1), "电子文档保存过程发生错误") << boxes->texts().join('|').toStdString();
+    EXPECT_EQ(stored("SELECT FILE_TITLE_NAME FROM KX_FAMILY_MASTER_FILE_TABLE"), QVariantList{"旧合同.pdf"});
+    EXPECT_EQ(stored("SELECT FILE_SAVE_NAME FROM KX_FAMILY_DETAIL_FILE_TABLE").value(0).toByteArray(), "%PDF old");
+}
+
 TENEMO_ON_EVERY_ENGINE(HouseholdAttachmentsTest);
 
 }  // namespace

@@ -25,6 +25,7 @@ struct AttachmentSpec {
     QString idColumn;      // FILE_RECORD_ID
     QString titleColumn;   // FILE_TITLE_NAME
     QString orderColumn;   // FILE_ORDER
+    bool listedByTitle = false;  // the list ignores the order column (a viewer's)
     QString bodyColumn;    // FILE_SAVE_NAME
     QString idPrefix;      // record ids: prefix + "yymmddhhnnss"
 

@@ -183,7 +183,8 @@ void TAttachmentListForm::LoadAttachments()
         columns << "*";
     const QString byTitle = SqlDialect::of(Query->connectionName).pinyinOrder(m_spec.titleColumn);
     Query->setSql("SELECT " + columns.join(", ") + " FROM " + m_spec.headerTable + " WHERE " + m_spec.ownerColumn +
-                  " = ? ORDER BY " + (m_spec.orderColumn.isEmpty() ? byTitle : m_spec.orderColumn + "," + byTitle));
+                  " = ? ORDER BY " +
+                  (m_spec.orderColumn.isEmpty() || m_spec.listedByTitle ? byTitle : m_spec.orderColumn + "," + byTitle));
     Query->setPositionalParams({OwnerKey()});
     Query->OpenData();
 }
