@@ -233,7 +233,7 @@ void TChargeItemForm::OpenAttachments(int which)
         note.OwnerDataSet = Query;
         note.Rights = Rights;
         ForceFocus(&note);
-        note.ShowModal();
+        RunModal(note);
         button->setEnabled(true);
         return;
     }

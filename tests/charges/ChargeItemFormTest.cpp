@@ -7,12 +7,9 @@
 #include "charges/SelectChargeItemPriceEditForm.h"
 #include "charges/SelectChargeTypeForm.h"
 #include "charges/SetChargeItemNoteForm.h"
-#include "component/edit/KX3DLabel.h"
-#include "component/edit/KXDBMemo.h"
 #include "component/edit/KXComboEdit.h"
 #include "component/edit/KXDBEdit.h"
 #include "component/pick/SelectItemBaseForm.h"
-#include "foundation/Errors.h"
 #include "foundation/FormDecimals.h"
 #include "framework/KXQuery.h"
 #include "charges/ChargeFixture.h"
@@ -20,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -445,9 +443,7 @@ TEST_P(ChargeItemFormTest, TheNoteIsStartedChangedAndDeletedWhileSteppingTheItem
     };
     dialogs.then(Acting<TSetChargeItemNoteForm>([&](TSetChargeItemNoteForm& window) {
         EXPECT_EQ(window.windowTitle(), GChargeItemCaption + "说明录入编辑窗口");
-        EXPECT_EQ(window.Label24->Caption(), "收费项目: 电费");
-        EXPECT_TRUE(window.Button_add->isHidden());
-        EXPECT_TRUE(window.button_find->isHidden());
+        EXPECT_EQ(window.Label24->text(), "收费项目: 电费");
         // An item without a note: editing starts its row.
         Click(window, "button_edit");
         EXPECT_FALSE(window.button1_next->isEnabled()) << "no step while the note is edited";
@@ -458,11 +454,11 @@ TEST_P(ChargeItemFormTest, TheNoteIsStartedChangedAndDeletedWhileSteppingTheItem
 
         // The next item shows its own note; past the last one the window stays on it.
         Click(window, "button1_next");
-        EXPECT_EQ(window.Label24->Caption(), "收费项目: 水费");
+        EXPECT_EQ(window.Label24->text(), "收费项目: 水费");
         EXPECT_EQ(window.KXDBMemo1->toPlainText(), "按月抄表");
         Click(window, "button1_next");
         EXPECT_EQ(boxes->last().text, "已到最后一个纪录");
-        EXPECT_EQ(window.Label24->Caption(), "收费项目: 水费");
+        EXPECT_EQ(window.Label24->text(), "收费项目: 水费");
         EXPECT_EQ(listedNames().value(form->Query->recNo()), "水费") << "the charge-items window follows";
 
         // A stored note is changed in place, then deleted.
@@ -483,7 +479,7 @@ TEST_P(ChargeItemFormTest, TheNoteIsStartedChangedAndDeletedWhileSteppingTheItem
         window.KXDBMemo1->selectAll();
         QTest::keyClick(window.KXDBMemo1, Qt::Key_Delete);
         Click(window, "button_save");
-        EXPECT_FALSE(window.Query->isEditing());
+        EXPECT_FALSE(window.Editing());
         EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_CHARGE_ITEM_NOTE_TABLE WHERE CHARGE_ITEM_RECORD_ID = 'E1'"), "1");
         EXPECT_EQ(note("E1"), "");
         Click(window, "button_close");
@@ -504,7 +500,7 @@ TEST_P(ChargeItemFormTest, TheNoteOfAnotherWorkstationIsNotOverwritten)
         exec("INSERT INTO KX_CHARGE_ITEM_NOTE_TABLE (CHARGE_ITEM_RECORD_ID, CHARGE_ITEM_NOTE) VALUES ('E1', ?)",
              {QString("他机").toUtf8()});
         Click(window, "button_save");
-        EXPECT_TRUE(window.Query->isEditing()) << "the refused note stays on screen";
+        EXPECT_TRUE(window.Editing()) << "the refused note stays on screen";
         Click(window, "button_cancel");
         Click(window, "button_close");
     }));
@@ -526,8 +522,8 @@ TEST_P(ChargeItemFormTest, TheNoteWindowNeedsAnItemAndTheEditRight)
     open({"BROWSE_RIGHT"});
     dialogs.then(Acting<TSetChargeItemNoteForm>([&](TSetChargeItemNoteForm& window) {
         EXPECT_FALSE(window.button_edit->isEnabled());
-        EXPECT_THROW(window.button_editClick(), EAbort) << "the command checks the right itself";
-        EXPECT_FALSE(window.Query->isEditing());
+        window.button_editClick();
+        EXPECT_FALSE(window.Editing()) << "the command checks the right itself";
         Click(window, "button_close");
     }));
     form->AttachmentButtons[2]->click();

@@ -144,6 +144,25 @@ TEST_P(RoomNoteTest, DeleteAsksAndANoteChangedMeanwhileStays)
     });
 }
 
+TEST_P(RoomNoteTest, ANoteStoredAsNullIsChangedAndDeleted)
+{
+    for (const char* key : {"E1", "E3"})
+        exec(QString("INSERT INTO KX_ROOM_NOTE_TABLE (ROOM_RECORD_ID, ROOM_NOTE) VALUES ('%1', NULL)").arg(key));
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    boxes->answer(true);
+    inNote(*form, "E3", [&](TSetRoomNoteForm& window) {
+        EXPECT_EQ(window.KXDBMemo1->toPlainText(), "");
+        window.button_edit->click();
+        type(window, "新");
+        window.button_save->click();
+        EXPECT_FALSE(window.Editing());
+    });
+    inNote(*form, "E1", [&](TSetRoomNoteForm& window) { window.button_delete->click(); });
+    EXPECT_EQ(note("E3"), "新");
+    EXPECT_EQ(note("E1"), "<none>");
+    EXPECT_EQ(boxes->texts(), QStringList{"请确认是否删除 ?"});
+}
+
 TEST_P(RoomNoteTest, TheStepButtonsMoveTheRoomListAndSayWhereItEnds)
 {
     exec("INSERT INTO KX_ROOM_NOTE_TABLE (ROOM_RECORD_ID, ROOM_NOTE) VALUES ('E1', ?)", {QByteArray("一号")});
