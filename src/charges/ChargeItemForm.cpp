@@ -27,6 +27,7 @@
 #include "foundation/SessionUser.h"
 #include "foundation/SessionWorkstation.h"
 #include "foundation/TaskProgress.h"
+#include "foundation/WidgetOff.h"
 #include "framework/ErrorReport.h"
 #include "framework/KXChild.h"
 #include "framework/KXDataSource.h"
@@ -225,8 +226,7 @@ void TChargeItemForm::OpenAttachments(int which)
     }
     if (Query->isEditing())
         return;
-    QPushButton* button = AttachmentButtons[which];
-    button->setEnabled(false);
+    const TWidgetOff off(AttachmentButtons[which]);
     if (which == 2) {
         // The note takes the window's whole rights record.
         TSetChargeItemNoteForm note(this);
@@ -234,7 +234,6 @@ void TChargeItemForm::OpenAttachments(int which)
         note.Rights = Rights;
         ForceFocus(&note);
         RunModal(note);
-        button->setEnabled(true);
         return;
     }
     std::unique_ptr<TAttachmentListForm> list;
@@ -249,7 +248,6 @@ void TChargeItemForm::OpenAttachments(int which)
     list->Rights.Browse = true;
     ForceFocus(list.get());
     list->ShowModal();
-    button->setEnabled(true);
 }
 
 void TChargeItemForm::button_saveClick()

@@ -12,6 +12,7 @@
 #include "foundation/ModalRunner.h"
 #include "component/kind/KindSql.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/WidgetOff.h"
 #include "framework/ErrorReport.h"
 #include "framework/KXQuery.h"
 
@@ -104,10 +105,6 @@ void ShowFormulaOfRow(QWidget* window, QPushButton* button, TDataSet* rows)
 {
     if (!rows || !rows->isActive() || rows->isEmpty())
         return;
-    button->setEnabled(false);
-    struct Reenable {
-        QPushButton* button;
-        ~Reenable() { button->setEnabled(true); }
-    } reenable{button};
+    const TWidgetOff off(button);
     ShowChargeItemFormula(window, rows->fieldByName("CHARGE_ITEM_NAME").asString());
 }

@@ -26,6 +26,7 @@
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SessionWorkstation.h"
+#include "foundation/WidgetOff.h"
 #include "framework/FieldDescriptions.h"
 #include "framework/KXChild.h"
 #include "framework/KXDataSource.h"
@@ -333,11 +334,7 @@ void TRoomChargeItemNameForm::OpenTotalMeterEditor(bool add)
     if (!m_projectPicker)
         m_projectPicker = std::make_unique<TSelectRoomTypeForm>(this);
     QToolButton* opener = add ? button_add : button_edit;
-    opener->setEnabled(false);
-    struct Reenable {
-        QToolButton* button;
-        ~Reenable() { button->setEnabled(true); }
-    } reenable{opener};
+    const TWidgetOff off(opener);
     TEditTotalMeterForm editor(this);
     editor.SourceQuery = TotalQuery;
     editor.Rights = Rights;
@@ -356,11 +353,7 @@ void TRoomChargeItemNameForm::button_editClick()
     }
     if (!Query->GetActive() || Query->isEmpty() || Query->isEditing())
         return;
-    button_edit->setEnabled(false);
-    struct Reenable {
-        QToolButton* button;
-        ~Reenable() { button->setEnabled(true); }
-    } reenable{button_edit};
+    const TWidgetOff off(button_edit);
     TEditRoomChargeItemNameForm editor(this);
     editor.SourceQuery = Query;
     editor.Rights = Rights;
@@ -382,11 +375,7 @@ void TRoomChargeItemNameForm::Button_roomClick()
 {
     if (!Query->GetActive() || Query->isEmpty())
         return;
-    Button_room->setEnabled(false);
-    struct Reenable {
-        QPushButton* button;
-        ~Reenable() { button->setEnabled(true); }
-    } reenable{Button_room};
+    const TWidgetOff off(Button_room);
     TShowRoomForm card(this);
     card.SourceDataSet = Query;
     card.ShowModal();
@@ -396,11 +385,7 @@ void TRoomChargeItemNameForm::Button_historyClick()
 {
     if (!TotalQuery->GetActive() || TotalQuery->isEmpty() || TotalQuery->isEditing())
         return;
-    Button_history->setEnabled(false);
-    struct Reenable {
-        QPushButton* button;
-        ~Reenable() { button->setEnabled(true); }
-    } reenable{Button_history};
+    const TWidgetOff off(Button_history);
     TSelectEditTotalMeterForm history(this);
     history.TotalMeterQuery = TotalQuery;
     history.Rights = Rights;
@@ -449,10 +434,6 @@ void TRoomChargeItemNameForm::button_printClick()
         request.footerGrid = DBGrid1;
     }
     // The list stays as it is while its rows are printed.
-    (meters ? DBGrid2 : DBGrid1)->setEnabled(false);
-    struct Reenable {
-        QWidget* grid;
-        ~Reenable() { grid->setEnabled(true); }
-    } reenable{meters ? DBGrid2 : DBGrid1};
+    const TWidgetOff off(meters ? DBGrid2 : DBGrid1);
     RunListPrintDialog(request);
 }

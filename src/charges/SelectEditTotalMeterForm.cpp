@@ -21,6 +21,7 @@
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionWorkstation.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/WidgetOff.h"
 #include "framework/FieldDescriptions.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXNavigation.h"
@@ -250,11 +251,7 @@ void TSelectEditTotalMeterForm::Button_PrintClick()
     request.excelColumnLimit = 28;
     request.summedFields = {"CHARGE_MOVE_DATA"};
     request.footerGrid = DBGrid1;
-    DBGrid1->setEnabled(false);
-    struct Reenable {
-        QWidget* grid;
-        ~Reenable() { grid->setEnabled(true); }
-    } reenable{DBGrid1};
+    const TWidgetOff off(DBGrid1);
     RunListPrintDialog(request);
 }
 

@@ -23,6 +23,7 @@
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/WidgetOff.h"
 #include "framework/FormControls.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXNavigation.h"
@@ -278,10 +279,6 @@ void TSelectRoomChargeItemEditForm::Button_PrintClick()
     request.canEditTemplates = Rights.Add;
     request.excelHeadings = {{HeaderLabel->text(), "物业位置"}};
     request.excelColumnLimit = 21;
-    DBGrid1->setEnabled(false);
-    struct Reenable {
-        QWidget* grid;
-        ~Reenable() { grid->setEnabled(true); }
-    } reenable{DBGrid1};
+    const TWidgetOff off(DBGrid1);
     RunListPrintDialog(request);
 }

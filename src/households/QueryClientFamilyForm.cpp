@@ -6,6 +6,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/SessionCaptions.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/WidgetOff.h"
 #include "framework/ErrorReport.h"
 #include "framework/KXQuery.h"
 #include "households/HouseholdKind.h"
@@ -64,24 +65,13 @@ TQueryClientFamilyForm::TQueryClientFamilyForm(QWidget* owner) : TModuleListWind
     connect(Button_Picture, &QPushButton::clicked, this, [this] { RunGuarded([this] { OpenAttachments(true); }); });
 }
 
-namespace {
-
-// The opening button stays off while its window is shown.
-struct ButtonOff {
-    explicit ButtonOff(QPushButton* b) : button(b) { button->setEnabled(false); }
-    ~ButtonOff() { button->setEnabled(true); }
-    QPushButton* button;
-};
-
-}  // namespace
-
 void TQueryClientFamilyForm::OpenAttachments(bool pictures)
 {
     if (!Query->GetActive() || Query->isEmpty()) {
         ShowInfoBox("没有" + Kind.title + "记录");
         return;
     }
-    const ButtonOff off(pictures ? Button_Picture : Button_File);
+    const TWidgetOff off(pictures ? Button_Picture : Button_File);
     std::unique_ptr<TAttachmentListForm> list;
     if (pictures)
         list = std::make_unique<TShowFamilyPictureForm>();
@@ -96,7 +86,7 @@ void TQueryClientFamilyForm::OpenRoomCard()
 {
     if (!Query->GetActive() || Query->isEmpty())
         return;
-    const ButtonOff off(Button_Room);
+    const TWidgetOff off(Button_Room);
     TShowRoomForm card;
     card.SourceDataSet = Query;
     ForceFocus(&card);

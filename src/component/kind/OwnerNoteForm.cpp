@@ -1,6 +1,5 @@
 #include "component/kind/OwnerNoteForm.h"
 
-#include "component/dialog/DialogLayout.h"
 #include "component/kind/KindSql.h"
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
@@ -8,7 +7,6 @@
 #include "framework/ErrorReport.h"
 #include "framework/dataset/DataSet.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
