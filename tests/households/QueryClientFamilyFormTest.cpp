@@ -4,6 +4,7 @@
 #include "component/grid/KXNDBGrid.h"
 #include "component/find/KXFindForm.h"
 #include "component/kind/AttachmentListForm.h"
+#include "component/kind/DesignSeeding.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/export/KXExcel.h"
 #include "component/grid/KXNDBGrid.h"
@@ -11,7 +12,9 @@
 #include "component/pick/SelectItemBaseForm.h"
 #include "component/picture/ShowPictureForm.h"
 #include "foundation/SystemHelpers.h"
+#include "households/HouseholdKind.h"
 #include "households/HouseholdViewers.h"
+#include "support/ListWindowScript.h"
 #include "households/QueryClientFamilyForm.h"
 #include "report/ListPrintDialog.h"
 #include "report/SelectPrintTableForm.h"
@@ -95,6 +98,27 @@ TEST_P(QueryClientFamilyFormTest, FindsAMemberByANameWithAQuote)
     }));
     QTest::mouseClick(form->findChild<QToolButton*>("button_find"), Qt::LeftButton);
     EXPECT_EQ(column(*form->Query, "FAMILY_RECORD_ID"), QStringList{"0704"}) << boxes->texts().join('|').toStdString();
+}
+
+// The order is asked from the design's sortable fields when the list is first read and again after
+// every find.
+TEST_P(QueryClientFamilyFormTest, EachFindAsksForTheOrderAgain)
+{
+    EnsureDefaultDesign(HouseholdKind());
+    exec("UPDATE SYS_CLIENT_FAMILY_FIELD_TABLE SET FIELD_ORDER_TYPE = '是' "
+         "WHERE FIELD_NAME IN ('FAMILY_NAME', 'FAMILY_TEXT_FIELD1')");
+    exec("UPDATE KX_CLIENT_FAMILY_TABLE SET FAMILY_NAME = 'Zed', FAMILY_TEXT_FIELD1 = 'a' WHERE FAMILY_RECORD_ID = '0701'");
+    exec("UPDATE KX_CLIENT_FAMILY_TABLE SET FAMILY_NAME = 'Amy', FAMILY_TEXT_FIELD1 = 'b' WHERE FAMILY_RECORD_ID = '0702'");
+    QStringList offered;
+    dialogs.then(Sort(1, &offered));
+    auto form = open();
+    EXPECT_EQ(offered, (QStringList{"按成员名称排序", "按性别排序"}));
+    EXPECT_EQ(column(*form->Query, "FAMILY_NAME"), (QStringList{"Amy", "Zed"}));
+    dialogs.then(FindAll());
+    dialogs.then(Sort(2));
+    QTest::mouseClick(form->findChild<QToolButton*>("button_find"), Qt::LeftButton);
+    EXPECT_EQ(column(*form->Query, "FAMILY_NAME"), (QStringList{"Zed", "Amy"}));
+    EXPECT_EQ(dialogs.opened(), 3);
 }
 
 // The query's documents and pictures are for looking at: no add, change or delete.
