@@ -12,6 +12,7 @@
 #include "foundation/Settings.h"
 #include "framework/ErrorReport.h"
 #include "households/HouseholdWindows.h"
+#include "payments/PayStatisticsWindows.h"
 #include "receivables/ReceivableWindows.h"
 #include "report/DefaultTemplates.h"
 #include "report/ListPrintDialog.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv)
     InstallRoomWindows();
     InstallChargeWindows();
     InstallReceivableWindows();
+    InstallPayStatisticsWindows();
     InstallHouseholdWindows();
     InstallRoomMapWindows();
     InstallEmployeeWindows();

@@ -140,6 +140,12 @@ QString SqlDialect::ifNull(const QString& expr, const QString& replacement) cons
     return QString("COALESCE(%1, %2)").arg(expr, replacement);
 }
 
+QString SqlDialect::nullSafeEquals(const QString& expr, const QString& placeholder) const
+{
+    return m_engine == SqlEngine::SQLite ? QString("%1 IS %2").arg(expr, placeholder)
+                                         : QString("%1 IS NOT DISTINCT FROM %2").arg(expr, placeholder);
+}
+
 QString SqlDialect::likeInsensitive(const QString& expr, const QString& pattern) const
 {
     // SQLite's LIKE already ignores the case of Latin letters.

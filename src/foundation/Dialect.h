@@ -47,6 +47,8 @@ public:
     // `start` counts from 1.
     QString substring(const QString& expr, const QString& start, const QString& length) const;
     QString ifNull(const QString& expr, const QString& replacement) const;
+    // `expr` equals the bound value, NULL matching NULL: a group's NULL key finds its own rows.
+    QString nullSafeEquals(const QString& expr, const QString& placeholder = "?") const;
     // `expr LIKE pattern` without regard to letter case.
     QString likeInsensitive(const QString& expr, const QString& pattern) const;
     // True when the text holds ASCII digits only (an empty text included).

@@ -103,6 +103,20 @@ TEST_P(DialectTest, TextFunctionsAgree)
         EXPECT_EQ(textOf(value(c.expression, c.params)), c.expected) << c.expression.toStdString();
 }
 
+TEST_P(DialectTest, NullSafeEqualityMatchesNullOnlyToNull)
+{
+    for (const char* name : {"现金", "支票"})
+        exec("INSERT INTO KX_CLIENT_PAY_MODEL_TABLE (CLIENT_PAY_MODEL) VALUES (?)", {QString::fromUtf8(name)});
+    exec("INSERT INTO KX_CLIENT_PAY_MODEL_TABLE (CLIENT_PAY_MODEL) VALUES ('')");
+    const SqlDialect d = dialect();
+    const QString count = "(SELECT COUNT(*) FROM KX_CLIENT_PAY_MODEL_TABLE WHERE " +
+                          d.nullSafeEquals("NULLIF(CLIENT_PAY_MODEL, '支票')") + ")";
+    const QVariant null(QMetaType::fromType<QString>());
+    EXPECT_EQ(value(count, {QString("现金")}).toInt(), 1);
+    EXPECT_EQ(value(count, {null}).toInt(), 1);  // only the row made NULL, not the empty text
+    EXPECT_EQ(value(count, {QString("")}).toInt(), 1);
+}
+
 TEST_P(DialectTest, OrdersChineseNamesByPinyinAndLimitsRows)
 {
     for (const char* name : {"张三", "王五", "阿姨", "李四", "陈晨", "白云"})

@@ -1,0 +1,132 @@
+#include "PayFixture.h"
+#include "component/edit/KX3DLabel.h"
+#include "framework/KXQuery.h"
+#include "payments/SelectClientPayMoneyForm.h"
+#include "payments/SelectClientPayMoneyOughtForm.h"
+#include "payments/ShowClientOughtChargeItemForm.h"
+#include "payments/ShowRoomPayChargeItemForm.h"
+#include "support/DialogScript.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QStringList lineKeys(const TKXQuery& query)
+{
+    QStringList keys;
+    for (int row = 0; row < query.recordCount(); ++row)
+        keys << query.cellValue(row, query.fieldIndex("PAY_RECORD_ID")).toString() + "/" +
+                    query.cellValue(row, query.fieldIndex("DETAIL_RECORD_ID")).toString();
+    return keys;
+}
+
+class ChargeViewersTest : public PayTest {
+protected:
+    void SetUp() override
+    {
+        PayTest::SetUp();
+        exec("INSERT INTO KX_CLIENT_OUGHT_MONEY_TABLE (CHARGE_OUGHT_ID, ROOM_RECORD_ID, CHARGE_MONTH, CHARGE_TYPE_ID, "
+             "CHARGE_ITEM_NAME, CHARGE_MONEY, CHARGE_PAY_MONEY, CHARGE_OWE_MONEY, STATUS, CLIENT_NAME) "
+             "VALUES ('O1', 'R1', '2024年05月', '01', '物业费', 80.10, 80.10, 0, ?, '张三')",
+             {ReceivableStatus()});
+        exec("INSERT INTO KX_ROOM_CHARGE_ITEM_TABLE (ROOM_RECORD_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, CHARGE_MOVE_DATA, "
+             "CHARGE_PRICE, CHARGE_EXPLAIN) VALUES ('R1', '水费', '02', 12.5, 1.6, '按月')");
+        rooms.setSql("SELECT * FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = 'R1'");
+        rooms.OpenData();
+        lines.setSql("SELECT * FROM KX_CLIENT_PAY_DETAIL_TABLE WHERE PAY_RECORD_ID = 'P1' ORDER BY DETAIL_RECORD_ID");
+        lines.OpenData();
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(dialogs.unexpected(), 0);
+        PayTest::TearDown();
+    }
+    virtual QString ReceivableStatus() const { return "未审核"; }
+
+    TKXQuery rooms{nullptr};
+    TKXQuery lines{nullptr};
+    ScopedModalScript dialogs;
+};
+
+TEST_P(ChargeViewersTest, TheReceivableViewerShowsItsStatusAndTheLinesThatPaidIt)
+{
+    lines.moveTo(0);
+    TShowClientOughtChargeItemForm viewer;
+    viewer.RoomSource = &rooms;
+    viewer.LineSource = &lines;
+    viewer.show();
+    QApplication::processEvents();
+    ASSERT_EQ(viewer.Query->recordCount(), 1);
+    EXPECT_EQ(viewer.Query->fieldByName("CHARGE_TYPE_NAME").asString(), "物业");
+    EXPECT_EQ(viewer.StatusPanel->text(), "未审核");
+    EXPECT_EQ(viewer.StatusPanel->palette().color(QPalette::Window), QColor(Qt::red));
+    dialogs.then(Acting<TSelectClientPayMoneyOughtForm>([](TSelectClientPayMoneyOughtForm& paid) {
+        EXPECT_EQ(lineKeys(*paid.Query), QStringList{"P1/1"});
+        EXPECT_EQ(paid.KX3DLabel1->Caption(), "幸福路R1室 张三 物业费");
+        EXPECT_FALSE(paid.Button_Print->isVisible());
+    }));
+    Click(viewer, "button_Pay");
+    EXPECT_TRUE(viewer.button_Pay->isEnabled());
+
+    // A line paying no receivable: nothing shown, and the lines button does nothing.
+    lines.moveTo(1);
+    viewer.OpenCharge();
+    EXPECT_TRUE(viewer.Query->isEmpty());
+    EXPECT_TRUE(viewer.StatusPanel->text().isEmpty());
+    Click(viewer, "button_Pay");
+}
+
+TEST_P(ChargeViewersTest, TheRoomItemViewerShowsTheItemOrSaysTheRoomHasNone)
+{
+    lines.moveTo(1);
+    {
+        TShowRoomPayChargeItemForm viewer;
+        viewer.RoomSource = &rooms;
+        viewer.LineSource = &lines;
+        viewer.show();
+        QApplication::processEvents();
+        ASSERT_EQ(viewer.Query->recordCount(), 1);
+        EXPECT_EQ(viewer.Query->fieldByName("CHARGE_EXPLAIN").asString(), "按月");
+        dialogs.then(Acting<TSelectClientPayMoneyForm>([](TSelectClientPayMoneyForm& itemLines) {
+            // That item's lines of the room, whoever paid them.
+            EXPECT_EQ(lineKeys(*itemLines.Query), (QStringList{"P1/2", "P4/1"}));
+            EXPECT_EQ(itemLines.KX3DLabel1->Caption(), "幸福路R1室 水费");
+        }));
+        Click(viewer, "button_Pay");
+        EXPECT_TRUE(boxes->texts().isEmpty());
+    }
+    lines.moveTo(0);
+    TShowRoomPayChargeItemForm viewer;
+    viewer.RoomSource = &rooms;
+    viewer.LineSource = &lines;
+    viewer.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(viewer.Query->isEmpty());
+    EXPECT_EQ(boxes->texts(), QStringList{"收费项目: 物业费\n\r该物业没有该名称的固定收费项目"});
+    Click(viewer, "button_Pay");
+    Click(viewer, "Button_Exp");
+}
+
+class AuditedReceivableViewerTest : public ChargeViewersTest {
+protected:
+    QString ReceivableStatus() const override { return "已审核"; }
+};
+
+TEST_P(AuditedReceivableViewerTest, AnAuditedReceivableShowsOnTheButtonFace)
+{
+    lines.moveTo(0);
+    TShowClientOughtChargeItemForm viewer;
+    viewer.RoomSource = &rooms;
+    viewer.LineSource = &lines;
+    viewer.show();
+    QApplication::processEvents();
+    EXPECT_EQ(viewer.StatusPanel->text(), "已审核");
+    EXPECT_EQ(viewer.StatusPanel->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+}
+
+TENEMO_ON_EVERY_ENGINE(ChargeViewersTest);
+TENEMO_ON_EVERY_ENGINE(AuditedReceivableViewerTest);
+
+}  // namespace

@@ -1,0 +1,254 @@
+#include "PayFixture.h"
+#include "component/edit/KX3DLabel.h"
+#include "component/find/KXFindForm.h"
+#include "component/grid/KXNDBGrid.h"
+#include "component/pick/SelectItemBaseForm.h"
+#include "component/tree/KXTreeView.h"
+#include "framework/KXQuery.h"
+#include "payments/PayStatisticsWindows.h"
+#include "payments/SelectClientPayMoneyForm.h"
+#include "payments/ShowClientPayMoneyBillForm.h"
+#include "payments/ShowClientPayMoneyDetailForm.h"
+#include "payments/ShowClientPayMoneyForm.h"
+#include "payments/SumClientPayChargeItemNameForm.h"
+#include "payments/SumClientPayMoneyBillForm.h"
+#include "rooms/RoomSubWindows.h"
+#include "shell/ModuleTable.h"
+#include "support/DialogScript.h"
+#include "support/RightsFixture.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QTreeWidgetItemIterator>
+
+namespace {
+
+ModalHandler FindAll()
+{
+    return Acting<TKXFindForm>([](TKXFindForm& form) { Click(form, "AllDataButton"); });
+}
+ModalHandler CancelFind()
+{
+    return Acting<TKXFindForm>([](TKXFindForm& form) { Click(form, "CloseButton"); });
+}
+ModalHandler NoSort()
+{
+    return Acting<SelectItemBaseForm>([](SelectItemBaseForm&) {});
+}
+
+QStringList column(const TKXQuery& query, const char* field)
+{
+    QStringList values;
+    for (int row = 0; row < query.recordCount(); ++row)
+        values << query.cellValue(row, query.fieldIndex(field)).toString();
+    return values;
+}
+
+// Puts the statistics on the row of that item, room and occupant.
+bool moveToRow(TKXQuery& sums, const QStringList& key)
+{
+    for (int row = 0; row < sums.recordCount(); ++row) {
+        sums.moveTo(row);
+        if (sums.fieldByName("CHARGE_ITEM_NAME").asString() == key[0] &&
+            sums.fieldByName("ROOM_RECORD_ID").asString() == key[1] && sums.fieldByName("CLIENT_NAME").asString() == key[2])
+            return true;
+    }
+    return false;
+}
+
+class PayWindowsTest : public PayTest {
+protected:
+    void SetUp() override
+    {
+        PayTest::SetUp();
+        InsertRightsUser("U1");
+        GIsSystemUser = true;
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(dialogs.unexpected(), 0);
+        GIsSystemUser = false;
+        PayTest::TearDown();
+    }
+
+    template <class Form>
+    // A cancelled find asks no sort.
+    std::unique_ptr<Form> open(const QString& program, ModalHandler find, bool asksSort = true)
+    {
+        GrantRights("U1", "物业收费管理", program, {"BROWSE_RIGHT", "PRINT_RIGHT"});
+        dialogs.then(std::move(find));
+        if (asksSort)
+            dialogs.then(NoSort());
+        auto form = std::make_unique<Form>();
+        form->show();
+        QApplication::processEvents();
+        return form;
+    }
+
+    static void select(TKXTreeView& tree, const QString& id)
+    {
+        tree.expandItem(tree.RootNode());
+        for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
+            if (TKXTreeView::IsPlaceholder(*it))
+                continue;
+            tree.expandItem(*it);
+            if (tree.GetNodeId(*it) == id)
+                return tree.setCurrentItem(*it);
+        }
+        FAIL() << id.toStdString();
+    }
+
+    static bool footerIs(const TKXNDBGrid& grid, const char* field, const char* expected)
+    {
+        return sameAmount(GetGridFooterValue(grid, field), expected);
+    }
+
+    ScopedModalScript dialogs;
+};
+
+TEST_P(PayWindowsTest, LineStatisticsShowThePaidTotalsAndTheirLines)
+{
+    auto form = open<TSumClientPayChargeItemNameForm>("物业收费明细统计查询", FindAll());
+    EXPECT_TRUE(form->KX3DLabel1->Caption().contains("只统计已付款和已对账的单据"));
+    ASSERT_EQ(form->QySum->recordCount(), 5);
+    EXPECT_EQ(column(*form->QySum, "ROOM_RECORD_ID"), (QStringList{"R1", "R1", "R1", "R2", "R3"}));
+    EXPECT_TRUE(footerIs(*form->DBGrid1, "CHARGE_REAL_MONEY", "195.60"));
+    EXPECT_TRUE(footerIs(*form->DBGrid1, "CHARGE_MONEY", "195.50"));
+    EXPECT_TRUE(footerIs(*form->DBGrid1, "CHARGE_AMERCEF_MONEY", "0.20"));
+    EXPECT_TRUE(footerIs(*form->DBGrid1, "CHARGE_REDUCTION_MONEY", "0.10"));
+    EXPECT_TRUE(footerIs(*form->DBGrid1, "CHARGE_MOVE_DATA", "16.5"));
+    EXPECT_EQ(form->QySum->fieldByName("CLIENT_ROOM_ADD").asString(), "幸福路R1室 张三");
+
+    // The lines of the first row (张三's 物业费 of R1): the paid and the reconciled bill.
+    dialogs.then(Acting<TShowClientPayMoneyForm>([](TShowClientPayMoneyForm& lines) {
+        EXPECT_EQ(column(*lines.Query, "PAY_RECORD_ID"), (QStringList{"P1", "P2"}));
+        EXPECT_TRUE(footerIs(*lines.DBGrid, "CHARGE_REAL_MONEY", "160.30"));
+        EXPECT_EQ(lines.KX3DLabel1->Caption(), "幸福路R1室 物业费");
+    }));
+    ASSERT_TRUE(moveToRow(*form->QySum, {"物业费", "R1", "张三"}));
+    form->SpeedButton2->click();
+
+    form->RadioButton4->click();
+    EXPECT_FALSE(form->DBGrid1->isVisible());
+    EXPECT_EQ(form->SpeedButton2->text(), "收费单据明细");
+    EXPECT_EQ(form->Query->recordCount(), 8);
+    EXPECT_TRUE(footerIs(*form->DBGrid2, "CHARGE_REAL_MONEY", "195.60"));
+}
+
+TEST_P(PayWindowsTest, AProjectNodeNarrowsTheStatisticsAndACancelledFindShowsNothing)
+{
+    auto form = open<TSumClientPayChargeItemNameForm>("物业收费明细统计查询", CancelFind(), false);
+    EXPECT_EQ(form->KX3DLabel1->Caption(), "查找条件：不显示资料");
+    EXPECT_TRUE(form->QySum->isEmpty());
+    // The drill-down on empty statistics opens nothing.
+    form->SpeedButton2->click();
+    dialogs.then(FindAll());
+    dialogs.then(NoSort());
+    form->button_find->click();
+    EXPECT_EQ(form->QySum->recordCount(), 5);
+    select(*form->KXTreeView, "001002");
+    EXPECT_EQ(column(*form->QySum, "ROOM_RECORD_ID"), QStringList{"R2"});
+    EXPECT_TRUE(footerIs(*form->DBGrid1, "CHARGE_REAL_MONEY", "0.30"));
+}
+
+TEST_P(PayWindowsTest, BillStatisticsSumTheHeadsAndOpenTheBillsAndABill)
+{
+    auto form = open<TSumClientPayMoneyBillForm>("物业收费单据统计查询", FindAll());
+    ASSERT_EQ(form->Query->recordCount(), 4);
+    EXPECT_TRUE(footerIs(*form->DBGrid1, "CLIENT_PAY_MONEY", "195.60"));
+    EXPECT_TRUE(footerIs(*form->DBGrid1, "CLIENT_PRIOR_SURPLUS", "0.30"));
+    EXPECT_TRUE(footerIs(*form->DBGrid1, "CLIENT_SUM_PAY_MONEY", "195.30"));
+    EXPECT_TRUE(footerIs(*form->DBGrid1, "CLIENT_REAL_PAY_MONEY", "195.40"));
+    EXPECT_TRUE(footerIs(*form->DBGrid1, "CLIENT_CURRENTLY_SURPLUS", "0.10"));
+
+    // The last row is the room whose bill has no occupant; its bills are found all the same.
+    form->Query->moveTo(form->Query->recordCount() - 1);
+    EXPECT_EQ(form->Query->fieldByName("ROOM_RECORD_ID").asString(), "R3");
+    dialogs.then(Acting<TShowClientPayMoneyBillForm>([](TShowClientPayMoneyBillForm& bills) {
+        EXPECT_EQ(column(*bills.Query, "PAY_RECORD_ID"), QStringList{"P7"});
+    }));
+    form->SpeedButton2->click();
+
+    form->Query->moveTo(0);
+    ASSERT_EQ(form->Query->fieldByName("CLIENT_NAME").asString(), "张三");
+    dialogs.then(Acting<TShowClientPayMoneyBillForm>([this](TShowClientPayMoneyBillForm& bills) {
+        EXPECT_EQ(column(*bills.Query, "PAY_RECORD_ID"), (QStringList{"P1", "P2"}));
+        EXPECT_TRUE(footerIs(*bills.DBGrid, "CLIENT_PAY_MONEY", "180.30"));
+        dialogs.then(Acting<TShowClientPayMoneyDetailForm>([](TShowClientPayMoneyDetailForm& viewer) {
+            EXPECT_EQ(viewer.QyMasterShow->fieldByName("CLIENT_PAY_ID").asString(), "202405000001");
+            EXPECT_EQ(column(*viewer.Query, "CHARGE_ITEM_NAME"), (QStringList{"物业费", "水费"}));
+            EXPECT_EQ(column(*viewer.Query, "CHARGE_TYPE_NAME"), (QStringList{"物业", "水电"}));
+            EXPECT_TRUE(footerIs(*viewer.DBGrid, "CHARGE_REAL_MONEY", "100.10"));
+            viewer.button1_next->click();
+            EXPECT_EQ(viewer.QyMasterShow->fieldByName("CLIENT_PAY_ID").asString(), "202406000001");
+            viewer.button1_next->click();
+            EXPECT_EQ(viewer.QyMasterShow->fieldByName("CLIENT_PAY_ID").asString(), "202406000001");
+        }));
+        Click(bills, "button_Pay");
+        // The viewer moved the bills list.
+        EXPECT_EQ(bills.Query->fieldByName("PAY_RECORD_ID").asString(), "P2");
+    }));
+    form->SpeedButton2->click();
+    EXPECT_EQ(boxes->texts(), QStringList{"已到最后一个纪录"});
+}
+
+TEST_P(PayWindowsTest, TheRoomsButtonListsEveryLineOfTheRoomAndStepsTheRooms)
+{
+    InstallPayStatisticsWindows();
+    const RoomSubWindow* entry = FindRoomSubWindow(6);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->Caption(), "物业收费单据收费明细");
+    EXPECT_TRUE(ModuleWindowFactory(kSumClientPayChargeItemNameFormKey));
+    TKXQuery rooms(nullptr);
+    rooms.setSql("SELECT * FROM KX_ROOM_TABLE ORDER BY ROOM_ORDER");
+    rooms.OpenData();
+    QWidget owner;
+    RoomKeptObjects kept;
+    RoomSubWindowContext context{owner, rooms, TRightsRecord{}, nullptr, kept};
+    dialogs.then(Acting<TSelectClientPayMoneyForm>([](TSelectClientPayMoneyForm& lines) {
+        // Every status, in the order paid.
+        EXPECT_EQ(column(*lines.Query, "CLIENT_PAY_ID"),
+                  (QStringList{"202405000001", "202405000001", "202406000001", "202406000002", "202406000003"}));
+        EXPECT_EQ(column(*lines.Query, "STATUS"), (QStringList{"已付款", "已付款", "已对账", "未审核", "已付款"}));
+        EXPECT_TRUE(footerIs(*lines.DBGrid, "CHARGE_REAL_MONEY", "240.30"));
+        EXPECT_EQ(lines.KX3DLabel1->Caption(), "幸福路R1室");
+        EXPECT_FALSE(lines.Button_Print->isEnabled());
+        lines.button1_next->click();
+        EXPECT_EQ(column(*lines.Query, "PAY_RECORD_ID"), (QStringList{"P5", "P6", "P6", "P6"}));
+        EXPECT_TRUE(footerIs(*lines.DBGrid, "CHARGE_REAL_MONEY", "30.30"));
+    }));
+    entry->Open(context);
+    UnregisterRoomSubWindow(6);
+    UnregisterModuleWindow(kSumClientPayChargeItemNameFormKey);
+    UnregisterModuleWindow(kSumClientPayMoneyBillFormKey);
+    // The list stepped the rooms window's own list.
+    EXPECT_EQ(rooms.fieldByName("ROOM_RECORD_ID").asString(), "R2");
+}
+
+TEST(PayColours, RowsTellUnauditedBillsAndReceivableLines)
+{
+    struct Case {
+        QString status;
+        bool receivable;
+        std::optional<QColor> background, selected;
+    } cases[] = {
+        {"未审核", true, QColor(203, 151, 255), QColor(203, 151, 255)},
+        {"未审核", false, QColor(208, 255, 220), QColor(208, 255, 220)},
+        {"已付款", true, QColor(231, 206, 255), QColor(203, 151, 255)},
+        {"已付款", false, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const BillLineColours colours = BillViewerLineColours(c.status, c.receivable);
+        EXPECT_EQ(colours.background, c.background) << c.status.toStdString() << c.receivable;
+        EXPECT_EQ(colours.selectedFont, c.selected) << c.status.toStdString() << c.receivable;
+    }
+    EXPECT_EQ(StatisticsBillColours("待收款")->first, QColor(255, 247, 255));
+    EXPECT_EQ(StatisticsBillColours("待收款")->second, QColor(255, 243, 238));
+    EXPECT_FALSE(StatisticsBillColours("已付款"));
+}
+
+TENEMO_ON_EVERY_ENGINE(PayWindowsTest);
+
+}  // namespace
