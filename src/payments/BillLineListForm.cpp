@@ -1,3 +1,4 @@
+#include "payments/PayGrids.h"
 #include "payments/ButtonOff.h"
 #include "payments/BillLineListForm.h"
 
@@ -13,8 +14,6 @@
 #include "payments/BillViewerOpen.h"
 #include "payments/SourceStep.h"
 
-#include <QMouseEvent>
-#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -46,23 +45,12 @@ TBillLineListForm::TBillLineListForm(QWidget* owner, const char* name, const QSt
     button_Pay = AddButton("button_Pay", "收费单据资料", 0, [this] { ShowBill(); });
     Button_Exp = AddButton("Button_Exp", "计算公式显示", 0, [this] { ShowFormulaOfRow(this, Button_Exp, Query); });
 
-    DBGrid->FormName = layoutName;
-    DBGrid->LayoutTable = "SYS_SHOW_CLIENT_PAY_TABLE";
-    DBGrid->DatabaseName = kMainDatabaseName;
-    DBGrid->OnMouseDown = [](TKXNDBGrid& grid, QMouseEvent* event) {
-        if (event->button() == Qt::RightButton)
-            grid.RestoreDefaultLayout();
-    };
+    SetUpPayGrid(*DBGrid, layoutName, "SYS_SHOW_CLIENT_PAY_TABLE");
     DBGrid->OnApplyCellAttr = [this](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) {
         const int status = Query->fieldIndex("STATUS");
         if (cell.row < 0 || status < 0 || Query->cellValue(cell.row, status).toString() != "未审核")
             return;
-        if (state & QStyle::State_Selected) {
-            canvas.fontColor = UnauditedBillLineColour();
-            return;
-        }
-        canvas.brushColor = UnauditedBillLineColour();
-        canvas.fontColor = QPalette().color(QPalette::WindowText);
+        ApplyRowColour(canvas, state & QStyle::State_Selected, UnauditedBillLineColour(), UnauditedBillLineColour());
     };
     FindFormDialog = new TFindFormDialog(this);
     FindFormDialog->Caption = "物业收费明细";

@@ -3,6 +3,7 @@
 #include "foundation/Dialect.h"
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionOptions.h"
+#include "framework/FieldDescriptions.h"
 
 #include <QMap>
 #include <QStringList>
@@ -12,10 +13,7 @@ namespace {
 TFieldsData column(const QString& field, const QString& caption, const char* type, const char* alias,
                    const char* find = "", const char* footer = "")
 {
-    TFieldsData d;
-    d.FieldName = field;
-    d.Caption = caption;
-    d.FieldType = type;
+    TFieldsData d = DescribedField(field, caption, type);
     d.Alias = alias;
     d.FindKind = find;
     d.Footer = footer;

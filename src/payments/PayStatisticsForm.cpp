@@ -1,6 +1,7 @@
 #include "payments/PayStatisticsForm.h"
 
 #include "payments/ButtonOff.h"
+#include "payments/PayGrids.h"
 
 #include "component/edit/KX3DLabel.h"
 #include "component/find/FindFormDialog.h"
@@ -17,7 +18,6 @@
 #include "framework/KXQuery.h"
 
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -71,13 +71,7 @@ TKXNDBGrid* TPayStatisticsForm::AddGrid(const char* name, const QString& layoutN
 {
     auto* grid = new TKXNDBGrid(Panel1);
     grid->setObjectName(name);
-    grid->FormName = layoutName;
-    grid->LayoutTable = "SYS_SUM_CLIENT_PAY_BILL_TABLE";
-    grid->DatabaseName = kMainDatabaseName;
-    grid->OnMouseDown = [](TKXNDBGrid& g, QMouseEvent* event) {
-        if (event->button() == Qt::RightButton)
-            g.RestoreDefaultLayout();
-    };
+    SetUpPayGrid(*grid, layoutName, "SYS_SUM_CLIENT_PAY_BILL_TABLE");
     GridArea->addWidget(grid);
     return grid;
 }

@@ -1,3 +1,4 @@
+#include "payments/PayGrids.h"
 #include "payments/ButtonOff.h"
 #include "payments/ShowClientPayMoneyBillForm.h"
 
@@ -12,8 +13,6 @@
 #include "payments/PayPrint.h"
 #include "payments/SourceStep.h"
 
-#include <QMouseEvent>
-#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -46,26 +45,14 @@ TShowClientPayMoneyBillForm::TShowClientPayMoneyBillForm(QWidget* owner) : TKXAp
     button_Pay = AddButton("button_Pay", "收费单据资料", 0, [this] {
         RunWithButtonOff(button_Pay, [this] { ShowBill(); });
     });
-    DBGrid->FormName = "SelectClientPayMoneyBill";
-    DBGrid->LayoutTable = "SYS_SHOW_CLIENT_PAY_TABLE";
-    DBGrid->DatabaseName = kMainDatabaseName;
-    DBGrid->OnMouseDown = [](TKXNDBGrid& grid, QMouseEvent* event) {
-        if (event->button() == Qt::RightButton)
-            grid.RestoreDefaultLayout();
-    };
+    SetUpPayGrid(*DBGrid, "SelectClientPayMoneyBill", "SYS_SHOW_CLIENT_PAY_TABLE");
     DBGrid->OnApplyCellAttr = [this](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) {
         const int status = Query->fieldIndex("STATUS");
         if (cell.row < 0 || status < 0)
             return;
         const auto colours = StatisticsBillColours(Query->cellValue(cell.row, status).toString());
-        if (!colours)
-            return;
-        if (state & QStyle::State_Selected) {
-            canvas.fontColor = colours->second;
-            return;
-        }
-        canvas.brushColor = colours->first;
-        canvas.fontColor = QPalette().color(QPalette::WindowText);
+        if (colours)
+            ApplyRowColour(canvas, state & QStyle::State_Selected, colours->first, colours->second);
     };
 }
 

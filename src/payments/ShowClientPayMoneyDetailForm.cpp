@@ -1,3 +1,4 @@
+#include "payments/PayGrids.h"
 #include "payments/ShowClientPayMoneyDetailForm.h"
 
 #include "component/edit/KX3DLabel.h"
@@ -17,8 +18,6 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -94,13 +93,7 @@ TShowClientPayMoneyDetailForm::TShowClientPayMoneyDetailForm(QWidget* owner) : T
         line->addWidget(new QLabel(kExplanations[i], ClientArea), line->rowCount(), 0, 1, 8);
     layout->insertLayout(2, line);
 
-    DBGrid->FormName = "SelectClientPayMoneyDetail";
-    DBGrid->LayoutTable = "SYS_CLIENT_PAY_DETAIL_TABLE";
-    DBGrid->DatabaseName = kMainDatabaseName;
-    DBGrid->OnMouseDown = [](TKXNDBGrid& grid, QMouseEvent* event) {
-        if (event->button() == Qt::RightButton)
-            grid.RestoreDefaultLayout();
-    };
+    SetUpPayGrid(*DBGrid, "SelectClientPayMoneyDetail", "SYS_CLIENT_PAY_DETAIL_TABLE");
     DBGrid->OnApplyCellAttr = [this](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) {
         const int ought = Query->fieldIndex("CHARGE_OUGHT_ID");
         if (cell.row < 0 || ought < 0 || !QyMasterShow->isActive() || QyMasterShow->isEmpty())
@@ -108,13 +101,7 @@ TShowClientPayMoneyDetailForm::TShowClientPayMoneyDetailForm(QWidget* owner) : T
         const BillLineColours colours =
             BillViewerLineColours(QyMasterShow->fieldByName("STATUS").asString(),
                                   !Query->cellValue(cell.row, ought).toString().trimmed().isEmpty());
-        if (state & QStyle::State_Selected) {
-            if (colours.selectedFont)
-                canvas.fontColor = *colours.selectedFont;
-        } else if (colours.background) {
-            canvas.brushColor = *colours.background;
-            canvas.fontColor = QPalette().color(QPalette::WindowText);
-        }
+        ApplyRowColour(canvas, state & QStyle::State_Selected, colours.background, colours.selectedFont);
     };
 }
 

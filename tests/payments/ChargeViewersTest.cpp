@@ -45,6 +45,19 @@ protected:
     }
     virtual QString ReceivableStatus() const { return "未审核"; }
 
+    // The viewer of the line of P1 at `line`, shown as its opener shows it.
+    template <class Viewer>
+    std::unique_ptr<Viewer> showFor(int line)
+    {
+        lines.moveTo(line);
+        auto viewer = std::make_unique<Viewer>();
+        viewer->RoomSource = &rooms;
+        viewer->LineSource = &lines;
+        viewer->show();
+        QApplication::processEvents();
+        return viewer;
+    }
+
     TKXQuery rooms{nullptr};
     TKXQuery lines{nullptr};
     ScopedModalScript dialogs;
@@ -52,12 +65,8 @@ protected:
 
 TEST_P(ChargeViewersTest, TheReceivableViewerShowsItsStatusAndTheLinesThatPaidIt)
 {
-    lines.moveTo(0);
-    TShowClientOughtChargeItemForm viewer;
-    viewer.RoomSource = &rooms;
-    viewer.LineSource = &lines;
-    viewer.show();
-    QApplication::processEvents();
+    auto shown = showFor<TShowClientOughtChargeItemForm>(0);
+    TShowClientOughtChargeItemForm& viewer = *shown;
     ASSERT_EQ(viewer.Query->recordCount(), 1);
     EXPECT_EQ(viewer.Query->fieldByName("CHARGE_TYPE_NAME").asString(), "物业");
     EXPECT_EQ(viewer.StatusPanel->text(), "未审核");
@@ -80,13 +89,9 @@ TEST_P(ChargeViewersTest, TheReceivableViewerShowsItsStatusAndTheLinesThatPaidIt
 
 TEST_P(ChargeViewersTest, TheRoomItemViewerShowsTheItemOrSaysTheRoomHasNone)
 {
-    lines.moveTo(1);
     {
-        TShowRoomPayChargeItemForm viewer;
-        viewer.RoomSource = &rooms;
-        viewer.LineSource = &lines;
-        viewer.show();
-        QApplication::processEvents();
+        auto shown = showFor<TShowRoomPayChargeItemForm>(1);
+        TShowRoomPayChargeItemForm& viewer = *shown;
         ASSERT_EQ(viewer.Query->recordCount(), 1);
         EXPECT_EQ(viewer.Query->fieldByName("CHARGE_EXPLAIN").asString(), "按月");
         dialogs.then(Acting<TSelectClientPayMoneyForm>([](TSelectClientPayMoneyForm& itemLines) {
@@ -97,12 +102,8 @@ TEST_P(ChargeViewersTest, TheRoomItemViewerShowsTheItemOrSaysTheRoomHasNone)
         Click(viewer, "button_Pay");
         EXPECT_TRUE(boxes->texts().isEmpty());
     }
-    lines.moveTo(0);
-    TShowRoomPayChargeItemForm viewer;
-    viewer.RoomSource = &rooms;
-    viewer.LineSource = &lines;
-    viewer.show();
-    QApplication::processEvents();
+    auto shown = showFor<TShowRoomPayChargeItemForm>(0);
+    TShowRoomPayChargeItemForm& viewer = *shown;
     EXPECT_TRUE(viewer.Query->isEmpty());
     EXPECT_EQ(boxes->texts(), QStringList{"收费项目: 物业费\n\r该物业没有该名称的固定收费项目"});
     Click(viewer, "button_Pay");
@@ -116,14 +117,9 @@ protected:
 
 TEST_P(AuditedReceivableViewerTest, AnAuditedReceivableShowsOnTheButtonFace)
 {
-    lines.moveTo(0);
-    TShowClientOughtChargeItemForm viewer;
-    viewer.RoomSource = &rooms;
-    viewer.LineSource = &lines;
-    viewer.show();
-    QApplication::processEvents();
-    EXPECT_EQ(viewer.StatusPanel->text(), "已审核");
-    EXPECT_EQ(viewer.StatusPanel->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+    auto viewer = showFor<TShowClientOughtChargeItemForm>(0);
+    EXPECT_EQ(viewer->StatusPanel->text(), "已审核");
+    EXPECT_EQ(viewer->StatusPanel->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
 }
 
 TENEMO_ON_EVERY_ENGINE(ChargeViewersTest);
