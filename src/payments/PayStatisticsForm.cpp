@@ -146,7 +146,7 @@ void TPayStatisticsForm::button_findClick()
 void TPayStatisticsForm::TreeChange(QTreeWidgetItem* node)
 {
     if (!node) {
-        Query->CloseData();
+        CloseLists();
         RegionId = kTreeRootId;
         RegionName = GRoomTypeCaption;
         LastRegionId.clear();
@@ -159,6 +159,8 @@ void TPayStatisticsForm::TreeChange(QTreeWidgetItem* node)
     if (!m_initialising)
         LoadShown(false);
 }
+
+void TPayStatisticsForm::CloseLists() { Query->CloseData(); }
 
 bool TPayStatisticsForm::PrepareLoad(TKXQuery& list, bool force)
 {

@@ -60,6 +60,8 @@ protected:
     virtual QString DefaultOrder() const = 0;
     virtual void LoadShown(bool force) = 0;
     virtual void DrillDown() = 0;
+    // Nothing selected in the tree: the lists are closed.
+    virtual void CloseLists();
 
     // Whether `list` must be read again (not being edited, not already read for this node), and
     // if so the project condition and the order for it.

@@ -114,6 +114,12 @@ void TSumClientPayChargeItemNameForm::OpenDetailQuery(bool force)
     OpenStatement(*Query, LineListStatement(Filter(), SortOrder, SqlDialect::of(kMainDatabaseName)));
 }
 
+void TSumClientPayChargeItemNameForm::CloseLists()
+{
+    QySum->CloseData();
+    Query->CloseData();
+}
+
 void TSumClientPayChargeItemNameForm::DrillDown()
 {
     if (RadioButton3->isChecked()) {

@@ -33,6 +33,7 @@ protected:
     QString DefaultOrder() const override;
     void LoadShown(bool force) override;
     void DrillDown() override;
+    void CloseLists() override;
 
 private:
     void ShowView(bool statistics);

@@ -12,6 +12,7 @@
 #include "payments/ShowClientPayMoneyForm.h"
 #include "payments/SumClientPayChargeItemNameForm.h"
 #include "payments/SumClientPayMoneyBillForm.h"
+#include "report/SelectPrintTableForm.h"
 #include "rooms/RoomSubWindows.h"
 #include "shell/ModuleTable.h"
 #include "support/DialogScript.h"
@@ -22,6 +23,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QTreeWidgetItemIterator>
+#include <map>
 
 namespace {
 
@@ -130,11 +132,38 @@ TEST_P(PayWindowsTest, LineStatisticsShowThePaidTotalsAndTheirLines)
     ASSERT_TRUE(moveToRow(*form->QySum, {"物业费", "R1", "张三"}));
     form->SpeedButton2->click();
 
+    // The move buttons step the statistics while they are shown.
+    form->QySum->moveTo(0);
+    form->button_next->click();
+    EXPECT_EQ(form->QySum->recNo(), 1);
+
+    // The export of the statistics totals the summed columns with the grid's footers.
+    dialogs.then(Acting<TSelectPrintTableForm>([](TSelectPrintTableForm& print) {
+        EXPECT_EQ(print.windowTitle(), "设置物业收费明细统计报表(报表模版)");
+        std::map<QString, QString> totals;
+        for (qsizetype i = 0; i < print.GEXCEL_FIELDS.size() && i < print.GEXCEL_SUMS.size(); ++i)
+            totals[print.GEXCEL_FIELDS[i].name] = print.GEXCEL_SUMS[i].name;
+        EXPECT_TRUE(sameAmount(totals["CHARGE_MONEY"], "195.50"));
+        EXPECT_TRUE(sameAmount(totals["CHARGE_SUM_MONEY"], "195.70"));
+        EXPECT_TRUE(totals.count("CHARGE_REAL_MONEY"));
+        EXPECT_TRUE(totals["CHARGE_REAL_MONEY"].isEmpty());
+        EXPECT_TRUE(totals["ROOM_ADD"].isEmpty());
+    }));
+    form->button_print->click();
+
     form->RadioButton4->click();
     EXPECT_FALSE(form->DBGrid1->isVisible());
     EXPECT_EQ(form->SpeedButton2->text(), "收费单据明细");
     EXPECT_EQ(form->Query->recordCount(), 8);
     EXPECT_TRUE(footerIs(*form->DBGrid2, "CHARGE_REAL_MONEY", "195.60"));
+    // A line's bill, in the viewer, with the line list as its room and its bill.
+    form->Query->moveTo(0);
+    const QString bill = form->Query->fieldByName("PAY_RECORD_ID").asString();
+    dialogs.then(Acting<TShowClientPayMoneyDetailForm>([bill](TShowClientPayMoneyDetailForm& viewer) {
+        EXPECT_EQ(viewer.QyMasterShow->fieldByName("PAY_RECORD_ID").asString(), bill);
+        EXPECT_FALSE(viewer.Query->isEmpty());
+    }));
+    form->SpeedButton2->click();
 }
 
 TEST_P(PayWindowsTest, AProjectNodeNarrowsTheStatisticsAndACancelledFindShowsNothing)
