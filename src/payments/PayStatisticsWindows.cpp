@@ -1,11 +1,14 @@
 #include "payments/PayStatisticsWindows.h"
 
 #include "charges/RoomChargeWindows.h"
+#include "charges/RoomItemPayLinesHook.h"
 #include "charges/SelectChargeTypeForm.h"
 #include "framework/KXQuery.h"
 #include "payments/SelectClientPayMoneyForm.h"
+#include "payments/SelectClientPayMoneyOughtForm.h"
 #include "payments/SumClientPayChargeItemNameForm.h"
 #include "payments/SumClientPayMoneyBillForm.h"
+#include "receivables/ReceivablePayLinesHook.h"
 #include "rooms/RoomSubWindows.h"
 #include "shell/ModuleTable.h"
 
@@ -33,11 +36,31 @@ void registerRoomBillLinesButton()
     RegisterRoomSubWindow(std::move(entry));
 }
 
+void installLineListOpeners()
+{
+    SetRoomItemPayLinesOpener([](QWidget* owner, TDataSet* room, TDataSet* items, const TRightsRecord& rights) {
+        TSelectClientPayMoneyForm window(owner);
+        window.RoomSource = room;
+        window.ItemSource = items;
+        window.AllItems = false;
+        window.Rights = rights;
+        window.ShowModal();
+    });
+    SetReceivablePayLinesOpener([](QWidget* owner, TDataSet* room, TDataSet* ought, const TRightsRecord& rights) {
+        TSelectClientPayMoneyOughtForm window(owner);
+        window.RoomSource = room;
+        window.OughtSource = ought;
+        window.Rights = rights;
+        window.ShowModal();
+    });
+}
+
 }  // namespace
 
 void InstallPayStatisticsWindows()
 {
     registerRoomBillLinesButton();
+    installLineListOpeners();
     RegisterModuleWindow(kSumClientPayChargeItemNameFormKey,
                          [](QWidget* owner) { return new TSumClientPayChargeItemNameForm(owner); });
     RegisterModuleWindow(kSumClientPayMoneyBillFormKey,

@@ -1,4 +1,5 @@
 #include "PayFixture.h"
+#include "charges/RoomItemPayLinesHook.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/find/KXFindForm.h"
 #include "component/grid/KXNDBGrid.h"
@@ -7,11 +8,13 @@
 #include "framework/KXQuery.h"
 #include "payments/PayStatisticsWindows.h"
 #include "payments/SelectClientPayMoneyForm.h"
+#include "payments/SelectClientPayMoneyOughtForm.h"
 #include "payments/ShowClientPayMoneyBillForm.h"
 #include "payments/ShowClientPayMoneyDetailForm.h"
 #include "payments/ShowClientPayMoneyForm.h"
 #include "payments/SumClientPayChargeItemNameForm.h"
 #include "payments/SumClientPayMoneyBillForm.h"
+#include "receivables/ReceivablePayLinesHook.h"
 #include "report/SelectPrintTableForm.h"
 #include "rooms/RoomSubWindows.h"
 #include "shell/ModuleTable.h"
@@ -100,6 +103,16 @@ protected:
                 return tree.setCurrentItem(*it);
         }
         FAIL() << id.toStdString();
+    }
+
+    // Undoes InstallPayStatisticsWindows, so that other tests meet no installed windows.
+    static void uninstall()
+    {
+        SetRoomItemPayLinesOpener({});
+        SetReceivablePayLinesOpener({});
+        UnregisterRoomSubWindow(6);
+        UnregisterModuleWindow(kSumClientPayChargeItemNameFormKey);
+        UnregisterModuleWindow(kSumClientPayMoneyBillFormKey);
     }
 
     static bool footerIs(const TKXNDBGrid& grid, const char* field, const char* expected)
@@ -249,11 +262,38 @@ TEST_P(PayWindowsTest, TheRoomsButtonListsEveryLineOfTheRoomAndStepsTheRooms)
         EXPECT_TRUE(footerIs(*lines.DBGrid, "CHARGE_REAL_MONEY", "30.30"));
     }));
     entry->Open(context);
-    UnregisterRoomSubWindow(6);
-    UnregisterModuleWindow(kSumClientPayChargeItemNameFormKey);
-    UnregisterModuleWindow(kSumClientPayMoneyBillFormKey);
+    uninstall();
     // The list stepped the rooms window's own list.
     EXPECT_EQ(rooms.fieldByName("ROOM_RECORD_ID").asString(), "R2");
+}
+
+TEST_P(PayWindowsTest, TheChargesAndReceivablesOpenTheirLineListsThroughTheHooks)
+{
+    EXPECT_FALSE(OpenReceivablePayLines(nullptr, nullptr, nullptr, {}));
+    InstallPayStatisticsWindows();
+    exec("INSERT INTO KX_ROOM_CHARGE_ITEM_TABLE (ROOM_RECORD_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID) VALUES ('R1', '水费', '02')");
+    exec("INSERT INTO KX_CLIENT_OUGHT_MONEY_TABLE (CHARGE_OUGHT_ID, ROOM_RECORD_ID, CHARGE_MONTH, CHARGE_TYPE_ID, "
+         "CHARGE_ITEM_NAME, STATUS, CLIENT_NAME) VALUES ('O2', 'R1', '2024年06月', '01', '物业费', '已审核', '张三')");
+    TKXQuery rooms(nullptr);
+    rooms.setSql("SELECT * FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = 'R1'");
+    rooms.OpenData();
+    TKXQuery items(nullptr);
+    items.setSql("SELECT * FROM KX_ROOM_CHARGE_ITEM_TABLE");
+    items.OpenData();
+    TKXQuery oughts(nullptr);
+    oughts.setSql("SELECT * FROM KX_CLIENT_OUGHT_MONEY_TABLE");
+    oughts.OpenData();
+    dialogs.then(Acting<TSelectClientPayMoneyForm>([](TSelectClientPayMoneyForm& lines) {
+        EXPECT_EQ(column(*lines.Query, "PAY_RECORD_ID"), (QStringList{"P1", "P4"}));
+        EXPECT_EQ(lines.KX3DLabel1->Caption(), "幸福路R1室 水费");
+    }));
+    EXPECT_TRUE(OpenRoomItemPayLines(nullptr, &rooms, &items, {}));
+    dialogs.then(Acting<TSelectClientPayMoneyOughtForm>([](TSelectClientPayMoneyOughtForm& lines) {
+        EXPECT_EQ(column(*lines.Query, "PAY_RECORD_ID"), QStringList{"P2"});
+        EXPECT_EQ(lines.KX3DLabel1->Caption(), "幸福路R1室 张三 物业费");
+    }));
+    EXPECT_TRUE(OpenReceivablePayLines(nullptr, &rooms, &oughts, {}));
+    uninstall();
 }
 
 TEST(PayColours, RowsTellUnauditedBillsAndReceivableLines)
