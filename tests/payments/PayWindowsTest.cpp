@@ -22,6 +22,7 @@
 #include "support/RightsFixture.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -234,6 +235,25 @@ TEST_P(PayWindowsTest, BillStatisticsSumTheHeadsAndOpenTheBillsAndABill)
     }));
     form->SpeedButton2->click();
     EXPECT_EQ(boxes->texts(), QStringList{"已到最后一个纪录"});
+}
+
+TEST_P(PayWindowsTest, AFindOnTheStatusCountsThoseBillsAndDropsThePaidNote)
+{
+    auto form = open<TSumClientPayMoneyBillForm>("物业收费单据统计查询", FindAll());
+    EXPECT_TRUE(form->KX3DLabel1->Caption().contains("只统计已付款和已对账的单据"));
+    dialogs.then(Acting<TKXFindForm>([](TKXFindForm& find) {
+        find.ComboBox1->setCurrentText("状态");
+        find.ComboBox2->setCurrentText("等于");
+        find.ComboBox3->setCurrentText("待收款");
+        Click(find, "DownButton");
+        Click(find, "SureButton");
+    }));
+    dialogs.then(NoSort());
+    form->button_find->click();
+    EXPECT_EQ(column(*form->Query, "ROOM_RECORD_ID"), QStringList{"R2"});
+    EXPECT_TRUE(footerIs(*form->DBGrid1, "CLIENT_PAY_MONEY", "30"));
+    EXPECT_TRUE(form->KX3DLabel1->Caption().contains("待收款"));
+    EXPECT_FALSE(form->KX3DLabel1->Caption().contains("只统计"));
 }
 
 TEST_P(PayWindowsTest, TheRoomsButtonListsEveryLineOfTheRoomAndStepsTheRooms)
