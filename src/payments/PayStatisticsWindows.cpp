@@ -3,6 +3,7 @@
 #include "charges/RoomChargeWindows.h"
 #include "charges/RoomItemPayLinesHook.h"
 #include "charges/SelectChargeTypeForm.h"
+#include "component/kind/ModuleListWindow.h"
 #include "framework/KXQuery.h"
 #include "payments/SelectClientPayMoneyForm.h"
 #include "payments/SelectClientPayMoneyOughtForm.h"
@@ -28,6 +29,9 @@ void registerRoomBillLinesButton()
         window.ItemSource = &context.RoomQuery;
         window.AllItems = true;
         window.Rights = context.Rights;
+        // The rooms window's own print fields are offered as master fields of the lines' print.
+        if (const auto* rooms = dynamic_cast<const TModuleListWindow*>(&context.Owner))
+            window.RoomPrintFields = &rooms->Columns.printFields;
         window.ChargeItemPicker = &KeptChargeItemPicker(context.Kept);
         window.ChargeTypePicker = &context.Kept.Get<TSelectChargeTypeForm>(
             "ChargeTypePicker", [] { return std::make_unique<TSelectChargeTypeForm>(); });

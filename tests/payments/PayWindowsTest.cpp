@@ -287,6 +287,37 @@ TEST_P(PayWindowsTest, TheRoomsButtonListsEveryLineOfTheRoomAndStepsTheRooms)
     EXPECT_EQ(rooms.fieldByName("ROOM_RECORD_ID").asString(), "R2");
 }
 
+TEST_P(PayWindowsTest, TheRoomLinesPrintOffersTheRoomsFieldsAsMasterFieldsOnly)
+{
+    TKXQuery rooms(nullptr);
+    rooms.setSql("SELECT * FROM KX_ROOM_TABLE ORDER BY ROOM_ORDER");
+    rooms.OpenData();
+    const TPrintFieldsArray roomFields{{"ROOM_ID", "房号", "M", true, true}, {"ROOM_ADD", "物业位置", "M", true, true}};
+    TSelectClientPayMoneyForm lines;
+    lines.RoomSource = &rooms;
+    lines.ItemSource = &rooms;
+    lines.RoomPrintFields = &roomFields;
+    lines.Rights.Print = true;
+    lines.show();
+    QApplication::processEvents();
+    dialogs.then(Acting<TSelectPrintTableForm>([](TSelectPrintTableForm& print) {
+        ASSERT_GE(print.GFIELDS_MD.size(), 3u);
+        const TPrintFields& last = print.GFIELDS_MD.back();
+        EXPECT_EQ(last.FieldName, "ROOM_ADD");
+        EXPECT_FALSE(last.Detail);
+        EXPECT_EQ(print.GFIELDS_MD.front().FieldName, "CLIENT_PAY_ID");
+        // The export has the lines' own columns only, the money and counts totalled.
+        std::map<QString, QString> totals;
+        for (qsizetype i = 0; i < print.GEXCEL_FIELDS.size() && i < print.GEXCEL_SUMS.size(); ++i)
+            totals[print.GEXCEL_FIELDS[i].name] = print.GEXCEL_SUMS[i].name;
+        EXPECT_EQ(totals.count("ROOM_ADD"), 0u);
+        EXPECT_TRUE(sameAmount(totals["CHARGE_REAL_MONEY"], "240.30"));
+        EXPECT_TRUE(sameAmount(totals["CHARGE_MONTH_NUMBER"], "6"));
+        EXPECT_TRUE(totals["CHARGE_MOVE_DATA"].isEmpty());
+    }));
+    Click(lines, "Button_Print");
+}
+
 TEST_P(PayWindowsTest, TheChargesAndReceivablesOpenTheirLineListsThroughTheHooks)
 {
     EXPECT_FALSE(OpenReceivablePayLines(nullptr, nullptr, nullptr, {}));
