@@ -4,6 +4,7 @@
 #include "payments/SelectClientPayMoneyForm.h"
 #include "payments/SelectClientPayMoneyOughtForm.h"
 #include "payments/ShowClientOughtChargeItemForm.h"
+#include "payments/ShowClientPayMoneyDetailForm.h"
 #include "payments/ShowRoomPayChargeItemForm.h"
 #include "support/DialogScript.h"
 
@@ -108,6 +109,26 @@ TEST_P(ChargeViewersTest, TheRoomItemViewerShowsTheItemOrSaysTheRoomHasNone)
     EXPECT_EQ(boxes->texts(), QStringList{"收费项目: 物业费\n\r该物业没有该名称的固定收费项目"});
     Click(viewer, "button_Pay");
     Click(viewer, "Button_Exp");
+}
+
+TEST_P(ChargeViewersTest, TheBillViewerShowsNothingForABillOfAnotherRoom)
+{
+    TKXQuery otherRoom(nullptr);
+    otherRoom.setSql("SELECT * FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = 'R2'");
+    otherRoom.OpenData();
+    for (TKXQuery* room : {&rooms, &otherRoom}) {
+        TShowClientPayMoneyDetailForm viewer;
+        viewer.RoomSource = room;
+        viewer.BillSource = &lines;
+        viewer.show();
+        QApplication::processEvents();
+        const bool own = room == &rooms;
+        EXPECT_EQ(viewer.QyMasterShow->isEmpty(), !own);
+        EXPECT_EQ(viewer.Query->recordCount(), own ? 2 : 0);
+        // Nothing can be changed: the base's editing buttons are hidden, F3 starts no bill.
+        EXPECT_FALSE(viewer.Button_New->isVisible());
+        EXPECT_FALSE(viewer.button_edit->isVisible());
+    }
 }
 
 class AuditedReceivableViewerTest : public ChargeViewersTest {
