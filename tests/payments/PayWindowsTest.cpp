@@ -196,6 +196,39 @@ TEST_P(PayWindowsTest, AProjectNodeNarrowsTheStatisticsAndACancelledFindShowsNot
     EXPECT_TRUE(footerIs(*form->DBGrid1, "CHARGE_REAL_MONEY", "0.30"));
 }
 
+TEST_P(PayWindowsTest, EachViewIsReadAgainOnlyForANewNodeOrFind)
+{
+    auto form = open<TSumClientPayChargeItemNameForm>("物业收费明细统计查询", FindAll());
+    ASSERT_EQ(form->QySum->recordCount(), 5);
+    bill("P8", "R2", "202406000007", "2024-06-25", "李四", "已付款", {"7", "0", "7", "7", "0"});
+    line("P8", 1, "01", "电梯费", {"0", "0", "1", "7", "7", "0", "7", "0", "7"});
+    form->RadioButton4->click();
+    EXPECT_EQ(form->Query->recordCount(), 9);
+    // Back in the statistics without a new node or find: the rows read before.
+    form->RadioButton3->click();
+    EXPECT_EQ(form->QySum->recordCount(), 5);
+    // A node chosen in the line view: the statistics are read for it when they are shown again.
+    form->RadioButton4->click();
+    select(*form->KXTreeView, "001002");
+    EXPECT_EQ(form->Query->recordCount(), 4);
+    form->RadioButton3->click();
+    QStringList items = column(*form->QySum, "CHARGE_ITEM_NAME");
+    items.sort();
+    EXPECT_EQ(items, (QStringList{"物业费", "电梯费"}));
+}
+
+TEST_P(PayWindowsTest, AUserWithoutProjectRightsSeesNothingAtTheRoot)
+{
+    GIsSystemUser = false;
+    auto form = open<TSumClientPayMoneyBillForm>("物业收费单据统计查询", FindAll());
+    EXPECT_TRUE(form->Query->isEmpty());
+    exec("INSERT INTO SYS_USER_REGION_RIGHT_TABLE (USE_ID, ROOM_TYPE_ID) VALUES ('U1', '002')");
+    dialogs.then(FindAll());
+    dialogs.then(NoSort());
+    form->button_find->click();
+    EXPECT_EQ(column(*form->Query, "ROOM_RECORD_ID"), QStringList{"R3"});
+}
+
 TEST_P(PayWindowsTest, BillStatisticsSumTheHeadsAndOpenTheBillsAndABill)
 {
     auto form = open<TSumClientPayMoneyBillForm>("物业收费单据统计查询", FindAll());
