@@ -6,6 +6,7 @@
 #include "component/grid/KXNDBGrid.h"
 #include "component/kind/DesignedColumns.h"
 #include "foundation/Dialect.h"
+#include "foundation/SessionCaptions.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/SessionWorkstation.h"
 #include "framework/KXDataSource.h"
@@ -161,7 +162,9 @@ void TShowClientPayMoneyDetailForm::Button_PrintClick()
     dialog.setWindowTitle("设置物业收费单据(主从表报表模版)");
     dialog.GPRINT_INDEX = "SelectClientPayMoneyDetail";
     dialog.GPRINT_KIND = 2;
-    for (const TFieldsData& field : *BillViewerLineColumns()) {
+    // Held here: a range over `*BillViewerLineColumns()` would outlive the array it names.
+    const TFieldsDataArray lines = BillViewerLineColumns();
+    for (const TFieldsData& field : *lines) {
         if (!field.Visible || field.FieldName.startsWith("CREATE_") || field.FieldName.startsWith("EDIT_"))
             continue;
         TPrintFields print = PrintFieldOf(field, false, true);
@@ -169,7 +172,8 @@ void TShowClientPayMoneyDetailForm::Button_PrintClick()
         dialog.GFIELDS_MD.push_back(print);
     }
     const ShownFields head{{"状态", "STATUS"},         {"单据编号", "CLIENT_PAY_ID"},        {"交费日期", "CLIENT_PAY_DATE"},
-                           {"租户名称", "CLIENT_NAME"}, {"付款方式", "CLIENT_PAY_MODEL"},     {"交费金额", "CLIENT_PAY_MONEY"},
+                           {GClientNameCaption.isEmpty() ? QString("租户名称") : GClientNameCaption, "CLIENT_NAME"},
+                           {"付款方式", "CLIENT_PAY_MODEL"},     {"交费金额", "CLIENT_PAY_MONEY"},
                            {"前次结转", "CLIENT_PRIOR_SURPLUS"}, {"应交金额", "CLIENT_SUM_PAY_MONEY"},
                            {"实交金额", "CLIENT_REAL_PAY_MONEY"}, {"本次结存", "CLIENT_CURRENTLY_SURPLUS"},
                            {"备注", "NOTE"},           {"建档人员", "CREATE_NAME"},          {"建档日期", "CREATE_DATE"},

@@ -6,6 +6,9 @@
 #include "payments/ShowClientOughtChargeItemForm.h"
 #include "payments/ShowClientPayMoneyDetailForm.h"
 #include "payments/ShowRoomPayChargeItemForm.h"
+#include "report/SelectPrintTableForm.h"
+#include "component/grid/KXNDBGrid.h"
+#include "foundation/SessionCaptions.h"
 #include "support/DialogScript.h"
 
 #include <QApplication>
@@ -129,6 +132,52 @@ TEST_P(ChargeViewersTest, TheBillViewerShowsNothingForABillOfAnotherRoom)
         EXPECT_FALSE(viewer.Button_New->isVisible());
         EXPECT_FALSE(viewer.button_edit->isVisible());
     }
+}
+
+// The print offers the lines as row fields and the head as master fields only, the occupant
+// under the office's own caption; without the print right 打印 stays off.
+TEST_P(ChargeViewersTest, TheBillViewerPrintsItsLinesUnderItsHead)
+{
+    const QString caption = GClientNameCaption;
+    GClientNameCaption = "业主名称";
+    for (const bool mayPrint : {false, true}) {
+        TShowClientPayMoneyDetailForm viewer;
+        viewer.RoomSource = &rooms;
+        viewer.BillSource = &lines;
+        viewer.Rights.Print = mayPrint;
+        viewer.show();
+        QApplication::processEvents();
+        EXPECT_EQ(viewer.Button_Print->isEnabled(), mayPrint);
+        if (!mayPrint)
+            continue;
+        dialogs.then(Acting<TSelectPrintTableForm>([&viewer](TSelectPrintTableForm& print) {
+            const auto entry = [&print](const QString& name) {
+                for (const TPrintFields& field : print.GFIELDS_MD)
+                    if (field.FieldName == name)
+                        return field;
+                return TPrintFields{};
+            };
+            ASSERT_FALSE(print.GFIELDS_MD.empty());
+            EXPECT_EQ(print.GFIELDS_MD.front().FieldName, "CHARGE_ITEM_NAME");
+            for (const char* line : {"CHARGE_ITEM_NAME", "CHARGE_REAL_MONEY", "NOTE"}) {
+                EXPECT_EQ(entry(line).DataSet, "D") << line;
+                EXPECT_TRUE(entry(line).Detail) << line;
+            }
+            EXPECT_TRUE(entry("CREATE_NAME").DataSet == "M") << "the head's, not the line's";
+            const TPrintFields client = entry("CLIENT_NAME");
+            EXPECT_EQ(client.Caption, "业主名称");
+            EXPECT_EQ(client.DataSet, "M");
+            EXPECT_TRUE(client.Master);
+            EXPECT_FALSE(client.Detail);
+            ASSERT_FALSE(print.DataSets.isEmpty());
+            EXPECT_EQ(print.DataSets.front().first, "M");
+            EXPECT_EQ(print.DataSets.front().second, static_cast<TDataSet*>(viewer.QyMasterShow));
+            EXPECT_FALSE(viewer.DBGrid->isEnabled());
+        }));
+        Click(viewer, "Button_Print");
+        EXPECT_TRUE(viewer.DBGrid->isEnabled());
+    }
+    GClientNameCaption = caption;
 }
 
 class AuditedReceivableViewerTest : public ChargeViewersTest {
