@@ -147,6 +147,31 @@ TEST_P(PayStatementsTest, DrillDownsListTheRowsThatWereSummedANullKeyIncluded)
     EXPECT_EQ(rows(nullRoom, {"PAY_RECORD_ID"}, {}).size(), 1u);
 }
 
+// A row's drill-down lists what that row summed: the statistics' find, paid default and project
+// narrow it too.
+TEST_P(PayStatementsTest, ADrillDownKeepsTheConditionsOfItsStatistics)
+{
+    const SqlDialect d = dialect();
+    struct Case {
+        const char* name;
+        PayFilter filter;
+        std::map<QString, QStringList> bills;  // of R1 and 张三: CLIENT_PAY_MONEY
+        std::map<QString, QStringList> lines;  // of R1, 张三 and 物业费: CHARGE_REAL_MONEY
+    } cases[] = {
+        {"a paid period", {"(A.CLIENT_PAY_DATE >= ?)", {"2024-06-01"}, {}}, {{"P2", {"80.20"}}}, {{"P2|1", {"80.20"}}}},
+        {"a status", {"(A.STATUS = ?)", {"未审核"}, {}}, {{"P3", {"50"}}}, {{"P3|1", {"50"}}}},
+        {"another project", {{}, {}, RoomTypeLevelFilter("002", 1, "B")}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectRows(rows(StatisticsRowBillsStatement(c.filter, "R1", "张三", d), {"PAY_RECORD_ID"}, {"CLIENT_PAY_MONEY"}),
+                   c.bills);
+        expectRows(rows(StatisticsRowLinesStatement(c.filter, "R1", "张三", "物业费", d),
+                        {"PAY_RECORD_ID", "DETAIL_RECORD_ID"}, {"CHARGE_REAL_MONEY"}),
+                   c.lines);
+    }
+}
+
 TENEMO_ON_EVERY_ENGINE(PayStatementsTest);
 
 }  // namespace
