@@ -1,5 +1,4 @@
 #include "payments/PayGrids.h"
-#include "payments/ButtonOff.h"
 #include "payments/BillLineListForm.h"
 
 #include "charges/ChargeItemFormula.h"
@@ -8,6 +7,7 @@
 #include "component/grid/GridCellAttr.h"
 #include "component/grid/KXNDBGrid.h"
 #include "foundation/SessionAppearance.h"
+#include "foundation/WidgetOff.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/SessionWorkstation.h"
 #include "framework/KXQuery.h"
@@ -106,5 +106,6 @@ void TBillLineListForm::ShowBill()
 {
     if (!Query->GetActive() || Query->isEmpty())
         return;
-    RunWithButtonOff(button_Pay, [&] { ShowBillViewer(this, ViewerRoom(), Query, BillProgramRights(*this)); });
+    const TWidgetOff off(button_Pay);
+    ShowBillViewer(this, ViewerRoom(), Query, BillProgramRights(*this));
 }

@@ -3,6 +3,7 @@
 #include "component/grid/KXNDBGrid.h"
 #include "component/kind/DesignedColumns.h"
 #include "foundation/ModalRunner.h"
+#include "foundation/WidgetOff.h"
 #include "framework/KXQuery.h"
 #include "report/SelectPrintTableForm.h"
 
@@ -45,9 +46,6 @@ void RunPayPrint(QWidget* owner, const PayPrintRequest& request)
             {summed && request.grid ? GetGridFooterValue(*request.grid, field.FieldName) : QString(), {}});
     }
     dialog.Button_Excel->setEnabled(true);
-    if (request.grid)
-        request.grid->setEnabled(false);
+    const TWidgetOff off(request.grid);
     RunModal(dialog);
-    if (request.grid)
-        request.grid->setEnabled(true);
 }

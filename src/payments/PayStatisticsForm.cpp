@@ -1,6 +1,5 @@
 #include "payments/PayStatisticsForm.h"
 
-#include "payments/ButtonOff.h"
 #include "payments/PayGrids.h"
 
 #include "component/edit/KX3DLabel.h"
@@ -14,6 +13,7 @@
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/WidgetOff.h"
 #include "foundation/SessionWorkstation.h"
 #include "framework/KXQuery.h"
 
@@ -64,7 +64,12 @@ TPayStatisticsForm::TPayStatisticsForm(QWidget* owner, const QString& key, const
     right->addLayout(ButtonRow);
     layout->addLayout(right, 1);
     connect(SpeedButton2, &QPushButton::clicked, this,
-            [this] { RunGuarded([this] { RunWithButtonOff(SpeedButton2, [this] { DrillDown(); }); }); });
+            [this] {
+        RunGuarded([this] {
+            const TWidgetOff off(SpeedButton2);
+            DrillDown();
+        });
+    });
 }
 
 TKXNDBGrid* TPayStatisticsForm::AddGrid(const char* name, const QString& layoutName)

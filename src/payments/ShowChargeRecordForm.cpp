@@ -1,4 +1,4 @@
-#include "payments/ButtonOff.h"
+#include "foundation/WidgetOff.h"
 #include "payments/ShowChargeRecordForm.h"
 
 #include "component/edit/KX3DLabel.h"
@@ -30,7 +30,8 @@ TShowChargeRecordForm::TShowChargeRecordForm(QWidget* owner, const char* name, c
     button_Pay = AddButton("button_Pay", "收费明细", 0, [this] {
         if (!HoldsRecord())
             return;
-        RunWithButtonOff(button_Pay, [this] { ShowLines(); });
+        const TWidgetOff off(button_Pay);
+        ShowLines();
     });
 }
 

@@ -1,11 +1,11 @@
 #include "payments/PayGrids.h"
-#include "payments/ButtonOff.h"
 #include "payments/ShowClientPayMoneyBillForm.h"
 
 #include "component/edit/KX3DLabel.h"
 #include "component/grid/GridCellAttr.h"
 #include "component/grid/KXNDBGrid.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/WidgetOff.h"
 #include "foundation/SessionWorkstation.h"
 #include "framework/KXQuery.h"
 #include "payments/BillViewerOpen.h"
@@ -43,7 +43,8 @@ TShowClientPayMoneyBillForm::TShowClientPayMoneyBillForm(QWidget* owner) : TKXAp
     button1_next = AddButton("button1_next", "下条", 0, [step] { step(2); });
     button1_last = AddButton("button1_last", "末条", 0, [step] { step(3); });
     button_Pay = AddButton("button_Pay", "收费单据资料", 0, [this] {
-        RunWithButtonOff(button_Pay, [this] { ShowBill(); });
+        const TWidgetOff off(button_Pay);
+        ShowBill();
     });
     SetUpPayGrid(*DBGrid, "SelectClientPayMoneyBill", "SYS_SHOW_CLIENT_PAY_TABLE");
     DBGrid->OnApplyCellAttr = [this](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) {

@@ -15,6 +15,7 @@
 #include "payments/SourceStep.h"
 #include "payments/ReadOnlyFields.h"
 #include "foundation/ModalRunner.h"
+#include "foundation/WidgetOff.h"
 #include "report/SelectPrintTableForm.h"
 
 #include <QGridLayout>
@@ -184,7 +185,6 @@ void TShowClientPayMoneyDetailForm::Button_PrintClick()
     dialog.DataSets = {{"M", QyMasterShow}, {"D", Query}};
     dialog.Store = {"SYS_PRINT_MONEY_TABLE", {}};
     dialog.CanEditTemplates = Rights.Add;
-    DBGrid->setEnabled(false);
+    const TWidgetOff off(DBGrid);
     RunModal(dialog);
-    DBGrid->setEnabled(true);
 }
