@@ -80,10 +80,17 @@ TEditIntoOutMoneyAccountForm::TEditIntoOutMoneyAccountForm(QWidget* owner) : TKX
             [this] { RunGuarded([this] { KXDBComboEdit8ButtonClick(); }); });
     connect(KXDBComboEdit9, &TKXCustomComboEdit::ButtonClick, this,
             [this] { RunGuarded([this] { KXDBComboEdit9ButtonClick(); }); });
-    connect(KXDBComboEdit1, &TKXCustomComboEdit::ButtonClick, this,
-            [this] { RunGuarded([this] { PickDateInto("MONEY_START_DATE", KXDBComboEdit1); }); });
-    connect(KXDBComboEdit2, &TKXCustomComboEdit::ButtonClick, this,
-            [this] { RunGuarded([this] { PickDateInto("MONEY_END_DATE", KXDBComboEdit2); }); });
+    for (const auto& [box, field] : {std::pair{KXDBComboEdit1, "MONEY_START_DATE"}, {KXDBComboEdit2, "MONEY_END_DATE"}}) {
+        connect(box, &TKXCustomComboEdit::ButtonClick, this,
+                [this, box, field] { RunGuarded([this, box, field] { PickDateInto(field, box); }); });
+        // Enter in an empty date opens the picker; a cancelled picker keeps the focus in the box.
+        box->OnSelect = [this, box, field](bool& stay) {
+            stay = false;
+            RunGuarded([this, box, field, &stay] {
+                stay = SourceQuery->isEditing() && box->text().trimmed().isEmpty() && !PickDateInto(field, box);
+            });
+        };
+    }
     for (TKXDBEdit* amount : {KXDBEdit3, KXDBEdit10, KXDBEdit1})
         connect(amount, &QLineEdit::textEdited, this, [this] { RecomputeClosing(); });
 }
@@ -145,13 +152,15 @@ void TEditIntoOutMoneyAccountForm::KXDBComboEdit9ButtonClick()
     ProposeFromMonth();
 }
 
-void TEditIntoOutMoneyAccountForm::PickDateInto(const char* field, TKXDBComboEdit* box)
+bool TEditIntoOutMoneyAccountForm::PickDateInto(const char* field, TKXDBComboEdit* box)
 {
     if (!SourceQuery->isEditing())
-        return;
+        return false;
     const QString date = PickDate(box->text(), GServerDate);
-    if (!date.isEmpty())
-        SourceQuery->fieldByName(field).setAsString(date);
+    if (date.isEmpty())
+        return false;
+    SourceQuery->fieldByName(field).setAsString(date);
+    return true;
 }
 
 void TEditIntoOutMoneyAccountForm::RecomputeClosing()

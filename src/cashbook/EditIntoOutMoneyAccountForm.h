@@ -41,7 +41,8 @@ public:
     void KXDBComboEdit9ButtonClick();
 
 private:
-    void PickDateInto(const char* field, TKXDBComboEdit* box);
+    // True when a date was chosen.
+    bool PickDateInto(const char* field, TKXDBComboEdit* box);
     void RecomputeClosing();
     // The range of the month by the closing day and the closing balance of the month before.
     void ProposeFromMonth();

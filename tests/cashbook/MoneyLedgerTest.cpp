@@ -8,6 +8,8 @@
 #include "component/kind/KindRecordStatements.h"
 #include "cashbook/SelectMoneyMonthForm.h"
 #include "cashbook/SelectShowIntoOutMoneyForm.h"
+#include "cashbook/SetAccountDateForm.h"
+#include "component/dialog/DateForm.h"
 #include "component/dialog/SetStatusForm.h"
 #include "component/edit/KXComboBox.h"
 #include "component/edit/KXDBComboEdit.h"
@@ -17,6 +19,7 @@
 #include "component/pick/SelectItemBaseForm.h"
 #include "component/pick/SelectMoneyTypeRootForm.h"
 #include "framework/KXQuery.h"
+#include "foundation/SessionOptions.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -213,6 +216,79 @@ TEST_P(MoneyLedgerTest, BatchesAuditTheRowsAndDeleteOnlyFreeUnauditedOnes)
     // The audited row is passed over, not stamped again.
     EXPECT_EQ(storedText("SELECT VERIFY_NAME FROM KX_MONEY_MONTH_TABLE WHERE MONEY_MONTH = '2008年10月'"), "U9");
     EXPECT_EQ(boxes->texts(), QStringList{"只有状态是 未审核 的单位收支台账才可以被删除，是否开始删除 ?"});
+}
+
+TEST_P(MoneyLedgerTest, EnterInAnEmptyDateOpensThePickerAndMovesOnOnlyWhenADateIsChosen)
+{
+    open();
+    dialogs.then(Acting<TEditIntoOutMoneyAccountForm>([this](TEditIntoOutMoneyAccountForm& editor) {
+        editor.activateWindow();
+        (void)QTest::qWaitForWindowActive(&editor);
+        ASSERT_EQ(editor.SourceQuery->state(), DataSetState::Insert);
+        GServerDate = "2008-09-03";
+        // A month without a proposal leaves both dates empty.
+        typeOver(editor.KXDBComboEdit1, "");
+        typeOver(editor.KXDBComboEdit2, "");
+        dialogs.then(Acting<TDateForm>([](TDateForm& picker) {
+            EXPECT_EQ(picker.date(), QDate(2008, 9, 3)) << "an empty date starts at the working date";
+            picker.setDate(QDate(2008, 8, 26));
+            Click(picker, "button_ok");
+        }));
+        editor.KXDBComboEdit1->setFocus();
+        QTest::keyClick(editor.KXDBComboEdit1, Qt::Key_Return);
+        EXPECT_EQ(editor.KXDBComboEdit1->text(), "2008-08-26");
+        EXPECT_EQ(QApplication::focusWidget(), editor.KXDBComboEdit2) << "a chosen date moves on";
+
+        dialogs.then(Acting<TDateForm>([](TDateForm& picker) { Click(picker, "button_close"); }));
+        QTest::keyClick(editor.KXDBComboEdit2, Qt::Key_Return);
+        EXPECT_TRUE(editor.KXDBComboEdit2->text().isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), editor.KXDBComboEdit2) << "a cancelled picker stays";
+
+        // A date already there: Enter only moves on, no picker opens.
+        editor.KXDBComboEdit1->setFocus();
+        QTest::keyClick(editor.KXDBComboEdit1, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), editor.KXDBComboEdit2);
+        EXPECT_EQ(editor.KXDBComboEdit1->text(), "2008-08-26");
+        Click(editor, "button_cancel");
+        Click(editor, "button_close");
+    }));
+    QTest::mouseClick(window->button_add, Qt::LeftButton);
+    EXPECT_EQ(dialogs.opened(), 4) << "the find, the editor and two pickers";
+}
+
+TEST_P(MoneyLedgerTest, OnlyTheSystemUserSetsTheClosingDayFromTheLedger)
+{
+    open();
+    EXPECT_FALSE(window->Button_Other->isVisible());
+    window.reset();
+    GIsSystemUser = true;
+    GAccountDay = 0;
+    open();
+    ASSERT_TRUE(window->Button_Other->isVisible());
+    EXPECT_EQ(window->Button_Other->text(), "设 置");
+    dialogs.then(Acting<TSetAccountDateForm>([](TSetAccountDateForm& form) {
+        EXPECT_EQ(form.KXComboBox1->currentText(), "25号") << "the stored day shows";
+        form.KXComboBox1->setCurrentIndex(form.KXComboBox1->findText("28号"));
+        Click(form, "Button_ok");
+    }));
+    QTest::mouseClick(window->Button_Other, Qt::LeftButton);
+    EXPECT_EQ(ReadSysOption(SysOption::AccountDay), "28");
+    EXPECT_EQ(GAccountDay, 28);
+    // The next hand row takes its range from the new day.
+    dialogs.then(Acting<TEditIntoOutMoneyAccountForm>([this](TEditIntoOutMoneyAccountForm& editor) {
+        dialogs.then(Acting<TSelectMoneyMonthForm>([](TSelectMoneyMonthForm& month) {
+            typeOver(month.YearEdit, "2008");
+            typeOver(month.MonthEdit, "10");
+            QTest::keyClick(month.MonthEdit, Qt::Key_F3);
+        }));
+        emit editor.KXDBComboEdit8->ButtonClick();
+        EXPECT_EQ(editor.KXDBComboEdit1->text(), "2008-09-29");
+        EXPECT_EQ(editor.KXDBComboEdit2->text(), "2008-10-28");
+        Click(editor, "button_cancel");
+        Click(editor, "button_close");
+    }));
+    QTest::mouseClick(window->button_add, Qt::LeftButton);
+    EXPECT_EQ(boxes->texts(), QStringList());
 }
 
 }  // namespace

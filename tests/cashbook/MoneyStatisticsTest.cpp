@@ -83,6 +83,11 @@ TEST_P(MoneyStatisticsTest, RowsCoverTheTypeAndEachSubtreeOnceWithTheirTotalsInT
     // The root: one row per first-level type in order, a type without records at 0.
     EXPECT_EQ(rows(), (QStringList{"收入 155.10 50.05 105.05", "支出 0.00 7.00 -7.00", "其他 0.00 0.00 0.00"}));
     EXPECT_EQ(footers(), (QStringList{"155.10", "57.05", "98.05"}));
+    // At the root the footers are the totals of every record.
+    const double in = storedText("SELECT SUM(MONEY_INTO_NUMBER) FROM KX_INTO_OUT_MONEY_TABLE").toDouble();
+    const double out = storedText("SELECT SUM(MONEY_OUT_NUMBER) FROM KX_INTO_OUT_MONEY_TABLE").toDouble();
+    EXPECT_EQ(footers(), (QStringList{QString::number(in, 'f', 2), QString::number(out, 'f', 2),
+                                      QString::number(in - out, 'f', 2)}));
 
     // A type: its own records first, then each sub-type in order with everything below it.
     select(*window->KXTreeView, "001");
