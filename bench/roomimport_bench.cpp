@@ -1,8 +1,8 @@
 // Imports 20,000 rooms from an .xlsx written by the program's own export (opening the workbook,
 // reading its sheet and writing every row as a room of one project) and, in the same run, inserts
 // the same rows with one prepared statement in one transaction. Prints the medians of interleaved
-// runs and their ratio; with --check it fails when the import takes more than six times the
-// insert. The aim is three times; reading the sheet's XML takes about half of the import now.
+// runs and their ratio; with --check it fails when the import takes more than three times the
+// insert.
 #include "BenchSupport.h"
 
 #include "component/dialog/KXThread.h"
@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr double kLimitRatio = 6.0;
+constexpr double kLimitRatio = 3.0;
 constexpr int kRooms = 20000;
 const QStringList kHeaders{"房号", "住户名称", "建筑面积", "联系电话", "备注"};
 

@@ -301,6 +301,41 @@ TEST_P(RoomCopyTest, AProjectIsCopiedWithItsSubProjectsAndRoomsAsNewRooms)
     EXPECT_EQ(rooms(), 6);
 }
 
+TEST_P(RoomCopyTest, UnderASecondLevelProjectThePickerOpensToTheThirdLevelAndTakesOnlyIt)
+{
+    exec("INSERT INTO KX_ROOM_TYPE_TABLE (ROOM_TYPE_ID, ROOM_TYPE_NAME, PRIOR_ID, ORDER_ID) VALUES "
+         "('001002001001', '一层', '001002001', 1)");
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    form->KXTreeView->setCurrentItem(nodeOf(*form->KXTreeView, "001001"));
+    QStringList refusals;
+    int chosenLevel = 0;
+    const ModalHandler pick = Acting<TSelectCopyRegionForm>([&](TSelectCopyRegionForm& picker) {
+        EXPECT_EQ(picker.ParentLevel, 2);
+        TKXTreeView& tree = *picker.KXTreeView();
+        // First-level projects open to the second level, and those to the third, which opens no further.
+        QTreeWidgetItem* third = nodeOf(tree, "001002001");
+        ASSERT_NE(third, nullptr);
+        tree.expandItem(third);
+        EXPECT_EQ(third->childCount(), 0);
+        EXPECT_EQ(nodeOf(tree, "001002001001"), nullptr);
+        tree.setCurrentItem(nodeOf(tree, "001002"));
+        Click(picker, "Button_ok");
+        refusals = boxes->texts();
+        tree.setCurrentItem(third);
+        Click(picker, "Button_ok");
+        chosenLevel = picker.ChosenLevel;
+    });
+    batch(*form, 2, {pick, NameProject("一栋副本")});
+    EXPECT_EQ(refusals, QStringList{"必须选择一个三级或四级物业项目节点"});
+    EXPECT_EQ(chosenLevel, 3);
+    // The copy lands on the third level, with the source's sub-project and room below it.
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT ROOM_TYPE_NAME FROM KX_ROOM_TYPE_TABLE WHERE ROOM_TYPE_ID = "
+                                                  "'001001001'").toString(), "一栋副本");
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT PRIOR_ID FROM KX_ROOM_TYPE_TABLE WHERE ROOM_TYPE_ID = "
+                                                  "'001001001001'").toString(), "001001001");
+    EXPECT_EQ(rooms("ROOM_TYPE_ID LIKE '001001001%'"), 1);
+}
+
 TEST_P(RoomCopyTest, NoNodeTheRootTheFourthLevelOrNoNewProjectCopyNothing)
 {
     exec("INSERT INTO KX_ROOM_TYPE_TABLE (ROOM_TYPE_ID, ROOM_TYPE_NAME, PRIOR_ID, ORDER_ID) VALUES "

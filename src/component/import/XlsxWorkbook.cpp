@@ -1,21 +1,27 @@
 #include "component/import/WorkbookReader.h"
 
+#include "component/import/XmlScanner.h"
+
 #include <QFile>
 #include <QHash>
 #include <QSet>
-#include <QXmlStreamReader>
 #include <zip.h>
 
 namespace {
-
-constexpr zip_uint64_t kChunk = 64 * 1024;
 
 // One entry of the archive read as XML in chunks, so that a large sheet is never held as text.
 class EntryXml {
 public:
     EntryXml(zip_t* archive, const QString& name)
+        : m_file(zip_fopen(archive, name.toUtf8().constData(), 0)), m_xml([this](char* buffer, qsizetype size) {
+              if (!m_file)
+                  return qsizetype(0);
+              const zip_int64_t read = zip_fread(m_file, buffer, static_cast<zip_uint64_t>(size));
+              if (read < 0)
+                  throw EWorkbookError("Excel文件已损坏");
+              return static_cast<qsizetype>(read);
+          })
     {
-        m_file = zip_fopen(archive, name.toUtf8().constData(), 0);
     }
     ~EntryXml()
     {
@@ -28,55 +34,61 @@ public:
     bool exists() const { return m_file != nullptr; }
 
     // The next token; false at the end of the document.
-    bool next()
-    {
-        for (;;) {
-            const QXmlStreamReader::TokenType token = xml.readNext();
-            if (xml.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
-                if (!feed())
-                    throw EWorkbookError("Excel文件已损坏");
-                continue;
-            }
-            if (xml.hasError())
-                throw EWorkbookError("Excel文件已损坏");
-            return token != QXmlStreamReader::EndDocument;
-        }
-    }
-    bool startOf(const char* name) const { return xml.isStartElement() && xml.name() == QLatin1String(name); }
-    bool endOf(const char* name) const { return xml.isEndElement() && xml.name() == QLatin1String(name); }
-    QString attribute(const char* name) const { return xml.attributes().value(QLatin1String(name)).toString(); }
-
-    QXmlStreamReader xml;
+    bool next() { return m_xml.next() != XmlScanner::Token::EndDocument; }
+    bool startOf(std::string_view name) const { return m_xml.isStart(name); }
+    bool endOf(std::string_view name) const { return m_xml.isEnd(name); }
+    bool isCharacters() const { return m_xml.isCharacters(); }
+    QString attribute(std::string_view name) const { return m_xml.attribute(name); }
+    std::string_view rawAttribute(std::string_view name) const { return m_xml.rawAttribute(name); }
+    void appendText(QString& into) const { m_xml.appendText(into); }
 
 private:
-    bool feed()
-    {
-        if (!m_file)
-            return false;
-        QByteArray chunk(static_cast<qsizetype>(kChunk), Qt::Uninitialized);
-        const zip_int64_t read = zip_fread(m_file, chunk.data(), kChunk);
-        if (read <= 0)
-            return false;
-        chunk.truncate(static_cast<qsizetype>(read));
-        xml.addData(chunk);
-        return true;
-    }
-
-    zip_file_t* m_file = nullptr;
+    zip_file_t* m_file;
+    XmlScanner m_xml;
 };
 
 // Column index from a cell reference such as "AB12"; -1 when it has no letters.
-int columnOf(const QString& reference)
+int columnOf(std::string_view reference)
 {
     int column = 0;
     int letters = 0;
-    for (const QChar c : reference) {
-        if (c < u'A' || c > u'Z')
+    for (const char c : reference) {
+        if (c < 'A' || c > 'Z')
             break;
-        column = column * 26 + (c.unicode() - u'A' + 1);
+        if (letters == 3)  // past the last column a sheet can have
+            return -1;
+        column = column * 26 + (c - 'A' + 1);
         ++letters;
     }
     return letters == 0 ? -1 : column - 1;
+}
+
+// A whole number written in an attribute; 0 when there is none.
+int numberOf(std::string_view text, bool* ok = nullptr)
+{
+    return QByteArrayView(text.data(), static_cast<qsizetype>(text.size())).toInt(ok);
+}
+
+// A number stored as a spreadsheet shows it: at most 15 digits, no exponent, the whole part
+// without leading zeros and not 0, the fraction without trailing zeros. Most cells are such, and
+// they need no conversion.
+bool isShownAsStored(const QString& value)
+{
+    qsizetype i = value.startsWith(u'-') ? 1 : 0;
+    const qsizetype wholeStart = i;
+    while (i < value.size() && value[i] >= u'0' && value[i] <= u'9')
+        ++i;
+    const qsizetype whole = i - wholeStart;
+    if (whole == 0 || value[wholeStart] == u'0')
+        return false;
+    if (i == value.size())
+        return whole <= 15;
+    if (value[i] != u'.')
+        return false;
+    const qsizetype fractionStart = ++i;
+    while (i < value.size() && value[i] >= u'0' && value[i] <= u'9')
+        ++i;
+    return i == value.size() && i > fractionStart && value.back() != u'0' && whole + (i - fractionStart) <= 15;
 }
 
 bool isBuiltInDateFormat(int id)
@@ -124,7 +136,7 @@ private:
     void readWorkbook();
     void readStrings();
     void readStyles();
-    QString cellText(const QString& type, const QString& style, const QString& value) const;
+    QString cellText(std::string_view type, int style, const QString& value) const;
 
     zip_t* m_archive;
     QStringList m_names;
@@ -151,11 +163,7 @@ void XlsxWorkbook::readWorkbook()
             m_1904 = book.attribute("date1904") == "1" || book.attribute("date1904") == "true";
         if (!book.startOf("sheet"))
             continue;
-        QString target = targets.value(book.xml.attributes().value("r:id").toString());
-        if (target.isEmpty())
-            for (const QXmlStreamAttribute& a : book.xml.attributes())
-                if (a.name() == QLatin1String("id"))
-                    target = targets.value(a.value().toString());
+        QString target = targets.value(book.attribute("id"));
         target = target.startsWith('/') ? target.mid(1) : "xl/" + target;
         m_names << book.attribute("name");
         m_paths << target;
@@ -178,8 +186,8 @@ void XlsxWorkbook::readStrings()
             inText = !inPhonetic;
         else if (strings.endOf("t"))
             inText = false;
-        else if (inText && strings.xml.isCharacters() && !m_strings.isEmpty())
-            m_strings.last() += strings.xml.text();
+        else if (inText && strings.isCharacters() && !m_strings.isEmpty())
+            strings.appendText(m_strings.last());
     }
 }
 
@@ -202,7 +210,7 @@ void XlsxWorkbook::readStyles()
     }
 }
 
-QString XlsxWorkbook::cellText(const QString& type, const QString& style, const QString& value) const
+QString XlsxWorkbook::cellText(std::string_view type, int style, const QString& value) const
 {
     if (type == "s") {
         bool ok = false;
@@ -217,12 +225,14 @@ QString XlsxWorkbook::cellText(const QString& type, const QString& style, const 
         return value.trimmed() == "1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
     if (value.isEmpty())
         return {};
+    const bool date = style >= 0 && style < m_dateStyles.size() && m_dateStyles[style];
+    if (!date && isShownAsStored(value))
+        return value;
     bool ok = false;
     const double number = value.toDouble(&ok);
     if (!ok)
         return value;
-    const int styleIndex = style.toInt();
-    if (styleIndex >= 0 && styleIndex < m_dateStyles.size() && m_dateStyles[styleIndex])
+    if (date)
         return WorkbookDateText(number, m_1904);
     return WorkbookNumberText(number);
 }
@@ -240,13 +250,17 @@ WorkbookSheet XlsxWorkbook::readSheet(int index)
     int rowIndex = -1;
     int nextColumn = 0;
     int column = 0;
-    QString type, style, value;
+    // The cell's type is kept as text: the scanner's views last only until its next token.
+    std::string type;
+    int style = 0;
+    QString value;
+    const std::string_view inlineString = "inlineStr";
     bool collecting = false;
     int lastFilled = -1;
     while (xml.next()) {
         if (xml.startOf("row")) {
             bool ok = false;
-            const int number = xml.attribute("r").toInt(&ok);
+            const int number = numberOf(xml.rawAttribute("r"), &ok);
             const int at = ok && number > 0 ? number - 1 : static_cast<int>(sheet.rows.size());
             while (sheet.rows.size() <= at)
                 sheet.rows.append(QStringList());
@@ -254,20 +268,18 @@ WorkbookSheet XlsxWorkbook::readSheet(int index)
             rowIndex = at;
             nextColumn = 0;
         } else if (xml.startOf("c") && row) {
-            // The attributes are read once for the cell: each read copies them.
-            const QXmlStreamAttributes attributes = xml.xml.attributes();
-            const int fromReference = columnOf(attributes.value(QLatin1String("r")).toString());
+            const int fromReference = columnOf(xml.rawAttribute("r"));
             column = fromReference >= 0 ? fromReference : nextColumn;
             nextColumn = column + 1;
-            type = attributes.value(QLatin1String("t")).toString();
-            style = attributes.value(QLatin1String("s")).toString();
+            type = xml.rawAttribute("t");
+            style = numberOf(xml.rawAttribute("s"));
             value.clear();
-        } else if (xml.startOf("v") || (xml.startOf("t") && type == "inlineStr")) {
+        } else if (xml.startOf("v") || (xml.startOf("t") && type == inlineString)) {
             collecting = true;
         } else if (xml.endOf("v") || xml.endOf("t")) {
             collecting = false;
-        } else if (collecting && xml.xml.isCharacters()) {
-            value += xml.xml.text();
+        } else if (collecting && xml.isCharacters()) {
+            xml.appendText(value);
         } else if (xml.endOf("c") && row) {
             const QString text = cellText(type, style, value);
             if (text.isEmpty())

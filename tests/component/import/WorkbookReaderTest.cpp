@@ -81,6 +81,36 @@ TEST_F(WorkbookReaderTest, XlsxCellsOfEveryKindAndRowsLeftOut)
     EXPECT_EQ(sheet.rows, (QList<QStringList>{{"", "", "富文本", "7"}, {"", "", "", ""}, {"公式", "", "", ""}}));
 }
 
+TEST_F(WorkbookReaderTest, StoredNumbersReadAsASpreadsheetShowsThem)
+{
+    struct Case {
+        const char* stored;
+        QString shown;
+    };
+    const Case cases[] = {{"101", "101"},     {"-3", "-3"},         {"88.5", "88.5"},
+                          {"-0.25", "-0.25"}, {"1.50", "1.5"},      {"007", "7"},
+                          {"0", "0"},         {"3.0", "3"},         {"1E3", "1000"},
+                          {"0.00001", "1e-05"}, {"99999999999999.9", "99999999999999.9"},
+                          {"123456789012345678", "1.23456789012346e+17"}, {"1.", "1"}};
+    QByteArray cells;
+    QStringList shown;
+    for (const Case& c : cases) {
+        cells += QByteArray("<c><v>") + c.stored + "</v></c>";
+        shown << c.shown;
+    }
+    // A number in a date style is a date, even when it reads as stored.
+    cells += "<c s=\"1\"><v>45356</v></c>";
+    shown << "2024-03-05";
+    WriteZipEntries(path("numbers.xlsx"),
+                    {{"xl/workbook.xml", "<workbook><sheets><sheet name=\"S\" r:id=\"a\"/></sheets></workbook>"},
+                     {"xl/_rels/workbook.xml.rels", "<Relationships><Relationship Id=\"a\" Target=\"s.xml\"/>"
+                                                    "</Relationships>"},
+                     {"xl/styles.xml", "<styleSheet><cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/></cellXfs>"
+                                       "</styleSheet>"},
+                     {"xl/s.xml", "<worksheet><sheetData><row>" + cells + "</row></sheetData></worksheet>"}});
+    EXPECT_EQ(OpenWorkbook(path("numbers.xlsx"))->readSheet(0).rows, QList<QStringList>{shown});
+}
+
 TEST_F(WorkbookReaderTest, SerialNumbersReadAsTheDatesASpreadsheetShows)
 {
     const struct {
