@@ -4,6 +4,7 @@
 #include "cashbook/MoneyIntoOutForm.h"
 #include "cashbook/MoneyIntoOutQueryForm.h"
 #include "cashbook/MoneyIntoOutTypeForm.h"
+#include "report/DefaultTemplates.h"
 #include "shell/ModuleTable.h"
 
 void InstallCashBookWindows()
@@ -12,4 +13,11 @@ void InstallCashBookWindows()
     RegisterModuleWindow(kMoneyIntoOutFormKey, [](QWidget* owner) { return new TMoneyIntoOutForm(owner); });
     RegisterModuleWindow(kIntoOutMoneyAccountFormKey, [](QWidget* owner) { return new TIntoOutMoneyAccountForm(owner); });
     RegisterModuleWindow(kMoneyIntoOutQueryFormKey, [](QWidget* owner) { return new TMoneyIntoOutQueryForm(owner); });
+    InstallCashBookTemplateColumns();
+}
+
+void InstallCashBookTemplateColumns()
+{
+    RegisterDefaultTemplateColumns(kIntoOutMoneyAccountFormKey, IntoOutMoneyAccountPrintFields());
+    RegisterDefaultTemplateColumns(kMoneyIntoOutQueryFormKey, MoneyIntoOutQueryPrintFields());
 }

@@ -1,4 +1,6 @@
 #pragma once
-// Registers the cash book's module windows.
+// Registers the cash book's module windows, and the columns of their default print templates.
 
 void InstallCashBookWindows();
+// The ledger's and the statistics' print fields as the columns of their default templates.
+void InstallCashBookTemplateColumns();

@@ -72,6 +72,17 @@ TFieldsDataArray ledgerFields()
 
 }  // namespace
 
+TPrintFieldsArray IntoOutMoneyAccountPrintFields()
+{
+    TPrintFieldsArray fields;
+    // Held here: a range over *ledgerFields() would outlive the list it points into.
+    const TFieldsDataArray described = ledgerFields();
+    for (const TFieldsData& field : *described)
+        if (field.Visible)
+            fields.push_back({field.FieldName, field.Caption, "D", true, true});
+    return fields;
+}
+
 TIntoOutMoneyAccountForm::TIntoOutMoneyAccountForm(QWidget* owner)
     : TMoneyTreeListForm({kIntoOutMoneyAccountFormKey, "单位收支台账录入编辑窗口", "单位收支台账录入编辑", "单位收支台帐",
                           "SYS_INTO_OUT_ACCOUNT_TABLE", "SpeedButton1", true},
@@ -247,13 +258,11 @@ void TIntoOutMoneyAccountForm::button_printClick()
     dialog.setWindowTitle("设置单位收支台账(报表模版)");
     dialog.GPRINT_INDEX = kIntoOutMoneyAccountFormKey;
     dialog.GPRINT_KIND = 1;
-    for (const TFieldsData& field : *ledgerFields()) {
-        if (!field.Visible)
-            continue;
-        dialog.GFIELDS_M.push_back({field.FieldName, field.Caption, "D", true, true});
+    dialog.GFIELDS_M = IntoOutMoneyAccountPrintFields();
+    for (const TPrintFields& field : dialog.GFIELDS_M)
         dialog.GEXCEL_FIELDS.push_back({field.FieldName, field.Caption});
-    }
-    dialog.DataSets = {{"M", Query}};
+    // Its print fields name the list as the detail data set.
+    dialog.DataSets = {{"M", Query}, {"D", Query}};
     dialog.Store = {"SYS_PRINT_MONEY_MONTH_TABLE", {}};
     dialog.CanEditTemplates = Rights.Add;
     dialog.KXExcel->DataSet = Query;

@@ -5,6 +5,7 @@
 // range, and open the audited records behind them.
 
 #include "cashbook/MoneyTreeListForm.h"
+#include "component/kind/DesignedColumns.h"
 
 #include <memory>
 
@@ -13,6 +14,9 @@ class TSelectMoneyMonthForm;
 class TSelectMoneyTypeRootForm;
 
 inline constexpr const char* kIntoOutMoneyAccountFormKey = "IntoOutMoneyAccountForm";
+
+// The ledger's print fields: its shown columns, in order.
+TPrintFieldsArray IntoOutMoneyAccountPrintFields();
 
 class TIntoOutMoneyAccountForm : public TMoneyTreeListForm {
     Q_OBJECT

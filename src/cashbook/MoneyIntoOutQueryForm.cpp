@@ -148,6 +148,15 @@ void TMoneyIntoOutQueryForm::BuildMoneySummary()
     Query->OpenData();
 }
 
+TPrintFieldsArray MoneyIntoOutQueryPrintFields()
+{
+    TPrintFieldsArray fields;
+    for (const auto& [field, caption] : {std::pair{kMoneyTypeNameField, "收支类别"}, {"MONEY_INTO_NUMBER", "进账金额"},
+                                         {"MONEY_OUT_NUMBER", "支出金额"}, {kMoneySumField, "资金余额"}})
+        fields.push_back({field, caption, "D", true, true});
+    return fields;
+}
+
 void TMoneyIntoOutQueryForm::button_printClick()
 {
     if (!Rights.Print || !Query->GetActive())
@@ -156,11 +165,9 @@ void TMoneyIntoOutQueryForm::button_printClick()
     dialog.setWindowTitle("设置单位收支数据统计报表(报表模版)");
     dialog.GPRINT_INDEX = kMoneyIntoOutQueryFormKey;
     dialog.GPRINT_KIND = 1;
-    for (const auto& [field, caption] : {std::pair{kMoneyTypeNameField, "收支类别"}, {"MONEY_INTO_NUMBER", "进账金额"},
-                                         {"MONEY_OUT_NUMBER", "支出金额"}, {kMoneySumField, "资金余额"}}) {
-        dialog.GFIELDS_M.push_back({field, caption, "D", true, true});
-        dialog.GEXCEL_FIELDS.push_back({field, caption});
-    }
+    dialog.GFIELDS_M = MoneyIntoOutQueryPrintFields();
+    for (const TPrintFields& field : dialog.GFIELDS_M)
+        dialog.GEXCEL_FIELDS.push_back({field.FieldName, field.Caption});
     dialog.DataSets = {{"M", Query}, {"D", Query}};
     dialog.Store = {"SYS_PRINT_MONEY_SUM_TABLE", {}};
     dialog.CanEditTemplates = Rights.Add;

@@ -5,6 +5,7 @@
 // by one select and live in the window only.
 
 #include "cashbook/MoneyTreeListForm.h"
+#include "component/kind/DesignedColumns.h"
 
 #include <memory>
 
@@ -12,6 +13,9 @@ class TDeptPicker;
 class TEmployeePicker;
 
 inline constexpr const char* kMoneyIntoOutQueryFormKey = "MoneyIntoOutQueryForm";
+
+// The statistics' print fields: the type, income, expense and balance of each row.
+TPrintFieldsArray MoneyIntoOutQueryPrintFields();
 
 class TMoneyIntoOutQueryForm : public TMoneyTreeListForm {
     Q_OBJECT

@@ -7,9 +7,22 @@
 #include "report/ReportStreamWriter.h"
 #include "report/ReportTemplate.h"
 
+#include <QHash>
+
 namespace {
 
 constexpr int kSerialWidth = 50;
+constexpr int kPortraitColumns = 8;
+// A4 across, in page pixels (3.6095238 across and 3.49158249158 down per millimetre).
+constexpr int kLandscapeWidth = 1072;
+constexpr int kLandscapeHeight = 733;
+constexpr int kA4PaperCode = 9;
+
+QHash<QString, QStringList>& registeredColumns()
+{
+    static QHash<QString, QStringList> columns;
+    return columns;
+}
 
 void fillLine(TReportTemplate& model, const QStringList& texts, const std::vector<int>& widths, bool borders)
 {
@@ -74,26 +87,54 @@ const std::vector<TDefaultTemplate>& DefaultTemplates()
     return entries;
 }
 
+void RegisterDefaultTemplateColumns(const QString& printIndex, const QStringList& captions)
+{
+    registeredColumns().insert(printIndex, captions);
+}
+
+void RegisterDefaultTemplateColumns(const QString& printIndex, const TPrintFieldsArray& fields)
+{
+    QStringList captions;
+    for (const TPrintFields& field : fields)
+        if (field.Detail)
+            captions << field.Caption;
+    RegisterDefaultTemplateColumns(printIndex, captions);
+}
+
+QStringList DefaultTemplateColumns(const TDefaultTemplate& entry)
+{
+    return entry.Columns.isEmpty() ? registeredColumns().value(entry.Index) : entry.Columns;
+}
+
 QByteArray DefaultTemplateBody(const TDefaultTemplate& entry)
 {
     TReportTemplate model;
+    const QStringList captions = DefaultTemplateColumns(entry);
+    const int columns = static_cast<int>(captions.size());
+    if (columns > kPortraitColumns) {
+        model.PaperSize = kA4PaperCode;
+        model.PaperOrientation = 2;
+        model.SetPageSize(kLandscapeWidth, kLandscapeHeight);
+    }
     model.SetMargin(model.LeftMarginMm, model.TopMarginMm, model.RightMarginMm, model.BottomMarginMm);
     const int usable = model.PageWidth - model.LeftMargin - model.RightMargin;
-    const int columns = static_cast<int>(entry.Columns.size());
     const int columnWidth = columns > 0 ? (usable - kSerialWidth) / columns : 0;
     std::vector<int> widths{columns > 0 ? kSerialWidth : usable};
     QStringList heads{"序号"}, details{"`序号"};
-    for (const QString& column : entry.Columns) {
+    for (const QString& column : captions) {
         widths.push_back(columnWidth);
         heads << column;
         details << "[" + column + "]";
     }
-    fillLine(model, {"<单位名称>" + entry.Name}, {usable}, false);
+    // The office's name fills its cell alone, so the template's name has a line of its own.
+    fillLine(model, {"<单位名称>"}, {usable}, false);
+    fillLine(model, {entry.Name}, {usable}, false);
     fillLine(model, heads, widths, true);
     fillLine(model, details, widths, true);
     fillLine(model, {"`PAGENUM/"}, {usable}, false);
     model.Line(0)->Cell(0)->HorzAlign = 1;
-    model.Line(3)->Cell(0)->HorzAlign = 2;
+    model.Line(1)->Cell(0)->HorzAlign = 1;
+    model.Line(4)->Cell(0)->HorzAlign = 2;
     model.UpdateLines();
     return WriteReportStream(model, model.LineList());
 }

@@ -1,6 +1,7 @@
 // The month ledger window and its editor driven as a user would: rows added by hand, audited to
 // close their month for the records' audits, deleted, and the audited records behind a row.
 #include "cashbook/CashBookFixture.h"
+#include "cashbook/CashBookWindows.h"
 #include "cashbook/EditIntoOutMoneyAccountForm.h"
 #include "cashbook/IntoOutMoneyAccountForm.h"
 #include "cashbook/MoneyAudit.h"
@@ -20,6 +21,9 @@
 #include "component/pick/SelectMoneyTypeRootForm.h"
 #include "framework/KXQuery.h"
 #include "foundation/SessionOptions.h"
+#include "report/DefaultTemplates.h"
+#include "report/SelectPrintTableForm.h"
+#include "support/PdfPrinter.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -289,6 +293,28 @@ TEST_P(MoneyLedgerTest, OnlyTheSystemUserSetsTheClosingDayFromTheLedger)
     }));
     QTest::mouseClick(window->button_add, Qt::LeftButton);
     EXPECT_EQ(boxes->texts(), QStringList());
+}
+
+TEST_P(MoneyLedgerTest, TheLedgerPrintsItsColumnsThroughItsDefaultTemplate)
+{
+    InstallCashBookTemplateColumns();
+    ASSERT_TRUE(LoadDefaultTemplates());
+    exec("INSERT INTO KX_MONEY_MONTH_TABLE (MONEY_MONTH, MONEY_TYPE_ID, STATUS, MONEY_START_DATE, MONEY_END_DATE, "
+         "PRIOR_MONEY, INTO_MONEY, OUT_MONEY, TODAY_MONEY, NOTE) VALUES ('2008年09月', '001', '未审核', '2008-08-26', "
+         "'2008-09-25', 1000, 500, 200, 1300, '九月')");
+    ScopedPdfPrinter pdf;
+    open();
+    dialogs.then(Acting<TSelectPrintTableForm>([](TSelectPrintTableForm& dialog) {
+        ASSERT_TRUE(dialog.SelectTemplate("单位收支台帐"));
+        Click(dialog, "Button_Print");
+    }));
+    QTest::mouseClick(window->button_print, Qt::LeftButton);
+    EXPECT_EQ(boxes->texts(), QStringList());
+    const QStringList pages = pdf.pages();
+    ASSERT_EQ(pages.size(), 1);
+    // Narrow columns wrap their heads; these stay whole.
+    for (const char* text : {"单位收支台帐", "序号", "结转", "结存", "备注", "1000", "500", "200", "1300", "九月"})
+        EXPECT_TRUE(pages[0].contains(QString::fromUtf8(text))) << text << "\n" << pages[0].toStdString();
 }
 
 }  // namespace

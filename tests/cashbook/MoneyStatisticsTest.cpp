@@ -1,16 +1,21 @@
 // The cash-book statistics: one row for the records of the chosen type and one per direct
 // sub-type over its whole subtree, under the find condition, with the totals in the footer.
 #include "cashbook/CashBookFixture.h"
+#include "cashbook/CashBookWindows.h"
 #include "cashbook/MoneyIntoOutQueryForm.h"
 #include "cashbook/SelectShowIntoOutMoneyForm.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/find/KXFindForm.h"
 #include "component/grid/KXNDBGrid.h"
 #include "framework/KXQuery.h"
+#include "report/DefaultTemplates.h"
+#include "report/SelectPrintTableForm.h"
+#include "support/PdfPrinter.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -156,6 +161,23 @@ TEST_P(MoneyStatisticsTest, TheRecordsBehindARowAreThoseItCounts)
     QTest::mouseClick(window->SpeedButton4, Qt::LeftButton);
     EXPECT_EQ(listed, QStringList{"R3"});
     EXPECT_EQ(boxes->texts(), QStringList());
+}
+
+TEST_P(MoneyStatisticsTest, TheRowsPrintThroughTheDefaultTemplate)
+{
+    InstallCashBookTemplateColumns();
+    ASSERT_TRUE(LoadDefaultTemplates());
+    ScopedPdfPrinter pdf;
+    open(Acting<TKXFindForm>([](TKXFindForm& form) { Click(form, "AllDataButton"); }));
+    dialogs.then(Acting<TSelectPrintTableForm>([](TSelectPrintTableForm& dialog) {
+        ASSERT_TRUE(dialog.SelectTemplate("单位收支数据统计"));
+        Click(dialog, "Button_Print");
+    }));
+    window->button_print->click();
+    const QStringList pages = pdf.pages();
+    ASSERT_EQ(pages.size(), 1);
+    for (const char* text : {"单位收支数据统计", "收支类别", "进账金额", "资金余额", "收入", "155.1", "-7"})
+        EXPECT_TRUE(pages[0].contains(QString::fromUtf8(text))) << text << "\n" << pages[0].toStdString();
 }
 
 }  // namespace

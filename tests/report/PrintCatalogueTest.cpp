@@ -46,13 +46,45 @@ TEST_P(PrintCatalogue, DefaultTemplatesAreLoadedAndEveryBodyReads)
         ASSERT_TRUE(body) << entry.Id.toStdString();
         TReportRunTime report;
         EXPECT_TRUE(report.LoadReportStream(*body)) << entry.Id.toStdString();
-        EXPECT_EQ(report.Template.LineCount(), 4);
+        ASSERT_EQ(report.Template.LineCount(), 5);
+        EXPECT_EQ(report.Template.Line(1)->Cell(0)->Text(), entry.Name);
+        EXPECT_EQ(report.Template.Line(2)->CellCount(), 1 + DefaultTemplateColumns(entry).size()) << entry.Id.toStdString();
     }
     EXPECT_TRUE(boxes->boxes.empty());
     EXPECT_FALSE(LoadDefaultTemplates()) << "a second load meets the catalogue's key";
     EXPECT_EQ(count("SELECT COUNT(*) FROM SYS_PRINT_NAME_TABLE"), static_cast<int>(entries.size()))
         << "all or none";
     EXPECT_EQ(boxes->last().text, "报表建立过程发生错误");
+}
+
+TEST(DefaultTemplateBodies, RegisteredColumnsAreListedAndAWideListLiesAcrossThePage)
+{
+    struct Case {
+        QString index;
+        int columns;
+        int orientation;
+    };
+    for (const Case& c : {Case{"TestNarrowList", 8, 0}, Case{"TestWideList", 9, 2}}) {
+        SCOPED_TRACE(c.index.toStdString());
+        QStringList captions;
+        for (int i = 1; i <= c.columns; ++i)
+            captions << QString("列%1").arg(i);
+        RegisterDefaultTemplateColumns(c.index, captions);
+        const TDefaultTemplate entry{"SYS_PRINT_ROOM_TABLE", "T1", c.index, "清单", "M", {}};
+        TReportRunTime report;
+        ASSERT_TRUE(report.LoadReportStream(DefaultTemplateBody(entry)));
+        const TReportTemplate& model = report.Template;
+        EXPECT_EQ(model.PaperOrientation, c.orientation);
+        EXPECT_EQ(model.PageWidth > model.PageHeight, c.orientation == 2);
+        const TReportLine* heads = model.Line(2);
+        const TReportLine* details = model.Line(3);
+        ASSERT_EQ(heads->CellCount(), c.columns + 1);
+        EXPECT_EQ(heads->Cell(c.columns)->Text(), captions.last());
+        EXPECT_EQ(details->Cell(1)->Text(), "[列1]");
+        // The columns stay inside the margins.
+        const TReportCell* last = heads->Cell(c.columns);
+        EXPECT_LE(last->CellLeft + last->CellWidth, model.PageWidth - model.RightMargin);
+    }
 }
 
 TEST_P(PrintCatalogue, DialogListsTheIndexTemplatesAndDeletesOneWithItsBody)
