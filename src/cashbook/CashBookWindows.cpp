@@ -4,6 +4,7 @@
 #include "cashbook/MoneyIntoOutForm.h"
 #include "cashbook/MoneyIntoOutQueryForm.h"
 #include "cashbook/MoneyIntoOutTypeForm.h"
+#include "cashbook/MoneyKind.h"
 #include "report/DefaultTemplates.h"
 #include "shell/ModuleTable.h"
 
@@ -20,4 +21,5 @@ void InstallCashBookTemplateColumns()
 {
     RegisterDefaultTemplateColumns(kIntoOutMoneyAccountFormKey, IntoOutMoneyAccountPrintFields());
     RegisterDefaultTemplateColumns(kMoneyIntoOutQueryFormKey, MoneyIntoOutQueryPrintFields());
+    RegisterKindTemplateColumns(MoneyKind(), {0});
 }

@@ -8,6 +8,7 @@
 #include "households/QueryClientFamilyForm.h"
 #include "households/SelectClientDetailForm.h"
 #include "households/SetFamilyTitleNameForm.h"
+#include "report/DefaultTemplates.h"
 #include "rooms/RoomForm.h"
 #include "rooms/RoomSubWindows.h"
 #include "shell/ModuleTable.h"
@@ -48,4 +49,7 @@ void InstallHouseholdWindows()
     members.EmptyListMessage = [] { return "没有物业或住户记录,不能有" + HouseholdKind().title; };
     members.Open = openMembers;
     RegisterRoomSubWindow(members);
+    InstallHouseholdTemplateColumns();
 }
+
+void InstallHouseholdTemplateColumns() { RegisterKindTemplateColumns(HouseholdKind(), {0, 1}); }

@@ -3,3 +3,5 @@
 // the family query window, and the module's title editor behind the members' field designer. app
 // calls it at start-up.
 void InstallHouseholdWindows();
+// The members' default design as the columns of the members' and the query's default templates.
+void InstallHouseholdTemplateColumns();

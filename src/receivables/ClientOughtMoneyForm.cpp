@@ -508,7 +508,7 @@ void TClientOughtMoneyForm::button_printClick()
     request.printIndex = kClientOughtMoneyFormKey;
     request.printTable = "SYS_PRINT_EMPLOYEE_TABLE";
     request.list = Query;
-    request.fields = PrintFieldsOf(ReceivableColumns(true), {"CHARGE_TYPE_ID", "ROOM_RECORD_ID", "CHARGE_OUGHT_ID"});
+    request.fields = ReceivablePrintFields(true);
     request.reportName = "物业应收费用";
     request.canEditTemplates = Rights.Add;
     request.summedFields = {"CHARGE_MOVE_DATA", "CHARGE_WEAR", "CHARGE_SUM_DATA",

@@ -1,6 +1,7 @@
 #include "receivables/ReceivableColumns.h"
 
 #include "component/grid/GridCellAttr.h"
+#include "component/kind/ListPrint.h"
 #include "foundation/Dialect.h"
 #include "framework/dataset/DataSet.h"
 #include "foundation/SessionCaptions.h"
@@ -28,6 +29,11 @@ TFieldsData column(const QString& field, const QString& caption, const char* typ
 QString orDefault(const QString& caption, const char* fallback) { return caption.isEmpty() ? QString(fallback) : caption; }
 
 }  // namespace
+
+TPrintFieldsArray ReceivablePrintFields(bool roomColumns)
+{
+    return PrintFieldsOf(ReceivableColumns(roomColumns), {"CHARGE_TYPE_ID", "ROOM_RECORD_ID", "CHARGE_OUGHT_ID"});
+}
 
 QString ReceivableSelectList(bool roomColumns, const SqlDialect& dialect)
 {

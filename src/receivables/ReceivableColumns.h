@@ -2,6 +2,7 @@
 // The columns of the receivable lists (the list window, the per-room window): captions, kinds,
 // footers, find inputs and the row colours of unaudited and owing receivables.
 
+#include "component/kind/DesignedColumns.h"
 #include "framework/KXQueryTypes.h"
 
 #include <QColor>
@@ -10,6 +11,8 @@
 
 // `roomColumns`: the list window's join supplies the room's address and number.
 TFieldsDataArray ReceivableColumns(bool roomColumns);
+// The columns the print dialog offers: all but the ids.
+TPrintFieldsArray ReceivablePrintFields(bool roomColumns);
 
 class SqlDialect;
 

@@ -4,7 +4,9 @@
 #include "charges/SelectChargeTypeForm.h"
 #include "foundation/FormDecimals.h"
 #include "receivables/ClientOughtMoneyForm.h"
+#include "receivables/ReceivableColumns.h"
 #include "receivables/SelectClientOughtChargeItemEditForm.h"
+#include "report/DefaultTemplates.h"
 #include "rooms/RoomSubWindows.h"
 #include "shell/ModuleTable.h"
 
@@ -32,10 +34,31 @@ void registerRoomReceivablesButton()
     RegisterRoomSubWindow(std::move(entry));
 }
 
+// Of the thirty-odd print fields, those a page across can hold: who owes, for what, how much; the
+// list of every room's receivables adds the room.
+TPrintFieldsArray templateColumns(bool roomColumns)
+{
+    static const QStringList listed{"ROOM_ADD",        "ROOM_ID",      "CLIENT_NAME",      "CHARGE_MONTH",
+                                    "CHARGE_ITEM_NAME", "CHARGE_SUM_DATA", "CHARGE_PRICE", "CHARGE_MONEY",
+                                    "CHARGE_PAY_MONEY", "CHARGE_OWE_MONEY", "STATUS"};
+    TPrintFieldsArray columns;
+    for (const TPrintFields& field : ReceivablePrintFields(roomColumns))
+        if (listed.contains(field.FieldName))
+            columns.push_back(field);
+    return columns;
+}
+
 }  // namespace
 
 void InstallReceivableWindows()
 {
     registerRoomReceivablesButton();
     RegisterModuleWindow(kClientOughtMoneyFormKey, [](QWidget* owner) { return new TClientOughtMoneyForm(owner); });
+    InstallReceivableTemplateColumns();
+}
+
+void InstallReceivableTemplateColumns()
+{
+    RegisterDefaultTemplateColumns(kClientOughtMoneyFormKey, templateColumns(true));
+    RegisterDefaultTemplateColumns(kSelectClientOughtChargeItemPrintIndex, templateColumns(false));
 }

@@ -189,11 +189,11 @@ void TSelectClientOughtChargeItemEditForm::Button_PrintClick()
     ListPrintRequest request;
     request.owner = this;
     request.caption = "设置物业应收费用(主从报表模版)";
-    request.printIndex = "SelectClientOughtChargeItem";
+    request.printIndex = kSelectClientOughtChargeItemPrintIndex;
     request.printTable = "SYS_PRINT_ROOM_TABLE";
     request.master = RoomQuery;
     request.list = Query;
-    request.fields = PrintFieldsOf(ReceivableColumns(false), {"CHARGE_TYPE_ID", "ROOM_RECORD_ID", "CHARGE_OUGHT_ID"});
+    request.fields = ReceivablePrintFields(false);
     request.reportName = "物业应收费用";
     request.canEditTemplates = Rights.Add;
     request.excelHeadings = {{RoomText(), "物业位置"}};

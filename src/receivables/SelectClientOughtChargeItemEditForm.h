@@ -6,6 +6,9 @@
 #include "framework/KXQueryTypes.h"
 #include "component/window/KXAppPopForm.h"
 
+// The print index of one room's receivables.
+inline constexpr const char* kSelectClientOughtChargeItemPrintIndex = "SelectClientOughtChargeItem";
+
 class QPushButton;
 class TFindFormDialog;
 class TKX3DLabel;

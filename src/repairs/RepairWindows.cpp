@@ -3,7 +3,9 @@
 #include "foundation/SessionCaptions.h"
 #include "repairs/ClientDemandForm.h"
 #include "repairs/ClientDemandQueryForm.h"
+#include "repairs/RepairKind.h"
 #include "repairs/SelectClientDemandForm.h"
+#include "report/DefaultTemplates.h"
 #include "rooms/RoomOwnerList.h"
 #include "shell/ModuleTable.h"
 
@@ -18,4 +20,8 @@ void InstallRepairWindows()
                            "物业日常管理",
                            [] { return GDemandManageTitle; },
                            OpenRoomOwnerList<TSelectClientDemandForm>()});
+    InstallRepairTemplateColumns();
 }
+
+// The module list and one room's list; the statistics print other columns.
+void InstallRepairTemplateColumns() { RegisterKindTemplateColumns(RepairKind(), {0, 1}); }

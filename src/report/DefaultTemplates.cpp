@@ -1,13 +1,18 @@
 #include "report/DefaultTemplates.h"
 
+#include "component/kind/KindColumns.h"
 #include "foundation/Dialect.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/TextHelpers.h"
 #include "report/ReportCatalogue.h"
 #include "report/ReportStreamWriter.h"
 #include "report/ReportTemplate.h"
 
 #include <QHash>
+#include <algorithm>
+#include <iterator>
+#include <numeric>
 
 namespace {
 
@@ -18,9 +23,90 @@ constexpr int kLandscapeWidth = 1072;
 constexpr int kLandscapeHeight = 733;
 constexpr int kA4PaperCode = 9;
 
-QHash<QString, QStringList>& registeredColumns()
+// The list columns' widths in characters that a column's share is taken from.
+constexpr int kNarrowestShare = 10;
+constexpr int kWidestShare = 15;
+
+QHash<QString, QList<TDefaultColumn>>& registeredColumns()
 {
-    static QHash<QString, QStringList> columns;
+    static QHash<QString, QList<TDefaultColumn>> columns;
+    return columns;
+}
+
+void setPoints(TReportLine& line, int points)
+{
+    TLogFont font = TLogFont::Default();
+    font.SetHeight(-static_cast<std::int32_t>(kReportPixelsPerInch * points * 10 / 720.0 + 0.5));
+    for (int i = 0; i < line.CellCount(); ++i) {
+        line.Cell(i)->SetLogFont(font);
+        line.Cell(i)->CalcMinHeight();
+    }
+}
+
+// Pixels of one GBK byte (half a character) at the size, and of a cell's margins and borders.
+int bytePixels(int points, int bytes) { return (bytes * points * kReportPixelsPerInch + 143) / 144; }
+constexpr int kCellPadding = 14;
+// A date, a month ("2024年04月") or a ten-digit number.
+constexpr int kValueBytes = 12;
+
+struct ListLayout {
+    int points = 12;
+    std::vector<int> widths;
+};
+
+// The width shared out: each column what it needs at least and its share of the rest, the last
+// one taking what the rounding left, so that the columns fill the width exactly.
+std::vector<int> shareOut(const QList<TDefaultColumn>& layout, int width, const std::vector<int>& minimum)
+{
+    int shares = 0;
+    for (const TDefaultColumn& column : layout)
+        shares += std::max(column.weight, 1);
+    const int spare = width - std::accumulate(minimum.begin(), minimum.end(), 0);
+    std::vector<int> widths;
+    int left = width;
+    for (qsizetype i = 0; i < layout.size(); ++i) {
+        const int w = i + 1 < layout.size()
+                          ? minimum[static_cast<size_t>(i)] + spare * std::max(layout[i].weight, 1) / shares
+                          : left;
+        widths.push_back(w);
+        left -= w;
+    }
+    return widths;
+}
+
+// What each column needs at least at a size: its whole head, and with `withValues` a date's or a
+// month's width too.
+std::vector<int> leastWidths(const QList<TDefaultColumn>& layout, int points, bool withValues)
+{
+    std::vector<int> minimum;
+    for (const TDefaultColumn& column : layout) {
+        int bytes = static_cast<int>(ToGbk(column.caption).size());
+        if (withValues)
+            bytes = std::max(bytes, kValueBytes);
+        minimum.push_back(bytePixels(points, bytes) + kCellPadding);
+    }
+    return minimum;
+}
+
+// The largest type at which every head and a date's or a month's width fit on one line; failing
+// that, at which every head does; failing that, the smallest type with the widths by share alone.
+ListLayout chooseLayout(const QList<TDefaultColumn>& layout, int width)
+{
+    static const int sizes[] = {12, 10, 9, 8};
+    for (bool withValues : {true, false})
+        for (int points : sizes) {
+            const std::vector<int> minimum = leastWidths(layout, points, withValues);
+            if (std::accumulate(minimum.begin(), minimum.end(), 0) <= width)
+                return {points, shareOut(layout, width, minimum)};
+        }
+    return {sizes[std::size(sizes) - 1], shareOut(layout, width, std::vector<int>(layout.size(), 0))};
+}
+
+QList<TDefaultColumn> alike(const QStringList& captions)
+{
+    QList<TDefaultColumn> columns;
+    for (const QString& caption : captions)
+        columns.append({caption});
     return columns;
 }
 
@@ -87,9 +173,14 @@ const std::vector<TDefaultTemplate>& DefaultTemplates()
     return entries;
 }
 
+void RegisterDefaultTemplateColumns(const QString& printIndex, const QList<TDefaultColumn>& columns)
+{
+    registeredColumns().insert(printIndex, columns);
+}
+
 void RegisterDefaultTemplateColumns(const QString& printIndex, const QStringList& captions)
 {
-    registeredColumns().insert(printIndex, captions);
+    RegisterDefaultTemplateColumns(printIndex, alike(captions));
 }
 
 void RegisterDefaultTemplateColumns(const QString& printIndex, const TPrintFieldsArray& fields)
@@ -101,16 +192,37 @@ void RegisterDefaultTemplateColumns(const QString& printIndex, const TPrintField
     RegisterDefaultTemplateColumns(printIndex, captions);
 }
 
+void RegisterKindTemplateColumns(const KindSpec& kind, const QList<int>& windows)
+{
+    QHash<QString, int> listWidths;
+    for (const UserFieldDefinition& row : kind.defaultDesign)
+        listWidths.insert(row.fieldName, row.displayWidth);
+    QList<TDefaultColumn> columns;
+    for (const TPrintFields& field : DefaultDesignPrintFields(kind))
+        if (field.Detail)
+            columns.append({field.Caption, std::clamp(listWidths.value(field.FieldName), kNarrowestShare, kWidestShare)});
+    for (int window : windows)
+        RegisterDefaultTemplateColumns(kind.windows.at(window).printIndex, columns);
+}
+
+QList<TDefaultColumn> DefaultTemplateLayout(const TDefaultTemplate& entry)
+{
+    return entry.Columns.isEmpty() ? registeredColumns().value(entry.Index) : alike(entry.Columns);
+}
+
 QStringList DefaultTemplateColumns(const TDefaultTemplate& entry)
 {
-    return entry.Columns.isEmpty() ? registeredColumns().value(entry.Index) : entry.Columns;
+    QStringList captions;
+    for (const TDefaultColumn& column : DefaultTemplateLayout(entry))
+        captions << column.caption;
+    return captions;
 }
 
 QByteArray DefaultTemplateBody(const TDefaultTemplate& entry)
 {
     TReportTemplate model;
-    const QStringList captions = DefaultTemplateColumns(entry);
-    const int columns = static_cast<int>(captions.size());
+    const QList<TDefaultColumn> layout = DefaultTemplateLayout(entry);
+    const int columns = static_cast<int>(layout.size());
     if (columns > kPortraitColumns) {
         model.PaperSize = kA4PaperCode;
         model.PaperOrientation = 2;
@@ -118,13 +230,13 @@ QByteArray DefaultTemplateBody(const TDefaultTemplate& entry)
     }
     model.SetMargin(model.LeftMarginMm, model.TopMarginMm, model.RightMarginMm, model.BottomMarginMm);
     const int usable = model.PageWidth - model.LeftMargin - model.RightMargin;
-    const int columnWidth = columns > 0 ? (usable - kSerialWidth) / columns : 0;
+    const ListLayout list = chooseLayout(layout, usable - kSerialWidth);
     std::vector<int> widths{columns > 0 ? kSerialWidth : usable};
+    widths.insert(widths.end(), list.widths.begin(), list.widths.end());
     QStringList heads{"序号"}, details{"`序号"};
-    for (const QString& column : captions) {
-        widths.push_back(columnWidth);
-        heads << column;
-        details << "[" + column + "]";
+    for (const TDefaultColumn& column : layout) {
+        heads << column.caption;
+        details << "[" + column.caption + "]";
     }
     // The office's name fills its cell alone, so the template's name has a line of its own.
     fillLine(model, {"<单位名称>"}, {usable}, false);
@@ -132,6 +244,8 @@ QByteArray DefaultTemplateBody(const TDefaultTemplate& entry)
     fillLine(model, heads, widths, true);
     fillLine(model, details, widths, true);
     fillLine(model, {"`PAGENUM/"}, {usable}, false);
+    setPoints(*model.Line(2), list.points);
+    setPoints(*model.Line(3), list.points);
     model.Line(0)->Cell(0)->HorzAlign = 1;
     model.Line(1)->Cell(0)->HorzAlign = 1;
     model.Line(4)->Cell(0)->HorzAlign = 2;

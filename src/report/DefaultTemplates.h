@@ -3,6 +3,7 @@
 // windows, made here with the program's own stream writer and loaded by the first-run setup.
 
 #include "component/kind/DesignedColumns.h"
+#include "component/kind/KindDescription.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,15 +23,29 @@ struct TDefaultTemplate {
 
 const std::vector<TDefaultTemplate>& DefaultTemplates();
 
+// A column of a default template: the caption of its print field, and its share of the page's
+// width against the other columns'.
+struct TDefaultColumn {
+    QString caption;
+    int weight = 1;
+};
+
 // The captions of the print fields a window lists by default, registered by its subsystem's
 // install routine; the default templates of its print index print them as their columns. Of
-// print fields, those offered for the detail line.
+// print fields, those offered for the detail line. Without weights the columns share alike.
+void RegisterDefaultTemplateColumns(const QString& printIndex, const QList<TDefaultColumn>& columns);
 void RegisterDefaultTemplateColumns(const QString& printIndex, const QStringList& captions);
 void RegisterDefaultTemplateColumns(const QString& printIndex, const TPrintFieldsArray& fields);
+// The kind's default design as the columns of the print indexes of these of its windows (by their
+// place in the kind's windows): the lists that print the design's fields, each as wide as its list
+// column, within bounds so that short values keep a line and long ones leave room to the others.
+void RegisterKindTemplateColumns(const KindSpec& kind, const QList<int>& windows);
+QList<TDefaultColumn> DefaultTemplateLayout(const TDefaultTemplate& entry);
 QStringList DefaultTemplateColumns(const TDefaultTemplate& entry);
 
 // Title lines with the office and the template's name, a line of column heads, the detail line
-// and a footer with the page number; a list of more than eight columns lies on a landscape page.
+// and a footer with the page number; a list of more than eight columns lies on a landscape page. The
+// heads and values take the largest type at which they keep a line each.
 QByteArray DefaultTemplateBody(const TDefaultTemplate& entry);
 // Writes every default template and its body in one transaction; false after "报表建立过程发生错误".
 bool LoadDefaultTemplates();

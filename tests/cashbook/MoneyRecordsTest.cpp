@@ -1,6 +1,7 @@
 // The cash-book records window and editor driven as a user would: records added under a type,
 // numbered within the numbering scope, audited into the month ledger alone or in a batch, and
 // deleted in a batch; a second workstation changing the same records meanwhile.
+#include "cashbook/CashBookWindows.h"
 #include "cashbook/CashBookFixture.h"
 #include "cashbook/EditIntoOutMoneyForm.h"
 #include "cashbook/MoneyIntoOutForm.h"
@@ -23,7 +24,9 @@
 #include "component/kind/FieldDesigner.h"
 #include "component/kind/SlotDialogModel.h"
 #include "component/pick/SelectItemBaseForm.h"
+#include "report/DefaultTemplates.h"
 #include "report/SelectPrintTableForm.h"
+#include "support/PdfPrinter.h"
 #include "foundation/SessionOptions.h"
 #include "framework/KXQuery.h"
 
@@ -597,6 +600,26 @@ TEST_P(MoneyRecordsTest, TheEditorPrintsTheRecordAsMasterFieldsOnly)
         Click(editor, "button_close");
     }));
     QTest::mouseClick(window->button_edit, Qt::LeftButton);
+}
+
+TEST_P(MoneyRecordsTest, TheListPrintsTheDefaultDesignThroughItsDefaultTemplate)
+{
+    InstallCashBookTemplateColumns();
+    ASSERT_TRUE(LoadDefaultTemplates());
+    insertRecord("R1", "001001", "A-1", "2008-09-26", "1000");
+    insertRecord("R2", "001001", "A-2", "2008-09-27", "250.5");
+    exec("UPDATE KX_INTO_OUT_MONEY_TABLE SET MONEY_TEXT_FIELD1 = '九月物业费' WHERE MONEY_ID = 'A-1'");
+    open();
+    ScopedPdfPrinter pdf;
+    dialogs.then(Acting<TSelectPrintTableForm>([](TSelectPrintTableForm& dialog) {
+        ASSERT_TRUE(dialog.SelectTemplate("单位收支报表"));
+        Click(dialog, "Button_Print");
+    }));
+    QTest::mouseClick(window->button_print, Qt::LeftButton);
+    EXPECT_EQ(boxes->texts(), QStringList());
+    const QStringList pages = pdf.pages();
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(PageHoldsFilled(pages[0], {"单位收支报表", "记录编号", "摘要", "资金收入", "经办人员", "A-1", "A-2", "九月物业费", "1000", "250.5"}));
 }
 
 TEST_P(MoneyRecordsTest, TheSystemUserOpensTheCashBookFieldDesigner)

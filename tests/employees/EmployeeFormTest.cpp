@@ -7,7 +7,9 @@
 #include "employees/EmployeeWindows.h"
 #include "employees/SelectDeptForm.h"
 #include "component/edit/KX3DLabel.h"
+#include "report/DefaultTemplates.h"
 #include "report/SelectPrintTableForm.h"
+#include "support/PdfPrinter.h"
 #include "shell/ModuleTable.h"
 
 #include <QTest>
@@ -239,6 +241,27 @@ TEST_P(EmployeeFormTest, ADoubleClickBrowsesAndPrintingOffersTheListsFields)
     window->button_print->click();
     EXPECT_EQ(dialogs.opened(), 3);
     EXPECT_TRUE(window->isEnabled());
+}
+
+TEST_P(EmployeeFormTest, TheListPrintsTheDefaultDesignThroughItsDefaultTemplate)
+{
+    InstallEmployeeTemplateColumns();
+    ASSERT_TRUE(LoadDefaultTemplates());
+    exec("UPDATE KX_EMPLOYEE_TABLE SET EMPLOYEE_TEXT_FIELD5 = '电工', EMPLOYEE_NUMBER_FIELD1 = 120.5 "
+         "WHERE EMPLOYEE_ID = 'E03'");
+    open();
+    choose("002001");
+    ScopedPdfPrinter pdf;
+    dialogs.then(Acting<TSelectPrintTableForm>([](TSelectPrintTableForm& dialog) {
+        ASSERT_TRUE(dialog.SelectTemplate("员工资料"));
+        Click(dialog, "Button_Print");
+    }));
+    window->button_print->click();
+    EXPECT_EQ(boxes->texts(), QStringList());
+    const QStringList pages = pdf.pages();
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(PageHoldsFilled(pages[0], {"员工资料", "员工编号", "任职部门", "工作职务", "养老保险", "E03", "王五", "维修组", "电工", "120.5"}));
+    EXPECT_FALSE(pages[0].contains("E02")) << "only the chosen department's employees";
 }
 
 TENEMO_ON_EVERY_ENGINE(EmployeeFormTest);

@@ -6,7 +6,10 @@
 #include "component/edit/KX3DLabel.h"
 #include "component/pick/SelectEditForm.h"
 #include "component/export/KXExcel.h"
+#include "households/HouseholdWindows.h"
+#include "report/DefaultTemplates.h"
 #include "report/SelectPrintTableForm.h"
+#include "support/PdfPrinter.h"
 #include "support/SaveDialogs.h"
 #include "support/XlsxReader.h"
 #include "support/TypeText.h"
@@ -195,6 +198,30 @@ TEST_P(HouseholdMembersTest, PrintsTheRoomWithItsMembersAndExportsTheDesignedFie
         header << sheet.text(QString(column) + headerRow);
     EXPECT_EQ(header, (QStringList{"序号", "成员名称", "性别", "出生日期", "与户主关系", "工作职业", "身份证号",
                                    "联系电话", "备注", "", "", "", ""}));
+}
+
+TEST_P(HouseholdMembersTest, TheMembersPrintThroughTheirDefaultTemplate)
+{
+    InstallHouseholdTemplateColumns();
+    ASSERT_TRUE(LoadDefaultTemplates());
+    insertMember("E1", "0701", "张三");
+    insertMember("E1", "0702", "张小三");
+    exec("UPDATE KX_CLIENT_FAMILY_TABLE SET FAMILY_TEXT_FIELD1 = '男', FAMILY_TEXT_FIELD13 = '户主' "
+         "WHERE FAMILY_RECORD_ID = '0701'");
+    auto rooms = openRooms();
+    ScopedPdfPrinter pdf;
+    inMembers(*rooms, [&](TSelectClientDetailForm& members) {
+        dialogs.then(Acting<TSelectPrintTableForm>([](TSelectPrintTableForm& dialog) {
+            ASSERT_TRUE(dialog.SelectTemplate("住户家庭成员资料"));
+            Click(dialog, "Button_Print");
+        }));
+        Click(members, "Button_Print");
+        Click(members, "button_close");
+    });
+    EXPECT_EQ(boxes->texts(), QStringList());
+    const QStringList pages = pdf.pages();
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(PageHoldsFilled(pages[0], {"住户家庭成员资料", "成员名称", "性别", "身份证号", "备注", "张三", "张小三", "男", "户主"}));
 }
 
 TENEMO_ON_EVERY_ENGINE(HouseholdMembersTest);

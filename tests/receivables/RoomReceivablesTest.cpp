@@ -4,7 +4,11 @@
 #include "component/edit/KXComboBox.h"
 #include "framework/KXQuery.h"
 #include "receivables/EditClientOughtMoneyForm.h"
+#include "receivables/ReceivableWindows.h"
 #include "receivables/SelectClientOughtChargeItemEditForm.h"
+#include "report/DefaultTemplates.h"
+#include "report/SelectPrintTableForm.h"
+#include "support/PdfPrinter.h"
 #include "support/DialogScript.h"
 
 #include <QApplication>
@@ -82,6 +86,29 @@ TEST_P(RoomReceivablesTest, TheRoomsReceivablesFollowTheCallersRooms)
         Click(editor, "button_close");
     }));
     window.button_add->click();
+}
+
+TEST_P(RoomReceivablesTest, TheRoomsReceivablesPrintThroughTheirDefaultTemplate)
+{
+    InstallReceivableTemplateColumns();
+    ASSERT_TRUE(LoadDefaultTemplates());
+    rooms.next();
+    TSelectClientOughtChargeItemEditForm window;
+    window.RoomQuery = &rooms;
+    window.Rights.Print = window.Rights.Browse = true;
+    window.show();
+    QApplication::processEvents();
+    ASSERT_EQ(ids(window), (QStringList{"O2", "O3"}));
+    ScopedPdfPrinter pdf;
+    dialogs.then(Acting<TSelectPrintTableForm>([](TSelectPrintTableForm& dialog) {
+        ASSERT_TRUE(dialog.SelectTemplate("物业应收费用资料"));
+        Click(dialog, "Button_Print");
+    }));
+    Click(window, "Button_Print");
+    EXPECT_EQ(boxes->texts(), QStringList());
+    const QStringList pages = pdf.pages();
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(PageHoldsFilled(pages[0], {"物业应收费用资料", "收费项目", "未交金额", "2024年04月", "2024年05月", "物业费", "50", "未审核"}));
 }
 
 TENEMO_ON_EVERY_ENGINE(RoomReceivablesTest);

@@ -28,6 +28,7 @@
 #include "framework/RecordKeyDraw.h"
 #include "repairs/ClientDemandForm.h"
 #include "repairs/RepairWindows.h"
+#include "report/DefaultTemplates.h"
 #include "report/ListPrintDialog.h"
 #include "report/SelectPrintTableForm.h"
 #include "rooms/RoomOwnerPicker.h"
@@ -36,6 +37,7 @@
 #include "repairs/RepairRows.h"
 #include "repairs/RepairSession.h"
 #include "support/DialogScript.h"
+#include "support/PdfPrinter.h"
 #include "support/RightsFixture.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TypeText.h"
@@ -374,6 +376,27 @@ TEST_P(ClientDemandFormTest, PrintingHandsTheListToThePrintDialog)
     }));
     QTest::mouseClick(form.button_print, Qt::LeftButton);
     EXPECT_EQ(dialogs.opened(), 3);
+}
+
+TEST_P(ClientDemandFormTest, TheListPrintsTheDefaultDesignThroughItsDefaultTemplate)
+{
+    InstallListPrintDialog();
+    InstallRepairTemplateColumns();
+    ASSERT_TRUE(LoadDefaultTemplates());
+    exec("INSERT INTO KX_CLIENT_DEMAND_TABLE (DEMAND_RECORD_ID, ROOM_RECORD_ID, DEMAND_ID, DEMAND_DATE, "
+         "DEMAND_TEXT_FIELD1, DEMAND_TEXT_FIELD12, DEMAND_NUMBER_FIELD1, STATUS) "
+         "VALUES ('A1', 'E1', '2024000001', '2024-03-01', '王五', '已修好', 42.5, '未审核')");
+    TClientDemandForm& form = open();
+    ScopedPdfPrinter pdf;
+    dialogs.then(Acting<TSelectPrintTableForm>([](TSelectPrintTableForm& dialog) {
+        ASSERT_TRUE(dialog.SelectTemplate("客户报修单资料"));
+        Click(dialog, "Button_Print");
+    }));
+    QTest::mouseClick(form.button_print, Qt::LeftButton);
+    EXPECT_EQ(boxes->texts(), QStringList());
+    const QStringList pages = pdf.pages();
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(PageHoldsFilled(pages[0], {"客户报修单资料", "序号", "维修人员", "处理结果", "2024000001", "王五", "已修好", "42.5"}));
 }
 
 TEST_P(ClientDemandFormTest, AnotherWorkstationsAuditRefusesTheSaveTheAuditAndTheDelete)

@@ -87,6 +87,62 @@ TEST(DefaultTemplateBodies, RegisteredColumnsAreListedAndAWideListLiesAcrossTheP
     }
 }
 
+// The heads and values take the largest type at which each head keeps one line (and a date or a
+// month too, where the page holds that), and the columns fill the width between the margins.
+TEST(DefaultTemplateBodies, ColumnsTakeTheLargestTypeAtWhichTheirHeadsKeepALine)
+{
+    struct Case {
+        const char* name;
+        QList<TDefaultColumn> columns;
+        int points;
+        bool valuesFit;
+    };
+    const auto alike = [](int n, const QString& caption) {
+        QList<TDefaultColumn> columns;
+        for (int i = 0; i < n; ++i)
+            columns.append({caption, 1});
+        return columns;
+    };
+    const Case cases[] = {
+        {"three short heads", {{"甲", 1}, {"乙", 2}, {"丙", 1}}, 12, true},
+        {"ten on a page across", alike(10, "收费金额"), 9, true},
+        {"sixteen four-character heads", alike(16, "前月结转"), 8, false},
+        {"more than a page holds", alike(60, "很长的列标题名"), 8, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RegisterDefaultTemplateColumns("TestLayout", c.columns);
+        TReportRunTime report;
+        ASSERT_TRUE(report.LoadReportStream(DefaultTemplateBody({"SYS_PRINT_ROOM_TABLE", "T1", "TestLayout", "清单", "M", {}})));
+        const TReportTemplate& model = report.Template;
+        const TReportLine* heads = model.Line(2);
+        const TReportLine* details = model.Line(3);
+        ASSERT_EQ(heads->CellCount(), c.columns.size() + 1);
+        const TReportCell* last = heads->Cell(heads->CellCount() - 1);
+        EXPECT_EQ(last->CellLeft + last->CellWidth, model.PageWidth - model.RightMargin);
+        const double characterPixels = c.points * 96.0 / 72.0;
+        for (int i = 1; i < heads->CellCount(); ++i) {
+            const TReportCell* head = heads->Cell(i);
+            EXPECT_EQ(head->LogFont.Height(), -static_cast<int>(characterPixels + 0.5)) << i;
+            EXPECT_EQ(details->Cell(i)->LogFont.Height(), head->LogFont.Height()) << i;
+            EXPECT_EQ(details->Cell(i)->CellWidth, head->CellWidth) << i;
+            const double text = head->CellWidth - 2 * head->TextMargin - 2;
+            const int characters = static_cast<int>(head->Text().size());
+            if (c.columns.size() < 60) {
+                EXPECT_GE(text, characters * characterPixels) << i;
+            }
+            if (c.valuesFit) {
+                EXPECT_GE(text, 6 * characterPixels) << "a month, \"2024年04月\"";
+            } else {
+                EXPECT_LT(text, 6 * characterPixels);
+            }
+        }
+        if (c.columns.size() == 3) {
+            EXPECT_GT(heads->Cell(2)->CellWidth, heads->Cell(1)->CellWidth) << "the heavier column";
+        }
+    }
+}
+
 TEST_P(PrintCatalogue, DialogListsTheIndexTemplatesAndDeletesOneWithItsBody)
 {
     ASSERT_TRUE(LoadDefaultTemplates());

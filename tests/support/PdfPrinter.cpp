@@ -29,3 +29,15 @@ QStringList ScopedPdfPrinter::pages() const
         pages.removeLast();
     return pages;
 }
+
+testing::AssertionResult PageHoldsFilled(const QString& page, const QStringList& texts)
+{
+    QStringList missing;
+    for (const QString& text : texts)
+        if (!page.contains(text))
+            missing << text;
+    if (missing.isEmpty() && !page.contains(u'['))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << (missing.isEmpty() ? QString("an unfilled field") : missing.join(", ")).toStdString()
+                                       << " in\n" << page.toStdString();
+}

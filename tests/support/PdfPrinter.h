@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 class ScopedPdfPrinter {
 public:
@@ -23,3 +24,7 @@ private:
     QTemporaryDir m_folder;
     ReportPrinterFactory m_previous;
 };
+
+// Whether the page's text holds every one of the texts and no field left unfilled ("[…]" of a
+// detail field its data sets lack); the failure names what is missing and shows the page.
+testing::AssertionResult PageHoldsFilled(const QString& page, const QStringList& texts);

@@ -2,6 +2,8 @@
 
 #include "framework/FieldDescriptions.h"
 
+#include <algorithm>
+
 namespace {
 
 void append(ColumnSet& set, const ColumnEntry& entry)
@@ -125,4 +127,13 @@ ColumnSet BuildKindColumns(const KindSpec& kind, const QList<UserFieldDefinition
     }
     appendAll(set, plan.trailing);
     return set;
+}
+
+TPrintFieldsArray DefaultDesignPrintFields(const KindSpec& kind)
+{
+    QList<UserFieldDefinition> rows = kind.defaultDesign;
+    std::stable_sort(rows.begin(), rows.end(), [](const UserFieldDefinition& a, const UserFieldDefinition& b) {
+        return a.order.toInt() < b.order.toInt();
+    });
+    return BuildKindColumns(kind, rows, {}).printFields;
 }

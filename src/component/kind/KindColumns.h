@@ -38,6 +38,10 @@ inline constexpr int kMaxSortChoices = 12;
 
 ColumnSet BuildKindColumns(const KindSpec& kind, const QList<UserFieldDefinition>& rows, const ColumnPlan& plan);
 
+// The print fields of the kind's default design, in the order of its slots: what a new database's
+// lists of the kind print before anyone changes the design.
+TPrintFieldsArray DefaultDesignPrintFields(const KindSpec& kind);
+
 // A shown entry on alias "A".
 TFieldsData KindColumn(const QString& name, const QString& caption, const QString& type, const QString& findKind);
 // STATUS "状态" with its statuses to pick in the find dialog and "合计" in the footer.

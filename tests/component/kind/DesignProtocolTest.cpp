@@ -9,6 +9,7 @@
 #include "support/SchemaDatabase.h"
 
 #include <QSignalSpy>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -149,6 +150,19 @@ TEST(KindColumnsTest, OwnerAndAuditEntriesStayWithoutTheNumberRowAndForAnEmptyDe
     const ColumnSet empty = BuildKindColumns(RepairKind(), {}, repairModulePlan());
     EXPECT_EQ(names(empty), (QStringList{"STATUS", "CLIENT_ROOM_ADD", "VERIFY_NAME", "VERIFY_DATE", "CREATE_NAME",
                                          "CREATE_DATE", "EDIT_NAME", "EDIT_DATE"}));
+}
+
+TEST(KindColumnsTest, TheDefaultDesignsPrintFieldsFollowItsSlotsWhateverTheSeedsOrder)
+{
+    KindSpec kind = RepairKind();
+    std::reverse(kind.defaultDesign.begin(), kind.defaultDesign.end());
+    QStringList captions;
+    for (const TPrintFields& field : DefaultDesignPrintFields(kind)) {
+        EXPECT_TRUE(field.Detail) << field.FieldName.toStdString();
+        captions << field.Caption;
+    }
+    EXPECT_EQ(captions, (QStringList{"报修编号", "报修时间", "完工时间", "维修人员", "保修内容", "处理结果", "材料费用",
+                                     "人工费用", "应收费用", "备注"}));
 }
 
 // A kind without a status lists no audit entries, only the trailing ones it gives itself.
