@@ -1,5 +1,6 @@
 #include "cashbook/CashBookWindows.h"
 
+#include "cashbook/EditIntoOutMoneyForm.h"
 #include "cashbook/IntoOutMoneyAccountForm.h"
 #include "cashbook/MoneyIntoOutForm.h"
 #include "cashbook/MoneyIntoOutQueryForm.h"
@@ -22,4 +23,5 @@ void InstallCashBookTemplateColumns()
     RegisterDefaultTemplateColumns(kIntoOutMoneyAccountFormKey, IntoOutMoneyAccountPrintFields());
     RegisterDefaultTemplateColumns(kMoneyIntoOutQueryFormKey, MoneyIntoOutQueryPrintFields());
     RegisterKindTemplateColumns(MoneyKind(), {0});
+    RegisterKindIndexTemplateColumns(MoneyKind(), kEditIntoOutMoneyFormPrintIndex);
 }

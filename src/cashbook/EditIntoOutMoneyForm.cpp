@@ -304,7 +304,7 @@ void TEditIntoOutMoneyForm::Button_PrintClick()
     for (TPrintFields& field : fields)
         field.Detail = false;
     TSelectPrintTableForm dialog(this);
-    dialog.GPRINT_INDEX = "EditIntoOutMoneyForm";
+    dialog.GPRINT_INDEX = kEditIntoOutMoneyFormPrintIndex;
     dialog.GPRINT_KIND = 1;
     dialog.GFIELDS_M = fields;
     dialog.DataSets = {{"M", SourceQuery}};

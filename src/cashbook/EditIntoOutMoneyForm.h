@@ -13,6 +13,9 @@ class TDeptPicker;
 class TEmployeePicker;
 class TSelectMoneyTypeForm;
 
+// The print index of one record's slip.
+inline constexpr const char* kEditIntoOutMoneyFormPrintIndex = "EditIntoOutMoneyForm";
+
 class TEditIntoOutMoneyForm : public TRecordEditor {
     Q_OBJECT
 public:

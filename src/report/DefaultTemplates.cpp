@@ -139,7 +139,7 @@ const std::vector<TDefaultTemplate>& DefaultTemplates()
     static const QStringList roomSum = {"状态", "物业数量"};
     static const std::vector<TDefaultTemplate> entries = {
         {"SYS_PRINT_EMPLOYEE_TABLE", "200700000007", "ChargeItemForm", "物业收费项目报表", "M", {}},
-        {"SYS_PRINT_EMPLOYEE_TABLE", "200700000006", "ClientOughtMoneyForm", "物业应收费用单据", "M", {}},
+        {"SYS_PRINT_EMPLOYEE_TABLE", "200700000006", "ClientOughtMoneyForm", "物业应收费用单据", "M", {}, true},
         {"SYS_PRINT_EMPLOYEE_TABLE", "200700000066", "ClientPayMoneyForm", "物业收费单据", "M", {}},
         {"SYS_PRINT_EMPLOYEE_TABLE", "200700000010", "EmployeeFormMaster", "员工资料", "M", {}},
         {"SYS_PRINT_ROOM_TABLE", "200700000011", "RoomForm", "物业登记表", "M", roomCard},
@@ -156,10 +156,10 @@ const std::vector<TDefaultTemplate>& DefaultTemplates()
         {"SYS_PRINT_MONEY_TABLE", "200700000023", "SelectClientPayMoneyDetail", "物业收费单据", "MD", {}},
         {"SYS_PRINT_MONEY_TABLE", "200700000033", "RoomSumForm", "物业数据统计报表", "M", roomSum},
         {"SYS_PRINT_MONEY_TABLE", "200600000007", "MoneyIntoOutForm", "单位收支报表", "M", {}},
-        {"SYS_PRINT_MONEY_TABLE", "200600000006", "EditIntoOutMoneyForm", "单位收支单据", "M", {}},
+        {"SYS_PRINT_MONEY_TABLE", "200600000006", "EditIntoOutMoneyForm", "单位收支单据", "M", {}, true},
         {"SYS_PRINT_MONEY_MONTH_TABLE", "200600000008", "IntoOutMoneyAccountForm", "单位收支台帐", "M", {}},
         {"SYS_PRINT_MONEY_SUM_TABLE", "200600000009", "MoneyIntoOutQueryForm", "单位收支数据统计", "M", {}},
-        {"SYS_PRINT_CLIENT_DEMAND_TABLE", "200100000006", "ClientDemandForm", "客户报修单", "M", {}},
+        {"SYS_PRINT_CLIENT_DEMAND_TABLE", "200100000006", "ClientDemandForm", "客户报修单", "M", {}, true},
         {"SYS_PRINT_CLIENT_DEMAND_TABLE", "200100000007", "ClientDemandForm", "客户报修单资料", "M", {}},
         {"SYS_PRINT_CLIENT_DEMAND_TABLE", "200100000008", "ClientDemandQueryForm", "客户报修统计报表", "M", {}},
         {"SYS_PRINT_CLIENT_DEMAND_TABLE", "200100000014", "SelectClientDemandForm", "客户报修资料报表", "M", {}},
@@ -194,6 +194,12 @@ void RegisterDefaultTemplateColumns(const QString& printIndex, const TPrintField
 
 void RegisterKindTemplateColumns(const KindSpec& kind, const QList<int>& windows)
 {
+    for (int window : windows)
+        RegisterKindIndexTemplateColumns(kind, kind.windows.at(window).printIndex);
+}
+
+void RegisterKindIndexTemplateColumns(const KindSpec& kind, const QString& printIndex)
+{
     QHash<QString, int> listWidths;
     for (const UserFieldDefinition& row : kind.defaultDesign)
         listWidths.insert(row.fieldName, row.displayWidth);
@@ -201,8 +207,7 @@ void RegisterKindTemplateColumns(const KindSpec& kind, const QList<int>& windows
     for (const TPrintFields& field : DefaultDesignPrintFields(kind))
         if (field.Detail)
             columns.append({field.Caption, std::clamp(listWidths.value(field.FieldName), kNarrowestShare, kWidestShare)});
-    for (int window : windows)
-        RegisterDefaultTemplateColumns(kind.windows.at(window).printIndex, columns);
+    RegisterDefaultTemplateColumns(printIndex, columns);
 }
 
 QList<TDefaultColumn> DefaultTemplateLayout(const TDefaultTemplate& entry)
@@ -218,8 +223,41 @@ QStringList DefaultTemplateColumns(const TDefaultTemplate& entry)
     return captions;
 }
 
+namespace {
+
+constexpr int kCardCaptionWidth = 110;
+
+// The title lines, then two fields to a line, each its caption and its value from the window's
+// current record; an odd last field's value takes the rest of its line.
+QByteArray cardBody(const TDefaultTemplate& entry)
+{
+    TReportTemplate model;
+    model.SetMargin(model.LeftMarginMm, model.TopMarginMm, model.RightMarginMm, model.BottomMarginMm);
+    const int usable = model.PageWidth - model.LeftMargin - model.RightMargin;
+    fillLine(model, {"<单位名称>"}, {usable}, false);
+    fillLine(model, {entry.Name}, {usable}, false);
+    model.Line(0)->Cell(0)->HorzAlign = 1;
+    model.Line(1)->Cell(0)->HorzAlign = 1;
+    const QStringList captions = DefaultTemplateColumns(entry);
+    const int value = (usable - 2 * kCardCaptionWidth) / 2;
+    for (qsizetype i = 0; i < captions.size(); i += 2) {
+        if (i + 1 < captions.size())
+            fillLine(model, {captions[i], "{" + captions[i] + "}", captions[i + 1], "{" + captions[i + 1] + "}"},
+                     {kCardCaptionWidth, value, kCardCaptionWidth, usable - 2 * kCardCaptionWidth - value}, true);
+        else
+            fillLine(model, {captions[i], "{" + captions[i] + "}"}, {kCardCaptionWidth, usable - kCardCaptionWidth},
+                     true);
+    }
+    model.UpdateLines();
+    return WriteReportStream(model, model.LineList());
+}
+
+}  // namespace
+
 QByteArray DefaultTemplateBody(const TDefaultTemplate& entry)
 {
+    if (entry.Card)
+        return cardBody(entry);
     TReportTemplate model;
     const QList<TDefaultColumn> layout = DefaultTemplateLayout(entry);
     const int columns = static_cast<int>(layout.size());

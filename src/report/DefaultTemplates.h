@@ -19,6 +19,9 @@ struct TDefaultTemplate {
     // Captions of the detail columns after the serial number; when empty, those the window of the
     // print index registered.
     QStringList Columns;
+    // A slip of the record the window stands on: each field's caption beside its value, two to a
+    // line, instead of a list.
+    bool Card = false;
 };
 
 const std::vector<TDefaultTemplate>& DefaultTemplates();
@@ -37,15 +40,18 @@ void RegisterDefaultTemplateColumns(const QString& printIndex, const QList<TDefa
 void RegisterDefaultTemplateColumns(const QString& printIndex, const QStringList& captions);
 void RegisterDefaultTemplateColumns(const QString& printIndex, const TPrintFieldsArray& fields);
 // The kind's default design as the columns of the print indexes of these of its windows (by their
-// place in the kind's windows): the lists that print the design's fields, each as wide as its list
-// column, within bounds so that short values keep a line and long ones leave room to the others.
+// place in the kind's windows): the lists that print the design's fields, each sharing the width
+// as its list column does, within bounds, so that long fields leave room to the others.
 void RegisterKindTemplateColumns(const KindSpec& kind, const QList<int>& windows);
+// The same for a print index of the kind that is no list's (an editor's slip).
+void RegisterKindIndexTemplateColumns(const KindSpec& kind, const QString& printIndex);
 QList<TDefaultColumn> DefaultTemplateLayout(const TDefaultTemplate& entry);
 QStringList DefaultTemplateColumns(const TDefaultTemplate& entry);
 
 // Title lines with the office and the template's name, a line of column heads, the detail line
 // and a footer with the page number; a list of more than eight columns lies on a landscape page. The
-// heads and values take the largest type at which they keep a line each.
+// heads and values take the largest type at which they keep a line each. A card has the title lines
+// and a line of two captions and values after the other.
 QByteArray DefaultTemplateBody(const TDefaultTemplate& entry);
 // Writes every default template and its body in one transaction; false after "报表建立过程发生错误".
 bool LoadDefaultTemplates();

@@ -602,24 +602,45 @@ TEST_P(MoneyRecordsTest, TheEditorPrintsTheRecordAsMasterFieldsOnly)
     QTest::mouseClick(window->button_edit, Qt::LeftButton);
 }
 
-TEST_P(MoneyRecordsTest, TheListPrintsTheDefaultDesignThroughItsDefaultTemplate)
+// The list prints its rows, the editor the record shown, each through its default template.
+TEST_P(MoneyRecordsTest, TheListAndTheEditorPrintThroughTheirDefaultTemplates)
 {
     InstallCashBookTemplateColumns();
     ASSERT_TRUE(LoadDefaultTemplates());
     insertRecord("R1", "001001", "A-1", "2008-09-26", "1000");
     insertRecord("R2", "001001", "A-2", "2008-09-27", "250.5");
-    exec("UPDATE KX_INTO_OUT_MONEY_TABLE SET MONEY_TEXT_FIELD1 = '九月物业费' WHERE MONEY_ID = 'A-1'");
+    exec("UPDATE KX_INTO_OUT_MONEY_TABLE SET MONEY_TEXT_FIELD1 = '九月物业费' WHERE MONEY_ID = 'A-2'");
     open();
+    const auto printOn = [](const QString& title) {
+        return Acting<TSelectPrintTableForm>([title](TSelectPrintTableForm& dialog) {
+            ASSERT_TRUE(dialog.SelectTemplate(title));
+            Click(dialog, "Button_Print");
+        });
+    };
+    {
+        ScopedPdfPrinter pdf;
+        dialogs.then(printOn("单位收支报表"));
+        QTest::mouseClick(window->button_print, Qt::LeftButton);
+        const QStringList pages = pdf.pages();
+        ASSERT_EQ(pages.size(), 1);
+        EXPECT_TRUE(PageHoldsFilled(pages[0], {"单位收支报表", "记录编号", "摘要", "资金收入", "经办人员", "A-1", "A-2",
+                                               "九月物业费", "1000", "250.5"}));
+    }
+    current("A-2");
     ScopedPdfPrinter pdf;
-    dialogs.then(Acting<TSelectPrintTableForm>([](TSelectPrintTableForm& dialog) {
-        ASSERT_TRUE(dialog.SelectTemplate("单位收支报表"));
-        Click(dialog, "Button_Print");
+    dialogs.then(Acting<TEditIntoOutMoneyForm>([&](TEditIntoOutMoneyForm& editor) {
+        dialogs.then(printOn("单位收支单据"));
+        Click(editor, "Button_Print");
+        Click(editor, "button_close");
     }));
-    QTest::mouseClick(window->button_print, Qt::LeftButton);
+    QTest::mouseClick(window->button_edit, Qt::LeftButton);
     EXPECT_EQ(boxes->texts(), QStringList());
     const QStringList pages = pdf.pages();
     ASSERT_EQ(pages.size(), 1);
-    EXPECT_TRUE(PageHoldsFilled(pages[0], {"单位收支报表", "记录编号", "摘要", "资金收入", "经办人员", "A-1", "A-2", "九月物业费", "1000", "250.5"}));
+    EXPECT_TRUE(PageHoldsFilled(pages[0], {"单位收支单据", "记录编号", "A-2", "账款日期", "2008-09-27", "摘要", "九月物业费",
+                                           "资金收入", "250.5", "经办人员", "备注"}));
+    EXPECT_FALSE(pages[0].contains("A-1")) << "the record shown only";
+    EXPECT_FALSE(pages[0].contains("{")) << pages[0].toStdString();
 }
 
 TEST_P(MoneyRecordsTest, TheSystemUserOpensTheCashBookFieldDesigner)

@@ -46,9 +46,12 @@ TEST_P(PrintCatalogue, DefaultTemplatesAreLoadedAndEveryBodyReads)
         ASSERT_TRUE(body) << entry.Id.toStdString();
         TReportRunTime report;
         EXPECT_TRUE(report.LoadReportStream(*body)) << entry.Id.toStdString();
-        ASSERT_EQ(report.Template.LineCount(), 5);
+        const qsizetype columns = DefaultTemplateColumns(entry).size();
+        ASSERT_EQ(report.Template.LineCount(), entry.Card ? 2 + (columns + 1) / 2 : 5) << entry.Id.toStdString();
         EXPECT_EQ(report.Template.Line(1)->Cell(0)->Text(), entry.Name);
-        EXPECT_EQ(report.Template.Line(2)->CellCount(), 1 + DefaultTemplateColumns(entry).size()) << entry.Id.toStdString();
+        if (!entry.Card) {
+            EXPECT_EQ(report.Template.Line(2)->CellCount(), 1 + columns) << entry.Id.toStdString();
+        }
     }
     EXPECT_TRUE(boxes->boxes.empty());
     EXPECT_FALSE(LoadDefaultTemplates()) << "a second load meets the catalogue's key";
@@ -89,6 +92,26 @@ TEST(DefaultTemplateBodies, RegisteredColumnsAreListedAndAWideListLiesAcrossTheP
 
 // The heads and values take the largest type at which each head keeps one line (and a date or a
 // month too, where the page holds that), and the columns fill the width between the margins.
+TEST(DefaultTemplateBodies, ACardSetsEachCaptionBesideItsValueTwoToALine)
+{
+    RegisterDefaultTemplateColumns("TestCard", QStringList{"编号", "日期", "摘要"});
+    TReportRunTime report;
+    ASSERT_TRUE(report.LoadReportStream(DefaultTemplateBody({"SYS_PRINT_MONEY_TABLE", "T1", "TestCard", "单据", "M", {}, true})));
+    const TReportTemplate& model = report.Template;
+    ASSERT_EQ(model.LineCount(), 4);
+    EXPECT_EQ(model.Line(1)->Cell(0)->Text(), "单据");
+    const QList<QStringList> lines{{"编号", "{编号}", "日期", "{日期}"}, {"摘要", "{摘要}"}};
+    for (int i = 0; i < lines.size(); ++i) {
+        const TReportLine* line = model.Line(2 + i);
+        QStringList texts;
+        for (int j = 0; j < line->CellCount(); ++j)
+            texts << line->Cell(j)->Text();
+        EXPECT_EQ(texts, lines[i]);
+        const TReportCell* last = line->Cell(line->CellCount() - 1);
+        EXPECT_EQ(last->CellLeft + last->CellWidth, model.PageWidth - model.RightMargin) << i;
+    }
+}
+
 TEST(DefaultTemplateBodies, ColumnsTakeTheLargestTypeAtWhichTheirHeadsKeepALine)
 {
     struct Case {
