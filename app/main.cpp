@@ -17,6 +17,7 @@
 #include "report/DefaultTemplates.h"
 #include "report/ListPrintDialog.h"
 #include "parking/ParkingWindows.h"
+#include "edifices/EdificeWindows.h"
 #include "repairs/RepairWindows.h"
 #include "rooms/RoomWindows.h"
 #include "roommap/RoomMapWindows.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv)
     InstallComplaintWindows();
     InstallSecurityWindows();
     InstallParkingWindows();
+    InstallEdificeWindows();
     // The first run loads the default print templates after the room field set.
     TEnrolForm::ExtraSetupSteps().push_back([] { LoadDefaultTemplates(); });
 

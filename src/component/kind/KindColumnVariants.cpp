@@ -187,6 +187,11 @@ ColumnPlan KindColumnPlan(const KindSpec& kind, ColumnVariant variant, const Roo
         plan.leading << ColumnEntry{place, false};
     }
     plan.owner = OwnerColumns(kind, captions);
+    // A picker finds nothing: the owner it is narrowed to stays out of sight.
+    if (variant == ColumnVariant::Picker) {
+        for (ColumnEntry& e : plan.owner)
+            e.field.Visible = false;
+    }
     // The statistics find the records by their stamps too.
     if (kind.hasStatus)
         plan.trailing << AuditColumns();
@@ -204,7 +209,7 @@ ColumnPlan KindColumnPlan(const KindSpec& kind, ColumnVariant variant, const Roo
 
 QString DuplicateNumberMessage(const KindSpec& kind, const QList<UserFieldDefinition>& rows)
 {
-    const QString number = recordNumberColumn(kind);
+    const QString number = recordNumberColumn(kind).isEmpty() ? kind.uniqueInOwner : recordNumberColumn(kind);
     for (const UserFieldDefinition& row : rows) {
         if (!number.isEmpty() && row.fieldName == number)
             return row.displayName + "重复";

@@ -7,7 +7,8 @@
 #include "component/kind/KindColumns.h"
 #include "foundation/SqlHelpers.h"
 
-enum class ColumnVariant { Module, OwnerList, StatisticsRowList, Statistics, Query };
+// Picker: the kept picker of a kind's records (the edifice picker), with the owner out of sight.
+enum class ColumnVariant { Module, OwnerList, StatisticsRowList, Statistics, Query, Picker };
 
 // The captions of the room's number and occupant, as the room design names them.
 struct RoomCaptions {

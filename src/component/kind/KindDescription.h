@@ -112,6 +112,19 @@ struct OwnerSpec {
     QString cardCaption;
 };
 
+// A number an added record draws within its owner: the owner's prefix and a running number of
+// `digits` digits, one more than the owner's highest; shown locked in its own box under the grid.
+struct OwnerNumberSpec {
+    QString column;
+    int digits = 3;
+    QString control;
+    QString labelControl;
+    QString labelCaption;
+    // The owner's prefix for its id.
+    std::function<QString(const QString& ownerId)> prefix;
+    bool isNull() const { return column.isEmpty(); }
+};
+
 // A list window of the kind: its class, the layout table and form name of its grid, its print
 // index and print template table.
 struct KindWindow {
@@ -200,6 +213,14 @@ struct KindSpec {
     // listed under its own name ({COMPANY_NAME, COMPANY_DEPT_NAME}), so that a record whose owner
     // row is gone still lists. With any of them the owner table is not joined.
     QList<std::pair<QString, QString>> ownerLookups;
+    // A record is added only under an owner: without one the owner picker is shown first, and its
+    // cancel is refused with this message. Empty: a record may start without an owner.
+    QString pickOwnerBeforeAdd;
+    // Drawn for an added record within its owner; none when its column is empty.
+    OwnerNumberSpec ownerNumber;
+    // A column that no two records of one owner share (an edifice's name within its project),
+    // refused under its caption + "重复"; none when empty.
+    QString uniqueInOwner;
     // STATUS, VERIFY_NAME and VERIFY_DATE exist, with the statuses "未审核" (a new record's) and
     // "已审核".
     bool hasStatus = false;

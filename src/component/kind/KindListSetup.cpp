@@ -45,6 +45,14 @@ void GiveKindStamps(const KindSpec& kind, TKXQuery& records, const QString& numb
             entries.push_back(number);
         }
     }
+    if (!kind.ownerNumber.isNull()) {
+        // Its prefix and the owner it counts within are given when the record gets its owner.
+        TInsertData number;
+        number.FieldName = number.Caption = kind.ownerNumber.column;
+        number.Kind = "C";
+        number.Length = kind.ownerNumber.digits;
+        entries.push_back(number);
+    }
     for (const auto& [stamp, value] : {std::pair{"CREATE_NAME", GCurrentUserName}, {"CREATE_DATE", GServerDate}}) {
         if (records.fieldIndex(stamp) < 0)
             continue;
@@ -68,6 +76,10 @@ void GiveKindChecks(const KindSpec& kind, const ColumnSet& columns, TKXQuery& re
                 checks.push_back(MustNotExistRule(kind.recordTable, {f.column}, columns.duplicateNumberMessage));
         }
     }
+    // A name unique within its owner leads, so that its refusal leads the user to the name box.
+    if (!kind.uniqueInOwner.isEmpty() && !columns.duplicateNumberMessage.isEmpty())
+        checks.push_back(
+            MustNotExistRule(kind.recordTable, {kind.uniqueInOwner, kind.owner.column}, columns.duplicateNumberMessage));
     checks.push_back(MustNotExistRule(kind.recordTable, {kind.generatedKey}, kind.messages.duplicateKey));
     records.SetCheckData(std::make_shared<std::vector<TCheckData>>(checks));
 }

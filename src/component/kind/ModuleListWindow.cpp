@@ -32,6 +32,7 @@
 #include <array>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -209,6 +210,7 @@ void TModuleListWindow::FormCreate()
     try {
         EnsureDefaultDesign(Kind);
     } catch (...) {
+        SetUpFailed = true;
         ReportException(this, std::current_exception());
     }
     FindFormDialog->ColorOnFocus = GFocusColor;
@@ -231,6 +233,11 @@ void TModuleListWindow::FormCreate()
 void TModuleListWindow::FormShow()
 {
     TKXDForm::FormShow();
+    if (SetUpFailed && Spec.closeOnFailedSetUp) {
+        // Reported already; the window goes once its showing is over.
+        QTimer::singleShot(0, this, [this] { close(); });
+        return;
+    }
     ShowList();
 }
 
@@ -466,18 +473,32 @@ std::optional<QColor> TModuleListWindow::RowColour(const QString& status) const
     return std::nullopt;
 }
 
+namespace {
+
+void paintRow(const QColor& colour, TCellCanvas& canvas, QStyle::State state)
+{
+    if (state & QStyle::State_Selected) {
+        canvas.fontColor = colour;
+        return;
+    }
+    canvas.brushColor = colour;
+    canvas.fontColor = QPalette().color(QPalette::WindowText);
+}
+
+}  // namespace
+
+void PaintUncheckedRow(TDataSet& records, const TGridCell& cell, TCellCanvas& canvas, QStyle::State state)
+{
+    const int column = records.fieldIndex("STATUS");
+    if (column >= 0 && cell.row >= 0 && records.cellValue(cell.row, column).toString() == kUncheckedStatus)
+        paintRow(kUncheckedRowColour, canvas, state);
+}
+
 void TModuleListWindow::DBGrid1ApplyCellAttr(const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) const
 {
     const int column = Query->fieldIndex("STATUS");
     if (column < 0 || cell.row < 0)
         return;
-    const std::optional<QColor> colour = RowColour(Query->cellValue(cell.row, column).toString());
-    if (!colour)
-        return;
-    if (state & QStyle::State_Selected) {
-        canvas.fontColor = *colour;
-        return;
-    }
-    canvas.brushColor = *colour;
-    canvas.fontColor = QPalette().color(QPalette::WindowText);
+    if (const std::optional<QColor> colour = RowColour(Query->cellValue(cell.row, column).toString()))
+        paintRow(*colour, canvas, state);
 }

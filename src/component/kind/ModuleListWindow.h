@@ -61,6 +61,9 @@ struct ModuleListSpec {
     QString findCaptionTail = "资料";
     // The described columns stand in the order of the design, not of the table.
     bool columnsInDesignOrder = false;
+    // A set-up that fails (the default design cannot be written) is reported and closes the
+    // window; otherwise the window lists what is stored.
+    bool closeOnFailedSetUp = false;
 };
 
 // The list of a kind with a module title, in the program group: title + "管理窗口", its program
@@ -71,6 +74,10 @@ void TakeKindTitle(ModuleListSpec& spec, const KindSpec& kind);
 
 // The colour of a record still to be audited.
 inline const QColor kUncheckedRowColour(255, 210, 255);
+
+class TDataSet;
+// Paints a row still to be audited: its background, or its text while it is selected.
+void PaintUncheckedRow(TDataSet& records, const TGridCell& cell, TCellCanvas& canvas, QStyle::State state);
 
 class TModuleListWindow : public TKXDForm {
     Q_OBJECT
@@ -101,6 +108,8 @@ public:
     // The chosen ORDER BY list; empty until asked, asked again after each find.
     QString SortOrder;
     bool Loading = true;
+    // The set-up failed and was reported.
+    bool SetUpFailed = false;
     QList<UserFieldDefinition> Definitions;
     ColumnSet Columns;
     // Kept between editors and finds once made.

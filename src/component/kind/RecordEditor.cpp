@@ -2,6 +2,7 @@
 
 #include "component/dialog/DateForm.h"
 #include "component/edit/KXCustomComboEdit.h"
+#include "component/edit/KXDBEdit.h"
 #include "component/pick/SelectEditForm.h"
 #include "component/kind/KindAudit.h"
 #include "component/kind/KindListSetup.h"
@@ -24,6 +25,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -185,6 +188,10 @@ void TRecordEditor::WriteOwner(const QList<std::pair<QString, QVariant>>& values
         if (SourceQuery->fieldIndex(column) >= 0)
             SourceQuery->fieldByName(column).setAsString(value.toString());
     }
+    // A record added under another owner draws its number within that owner.
+    if (!Kind.ownerNumber.isNull() && SourceQuery->state() == DataSetState::Insert &&
+        OwnerIdOf(values) != m_numberedOwner && !OwnerIdOf(values).isEmpty())
+        DrawOwnerNumber(OwnerIdOf(values));
     WriteListTexts();
     ShowRecordState();
 }
@@ -251,10 +258,35 @@ void TRecordEditor::FormShow()
     }
     const LayoutPlan layout = placeFields(Kind, FieldQuery, LayoutMode::Editor);
     SlotControls = BuildUserFieldControls(layout, FieldPanel, DS);
+    AddOwnerNumberBox();
     ConnectPickers(layout);
     if (AddOnShow)
         RunGuarded([this] { Button_addClick(); });
     ShowRecordState();
+}
+
+void TRecordEditor::AddOwnerNumberBox()
+{
+    if (Kind.ownerNumber.isNull() || OwnerNumberBox)
+        return;
+    // Under the note row, outside the slot grid; drawn, never typed.
+    const int top = 10 + 20 * Kind.gridRows() + 31;
+    OwnerNumberBox = new TKXDBEdit(FieldPanel);
+    OwnerNumberBox->setObjectName(Kind.ownerNumber.control);
+    OwnerNumberBox->setGeometry(63, top, 135, 20);
+    OwnerNumberBox->SetDataSource(DS);
+    OwnerNumberBox->SetDataField(Kind.ownerNumber.column);
+    // Tag 2: the data source keeps it read-only in every state.
+    OwnerNumberBox->setProperty("tag", 2);
+    OwnerNumberBox->SetReadOnly(true);
+    OwnerNumberBox->setFocusPolicy(Qt::NoFocus);
+    auto* label = new QLabel(Kind.ownerNumber.labelCaption, FieldPanel);
+    label->setObjectName(Kind.ownerNumber.labelControl);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setGeometry(0, top, 61, 20);
+    FieldPanel->setMinimumHeight(std::max(FieldPanel->minimumHeight(), top + 25));
+    OwnerNumberBox->show();
+    label->show();
 }
 
 bool TRecordEditor::RecordOpen() const
@@ -274,14 +306,54 @@ void TRecordEditor::FocusRecordNumber()
         edit->setFocus();
 }
 
+QString TRecordEditor::OwnerIdOf(const OwnerValues& owner) const
+{
+    for (const auto& [column, value] : owner) {
+        if (column == Kind.owner.column)
+            return value.toString().trimmed();
+    }
+    return {};
+}
+
+void TRecordEditor::DrawOwnerNumber(const QString& ownerId)
+{
+    if (Kind.ownerNumber.isNull() || !SourceQuery->InsertData())
+        return;
+    for (TInsertData& entry : *SourceQuery->InsertData()) {
+        if (entry.FieldName != Kind.ownerNumber.column)
+            continue;
+        entry.Prefix = Kind.ownerNumber.prefix ? Kind.ownerNumber.prefix(ownerId) : QString();
+        entry.Where = Kind.owner.column + " = ?";
+        entry.WhereValues = {ownerId};
+    }
+    m_numberedOwner = ownerId;
+    if (SourceQuery->state() == DataSetState::Insert)
+        SourceQuery->RegenerateInsertValue(Kind.ownerNumber.column);
+}
+
 void TRecordEditor::Button_addClick()
 {
+    OwnerValues owner = PresetOwner.isEmpty() ? StartOwner : PresetOwner;
+    if (!Kind.pickOwnerBeforeAdd.isEmpty() && OwnerIdOf(owner).isEmpty()) {
+        // A record of this kind is never added without its owner: the owner is picked first.
+        const OwnerPicker picker = OwnerPickerOf(Kind.owner.kind);
+        std::optional<OwnerValues> chosen;
+        if (picker)
+            chosen = picker({this, OwnerAllProjects});
+        if (!chosen || OwnerIdOf(*chosen).isEmpty()) {
+            ShowInfoBox(Kind.pickOwnerBeforeAdd);
+            return;
+        }
+        owner = *chosen;
+        StartOwner = owner;
+    }
+    DrawOwnerNumber(OwnerIdOf(owner));
     TKXBasePopEditShowForm::Button_addClick();
     if (SourceQuery->state() != DataSetState::Insert)
         return;
     if (Kind.hasStatus)
         SourceQuery->fieldByName("STATUS").setAsString(kUncheckedStatus);
-    WriteOwner(PresetOwner.isEmpty() ? StartOwner : PresetOwner);
+    WriteOwner(owner);
     // The duplicate check's message leads the user to the number box.
     if (const TCheckDataArray& checks = SourceQuery->CheckData(); checks && !checks->empty())
         checks->front().Control = RecordNumberControl();

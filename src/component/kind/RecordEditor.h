@@ -19,6 +19,7 @@
 class QLabel;
 class QLineEdit;
 class TEmployeePicker;
+class TKXDBEdit;
 
 class TRecordEditor : public TKXBasePopEditShowForm {
     Q_OBJECT
@@ -50,6 +51,8 @@ public:
     // Status kinds: the status strip and the audit.
     QLabel* Panel3 = nullptr;
     QPushButton* Button_Check = nullptr;
+    // The number drawn within the owner, locked under the grid, for a kind that draws one.
+    TKXDBEdit* OwnerNumberBox = nullptr;
 
     void FormShow() override;
     void Button_addClick() override;
@@ -105,7 +108,13 @@ private:
     void ShowRecordState();
     bool PickDateField(const QString& column);
     QString CaptionOf(const QString& column) const;
+    QString OwnerIdOf(const OwnerValues& owner) const;
+    // Gives the owner's prefix and scope to the number's insert entry, and draws it anew for a
+    // record being added.
+    void DrawOwnerNumber(const QString& ownerId);
+    void AddOwnerNumberBox();
 
     QHash<QString, QLineEdit*> m_dateBoxes;
     std::unique_ptr<TEmployeePicker> m_employeePicker;
+    QString m_numberedOwner;
 };

@@ -1,0 +1,4 @@
+#pragma once
+// Registers the maintenance-works window with the main menu.
+
+void InstallEdificeWindows();

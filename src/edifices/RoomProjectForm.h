@@ -1,0 +1,37 @@
+#pragma once
+// The maintenance-works window: the tree of first-level projects on the left and, on the right,
+// one of two pages chosen with the radio buttons at the bottom. The edifice page lists the
+// buildings of the chosen project (or of all the user's projects at the root): they are added
+// under a project and numbered within it, changed in their editor, audited, deleted when no work
+// names them, printed, and their documents and pictures kept; a system user designs their fields.
+// The works page holds the maintenance works on those buildings.
+
+#include "component/kind/ModuleListWindow.h"
+
+class QRadioButton;
+
+inline constexpr const char* kRoomProjectFormKey = "RoomProjectForm";
+
+class TRoomProjectForm : public TModuleListWindow {
+    Q_OBJECT
+public:
+    explicit TRoomProjectForm(QWidget* owner = nullptr);
+
+    QToolButton* SpeedButton2;  // "相关电子图片资料"
+    QToolButton* SpeedButton3;  // "相关维修工程资料"
+    QRadioButton* RadioButton1;
+    QRadioButton* RadioButton2;
+
+    // The documents and the pictures of the current edifice, stepping through the edifices.
+    void SpeedButton4Click();
+    void SpeedButton2Click();
+
+protected:
+    void OpenEditor(bool add) override;
+    void FollowTitle() override;
+
+private:
+    // Whether the tree holds a project below its root.
+    bool TreeHasProjects();
+    void ShowPageCaptions();
+};
