@@ -18,6 +18,7 @@
 #include "report/ListPrintDialog.h"
 #include "parking/ParkingWindows.h"
 #include "edifices/EdificeWindows.h"
+#include "works/WorksWindows.h"
 #include "repairs/RepairWindows.h"
 #include "rooms/RoomWindows.h"
 #include "roommap/RoomMapWindows.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv)
     InstallSecurityWindows();
     InstallParkingWindows();
     InstallEdificeWindows();
+    InstallWorksWindows();
     // The first run loads the default print templates after the room field set.
     TEnrolForm::ExtraSetupSteps().push_back([] { LoadDefaultTemplates(); });
 

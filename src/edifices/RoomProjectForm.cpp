@@ -6,6 +6,8 @@
 #include "component/tree/KXTreeView.h"
 #include "edifices/EdificeAttachments.h"
 #include "edifices/EdificeKind.h"
+#include "edifices/EdificeWorksHook.h"
+#include "component/kind/ButtonHeld.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SessionCaptions.h"
 #include "foundation/SysOptions.h"
@@ -56,9 +58,10 @@ TRoomProjectForm::TRoomProjectForm(QWidget* owner) : TModuleListWindow(EdificeKi
     SpeedButton4 = stripButton("SpeedButton4", "相关电子文档资料");
     SpeedButton2 = stripButton("SpeedButton2", "相关电子图片资料");
     SpeedButton3 = stripButton("SpeedButton3", "相关维修工程资料");
-    // The works of an edifice come with the works page.
-    SpeedButton3->setEnabled(false);
+    // The works of an edifice, once the works are installed.
+    SpeedButton3->setEnabled(bool(EdificeWorksWindowOf()));
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { RunGuarded([this] { SpeedButton4Click(); }); });
+    connect(SpeedButton3, &QToolButton::clicked, this, [this] { RunGuarded([this] { SpeedButton3Click(); }); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { RunGuarded([this] { SpeedButton2Click(); }); });
     auto* strip = new QHBoxLayout;
     strip->addStretch();
@@ -147,4 +150,17 @@ void TRoomProjectForm::SpeedButton2Click()
     ShowSteppingAttachments(EdificePictureSpec(), *Query,
                             {edificeName, "没有" + GEdificeWord + "记录,不能有" + GEdificeWord + "图片资料", Rights.Add,
                              SpeedButton2, this});
+}
+
+void TRoomProjectForm::SpeedButton3Click()
+{
+    const EdificeWorksWindow works = EdificeWorksWindowOf();
+    if (!works || Query->isEditing())
+        return;
+    if (!Query->GetActive() || Query->isEmpty()) {
+        ShowInfoBox("没有" + GEdificeWord + ",不能有" + GProjectTitle);
+        return;
+    }
+    WithButtonHeld(SpeedButton3, [&] { works(this, *Query, Rights); });
+    SpeedButton3->setText(GProjectTitle + "录入编辑");
 }

@@ -25,6 +25,8 @@ public:
     // The documents and the pictures of the current edifice, stepping through the edifices.
     void SpeedButton4Click();
     void SpeedButton2Click();
+    // The works of the current edifice, stepping through the edifices.
+    void SpeedButton3Click();
 
 protected:
     void OpenEditor(bool add) override;

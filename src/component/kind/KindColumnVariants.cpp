@@ -223,6 +223,10 @@ ColumnSet BuildColumns(const KindSpec& kind, const QList<UserFieldDefinition>& r
     ColumnPlan plan = KindColumnPlan(kind, variant, captions, window);
     if (variant != ColumnVariant::Statistics) {
         ColumnSet set = BuildKindColumns(kind, rows, plan);
+        if (!kind.sortChoices) {
+            set.sortCaptions.clear();
+            set.sortOrders.clear();
+        }
         set.duplicateNumberMessage = DuplicateNumberMessage(kind, rows);
         if (variant == ColumnVariant::Module) {
             set.forcedVisible = forcedVisible(kind);

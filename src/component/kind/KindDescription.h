@@ -221,6 +221,14 @@ struct KindSpec {
     // A column that no two records of one owner share (an edifice's name within its project),
     // refused under its caption + "重复"; none when empty.
     QString uniqueInOwner;
+    // The owner's columns a record added in an owner's list copies from the owner's row beside the
+    // joined ones (the project name of a work's edifice), so that it shows them before it is read.
+    QStringList ownerCopies;
+    // The heading column the lists compute (owner.headingRule) is these columns joined with a
+    // blank; the editor writes it anew when the owner changes. None when empty.
+    QStringList headingParts;
+    // The lists offer the design's sort choices; off: always the window's own order.
+    bool sortChoices = true;
     // STATUS, VERIFY_NAME and VERIFY_DATE exist, with the statuses "未审核" (a new record's) and
     // "已审核".
     bool hasStatus = false;

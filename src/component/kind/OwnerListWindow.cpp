@@ -221,7 +221,7 @@ void TOwnerListWindow::OpenEditor(bool add)
     }
     // Records added here belong to the shown owner; its joined columns fill the new row's view.
     QList<std::pair<QString, QVariant>> owner{{Kind.owner.column, OwnerKey()}};
-    for (const QString& column : Kind.owner.joinedColumns) {
+    for (const QString& column : Kind.owner.joinedColumns + Kind.ownerCopies) {
         if (OwnerDataSet->fieldIndex(column) >= 0)
             owner << std::pair<QString, QVariant>{column, OwnerDataSet->fieldByName(column).asString()};
     }

@@ -210,6 +210,12 @@ void TRecordEditor::WriteListTexts()
     // A room's records are headed by its address, number and occupant.
     if (Kind.owner.kind == OwnerKind::Room)
         write(kRoomHeadingField, FieldText("ROOM_ADD") + FieldText("ROOM_ID") + " " + FieldText("CLIENT_NAME"));
+    if (!Kind.headingParts.isEmpty()) {
+        QStringList parts;
+        for (const QString& column : Kind.headingParts)
+            parts << FieldText(column);
+        write(Kind.owner.headingRule, parts.join(" "));
+    }
     for (const PoolEntry& e : Kind.pool) {
         if (e.isPair())
             write(e.column, FieldText(e.dateColumn).left(10) + " " + FieldText(e.timeColumn));
