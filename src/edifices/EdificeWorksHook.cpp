@@ -4,14 +4,14 @@
 
 namespace {
 
-EdificeWorksWindow& installed()
+EdificeWorks& installed()
 {
-    static EdificeWorksWindow window;
-    return window;
+    static EdificeWorks works;
+    return works;
 }
 
 }  // namespace
 
-EdificeWorksWindow SetEdificeWorksWindow(EdificeWorksWindow window) { return std::exchange(installed(), std::move(window)); }
+EdificeWorks SetEdificeWorks(EdificeWorks works) { return std::exchange(installed(), std::move(works)); }
 
-EdificeWorksWindow EdificeWorksWindowOf() { return installed(); }
+const EdificeWorks& EdificeWorksOf() { return installed(); }

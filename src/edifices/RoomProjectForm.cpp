@@ -2,6 +2,8 @@
 
 #include "component/find/FindFormDialog.h"
 #include "component/kind/KindListSetup.h"
+#include "component/edit/KX3DLabel.h"
+#include "component/grid/KXNDBGrid.h"
 #include "component/kind/SteppingAttachments.h"
 #include "component/tree/KXTreeView.h"
 #include "edifices/EdificeAttachments.h"
@@ -59,16 +61,27 @@ TRoomProjectForm::TRoomProjectForm(QWidget* owner) : TModuleListWindow(EdificeKi
     SpeedButton2 = stripButton("SpeedButton2", "相关电子图片资料");
     SpeedButton3 = stripButton("SpeedButton3", "相关维修工程资料");
     // The works of an edifice, once the works are installed.
-    SpeedButton3->setEnabled(bool(EdificeWorksWindowOf()));
+    SpeedButton3->setEnabled(bool(EdificeWorksOf().window));
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { RunGuarded([this] { SpeedButton4Click(); }); });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { RunGuarded([this] { SpeedButton3Click(); }); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { RunGuarded([this] { SpeedButton2Click(); }); });
-    auto* strip = new QHBoxLayout;
+    Panel6 = new QWidget(Panel1);
+    Panel6->setObjectName("Panel6");
+    auto* strip = new QHBoxLayout(Panel6);
+    strip->setContentsMargins(0, 0, 0, 0);
     strip->addStretch();
-    for (QToolButton* button : {SpeedButton4, SpeedButton2, SpeedButton3})
+    for (QToolButton* button : {SpeedButton4, SpeedButton2, SpeedButton3}) {
+        button->setParent(Panel6);
         strip->addWidget(button);
+    }
     strip->addStretch();
-    ListSide->addLayout(strip);
+    ListSide->addWidget(Panel6);
+
+    if (const auto& page = EdificeWorksOf().page) {
+        Works = page(Panel1);
+        Works->hide();
+        ListSide->addWidget(Works, 1);
+    }
 
     RadioButton1 = new QRadioButton(Panel1);
     RadioButton1->setObjectName("RadioButton1");
@@ -76,7 +89,9 @@ TRoomProjectForm::TRoomProjectForm(QWidget* owner) : TModuleListWindow(EdificeKi
     RadioButton2 = new QRadioButton(Panel1);
     RadioButton2->setObjectName("RadioButton2");
     // The works page comes with the works.
-    RadioButton2->setEnabled(false);
+    RadioButton2->setEnabled(Works != nullptr);
+    connect(RadioButton2, &QRadioButton::toggled, this,
+            [this](bool works) { RunGuarded([this, works] { ShowPage(works); }); });
     auto* pages = new QHBoxLayout;
     pages->addStretch();
     pages->addWidget(RadioButton1);
@@ -102,6 +117,87 @@ void TRoomProjectForm::FollowTitle()
     ShowPageCaptions();
 }
 
+void TRoomProjectForm::FormCreate()
+{
+    TModuleListWindow::FormCreate();
+    // A chosen node lists the shown page's records.
+    const auto listEdifices = KXTreeView->OnChange;
+    KXTreeView->OnChange = [this, listEdifices](QTreeWidgetItem* node) {
+        if (listEdifices)
+            listEdifices(node);
+        RunGuarded([this] { ListWorks(); });
+    };
+}
+
+bool TRoomProjectForm::WorksShown() const { return Works && RadioButton2->isChecked(); }
+
+void TRoomProjectForm::ShowPage(bool works)
+{
+    if (works && !Works)
+        return;
+    for (QWidget* edificePage : {static_cast<QWidget*>(KX3DLabel1), static_cast<QWidget*>(DBGrid1), Panel6})
+        edificePage->setVisible(!works);
+    EditQuery = works ? Works->Query : Query;
+    NavQuery = EditQuery;
+    if (works)
+        ListWorks();
+    if (Works)
+        Works->setVisible(works);
+}
+
+void TRoomProjectForm::ListWorks()
+{
+    if (!WorksShown())
+        return;
+    QTreeWidgetItem* node = KXTreeView->currentItem();
+    Works->ListProject(ProjectId, ProjectName, node ? TKXTreeView::Level(node) : 0);
+}
+
+void TRoomProjectForm::button_deleteClick()
+{
+    if (WorksShown())
+        Works->button_deleteClick();
+    else
+        TModuleListWindow::button_deleteClick();
+}
+
+void TRoomProjectForm::button_checkClick()
+{
+    if (WorksShown())
+        Works->button_checkClick();
+    else
+        TModuleListWindow::button_checkClick();
+}
+
+void TRoomProjectForm::button_findClick()
+{
+    if (WorksShown())
+        Works->button_findClick();
+    else
+        TModuleListWindow::button_findClick();
+}
+
+void TRoomProjectForm::button_printClick()
+{
+    if (WorksShown())
+        Works->button_printClick();
+    else
+        TModuleListWindow::button_printClick();
+}
+
+void TRoomProjectForm::Button_OtherClick()
+{
+    if (!WorksShown()) {
+        TModuleListWindow::Button_OtherClick();
+        return;
+    }
+    Works->Button_OtherClick();
+    // The designer may have renamed the works, and with them the program whose rights apply.
+    setWindowTitle(GProjectTitle + "管理窗口");
+    ProgramName = GProjectManageTitle;
+    ShowPageCaptions();
+}
+
 bool TRoomProjectForm::TreeHasProjects()
 {
     QTreeWidgetItem* root = KXTreeView->RootNode();
@@ -117,8 +213,6 @@ bool TRoomProjectForm::TreeHasProjects()
 
 void TRoomProjectForm::OpenEditor(bool add)
 {
-    if (Query->isEditing() || !Query->GetActive())
-        return;
     if (!TreeHasProjects()) {
         ShowInfoBox("必须先在物业资料录入编辑窗口录入房产项目资料");
         return;
@@ -127,6 +221,15 @@ void TRoomProjectForm::OpenEditor(bool add)
         ShowInfoBox("必须选择一个物业项目节点");
         return;
     }
+    if (WorksShown()) {
+        if (add)
+            Works->button_addClick();
+        else
+            Works->button_editClick();
+        return;
+    }
+    if (Query->isEditing() || !Query->GetActive())
+        return;
     if (!add && Query->isEmpty()) {
         ShowInfoBox(KindText(Kind, Kind.messages.emptyListEdit));
         return;
@@ -154,7 +257,7 @@ void TRoomProjectForm::SpeedButton2Click()
 
 void TRoomProjectForm::SpeedButton3Click()
 {
-    const EdificeWorksWindow works = EdificeWorksWindowOf();
+    const auto& works = EdificeWorksOf().window;
     if (!works || Query->isEditing())
         return;
     if (!Query->GetActive() || Query->isEmpty()) {

@@ -21,12 +21,25 @@ public:
     QToolButton* SpeedButton3;  // "相关维修工程资料"
     QRadioButton* RadioButton1;
     QRadioButton* RadioButton2;
+    QWidget* Panel6;  // the edifice page's buttons under its grid
+    // The works page, once the works are installed; none before.
+    TModuleListWindow* Works = nullptr;
+
+    // The works page is shown: the commands act on the works.
+    bool WorksShown() const;
 
     // The documents and the pictures of the current edifice, stepping through the edifices.
     void SpeedButton4Click();
     void SpeedButton2Click();
     // The works of the current edifice, stepping through the edifices.
     void SpeedButton3Click();
+
+    void FormCreate() override;
+    void button_deleteClick() override;
+    void button_checkClick() override;
+    void button_findClick() override;
+    void button_printClick() override;
+    void Button_OtherClick() override;
 
 protected:
     void OpenEditor(bool add) override;
@@ -36,4 +49,8 @@ private:
     // Whether the tree holds a project below its root.
     bool TreeHasProjects();
     void ShowPageCaptions();
+    // Shows the edifice page or the works page; the record and move buttons follow its list.
+    void ShowPage(bool works);
+    // The works page lists the works of the tree's chosen node.
+    void ListWorks();
 };

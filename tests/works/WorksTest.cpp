@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         EdificeTest::SetUp();
-        previousWorks = SetEdificeWorksWindow({});
+        previousWorks = SetEdificeWorks({});
         InstallWorksWindows();
         insertEdifice("N1", "003", "一号楼", "001001");
         insertEdifice("N2", "003", "二号楼", "001002");
@@ -35,7 +35,7 @@ protected:
     }
     void TearDown() override
     {
-        SetEdificeWorksWindow(previousWorks);
+        SetEdificeWorks(previousWorks);
         EdificeTest::TearDown();
     }
     void insertWork(const QString& key, const QString& edifice, const QString& name, const QString& start)
@@ -60,7 +60,7 @@ protected:
         }));
         window.SpeedButton3->click();
     }
-    EdificeWorksWindow previousWorks;
+    EdificeWorks previousWorks;
 };
 
 TEST_P(WorksTest, OneEdificesWorksListNewestFirstAndAnAuditedWorkStays)

@@ -52,8 +52,13 @@ TModuleListWindow::TModuleListWindow(const KindSpec& kind, ModuleListSpec spec, 
 {
     setObjectName(Window().formName);
     setWindowTitle(Spec.caption);
-    if (GMainClientWidth > 10 && GMainClientHeight > 35)
+    if (Spec.embedded) {
+        setWindowFlags(Qt::Widget);
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        CoolBar1->hide();
+    } else if (GMainClientWidth > 10 && GMainClientHeight > 35) {
         setFixedSize(GMainClientWidth - 10, GMainClientHeight - 35);
+    }
     GroupName = Spec.groupName;
     ProgramName = Spec.programName;
     button_save->hide();
@@ -78,6 +83,7 @@ TModuleListWindow::TModuleListWindow(const KindSpec& kind, ModuleListSpec spec, 
     TreeSide = new QVBoxLayout;
     KXTreeView = named(new TKXTreeView(Panel1), "KXTreeView");
     KXTreeView->setMaximumWidth(220);
+    KXTreeView->setVisible(!Spec.embedded);
     TreeSide->addWidget(KXTreeView, 1);
     layout->addLayout(TreeSide);
 
@@ -249,8 +255,10 @@ void TModuleListWindow::ShowList()
             button->hide();
     }
     RebuildColumns();
-    KXTreeView->CreateRootNode();
-    KXTreeView->setCurrentItem(KXTreeView->RootNode());
+    if (!Spec.embedded) {
+        KXTreeView->CreateRootNode();
+        KXTreeView->setCurrentItem(KXTreeView->RootNode());
+    }
     if (Spec.findAtFirstShow && !RunFind()) {
         // The list opens empty and stays so until a find is made.
         KX3DLabel1->SetCaption(Spec.cancelledFindCaption);
@@ -325,7 +333,7 @@ void TModuleListWindow::RefreshList()
     if (SortOrder.isEmpty())
         SortOrder = Window().defaultOrder;
     QTreeWidgetItem* node = KXTreeView->currentItem();
-    const int level = node ? TKXTreeView::Level(node) : 0;
+    const int level = Spec.embedded ? HostLevel : node ? TKXTreeView::Level(node) : 0;
     const KindListStatement statement =
         BuildListStatement({FindCondition, {ProjectId, level, MaySeeAll(), GCurrentUserId}, SortOrder, {}, FindValues});
     LastProjectId = ProjectId;
@@ -334,6 +342,15 @@ void TModuleListWindow::RefreshList()
     Query->setSql(statement.sql);
     Query->setPositionalParams(statement.values);
     Query->OpenData();
+}
+
+void TModuleListWindow::ListProject(const QString& id, const QString& name, int level)
+{
+    ProjectId = id;
+    ProjectName = name;
+    HostLevel = level;
+    if (!Loading)
+        RefreshList();
 }
 
 bool TModuleListWindow::RunFind()

@@ -64,6 +64,9 @@ struct ModuleListSpec {
     // A set-up that fails (the default design cannot be written) is reported and closes the
     // window; otherwise the window lists what is stored.
     bool closeOnFailedSetUp = false;
+    // A page of another window: no tool bar, tree or size of its own; the host lists it for the
+    // node of its own tree (ListProject) and hands it the commands of its tool bar.
+    bool embedded = false;
 };
 
 // The list of a kind with a module title, in the program group: title + "管理窗口", its program
@@ -108,6 +111,8 @@ public:
     // The chosen ORDER BY list; empty until asked, asked again after each find.
     QString SortOrder;
     bool Loading = true;
+    // The level of the host's chosen node, for an embedded page.
+    int HostLevel = 0;
     // The set-up failed and was reported.
     bool SetUpFailed = false;
     QList<UserFieldDefinition> Definitions;
@@ -135,6 +140,8 @@ public:
     void FollowDesignChange();
     // Lists the records unless the chosen node is listed already.
     void RefreshList();
+    // The host's tree chose a node (an embedded page): lists its records once the page is shown.
+    void ListProject(const QString& id, const QString& name, int level);
     void RebuildColumns();
     bool MaySeeAll() const;
     const KindWindow& Window() const;

@@ -1,0 +1,59 @@
+#include "works/WorksPage.h"
+
+#include "component/find/FindFormDialog.h"
+#include "component/grid/KXNDBGrid.h"
+#include "component/kind/KindListSetup.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/SessionCaptions.h"
+#include "framework/KXQuery.h"
+#include "works/WorksKind.h"
+
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+
+ModuleListSpec worksPageSpec()
+{
+    WorksKind().followTitle();
+    ModuleListSpec spec;
+    spec.window = kWorksPageWindow;
+    spec.caption = GProjectTitle + "管理窗口";
+    spec.findCaption = GProjectTitle;
+    // The rights are the maintenance-works window's.
+    spec.groupName = "物业日常管理";
+    spec.programName = GProjectManageTitle;
+    spec.firstLevelOnly = true;
+    spec.findAtFirstShow = false;
+    spec.documentsButton = true;
+    spec.embedded = true;
+    return spec;
+}
+
+}  // namespace
+
+TWorksPage::TWorksPage(QWidget* parent) : TModuleListWindow(WorksKind(), worksPageSpec(), parent)
+{
+    setObjectName("PanelProject");
+    DBGrid1->setObjectName("DBGrid2");
+    PanelShow->setObjectName("Panel_Project_Show");
+    SpeedButton4->setObjectName("SpeedButton1");
+}
+
+void TWorksPage::OpenEditor(bool add)
+{
+    if (Query->isEditing() || !Query->GetActive())
+        return;
+    if (!add && Query->isEmpty()) {
+        ShowInfoBox(KindText(Kind, Kind.messages.emptyListEdit));
+        return;
+    }
+    RunKindEditor(Kind, *Query, Rights, Definitions, add, {}, MaySeeAll());
+}
+
+void TWorksPage::FollowTitle()
+{
+    WorksKind().followTitle();
+    FindFormDialog->Caption = GProjectTitle;
+    ProgramName = GProjectManageTitle;
+}

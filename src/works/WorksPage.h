@@ -1,0 +1,18 @@
+#pragma once
+// The works page of the maintenance-works window: the works on the edifices of the window's chosen
+// project (or of all the user's projects at the root), in the order they started. Works are added
+// with their edifice picked in the editor, changed, audited, deleted while unaudited with their
+// documents, printed and designed here; the window's tree and tool bar drive the page.
+
+#include "component/kind/ModuleListWindow.h"
+
+class TWorksPage : public TModuleListWindow {
+    Q_OBJECT
+public:
+    explicit TWorksPage(QWidget* parent = nullptr);
+
+protected:
+    // A work starts without an edifice: the user picks it in the editor.
+    void OpenEditor(bool add) override;
+    void FollowTitle() override;
+};

@@ -1,0 +1,185 @@
+// The works page of the maintenance-works window: the works on the edifices of the chosen project
+// (the user's projects at the root) in the order they started, with no sort asked; the tool bar
+// acting on the works while the page is shown; a work added there needs its edifice, picked in the
+// editor; an audited work stays, an unaudited one goes with its own documents only.
+#include "edifices/EdificeFixture.h"
+
+#include "component/grid/KXNDBGrid.h"
+#include "component/kind/AttachmentFiles.h"
+#include "component/kind/ListPrint.h"
+#include "edifices/EdificeWindows.h"
+#include "edifices/EdificeWorksHook.h"
+#include "edifices/SelectEdifictForm.h"
+#include "works/WorksDocuments.h"
+#include "works/WorksWindows.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+namespace {
+
+class WorksPageTest : public EdificeTest {
+protected:
+    void SetUp() override
+    {
+        EdificeTest::SetUp();
+        previousWorks = SetEdificeWorks({});
+        previousEdifices = OwnerPickerOf(OwnerKind::Edifice);
+        InstallEdificeWindows();
+        InstallWorksWindows();
+        previousPrint = SetListPrintDialog([this](const ListPrintRequest& request) { printed = request; });
+        insertEdifice("N1", "003", "一号楼", "001001");
+        insertEdifice("N2", "003", "二号楼", "001002");
+        insertEdifice("N3", "001", "甲一", "002001");
+        insertEdifice("N4", "002", "乙一", "003001");
+        insertWork("W1", "N1", "屋面防水", "2026-01-05");
+        insertWork("W2", "N2", "外墙翻新", "2026-02-10");
+        insertWork("W3", "N1", "电梯检修", "2025-12-01");
+        insertWork("W5", "N3", "甲苑工程", "2026-01-20");
+        // A project the user has no right on.
+        insertWork("W6", "N4", "乙苑工程", "2026-01-01");
+    }
+    void TearDown() override
+    {
+        SetListPrintDialog(previousPrint);
+        SetOwnerPicker(OwnerKind::Edifice, previousEdifices);
+        SetEdificeWorks(previousWorks);
+        EdificeTest::TearDown();
+    }
+    void insertWork(const QString& key, const QString& edifice, const QString& name, const QString& start)
+    {
+        exec("INSERT INTO KX_EDIFICE_PROJECT_TABLE (PROJECT_RECORD_ID, EDIFICE_RECORD_ID, PROJECT_NAME, "
+             "PROJECT_START_DATE, PROJECT_START_TIME, STATUS) VALUES (?, ?, ?, ?, '08:00', '未审核')",
+             {key, edifice, name, start});
+    }
+    void attachDocument(const QString& work, const QString& document)
+    {
+        exec("INSERT INTO KX_PROJECT_MASTER_FILE_TABLE (PROJECT_RECORD_ID, FILE_RECORD_ID, FILE_TITLE_NAME, "
+             "FILE_ORDER) VALUES (?, ?, ?, 1)",
+             {work, document, document + ".pdf"});
+        WriteAttachmentBody(WorksDocumentSpec(), document, "pdf of " + document.toUtf8());
+    }
+    QString storedWork(const QString& name, const QString& field)
+    {
+        return SelectFirstValue(kMainDatabaseName,
+                                "SELECT " + field + " FROM KX_EDIFICE_PROJECT_TABLE WHERE PROJECT_NAME = ?", {name})
+            .toString();
+    }
+    // The window opened on the works page, at the tree's node of `project` (the root when empty).
+    std::unique_ptr<TRoomProjectForm> openWorks(const QString& project = {})
+    {
+        auto window = open();
+        if (!project.isEmpty())
+            window->KXTreeView->setCurrentItem(TreeNodeOf(*window->KXTreeView, project));
+        window->RadioButton2->click();
+        QApplication::processEvents();
+        return window;
+    }
+    static QStringList works(TRoomProjectForm& window) { return ColumnValues(*window.Works->Query, "PROJECT_NAME"); }
+
+    EdificeWorks previousWorks;
+    OwnerPicker previousEdifices;
+    ListPrintDialog previousPrint;
+    std::optional<ListPrintRequest> printed;
+};
+
+TEST_P(WorksPageTest, TheWorksOfTheChosenProjectInTheOrderTheyStarted)
+{
+    auto window = openWorks();
+    ASSERT_TRUE(window->RadioButton2->isEnabled());
+    EXPECT_TRUE(window->Works->isVisible());
+    EXPECT_FALSE(window->DBGrid1->isVisible());
+    EXPECT_FALSE(window->SpeedButton3->isVisible());
+    // The user's two projects at the root, no sort asked.
+    EXPECT_EQ(works(*window), (QStringList{"电梯检修", "屋面防水", "甲苑工程", "外墙翻新"}));
+    EXPECT_EQ(ColumnValues(*window->Works->Query, "ROOM_TYPE_NAME"), (QStringList{"丙苑", "丙苑", "甲苑", "丙苑"}));
+    EXPECT_EQ(ColumnValues(*window->Works->Query, "EDIFICE_NAME"), (QStringList{"一号楼", "一号楼", "甲一", "二号楼"}));
+
+    window->KXTreeView->setCurrentItem(TreeNodeOf(*window->KXTreeView, "003"));
+    EXPECT_EQ(works(*window), (QStringList{"电梯检修", "屋面防水", "外墙翻新"}));
+
+    // The move and print buttons act on the works.
+    window->button_Last->click();
+    EXPECT_EQ(window->Works->Query->fieldByName("PROJECT_NAME").asString(), "外墙翻新");
+    window->button_print->click();
+    ASSERT_TRUE(printed.has_value());
+    EXPECT_EQ(printed->printIndex, "RoomProjectForm2");
+    EXPECT_EQ(printed->caption, "设置维修工程报表(报表模版)");
+    EXPECT_EQ(printed->list, window->Works->Query);
+
+    // Back on the edifice page the tool bar acts on the edifices again.
+    window->RadioButton1->click();
+    EXPECT_TRUE(window->DBGrid1->isVisible());
+    EXPECT_FALSE(window->Works->isVisible());
+    window->button_print->click();
+    EXPECT_EQ(printed->printIndex, "RoomProjectForm1");
+    EXPECT_EQ(printed->list, window->Query);
+}
+
+TEST_P(WorksPageTest, AWorkAddedOnThePageNeedsTheEdificePickedInTheEditor)
+{
+    auto window = openWorks("003");
+    QStringList pickable;
+    dialogs.then(Acting<TRecordEditor>([&](TRecordEditor& editor) {
+        EXPECT_EQ(editor.windowTitle(), "维修工程资料录入编辑窗口");
+        ASSERT_NE(editor.Button_Client, nullptr);
+        EXPECT_EQ(editor.Button_Client->text(), "物业选择");
+        typeName(editor, "楼道粉刷");
+        Click(editor, "button_save");
+        // Refused: no edifice yet.
+        EXPECT_EQ(editor.SourceQuery->state(), DataSetState::Insert);
+        dialogs.then(Acting<TSelectEdifictForm>([&](TSelectEdifictForm& picker) {
+            pickable = ColumnValues(*picker.Query, "EDIFICE_NAME");
+            MoveToRow(*picker.Query, "EDIFICE_NAME", "二号楼");
+            Click(picker, "button_Ok");
+        }));
+        editor.Button_Client->click();
+        EXPECT_EQ(editor.Label240->text(), "丙苑 二号楼");
+        Click(editor, "button_save");
+        Click(editor, "button_close");
+    }));
+    window->button_add->click();
+    EXPECT_TRUE(boxes->texts().contains("必须选择一个物业")) << boxes->texts().join("|").toStdString();
+    // The user's projects' edifices only.
+    EXPECT_EQ(pickable, (QStringList{"一号楼", "二号楼", "甲一"}));
+    EXPECT_EQ(storedWork("楼道粉刷", "EDIFICE_RECORD_ID"), "N2");
+    EXPECT_EQ(storedWork("楼道粉刷", "STATUS"), "未审核");
+    EXPECT_EQ(storedWork("楼道粉刷", "CREATE_NAME"), "U1");
+    EXPECT_TRUE(storedWork("楼道粉刷", "PROJECT_RECORD_ID").startsWith("N"));
+    EXPECT_TRUE(works(*window).contains("楼道粉刷"));
+    // Nothing was added to the edifices.
+    EXPECT_EQ(count("KX_EDIFICE_TABLE"), 4);
+}
+
+TEST_P(WorksPageTest, AnAuditedWorkStaysAndAnUnauditedOneGoesWithItsOwnDocuments)
+{
+    attachDocument("W1", "JM1");
+    attachDocument("W3", "JM3");
+    auto window = openWorks("003");
+    MoveToRow(*window->Works->Query, "PROJECT_NAME", "屋面防水");
+    dialogs.then(ChooseStatusOf("已审核"));
+    window->button_check->click();
+    EXPECT_EQ(storedWork("屋面防水", "STATUS"), "已审核");
+    EXPECT_EQ(storedWork("屋面防水", "VERIFY_NAME"), "U1");
+
+    boxes->answer(true);
+    window->button_delete->click();
+    EXPECT_EQ(storedWork("屋面防水", "PROJECT_RECORD_ID"), "W1");
+    EXPECT_FALSE(boxes->texts().contains("请确认是否删除 ?"));
+
+    boxes->boxes.clear();
+    MoveToRow(*window->Works->Query, "PROJECT_NAME", "电梯检修");
+    window->button_delete->click();
+    EXPECT_EQ(boxes->texts(), QStringList{"请确认是否删除 ?"});
+    EXPECT_TRUE(storedWork("电梯检修", "PROJECT_RECORD_ID").isEmpty());
+    EXPECT_EQ(works(*window), (QStringList{"屋面防水", "外墙翻新"}));
+    EXPECT_TRUE(ReadAttachmentBody(WorksDocumentSpec(), "JM3").isEmpty());
+    EXPECT_EQ(count("KX_PROJECT_MASTER_FILE_TABLE"), 1);
+    EXPECT_EQ(ReadAttachmentBody(WorksDocumentSpec(), "JM1"), QByteArray("pdf of JM1"));
+    // The edifices are untouched.
+    EXPECT_EQ(count("KX_EDIFICE_TABLE"), 4);
+}
+
+TENEMO_ON_EVERY_ENGINE(WorksPageTest);
+
+}  // namespace
