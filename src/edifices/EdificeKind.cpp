@@ -36,6 +36,7 @@ KindSpec makeEdificeKind()
     kind.deleteRefusals = {{"EXISTS (SELECT 1 FROM KX_EDIFICE_PROJECT_TABLE W WHERE W.EDIFICE_RECORD_ID = "
                             "KX_EDIFICE_TABLE.EDIFICE_RECORD_ID)",
                             [] { return QString(kEdificeHasWorksText); }}};
+    kind.countedColumn = "EDIFICE_NAME";
     kind.hasStatus = true;
     kind.definitionTable = "SYS_EDIFICE_FIELD_TABLE";
     kind.slotCount = 33;

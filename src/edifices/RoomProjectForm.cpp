@@ -117,6 +117,9 @@ void TRoomProjectForm::FollowTitle()
     ShowPageCaptions();
 }
 
+// The tree outlives this part of the window: its handler, which lists the works, goes first.
+TRoomProjectForm::~TRoomProjectForm() { KXTreeView->OnChange = nullptr; }
+
 void TRoomProjectForm::FormCreate()
 {
     TModuleListWindow::FormCreate();
@@ -228,12 +231,8 @@ void TRoomProjectForm::OpenEditor(bool add)
             Works->button_editClick();
         return;
     }
-    if (Query->isEditing() || !Query->GetActive())
+    if (!MayOpenEditor(add))
         return;
-    if (!add && Query->isEmpty()) {
-        ShowInfoBox(KindText(Kind, Kind.messages.emptyListEdit));
-        return;
-    }
     // A chosen project owns what is added under it; at the root the editor asks for one.
     OwnerValues start;
     if (ProjectId != kTreeRootId)

@@ -16,6 +16,7 @@ class TRoomProjectForm : public TModuleListWindow {
     Q_OBJECT
 public:
     explicit TRoomProjectForm(QWidget* owner = nullptr);
+    ~TRoomProjectForm() override;
 
     QToolButton* SpeedButton2;  // "相关电子图片资料"
     QToolButton* SpeedButton3;  // "相关维修工程资料"

@@ -66,6 +66,7 @@ KindSpec makeWorksKind()
     kind.headingParts = {"ROOM_TYPE_NAME", "EDIFICE_NAME"};
     // The works keep the order they started in.
     kind.sortChoices = false;
+    kind.countedColumn = "PROJECT_NAME";
     kind.hasStatus = true;
     kind.definitionTable = "SYS_EDIFICE_PROJECT_FIELD_TABLE";
     kind.slotCount = 33;

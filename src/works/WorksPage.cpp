@@ -2,10 +2,7 @@
 
 #include "component/find/FindFormDialog.h"
 #include "component/grid/KXNDBGrid.h"
-#include "component/kind/KindListSetup.h"
-#include "foundation/MessageBoxes.h"
 #include "foundation/SessionCaptions.h"
-#include "framework/KXQuery.h"
 #include "works/WorksKind.h"
 
 #include <QLabel>
@@ -40,16 +37,7 @@ TWorksPage::TWorksPage(QWidget* parent) : TModuleListWindow(WorksKind(), worksPa
     SpeedButton4->setObjectName("SpeedButton1");
 }
 
-void TWorksPage::OpenEditor(bool add)
-{
-    if (Query->isEditing() || !Query->GetActive())
-        return;
-    if (!add && Query->isEmpty()) {
-        ShowInfoBox(KindText(Kind, Kind.messages.emptyListEdit));
-        return;
-    }
-    RunKindEditor(Kind, *Query, Rights, Definitions, add, {}, MaySeeAll());
-}
+OwnerValues TWorksPage::StartOwner() const { return {}; }
 
 void TWorksPage::FollowTitle()
 {

@@ -13,6 +13,6 @@ public:
 
 protected:
     // A work starts without an edifice: the user picks it in the editor.
-    void OpenEditor(bool add) override;
+    OwnerValues StartOwner() const override;
     void FollowTitle() override;
 };

@@ -5,7 +5,9 @@
 #include "edifices/EdificeFixture.h"
 
 #include "component/grid/KXNDBGrid.h"
+#include "component/dialog/SetTitleNameForm.h"
 #include "component/kind/AttachmentFiles.h"
+#include "component/kind/FieldDesigner.h"
 #include "component/kind/ListPrint.h"
 #include "edifices/EdificeWindows.h"
 #include "edifices/EdificeWorksHook.h"
@@ -178,6 +180,29 @@ TEST_P(WorksPageTest, AnAuditedWorkStaysAndAnUnauditedOneGoesWithItsOwnDocuments
     EXPECT_EQ(ReadAttachmentBody(WorksDocumentSpec(), "JM1"), QByteArray("pdf of JM1"));
     // The edifices are untouched.
     EXPECT_EQ(count("KX_EDIFICE_TABLE"), 4);
+}
+
+TEST_P(WorksPageTest, SettingsOnThePageDesignTheWorksAndARenameRetitlesTheWindow)
+{
+    GIsSystemUser = true;
+    auto window = openWorks();
+    QString caption, hint;
+    dialogs.then(Acting<TFieldDesigner>([&](TFieldDesigner& designer) {
+        caption = designer.windowTitle();
+        hint = designer.HintLabel->text();
+        dialogs.then(Acting<TSetTitleNameForm>([](TSetTitleNameForm& editor) {
+            editor.KXEdit1->setText("修缮工程");
+            Click(editor, "Button_ok");
+        }));
+        Click(designer, "BitBtn1");
+    }));
+    window->Button_Other->click();
+    EXPECT_EQ(caption, "维修工程字段设置窗口");
+    EXPECT_EQ(hint, "备注字段、字符字段9、字符字段10、字符字段11 和字符字段12 可以输入160英文字符,其他字符字段可以输入50个英文字符");
+    EXPECT_EQ(window->windowTitle(), "修缮工程管理窗口");
+    EXPECT_EQ(window->RadioButton2->text(), "显示浏览修缮工程资料");
+    EXPECT_EQ(window->ProgramName, "修缮工程管理");
+    EXPECT_EQ(window->Works->ProgramName, "修缮工程管理");
 }
 
 TENEMO_ON_EVERY_ENGINE(WorksPageTest);

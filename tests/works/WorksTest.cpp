@@ -9,6 +9,8 @@
 #include "component/kind/KindListSetup.h"
 #include "component/kind/SlotDialogModel.h"
 #include "component/kind/UserFieldDefinitions.h"
+#include "component/kind/KindColumnVariants.h"
+#include "edifices/EdificeKind.h"
 #include "edifices/EdificeWorksHook.h"
 #include "works/SelectEdificeProjectForm.h"
 #include "works/WorksKind.h"
@@ -163,6 +165,29 @@ TEST_P(WorksTest, ASlotKeepsItsCaptionForAnotherColumn)
             names << row.fieldName + ":" + row.displayName;
     }
     EXPECT_EQ(names, QStringList{"PROJECT_TEXT_FIELD3:施工单位"});
+}
+
+TEST_P(WorksTest, TheListsCountByTheNameAndSumTheNumbers)
+{
+    struct Case {
+        const KindSpec& kind;
+        QString counted;
+        QString summed;
+    };
+    for (const Case& c : {Case{EdificeKind(), "EDIFICE_NAME", "EDIFICE_NUMBER_FIELD1"},
+                          Case{WorksKind(), "PROJECT_NAME", "PROJECT_NUMBER_FIELD1"}}) {
+        ASSERT_TRUE(EnsureDefaultDesign(c.kind));
+        const ColumnSet columns =
+            BuildColumns(c.kind, ReadUserFieldDefinitions(c.kind), ColumnVariant::Module, ReadRoomCaptions());
+        QStringList footers;
+        for (const TFieldsData& d : *columns.fields) {
+            if (!d.Footer.isEmpty())
+                footers << d.FieldName + ":" + d.Footer;
+        }
+        EXPECT_TRUE(footers.contains(c.counted + ":@Count")) << footers.join("|").toStdString();
+        EXPECT_TRUE(footers.contains(c.summed + ":@Sum")) << footers.join("|").toStdString();
+        EXPECT_TRUE(footers.contains("STATUS:合计")) << footers.join("|").toStdString();
+    }
 }
 
 TENEMO_ON_EVERY_ENGINE(WorksTest);

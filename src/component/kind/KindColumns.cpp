@@ -76,6 +76,7 @@ ColumnSet BuildKindColumns(const KindSpec& kind, const QList<UserFieldDefinition
     }
     appendAll(set, plan.leading);
     const QString number = recordNumberColumn(kind);
+    const QString counted = kind.countedColumn.isEmpty() ? number : kind.countedColumn;
     const QString leader = leaderColumn(kind);
     bool ownerPlaced = plan.owner.isEmpty();
     const bool leaderDesigned =
@@ -103,7 +104,7 @@ ColumnSet BuildKindColumns(const KindSpec& kind, const QList<UserFieldDefinition
         TFieldsData d = DesignedColumn(row);
         if (e->isPair())
             d.FindKind.clear();
-        if (plan.countOnNumber && row.fieldName == number)
+        if (plan.countOnNumber && row.fieldName == counted)
             d.Footer = "@Count";
         append(set, {d});
         if (e->isPair() && plan.findCompanions) {

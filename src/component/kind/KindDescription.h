@@ -221,6 +221,8 @@ struct KindSpec {
     // A column that no two records of one owner share (an edifice's name within its project),
     // refused under its caption + "重复"; none when empty.
     QString uniqueInOwner;
+    // The column the lists count in their footer ("@Count"); the record number when empty.
+    QString countedColumn;
     // The owner's columns a record added in an owner's list copies from the owner's row beside the
     // joined ones (the project name of a work's edifice), so that it shows them before it is read.
     QStringList ownerCopies;

@@ -374,17 +374,22 @@ void TModuleListWindow::button_findClick()
     RefreshList();
 }
 
-void TModuleListWindow::OpenEditor(bool add)
+bool TModuleListWindow::MayOpenEditor(bool add)
 {
-    if (Spec.readOnly)
-        return;
-    if (Query->isEditing() || !Query->GetActive())
-        return;
+    if (Spec.readOnly || Query->isEditing() || !Query->GetActive())
+        return false;
     if (!add && Query->isEmpty()) {
         ShowInfoBox(KindText(Kind, Kind.messages.emptyListEdit));
-        return;
+        return false;
     }
-    RunKindEditor(Kind, *Query, Rights, Definitions, add, {}, MaySeeAll(), 
+    return true;
+}
+
+void TModuleListWindow::OpenEditor(bool add)
+{
+    if (!MayOpenEditor(add))
+        return;
+    RunKindEditor(Kind, *Query, Rights, Definitions, add, {}, MaySeeAll(),
                   {StartOwner(), &EmployeePicker, Window().numberedKeyPrefix});
 }
 

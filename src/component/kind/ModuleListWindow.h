@@ -153,7 +153,10 @@ protected:
     virtual void OpenEditor(bool add);
     // The owner a new record starts with: the chosen node of a tree of owners, else the owner of
     // the current row; none for kinds whose tree does not hold their owners.
-    OwnerValues StartOwner() const;
+    virtual OwnerValues StartOwner() const;
+    // Whether the editor may open on the list: not for a query window, nor while the list is being
+    // changed or is not read; an edit on an empty list says so.
+    bool MayOpenEditor(bool add);
     virtual void AuditCurrent();
     virtual std::optional<QColor> RowColour(const QString& status) const;
     // After a design change, which may have renamed the module: the captions and the program whose
