@@ -5,6 +5,23 @@
 #include "component/find/FindPicks.h"
 #include "framework/KXQuery.h"
 
+OwnedChargeFindPickers::OwnedChargeFindPickers() = default;
+OwnedChargeFindPickers::~OwnedChargeFindPickers() = default;
+
+ChargeFindPickers OwnedChargeFindPickers::Lazy()
+{
+    return {[this] {
+                if (!item)
+                    item = std::make_unique<TSelectChargeItemEditForm>();
+                return item.get();
+            },
+            [this] {
+                if (!type)
+                    type = std::make_unique<TSelectChargeTypeForm>();
+                return type.get();
+            }};
+}
+
 TPopupWindowEvent ChargeFindPopup(ChargeFindPickers pickers, const QString& alias)
 {
     return [pickers = std::move(pickers), alias](QString& value, QString& id, QString& fieldName) {

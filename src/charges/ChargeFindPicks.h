@@ -6,6 +6,7 @@
 #include "component/find/FindPopup.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class TSelectChargeItemEditForm;
@@ -15,6 +16,16 @@ class TSelectChargeTypeForm;
 struct ChargeFindPickers {
     std::function<TSelectChargeItemEditForm*()> item;
     std::function<TSelectChargeTypeForm*()> type;
+};
+
+// Pickers a window makes on the first find that needs one and frees with itself.
+struct OwnedChargeFindPickers {
+    OwnedChargeFindPickers();
+    ~OwnedChargeFindPickers();
+    std::unique_ptr<TSelectChargeItemEditForm> item;
+    std::unique_ptr<TSelectChargeTypeForm> type;
+    // Valid while this lives.
+    ChargeFindPickers Lazy();
 };
 
 // Handles CHARGE_ITEM_NAME and CHARGE_TYPE_NAME; `alias` names the table whose CHARGE_TYPE_ID the

@@ -32,6 +32,8 @@
 #include "receivables/EditChargeBatchForm.h"
 #include "receivables/EditClientOughtMoneyForm.h"
 #include "receivables/ReceivableColumns.h"
+#include "receivables/PayLinesButton.h"
+#include "receivables/ProjectListPanel.h"
 #include "receivables/ReceivableRecords.h"
 #include "report/ListPrintDialog.h"
 #include "rooms/SelectRegionRoomForm.h"
@@ -68,7 +70,8 @@ ColumnSet sortChoices()
 
 }  // namespace
 
-TClientOughtMoneyForm::TClientOughtMoneyForm(QWidget* owner) : TKXDForm(owner)
+TClientOughtMoneyForm::TClientOughtMoneyForm(QWidget* owner)
+    : TProjectListForm(owner, kClientOughtMoneyFormKey, "SYS_CLIENT_OUGHT_TABLE")
 {
     setObjectName(kClientOughtMoneyFormKey);
     setWindowTitle("物业应收费用录入编辑窗口");
@@ -91,67 +94,33 @@ TClientOughtMoneyForm::TClientOughtMoneyForm(QWidget* owner) : TKXDForm(owner)
     Query->ActiveStatus = true;
     UpdateSQL1 = ReceivableStatements();
 
-    FindFormDialog = new TFindFormDialog(this);
     FindFormDialog->Caption = "物业应收费用";
-    FindFormDialog->TableName = "ARCHIVE_RECORD_TABLE";
-
-    auto* layout = new QHBoxLayout(Panel1);
-    layout->setContentsMargins(0, 0, 0, 0);
-    KXTreeView = named(new TKXTreeView(Panel1), "KXTreeView");
-    KXTreeView->setMaximumWidth(220);
-    layout->addWidget(KXTreeView);
-    auto* right = new QVBoxLayout;
-    KX3DLabel1 = named(new TKX3DLabel(Panel1), "KX3DLabel1");
-    KX3DLabel1->SetAlignment(Qt::AlignHCenter);
-    KX3DLabel1->SetCaption("查找条件：");
-    right->addWidget(KX3DLabel1);
-    DBGrid1 = named(new TKXNDBGrid(Panel1), "DBGrid1");
-    DBGrid1->FormName = kClientOughtMoneyFormKey;
-    DBGrid1->LayoutTable = "SYS_CLIENT_OUGHT_TABLE";
-    DBGrid1->DatabaseName = kMainDatabaseName;
-    Query->DBNGride = DBGrid1;
-    DBGrid1->SetDataSet(Query);
-    DBGrid1->OnMouseDown = [](TKXNDBGrid& grid, QMouseEvent* event) {
-        if (event->button() == Qt::RightButton)
-            grid.RestoreDefaultLayout();
-    };
     DBGrid1->OnApplyCellAttr = [this](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) {
         PaintReceivableRow(*Query, cell, canvas, state & QStyle::State_Selected);
     };
     connect(DBGrid1->view(), &QAbstractItemView::doubleClicked, this,
             [this] { RunGuarded([this] { button_editClick(); }); });
-    right->addWidget(DBGrid1, 1);
-    auto* bar = new QHBoxLayout;
-    bar->addStretch();
     Button_Room = named(new QPushButton("物业资料", Panel1), "Button_Room");
+    Button_Pay = named(new QPushButton("收费明细", Panel1), "Button_Pay");
     Button_Exp = named(new QPushButton("计算公式显示", Panel1), "Button_Exp");
-    for (QPushButton* button : {Button_Room, Button_Exp})
-        bar->addWidget(button);
-    bar->addStretch();
-    right->addLayout(bar);
-    layout->addLayout(right, 1);
+    AddCentredRow(Panel, {Button_Room, Button_Pay, Button_Exp});
     connect(Button_Room, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button_RoomClick(); }); });
+    // The list is both the room source and the receivable of its bill lines.
+    connect(Button_Pay, &QPushButton::clicked, this,
+            [this] { RunGuarded([this] { ShowReceivablePayLines(Button_Pay, this, Query, Query, Rights); }); });
     connect(Button_Exp, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button_ExpClick(); }); });
 }
 
 TClientOughtMoneyForm::~TClientOughtMoneyForm() = default;
 
-bool TClientOughtMoneyForm::MaySeeAll() const { return MaySeeAllProjects(Rights.Currency); }
-
 void TClientOughtMoneyForm::FormCreate()
 {
     TKXDForm::FormCreate();
-    m_loading = true;
     Decimals = GetFormDecimals(kChargeDecimalsName);
     const TFieldsDataArray fields = ReceivableColumns(true);
     Query->SetFieldsData(fields);
     DBGrid1->SetFieldsData(fields);
-    FindFormDialog->SetFieldsData(fields);
-    FindFormDialog->ColorOnFocus = GFocusColor;
-    FindFormDialog->ColorNotOnFocus = GEditColor;
-    FindFormDialog->Color = GEditColor;
-    FindFormDialog->SqlType = GSqlType;
-    FindFormDialog->PopupWindow = ChargeFindPopup({[this] {
+    SetUpFindAndTree(fields, ChargeFindPopup({[this] {
                                                        if (!ChargeItemPicker)
                                                            ChargeItemPicker = std::make_unique<TSelectChargeItemEditForm>();
                                                        return ChargeItemPicker.get();
@@ -161,66 +130,29 @@ void TClientOughtMoneyForm::FormCreate()
                                                            ChargeTypePicker = std::make_unique<TSelectChargeTypeForm>();
                                                        return ChargeTypePicker.get();
                                                    }},
-                                                  "A");
+                                                  "A"));
     Query->SetCheckData(std::make_shared<std::vector<TCheckData>>(ReceivableChecks()));
-
-    KXTreeView->DataBaseName = kMainDatabaseName;
-    KXTreeView->RootId = kTreeRootId;
-    KXTreeView->RootName = GRoomTypeCaption;
-    KXTreeView->SetNodeQuery(TKXTreeView::ProbeSlot, {}, {}, "A");
-    KXTreeView->OnExpanding = [this](QTreeWidgetItem* node) {
-        RunGuarded([this, node] { SetCodedTreeQueries(*KXTreeView, node, kProjectTree, MaySeeAll()); });
-    };
-    KXTreeView->OnChange = [this](QTreeWidgetItem* node) { RunGuarded([this, node] { KXTreeViewChange(node); }); };
-    KXTreeView->HookEvents();
-    ProjectId = kTreeRootId;
-    ProjectName = GRoomTypeCaption;
 }
 
 void TClientOughtMoneyForm::FormShow()
 {
     TKXDForm::FormShow();
     button_check->setEnabled(Rights.Verify);
-    KXTreeView->CreateRootNode();
-    KXTreeView->setCurrentItem(KXTreeView->RootNode());
-    if (!RunFind()) {
-        FindCondition = "1 = 0";
-        FindValues.clear();
-        KX3DLabel1->SetCaption("查找条件：不显示资料");
-    }
-    m_loading = false;
-    RefreshList(true);
-}
-
-void TClientOughtMoneyForm::KXTreeViewChange(QTreeWidgetItem* node)
-{
-    if (!node) {
-        Query->CloseData();
-        ProjectId = kTreeRootId;
-        ProjectName = GRoomTypeCaption;
-        m_listedProjectId.clear();
-        return;
-    }
-    ProjectId = KXTreeView->GetNodeId(node);
-    ProjectName = KXTreeView->GetNodeName(node);
-    if (!m_loading)
-        RefreshList();
+    ShowWithFirstFind(QString());
 }
 
 void TClientOughtMoneyForm::RefreshList(bool force)
 {
     if (Query->isEditing())
         return;
-    if (!force && Query->GetActive() && m_listedProjectId == ProjectId)
+    if (!force && IsListed())
         return;
     if (SortOrder.isEmpty())
         SortOrder = ChooseListOrder(sortChoices());
     if (SortOrder.isEmpty())
         SortOrder = kCancelledOrder;
-    QTreeWidgetItem* node = KXTreeView->currentItem();
     const SqlDialect& dialect = SqlDialect::of(kMainDatabaseName);
-    const SqlCondition project =
-        ProjectCondition({ProjectId, node ? TKXTreeView::Level(node) : 0, MaySeeAll(), GCurrentUserId}, "B", dialect);
+    const SqlCondition project = ProjectFilter();
     QString sql = "SELECT " + ReceivableSelectList(true, dialect) +
                   " FROM KX_CLIENT_OUGHT_MONEY_TABLE A JOIN KX_ROOM_TABLE B ON A.ROOM_RECORD_ID = B.ROOM_RECORD_ID "
                   "LEFT JOIN KX_CHARGE_TYPE_TABLE T ON T.CHARGE_TYPE_ID = A.CHARGE_TYPE_ID";
@@ -232,22 +164,11 @@ void TClientOughtMoneyForm::RefreshList(bool force)
     if (!conditions.isEmpty())
         sql += " WHERE " + conditions.join(" AND ");
     sql += " ORDER BY " + SortOrder;
-    m_listedProjectId = ProjectId;
+    MarkListed();
     Query->CloseData();
     Query->setSql(sql);
     Query->setPositionalParams(FindValues + project.values);
     Query->OpenData();
-}
-
-bool TClientOughtMoneyForm::RunFind()
-{
-    TFindOutcome outcome;
-    if (!FindFormDialog->ExecuteInto(outcome))
-        return false;
-    FindCondition = outcome.condition;
-    FindValues = outcome.values;
-    KX3DLabel1->SetCaption(outcome.caption);
-    return true;
 }
 
 void TClientOughtMoneyForm::button_findClick()
@@ -511,8 +432,7 @@ void TClientOughtMoneyForm::button_printClick()
     request.fields = ReceivablePrintFields(true);
     request.reportName = "物业应收费用";
     request.canEditTemplates = Rights.Add;
-    request.summedFields = {"CHARGE_MOVE_DATA", "CHARGE_WEAR", "CHARGE_SUM_DATA",
-                            "CHARGE_MONEY", "CHARGE_PAY_MONEY", "CHARGE_OWE_MONEY"};
+    request.summedFields = kReceivableSummedColumns;
     request.footerGrid = DBGrid1;
     RunListPrintDialog(request);
 }

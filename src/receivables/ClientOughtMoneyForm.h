@@ -5,42 +5,29 @@
 // generated for the chosen project in a batch.
 
 #include "foundation/FormDecimals.h"
-#include "framework/KXDForm.h"
+#include "receivables/ProjectListForm.h"
 
 #include <memory>
 
 class QPushButton;
 class QToolButton;
-class QTreeWidgetItem;
-class TFindFormDialog;
-class TKX3DLabel;
-class TKXNDBGrid;
-class TKXTreeView;
 class TSelectChargeItemEditForm;
 class TSelectChargeTypeForm;
 class TSelectRegionRoomForm;
 
 inline constexpr const char* kClientOughtMoneyFormKey = "ClientOughtMoneyForm";
 
-class TClientOughtMoneyForm : public TKXDForm {
+class TClientOughtMoneyForm : public TProjectListForm {
     Q_OBJECT
 public:
     explicit TClientOughtMoneyForm(QWidget* owner = nullptr);
     ~TClientOughtMoneyForm() override;
 
-    TKXTreeView* KXTreeView;
-    TKX3DLabel* KX3DLabel1;
-    TKXNDBGrid* DBGrid1;
-    TFindFormDialog* FindFormDialog;
     QToolButton* button_batch;  // 批处理
     QPushButton* Button_Room;   // 物业资料
+    QPushButton* Button_Pay;    // 收费明细
     QPushButton* Button_Exp;    // 计算公式显示
 
-    QString ProjectId;
-    QString ProjectName;
-    QString FindCondition;
-    QVariantList FindValues;
-    QString SortOrder;
     FormDecimals Decimals;
 
     std::unique_ptr<TSelectChargeItemEditForm> ChargeItemPicker;
@@ -57,21 +44,14 @@ public:
     void button_printClick() override;
     void button_batchClick();
 
-    // Reads the list again unless the chosen node is listed already.
-    void RefreshList(bool force = false);
+    void RefreshList(bool force = false) override;
     void GenerateBatch();
     void AuditBatch();
     void DeleteBatch();
 
 private:
-    void KXTreeViewChange(QTreeWidgetItem* node);
-    bool RunFind();
     void OpenEditor(bool add);
-    bool MaySeeAll() const;
     QString RoomText() const;
     void Button_RoomClick();
     void Button_ExpClick();
-
-    QString m_listedProjectId;
-    bool m_loading = true;
 };

@@ -55,6 +55,15 @@ QString ReceivableSelectList(bool roomColumns, const SqlDialect& dialect)
     return selected.join(", ");
 }
 
+void ApplyMoneyFormat(TFieldsData& column)
+{
+    if (!GFinancialFormat)
+        return;
+    column.Financial = true;
+    column.DisplayWidth = 18;
+    column.DigitCount = 9;
+}
+
 TFieldsDataArray ReceivableColumns(bool roomColumns)
 {
     auto fields = std::make_shared<std::vector<TFieldsData>>();
@@ -94,11 +103,7 @@ TFieldsDataArray ReceivableColumns(bool roomColumns)
     for (const auto& [field, caption] : {std::pair{"CHARGE_MONEY", "收费金额"}, {"CHARGE_PAY_MONEY", "已交金额"},
                                          {"CHARGE_OWE_MONEY", "未交金额"}}) {
         TFieldsData money = column(field, caption, "N", "A", "T", "@Sum");
-        if (GFinancialFormat) {
-            money.Financial = true;
-            money.DisplayWidth = 18;
-            money.DigitCount = 9;
-        }
+        ApplyMoneyFormat(money);
         f.push_back(money);
     }
     f.push_back(column("CHARGE_EXPLAIN", "收费说明", "C", "A"));

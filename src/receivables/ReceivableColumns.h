@@ -9,6 +9,16 @@
 #include <QString>
 #include <optional>
 
+#include <QStringList>
+
+// The hidden keys of the lists, and the columns their footers sum.
+inline const QStringList kReceivableKeyColumns{"CHARGE_TYPE_ID", "ROOM_RECORD_ID", "CHARGE_OUGHT_ID"};
+inline const QStringList kReceivableSummedColumns{"CHARGE_MOVE_DATA", "CHARGE_WEAR", "CHARGE_SUM_DATA",
+                                                  "CHARGE_MONEY", "CHARGE_PAY_MONEY", "CHARGE_OWE_MONEY"};
+
+// A money column in the financial format when the option asks for it, wide enough for its boxes.
+void ApplyMoneyFormat(TFieldsData& column);
+
 // `roomColumns`: the list window's join supplies the room's address and number.
 TFieldsDataArray ReceivableColumns(bool roomColumns);
 // The columns the print dialog offers: all but the ids.

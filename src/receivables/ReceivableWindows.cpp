@@ -3,9 +3,11 @@
 #include "charges/RoomChargeWindows.h"
 #include "charges/SelectChargeTypeForm.h"
 #include "foundation/FormDecimals.h"
+#include "receivables/ClientMoneyAccountForm.h"
 #include "receivables/ClientOughtMoneyForm.h"
 #include "receivables/ReceivableColumns.h"
 #include "receivables/SelectClientOughtChargeItemEditForm.h"
+#include "receivables/SumClientOughtMoneyForm.h"
 #include "report/DefaultTemplates.h"
 #include "rooms/RoomSubWindows.h"
 #include "shell/ModuleTable.h"
@@ -54,6 +56,8 @@ void InstallReceivableWindows()
 {
     registerRoomReceivablesButton();
     RegisterModuleWindow(kClientOughtMoneyFormKey, [](QWidget* owner) { return new TClientOughtMoneyForm(owner); });
+    RegisterModuleWindow(kSumClientOughtMoneyFormKey, [](QWidget* owner) { return new TSumClientOughtMoneyForm(owner); });
+    RegisterModuleWindow(kClientMoneyAccountFormKey, [](QWidget* owner) { return new TClientMoneyAccountForm(owner); });
     InstallReceivableTemplateColumns();
 }
 

@@ -17,6 +17,7 @@
 #include "framework/KXQuery.h"
 #include "receivables/EditClientOughtMoneyForm.h"
 #include "receivables/ReceivableColumns.h"
+#include "receivables/PayLinesButton.h"
 #include "receivables/ReceivableRecords.h"
 #include "report/ListPrintDialog.h"
 
@@ -46,6 +47,7 @@ TSelectClientOughtChargeItemEditForm::TSelectClientOughtChargeItemEditForm(QWidg
     button1_prior = AddButton("button1_prior", "前条", 0, [this] { StepRoom(1); });
     button1_next = AddButton("button1_next", "下条", 0, [this] { StepRoom(2); });
     button1_last = AddButton("button1_last", "末条", 0, [this] { StepRoom(3); });
+    button_Pay = AddButton("button_Pay", "收费明细", 0, [this] { button_PayClick(); });
     Button_Exp = AddButton("Button_Exp", "计算公式显示", 0, [] {});
     Button_Exp->hide();
 
@@ -80,6 +82,11 @@ void TSelectClientOughtChargeItemEditForm::FormShow()
 {
     TKXAppPopForm::FormShow();
     button_Ok->setEnabled(Rights.Verify);
+    if (ReadOnly) {
+        for (QWidget* hidden : std::initializer_list<QWidget*>{button_add, button_edit, button_delete, button_Ok,
+                                                               button_find, KX3DLabel2})
+            hidden->hide();
+    }
     FindFormDialog->ColorOnFocus = GFocusColor;
     FindFormDialog->ColorNotOnFocus = GEditColor;
     FindFormDialog->Color = GEditColor;
@@ -96,17 +103,31 @@ void TSelectClientOughtChargeItemEditForm::OpenRoomReceivables()
 {
     if (!RoomQuery || !RoomQuery->GetActive() || RoomQuery->isEmpty())
         return;
-    KX3DLabel1->SetCaption(RoomQuery->fieldByName("ROOM_ADD").asString() + RoomQuery->fieldByName("ROOM_ID").asString());
+    KX3DLabel1->SetCaption(MatchClientName ? RoomText()
+                                           : RoomQuery->fieldByName("ROOM_ADD").asString() +
+                                                 RoomQuery->fieldByName("ROOM_ID").asString());
     const SqlDialect& dialect = SqlDialect::of(kMainDatabaseName);
     QString sql = "SELECT " + ReceivableSelectList(false, dialect) +
                   " FROM KX_CLIENT_OUGHT_MONEY_TABLE A JOIN KX_ROOM_TABLE B ON A.ROOM_RECORD_ID = B.ROOM_RECORD_ID "
                   "LEFT JOIN KX_CHARGE_TYPE_TABLE T ON T.CHARGE_TYPE_ID = A.CHARGE_TYPE_ID WHERE A.ROOM_RECORD_ID = ?";
-    if (!FindCondition.isEmpty())
+    QVariantList values{RoomQuery->fieldByName("ROOM_RECORD_ID").asString()};
+    // An empty occupant name matches a missing one.
+    if (MatchClientName) {
+        sql += " AND " + dialect.ifNull("A.CLIENT_NAME", "''") + " = ?";
+        values << RoomQuery->fieldByName("CLIENT_NAME").asString();
+    }
+    if (!Condition.isEmpty()) {
+        sql += " AND (" + Condition.text + ")";
+        values += Condition.values;
+    }
+    if (!FindCondition.isEmpty()) {
         sql += " AND " + FindCondition;
+        values += FindValues;
+    }
     sql += " ORDER BY A.CHARGE_MONTH, A.CHARGE_ITEM_NAME";
     Query->CloseData();
     Query->setSql(sql);
-    Query->setPositionalParams(QVariantList{RoomQuery->fieldByName("ROOM_RECORD_ID").asString()} + FindValues);
+    Query->setPositionalParams(values);
     Query->OpenData();
 }
 
@@ -119,8 +140,15 @@ void TSelectClientOughtChargeItemEditForm::StepRoom(int move)
     OpenRoomReceivables();
 }
 
+void TSelectClientOughtChargeItemEditForm::button_PayClick()
+{
+    ShowReceivablePayLines(button_Pay, this, RoomQuery, Query, Rights);
+}
+
 void TSelectClientOughtChargeItemEditForm::button_findClick()
 {
+    if (ReadOnly)
+        return;
     if (Query->isEditing())
         return;
     TFindOutcome outcome;
@@ -152,30 +180,40 @@ void TSelectClientOughtChargeItemEditForm::OpenEditor(bool add)
 
 void TSelectClientOughtChargeItemEditForm::button_addClick()
 {
+    if (ReadOnly)
+        return;
     RequireAddRight();
     OpenEditor(true);
 }
 
 void TSelectClientOughtChargeItemEditForm::button_editClick()
 {
+    if (ReadOnly)
+        return;
     RequireAddRight();
     OpenEditor(false);
 }
 
 void TSelectClientOughtChargeItemEditForm::DBGridDblClick()
 {
+    if (ReadOnly)
+        return;
     if (Rights.Add)
         OpenEditor(false);
 }
 
 void TSelectClientOughtChargeItemEditForm::button_deleteClick()
 {
+    if (ReadOnly)
+        return;
     RequireAddRight();
     DeleteReceivable(*Query, "该记录的状态已经被其他用户修改成 已审核，不能被删除");
 }
 
 void TSelectClientOughtChargeItemEditForm::button_OkClick()
 {
+    if (ReadOnly)
+        return;
     if (!Rights.Verify || !Query->GetActive() || Query->isEmpty() || Query->isEditing())
         return;
     const QString chosen = ChooseStatus({"未审核", "已审核"}, Query->fieldByName("STATUS").asString());
@@ -195,10 +233,9 @@ void TSelectClientOughtChargeItemEditForm::Button_PrintClick()
     request.list = Query;
     request.fields = ReceivablePrintFields(false);
     request.reportName = "物业应收费用";
-    request.canEditTemplates = Rights.Add;
+    request.canEditTemplates = Rights.Add && !ReadOnly;
     request.excelHeadings = {{RoomText(), "物业位置"}};
-    request.summedFields = {"CHARGE_MOVE_DATA", "CHARGE_WEAR", "CHARGE_SUM_DATA",
-                            "CHARGE_MONEY", "CHARGE_PAY_MONEY", "CHARGE_OWE_MONEY"};
+    request.summedFields = kReceivableSummedColumns;
     request.footerGrid = DBGrid;
     RunListPrintDialog(request);
 }

@@ -3,8 +3,9 @@
 // added and changed in the receivable editor with the room fixed, audited and deleted on their
 // stored status; the move buttons step through the caller's rooms.
 
-#include "framework/KXQueryTypes.h"
 #include "component/window/KXAppPopForm.h"
+#include "foundation/CodedTree.h"
+#include "framework/KXQueryTypes.h"
 
 // The print index of one room's receivables.
 inline constexpr const char* kSelectClientOughtChargeItemPrintIndex = "SelectClientOughtChargeItem";
@@ -27,6 +28,11 @@ public:
     TSelectChargeItemEditForm* ChargeItemPicker = nullptr;
     int DecimalNumber = 2;
     QString SetAbandon = "四舍五入";
+    // The viewer of a statistics row: nothing is changed, and the rows are the receivables of the
+    // row's room and occupant under the opener's condition.
+    bool ReadOnly = false;
+    bool MatchClientName = false;
+    SqlCondition Condition;
 
     TKX3DLabel* KX3DLabel1;   // the room
     TKX3DLabel* KX3DLabel2;   // the find condition
@@ -35,6 +41,7 @@ public:
     QPushButton* button1_prior;
     QPushButton* button1_next;
     QPushButton* button1_last;
+    QPushButton* button_Pay;  // 收费明细: the bill lines that paid the current receivable
     QPushButton* Button_Exp;
     QString FindCondition;
     QVariantList FindValues;
@@ -49,6 +56,7 @@ public:
     void DBGridDblClick() override;
 
     void OpenRoomReceivables();
+    void button_PayClick();
 
 private:
     void OpenEditor(bool add);

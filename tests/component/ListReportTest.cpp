@@ -443,6 +443,32 @@ TEST_P(ListReportTest, PreviewShowsThePagesAndExportsTheRows)
     EXPECT_TRUE(guard.isNull());
 }
 
+TEST_P(ListReportTest, ComputedCellsAndATotalsBandUnderTheLastRowOnly)
+{
+    openUsers(39);
+    // Portrait holds 39 rows; the totals band takes one, so the last row moves to page 2.
+    report.summary = {"合计：", "39人", "完"};
+    report.cellText = [](int row, int column) -> std::optional<QString> {
+        if (column != 2)
+            return std::nullopt;
+        return QString("第%1行").arg(row + 1);
+    };
+    RecordingPrinter printer;
+    report.ApplyPageLayout(printer);
+    EXPECT_EQ(report.RowsOnPage(printer), 38);
+    report.PaintPages(printer);
+    const PaintedPages& painted = printer.painted;
+    ASSERT_EQ(painted.pages, 2);
+    EXPECT_TRUE(painted.pageText(1).contains("U001用户1第1行"));
+    EXPECT_FALSE(painted.pageText(1).contains("正常"));
+    EXPECT_FALSE(painted.pageText(1).contains("合计："));
+    EXPECT_TRUE(painted.pageText(2).contains("U039用户39第39行合计：39人完")) << painted.pageText(2).toStdString();
+    const auto* last = painted.find(2, "U039");
+    const auto* total = painted.find(2, "合计：");
+    ASSERT_TRUE(last && total);
+    EXPECT_GT(total->at.y(), last->at.y());
+}
+
 TENEMO_ON_EVERY_ENGINE(ListReportTest);
 
 }  // namespace

@@ -11,10 +11,12 @@
 #include "receivables/ClientOughtMoneyForm.h"
 #include "receivables/EditChargeBatchForm.h"
 #include "receivables/EditClientOughtMoneyForm.h"
+#include "receivables/ReceivablePayLinesHook.h"
 #include "support/DialogScript.h"
 #include "support/RightsFixture.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QTreeWidgetItemIterator>
@@ -98,6 +100,24 @@ TEST_P(ClientOughtMoneyFormTest, ACancelledFirstFindListsNothingAndAFindListsThe
     ASSERT_EQ(form->Query->recordCount(), 1);
     EXPECT_EQ(form->Query->fieldByName("CLIENT_ROOM_ADD").asString(), "幸福路R2室 ");
     EXPECT_EQ(form->Query->fieldByName("CHARGE_TYPE_NAME").asString(), "水电");
+}
+
+TEST_P(ClientOughtMoneyFormTest, ThePaymentLinesOpenOnTheCurrentReceivableOfANonEmptyList)
+{
+    QStringList opened;
+    SetReceivablePayLinesOpener([&](QWidget*, TDataSet* room, TDataSet* ought, const TRightsRecord&) {
+        opened << room->fieldByName("ROOM_RECORD_ID").asString() + "/" + ought->fieldByName("CHARGE_OUGHT_ID").asString();
+    });
+    auto form = open(CancelFind(), {"BROWSE_RIGHT"});
+    form->Button_Pay->click();
+    EXPECT_TRUE(opened.isEmpty());
+    dialogs.then(FindAll());
+    dialogs.then(NoSort());
+    form->button_find->click();
+    form->Button_Pay->click();
+    SetReceivablePayLinesOpener({});
+    EXPECT_EQ(opened, QStringList{"R2/O1"});
+    EXPECT_TRUE(form->Button_Pay->isEnabled());
 }
 
 TEST_P(ClientOughtMoneyFormTest, TheBatchMenuGeneratesTheProjectsMonthAndListsIt)

@@ -73,6 +73,9 @@ public:
         for (int row = rowCount; row < fillRows; ++row, y += m_report.detailHeightMm)
             paintRow(y, m_report.detailHeightMm, [](const TListReportColumn&, int) { return QString(); },
                      Qt::Alignment());
+        if (page == pages && !m_report.summary.isEmpty())
+            paintRow(y, m_report.detailHeightMm, [&](const TListReportColumn&, int i) { return m_report.summary.value(i); },
+                     Qt::Alignment());
         paintFooter(page, pages);
         paintFrame();
     }
@@ -90,8 +93,12 @@ private:
 
     QString cellText(int row, int column) const
     {
-        if (m_report.columns.at(column).rowNumber)
+        const TListReportColumn& described = m_report.columns.at(column);
+        if (described.rowNumber)
             return QString::number(row + 1);
+        if (m_report.cellText)
+            if (const std::optional<QString> text = m_report.cellText(row, column))
+                return *text;
         const int field = m_fields.at(column);
         if (field < 0)
             return {};
@@ -190,7 +197,8 @@ void TListReport::ApplyPageLayout(QPrinter& printer) const
 
 int TListReport::RowsOnPage(const QPrinter& printer) const
 {
-    const double detailSpace = bodySizeMm(printer).height() - HeaderHeightMm() - headHeightMm - footerHeightMm;
+    const double detailSpace = bodySizeMm(printer).height() - HeaderHeightMm() - headHeightMm - footerHeightMm -
+                               (summary.isEmpty() ? 0 : detailHeightMm);
     int rows = detailHeightMm > 0 ? static_cast<int>(std::floor(detailSpace / detailHeightMm + 1e-9)) : 0;
     if (rowsPerPage > 0)
         rows = std::min(rows, rowsPerPage);

@@ -11,6 +11,9 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
 
 class QPrinter;
 class QWidget;
@@ -43,6 +46,11 @@ struct TListReport : TFixedReport {
     double footerHeightMm = 8;
     int rowsPerPage = 38;  // fewer when the page body holds fewer; 0: as many as it holds
     bool fillPages = false;  // a page the data leaves short is ruled with empty rows to its full count
+    // A totals band under the last row, one text per column, with the columns' alignments; empty:
+    // none. Every page keeps room for it.
+    QStringList summary;
+    // Computes the texts of the columns it gives a text for, in place of their fields.
+    std::function<std::optional<QString>(int row, int column)> cellText;
     QFont titleFont;
     QFont bodyFont;
     QString printDate;  // "yyyy-MM-dd"

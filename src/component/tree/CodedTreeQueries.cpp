@@ -3,6 +3,8 @@
 #include "component/tree/KXTreeView.h"
 #include "foundation/CodedTree.h"
 #include "foundation/SessionUser.h"
+#include "foundation/SqlHelpers.h"
+#include "framework/KXBaseForm.h"
 
 bool MaySeeAllProjects(bool allGranted) { return allGranted || GIsSystemUser; }
 
@@ -48,4 +50,18 @@ void SetProjectPickerQueries(TKXTreeView& tree, QTreeWidgetItem* node, bool allP
     SetCodedTreeQueries(tree, node, kProjectTree, allProjects);
     if (level == kProjectPickerLeafLevel - 1)
         tree.SetNodeQuery(TKXTreeView::ProbeSlot, {}, {}, {});
+}
+
+void SetUpProjectTree(TKXTreeView& tree, const QString& rootName, const TKXBaseForm& window,
+                      std::function<bool()> maySeeAll, std::function<void(QTreeWidgetItem*)> onChange)
+{
+    tree.DataBaseName = kMainDatabaseName;
+    tree.RootId = kTreeRootId;
+    tree.RootName = rootName;
+    tree.SetNodeQuery(TKXTreeView::ProbeSlot, {}, {}, "A");
+    tree.OnExpanding = [&tree, &window, maySeeAll](QTreeWidgetItem* node) {
+        window.RunGuarded([&tree, node, maySeeAll] { SetCodedTreeQueries(tree, node, kProjectTree, maySeeAll()); });
+    };
+    tree.OnChange = [&window, onChange](QTreeWidgetItem* node) { window.RunGuarded([onChange, node] { onChange(node); }); };
+    tree.HookEvents();
 }

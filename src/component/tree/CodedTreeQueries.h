@@ -3,8 +3,10 @@
 // with a user restriction lists at its first level only what the user may see, unless he may see all.
 
 #include <QString>
+#include <functional>
 
 class QTreeWidgetItem;
+class TKXBaseForm;
 class TKXTreeView;
 
 struct CodedTreeTable {
@@ -44,3 +46,9 @@ inline constexpr int kProjectPickerLeafLevel = 5;
 // The project tree of the pickers: SetCodedTreeQueries on kProjectTree, without the probe at the
 // last readable level and without queries below it.
 void SetProjectPickerQueries(TKXTreeView& tree, QTreeWidgetItem* node, bool allProjects);
+
+// A module window's project tree: its root, the probe for children, the children read as a node
+// expands (the first level as far as `maySeeAll` lets the user see it) and `onChange` when another
+// node is chosen; both run guarded by the window.
+void SetUpProjectTree(TKXTreeView& tree, const QString& rootName, const TKXBaseForm& window,
+                      std::function<bool()> maySeeAll, std::function<void(QTreeWidgetItem*)> onChange);

@@ -1,0 +1,145 @@
+// Builds the receivables ledger of a year of receivables for 5,000 rooms with 4 items each
+// (240,000 rows) and, in the same run, reads a single hand-written GROUP BY over the same rows
+// (the charged sum per room, occupant and month) into the same kind of dataset. Prints the
+// medians of interleaved runs and their ratios; with --check it fails when the ledger, as it opens
+// with the default options, takes more than three times the bare grouping. The ledger with its
+// meter columns shown is measured too: finding each group's latest readings costs a window
+// function's sort of every source row, and that ratio is printed, not checked.
+#include "BenchSupport.h"
+
+#include "foundation/CodedTree.h"
+#include "foundation/SessionStart.h"
+#include "foundation/SqlHelpers.h"
+#include "foundation/schema/SchemaScript.h"
+#include "framework/dataset/DataSet.h"
+#include "receivables/LedgerPlan.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+constexpr double kLimitRatio = 3.0;
+constexpr int kRooms = 5000;
+constexpr int kMonths = 12;
+const char* const kItems[] = {"物业费", "水费", "电费", "垃圾费"};
+constexpr int kItemCount = 4;
+
+QByteArray roomId(int room) { return QString("R%1").arg(room, 11, 10, QChar('0')).toUtf8(); }
+
+BenchRow roomRow(int row)
+{
+    return {roomId(row), QString("001%1").arg(row % 40 + 1, 3, 10, QChar('0')).toUtf8(),
+            QString("%1室").arg(row + 101).toUtf8(), QByteArray("张伟"), QByteArray::number(row),
+            QByteArray("幸福路")};
+}
+
+// Row r: room r / 48, month (r / 4) % 12, item r % 4; water and power are metered.
+BenchRow receivableRow(int row)
+{
+    const int room = row / (kMonths * kItemCount);
+    const int month = row / kItemCount % kMonths + 1;
+    const int item = row % kItemCount;
+    const bool metered = item == 1 || item == 2;
+    const int start = 100 + month * 10;
+    const QByteArray money = QByteArray::number(10 + row % 7) + ".35";
+    return {QString("O%1").arg(row, 11, 10, QChar('0')).toUtf8(), roomId(room),
+            QString("2024年%1月").arg(month, 2, 10, QChar('0')).toUtf8(), QByteArray("01"), QByteArray(kItems[item]),
+            QByteArray("张伟"), money, QByteArray("0"), money, QByteArray("已审核"),
+            metered ? std::optional<QByteArray>(QByteArray::number(start)) : std::nullopt,
+            metered ? std::optional<QByteArray>(QByteArray::number(start + 10)) : std::nullopt,
+            metered ? std::optional<QByteArray>(QByteArray("10")) : std::nullopt,
+            QString("2024-%1-28").arg(month, 2, 10, QChar('0')).toUtf8()};
+}
+
+LedgerRequest request(bool meters)
+{
+    LedgerRequest r;
+    r.source = ReceivableLedgerSource();
+    r.amount = "A.CHARGE_MONEY";
+    r.project = RoomTypeLevelFilter("001", 1, "B");
+    r.display = {meters, meters};
+    return r;
+}
+
+// The ledger as its window builds it: the plan, then the rows read into a dataset.
+int buildLedger(bool meters)
+{
+    const LedgerPlan plan = PlanLedger(request(meters), kMainDatabaseName);
+    if (plan.outcome != LedgerPlan::Built)
+        throw std::runtime_error("the ledger was not built");
+    TDataSet rows;
+    rows.setSql(plan.statement.sql);
+    rows.setPositionalParams(plan.statement.values);
+    rows.open();
+    return rows.recordCount();
+}
+
+int bareGrouping()
+{
+    const SqlCondition project = RoomTypeLevelFilter("001", 1, "B");
+    TDataSet rows;
+    rows.setSql("SELECT A.ROOM_RECORD_ID, A.CLIENT_NAME, A.CHARGE_MONTH, SUM(A.CHARGE_MONEY) AS TOTAL "
+                "FROM KX_CLIENT_OUGHT_MONEY_TABLE A JOIN KX_ROOM_TABLE B ON A.ROOM_RECORD_ID = B.ROOM_RECORD_ID "
+                "WHERE " + project.text + " GROUP BY A.ROOM_RECORD_ID, A.CLIENT_NAME, A.CHARGE_MONTH");
+    rows.setPositionalParams(project.values);
+    rows.open();
+    return rows.recordCount();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    InitSessionGlobals();
+    const bool check = CheckRequested(argc, argv);
+    const int rounds = check ? 5 : 7;
+    bool over = false;
+    for (BenchEngine engine : BenchEngines()) {
+        try {
+            ScratchDatabase scratch(engine, kMainDatabaseName);
+            const QSqlDatabase db = scratch.db();
+            CreateSchema(kMainDatabaseName);
+            BulkInsert(db, "KX_ROOM_TABLE",
+                       {"ROOM_RECORD_ID", "ROOM_TYPE_ID", "ROOM_ID", "CLIENT_NAME", "ROOM_ORDER", "ROOM_ADD"}, 0, kRooms,
+                       roomRow);
+            BulkInsert(db, "KX_CLIENT_OUGHT_MONEY_TABLE",
+                       {"CHARGE_OUGHT_ID", "ROOM_RECORD_ID", "CHARGE_MONTH", "CHARGE_TYPE_ID", "CHARGE_ITEM_NAME",
+                        "CLIENT_NAME", "CHARGE_MONEY", "CHARGE_PAY_MONEY", "CHARGE_OWE_MONEY", "STATUS",
+                        "CHARGE_START_DATA", "CHARGE_END_DATA", "CHARGE_MOVE_DATA", "CHARGE_END_DATE"},
+                       0, kRooms * kMonths * kItemCount, receivableRow);
+            if (engine == BenchEngine::PostgreSQL)
+                ExecSqlText(kMainDatabaseName, "ANALYZE");
+            const int expected = kRooms * kMonths;
+            const auto measured = [&](const std::function<int()>& build) {
+                return [&, build] {
+                    int rows = 0;
+                    const double ms = MillisecondsOf([&] { rows = build(); });
+                    if (rows != expected)
+                        throw std::runtime_error("a build gave the wrong number of rows");
+                    return ms;
+                };
+            };
+            const std::vector<double> medians = InterleavedMedians(
+                rounds, {measured([] { return buildLedger(false); }), measured([] { return buildLedger(true); }),
+                         measured(bareGrouping)});
+            const double plain = medians[0] / medians[2];
+            const double meters = medians[1] / medians[2];
+            std::printf("%s: ledger of %d rooms x %d months x %d items: %.0f ms, with meter columns %.0f ms, "
+                        "one GROUP BY %.0f ms, ratios %.2f (limit %.1f) and %.2f\n",
+                        BenchEngineName(engine), kRooms, kMonths, kItemCount, medians[0], medians[1], medians[2], plain,
+                        kLimitRatio, meters);
+            over = over || plain > kLimitRatio;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "receivables_ledger_bench on %s: %s\n", BenchEngineName(engine), e.what());
+            return 1;
+        }
+    }
+    if (check && over) {
+        std::fprintf(stderr, "receivables_ledger_bench: over the limit\n");
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,204 @@
+#include "receivables/LedgerPlan.h"
+
+#include "foundation/Dialect.h"
+#include "foundation/Errors.h"
+
+#include <QMap>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace {
+
+bool hasMeters(const LedgerSource& source) { return !source.startReading.isEmpty() && !source.endReading.isEmpty(); }
+
+// The conditions every statement of the ledger applies, with their values in order.
+struct Where {
+    QStringList parts;
+    SqlParams values;
+    void add(const QString& text, const SqlParams& with = {})
+    {
+        if (text.isEmpty())
+            return;
+        parts << "(" + text + ")";
+        values += with;
+    }
+    QString text() const { return parts.isEmpty() ? QString() : " WHERE " + parts.join(" AND "); }
+};
+
+Where sourceWhere(const LedgerRequest& request, bool withFind)
+{
+    Where where;
+    const LedgerSource& source = request.source;
+    where.add(source.baseCondition, source.baseValues);
+    where.add(request.project.text, request.project.values);
+    if (withFind)
+        where.add(request.find.text, request.find.values);
+    // Rows without a key have no column; they are left out of the totals too.
+    where.add(source.columnKey + " IS NOT NULL AND " + source.columnKey + " <> ''");
+    return where;
+}
+
+// SQLite sums binary numbers: money is rounded to its scale. PostgreSQL's sums are exact.
+QString money(const QString& expr, const SqlDialect& dialect)
+{
+    return dialect.engine() == SqlEngine::SQLite ? "ROUND(" + expr + ", 2)" : expr;
+}
+
+QString sumOf(const QString& expr, const SqlDialect& dialect) { return MoneySumSql(expr, dialect); }
+
+}  // namespace
+
+QString MoneySumSql(const QString& expr, const SqlDialect& dialect) { return money("SUM(" + expr + ")", dialect); }
+
+QString LedgerColumnField(int index) { return "SUM_DATA" + QString::number(index + 1); }
+
+QList<LedgerItem> FindLedgerItems(const LedgerRequest& request, const QString& databaseName)
+{
+    const LedgerSource& source = request.source;
+    const SqlDialect dialect = SqlDialect::of(databaseName);
+    const QString caption = source.columnCaption.isEmpty() ? source.columnKey : source.columnCaption;
+    // Without meter columns an item's readings do not matter, and testing them costs a pass.
+    QString metered = "0";
+    if (hasMeters(source) && (request.display.showReadings || request.display.showUsage))
+        metered = "CASE WHEN " + dialect.ifNull(source.startReading, "0") + " <> 0 OR " +
+                  dialect.ifNull(source.endReading, "0") + " <> 0 THEN 1 ELSE 0 END";
+    // DISTINCT keeps the few keys in a small index instead of sorting every source row.
+    const Where where = sourceWhere(request, false);
+    const QString sql = "SELECT DISTINCT " + source.columnKey + ", " + caption + ", " + metered + " FROM " +
+                        source.from + where.text();
+    QMap<QString, LedgerItem> found;
+    const auto query = OpenSelectQuery(databaseName, sql, where.values);
+    // The query stands on its first row.
+    for (bool row = query->isValid(); row; row = query->next()) {
+        LedgerItem& item = found[query->value(0).toString()];
+        item.key = query->value(0).toString();
+        item.caption = std::max(item.caption, query->value(1).toString());
+        item.metered = item.metered || query->value(2).toInt() != 0;
+    }
+    return found.values();
+}
+
+std::optional<QList<LedgerColumn>> LayOutLedgerColumns(const QList<LedgerItem>& items, const LedgerDisplay& display,
+                                                       int limit)
+{
+    QList<LedgerColumn> columns;
+    const bool meters = display.showReadings || display.showUsage;
+    for (const LedgerItem& item : items) {
+        const auto add = [&](const QString& suffix, LedgerColumnKind kind) {
+            columns.push_back({item.key, item.caption + suffix, kind, true});
+        };
+        if (!meters || !item.metered) {
+            columns.push_back({item.key, item.caption, LedgerColumnKind::Amount, false});
+        } else {
+            if (display.showReadings) {
+                add("前期表数", LedgerColumnKind::PriorReading);
+                add("本期表数", LedgerColumnKind::Reading);
+            }
+            if (display.showUsage)
+                add("用量", LedgerColumnKind::Usage);
+            add("金额", LedgerColumnKind::Amount);
+        }
+        if (columns.size() > limit)
+            return std::nullopt;
+    }
+    return columns;
+}
+
+LedgerStatement LedgerRowsStatement(const LedgerRequest& request, const QList<LedgerColumn>& columns,
+                                    const QString& databaseName)
+{
+    const LedgerSource& source = request.source;
+    const SqlDialect dialect = SqlDialect::of(databaseName);
+    const bool months = !source.month.isEmpty();
+    bool latest = false;
+    for (const LedgerColumn& column : columns)
+        latest = latest || column.kind == LedgerColumnKind::PriorReading || column.kind == LedgerColumnKind::Reading;
+
+    QStringList inner{source.roomKey + " AS ROOM_RECORD_ID", source.clientName + " AS CLIENT_NAME",
+                      source.columnKey + " AS LEDGER_KEY", request.amount + " AS LEDGER_AMOUNT"};
+    QStringList partition{source.roomKey, source.clientName};
+    if (months) {
+        inner << source.month + " AS CHARGE_MONTH";
+        partition << source.month;
+    }
+    partition << source.columnKey;
+    if (!source.usage.isEmpty())
+        inner << source.usage + " AS LEDGER_USAGE";
+    if (hasMeters(source))
+        inner << source.startReading + " AS LEDGER_START" << source.endReading + " AS LEDGER_END";
+    if (latest)
+        inner << "ROW_NUMBER() OVER (PARTITION BY " + partition.join(", ") + " ORDER BY " + source.latestFirst +
+                     ") AS LEDGER_LATEST";
+    const Where where = sourceWhere(request, true);
+
+    // Grouped on the row's key alone, narrow to sort; the room's columns are joined to the groups.
+    QStringList keys{"S.ROOM_RECORD_ID", "S.CLIENT_NAME"};
+    if (months)
+        keys << "S.CHARGE_MONTH";
+    QStringList grouped = keys;
+    SqlParams values;
+    QStringList cells;
+    for (int i = 0; i < columns.size(); ++i) {
+        const LedgerColumn& column = columns[i];
+        QString expr;
+        switch (column.kind) {
+        case LedgerColumnKind::Amount:
+            expr = sumOf("CASE WHEN S.LEDGER_KEY = ? THEN " + dialect.ifNull("S.LEDGER_AMOUNT", "0") + " END", dialect);
+            cells << dialect.ifNull(LedgerColumnField(i), "0");
+            break;
+        case LedgerColumnKind::Usage:
+            // Usage keeps two decimals, as the ledger's other columns.
+            expr = "ROUND(SUM(CASE WHEN S.LEDGER_KEY = ? THEN " + dialect.ifNull("S.LEDGER_USAGE", "0") + " END), 2)";
+            break;
+        case LedgerColumnKind::PriorReading:
+        case LedgerColumnKind::Reading:
+            expr = "MAX(CASE WHEN S.LEDGER_KEY = ? AND S.LEDGER_LATEST = 1 THEN " +
+                   QString(column.kind == LedgerColumnKind::Reading ? "S.LEDGER_END" : "S.LEDGER_START") + " END)";
+            break;
+        }
+        grouped << expr + " AS " + LedgerColumnField(i);
+        values << column.key;
+    }
+    // Every source row has its column, so the total is the sum of the row's amount cells.
+    const QString total =
+        (cells.isEmpty() ? QString("0") : money(cells.join(" + "), dialect)) + " AS " + kLedgerTotalField;
+
+    const auto text = [&](const QString& column) { return dialect.ifNull(column, "''"); };
+    LedgerStatement statement;
+    const QString groups = "SELECT " + grouped.join(", ") + " FROM (SELECT " + inner.join(", ") + " FROM " +
+                           source.from + where.text() + ") S GROUP BY " + keys.join(", ");
+    // In the grid's order: the row's key and address, then the cells and the total.
+    QStringList outer{"G.ROOM_RECORD_ID", "G.CLIENT_NAME"};
+    if (months)
+        outer << "G.CHARGE_MONTH";
+    outer << dialect.concat({text("R.ROOM_ADD"), text("R.ROOM_ID"), "' '", text("G.CLIENT_NAME")}) +
+                 " AS CLIENT_ROOM_ADD"
+          << "R.ROOM_ID" << "R.ROOM_ORDER" << "R.ROOM_ADD";
+    for (int i = 0; i < columns.size(); ++i)
+        outer << "G." + LedgerColumnField(i);
+    outer << total;
+    statement.sql = "SELECT " + outer.join(", ") + " FROM (" + groups +
+                    ") G JOIN KX_ROOM_TABLE R ON R.ROOM_RECORD_ID = G.ROOM_RECORD_ID ORDER BY R.ROOM_ORDER, R.ROOM_ID, "
+                    "G.CLIENT_NAME" + (months ? ", G.CHARGE_MONTH" : "");
+    statement.values = values + where.values;
+    return statement;
+}
+
+LedgerPlan PlanLedger(const LedgerRequest& request, const QString& databaseName)
+{
+    LedgerPlan plan;
+    if (request.project.isEmpty())
+        return plan;
+    const QList<LedgerItem> items = FindLedgerItems(request, databaseName);
+    plan.outcome = LedgerPlan::NoColumns;
+    if (items.isEmpty())
+        return plan;
+    const std::optional<QList<LedgerColumn>> columns = LayOutLedgerColumns(items, request.display);
+    plan.outcome = LedgerPlan::TooManyColumns;
+    if (!columns)
+        return plan;
+    plan.outcome = LedgerPlan::Built;
+    plan.columns = *columns;
+    plan.statement = LedgerRowsStatement(request, plan.columns, databaseName);
+    return plan;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// What a money ledger is built from, as data: the source rows joined to their room ("B"), the row
+// key (room, occupant name and, where the ledger has one, the month), what gathers a column and
+// its caption, and the optional meter columns. The receivables ledger and the paid-charge ledger
+// are two descriptions of the same build.
+
+#include "foundation/SqlHelpers.h"
+
+#include <QString>
+
+struct LedgerSource {
+    QString from;                   // the FROM list; the room table must be "B"
+    QString baseCondition;          // always applied, with its values; may be empty
+    SqlParams baseValues;
+    QString roomKey;                // "A.ROOM_RECORD_ID"
+    QString clientName;             // "A.CLIENT_NAME"
+    QString month;                  // empty: a row is room + occupant
+    QString columnKey;              // gathers a column: "A.CHARGE_ITEM_NAME", "A.CHARGE_TYPE_ID"
+    QString columnCaption;          // the caption of a column's key; empty: the key itself
+    QString startReading;           // empty: the source has no meters
+    QString endReading;
+    QString usage;
+    QString latestFirst;            // ORDER BY list naming a group's latest source row first
+};
+
+// The receivables of KX_CLIENT_OUGHT_MONEY_TABLE, a column per charge item.
+LedgerSource ReceivableLedgerSource();
