@@ -32,7 +32,7 @@ QString orDefault(const QString& caption, const char* fallback) { return caption
 
 TPrintFieldsArray ReceivablePrintFields(bool roomColumns)
 {
-    return PrintFieldsOf(ReceivableColumns(roomColumns), {"CHARGE_TYPE_ID", "ROOM_RECORD_ID", "CHARGE_OUGHT_ID"});
+    return PrintFieldsOf(ReceivableColumns(roomColumns), kReceivableKeyColumns);
 }
 
 QString ReceivableSelectList(bool roomColumns, const SqlDialect& dialect)
