@@ -5,6 +5,7 @@
 #include "charges/EditTotalMeterForm.h"
 #include "charges/PaymentFilters.h"
 #include "charges/RoomChargeItemRecords.h"
+#include "charges/RoomItemPayLinesHook.h"
 #include "charges/SelectChargeItemEditForm.h"
 #include "charges/SelectEditTotalMeterForm.h"
 #include "charges/SelectChargeTypeForm.h"
@@ -151,6 +152,12 @@ TRoomChargeItemNameForm::TRoomChargeItemNameForm(QWidget* owner) : TKXDForm(owne
     Button_room->setObjectName("Button_room");
     connect(Button_room, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button_roomClick(); }); });
     buttons->addWidget(Button_room);
+    Button_pay = new QPushButton("收费明细资料", Panel1);
+    Button_pay->setObjectName("Button_pay");
+    // The list carries the room on each row, so it is both the room and the item.
+    connect(Button_pay, &QPushButton::clicked, this,
+            [this] { RunGuarded([this] { OpenRoomItemPayLinesFrom(Button_pay, Query, Query, Rights); }); });
+    buttons->addWidget(Button_pay);
     Button_history = new QPushButton("总表历史数据", Panel1);
     Button_history->setObjectName("Button_history");
     connect(Button_history, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button_historyClick(); }); });
@@ -277,6 +284,7 @@ void TRoomChargeItemNameForm::SwitchMode()
     DBGrid1->setVisible(!meters);
     DBGrid2->setVisible(meters);
     Button_room->setVisible(!meters);
+    Button_pay->setVisible(!meters);
     Button_history->setVisible(meters);
     // Room items are added in the per-room window; total meters here.
     button_add->setEnabled(meters && Rights.Add);

@@ -37,6 +37,7 @@ public:
     TFindFormDialog* FindFormDialog;   // the room items'
     TFindFormDialog* TotalFindDialog;  // the total meters'
     QPushButton* Button_room;  // "物业资料"
+    QPushButton* Button_pay;   // "收费明细资料"
     QPushButton* Button_history;  // "总表历史数据"
     TKXNDBGrid* DBGrid2;       // the total meters
     TKXQuery* TotalQuery;

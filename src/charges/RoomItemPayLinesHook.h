@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QPushButton;
 class QWidget;
 class TDataSet;
 
@@ -17,3 +18,7 @@ using RoomItemPayLinesOpener =
 void SetRoomItemPayLinesOpener(RoomItemPayLinesOpener opener);
 // False when nothing is installed.
 bool OpenRoomItemPayLines(QWidget* owner, TDataSet* room, TDataSet* items, const TRightsRecord& rights);
+
+// A window's button on its room item list: opens the lines of the current item, with the button off
+// meanwhile; nothing on an empty list or while a row is being edited (it has no lines yet).
+void OpenRoomItemPayLinesFrom(QPushButton* button, TDataSet* room, TDataSet* items, const TRightsRecord& rights);

@@ -7,6 +7,7 @@
 #include "charges/RoomItemDateBoxes.h"
 #include "charges/RoomItemFieldPricing.h"
 #include "charges/RoomChargeItemRecords.h"
+#include "charges/RoomItemPayLinesHook.h"
 #include "charges/SelectChargeItemEditForm.h"
 #include "charges/SelectChargeTypeForm.h"
 #include "component/dialog/DateForm.h"
@@ -141,6 +142,8 @@ TSelectRoomChargeItemEditForm::TSelectRoomChargeItemEditForm(QWidget* owner) : T
     Button_prior = AddButton("Button_prior", "前条", 0, [this] { MoveRoom(int(TNavMove::Prior)); });
     Button_next = AddButton("Button_next", "下条", 0, [this] { MoveRoom(int(TNavMove::Next)); });
     Button_last = AddButton("Button_last", "末条", 0, [this] { MoveRoom(int(TNavMove::Last)); });
+    Button_pay = AddButton("Button_pay", "收费明细", 0,
+                           [this] { OpenRoomItemPayLinesFrom(Button_pay, RoomQuery, Query, Rights); });
     Button_formula = AddButton("Button_formula", "计算公式显示", 0, [this] { Button_formulaClick(); });
 
     m_pricing = std::make_unique<RoomItemFieldPricing>(*Query);

@@ -43,6 +43,7 @@ public:
     QPushButton* Button_prior;
     QPushButton* Button_next;
     QPushButton* Button_last;
+    QPushButton* Button_pay;  // the current item's bill lines
     QPushButton* Button_formula;
 
     void FormShow() override;

@@ -1,10 +1,15 @@
 #include "PayFixture.h"
+#include "charges/RoomChargeItemNameForm.h"
 #include "charges/RoomItemPayLinesHook.h"
+#include "charges/SelectChargeItemEditForm.h"
+#include "charges/SelectChargeTypeForm.h"
+#include "charges/SelectRoomChargeItemEditForm.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/find/KXFindForm.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/pick/SelectItemBaseForm.h"
 #include "component/tree/KXTreeView.h"
+#include "foundation/ModalRunner.h"
 #include "framework/KXQuery.h"
 #include "payments/PayStatisticsWindows.h"
 #include "payments/SelectClientPayMoneyForm.h"
@@ -27,6 +32,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -52,17 +58,28 @@ QStringList column(const TKXQuery& query, const char* field)
     return values;
 }
 
-// Puts the statistics on the row of that item, room and occupant.
-bool moveToRow(TKXQuery& sums, const QStringList& key)
+// Puts the list on the first row with these values in these fields.
+bool moveToRow(TKXQuery& rows, const std::vector<std::pair<const char*, QString>>& key)
 {
-    for (int row = 0; row < sums.recordCount(); ++row) {
-        sums.moveTo(row);
-        if (sums.fieldByName("CHARGE_ITEM_NAME").asString() == key[0] &&
-            sums.fieldByName("ROOM_RECORD_ID").asString() == key[1] && sums.fieldByName("CLIENT_NAME").asString() == key[2])
+    for (int row = 0; row < rows.recordCount(); ++row) {
+        rows.moveTo(row);
+        if (std::all_of(key.begin(), key.end(),
+                        [&](const auto& field) { return rows.fieldByName(field.first).asString() == field.second; }))
             return true;
     }
     return false;
 }
+
+// The room items of the fixture's bills, and the lines each owns, bills of every status included.
+struct RoomItemLines {
+    QString room, item;
+    QStringList lines;  // bill/line
+};
+const RoomItemLines kRoomItemLines[] = {
+    {"R1", "物业费", {"P1/1", "P2/1", "P3/1"}},
+    {"R1", "水费", {"P1/2", "P4/1"}},
+    {"R2", "物业费", {"P5/1", "P6/1", "P6/2", "P6/3"}},
+};
 
 class PayWindowsTest : public PayTest {
 protected:
@@ -116,6 +133,14 @@ protected:
         UnregisterModuleWindow(kSumClientPayMoneyBillFormKey);
     }
 
+    void insertRoomItems()
+    {
+        for (const RoomItemLines& c : kRoomItemLines)
+            exec("INSERT INTO KX_ROOM_CHARGE_ITEM_TABLE (ROOM_RECORD_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID) "
+                 "VALUES (?, ?, '01')",
+                 {c.room, c.item});
+    }
+
     static bool footerIs(const TKXNDBGrid& grid, const char* field, const char* expected)
     {
         return sameAmount(GetGridFooterValue(grid, field), expected);
@@ -143,7 +168,8 @@ TEST_P(PayWindowsTest, LineStatisticsShowThePaidTotalsAndTheirLines)
         EXPECT_TRUE(footerIs(*lines.DBGrid, "CHARGE_REAL_MONEY", "160.30"));
         EXPECT_EQ(lines.KX3DLabel1->Caption(), "幸福路R1室 物业费");
     }));
-    ASSERT_TRUE(moveToRow(*form->QySum, {"物业费", "R1", "张三"}));
+    ASSERT_TRUE(
+        moveToRow(*form->QySum, {{"CHARGE_ITEM_NAME", "物业费"}, {"ROOM_RECORD_ID", "R1"}, {"CLIENT_NAME", "张三"}}));
     form->SpeedButton2->click();
 
     // The move buttons step the statistics while they are shown.
@@ -377,6 +403,85 @@ TEST_P(PayWindowsTest, TheChargesAndReceivablesOpenTheirLineListsThroughTheHooks
         EXPECT_EQ(lines.KX3DLabel1->Caption(), "幸福路R1室 张三 物业费");
     }));
     EXPECT_TRUE(OpenReceivablePayLines(nullptr, &rooms, &oughts, {}));
+    uninstall();
+}
+
+// Clicks the button and gives back the lines of the list it opened, with the button off meanwhile.
+QStringList linesOpenedBy(ScopedModalScript& dialogs, QWidget& window, const char* button, const QString& item)
+{
+    QStringList shown;
+    auto* pressed = window.findChild<QPushButton*>(button);
+    dialogs.then(Acting<TSelectClientPayMoneyForm>([&](TSelectClientPayMoneyForm& lines) {
+        EXPECT_FALSE(pressed->isEnabled());
+        for (int row = 0; row < lines.Query->recordCount(); ++row) {
+            lines.Query->moveTo(row);
+            EXPECT_EQ(lines.Query->fieldByName("CHARGE_ITEM_NAME").asString(), item);
+            shown << lines.Query->fieldByName("PAY_RECORD_ID").asString() + "/" +
+                         lines.Query->fieldByName("DETAIL_RECORD_ID").asString();
+        }
+    }));
+    Click(window, button);
+    EXPECT_TRUE(pressed->isEnabled());
+    return shown;
+}
+
+TEST_P(PayWindowsTest, TheReadingWindowShowsTheLinesOfTheCurrentRoomItem)
+{
+    insertRoomItems();
+    InstallPayStatisticsWindows();
+    auto form = open<TRoomChargeItemNameForm>("物业固定计量仪表抄表", CancelFind(), false);
+    ASSERT_TRUE(form->Query->isEmpty());
+    Click(*form, "Button_pay");  // an empty list opens nothing
+    EXPECT_EQ(dialogs.opened(), 1);
+    dialogs.then(FindAll());
+    QTest::mouseClick(form->button_find, Qt::LeftButton);
+    for (const RoomItemLines& c : kRoomItemLines) {
+        ASSERT_TRUE(moveToRow(*form->Query, {{"ROOM_RECORD_ID", c.room}, {"CHARGE_ITEM_NAME", c.item}}))
+            << c.room.toStdString() << c.item.toStdString();
+        EXPECT_EQ(linesOpenedBy(dialogs, *form, "Button_pay", c.item), c.lines) << c.room.toStdString();
+    }
+    form->RadioTotalMeters->setChecked(true);
+    EXPECT_TRUE(form->Button_pay->isHidden());
+    form.reset();
+    uninstall();
+}
+
+TEST_P(PayWindowsTest, ThePerRoomWindowShowsTheLinesOfTheCurrentItemOfEachRoom)
+{
+    insertRoomItems();
+    InstallPayStatisticsWindows();
+    TKXQuery rooms(nullptr);
+    rooms.setSql("SELECT * FROM KX_ROOM_TABLE ORDER BY ROOM_ORDER");
+    rooms.OpenData();
+    TSelectChargeTypeForm typePicker;
+    TSelectChargeItemEditForm itemPicker;
+    TSelectRoomChargeItemEditForm window;
+    window.RoomQuery = &rooms;
+    window.ChargeTypePicker = &typePicker;
+    window.ChargeItemPicker = &itemPicker;
+    window.Rights.Browse = window.Rights.Add = true;
+    dialogs.then(Acting<TSelectRoomChargeItemEditForm>([&](TSelectRoomChargeItemEditForm& shown) {
+        for (const QString room : {"R1", "R2"}) {
+            for (const RoomItemLines& c : kRoomItemLines) {
+                if (c.room != room)
+                    continue;
+                ASSERT_TRUE(moveToRow(*shown.Query, {{"ROOM_RECORD_ID", c.room}, {"CHARGE_ITEM_NAME", c.item}}))
+                    << c.item.toStdString();
+                EXPECT_EQ(linesOpenedBy(dialogs, shown, "Button_pay", c.item), c.lines) << c.room.toStdString();
+            }
+            Click(shown, "Button_next");
+        }
+        // R3 has no items; a new row of R2 has no lines yet.
+        ASSERT_TRUE(shown.Query->isEmpty());
+        const int before = dialogs.opened();
+        Click(shown, "Button_pay");
+        Click(shown, "Button_prior");
+        Click(shown, "Button_add");
+        Click(shown, "Button_pay");
+        EXPECT_EQ(dialogs.opened(), before);
+        Click(shown, "button_cancel");
+    }));
+    RunModal(window);
     uninstall();
 }
 
