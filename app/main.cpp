@@ -13,6 +13,7 @@
 #include "framework/ErrorReport.h"
 #include "households/HouseholdWindows.h"
 #include "payments/PayStatisticsWindows.h"
+#include "payments/PaymentWindows.h"
 #include "receivables/ReceivableWindows.h"
 #include "report/DefaultTemplates.h"
 #include "report/ListPrintDialog.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv)
     InstallChargeWindows();
     InstallReceivableWindows();
     InstallPayStatisticsWindows();
+    InstallPaymentWindows();
     InstallHouseholdWindows();
     InstallRoomMapWindows();
     InstallEmployeeWindows();

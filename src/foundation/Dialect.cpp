@@ -230,8 +230,9 @@ QString SqlDialect::createTable(const schema::TableDef& table) const
 
 QString SqlDialect::createIndex(const schema::TableDef& table, const schema::IndexDef& index) const
 {
-    return QString("CREATE %1INDEX %2 ON %3 (%4)")
-        .arg(index.unique ? "UNIQUE " : "", index.name, table.name, index.columns.join(", "));
+    return QString("CREATE %1INDEX %2 ON %3 (%4)%5")
+        .arg(index.unique ? "UNIQUE " : "", index.name, table.name, index.columns.join(", "),
+             index.where.isEmpty() ? QString() : " WHERE " + index.where);
 }
 
 QString SqlDialect::insertSeedRow(const schema::TableDef& table) const

@@ -187,12 +187,7 @@ QString TClientOughtMoneyForm::RoomText() const
 
 void TClientOughtMoneyForm::OpenEditor(bool add)
 {
-    if (KXTreeView->RootNode() && KXTreeView->RootNode()->childCount() == 0 && !KXTreeView->RootNode()->isExpanded())
-        KXTreeView->expandItem(KXTreeView->RootNode());
-    bool anyProject = false;
-    for (int i = 0; KXTreeView->RootNode() && i < KXTreeView->RootNode()->childCount(); ++i)
-        anyProject = anyProject || !TKXTreeView::IsPlaceholder(KXTreeView->RootNode()->child(i));
-    if (!anyProject) {
+    if (!TreeHasProjects(*KXTreeView)) {
         ShowInfoBox(kNoProjects);
         return;
     }

@@ -225,11 +225,12 @@ TEST(SchemaCatalogue, KnowsIdentifiersWithoutRegardToCase)
     EXPECT_TRUE(IsKnownColumn("SYS_PROGRAM_TABLE", "Delete_Right"));
 }
 
-TEST(SchemaScript, CreatesIndexesInTheirOrderAndTheWorkstationIndexUnique)
+TEST(SchemaScript, CreatesIndexesInTheirOrderAndTheWorkstationAndBillNumberIndexesUnique)
 {
     const auto statements = SchemaStatements(SqlEngine::SQLite);
     EXPECT_EQ(tableNames(statements, "CREATE INDEX"), kIndexesInScriptOrder);
-    EXPECT_EQ(tableNames(statements, "CREATE UNIQUE INDEX"), QStringList({"KX_COMPUTER_ID_TABLE_COMPUTER_ID_INDEX"}));
+    EXPECT_EQ(tableNames(statements, "CREATE UNIQUE INDEX"),
+              QStringList({"KX_CLIENT_PAY_MASTER_TABLE_PAY_ID_INDEX", "KX_COMPUTER_ID_TABLE_COMPUTER_ID_INDEX"}));
 }
 
 TEST(SchemaScript, RunsTablesBeforeTheirKeysNeedThemAndClosesWithTheSeedsAndTheVersion)

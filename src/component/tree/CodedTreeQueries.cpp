@@ -8,6 +8,19 @@
 
 bool MaySeeAllProjects(bool allGranted) { return allGranted || GIsSystemUser; }
 
+bool TreeHasProjects(TKXTreeView& tree)
+{
+    QTreeWidgetItem* root = tree.RootNode();
+    if (!root)
+        return false;
+    if (root->childCount() == 0 && !root->isExpanded())
+        tree.expandItem(root);
+    for (int i = 0; i < root->childCount(); ++i)
+        if (!TKXTreeView::IsPlaceholder(root->child(i)))
+            return true;
+    return false;
+}
+
 namespace {
 QString selectChildren(const CodedTreeTable& treeTable)
 {

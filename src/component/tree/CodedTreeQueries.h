@@ -31,6 +31,10 @@ inline constexpr CodedTreeTable kDepartmentTree{"SYS_COMPANY_TABLE", "COMPANY_ID
 // A system user sees every project (and money type); so does anyone the window grants all.
 bool MaySeeAllProjects(bool allGranted);
 
+// Whether the tree's root holds a node the user may open (it is expanded first when it has not been):
+// windows that add records under a project refuse without one.
+bool TreeHasProjects(TKXTreeView& tree);
+
 // Sets the children slot of the root: the first-level nodes, ordered.
 void SetFirstLevelQuery(TKXTreeView& tree, const CodedTreeTable& treeTable, bool allProjects = true);
 

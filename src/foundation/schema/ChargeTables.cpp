@@ -202,6 +202,12 @@ QList<TableDef> ChargeTables()
             .column("CARRY_FORWARD_DATE", DateTime)
             .key({"CARRY_FORWARD_YEAR"}),
     };
+    // Bill numbers are unique across workstations; a blank number (typed later) is not one yet. The
+    // year-end copy keeps the plain index only.
+    for (TableDef& table : tables)
+        if (table.name == "KX_CLIENT_PAY_MASTER_TABLE")
+            table.indexes.append({"KX_CLIENT_PAY_MASTER_TABLE_PAY_ID_INDEX", {"CLIENT_PAY_ID"}, true,
+                                  "TRIM(CLIENT_PAY_ID) <> ''"});
     return tables;
 }
 

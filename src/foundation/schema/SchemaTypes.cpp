@@ -66,13 +66,13 @@ TableBuilder& TableBuilder::foreignKey(const QString& name, const QStringList& c
 
 TableBuilder& TableBuilder::index(const QStringList& columns)
 {
-    m_table.indexes.append({m_table.name + "_INDEX", columns, false});
+    m_table.indexes.append({m_table.name + "_INDEX", columns, false, {}});
     return *this;
 }
 
-TableBuilder& TableBuilder::uniqueIndex(const QString& name, const QStringList& columns)
+TableBuilder& TableBuilder::uniqueIndex(const QString& name, const QStringList& columns, const QString& where)
 {
-    m_table.indexes.append({name, columns, true});
+    m_table.indexes.append({name, columns, true, where});
     return *this;
 }
 

@@ -64,6 +64,7 @@ struct IndexDef {
     QString name;
     QStringList columns;
     bool unique = false;
+    QString where;  // a partial index: only the rows that meet it
 };
 
 // Rows inserted right after the table; a null QVariant leaves its column NULL.
@@ -107,7 +108,8 @@ public:
                              const QStringList& referencedColumns);
     // Named <table>_INDEX, the one index of a table.
     TableBuilder& index(const QStringList& columns);
-    TableBuilder& uniqueIndex(const QString& name, const QStringList& columns);
+    // A unique index; with `where`, unique only among the rows that meet it.
+    TableBuilder& uniqueIndex(const QString& name, const QStringList& columns, const QString& where = {});
     TableBuilder& seed(const QStringList& columns, const QList<QVariantList>& rows);
     // Drops columns of a copied table.
     TableBuilder& without(const QStringList& columns);

@@ -389,6 +389,32 @@ void TDataSet::postAsStored()
     leaveEditing(previous);
 }
 
+void TDataSet::showStoredValues(const std::vector<std::pair<QString, QVariant>>& values)
+{
+    const RowHandle before = currentRow();
+    if (!before || m_state == DataSetState::Insert || pendingFor(before))
+        throw std::logic_error("the current record is not as stored");
+    std::vector<std::optional<QVariant>> shown(m_fields.size());
+    for (const auto& [name, value] : values)
+        shown.at(static_cast<size_t>(fieldByName(name).index())) = NormalizeFieldValue(fieldByName(name).def(), value);
+    RowWriter writer;
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        if (shown[i]) {
+            AppendVariantCell(writer, *shown[i]);
+            if (m_state == DataSetState::Edit)
+                m_buffer[i] = *shown[i];
+            continue;
+        }
+        const CellView cell = RowStore::cell(before, static_cast<int>(i));
+        if (cell.null)
+            writer.addNull();
+        else
+            writer.addBytes(cell.data, static_cast<std::size_t>(cell.size));
+    }
+    m_rows[static_cast<size_t>(m_cursor)] = m_store.store(writer);
+    notify([this](DataSetObserver& o) { o.rowChanged(m_cursor); });
+}
+
 void TDataSet::cancel()
 {
     const DataSetState previous = m_state;

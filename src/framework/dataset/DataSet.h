@@ -122,6 +122,10 @@ public:
     void postAsStored();
     // Removes the current record without queueing a write: its row was deleted by other means.
     void deleteAsStored();
+    // Shows values another write stored in the current record, as read and, while it is edited,
+    // as edited too: they count as unchanged, so this edit neither writes nor compares them.
+    // Not for a record with a queued change.
+    void showStoredValues(const std::vector<std::pair<QString, QVariant>>& values);
 
     // --- cached updates ---
     bool cachedUpdates = true;

@@ -391,3 +391,28 @@ TEST_P(DataSetTest, ModelOutlivesItsDataSet)
 TENEMO_ON_EVERY_ENGINE(DataSetTest);
 
 }  // namespace
+
+// A value another write stored is shown as read: the edit around it neither writes it nor finds
+// it changed, and what the user typed is still written.
+TEST_P(DataSetTest, ShownStoredValuesCountAsUnchanged)
+{
+    data.open();
+    exec("UPDATE ITEM SET PRICE = 7.25 WHERE ITEM_ID = 'A'");
+    data.showStoredValues({{"PRICE", "7.25"}});
+    EXPECT_EQ(data.fieldByName("PRICE").asString(), "7.25");
+    data.edit();
+    data.fieldByName("QTY").setValue(5);
+    exec("UPDATE ITEM SET PRICE = 8.5 WHERE ITEM_ID = 'A'");
+    data.showStoredValues({{"PRICE", "8.5"}});
+    EXPECT_EQ(data.fieldByName("PRICE").asString(), "8.5");
+    data.post();
+    exec("UPDATE ITEM SET PRICE = 9 WHERE ITEM_ID = 'A'");
+    data.applyUpdates();
+    EXPECT_EQ(stored("SELECT QTY FROM ITEM WHERE ITEM_ID = 'A'"), "5");
+    EXPECT_DOUBLE_EQ(SelectFirstValue(kMainDatabaseName, "SELECT PRICE FROM ITEM WHERE ITEM_ID = 'A'").toDouble(), 9);
+
+    data.edit();
+    data.fieldByName("QTY").setValue(6);
+    data.post();
+    EXPECT_THROW(data.showStoredValues({{"PRICE", "1"}}), std::logic_error);
+}

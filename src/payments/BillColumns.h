@@ -1,0 +1,25 @@
+#pragma once
+// The columns of the bills list and of a bill's lines: captions, kinds, footers, find inputs, the
+// select lists in the columns' order and the row colours by status and by line source.
+
+#include "framework/KXQueryTypes.h"
+
+#include <QString>
+
+class SqlDialect;
+class TDataSet;
+struct TCellCanvas;
+struct TGridCell;
+
+TFieldsDataArray BillHeadColumns();
+// The heads as "A", the room as "B"; the room joined left, since a new head has none yet.
+QString BillHeadSelect(const SqlDialect& dialect);
+
+TFieldsDataArray BillLineColumns();
+// The lines of one bill ("?" its key) with their charge type's name, in line order.
+QString BillLineSelect();
+
+// The list's rows by status; a bill's lines by whether they pay a receivable.
+void PaintBillRow(const TDataSet& rows, const TGridCell& cell, TCellCanvas& canvas, bool selected);
+void PaintBillLineRow(const TDataSet& lines, const QString& billStatus, const TGridCell& cell, TCellCanvas& canvas,
+                      bool selected);

@@ -1,0 +1,138 @@
+#include "payments/BillRecords.h"
+
+#include "component/kind/KindSql.h"
+#include "foundation/Dialect.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/Money.h"
+#include "foundation/SqlHelpers.h"
+#include "foundation/schema/SchemaCatalogue.h"
+#include "framework/FieldDescriptions.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+const QStringList kHeadAmounts{"CLIENT_PAY_MONEY", "CLIENT_PRIOR_SURPLUS", "CLIENT_SUM_PAY_MONEY",
+                               "CLIENT_REAL_PAY_MONEY", "CLIENT_CURRENTLY_SURPLUS"};
+
+TUpdateSql statementsOf(const char* tableName, const QString& where, const QStringList& notSet)
+{
+    const schema::TableDef* table = schema::FindTable(tableName);
+    QStringList columns, values, sets;
+    for (const schema::ColumnDef& column : table->columns) {
+        columns << column.name;
+        values << ":" + column.name;
+        if (!notSet.contains(column.name))
+            sets << column.name + " = :" + column.name;
+    }
+    return TUpdateSql{QString("INSERT INTO %1 (%2) VALUES (%3)").arg(tableName, columns.join(", "), values.join(", ")),
+                      QString("UPDATE %1 SET %2 WHERE %3").arg(tableName, sets.join(", "), where),
+                      QString("DELETE FROM %1 WHERE %2").arg(tableName, where)};
+}
+
+}  // namespace
+
+QString BillLockName(const BillKey& bill) { return "BILL|" + bill.payRecordId + u'|' + bill.roomRecordId; }
+
+const TUpdateSql& BillHeadStatements()
+{
+    static const TUpdateSql statements = statementsOf(
+        kBillHeadTable,
+        "PAY_RECORD_ID = :OLD_PAY_RECORD_ID AND ROOM_RECORD_ID = :OLD_ROOM_RECORD_ID AND STATUS = :OLD_STATUS",
+        kHeadAmounts);
+    return statements;
+}
+
+const TUpdateSql& BillLineStatements()
+{
+    static const TUpdateSql statements = statementsOf(
+        kBillLineTable, "PAY_RECORD_ID = :OLD_PAY_RECORD_ID AND DETAIL_RECORD_ID = :OLD_DETAIL_RECORD_ID", {});
+    return statements;
+}
+
+std::vector<TCheckData> BillHeadChecks()
+{
+    TCheckData number = MustNotExistRule(kBillHeadTable, {"CLIENT_PAY_ID"}, "单据编号重复");
+    number.SkipWhenEmpty = true;
+    return {number, MustNotExistRule(kBillHeadTable, {"PAY_RECORD_ID"}, "纪录编号重复")};
+}
+
+std::vector<TCheckData> BillLineChecks()
+{
+    TCheckData item = MustNotExistRule(kBillLineTable, {"PAY_RECORD_ID", "CHARGE_ITEM_NAME"}, "收费项目重复,是否保存");
+    item.KeyField = "CHARGE_ITEM_NAME";
+    item.WarnOnly = true;
+    return {item, MustNotExistRule(kBillLineTable, {"PAY_RECORD_ID", "DETAIL_RECORD_ID"}, "纪录编号重复")};
+}
+
+QString StoredBillStatus(const QString& connectionName, const BillKey& bill)
+{
+    return SelectFirstValue(connectionName,
+                            "SELECT STATUS FROM KX_CLIENT_PAY_MASTER_TABLE WHERE PAY_RECORD_ID = ? AND ROOM_RECORD_ID = ?",
+                            {bill.payRecordId, bill.roomRecordId})
+        .toString();
+}
+
+bool LockUnauditedBill(SqlTransaction& transaction, const QString& connectionName, const BillKey& bill,
+                       const QString& tail)
+{
+    transaction.lockName(BillLockName(bill));
+    const QString stored = StoredBillStatus(connectionName, bill);
+    if (stored == kBillUnaudited)
+        return true;
+    ShowInfoBox(stored.isEmpty() ? QString("该单据已被其它用户删除") : "该单据的状态已经被其他用户修改成 " + stored + tail);
+    return false;
+}
+
+Decimal StoredLinesTotal(const QString& connectionName, const QString& payRecordId)
+{
+    // Each line is read at its scale and summed exactly, whatever the engine keeps.
+    auto lines = OpenSelectQuery(connectionName, "SELECT CHARGE_REAL_MONEY FROM KX_CLIENT_PAY_DETAIL_TABLE WHERE "
+                                                 "PAY_RECORD_ID = ?",
+                                 {payRecordId});
+    Decimal total;
+    for (bool row = lines->isValid(); row; row = lines->next())
+        total = total + MoneyTextToDecimal(lines->value(0).toString()).rounded(2);
+    return total;
+}
+
+Decimal UpdateBillTotal(const QString& connectionName, const BillKey& bill, const QString& status)
+{
+    const Decimal total = StoredLinesTotal(connectionName, bill.payRecordId);
+    const QString text = QString::fromStdString(total.toString());
+    ExecBound(connectionName,
+              "UPDATE KX_CLIENT_PAY_MASTER_TABLE SET CLIENT_PAY_MONEY = ?, CLIENT_PRIOR_SURPLUS = 0, "
+              "CLIENT_SUM_PAY_MONEY = ?, CLIENT_REAL_PAY_MONEY = ?, CLIENT_CURRENTLY_SURPLUS = 0 "
+              "WHERE PAY_RECORD_ID = ? AND ROOM_RECORD_ID = ? AND STATUS = ?",
+              {text, text, text, bill.payRecordId, bill.roomRecordId, status});
+    return total;
+}
+
+bool DeleteBill(const QString& connectionName, const BillKey& bill)
+{
+    SqlTransaction transaction(connectionName);
+    if (!LockUnauditedBill(transaction, connectionName, bill, "，不能删除该单据")) {
+        transaction.rollback();
+        return false;
+    }
+    ExecBound(connectionName, "DELETE FROM KX_CLIENT_PAY_DETAIL_TABLE WHERE PAY_RECORD_ID = ?", {bill.payRecordId});
+    ExecBound(connectionName,
+              "DELETE FROM KX_CLIENT_PAY_MASTER_TABLE WHERE PAY_RECORD_ID = ? AND ROOM_RECORD_ID = ? AND STATUS = ?",
+              {bill.payRecordId, bill.roomRecordId, kBillUnaudited});
+    transaction.commit();
+    return true;
+}
+
+bool DeleteBillLine(const QString& connectionName, const BillKey& bill, int detailRecordId)
+{
+    SqlTransaction transaction(connectionName);
+    if (!LockUnauditedBill(transaction, connectionName, bill, "，不能删除单据明细记录")) {
+        transaction.rollback();
+        return false;
+    }
+    ExecBound(connectionName, "DELETE FROM KX_CLIENT_PAY_DETAIL_TABLE WHERE PAY_RECORD_ID = ? AND DETAIL_RECORD_ID = ?",
+              {bill.payRecordId, detailRecordId});
+    UpdateBillTotal(connectionName, bill);
+    transaction.commit();
+    return true;
+}

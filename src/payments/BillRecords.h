@@ -1,0 +1,57 @@
+#pragma once
+// The bill's records: its head and lines, their write statements and checks, the stored status
+// every write starts from, the head's total kept from the stored lines, and the deletes. A bill is
+// changed only while its stored status is "未审核"; each write re-reads it in its own transaction.
+
+#include "foundation/Decimal.h"
+#include "payments/BillKey.h"
+#include "framework/KXQueryTypes.h"
+#include "framework/dataset/UpdateSql.h"
+
+#include <QString>
+#include <vector>
+
+class SqlTransaction;
+
+inline constexpr const char* kBillHeadTable = "KX_CLIENT_PAY_MASTER_TABLE";
+inline constexpr const char* kBillLineTable = "KX_CLIENT_PAY_DETAIL_TABLE";
+inline constexpr const char* kBillUnaudited = "未审核";
+inline constexpr const char* kBillAwaiting = "待收款";
+inline constexpr const char* kBillPaid = "已付款";
+inline constexpr const char* kBillReconciled = "已对账";
+
+// The head's writes, keyed by id and room on the shown status. The amounts are never written
+// through them: they follow the stored lines (UpdateBillTotal) and the cash desk.
+const TUpdateSql& BillHeadStatements();
+// The line's writes, keyed by bill and line number.
+const TUpdateSql& BillLineStatements();
+
+// A typed bill number once ("单据编号重复"), the key once.
+std::vector<TCheckData> BillHeadChecks();
+// The same item twice on a bill is asked about; the line number once.
+std::vector<TCheckData> BillLineChecks();
+
+// The named lock every write of the bill takes first.
+QString BillLockName(const BillKey& bill);
+
+// The stored status of the bill; empty when it is gone.
+QString StoredBillStatus(const QString& connectionName, const BillKey& bill);
+
+// Takes the bill's lock in the transaction and requires the stored status "未审核"; otherwise shows
+// "该单据的状态已经被其他用户修改成 " + the stored status + `tail` and returns false.
+bool LockUnauditedBill(SqlTransaction& transaction, const QString& connectionName, const BillKey& bill,
+                       const QString& tail);
+
+// The sum of the stored lines' CHARGE_REAL_MONEY (a null counts 0).
+Decimal StoredLinesTotal(const QString& connectionName, const QString& payRecordId);
+
+// Stores the lines' total as the head's 交费金额, with 应交金额 and 实交金额 equal to it and no
+// carried balance, while the bill is stored with `status` (an unsettled one). Returns the total.
+Decimal UpdateBillTotal(const QString& connectionName, const BillKey& bill, const QString& status = kBillUnaudited);
+
+// Deletes the bill and its lines in one transaction while its stored status is "未审核"; false
+// after the refusal was shown.
+bool DeleteBill(const QString& connectionName, const BillKey& bill);
+
+// Deletes one line and stores the head's new total, while the stored status is "未审核".
+bool DeleteBillLine(const QString& connectionName, const BillKey& bill, int detailRecordId);

@@ -1,0 +1,7 @@
+#include "payments/BillSettlementHooks.h"
+
+BillSettlementHooks& BillSettlement()
+{
+    static BillSettlementHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The cash desk's two entries, which the status change calls: settling a bill that moves to
+// "已付款", and withdrawing a settlement when a paid or reconciled bill moves back to "未审核" or
+// "待收款". The cash desk installs them; until it does, neither move is offered as done.
+
+#include "charges/ChargePricing.h"
+#include "framework/RightsRecord.h"
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+class TKXQuery;
+
+struct BillSettlementRequest {
+    explicit BillSettlementRequest(TKXQuery& heads) : head(heads) {}
+    TKXQuery& head;               // the bill heads, on the bill to settle
+    TKXQuery* lines = nullptr;    // the bill's lines, when the caller shows them
+    MoneyRounding rounding;       // the window's decimals and rounding mode
+    QString roomText;             // room and occupant, as the cash desk shows them
+    TRightsRecord rights;
+    QWidget* owner = nullptr;
+    QString chosenStatus;         // the status the user chose
+};
+
+struct BillSettlementHooks {
+    // Settles the bill and stores "已付款" itself; true when it did, false when cancelled or refused.
+    std::function<bool(BillSettlementRequest&)> settle;
+    // Withdraws every line's settlement and restores the room's balance, in the caller's
+    // transaction; false after a refusal shown. The status change then stores the chosen status.
+    std::function<bool(BillSettlementRequest&)> reverse;
+};
+
+BillSettlementHooks& BillSettlement();

@@ -1,0 +1,36 @@
+#pragma once
+// The bill's status workflow: which statuses a user may choose for a bill, the change of one bill
+// (re-reading the stored status, keeping the total equal to the stored lines, and handing a move
+// to or from "已付款" to the cash desk), and the batch move of one listed bill.
+
+#include "payments/BillRecords.h"
+#include "payments/BillSettlementHooks.h"
+
+#include <QStringList>
+
+// The statuses offered for a bill shown with `shown`, in order; or, when the rights allow no
+// change, the message that says so.
+struct BillStatusChoices {
+    QStringList statuses;
+    QString refusal;
+};
+BillStatusChoices ChoicesForBill(const QString& shown, const TRightsRecord& rights);
+
+// The head's total checked against the stored lines ("未审核" bills only): a difference is shown
+// and the lines' total stored. False when the bill is no longer "未审核" as stored.
+bool RequireTotalOfStoredLines(const QString& connectionName, const BillKey& bill);
+
+// Changes the status of the head query's current bill after asking for it. True when a status was
+// stored (by this change or by the cash desk).
+bool ChangeBillStatus(BillSettlementRequest& request);
+
+// One listed bill of a batch audit: moves it from `shown` to `chosen` only within "未审核" and
+// "待收款" or within "已付款" and "已对账", and only while it is stored as shown. True when moved.
+bool MoveListedBill(const QString& connectionName, const BillKey& bill, const QString& shown, const QString& chosen);
+
+// The statuses a batch audit offers to a user with these rights; empty for none.
+QStringList BatchStatusChoices(const TRightsRecord& rights);
+
+// Reads the stored amounts, status and stamps into the head query's current bill, without writing;
+// while the head is edited only its amounts, which no edit of the head writes.
+void ShowStoredHead(TKXQuery& head);

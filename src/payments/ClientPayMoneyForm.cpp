@@ -1,0 +1,474 @@
+#include "payments/ClientPayMoneyForm.h"
+
+#include "charges/SelectChargeItemEditForm.h"
+#include "charges/SetNoteForm.h"
+#include "component/dialog/KXThread.h"
+#include "component/dialog/SetStatusForm.h"
+#include "component/edit/KX3DLabel.h"
+#include "component/find/FindFormDialog.h"
+#include "component/find/FindPicks.h"
+#include "component/grid/GridTableView.h"
+#include "component/grid/KXNDBGrid.h"
+#include "component/kind/DesignedColumns.h"
+#include "component/kind/KindListQuery.h"
+#include "component/kind/SortChoice.h"
+#include "component/pick/ChoiceDialogs.h"
+#include "component/pick/StaffPickers.h"
+#include "component/tree/CodedTreeQueries.h"
+#include "component/tree/KXTreeView.h"
+#include "foundation/CodedTree.h"
+#include "foundation/Dialect.h"
+#include "foundation/Errors.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/ModalRunner.h"
+#include "foundation/SessionAppearance.h"
+#include "foundation/SessionCaptions.h"
+#include "foundation/SessionUser.h"
+#include "foundation/SessionWorkstation.h"
+#include "foundation/TextValuePicker.h"
+#include "framework/KXQuery.h"
+#include "payments/BillColumns.h"
+#include "payments/BillRecords.h"
+#include "payments/BillStatus.h"
+#include "payments/SelectClientPayMoneyDetailForm.h"
+#include "report/SelectPrintTableForm.h"
+#include "rooms/SelectRegionRoomForm.h"
+#include "rooms/ShowRoomForm.h"
+
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template <class T>
+T* named(T* widget, const char* name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+constexpr const char* kNoProjects = "必须先打开物业资料录入编辑窗口,录入物业资料";
+constexpr const char* kCancelledOrder = "B.ROOM_ORDER, B.ROOM_ID, A.CLIENT_PAY_DATE, A.CLIENT_PAY_ID";
+
+ColumnSet sortChoices()
+{
+    ColumnSet set;
+    set.sortCaptions = {"物业位置", "交费日期", "单据编号"};
+    set.sortOrders = {"B.ROOM_ORDER, B.ROOM_ID, A.CLIENT_NAME, A.CLIENT_PAY_DATE, A.CLIENT_PAY_ID",
+                      "A.CLIENT_PAY_DATE, B.ROOM_ORDER, B.ROOM_ID, A.CLIENT_NAME, A.CLIENT_PAY_ID",
+                      "A.CLIENT_PAY_ID, A.CLIENT_PAY_DATE, B.ROOM_ORDER, B.ROOM_ID, A.CLIENT_NAME"};
+    return set;
+}
+
+// The listed bills' keys and statuses, taken before a batch changes the list.
+struct ListedBill {
+    BillKey key;
+    QString status;
+};
+
+QList<ListedBill> listedBills(TKXQuery& query)
+{
+    QList<ListedBill> rows;
+    const auto at = [&](int row, const char* field) { return query.cellValue(row, query.fieldIndex(field)).toString(); };
+    for (int row = 0; row < query.recordCount(); ++row)
+        rows.push_back({{at(row, "PAY_RECORD_ID"), at(row, "ROOM_RECORD_ID")}, at(row, "STATUS")});
+    return rows;
+}
+
+}  // namespace
+
+TClientPayMoneyForm::TClientPayMoneyForm(QWidget* owner) : TKXDForm(owner)
+{
+    setObjectName(kClientPayMoneyFormKey);
+    setWindowTitle("物业收费单据录入编辑窗口");
+    if (GMainClientWidth > 10 && GMainClientHeight > 35)
+        setFixedSize(GMainClientWidth - 10, GMainClientHeight - 35);
+    GroupName = "物业收费管理";
+    ProgramName = "物业收费单据录入编辑";
+    button_save->hide();
+    button_cancel->hide();
+    Button_Other->hide();
+    button_check->setText("审核收款");
+    button_check->show();
+    button_batch = AddToolButton("button_batch", "批处理", true, button_find);
+    BindKey(Qt::Key_F8, button_batch);
+    connect(button_batch, &QToolButton::clicked, this, [this] { RunGuarded([this] { button_batchClick(); }); });
+    button_set = AddToolButton("button_set", "设置", true, button_check);
+    connect(button_set, &QToolButton::clicked, this, [this] {
+        RunGuarded([this] {
+            TSetNoteForm settings(this);
+            RunModal(settings);
+        });
+    });
+
+    UpdateSQL1 = BillHeadStatements();
+
+    FindFormDialog = new TFindFormDialog(this);
+    FindFormDialog->Caption = "物业收费单据";
+    FindFormDialog->TableName = "ARCHIVE_RECORD_TABLE";
+
+    auto* layout = new QHBoxLayout(Panel1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    KXTreeView = named(new TKXTreeView(Panel1), "KXTreeView");
+    KXTreeView->setMaximumWidth(220);
+    layout->addWidget(KXTreeView);
+    auto* right = new QVBoxLayout;
+    KX3DLabel1 = named(new TKX3DLabel(Panel1), "KX3DLabel1");
+    KX3DLabel1->SetAlignment(Qt::AlignHCenter);
+    KX3DLabel1->SetCaption("查找条件：");
+    right->addWidget(KX3DLabel1);
+    DBGrid1 = named(new TKXNDBGrid(Panel1), "DBGrid1");
+    DBGrid1->FormName = kClientPayMoneyFormKey;
+    DBGrid1->LayoutTable = "SYS_CLIENT_PAY_TABLE";
+    DBGrid1->DatabaseName = kMainDatabaseName;
+    Query->DBNGride = DBGrid1;
+    DBGrid1->SetDataSet(Query);
+    DBGrid1->OnMouseDown = [](TKXNDBGrid& grid, QMouseEvent* event) {
+        if (event->button() == Qt::RightButton)
+            grid.RestoreDefaultLayout();
+    };
+    DBGrid1->OnApplyCellAttr = [this](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) {
+        PaintBillRow(*Query, cell, canvas, state & QStyle::State_Selected);
+    };
+    connect(DBGrid1->view(), &QAbstractItemView::doubleClicked, this, [this] {
+        RunGuarded([this] {
+            if (!m_editorOpen)
+                OpenEditor(TSelectClientPayMoneyDetailForm::ShowOnly);
+        });
+    });
+    right->addWidget(DBGrid1, 1);
+    auto* bar = new QHBoxLayout;
+    bar->addStretch();
+    Button_Room = named(new QPushButton("物业资料", Panel1), "Button_Room");
+    bar->addWidget(Button_Room);
+    bar->addStretch();
+    right->addLayout(bar);
+    layout->addLayout(right, 1);
+    connect(Button_Room, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button_RoomClick(); }); });
+}
+
+TClientPayMoneyForm::~TClientPayMoneyForm() = default;
+
+bool TClientPayMoneyForm::MaySeeAll() const { return MaySeeAllProjects(Rights.Currency); }
+
+void TClientPayMoneyForm::FormCreate()
+{
+    TKXDForm::FormCreate();
+    m_loading = true;
+    Decimals = GetFormDecimals(kChargeDecimalsName);
+    Options = ReadBillOptions();
+    CurrentBillOptions() = Options;
+    const TFieldsDataArray fields = BillHeadColumns();
+    Query->SetFieldsData(fields);
+    DBGrid1->SetFieldsData(fields);
+    FindFormDialog->SetFieldsData(fields);
+    FindFormDialog->ColorOnFocus = GFocusColor;
+    FindFormDialog->ColorNotOnFocus = GEditColor;
+    FindFormDialog->Color = GEditColor;
+    FindFormDialog->SqlType = GSqlType;
+    FindFormDialog->PopupWindow = [this](QString& value, QString& id, QString& fieldName) {
+        if (fieldName.compare("CLIENT_PAY_MODEL", Qt::CaseInsensitive) == 0) {
+            PickPayModel(value, id);
+        } else if (fieldName.compare("EMPLOYEE_NAME_PAY", Qt::CaseInsensitive) == 0) {
+            if (!EmployeePicker)
+                EmployeePicker = CreateEmployeePicker();
+            if (EmployeePicker)
+                PickEmployeeForFind(EmployeeFindPicker(*EmployeePicker), value, id);
+        }
+    };
+
+    KXTreeView->DataBaseName = kMainDatabaseName;
+    KXTreeView->RootId = kTreeRootId;
+    KXTreeView->RootName = GRoomTypeCaption;
+    KXTreeView->SetNodeQuery(TKXTreeView::ProbeSlot, {}, {}, "A");
+    KXTreeView->OnExpanding = [this](QTreeWidgetItem* node) {
+        RunGuarded([this, node] { SetCodedTreeQueries(*KXTreeView, node, kProjectTree, MaySeeAll()); });
+    };
+    KXTreeView->OnChange = [this](QTreeWidgetItem* node) { RunGuarded([this, node] { KXTreeViewChange(node); }); };
+    KXTreeView->HookEvents();
+    ProjectId = kTreeRootId;
+    ProjectName = GRoomTypeCaption;
+}
+
+void TClientPayMoneyForm::FormShow()
+{
+    TKXDForm::FormShow();
+    // The new head's creator, dates and number prefix are those of the working date now.
+    SetUpBillHeads(*Query, Options);
+    Query->updateObject = &UpdateSQL1;
+    button_check->setEnabled(Rights.Verify || Rights.Edit);
+    button_set->setVisible(GIsSystemUser);
+    KXTreeView->CreateRootNode();
+    KXTreeView->setCurrentItem(KXTreeView->RootNode());
+    if (!RunFind()) {
+        FindCondition = "1 = 0";
+        FindValues.clear();
+        KX3DLabel1->SetCaption("查找条件：不显示资料");
+    }
+    m_loading = false;
+    RefreshList(true);
+}
+
+void TClientPayMoneyForm::KXTreeViewChange(QTreeWidgetItem* node)
+{
+    if (!node) {
+        Query->CloseData();
+        ProjectId = kTreeRootId;
+        ProjectName = GRoomTypeCaption;
+        m_listedProjectId.clear();
+        return;
+    }
+    ProjectId = KXTreeView->GetNodeId(node);
+    ProjectName = KXTreeView->GetNodeName(node);
+    if (!m_loading)
+        RefreshList();
+}
+
+void TClientPayMoneyForm::RefreshList(bool force)
+{
+    if (Query->isEditing())
+        return;
+    if (!force && Query->GetActive() && m_listedProjectId == ProjectId)
+        return;
+    if (SortOrder.isEmpty())
+        SortOrder = ChooseListOrder(sortChoices());
+    if (SortOrder.isEmpty())
+        SortOrder = kCancelledOrder;
+    QTreeWidgetItem* node = KXTreeView->currentItem();
+    const SqlDialect& dialect = SqlDialect::of(kMainDatabaseName);
+    const SqlCondition project =
+        ProjectCondition({ProjectId, node ? TKXTreeView::Level(node) : 0, MaySeeAll(), GCurrentUserId}, "B", dialect);
+    QString sql = BillHeadSelect(dialect);
+    QStringList conditions;
+    if (!FindCondition.isEmpty())
+        conditions << FindCondition;
+    if (!project.isEmpty())
+        conditions << project.text;
+    if (!conditions.isEmpty())
+        sql += " WHERE " + conditions.join(" AND ");
+    sql += " ORDER BY " + SortOrder;
+    m_listedProjectId = ProjectId;
+    Query->CloseData();
+    Query->setSql(sql);
+    Query->setPositionalParams(FindValues + project.values);
+    Query->OpenData();
+}
+
+bool TClientPayMoneyForm::RunFind()
+{
+    TFindOutcome outcome;
+    if (!FindFormDialog->ExecuteInto(outcome))
+        return false;
+    FindCondition = outcome.condition;
+    FindValues = outcome.values;
+    KX3DLabel1->SetCaption(outcome.caption);
+    return true;
+}
+
+void TClientPayMoneyForm::button_findClick()
+{
+    if (Query->isEditing() || !RunFind())
+        return;
+    SortOrder.clear();
+    RefreshList(true);
+}
+
+QString TClientPayMoneyForm::RoomText() const
+{
+    return Query->fieldByName("ROOM_ADD").asString() + Query->fieldByName("ROOM_ID").asString() + " " +
+           Query->fieldByName("CLIENT_NAME").asString();
+}
+
+void TClientPayMoneyForm::OpenEditor(int mode)
+{
+    if (!TreeHasProjects(*KXTreeView)) {
+        if (mode != TSelectClientPayMoneyDetailForm::ShowOnly)
+            ShowInfoBox(kNoProjects);
+        return;
+    }
+    if (!Query->GetActive() || Query->isEditing())
+        return;
+    if (!RoomPicker) {
+        RoomPicker = std::make_unique<TSelectRegionRoomForm>();
+        RoomPicker->AllProjects = MaySeeAll();
+    }
+    if (!ChargeItemPicker)
+        ChargeItemPicker = std::make_unique<TSelectChargeItemEditForm>();
+    Query->updateObject = &UpdateSQL1;
+    TSelectClientPayMoneyDetailForm editor;
+    editor.MasterQuery = Query;
+    editor.Rights = Rights;
+    editor.Options = Options;
+    editor.DecimalNumber = Decimals.decimals;
+    editor.SetAbandon = Decimals.roundMode;
+    editor.RoomPicker = RoomPicker.get();
+    editor.ChargeItemPicker = ChargeItemPicker.get();
+    editor.EmployeePicker = &EmployeePicker;
+    editor.Mode = mode;
+    m_editorOpen = true;
+    ForceFocus(&editor);
+    try {
+        editor.ShowModal();
+    } catch (...) {
+        m_editorOpen = false;
+        throw;
+    }
+    m_editorOpen = false;
+}
+
+void TClientPayMoneyForm::button_addClick()
+{
+    RequireAddRight();
+    button_add->setEnabled(false);
+    RunGuarded([this] { OpenEditor(TSelectClientPayMoneyDetailForm::NewBill); });
+    button_add->setEnabled(Rights.Add);
+}
+
+void TClientPayMoneyForm::button_editClick()
+{
+    RequireAddRight();
+    button_edit->setEnabled(false);
+    RunGuarded([this] { OpenEditor(TSelectClientPayMoneyDetailForm::EditBill); });
+    button_edit->setEnabled(Rights.Add);
+}
+
+void TClientPayMoneyForm::button_deleteClick()
+{
+    RequireAddRight();
+    RequireEditQueryOpen();
+    if (Query->isEmpty() || Query->isEditing())
+        return;
+    Query->CheckStatusForDelete();
+    if (!AskYesNo("请确认是否删除"))
+        return;
+    if (DeleteBill(Query->connectionName, {Query->fieldByName("PAY_RECORD_ID").asString(),
+                                           Query->fieldByName("ROOM_RECORD_ID").asString()}))
+        Query->deleteAsStored();
+}
+
+void TClientPayMoneyForm::button_checkClick()
+{
+    if (!Rights.Verify && !Rights.Edit)
+        throw EAbort();
+    if (!Query->GetActive() || Query->isEmpty() || Query->isEditing())
+        return;
+    BillSettlementRequest request(*Query);
+    request.rounding = {Decimals.decimals, Decimals.roundMode};
+    request.roomText = RoomText();
+    request.rights = Rights;
+    request.owner = this;
+    ChangeBillStatus(request);
+    DBGrid1->view()->viewport()->update();
+}
+
+void TClientPayMoneyForm::button_batchClick()
+{
+    if (Query->isEditing())
+        return;
+    const int choice = ChooseOfTwo("批量审核", "批量删除", "操作选择");
+    if (choice == 1)
+        BatchSetBillStatus();
+    else if (choice == 2)
+        BatchDeleteBills();
+}
+
+void TClientPayMoneyForm::BatchSetBillStatus()
+{
+    if (!Query->GetActive() || Query->isEmpty()) {
+        ShowInfoBox("没有需要审核的收款记录");
+        return;
+    }
+    const QStringList choices = BatchStatusChoices(Rights);
+    if (choices.isEmpty()) {
+        ShowInfoBox("有管理权限、审核权限或收款权限的才能进行批审核操作");
+        return;
+    }
+    if (!AskYesNo("不能把状态是 已对账、已付款 的收款记录审核成 未审核 或 待收款,\n\r"
+                  "只能把状态是 已对账、 的收款记录审核成 已付款，\n\r是否开始审核"))
+        return;
+    const QString chosen = ChooseStatus(choices, Query->fieldByName("STATUS").asString());
+    if (chosen.isEmpty())
+        return;
+    const QList<ListedBill> bills = listedBills(*Query);
+    TKXThread progress;
+    progress.Caption = "正在审核.....";
+    progress.Kind = crFind;
+    progress.AllowStop = true;
+    progress.Start();
+    progress.SetBar1Max(static_cast<int>(bills.size()));
+    for (int i = 0; i < bills.size() && !progress.Cancelled(); ++i) {
+        progress.SetBar1Position(i + 1);
+        MoveListedBill(kMainDatabaseName, bills[i].key, bills[i].status, chosen);
+    }
+    progress.Stop();
+    RefreshList(true);
+}
+
+void TClientPayMoneyForm::BatchDeleteBills()
+{
+    if (!Rights.Add) {
+        ShowInfoBox("有编辑权限才能批量删除收费记录");
+        return;
+    }
+    if (!Query->GetActive() || Query->isEmpty() || !AskYesNo("只有状态是 未审核 的收款记录才可以被删除，是否开始删除"))
+        return;
+    const QList<ListedBill> bills = listedBills(*Query);
+    TKXThread progress;
+    progress.Caption = "正在删除.....";
+    progress.Kind = crDelete;
+    progress.AllowStop = true;
+    progress.Start();
+    progress.SetBar1Max(static_cast<int>(bills.size()));
+    // A bill another user moved on meanwhile is refused with its message; the run goes on.
+    for (int i = 0; i < bills.size() && !progress.Cancelled(); ++i) {
+        progress.SetBar1Position(i + 1);
+        if (bills[i].status == kBillUnaudited)
+            DeleteBill(kMainDatabaseName, bills[i].key);
+    }
+    progress.Stop();
+    RefreshList(true);
+}
+
+void TClientPayMoneyForm::Button_RoomClick()
+{
+    if (!Query->GetActive() || Query->isEmpty())
+        return;
+    Button_Room->setEnabled(false);
+    TShowRoomForm card(this);
+    card.SourceDataSet = Query;
+    ForceFocus(&card);
+    card.ShowModal();
+    Button_Room->setEnabled(true);
+}
+
+void TClientPayMoneyForm::button_printClick()
+{
+    if (!Rights.Print || Query->isEditing())
+        return;
+    TSelectPrintTableForm dialog(this);
+    dialog.setWindowTitle("设置物业收费单据(主从报表模版)");
+    dialog.GPRINT_INDEX = kClientPayMoneyFormKey;
+    dialog.GPRINT_KIND = 1;
+    const TFieldsDataArray fields = BillHeadColumns();
+    for (const TFieldsData& field : *fields)
+        if (field.Visible || field.FieldName == "CLIENT_ROOM_ADD")
+            dialog.GFIELDS_M.push_back(PrintFieldOf(field));
+    dialog.DataSets = {{"M", Query}};
+    dialog.Store = {"SYS_PRINT_EMPLOYEE_TABLE", {}};
+    dialog.CanEditTemplates = Rights.Add;
+    dialog.KXExcel->DataSet = Query;
+    dialog.KXExcel->ReportName = "物业收费单据";
+    dialog.GEXCEL_ID = true;
+    static const QStringList summed{"CLIENT_PAY_MONEY", "CLIENT_PRIOR_SURPLUS", "CLIENT_SUM_PAY_MONEY",
+                                    "CLIENT_REAL_PAY_MONEY", "CLIENT_CURRENTLY_SURPLUS"};
+    for (const TPrintFields& field : dialog.GFIELDS_M) {
+        dialog.GEXCEL_FIELDS.push_back({field.FieldName, field.Caption});
+        dialog.GEXCEL_SUMS.push_back(
+            {summed.contains(field.FieldName) ? GetGridFooterValue(*DBGrid1, field.FieldName) : QString(), {}});
+    }
+    dialog.Button_Excel->setEnabled(true);
+    RunModal(dialog);
+}

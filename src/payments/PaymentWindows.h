@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the bills window.
+void InstallPaymentWindows();

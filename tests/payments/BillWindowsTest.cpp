@@ -1,0 +1,222 @@
+// The road of a payment through the bills window and the bill editor up to "待收款": a new bill
+// for a room, lines from its two receivables and a fixed item, the total kept from the stored
+// lines, the status change; and the editor's refusals once another workstation moved the bill on.
+#include "BillFixture.h"
+
+#include "component/dialog/SetStatusForm.h"
+#include "component/edit/KX3DLabel.h"
+#include "component/edit/KXComboBox.h"
+#include "component/edit/KXDBComboEdit.h"
+#include "component/edit/KXDBEdit.h"
+#include "component/find/KXFindForm.h"
+#include "component/pick/SelectItemBaseForm.h"
+#include "charges/SelectOughtChargeItemForm.h"
+#include "charges/SelectRoomChargeItemForm.h"
+#include "framework/KXQuery.h"
+#include "payments/ClientPayMoneyForm.h"
+#include "payments/SelectClientPayMoneyDetailForm.h"
+#include "rooms/SelectRegionRoomForm.h"
+#include "support/DialogScript.h"
+#include "support/RightsFixture.h"
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QToolButton>
+
+namespace {
+
+ModalHandler FindAll()
+{
+    return Acting<TKXFindForm>([](TKXFindForm& form) { Click(form, "AllDataButton"); });
+}
+ModalHandler NoSort()
+{
+    return Acting<SelectItemBaseForm>([](SelectItemBaseForm&) {});
+}
+ModalHandler Option(const char* radio)
+{
+    return Acting<SelectItemBaseForm>([radio](SelectItemBaseForm& choice) {
+        choice.findChild<QRadioButton*>(radio)->click();
+        Click(choice, "Button_ok");
+    });
+}
+ModalHandler Choose(const QString& status)
+{
+    return Acting<TSetStatusForm>([status](TSetStatusForm& form) {
+        form.KXComboBox1->setCurrentIndex(form.KXComboBox1->findText(status));
+        Click(form, "Button_ok");
+    });
+}
+ModalHandler PickRoom()
+{
+    return Acting<TSelectRegionRoomForm>([](TSelectRegionRoomForm& picker) {
+        picker.ResultRoomRecordId = "R1";
+        picker.ResultRoomAdd = "幸福路";
+        picker.ResultRoomId = "101";
+        picker.ResultClientName = "张三";
+        picker.accept();
+    });
+}
+void ClickItemButton(TSelectClientPayMoneyDetailForm& editor)
+{
+    QTest::mouseClick(editor.KXDBComboEdit1->Button(), Qt::LeftButton);
+}
+
+}  // namespace
+
+class BillWindowsTest : public BillTest {
+protected:
+    void SetUp() override
+    {
+        BillTest::SetUp();
+        InsertRightsUser("U1");
+        GIsSystemUser = true;
+        option(SysOption::BillNumbering, true);
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(dialogs.unexpected(), 0);
+        GIsSystemUser = false;
+        BillTest::TearDown();
+    }
+    std::unique_ptr<TClientPayMoneyForm> open(const QStringList& rights)
+    {
+        GrantRights("U1", "物业收费管理", "物业收费单据录入编辑", rights);
+        dialogs.then(FindAll());
+        dialogs.then(NoSort());
+        auto form = std::make_unique<TClientPayMoneyForm>();
+        form->show();
+        QApplication::processEvents();
+        return form;
+    }
+    QString line(int number, const QString& column)
+    {
+        return SelectFirstValue(kMainDatabaseName,
+                                "SELECT " + column + " FROM KX_CLIENT_PAY_DETAIL_TABLE WHERE DETAIL_RECORD_ID = ?", {number})
+            .toString();
+    }
+    QString lineMoney(int number, const QString& column)
+    {
+        return QString::fromStdString(MoneyTextToDecimal(line(number, column)).toString());
+    }
+
+    ScopedModalScript dialogs;
+};
+
+TEST_P(BillWindowsTest, ABillForTwoReceivablesAndAFixedItemAwaitsCollection)
+{
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT", "EDIT_RIGHT", "VERIFY_RIGHT"});
+    QString payRecordId;
+    dialogs.then(Acting<TSelectClientPayMoneyDetailForm>([&](TSelectClientPayMoneyDetailForm& editor) {
+        // The new head is stored at once with its number, before any line.
+        payRecordId = editor.MasterQuery->fieldByName("PAY_RECORD_ID").asString();
+        EXPECT_EQ(head(payRecordId, "CLIENT_PAY_ID"), GServerDate.left(4) + GServerDate.mid(5, 2) + "000001");
+        EXPECT_EQ(head(payRecordId, "STATUS"), "未审核");
+        EXPECT_EQ(editor.KXDBEdit79->text(), "张三");
+        EXPECT_EQ(editor.Label_Title->Caption(), "幸福路101");
+
+        // Every open receivable of the room and occupant, one stored line each.
+        dialogs.then(Option("Option1"));
+        dialogs.then(Acting<TSelectOughtChargeItemForm>([](TSelectOughtChargeItemForm& picker) {
+            EXPECT_EQ(picker.Query->recordCount(), 2);
+            Click(picker, "BitBtn1");
+        }));
+        ClickItemButton(editor);
+        EXPECT_EQ(lineCount(payRecordId), 2);
+        EXPECT_EQ(money(payRecordId, "CLIENT_PAY_MONEY"), "380");
+        EXPECT_EQ(head(payRecordId, "ROOM_RECORD_ID"), "R1");
+
+        // The fixed item on a new line, stored with 保存.
+        Click(editor, "button_add");
+        dialogs.then(Option("Option2"));
+        dialogs.then(Acting<TSelectRoomChargeItemForm>([](TSelectRoomChargeItemForm& picker) {
+            Click(picker, "button_Ok");
+        }));
+        ClickItemButton(editor);
+        EXPECT_EQ(editor.Lines->fieldByName("CURRENTLY_PAY_MONEY").asString(), "15");
+        EXPECT_EQ(editor.Lines->fieldByName("CHARGE_REAL_MONEY").asString(), "15");
+        Click(editor, "button_save");
+        EXPECT_EQ(lineCount(payRecordId), 3);
+        EXPECT_EQ(money(payRecordId, "CLIENT_PAY_MONEY"), "395");
+        EXPECT_EQ(editor.KXDBEdit82->text().remove(','), "395");
+
+        dialogs.then(Choose("待收款"));
+        Click(editor, "button_Ok");
+        Click(editor, "button_close");
+    }));
+    dialogs.then(PickRoom());
+    form->button_add->click();
+    ASSERT_FALSE(payRecordId.isEmpty());
+    EXPECT_EQ(head(payRecordId, "STATUS"), "待收款");
+    EXPECT_EQ(head(payRecordId, "VERIFY_NAME"), "U1");
+    EXPECT_EQ(money(payRecordId, "CLIENT_PAY_MONEY"), "395");
+    EXPECT_EQ(money(payRecordId, "CLIENT_REAL_PAY_MONEY"), "395");
+    const struct {
+        int number;
+        const char* item;
+        const char* ought;
+        const char* paid;
+    } lines[] = {{1, "水费", "O2", "80"}, {2, "物业费", "O1", "300"}, {3, "卫生费", "", "15"}};
+    for (const auto& l : lines) {
+        SCOPED_TRACE(l.item);
+        EXPECT_EQ(line(l.number, "CHARGE_ITEM_NAME"), l.item);
+        EXPECT_EQ(line(l.number, "CHARGE_OUGHT_ID"), l.ought);
+        EXPECT_EQ(lineMoney(l.number, "CURRENTLY_PAY_MONEY"), l.paid);
+        EXPECT_EQ(lineMoney(l.number, "CHARGE_SUM_MONEY"), l.paid);
+        EXPECT_EQ(lineMoney(l.number, "CHARGE_REAL_MONEY"), l.paid);
+        EXPECT_EQ(lineMoney(l.number, "CHARGE_MONTH_NUMBER"), "1");
+    }
+    EXPECT_EQ(line(3, "CHARGE_START_DATE").left(10), "2024-03-01");
+    // The list shows the bill as stored.
+    ASSERT_EQ(form->Query->recordCount(), 1);
+    EXPECT_EQ(form->Query->fieldByName("STATUS").asString(), "待收款");
+    EXPECT_EQ(form->Query->fieldByName("CLIENT_PAY_MONEY").asString(), "395");
+}
+
+TEST_P(BillWindowsTest, CancellingANewBillWithoutLinesDropsItsHead)
+{
+    bill("B1", "202001000001", "未审核", {"10"}, "10");
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    dialogs.then(Acting<TSelectClientPayMoneyDetailForm>([&](TSelectClientPayMoneyDetailForm& editor) {
+        EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_PAY_MASTER_TABLE").toInt(), 2);
+        EXPECT_EQ(editor.MasterQuery->fieldByName("CLIENT_PAY_ID").asString(),
+                  GServerDate.left(4) + GServerDate.mid(5, 2) + "000001");
+        Click(editor, "button_cancel");
+        EXPECT_EQ(editor.MasterQuery->fieldByName("PAY_RECORD_ID").asString(), "B1");
+        EXPECT_EQ(editor.Lines->recordCount(), 1);
+        Click(editor, "button_close");
+    }));
+    dialogs.then(PickRoom());
+    form->button_add->click();
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_PAY_MASTER_TABLE").toInt(), 1);
+    EXPECT_EQ(form->Query->recordCount(), 1);
+}
+
+TEST_P(BillWindowsTest, ALineOfABillAnotherWorkstationSettledIsNeitherSavedNorDeleted)
+{
+    bill("B1", "202403000001", "未审核", {"10", "20"}, "30");
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT", "EDIT_RIGHT"});
+    dialogs.then(Acting<TSelectClientPayMoneyDetailForm>([&](TSelectClientPayMoneyDetailForm& editor) {
+        ASSERT_TRUE(editor.Lines->isEditing());
+        {
+            QSqlQuery other(database().openSecondConnection("other"));
+            ASSERT_TRUE(other.exec("UPDATE KX_CLIENT_PAY_MASTER_TABLE SET STATUS = '已付款' WHERE PAY_RECORD_ID = 'B1'"));
+        }
+        editor.findChild<TKXDBEdit*>("KXDBEdit1")->setText("5");
+        Click(editor, "button_add");
+        EXPECT_EQ(boxes->texts().last(), "该单据的状态已经被其他用户修改成 已付款，不能保存您修改后的数据");
+        Click(editor, "button_cancel");
+        dialogs.then(Option("Option1"));
+        Click(editor, "button_delete");
+        EXPECT_EQ(boxes->texts().last(), "该单据的状态已经被其他用户修改成 已付款，不能删除单据明细记录");
+        Click(editor, "button_close");
+    }));
+    form->button_edit->click();
+    EXPECT_EQ(lineCount("B1"), 2);
+    EXPECT_EQ(money("B1", "CLIENT_PAY_MONEY"), "30");
+    EXPECT_EQ(lineMoney(1, "CURRENTLY_PAY_MONEY"), "0");
+    EXPECT_TRUE(line(1, "EDIT_NAME").isEmpty());
+}
+
+TENEMO_ON_EVERY_ENGINE(BillWindowsTest);
