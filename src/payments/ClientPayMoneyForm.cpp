@@ -80,12 +80,10 @@ QList<ListedBill> listedBills(TKXQuery& query)
 
 }  // namespace
 
-TClientPayMoneyForm::TClientPayMoneyForm(QWidget* owner) : TKXDForm(owner)
+TClientPayMoneyForm::TClientPayMoneyForm(QWidget* owner)
+    : TProjectListForm(owner, kClientPayMoneyFormKey, "SYS_CLIENT_PAY_TABLE")
 {
-    setObjectName(kClientPayMoneyFormKey);
     setWindowTitle("物业收费单据录入编辑窗口");
-    if (GMainClientWidth > 10 && GMainClientHeight > 35)
-        setFixedSize(GMainClientWidth - 10, GMainClientHeight - 35);
     GroupName = "物业收费管理";
     ProgramName = "物业收费单据录入编辑";
     button_save->hide();
@@ -103,33 +101,8 @@ TClientPayMoneyForm::TClientPayMoneyForm(QWidget* owner) : TKXDForm(owner)
             RunModal(settings);
         });
     });
-
     UpdateSQL1 = BillHeadStatements();
-
-    FindFormDialog = new TFindFormDialog(this);
     FindFormDialog->Caption = "物业收费单据";
-    FindFormDialog->TableName = "ARCHIVE_RECORD_TABLE";
-
-    auto* layout = new QHBoxLayout(Panel1);
-    layout->setContentsMargins(0, 0, 0, 0);
-    KXTreeView = named(new TKXTreeView(Panel1), "KXTreeView");
-    KXTreeView->setMaximumWidth(220);
-    layout->addWidget(KXTreeView);
-    auto* right = new QVBoxLayout;
-    KX3DLabel1 = named(new TKX3DLabel(Panel1), "KX3DLabel1");
-    KX3DLabel1->SetAlignment(Qt::AlignHCenter);
-    KX3DLabel1->SetCaption("查找条件：");
-    right->addWidget(KX3DLabel1);
-    DBGrid1 = named(new TKXNDBGrid(Panel1), "DBGrid1");
-    DBGrid1->FormName = kClientPayMoneyFormKey;
-    DBGrid1->LayoutTable = "SYS_CLIENT_PAY_TABLE";
-    DBGrid1->DatabaseName = kMainDatabaseName;
-    Query->DBNGride = DBGrid1;
-    DBGrid1->SetDataSet(Query);
-    DBGrid1->OnMouseDown = [](TKXNDBGrid& grid, QMouseEvent* event) {
-        if (event->button() == Qt::RightButton)
-            grid.RestoreDefaultLayout();
-    };
     DBGrid1->OnApplyCellAttr = [this](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) {
         PaintBillRow(*Query, cell, canvas, state & QStyle::State_Selected);
     };
@@ -139,36 +112,17 @@ TClientPayMoneyForm::TClientPayMoneyForm(QWidget* owner) : TKXDForm(owner)
                 OpenEditor(TSelectClientPayMoneyDetailForm::ShowOnly);
         });
     });
-    right->addWidget(DBGrid1, 1);
-    auto* bar = new QHBoxLayout;
-    bar->addStretch();
-    Button_Room = named(new QPushButton("物业资料", Panel1), "Button_Room");
-    bar->addWidget(Button_Room);
-    bar->addStretch();
-    right->addLayout(bar);
-    layout->addLayout(right, 1);
-    connect(Button_Room, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button_RoomClick(); }); });
 }
 
 TClientPayMoneyForm::~TClientPayMoneyForm() = default;
 
-bool TClientPayMoneyForm::MaySeeAll() const { return MaySeeAllProjects(Rights.Currency); }
-
 void TClientPayMoneyForm::FormCreate()
 {
-    TKXDForm::FormCreate();
-    m_loading = true;
+    TProjectListForm::FormCreate();
     Decimals = GetFormDecimals(kChargeDecimalsName);
     Options = ReadBillOptions();
     CurrentBillOptions() = Options;
-    const TFieldsDataArray fields = BillHeadColumns();
-    Query->SetFieldsData(fields);
-    DBGrid1->SetFieldsData(fields);
-    FindFormDialog->SetFieldsData(fields);
-    FindFormDialog->ColorOnFocus = GFocusColor;
-    FindFormDialog->ColorNotOnFocus = GEditColor;
-    FindFormDialog->Color = GEditColor;
-    FindFormDialog->SqlType = GSqlType;
+    SetListFields(BillHeadColumns());
     FindFormDialog->PopupWindow = [this](QString& value, QString& id, QString& fieldName) {
         if (fieldName.compare("CLIENT_PAY_MODEL", Qt::CaseInsensitive) == 0) {
             PickPayModel(value, id);
@@ -179,102 +133,21 @@ void TClientPayMoneyForm::FormCreate()
                 PickEmployeeForFind(EmployeeFindPicker(*EmployeePicker), value, id);
         }
     };
-
-    KXTreeView->DataBaseName = kMainDatabaseName;
-    KXTreeView->RootId = kTreeRootId;
-    KXTreeView->RootName = GRoomTypeCaption;
-    KXTreeView->SetNodeQuery(TKXTreeView::ProbeSlot, {}, {}, "A");
-    KXTreeView->OnExpanding = [this](QTreeWidgetItem* node) {
-        RunGuarded([this, node] { SetCodedTreeQueries(*KXTreeView, node, kProjectTree, MaySeeAll()); });
-    };
-    KXTreeView->OnChange = [this](QTreeWidgetItem* node) { RunGuarded([this, node] { KXTreeViewChange(node); }); };
-    KXTreeView->HookEvents();
-    ProjectId = kTreeRootId;
-    ProjectName = GRoomTypeCaption;
 }
 
 void TClientPayMoneyForm::FormShow()
 {
-    TKXDForm::FormShow();
+    TProjectListForm::FormShow();
     // The new head's creator, dates and number prefix are those of the working date now.
     SetUpBillHeads(*Query, Options);
     Query->updateObject = &UpdateSQL1;
     button_check->setEnabled(Rights.Verify || Rights.Edit);
     button_set->setVisible(GIsSystemUser);
-    KXTreeView->CreateRootNode();
-    KXTreeView->setCurrentItem(KXTreeView->RootNode());
-    if (!RunFind()) {
-        FindCondition = "1 = 0";
-        FindValues.clear();
-        KX3DLabel1->SetCaption("查找条件：不显示资料");
-    }
-    m_loading = false;
-    RefreshList(true);
 }
 
-void TClientPayMoneyForm::KXTreeViewChange(QTreeWidgetItem* node)
-{
-    if (!node) {
-        Query->CloseData();
-        ProjectId = kTreeRootId;
-        ProjectName = GRoomTypeCaption;
-        m_listedProjectId.clear();
-        return;
-    }
-    ProjectId = KXTreeView->GetNodeId(node);
-    ProjectName = KXTreeView->GetNodeName(node);
-    if (!m_loading)
-        RefreshList();
-}
-
-void TClientPayMoneyForm::RefreshList(bool force)
-{
-    if (Query->isEditing())
-        return;
-    if (!force && Query->GetActive() && m_listedProjectId == ProjectId)
-        return;
-    if (SortOrder.isEmpty())
-        SortOrder = ChooseListOrder(sortChoices());
-    if (SortOrder.isEmpty())
-        SortOrder = kCancelledOrder;
-    QTreeWidgetItem* node = KXTreeView->currentItem();
-    const SqlDialect& dialect = SqlDialect::of(kMainDatabaseName);
-    const SqlCondition project =
-        ProjectCondition({ProjectId, node ? TKXTreeView::Level(node) : 0, MaySeeAll(), GCurrentUserId}, "B", dialect);
-    QString sql = BillHeadSelect(dialect);
-    QStringList conditions;
-    if (!FindCondition.isEmpty())
-        conditions << FindCondition;
-    if (!project.isEmpty())
-        conditions << project.text;
-    if (!conditions.isEmpty())
-        sql += " WHERE " + conditions.join(" AND ");
-    sql += " ORDER BY " + SortOrder;
-    m_listedProjectId = ProjectId;
-    Query->CloseData();
-    Query->setSql(sql);
-    Query->setPositionalParams(FindValues + project.values);
-    Query->OpenData();
-}
-
-bool TClientPayMoneyForm::RunFind()
-{
-    TFindOutcome outcome;
-    if (!FindFormDialog->ExecuteInto(outcome))
-        return false;
-    FindCondition = outcome.condition;
-    FindValues = outcome.values;
-    KX3DLabel1->SetCaption(outcome.caption);
-    return true;
-}
-
-void TClientPayMoneyForm::button_findClick()
-{
-    if (Query->isEditing() || !RunFind())
-        return;
-    SortOrder.clear();
-    RefreshList(true);
-}
+QString TClientPayMoneyForm::ListSelect(const SqlDialect& dialect) const { return BillHeadSelect(dialect); }
+ColumnSet TClientPayMoneyForm::SortChoices() const { return sortChoices(); }
+QString TClientPayMoneyForm::DefaultOrder() const { return kCancelledOrder; }
 
 QString TClientPayMoneyForm::RoomText() const
 {
@@ -430,18 +303,6 @@ void TClientPayMoneyForm::BatchDeleteBills()
     }
     progress.Stop();
     RefreshList(true);
-}
-
-void TClientPayMoneyForm::Button_RoomClick()
-{
-    if (!Query->GetActive() || Query->isEmpty())
-        return;
-    Button_Room->setEnabled(false);
-    TShowRoomForm card(this);
-    card.SourceDataSet = Query;
-    ForceFocus(&card);
-    card.ShowModal();
-    Button_Room->setEnabled(true);
 }
 
 void TClientPayMoneyForm::button_printClick()

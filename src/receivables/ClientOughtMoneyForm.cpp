@@ -33,7 +33,7 @@
 #include "receivables/EditClientOughtMoneyForm.h"
 #include "receivables/ReceivableColumns.h"
 #include "receivables/PayLinesButton.h"
-#include "receivables/ProjectListPanel.h"
+#include "rooms/ProjectListPanel.h"
 #include "receivables/ReceivableRecords.h"
 #include "report/ListPrintDialog.h"
 #include "rooms/SelectRegionRoomForm.h"
@@ -73,10 +73,7 @@ ColumnSet sortChoices()
 TClientOughtMoneyForm::TClientOughtMoneyForm(QWidget* owner)
     : TProjectListForm(owner, kClientOughtMoneyFormKey, "SYS_CLIENT_OUGHT_TABLE")
 {
-    setObjectName(kClientOughtMoneyFormKey);
     setWindowTitle("物业应收费用录入编辑窗口");
-    if (GMainClientWidth > 10 && GMainClientHeight > 35)
-        setFixedSize(GMainClientWidth - 10, GMainClientHeight - 35);
     GroupName = "物业应收费用管理";
     ProgramName = "物业应收费用录入编辑";
     button_save->hide();
@@ -100,11 +97,10 @@ TClientOughtMoneyForm::TClientOughtMoneyForm(QWidget* owner)
     };
     connect(DBGrid1->view(), &QAbstractItemView::doubleClicked, this,
             [this] { RunGuarded([this] { button_editClick(); }); });
-    Button_Room = named(new QPushButton("物业资料", Panel1), "Button_Room");
     Button_Pay = named(new QPushButton("收费明细", Panel1), "Button_Pay");
     Button_Exp = named(new QPushButton("计算公式显示", Panel1), "Button_Exp");
-    AddCentredRow(Panel, {Button_Room, Button_Pay, Button_Exp});
-    connect(Button_Room, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button_RoomClick(); }); });
+    AddButton(Button_Pay);
+    AddButton(Button_Exp);
     // The list is both the room source and the receivable of its bill lines.
     connect(Button_Pay, &QPushButton::clicked, this,
             [this] { RunGuarded([this] { ShowReceivablePayLines(Button_Pay, this, Query, Query, Rights); }); });
@@ -115,12 +111,10 @@ TClientOughtMoneyForm::~TClientOughtMoneyForm() = default;
 
 void TClientOughtMoneyForm::FormCreate()
 {
-    TKXDForm::FormCreate();
+    TProjectListForm::FormCreate();
     Decimals = GetFormDecimals(kChargeDecimalsName);
-    const TFieldsDataArray fields = ReceivableColumns(true);
-    Query->SetFieldsData(fields);
-    DBGrid1->SetFieldsData(fields);
-    SetUpFindAndTree(fields, ChargeFindPopup({[this] {
+    SetListFields(ReceivableColumns(true));
+    FindFormDialog->PopupWindow = ChargeFindPopup({[this] {
                                                        if (!ChargeItemPicker)
                                                            ChargeItemPicker = std::make_unique<TSelectChargeItemEditForm>();
                                                        return ChargeItemPicker.get();
@@ -130,54 +124,24 @@ void TClientOughtMoneyForm::FormCreate()
                                                            ChargeTypePicker = std::make_unique<TSelectChargeTypeForm>();
                                                        return ChargeTypePicker.get();
                                                    }},
-                                                  "A"));
+                                                  "A");
     Query->SetCheckData(std::make_shared<std::vector<TCheckData>>(ReceivableChecks()));
 }
 
 void TClientOughtMoneyForm::FormShow()
 {
-    TKXDForm::FormShow();
+    TProjectListForm::FormShow();
     button_check->setEnabled(Rights.Verify);
-    ShowWithFirstFind(QString());
 }
 
-void TClientOughtMoneyForm::RefreshList(bool force)
+QString TClientOughtMoneyForm::ListSelect(const SqlDialect& dialect) const
 {
-    if (Query->isEditing())
-        return;
-    if (!force && IsListed())
-        return;
-    if (SortOrder.isEmpty())
-        SortOrder = ChooseListOrder(sortChoices());
-    if (SortOrder.isEmpty())
-        SortOrder = kCancelledOrder;
-    const SqlDialect& dialect = SqlDialect::of(kMainDatabaseName);
-    const SqlCondition project = ProjectFilter();
-    QString sql = "SELECT " + ReceivableSelectList(true, dialect) +
-                  " FROM KX_CLIENT_OUGHT_MONEY_TABLE A JOIN KX_ROOM_TABLE B ON A.ROOM_RECORD_ID = B.ROOM_RECORD_ID "
-                  "LEFT JOIN KX_CHARGE_TYPE_TABLE T ON T.CHARGE_TYPE_ID = A.CHARGE_TYPE_ID";
-    QStringList conditions;
-    if (!FindCondition.isEmpty())
-        conditions << FindCondition;
-    if (!project.isEmpty())
-        conditions << project.text;
-    if (!conditions.isEmpty())
-        sql += " WHERE " + conditions.join(" AND ");
-    sql += " ORDER BY " + SortOrder;
-    MarkListed();
-    Query->CloseData();
-    Query->setSql(sql);
-    Query->setPositionalParams(FindValues + project.values);
-    Query->OpenData();
+    return "SELECT " + ReceivableSelectList(true, dialect) +
+           " FROM KX_CLIENT_OUGHT_MONEY_TABLE A JOIN KX_ROOM_TABLE B ON A.ROOM_RECORD_ID = B.ROOM_RECORD_ID "
+           "LEFT JOIN KX_CHARGE_TYPE_TABLE T ON T.CHARGE_TYPE_ID = A.CHARGE_TYPE_ID";
 }
-
-void TClientOughtMoneyForm::button_findClick()
-{
-    if (Query->isEditing() || !RunFind())
-        return;
-    SortOrder.clear();
-    RefreshList(true);
-}
+ColumnSet TClientOughtMoneyForm::SortChoices() const { return sortChoices(); }
+QString TClientOughtMoneyForm::DefaultOrder() const { return kCancelledOrder; }
 
 QString TClientOughtMoneyForm::RoomText() const
 {
@@ -383,18 +347,6 @@ void TClientOughtMoneyForm::GenerateBatch()
     KX3DLabel1->SetCaption("查找条件：费用年月  等于 " + batch.RanMonth + " 并且 收费项目 等于 " + batch.RanItem);
     SortOrder.clear();
     RefreshList(true);
-}
-
-void TClientOughtMoneyForm::Button_RoomClick()
-{
-    if (!Query->GetActive() || Query->isEmpty())
-        return;
-    Button_Room->setEnabled(false);
-    TShowRoomForm card(this);
-    card.SourceDataSet = Query;
-    ForceFocus(&card);
-    card.ShowModal();
-    Button_Room->setEnabled(true);
 }
 
 void TClientOughtMoneyForm::Button_ExpClick()

@@ -5,7 +5,7 @@
 // generated for the chosen project in a batch.
 
 #include "foundation/FormDecimals.h"
-#include "receivables/ProjectListForm.h"
+#include "rooms/ProjectListForm.h"
 
 #include <memory>
 
@@ -24,7 +24,6 @@ public:
     ~TClientOughtMoneyForm() override;
 
     QToolButton* button_batch;  // 批处理
-    QPushButton* Button_Room;   // 物业资料
     QPushButton* Button_Pay;    // 收费明细
     QPushButton* Button_Exp;    // 计算公式显示
 
@@ -39,19 +38,21 @@ public:
     void button_addClick() override;
     void button_editClick() override;
     void button_deleteClick() override;
-    void button_findClick() override;
     void button_checkClick() override;
     void button_printClick() override;
     void button_batchClick();
 
-    void RefreshList(bool force = false) override;
     void GenerateBatch();
     void AuditBatch();
     void DeleteBatch();
 
+protected:
+    QString ListSelect(const SqlDialect& dialect) const override;
+    ColumnSet SortChoices() const override;
+    QString DefaultOrder() const override;
+
 private:
     void OpenEditor(bool add);
     QString RoomText() const;
-    void Button_RoomClick();
     void Button_ExpClick();
 };

@@ -19,7 +19,7 @@
 #include "framework/KXQuery.h"
 #include "receivables/LedgerOptions.h"
 #include "receivables/LedgerPrint.h"
-#include "receivables/ProjectListPanel.h"
+#include "rooms/ProjectListPanel.h"
 #include "receivables/SetAccountForm.h"
 
 #include <QHBoxLayout>

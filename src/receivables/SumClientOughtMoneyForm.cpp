@@ -15,7 +15,7 @@
 #include "foundation/SessionWorkstation.h"
 #include "framework/KXQuery.h"
 #include "receivables/ReceivableColumns.h"
-#include "receivables/ProjectListPanel.h"
+#include "rooms/ProjectListPanel.h"
 #include "receivables/ReceivableStatistics.h"
 #include "report/ListPrintDialog.h"
 #include "receivables/SelectClientOughtChargeItemForm.h"
@@ -74,12 +74,9 @@ ColumnSet sortChoices()
 }  // namespace
 
 TSumClientOughtMoneyForm::TSumClientOughtMoneyForm(QWidget* owner)
-    : TProjectListForm(owner, kSumClientOughtMoneyFormKey, "SYS_SUM_CLIENT_PAY_BILL_TABLE")
+    : TProjectListForm(owner, kSumClientOughtMoneyFormKey, "SYS_SUM_CLIENT_PAY_BILL_TABLE", RoomCard::None)
 {
-    setObjectName(kSumClientOughtMoneyFormKey);
     setWindowTitle("物业应收费用统计查询窗口");
-    if (GMainClientWidth > 10 && GMainClientHeight > 35)
-        setFixedSize(GMainClientWidth - 10, GMainClientHeight - 35);
     GroupName = "物业应收费用管理";
     ProgramName = "物业应收费用统计查询";
     for (QWidget* hidden : {button_add, button_edit, button_delete, button_save, button_cancel, Button_Other,
@@ -87,9 +84,11 @@ TSumClientOughtMoneyForm::TSumClientOughtMoneyForm(QWidget* owner)
         hidden->hide();
 
     FindFormDialog->Caption = "物业应收费用";
+    // A cancelled first find asks no order either.
+    CancelledFindOrder = " ";
     Button_Detail = new QPushButton("物业应收费用明细", Panel1);
     Button_Detail->setObjectName("Button_Detail");
-    AddCentredRow(Panel, {Button_Detail});
+    AddButton(Button_Detail);
     connect(Button_Detail, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button_DetailClick(); }); });
 }
 
@@ -97,44 +96,20 @@ TSumClientOughtMoneyForm::~TSumClientOughtMoneyForm() = default;
 
 void TSumClientOughtMoneyForm::FormCreate()
 {
-    TKXDForm::FormCreate();
-    const TFieldsDataArray fields = statisticsColumns();
-    Query->SetFieldsData(fields);
-    DBGrid1->SetFieldsData(fields);
-    SetUpFindAndTree(ReceivableColumns(true), ChargeFindPopup(Pickers.Lazy(), "A"));
+    TProjectListForm::FormCreate();
+    SetListFields(statisticsColumns(), ReceivableColumns(true));
+    FindFormDialog->PopupWindow = ChargeFindPopup(Pickers.Lazy(), "A");
 }
 
-void TSumClientOughtMoneyForm::FormShow()
-{
-    TKXDForm::FormShow();
-    // A cancelled first find asks no order either.
-    ShowWithFirstFind(" ");
-}
+ColumnSet TSumClientOughtMoneyForm::SortChoices() const { return sortChoices(); }
+QString TSumClientOughtMoneyForm::DefaultOrder() const { return kStatisticsDefaultOrder; }
 
-void TSumClientOughtMoneyForm::RefreshList(bool force)
+ProjectListStatement TSumClientOughtMoneyForm::ListStatement(const SqlCondition& project, const QString& order,
+                                                             const SqlDialect& dialect) const
 {
-    if (!force && IsListed())
-        return;
-    if (SortOrder.isEmpty()) {
-        SortOrder = ChooseListOrder(sortChoices());
-        if (SortOrder.isEmpty())
-            SortOrder = kStatisticsDefaultOrder;
-    }
-    const ReceivableStatisticsStatement statement = StatisticsStatement(
-        {FindCondition, FindValues}, ProjectFilter(), SortOrder.trimmed(), SqlDialect::of(kMainDatabaseName));
-    MarkListed();
-    Query->CloseData();
-    Query->setSql(statement.sql);
-    Query->setPositionalParams(statement.values);
-    Query->OpenData();
-}
-
-void TSumClientOughtMoneyForm::button_findClick()
-{
-    if (!RunFind())
-        return;
-    SortOrder.clear();
-    RefreshList(true);
+    const ReceivableStatisticsStatement statement =
+        StatisticsStatement({FindCondition, FindValues}, project, order, dialect);
+    return {statement.sql, statement.values};
 }
 
 void TSumClientOughtMoneyForm::Button_DetailClick()

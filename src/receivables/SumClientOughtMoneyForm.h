@@ -3,8 +3,8 @@
 // paid and owed money of the receivables of the chosen project that match the find; the button
 // under the grid shows the receivables behind the current row.
 
-#include "receivables/ProjectListForm.h"
 #include "charges/ChargeFindPicks.h"
+#include "rooms/ProjectListForm.h"
 
 class QPushButton;
 
@@ -20,10 +20,13 @@ public:
     OwnedChargeFindPickers Pickers;
 
     void FormCreate() override;
-    void FormShow() override;
-    void button_findClick() override;
     void button_printClick() override;
 
-    void RefreshList(bool force = false) override;
     void Button_DetailClick();
+
+protected:
+    ProjectListStatement ListStatement(const SqlCondition& project, const QString& order,
+                                       const SqlDialect& dialect) const override;
+    ColumnSet SortChoices() const override;
+    QString DefaultOrder() const override;
 };

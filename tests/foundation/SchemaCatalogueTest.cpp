@@ -230,7 +230,7 @@ TEST(SchemaScript, CreatesIndexesInTheirOrderAndTheWorkstationAndBillNumberIndex
     const auto statements = SchemaStatements(SqlEngine::SQLite);
     EXPECT_EQ(tableNames(statements, "CREATE INDEX"), kIndexesInScriptOrder);
     EXPECT_EQ(tableNames(statements, "CREATE UNIQUE INDEX"),
-              QStringList({"KX_CLIENT_PAY_MASTER_TABLE_PAY_ID_INDEX", "KX_COMPUTER_ID_TABLE_COMPUTER_ID_INDEX"}));
+              QStringList({"KX_COMPUTER_ID_TABLE_COMPUTER_ID_INDEX", "KX_CLIENT_PAY_MASTER_TABLE_PAY_ID_INDEX"}));
 }
 
 TEST(SchemaScript, RunsTablesBeforeTheirKeysNeedThemAndClosesWithTheSeedsAndTheVersion)

@@ -1,4 +1,4 @@
-#include "receivables/ProjectListPanel.h"
+#include "rooms/ProjectListPanel.h"
 
 #include "component/edit/KX3DLabel.h"
 #include "component/grid/KXNDBGrid.h"
@@ -42,7 +42,7 @@ ProjectListPanel BuildProjectListPanel(QWidget* panel, TKXQuery* query, const QS
     return built;
 }
 
-void AddCentredRow(const ProjectListPanel& panel, const QList<QWidget*>& widgets)
+QHBoxLayout* AddCentredRow(const ProjectListPanel& panel, const QList<QWidget*>& widgets)
 {
     auto* row = new QHBoxLayout;
     row->addStretch();
@@ -50,4 +50,5 @@ void AddCentredRow(const ProjectListPanel& panel, const QList<QWidget*>& widgets
         row->addWidget(widget);
     row->addStretch();
     panel.right->addLayout(row);
+    return row;
 }
