@@ -161,6 +161,34 @@ QString BillLineSelect()
            "WHERE A.PAY_RECORD_ID = ? ORDER BY A.DETAIL_RECORD_ID";
 }
 
+TPrintFieldsArray BillHeadPrintFields()
+{
+    TPrintFieldsArray printed;
+    const TFieldsDataArray fields = BillHeadColumns();
+    for (const TFieldsData& field : *fields)
+        if (field.Visible || field.FieldName == "CLIENT_ROOM_ADD")
+            printed.push_back(PrintFieldOf(field));
+    return printed;
+}
+
+TPrintFieldsArray BillPrintFields()
+{
+    TPrintFieldsArray printed;
+    const TFieldsDataArray lines = BillLineColumns();
+    for (const TFieldsData& field : *lines) {
+        if (!field.Visible || field.FieldName.startsWith("CREATE_") || field.FieldName.startsWith("EDIT_"))
+            continue;
+        TPrintFields line = PrintFieldOf(field);
+        line.DataSet = "D";
+        printed.push_back(line);
+    }
+    for (TPrintFields head : BillHeadPrintFields()) {
+        head.DataSet = "M";
+        printed.push_back(head);
+    }
+    return printed;
+}
+
 void PaintBillRow(const TDataSet& rows, const TGridCell& cell, TCellCanvas& canvas, bool selected)
 {
     const int status = rows.fieldIndex("STATUS");

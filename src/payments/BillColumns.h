@@ -2,6 +2,7 @@
 // The columns of the bills list and of a bill's lines: captions, kinds, footers, find inputs, the
 // select lists in the columns' order and the row colours by status and by line source.
 
+#include "component/kind/DesignedColumns.h"
 #include "framework/KXQueryTypes.h"
 
 #include <QString>
@@ -18,6 +19,11 @@ QString BillHeadSelect(const SqlDialect& dialect);
 TFieldsDataArray BillLineColumns();
 // The lines of one bill ("?" its key) with their charge type's name, in line order.
 QString BillLineSelect();
+
+// The head fields a bill prints: the list's shown columns with the room's address.
+TPrintFieldsArray BillHeadPrintFields();
+// A bill printed with its lines: the line fields ("D") before the head fields ("M").
+TPrintFieldsArray BillPrintFields();
 
 // The list's rows by status; a bill's lines by whether they pay a receivable.
 void PaintBillRow(const TDataSet& rows, const TGridCell& cell, TCellCanvas& canvas, bool selected);

@@ -313,10 +313,7 @@ void TClientPayMoneyForm::button_printClick()
     dialog.setWindowTitle("设置物业收费单据(主从报表模版)");
     dialog.GPRINT_INDEX = kClientPayMoneyFormKey;
     dialog.GPRINT_KIND = 1;
-    const TFieldsDataArray fields = BillHeadColumns();
-    for (const TFieldsData& field : *fields)
-        if (field.Visible || field.FieldName == "CLIENT_ROOM_ADD")
-            dialog.GFIELDS_M.push_back(PrintFieldOf(field));
+    dialog.GFIELDS_M = BillHeadPrintFields();
     dialog.DataSets = {{"M", Query}};
     dialog.Store = {"SYS_PRINT_EMPLOYEE_TABLE", {}};
     dialog.CanEditTemplates = Rights.Add;

@@ -21,8 +21,10 @@
 #include "framework/KXQuery.h"
 #include "payments/BillColumns.h"
 #include "payments/BillLineRules.h"
+#include "payments/BillLineViewers.h"
 #include "payments/BillRecords.h"
 #include "payments/BillStatus.h"
+#include "report/SelectPrintTableForm.h"
 #include "rooms/SelectRegionRoomForm.h"
 #include "rooms/ShowRoomForm.h"
 
@@ -58,7 +60,6 @@ TSelectClientPayMoneyDetailForm::TSelectClientPayMoneyDetailForm(QWidget* owner)
     DetailQuery = Lines;
     Lines->setObjectName("Query");
     button_Ok->setText("审核收款");
-    Button_Print->hide();
 
     Label_Title = new TKX3DLabel(ClientArea);
     Label_Title->setObjectName("Label_Title");
@@ -179,34 +180,50 @@ TSelectClientPayMoneyDetailForm::TSelectClientPayMoneyDetailForm(QWidget* owner)
 
     Button_Room = AddButton("Button_Room", "物业资料", 0, [this] { Button_RoomClick(); });
     Button_Exp = AddButton("Button_Exp", "计算公式显示", 0, [this] { Button_ExpClick(); });
+    button_Ought = AddButton("button_Ought", "应收费用资料", 0, [this] { button_OughtClick(); });
+    button_Charge = AddButton("button_Charge", "固定收费资料", 0, [this] { button_ChargeClick(); });
 
     connect(KXDBComboEdit1, &TKXCustomComboEdit::ButtonClick, this, [this] { RunGuarded([this] { AddBillDetailItems(); }); });
-    connect(KXDBComboEdit1, &QLineEdit::returnPressed, this, [this] {
-        RunGuarded([this] {
-            if (KXDBComboEdit1->text().trimmed().isEmpty())
-                AddBillDetailItems();
-        });
-    });
+    KXDBComboEdit1->OnSelect = [this](bool& stay) {
+        stay = KXDBComboEdit1->text().trimmed().isEmpty();
+        if (stay)
+            RunGuarded([this] { AddBillDetailItems(); });
+    };
     connect(KXDBComboEdit5, &TKXCustomComboEdit::ButtonClick, this, [this] { RunGuarded([this] { PickLateFee(); }); });
-    connect(KXDBComboEdit9, &TKXCustomComboEdit::ButtonClick, this, [this] {
-        RunGuarded([this] {
-            if (!HeadEditing())
-                return;
-            QString value = Head("CLIENT_PAY_MODEL"), id;
-            PickPayModel(value, id);
-            if (id == "0")
-                MasterQuery->fieldByName("CLIENT_PAY_MODEL").setAsString(value);
-        });
-    });
+    connect(KXDBComboEdit9, &TKXCustomComboEdit::ButtonClick, this, [this] { RunGuarded([this] { PickBillPayModel(); }); });
+    KXDBComboEdit9->OnSelect = [this](bool& stay) {
+        stay = true;
+        RunGuarded([this, &stay] { stay = !PickBillPayModel(); });
+    };
     connect(KXDBComboEdit13, &TKXCustomComboEdit::ButtonClick, this, [this] {
         RunGuarded([this] {
             if (EmployeePicker && HeadEditing())
                 PickEmployeeName(*EmployeePicker, *MasterQuery, "EMPLOYEE_NAME_PAY");
         });
     });
-    connect(KXDBComboEdit14, &TKXCustomComboEdit::ButtonClick, this, [this] { RunGuarded([this] { PickDate(KXDBComboEdit14, true); }); });
-    for (TKXDBComboEdit* box : m_lockedDates)
-        connect(box, &TKXCustomComboEdit::ButtonClick, this, [this, box] { RunGuarded([this, box] { PickDate(box, false); }); });
+    // After a date picked by its button the focus goes on to the field that follows it in the bill.
+    const struct {
+        TKXDBComboEdit* box;
+        bool head;
+        QWidget* next;
+    } dates[] = {{KXDBComboEdit14, true, KXDBEdit79},
+                 {start, false, lineBoxes["CHARGE_START_DATA"]},
+                 {end, false, nullptr},
+                 {limit, false, lineBoxes["CHARGE_OWE_MONEY"]}};
+    for (const auto& date : dates) {
+        connect(date.box, &TKXCustomComboEdit::ButtonClick, this, [this, date] {
+            RunGuarded([this, date] {
+                if (PickDate(date.box, date.head) && date.next)
+                    date.next->setFocus();
+            });
+        });
+        // Enter picks only in an empty field; a cancelled picker keeps the focus there.
+        date.box->OnSelect = [this, date](bool& stay) {
+            stay = false;
+            if (date.box->text().trimmed().isEmpty())
+                RunGuarded([this, date, &stay] { stay = !PickDate(date.box, date.head); });
+        };
+    }
 
     DBGrid->OnMouseDown = [](TKXNDBGrid& grid, QMouseEvent* event) {
         if (event->button() == Qt::RightButton)
@@ -356,6 +373,8 @@ void TSelectClientPayMoneyDetailForm::ApplyHeadState()
     } else {
         Button_Room->setEnabled(button1_first->isEnabled());
     }
+    button_Ought->setEnabled(button1_first->isEnabled());
+    button_Charge->setEnabled(button1_first->isEnabled());
     button_Ok->setEnabled(Rights.Verify || (Rights.Edit && !LineEditing()));
 }
 
@@ -611,6 +630,78 @@ void TSelectClientPayMoneyDetailForm::button_OkClick()
     ApplyHeadState();
 }
 
+void TSelectClientPayMoneyDetailForm::Button_PrintClick()
+{
+    if (!Rights.Print || !MasterQuery || !MasterQuery->GetActive() || MasterQuery->isEmpty() || HeadEditing() ||
+        LineEditing())
+        return;
+    TSelectPrintTableForm dialog(this);
+    dialog.setWindowTitle("设置物业收费单据(主从表报表模版)");
+    dialog.GPRINT_INDEX = "SelectClientPayMoneyDetail";
+    dialog.GPRINT_KIND = 2;
+    dialog.GFIELDS_M = dialog.GFIELDS_MD = BillPrintFields();
+    dialog.DataSets = {{"M", MasterQuery}, {"D", Lines}};
+    dialog.GMAIN_DATASET = MasterQuery;
+    dialog.Store = {"SYS_PRINT_MONEY_TABLE", {}};
+    dialog.CanEditTemplates = Rights.Add;
+    dialog.KXExcel->DataSet = Lines;
+    dialog.KXExcel->ReportName = "物业收费单据";
+    dialog.GEXCEL_ID = true;
+    dialog.GEXCEL_TITLES.push_back({Head("ROOM_ADD") + Head("ROOM_ID") + " " + Head("CLIENT_NAME"), {}});
+    for (const TPrintFields& field : dialog.GFIELDS_MD) {
+        if (field.DataSet != "D")
+            continue;
+        dialog.GEXCEL_FIELDS.push_back({field.FieldName, field.Caption});
+        dialog.GEXCEL_SUMS.push_back({GetGridFooterValue(*DBGrid, field.FieldName), {}});
+    }
+    dialog.Button_Excel->setEnabled(true);
+    RunModal(dialog);
+}
+
+namespace {
+
+// Shows the viewer over the bill's lines, its button disabled meanwhile.
+void showViewer(QWidget* owner, QPushButton* button, const std::function<void(QWidget*, TKXQuery&, TKXQuery&)>& viewer,
+                TKXQuery& rooms, TKXQuery& lines)
+{
+    if (!viewer) {
+        ShowInfoBox("查看窗口还没有安装");
+        return;
+    }
+    button->setEnabled(false);
+    try {
+        viewer(owner, rooms, lines);
+    } catch (...) {
+        button->setEnabled(true);
+        throw;
+    }
+    button->setEnabled(true);
+}
+
+}  // namespace
+
+void TSelectClientPayMoneyDetailForm::button_OughtClick()
+{
+    if (!MasterQuery || !Lines->GetActive() || Lines->isEmpty())
+        return;
+    if (Line("CHARGE_OUGHT_ID").trimmed().isEmpty()) {
+        ShowInfoBox("收费项目: " + Line("CHARGE_ITEM_NAME") + "\n\r" + "该收费不是依据物业应收费用收取的");
+        return;
+    }
+    showViewer(this, button_Ought, BillLineViewer().receivable, *MasterQuery, *Lines);
+}
+
+void TSelectClientPayMoneyDetailForm::button_ChargeClick()
+{
+    if (!MasterQuery || !Lines->GetActive() || Lines->isEmpty())
+        return;
+    if (!Line("CHARGE_OUGHT_ID").trimmed().isEmpty()) {
+        ShowInfoBox("收费项目: " + Line("CHARGE_ITEM_NAME") + "\n\r" + "该收费是依据物业应收费用收取的");
+        return;
+    }
+    showViewer(this, button_Charge, BillLineViewer().roomItem, *MasterQuery, *Lines);
+}
+
 void TSelectClientPayMoneyDetailForm::RefreshAfterNavigation()
 {
     ShowRoomTitle();
@@ -670,12 +761,26 @@ void TSelectClientPayMoneyDetailForm::Button_RoomClick()
     Button_Room->setEnabled(true);
 }
 
-void TSelectClientPayMoneyDetailForm::PickDate(TKXDBComboEdit* box, bool head)
+bool TSelectClientPayMoneyDetailForm::PickDate(TKXDBComboEdit* box, bool head)
 {
     TKXQuery* data = head ? MasterQuery : Lines;
     if (!data->isEditing() || box->ReadOnly())
-        return;
+        return false;
     const QString date = ::PickDate(box->text(), GServerDate);
-    if (!date.isEmpty())
-        data->fieldByName(box->DataField()).setAsString(date);
+    if (date.isEmpty())
+        return false;
+    data->fieldByName(box->DataField()).setAsString(date);
+    return true;
+}
+
+bool TSelectClientPayMoneyDetailForm::PickBillPayModel()
+{
+    if (!HeadEditing())
+        return false;
+    QString value = Head("CLIENT_PAY_MODEL"), id;
+    PickPayModel(value, id);
+    if (id != "0")
+        return false;
+    MasterQuery->fieldByName("CLIENT_PAY_MODEL").setAsString(value);
+    return true;
 }

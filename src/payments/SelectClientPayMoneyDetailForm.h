@@ -53,6 +53,8 @@ public:
     QLabel* Label_ClientName;
     QPushButton* Button_Room;
     QPushButton* Button_Exp;
+    QPushButton* button_Ought;   // 应收费用资料
+    QPushButton* button_Charge;  // 固定收费资料
 
     void FormShow() override;
     void Button_NewClick() override;
@@ -62,6 +64,7 @@ public:
     void button_saveClick() override;
     void button_cancelClick() override;
     void button_OkClick() override;
+    void Button_PrintClick() override;
     void button1_firstClick() override;
     void button1_priorClick() override;
     void button1_nextClick() override;
@@ -74,6 +77,8 @@ public:
     void TakeOneOffItem();
     void Button_RoomClick();
     void Button_ExpClick();
+    void button_OughtClick();
+    void button_ChargeClick();
     void PickLateFee();
 
     // The bill shown, by its stored key.
@@ -95,7 +100,9 @@ private:
     bool LineMayBeStored();
     void CopyLineValues(TKXQuery& source, int row, const QStringList& fields);
     void ReadItemFormula();
-    void PickDate(TKXDBComboEdit* box, bool head);
+    // True when a date or pay mode was chosen and written.
+    bool PickDate(TKXDBComboEdit* box, bool head);
+    bool PickBillPayModel();
     void RefreshAfterNavigation();
     bool HeadEditing() const;
     bool LineEditing() const;

@@ -3,6 +3,7 @@
 // lines, the status change; and the editor's refusals once another workstation moved the bill on.
 #include "BillFixture.h"
 
+#include "component/dialog/DateForm.h"
 #include "component/dialog/SetStatusForm.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/edit/KXComboBox.h"
@@ -12,16 +13,22 @@
 #include "component/pick/SelectItemBaseForm.h"
 #include "charges/SelectOughtChargeItemForm.h"
 #include "charges/SelectRoomChargeItemForm.h"
+#include "component/export/KXExcel.h"
 #include "framework/KXQuery.h"
+#include "payments/BillLineViewers.h"
 #include "payments/ClientPayMoneyForm.h"
 #include "payments/SelectClientPayMoneyDetailForm.h"
+#include "report/SelectPrintTableForm.h"
 #include "rooms/SelectRegionRoomForm.h"
 #include "support/DialogScript.h"
 #include "support/RightsFixture.h"
+#include "support/SaveDialogs.h"
+#include "support/XlsxReader.h"
 
 #include <QApplication>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 namespace {
@@ -217,6 +224,149 @@ TEST_P(BillWindowsTest, ALineOfABillAnotherWorkstationSettledIsNeitherSavedNorDe
     EXPECT_EQ(money("B1", "CLIENT_PAY_MONEY"), "30");
     EXPECT_EQ(lineMoney(1, "CURRENTLY_PAY_MONEY"), "0");
     EXPECT_TRUE(line(1, "EDIT_NAME").isEmpty());
+}
+
+TEST_P(BillWindowsTest, TheLineButtonsTellTheLinesSourceOrShowWhatItPays)
+{
+    bill("B1", "202403000001", "未审核", {"300", "15"}, "315");
+    exec("UPDATE KX_CLIENT_PAY_DETAIL_TABLE SET CHARGE_OUGHT_ID = 'O1', CHARGE_ITEM_NAME = '物业费' "
+         "WHERE DETAIL_RECORD_ID = 1");
+    QStringList shown;
+    BillLineViewer().receivable = [&](QWidget*, TKXQuery& rooms, TKXQuery& lines) {
+        shown << "应收:" + rooms.fieldByName("ROOM_ID").asString() + ":" + lines.fieldByName("CHARGE_ITEM_NAME").asString();
+    };
+    BillLineViewer().roomItem = [&](QWidget*, TKXQuery&, TKXQuery& lines) {
+        shown << "固定:" + lines.fieldByName("CHARGE_ITEM_NAME").asString();
+    };
+    const struct {
+        int line;
+        const char* button;
+        const char* viewed;   // what the viewer was shown, or
+        const char* message;  // the message instead
+    } cases[] = {
+        {1, "button_Ought", "应收:101:物业费", nullptr},
+        {1, "button_Charge", nullptr, "收费项目: 物业费\n\r该收费是依据物业应收费用收取的"},
+        {2, "button_Ought", nullptr, "收费项目: 项目2\n\r该收费不是依据物业应收费用收取的"},
+        {2, "button_Charge", "固定:项目2", nullptr},
+    };
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    dialogs.then(Acting<TSelectClientPayMoneyDetailForm>([&](TSelectClientPayMoneyDetailForm& editor) {
+        EXPECT_FALSE(editor.button_Ought->isEnabled()) << "not while the bill is edited";
+        Click(editor, "button_cancel");
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.button) + " on line " + std::to_string(c.line));
+            shown.clear();
+            const qsizetype before = boxes->texts().size();
+            editor.Lines->moveTo(c.line - 1);
+            Click(editor, c.button);
+            if (c.viewed) {
+                EXPECT_EQ(shown, QStringList{c.viewed});
+                EXPECT_EQ(boxes->texts().size(), before);
+            } else {
+                EXPECT_TRUE(shown.isEmpty());
+                ASSERT_GT(boxes->texts().size(), before);
+                EXPECT_EQ(boxes->texts().last(), c.message);
+            }
+        }
+        Click(editor, "button_close");
+    }));
+    form->button_edit->click();
+    BillLineViewer() = {};
+}
+
+TEST_P(BillWindowsTest, DatesAndThePayModeArePickedByEnterOrTheirButton)
+{
+    bill("B1", "202403000001", "未审核", {"15"}, "15");
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    dialogs.then(Acting<TSelectClientPayMoneyDetailForm>([&](TSelectClientPayMoneyDetailForm& editor) {
+        ASSERT_TRUE(editor.Lines->isEditing());
+        auto* start = editor.findChild<TKXDBComboEdit*>("KXDBComboEdit6");
+        auto* limit = editor.findChild<TKXDBComboEdit*>("KXDBComboEdit4");
+        dialogs.then(Acting<TDateForm>([](TDateForm& picker) {
+            EXPECT_EQ(picker.date(), QDate::fromString(GServerDate.left(10), "yyyy-MM-dd"))
+                << "an empty field starts at the working date";
+            picker.setDate(QDate(2024, 3, 1));
+            Click(picker, "button_ok");
+        }));
+        QTest::mouseClick(start->Button(), Qt::LeftButton);
+        EXPECT_EQ(editor.Lines->fieldByName("CHARGE_START_DATE").asString().left(10), "2024-03-01");
+        EXPECT_EQ(editor.focusWidget(), editor.findChild<QWidget*>("KXDBEdit2")) << "on to the start reading";
+
+        const auto enter = [&editor](QWidget* box) {
+            editor.activateWindow();
+            (void)QTest::qWaitForWindowActive(&editor);
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Return);
+        };
+        // Enter in an empty date picks; cancelled, the focus stays.
+        dialogs.then(Acting<TDateForm>([](TDateForm& picker) { Click(picker, "button_close"); }));
+        enter(limit);
+        EXPECT_EQ(editor.focusWidget(), limit);
+        dialogs.then(Acting<TDateForm>([](TDateForm& picker) {
+            picker.setDate(QDate(2024, 3, 31));
+            Click(picker, "button_ok");
+        }));
+        enter(limit);
+        EXPECT_EQ(editor.Lines->fieldByName("CHARGE_LIMIT_DATE").asString().left(10), "2024-03-31");
+        EXPECT_NE(editor.focusWidget(), limit);
+        // With a date in it, Enter only moves on.
+        enter(limit);
+        EXPECT_NE(editor.focusWidget(), limit);
+        Click(editor, "button_save");
+        Click(editor, "button_close");
+    }));
+    form->button_edit->click();
+    // The find, the sort choice, the editor and its three date pickers: none for Enter on a date.
+    EXPECT_EQ(dialogs.opened(), 6);
+    EXPECT_EQ(line(1, "CHARGE_LIMIT_DATE").left(10), "2024-03-31");
+}
+
+TEST_P(BillWindowsTest, TheEditorPrintsTheBillWithItsLines)
+{
+    bill("B1", "202403000001", "未审核", {"10", "20.5"}, "30.5");
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT", "PRINT_RIGHT"});
+    QStringList opened;
+    const OpenWorkbookHook previous = SetOpenWorkbookHook([&](const QString& file) {
+        opened << file;
+        return true;
+    });
+    QTemporaryDir out;
+    dialogs.then(Acting<TSelectClientPayMoneyDetailForm>([&](TSelectClientPayMoneyDetailForm& editor) {
+        // Not while the bill is edited.
+        Click(editor, "Button_Print");
+        Click(editor, "button_cancel");
+        dialogs.then(Acting<TSelectPrintTableForm>([&](TSelectPrintTableForm& dialog) {
+            EXPECT_EQ(dialog.GPRINT_INDEX, "SelectClientPayMoneyDetail");
+            EXPECT_EQ(dialog.GPRINT_KIND, 2);
+            EXPECT_EQ(dialog.Store.Table, "SYS_PRINT_MONEY_TABLE");
+            ASSERT_EQ(dialog.DataSets.size(), 2);
+            EXPECT_EQ(dialog.DataSets[0], (std::pair<QString, TDataSet*>{"M", editor.MasterQuery}));
+            EXPECT_EQ(dialog.DataSets[1], (std::pair<QString, TDataSet*>{"D", editor.Lines}));
+            QStringList lineFields, headFields;
+            for (const TPrintFields& f : dialog.GFIELDS_MD)
+                (f.DataSet == "D" ? lineFields : headFields) << f.FieldName;
+            EXPECT_EQ(lineFields.size(), 22) << lineFields.join(',').toStdString();
+            EXPECT_EQ(lineFields.first(), "CHARGE_ITEM_NAME");
+            EXPECT_EQ(lineFields.last(), "NOTE");
+            EXPECT_EQ(headFields.size(), 21) << headFields.join(',').toStdString();
+            EXPECT_TRUE(headFields.contains("CLIENT_ROOM_ADD"));
+            ScopedSaveDialogs saves(out.path());
+            dialog.Button_Excel->click();
+            Click(dialog, "Button_Close");
+        }));
+        Click(editor, "Button_Print");
+        Click(editor, "button_close");
+    }));
+    form->button_edit->click();
+    SetOpenWorkbookHook(previous);
+    ASSERT_EQ(opened.size(), 1) << boxes->texts().join('|').toStdString();
+    const XlsxSheet sheet = ReadFirstSheet(opened[0]);
+    ASSERT_TRUE(sheet.valid);
+    QStringList texts;
+    for (const XlsxCell& cell : sheet.cells)
+        texts << cell.text;
+    for (const char* expected : {"幸福路101 张三", "项目1", "项目2", "30.5"})
+        EXPECT_TRUE(texts.contains(expected)) << expected << ": " << texts.join('|').toStdString();
 }
 
 TENEMO_ON_EVERY_ENGINE(BillWindowsTest);

@@ -1,0 +1,7 @@
+#include "payments/BillLineViewers.h"
+
+BillLineViewers& BillLineViewer()
+{
+    static BillLineViewers viewers;
+    return viewers;
+}
