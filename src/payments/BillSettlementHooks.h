@@ -9,7 +9,10 @@
 #include <QString>
 #include <functional>
 
+#include <memory>
+
 class QWidget;
+class TEmployeePicker;
 class TKXQuery;
 
 struct BillSettlementRequest {
@@ -21,13 +24,14 @@ struct BillSettlementRequest {
     TRightsRecord rights;
     QWidget* owner = nullptr;
     QString chosenStatus;         // the status the user chose
+    std::unique_ptr<TEmployeePicker>* employeePicker = nullptr;  // the caller's kept collector picker
 };
 
 struct BillSettlementHooks {
     // Settles the bill and stores "已付款" itself; true when it did, false when cancelled or refused.
     std::function<bool(BillSettlementRequest&)> settle;
-    // Withdraws every line's settlement and restores the room's balance, in the caller's
-    // transaction; false after a refusal shown. The status change then stores the chosen status.
+    // Stores the chosen status, withdraws every line's settlement and restores the room's balance,
+    // in the caller's transaction; false after a refusal shown.
     std::function<bool(BillSettlementRequest&)> reverse;
 };
 

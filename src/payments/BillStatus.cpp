@@ -172,10 +172,14 @@ bool ChangeBillStatus(BillSettlementRequest& request)
             ShowInfoBox("收款窗口还没有安装，不能取消已付款单据的收款");
             return false;
         }
+        // The withdrawal stores the chosen status itself, before the lines are recomputed.
         if (!BillSettlement().reverse(request)) {
             transaction.rollback();
             return false;
         }
+        transaction.commit();
+        ShowStoredHead(head);
+        return true;
     }
     if (!writeStatus(connection, bill, shown, chosen)) {
         transaction.rollback();

@@ -233,6 +233,7 @@ void TClientPayMoneyForm::button_checkClick()
     request.roomText = RoomText();
     request.rights = Rights;
     request.owner = this;
+    request.employeePicker = &EmployeePicker;
     ChangeBillStatus(request);
     DBGrid1->view()->viewport()->update();
 }

@@ -625,6 +625,7 @@ void TSelectClientPayMoneyDetailForm::button_OkClick()
     request.roomText = Head("ROOM_ADD") + Head("ROOM_ID") + " " + Head("CLIENT_NAME");
     request.rights = Rights;
     request.owner = this;
+    request.employeePicker = EmployeePicker;
     ChangeBillStatus(request);
     LoadBillLines();
     ApplyHeadState();

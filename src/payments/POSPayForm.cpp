@@ -1,0 +1,246 @@
+#include "payments/POSPayForm.h"
+
+#include "component/dialog/DateForm.h"
+#include "component/edit/KXComboEdit.h"
+#include "component/edit/KXEdit.h"
+#include "component/pick/StaffPickers.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/ModalRunner.h"
+#include "foundation/Money.h"
+#include "foundation/SessionOptions.h"
+#include "foundation/SessionUser.h"
+#include "foundation/TextValuePicker.h"
+#include "framework/KXQuery.h"
+#include "payments/BillHeadQuery.h"
+#include "payments/BillSettlementHooks.h"
+#include "payments/CashDeskAmounts.h"
+#include "payments/Settlement.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString shortest(const Decimal& value) { return QString::fromStdString(value.toString()); }
+Decimal amount(const TKXEdit* edit) { return MoneyTextToDecimal(edit->text()); }
+
+}  // namespace
+
+void InstallCashDesk()
+{
+    BillSettlement().settle = [](BillSettlementRequest& request) {
+        TPOSPayForm desk(request, request.owner);
+        return RunModal(desk) == QDialog::Accepted;
+    };
+    BillSettlement().reverse = [](BillSettlementRequest& request) {
+        TKXQuery& head = request.head;
+        const QString failed = ReverseSettlement(
+            head.connectionName,
+            {head.fieldByName("PAY_RECORD_ID").asString(), head.fieldByName("ROOM_RECORD_ID").asString()},
+            head.fieldByName("STATUS").asString(), request.chosenStatus);
+        if (!failed.isEmpty())
+            ShowInfoBox(failed);
+        return failed.isEmpty();
+    };
+}
+
+QString& LastCollectorName()
+{
+    static QString name;
+    return name;
+}
+
+TPOSPayForm::TPOSPayForm(BillSettlementRequest& request, QWidget* parent) : QDialog(parent), m_request(request)
+{
+    setObjectName("POSPayForm");
+    setWindowTitle("物业收款结帐审核窗口");
+    auto combo = [this](const char* name, int length) {
+        auto* edit = new TKXComboEdit(this);
+        edit->setObjectName(name);
+        if (length > 0)
+            edit->setMaxLength(length);
+        return edit;
+    };
+    KXComboEdit2 = combo("KXComboEdit2", 10);
+    KXComboEdit1 = combo("KXComboEdit1", 20);
+    KXComboEdit3 = combo("KXComboEdit3", 20);
+    auto edit = [this](const char* name, int length, bool readOnly) {
+        auto* box = new TKXEdit(this);
+        box->setObjectName(name);
+        box->SetMaxLength(length);
+        box->setReadOnly(readOnly);
+        if (readOnly)
+            box->setFocusPolicy(Qt::ClickFocus);
+        return box;
+    };
+    KXEdit26 = edit("KXEdit26", 0, true);
+    KXEdit14 = edit("KXEdit14", 0, true);
+    KXEdit1 = edit("KXEdit1", 0, true);
+    KXEdit5 = edit("KXEdit5", 15, false);
+    KXEdit6 = edit("KXEdit6", 0, true);
+    KXEdit2 = edit("KXEdit2", 12, false);
+    KXEdit3 = edit("KXEdit3", 0, true);
+    KXEdit4 = edit("KXEdit4", 160, false);
+    connect(KXEdit26, &QLineEdit::textChanged, this, [this] { RecomputeDue(); });
+    connect(KXEdit14, &QLineEdit::textChanged, this, [this] { RecomputeDue(); });
+    connect(KXEdit1, &QLineEdit::textChanged, this, [this] { RecomputePaid(); });
+    connect(KXEdit5, &QLineEdit::textChanged, this, [this] { RecomputeCarried(); });
+    connect(KXEdit2, &QLineEdit::textChanged, this, [this] { RecomputeChange(); });
+    connect(KXComboEdit2, &TKXCustomComboEdit::ButtonClick, this, [this] {
+        const QString chosen = PickDate(KXComboEdit2->text(), GServerDate);
+        if (!chosen.isEmpty())
+            KXComboEdit2->setText(chosen);
+    });
+    connect(KXComboEdit1, &TKXCustomComboEdit::ButtonClick, this, [this] {
+        QString value = KXComboEdit1->text(), id;
+        PickPayModel(value, id);
+        if (id == "0")
+            KXComboEdit1->setText(value);
+    });
+    connect(KXComboEdit3, &TKXCustomComboEdit::ButtonClick, this, [this] {
+        std::unique_ptr<TEmployeePicker>* kept = m_request.employeePicker;
+        std::unique_ptr<TEmployeePicker> own;
+        if (kept && !*kept)
+            *kept = CreateEmployeePicker();
+        TEmployeePicker* picker = kept ? kept->get() : (own = CreateEmployeePicker()).get();
+        if (!picker)
+            return;
+        picker->DeptSelectMode = false;
+        if (RunModal(*picker) == QDialog::Accepted && !picker->ChosenEmployeeName().isEmpty())
+            KXComboEdit3->setText(picker->ChosenEmployeeName());
+    });
+
+    Panel3 = new QLabel("现金结帐", this);
+    Panel3->setObjectName("Panel3");
+    Panel3->setAlignment(Qt::AlignCenter);
+    auto* fields = new QFormLayout;
+    fields->addRow("交费日期", KXComboEdit2);
+    fields->addRow("付款方式", KXComboEdit1);
+    fields->addRow("收费人员", KXComboEdit3);
+    fields->addRow("交费金额", KXEdit26);
+    fields->addRow("前次结转", KXEdit14);
+    fields->addRow("应交金额", KXEdit1);
+    fields->addRow("实交金额", KXEdit5);
+    fields->addRow("本次结存", KXEdit6);
+    fields->addRow("实收金额", KXEdit2);
+    fields->addRow("找零金额", KXEdit3);
+    fields->addRow("备注", KXEdit4);
+    auto* rules = new QVBoxLayout;
+    for (const char* rule : {"应交金额 = 交费金额 - 前次结转", "实交金额 = 应交金额经过分钱或角钱结存后的应交金额",
+                             "本次结存 = 实交金额 - 应交金额", "找零金额 = 实收金额 - 实交金额"}) {
+        auto* label = new QLabel(rule, this);
+        label->setStyleSheet("color: red");
+        rules->addWidget(label);
+    }
+    Button_Save = new QPushButton("结帐[F2-F4]", this);
+    Button_Save->setObjectName("Button_Save");
+    Button_Save->setDefault(true);
+    Button_Cancel = new QPushButton("取消结帐[Esc]", this);
+    Button_Cancel->setObjectName("Button_Cancel");
+    connect(Button_Save, &QPushButton::clicked, this, [this] { Button_SaveClick(); });
+    connect(Button_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Button_Save);
+    buttons->addWidget(Button_Cancel);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Panel3);
+    layout->addLayout(fields);
+    layout->addLayout(rules);
+    layout->addLayout(buttons);
+
+    // The bill as stored now, and the balance its room carries for its occupant.
+    TKXQuery& head = m_request.head;
+    m_shownStatus = head.fieldByName("STATUS").asString();
+    Panel3->setText(m_request.roomText);
+    KXComboEdit2->setText(GServerDate);
+    KXComboEdit1->setText(head.fieldByName("CLIENT_PAY_MODEL").asString());
+    const QString collector = head.fieldByName("EMPLOYEE_NAME_PAY").asString();
+    KXComboEdit3->setText(collector.trimmed().isEmpty() ? LastCollectorName() : collector);
+    KXEdit26->setText(shortest(MoneyTextToDecimal(head.fieldByName("CLIENT_PAY_MONEY").asString())));
+    KXEdit14->setText(shortest(RoomCarriedBalance(head.connectionName, head.fieldByName("ROOM_RECORD_ID").asString(),
+                                                  head.fieldByName("CLIENT_NAME").asString().trimmed())));
+}
+
+void TPOSPayForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    KXEdit2->setFocus();
+    KXEdit2->selectAll();
+}
+
+void TPOSPayForm::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_F2 || key == Qt::Key_F3 || key == Qt::Key_F4) {
+        Button_SaveClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TPOSPayForm::RecomputeDue()
+{
+    KXEdit1->setText(shortest(DueAmount(amount(KXEdit26), amount(KXEdit14), m_request.rounding.mode)));
+}
+
+void TPOSPayForm::RecomputePaid()
+{
+    KXEdit5->setText(shortest(PaidAmount(amount(KXEdit1), {GCarryJiao, GCarryFen})));
+    // An unchanged paid text signals nothing, but the due amount moved.
+    RecomputeCarried();
+}
+
+void TPOSPayForm::RecomputeCarried()
+{
+    KXEdit6->setText(QString::fromStdString(CarriedAmount(amount(KXEdit5), amount(KXEdit1)).toFixed(2)));
+}
+
+void TPOSPayForm::RecomputeChange()
+{
+    KXEdit3->setText(QString::fromStdString(ChangeAmount(amount(KXEdit2), amount(KXEdit5)).toFixed(2)));
+}
+
+void TPOSPayForm::Button_SaveClick()
+{
+    KXComboEdit1->setText(KXComboEdit1->text().trimmed());
+    KXComboEdit2->setText(KXComboEdit2->text().trimmed());
+    const CashDeskRefusal refusal =
+        CheckCashDesk({KXEdit5->text(), KXEdit1->text(), KXComboEdit1->text(), KXComboEdit2->text(), KXEdit2->text()},
+                      {GCarryJiao, GCarryFen}, CurrentBillOptions().allowArrears);
+    if (!refusal.message.isEmpty()) {
+        ShowInfoBox(refusal.message);
+        if (refusal.resetPaid)
+            KXEdit5->setText(KXEdit1->text());
+        QWidget* focus = refusal.field == CashDeskField::PayModel ? static_cast<QWidget*>(KXComboEdit1)
+                         : refusal.field == CashDeskField::PayDate ? static_cast<QWidget*>(KXComboEdit2)
+                         : refusal.field == CashDeskField::Received ? static_cast<QWidget*>(KXEdit2)
+                                                                    : static_cast<QWidget*>(KXEdit5);
+        focus->setFocus();
+        return;
+    }
+    TKXQuery& head = m_request.head;
+    SettlementEntry entry;
+    entry.bill = {head.fieldByName("PAY_RECORD_ID").asString(), head.fieldByName("ROOM_RECORD_ID").asString()};
+    entry.shownStatus = m_shownStatus;
+    entry.total = amount(KXEdit26);
+    entry.prior = amount(KXEdit14);
+    entry.due = amount(KXEdit1);
+    entry.paid = amount(KXEdit5);
+    entry.payModel = KXComboEdit1->text();
+    entry.payDate = KXComboEdit2->text();
+    entry.collector = KXComboEdit3->text().trimmed();
+    entry.note = KXEdit4->text();
+    const QString failed = SettleBill(head.connectionName, entry, m_request.rights);
+    if (!failed.isEmpty()) {
+        ShowInfoBox(failed);
+        return;
+    }
+    LastCollectorName() = entry.collector;
+    accept();
+}

@@ -1,0 +1,236 @@
+#include "payments/Settlement.h"
+
+#include "component/kind/KindSql.h"
+#include "foundation/Dialect.h"
+#include "foundation/Money.h"
+#include "foundation/SessionUser.h"
+#include "foundation/SqlHelpers.h"
+#include "framework/RightsRecord.h"
+#include "payments/BillRecords.h"
+#include "payments/CashDeskAmounts.h"
+#include "receivables/ChargedPeriod.h"
+
+#include <QDate>
+#include <QSqlQuery>
+
+namespace {
+
+QString text(const Decimal& value) { return QString::fromStdString(value.toString()); }
+Decimal money(const QVariant& value) { return MoneyTextToDecimal(value.toString()); }
+
+QString roomLockName(const QString& roomRecordId) { return "ROOM_BALANCE|" + roomRecordId; }
+
+struct StoredHead {
+    QString status;
+    QString clientName;
+    Decimal total;
+    Decimal prior;
+    Decimal carried;
+    bool found = false;
+};
+
+StoredHead storedHead(const QString& connectionName, const BillKey& bill)
+{
+    const QVariantList row = SelectFirstRow(connectionName,
+                                            "SELECT STATUS, CLIENT_NAME, CLIENT_PAY_MONEY, CLIENT_PRIOR_SURPLUS, "
+                                            "CLIENT_CURRENTLY_SURPLUS FROM KX_CLIENT_PAY_MASTER_TABLE "
+                                            "WHERE PAY_RECORD_ID = ? AND ROOM_RECORD_ID = ?",
+                                            {bill.payRecordId, bill.roomRecordId})
+                                 .toList();
+    if (row.size() < 5)
+        return {};
+    return {row[0].toString(), row[1].toString().trimmed(), money(row[2]), money(row[3]), money(row[4]), true};
+}
+
+QString staleStatus(const QString& stored)
+{
+    return stored.isEmpty() ? QString("该单据已被其它用户删除")
+                            : "该单据的状态已经被其他用户审核成 " + stored + "，请重新打开窗口刷新数据后再审核";
+}
+
+// The room row the bill's balance belongs to: its present occupant must be the bill's.
+QString requirePresentOccupant(const QString& connectionName, const BillKey& bill, const QString& clientName,
+                               const QString& tail)
+{
+    const QString present =
+        SelectFirstValue(connectionName, "SELECT CLIENT_NAME FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = ?",
+                         {bill.roomRecordId})
+            .toString()
+            .trimmed();
+    if (present.isEmpty() || present != clientName)
+        return "该单据的住户名称与物业资料的住户名称不同，" + tail;
+    return {};
+}
+
+// Moves the room's balance from `expected` to `value`; false when another settlement moved it.
+bool swapRoomBalance(const QString& connectionName, const BillKey& bill, const QString& clientName,
+                     const Decimal& expected, const Decimal& value)
+{
+    if (RoomCarriedBalance(connectionName, bill.roomRecordId, clientName) != expected)
+        return false;
+    const QSqlQuery written = ExecBound(connectionName,
+                                        "UPDATE KX_ROOM_TABLE SET CLIENT_PAY_SURPLUS = ? "
+                                        "WHERE ROOM_RECORD_ID = ? AND CLIENT_NAME = ?",
+                                        {text(value), bill.roomRecordId, clientName});
+    return written.numRowsAffected() > 0;
+}
+
+QString roomText(const QString& connectionName, const BillKey& bill)
+{
+    const QVariantList row =
+        SelectFirstRow(connectionName, "SELECT ROOM_ADD, ROOM_ID FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = ?",
+                       {bill.roomRecordId})
+            .toList();
+    return row.size() < 2 ? QString() : row[0].toString() + row[1].toString();
+}
+
+// The receivable's paid money from the lines of the room's paid bills, as now stored.
+QString applyReceivable(const QString& connectionName, const BillKey& bill, const QString& oughtId,
+                        const QString& itemName, bool settling)
+{
+    const QVariantList receivable = SelectFirstRow(connectionName,
+                                                   "SELECT CHARGE_MONEY, STATUS FROM KX_CLIENT_OUGHT_MONEY_TABLE "
+                                                   "WHERE CHARGE_OUGHT_ID = ? AND ROOM_RECORD_ID = ?",
+                                                   {oughtId, bill.roomRecordId})
+                                        .toList();
+    const QString item = "收费项目: " + itemName + "\n\r";
+    if (receivable.size() < 2)
+        return item + "该物业应收费用已经不存在，不能结帐";
+    if (settling && receivable[1].toString() != "已审核")
+        return item + "该物业应收费用不是已审核状态，不能结帐";
+    auto lines = OpenSelectQuery(connectionName,
+                                 "SELECT D.CURRENTLY_PAY_MONEY FROM KX_CLIENT_PAY_DETAIL_TABLE D, "
+                                 "KX_CLIENT_PAY_MASTER_TABLE M WHERE D.PAY_RECORD_ID = M.PAY_RECORD_ID "
+                                 "AND D.CHARGE_OUGHT_ID = ? AND M.ROOM_RECORD_ID = ? AND M.STATUS IN (?, ?)",
+                                 {oughtId, bill.roomRecordId, kBillPaid, kBillReconciled});
+    Decimal paid;
+    for (bool row = lines->isValid(); row; row = lines->next())
+        paid += money(lines->value(0)).rounded(2);
+    const Decimal charge = money(receivable[0]);
+    // Paying more than was charged would leave a negative debt behind.
+    if (settling && (charge.isNegative() ? paid < charge : paid > charge))
+        return item + "本次交费使已收金额大于收费金额，不能结帐";
+    ExecBound(connectionName,
+              "UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET CHARGE_PAY_MONEY = ?, CHARGE_OWE_MONEY = ? "
+              "WHERE CHARGE_OUGHT_ID = ? AND ROOM_RECORD_ID = ?",
+              {text(paid), text(charge - paid), oughtId, bill.roomRecordId});
+    return {};
+}
+
+// Every line of the bill, after its status was written: receivables and fixed items follow.
+QString applyLines(const QString& connectionName, const BillKey& bill, const QString& clientName, bool settling)
+{
+    auto lines = OpenSelectQuery(connectionName,
+                                 "SELECT CHARGE_OUGHT_ID, CHARGE_ITEM_NAME, CHARGE_END_DATE FROM "
+                                 "KX_CLIENT_PAY_DETAIL_TABLE WHERE PAY_RECORD_ID = ? ORDER BY DETAIL_RECORD_ID",
+                                 {bill.payRecordId});
+    const QString room = roomText(connectionName, bill);
+    for (bool row = lines->isValid(); row; row = lines->next()) {
+        const QString oughtId = lines->value(0).toString().trimmed();
+        const QString item = lines->value(1).toString();
+        if (!oughtId.isEmpty()) {
+            if (QString refusal = applyReceivable(connectionName, bill, oughtId, item, settling); !refusal.isEmpty())
+                return refusal;
+            continue;
+        }
+        const QVariant end = lines->value(2);
+        ChargedPeriodChange change;
+        change.roomRecordId = bill.roomRecordId;
+        change.chargeItemName = item;
+        change.endDate = end.typeId() == QMetaType::QDateTime ? end.toDateTime().date()
+                         : end.typeId() == QMetaType::QDate   ? end.toDate()
+                                                              : QDate::fromString(end.toString().left(10), "yyyy-MM-dd");
+        change.roomText = room + " " + clientName;
+        if (!UpdateRoomItemPriorPeriod(change, connectionName))
+            return "收费项目: " + item + "\n\r修改该物业该项收费的提醒日期发生错误";
+    }
+    return {};
+}
+
+}  // namespace
+
+Decimal RoomCarriedBalance(const QString& connectionName, const QString& roomRecordId, const QString& clientName)
+{
+    return money(SelectFirstValue(connectionName,
+                                  "SELECT CLIENT_PAY_SURPLUS FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = ? AND CLIENT_NAME = ?",
+                                  {roomRecordId, clientName}))
+        .rounded(2);
+}
+
+QString SettleBill(const QString& connectionName, const SettlementEntry& entry, const TRightsRecord& rights)
+{
+    if (!rights.Edit)
+        return "没有收款权限，不能结帐";
+    const BillKey& bill = entry.bill;
+    SqlTransaction transaction(connectionName);
+    transaction.lockName(BillLockName(bill));
+    transaction.lockName(roomLockName(bill.roomRecordId));
+    const auto refuse = [&](const QString& message) {
+        transaction.rollback();
+        return message;
+    };
+    const StoredHead stored = storedHead(connectionName, bill);
+    if (!stored.found || stored.status != entry.shownStatus ||
+        (entry.shownStatus != kBillUnaudited && entry.shownStatus != kBillAwaiting))
+        return refuse(staleStatus(stored.status));
+    if (QString refusal = requirePresentOccupant(connectionName, bill, stored.clientName, "不能结帐"); !refusal.isEmpty())
+        return refuse(refusal);
+    // The bill was changed after the cash desk showed it.
+    if (stored.total.rounded(2) != entry.total.rounded(2) ||
+        StoredLinesTotal(connectionName, bill.payRecordId) != stored.total.rounded(2))
+        return refuse("该单据的交费金额已经被其他用户修改，请重新打开窗口刷新数据后再结帐");
+    const Decimal carried = CarriedAmount(entry.paid, entry.due);
+    const QSqlQuery head = ExecBound(
+        connectionName,
+        "UPDATE KX_CLIENT_PAY_MASTER_TABLE SET CLIENT_PAY_MODEL = ?, CLIENT_PAY_DATE = ?, CLIENT_PRIOR_SURPLUS = ?, "
+        "CLIENT_SUM_PAY_MONEY = ?, CLIENT_REAL_PAY_MONEY = ?, CLIENT_CURRENTLY_SURPLUS = ?, NOTE = ?, "
+        "EMPLOYEE_NAME_PAY = ?, STATUS = ?, VERIFY_NAME = ?, VERIFY_DATE = ?, EDIT_NAME = ?, EDIT_DATE = ? "
+        "WHERE PAY_RECORD_ID = ? AND ROOM_RECORD_ID = ? AND STATUS = ?",
+        {entry.payModel.trimmed(), entry.payDate.trimmed(), text(entry.prior), text(entry.due), text(entry.paid),
+         text(carried), entry.note, entry.collector, kBillPaid, GCurrentUserName, GServerDate, GCurrentUserName,
+         GServerDate, bill.payRecordId, bill.roomRecordId, entry.shownStatus});
+    if (head.numRowsAffected() <= 0)
+        return refuse(staleStatus(storedHead(connectionName, bill).status));
+    if (QString refusal = applyLines(connectionName, bill, stored.clientName, true); !refusal.isEmpty())
+        return refuse(refusal);
+    if (!swapRoomBalance(connectionName, bill, stored.clientName, entry.prior, carried))
+        return refuse("前次结转数据读取错误");
+    transaction.commit();
+    return {};
+}
+
+QString ReverseSettlement(const QString& connectionName, const BillKey& bill, const QString& shown, const QString& chosen)
+{
+    SqlTransaction transaction(connectionName);
+    transaction.lockName(BillLockName(bill));
+    transaction.lockName(roomLockName(bill.roomRecordId));
+    const auto refuse = [&](const QString& message) {
+        transaction.rollback();
+        return message;
+    };
+    const StoredHead stored = storedHead(connectionName, bill);
+    if (!stored.found || stored.status != shown || (shown != kBillPaid && shown != kBillReconciled) ||
+        (chosen != kBillUnaudited && chosen != kBillAwaiting))
+        return refuse(staleStatus(stored.status));
+    if (QString refusal = requirePresentOccupant(connectionName, bill, stored.clientName, "不能取消收款");
+        !refusal.isEmpty())
+        return refuse(refusal);
+    // The status first: the lines then count as unpaid when the receivables are recomputed.
+    const QSqlQuery head = ExecBound(
+        connectionName,
+        "UPDATE KX_CLIENT_PAY_MASTER_TABLE SET CLIENT_PRIOR_SURPLUS = 0, CLIENT_CURRENTLY_SURPLUS = 0, "
+        "CLIENT_SUM_PAY_MONEY = CLIENT_PAY_MONEY, CLIENT_REAL_PAY_MONEY = CLIENT_PAY_MONEY, STATUS = ?, "
+        "VERIFY_NAME = ?, VERIFY_DATE = ?, EDIT_NAME = ?, EDIT_DATE = ? "
+        "WHERE PAY_RECORD_ID = ? AND ROOM_RECORD_ID = ? AND STATUS = ?",
+        {chosen, GCurrentUserName, GServerDate, GCurrentUserName, GServerDate, bill.payRecordId, bill.roomRecordId,
+         shown});
+    if (head.numRowsAffected() <= 0)
+        return refuse(staleStatus(storedHead(connectionName, bill).status));
+    if (QString refusal = applyLines(connectionName, bill, stored.clientName, false); !refusal.isEmpty())
+        return refuse(refusal);
+    const Decimal now = RoomCarriedBalance(connectionName, bill.roomRecordId, stored.clientName);
+    if (!swapRoomBalance(connectionName, bill, stored.clientName, now, now + stored.prior - stored.carried))
+        return refuse("前次结转数据读取错误");
+    transaction.commit();
+    return {};
+}

@@ -1,0 +1,145 @@
+// The cash desk as the status change opens it: the figures shown with jiao carried, a refused
+// entry, a cancelled desk that writes nothing, the settlement, and the move back that withdraws it.
+#include "BillFixture.h"
+
+#include "component/dialog/SetStatusForm.h"
+#include "component/edit/KXComboBox.h"
+#include "component/edit/KXComboEdit.h"
+#include "component/edit/KXEdit.h"
+#include "foundation/Dialect.h"
+#include "foundation/SessionOptions.h"
+#include "framework/KXQuery.h"
+#include "payments/BillColumns.h"
+#include "payments/BillHeadQuery.h"
+#include "payments/BillStatus.h"
+#include "payments/POSPayForm.h"
+#include "payments/BillSettlementHooks.h"
+#include "support/DialogScript.h"
+#include "support/TypeText.h"
+
+#include <QLabel>
+
+
+namespace {
+
+ModalHandler Choose(const QString& status)
+{
+    return Acting<TSetStatusForm>([status](TSetStatusForm& form) {
+        form.KXComboBox1->setCurrentIndex(form.KXComboBox1->findText(status));
+        Click(form, "Button_ok");
+    });
+}
+
+}  // namespace
+
+class CashDeskWindowTest : public BillTest {
+protected:
+    void SetUp() override
+    {
+        BillTest::SetUp();
+        GCarryJiao = true;
+        InstallCashDesk();
+        exec("UPDATE KX_ROOM_TABLE SET CLIENT_PAY_SURPLUS = 0.30 WHERE ROOM_RECORD_ID = 'R1'");
+        exec("INSERT INTO KX_CLIENT_PAY_MASTER_TABLE (PAY_RECORD_ID, ROOM_RECORD_ID, CLIENT_PAY_ID, CLIENT_NAME, "
+             "CLIENT_PAY_MONEY, CLIENT_PAY_MODEL, STATUS) VALUES ('B1', 'R1', '1', '张三', 125.60, '现金', '待收款')");
+        exec("INSERT INTO KX_CLIENT_PAY_DETAIL_TABLE (PAY_RECORD_ID, DETAIL_RECORD_ID, CHARGE_TYPE_ID, CHARGE_ITEM_NAME, "
+             "CHARGE_OUGHT_ID, CURRENTLY_PAY_MONEY, CHARGE_REAL_MONEY) VALUES ('B1', 1, '01', '物业费', 'O1', 125.60, 125.60)");
+        query = std::make_unique<TKXQuery>(nullptr);
+        SetUpBillHeads(*query, ReadBillOptions());
+        query->setSql(BillHeadSelect(SqlDialect::of(kMainDatabaseName)));
+        query->OpenData();
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(dialogs.unexpected(), 0);
+        BillSettlement() = {};
+        GCarryJiao = false;
+        LastCollectorName().clear();
+        query.reset();
+        BillTest::TearDown();
+    }
+    // The status chosen, then what the cash desk does when one opens.
+    bool changeTo(const QString& status, bool currency = false, ModalHandler desk = {})
+    {
+        dialogs.then(Choose(status));
+        if (desk)
+            dialogs.then(std::move(desk));
+        BillSettlementRequest request(*query);
+        request.rights.Edit = true;
+        request.rights.Verify = true;
+        request.rights.Currency = currency;
+        request.roomText = "幸福路101 张三";
+        return ChangeBillStatus(request);
+    }
+    QString roomBalance()
+    {
+        return QString::fromStdString(
+            MoneyTextToDecimal(
+                SelectFirstValue(kMainDatabaseName, "SELECT CLIENT_PAY_SURPLUS FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = 'R1'")
+                    .toString())
+                .toString());
+    }
+    QString owed()
+    {
+        return QString::fromStdString(
+            MoneyTextToDecimal(SelectFirstValue(kMainDatabaseName,
+                                                "SELECT CHARGE_OWE_MONEY FROM KX_CLIENT_OUGHT_MONEY_TABLE WHERE CHARGE_OUGHT_ID = 'O1'")
+                                   .toString())
+                .toString());
+    }
+
+    std::unique_ptr<TKXQuery> query;
+    ScopedModalScript dialogs;
+};
+
+TEST_P(CashDeskWindowTest, ShowsTheFiguresAndWritesNothingWhenCancelled)
+{
+    const ModalHandler desk = Acting<TPOSPayForm>([](TPOSPayForm& desk) {
+        EXPECT_EQ(desk.Panel3->text(), "幸福路101 张三");
+        EXPECT_EQ(desk.KXEdit26->text(), "125.6");
+        EXPECT_EQ(desk.KXEdit14->text(), "0.3");
+        EXPECT_EQ(desk.KXEdit1->text(), "125.3");
+        EXPECT_EQ(desk.KXEdit5->text(), "125");
+        EXPECT_EQ(desk.KXEdit6->text(), "-0.30");
+        EXPECT_EQ(desk.KXComboEdit1->text(), "现金");
+        EXPECT_EQ(desk.focusWidget(), desk.KXEdit2);
+        TypeText(desk.KXEdit2, "200");
+        EXPECT_EQ(desk.KXEdit3->text(), "75.00");
+        Click(desk, "Button_Cancel");
+    });
+    EXPECT_FALSE(changeTo("已付款", false, desk));
+    EXPECT_EQ(head("B1", "STATUS"), "待收款");
+    EXPECT_EQ(roomBalance(), "0.3");
+    EXPECT_EQ(owed(), "300");
+}
+
+TEST_P(CashDeskWindowTest, SettlesAfterItsChecksAndTheMoveBackWithdrawsIt)
+{
+    const ModalHandler desk = Acting<TPOSPayForm>([&](TPOSPayForm& desk) {
+        // Overtyped to exactly one yuan short: refused, the limit is strict.
+        desk.KXEdit5->setText("124.3");
+        Click(desk, "Button_Save");
+        EXPECT_EQ(boxes->texts().last(), "物业收费被设置成角钱结存,本次结存必须大于 -1");
+        EXPECT_EQ(head("B1", "STATUS"), "待收款");
+        desk.KXEdit5->setText("125");
+        desk.KXComboEdit3->setText("李四");
+        QTest::keyClick(&desk, Qt::Key_F2);
+    });
+    EXPECT_TRUE(changeTo("已付款", false, desk));
+    EXPECT_EQ(head("B1", "STATUS"), "已付款");
+    EXPECT_EQ(money("B1", "CLIENT_REAL_PAY_MONEY"), "125");
+    EXPECT_EQ(money("B1", "CLIENT_CURRENTLY_SURPLUS"), "-0.3");
+    EXPECT_EQ(query->fieldByName("STATUS").asString(), "已付款");
+    EXPECT_EQ(roomBalance(), "-0.3");
+    EXPECT_EQ(owed(), "174.4");
+    EXPECT_EQ(LastCollectorName(), "李四");
+
+    EXPECT_TRUE(changeTo("待收款", true));
+    EXPECT_EQ(head("B1", "STATUS"), "待收款");
+    EXPECT_EQ(head("B1", "VERIFY_NAME"), "U1");
+    EXPECT_EQ(money("B1", "CLIENT_CURRENTLY_SURPLUS"), "0");
+    EXPECT_EQ(roomBalance(), "0.3");
+    EXPECT_EQ(owed(), "300");
+}
+
+TENEMO_ON_EVERY_ENGINE(CashDeskWindowTest);

@@ -1,0 +1,269 @@
+// The cash desk's figures and checks, the settlement of a bill into its receivables, fixed item
+// and the room's carried balance, its reversal, and the refusals that write nothing.
+#include "BillFixture.h"
+
+#include "foundation/Dialect.h"
+#include "framework/RightsRecord.h"
+#include "payments/BillRecords.h"
+#include "payments/CashDeskAmounts.h"
+#include "payments/Settlement.h"
+
+#include <QSqlQuery>
+#include <functional>
+
+namespace {
+
+Decimal d(const char* text) { return MoneyTextToDecimal(text); }
+std::string s(const Decimal& value) { return value.toString(); }
+
+}  // namespace
+
+TEST(CashDeskAmounts, FollowTheCarriedBalanceAndTheCarryOptions)
+{
+    const struct {
+        const char* total;
+        const char* prior;
+        bool jiao, fen;
+        const char* due;
+        const char* paid;
+        const char* carried;
+    } cases[] = {
+        {"125.60", "0.30", true, false, "125.3", "125", "-0.3"},
+        {"125.5", "0", true, false, "125.5", "126", "0.5"},
+        {"125.4", "0", true, false, "125.4", "125", "-0.4"},
+        {"125.36", "0", false, true, "125.36", "125.4", "0.04"},
+        {"125.34", "0", false, true, "125.34", "125.3", "-0.04"},
+        {"125.36", "0", true, true, "125.36", "125", "-0.36"},  // jiao wins
+        {"50", "80", true, false, "-30", "0", "30"},            // the credit covers the bill
+        {"99.99", "0", false, false, "99.99", "99.99", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.total) + " less " + c.prior);
+        const Decimal due = DueAmount(d(c.total), d(c.prior), "四舍五入");
+        const Decimal paid = PaidAmount(due, {c.jiao, c.fen});
+        EXPECT_EQ(s(due), c.due);
+        EXPECT_EQ(s(paid), c.paid);
+        EXPECT_EQ(s(CarriedAmount(paid, due)), c.carried);
+    }
+    EXPECT_EQ(s(ChangeAmount(d("200"), d("125"))), "75");
+}
+
+TEST(CashDeskAmounts, ChecksRefuseInTheirOrder)
+{
+    const CashDeskCarry none, jiao{true, false}, fen{false, true};
+    const struct {
+        CashDeskEntry entry;
+        CashDeskCarry carry;
+        bool arrears;
+        const char* message;
+        CashDeskField field;
+    } cases[] = {
+        {{"124.30", "125.30", "现金", "2024-03-15", ""}, jiao, false, "物业收费被设置成角钱结存,本次结存必须大于 -1",
+         CashDeskField::Paid},
+        {{"124.31", "125.30", "现金", "2024-03-15", ""}, jiao, false, "", CashDeskField::None},
+        {{"125.2", "125.30", "现金", "2024-03-15", ""}, fen, false, "物业收费被设置成分钱结存,本次结存必须大于 -0.1",
+         CashDeskField::Paid},
+        {{"125.29", "125.30", "现金", "2024-03-15", ""}, none, false, "实交金额 必须等于或大于 应交金额", CashDeskField::Paid},
+        {{"100", "125.30", "现金", "2024-03-15", ""}, none, true, "", CashDeskField::None},
+        {{"125.3", "125.30", " ", "2024-03-15", ""}, none, false, "必须输入付款方式", CashDeskField::PayModel},
+        {{"125.3", "125.30", "现金", "", ""}, none, false, "必须输入交费日期", CashDeskField::PayDate},
+        {{"125.3", "125.30", "现金", "2007-13-01", ""}, none, false, "错误的日期格式", CashDeskField::PayDate},
+        {{"126", "125.5", "现金", "2024-03-15", "100"}, jiao, false, "实收金额小于实交金额，不能结帐", CashDeskField::Received},
+        {{"126", "125.5", "现金", "2024-03-15", "126"}, jiao, false, "", CashDeskField::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry.paid.toStdString() + " / " + c.entry.payDate.toStdString());
+        const CashDeskRefusal refusal = CheckCashDesk(c.entry, c.carry, c.arrears);
+        EXPECT_EQ(refusal.message, c.message);
+        EXPECT_EQ(refusal.field, c.field);
+        EXPECT_EQ(refusal.resetPaid, QString(c.message) == "实交金额 必须等于或大于 应交金额");
+    }
+}
+
+class SettlementTest : public BillTest {
+protected:
+    void SetUp() override
+    {
+        BillTest::SetUp();
+        rights.Edit = true;
+        roomBalance("0.30");
+    }
+    void roomBalance(const char* value) { exec("UPDATE KX_ROOM_TABLE SET CLIENT_PAY_SURPLUS = ? WHERE ROOM_RECORD_ID = 'R1'", {QString(value)}); }
+    QString room(const char* column)
+    {
+        return QString::fromStdString(
+            MoneyTextToDecimal(SelectFirstValue(kMainDatabaseName, QString("SELECT %1 FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = 'R1'").arg(column))
+                                   .toString())
+                .toString());
+    }
+    QString receivableMoney(const char* id, const char* column)
+    {
+        return QString::fromStdString(
+            MoneyTextToDecimal(SelectFirstValue(kMainDatabaseName,
+                                                QString("SELECT %1 FROM KX_CLIENT_OUGHT_MONEY_TABLE WHERE CHARGE_OUGHT_ID = ?").arg(column),
+                                                {QString(id)})
+                                   .toString())
+                .toString());
+    }
+    QString itemDate(const char* column)
+    {
+        const QVariant value = SelectFirstValue(
+            kMainDatabaseName,
+            QString("SELECT %1 FROM KX_ROOM_CHARGE_ITEM_TABLE WHERE ROOM_RECORD_ID = 'R1' AND CHARGE_ITEM_NAME = '卫生费'").arg(column));
+        return value.isNull() ? QString() : value.toString().left(10);
+    }
+    // A bill of R1 with lines (receivable or empty, item, amount paid, end date).
+    struct Line {
+        const char* ought;
+        const char* item;
+        const char* paid;
+        const char* end;
+    };
+    void payBill(const QString& id, const QString& status, const std::vector<Line>& lines)
+    {
+        Decimal total;
+        for (const Line& l : lines)
+            total += d(l.paid);
+        exec("INSERT INTO KX_CLIENT_PAY_MASTER_TABLE (PAY_RECORD_ID, ROOM_RECORD_ID, CLIENT_PAY_ID, CLIENT_NAME, "
+             "CLIENT_PAY_MONEY, CLIENT_PAY_MODEL, STATUS) VALUES (?, 'R1', ?, '张三', ?, '现金', ?)",
+             {id, id, QString::fromStdString(total.toString()), status});
+        int number = 0;
+        for (const Line& l : lines)
+            exec("INSERT INTO KX_CLIENT_PAY_DETAIL_TABLE (PAY_RECORD_ID, DETAIL_RECORD_ID, CHARGE_TYPE_ID, CHARGE_ITEM_NAME, "
+                 "CHARGE_OUGHT_ID, CURRENTLY_PAY_MONEY, CHARGE_REAL_MONEY, CHARGE_START_DATE, CHARGE_END_DATE) "
+                 "VALUES (?, ?, '01', ?, ?, ?, ?, ?, ?)",
+                 {id, ++number, QString(l.item), QString(l.ought), QString(l.paid), QString(l.paid),
+                  l.end ? QVariant(QString(l.end).left(8) + "01") : QVariant(), l.end ? QVariant(QString(l.end)) : QVariant()});
+    }
+    // The entry a cash desk opened now would settle, with jiao carried.
+    SettlementEntry entry(const QString& id, const QString& shown)
+    {
+        SettlementEntry e;
+        e.bill = {id, "R1"};
+        e.shownStatus = shown;
+        e.total = MoneyTextToDecimal(head(id, "CLIENT_PAY_MONEY"));
+        e.prior = RoomCarriedBalance(kMainDatabaseName, "R1", "张三");
+        e.due = DueAmount(e.total, e.prior, "四舍五入");
+        e.paid = PaidAmount(e.due, {true, false});
+        e.payModel = "现金";
+        e.payDate = "2024-03-15";
+        e.collector = "李四";
+        return e;
+    }
+
+    TRightsRecord rights;
+};
+
+TEST_P(SettlementTest, ABillSettlesIntoItsReceivableFixedItemAndTheRoomsBalanceAndIsReversed)
+{
+    payBill("B1", "待收款", {{"O1", "物业费", "110.60", nullptr}, {"", "卫生费", "15", "2024-03-31"}});
+    ASSERT_EQ(SettleBill(kMainDatabaseName, entry("B1", "待收款"), rights), "");
+    const struct {
+        const char* column;
+        const char* value;
+    } settled[] = {{"CLIENT_PAY_MONEY", "125.6"},   {"CLIENT_PRIOR_SURPLUS", "0.3"},      {"CLIENT_SUM_PAY_MONEY", "125.3"},
+                   {"CLIENT_REAL_PAY_MONEY", "125"}, {"CLIENT_CURRENTLY_SURPLUS", "-0.3"}};
+    for (const auto& c : settled)
+        EXPECT_EQ(money("B1", c.column), c.value) << c.column;
+    EXPECT_EQ(head("B1", "STATUS"), "已付款");
+    EXPECT_EQ(head("B1", "EMPLOYEE_NAME_PAY"), "李四");
+    EXPECT_EQ(head("B1", "VERIFY_NAME"), "U1");
+    EXPECT_EQ(receivableMoney("O1", "CHARGE_PAY_MONEY"), "110.6");
+    EXPECT_EQ(receivableMoney("O1", "CHARGE_OWE_MONEY"), "189.4");
+    EXPECT_EQ(receivableMoney("O2", "CHARGE_PAY_MONEY"), "0");
+    EXPECT_EQ(itemDate("PRIOR_END_DATE"), "2024-03-31");
+    EXPECT_EQ(itemDate("CHARGE_AWAKE_DATE"), "2024-04-01");
+    EXPECT_EQ(room("CLIENT_PAY_SURPLUS"), "-0.3");
+
+    // Another bill changes the balance meanwhile; the reversal takes back only its own move.
+    roomBalance("0.50");
+    {
+        SqlTransaction transaction(kMainDatabaseName);
+        ASSERT_EQ(ReverseSettlement(kMainDatabaseName, {"B1", "R1"}, "已付款", "未审核"), "");
+        transaction.commit();
+    }
+    EXPECT_EQ(head("B1", "STATUS"), "未审核");
+    EXPECT_EQ(money("B1", "CLIENT_PRIOR_SURPLUS"), "0");
+    EXPECT_EQ(money("B1", "CLIENT_CURRENTLY_SURPLUS"), "0");
+    EXPECT_EQ(money("B1", "CLIENT_SUM_PAY_MONEY"), "125.6");
+    EXPECT_EQ(money("B1", "CLIENT_REAL_PAY_MONEY"), "125.6");
+    EXPECT_EQ(receivableMoney("O1", "CHARGE_PAY_MONEY"), "0");
+    EXPECT_EQ(receivableMoney("O1", "CHARGE_OWE_MONEY"), "300");
+    EXPECT_EQ(itemDate("PRIOR_END_DATE"), "");
+    EXPECT_EQ(itemDate("CHARGE_AWAKE_DATE"), "");
+    EXPECT_EQ(room("CLIENT_PAY_SURPLUS"), "1.1");  // 0.50 + 0.30 − (−0.30)
+}
+
+TEST_P(SettlementTest, ReconciledBillsCountAsPaid)
+{
+    payBill("B1", "已对账", {{"O1", "物业费", "100", nullptr}});
+    payBill("B2", "未审核", {{"O1", "物业费", "200", nullptr}});
+    ASSERT_EQ(SettleBill(kMainDatabaseName, entry("B2", "未审核"), rights), "");
+    EXPECT_EQ(receivableMoney("O1", "CHARGE_PAY_MONEY"), "300");
+    EXPECT_EQ(receivableMoney("O1", "CHARGE_OWE_MONEY"), "0");
+}
+
+TEST_P(SettlementTest, TwoCashDesksOnOneRoomNeverLoseTheBalance)
+{
+    payBill("B1", "待收款", {{"O1", "物业费", "125.60", nullptr}});
+    receivable("O3", "电费", "2024年02月", "80.20", "已审核");
+    payBill("B2", "待收款", {{"O3", "电费", "80.20", nullptr}});
+    database().openSecondConnection("other");
+    // Both cash desks open on the balance 0.30; the first to settle wins.
+    const SettlementEntry first = entry("B1", "待收款");
+    const SettlementEntry second = entry("B2", "待收款");
+    ASSERT_EQ(SettleBill("other", first, rights), "");
+    EXPECT_EQ(SettleBill(kMainDatabaseName, second, rights), "前次结转数据读取错误");
+    EXPECT_EQ(room("CLIENT_PAY_SURPLUS"), "-0.3");
+    EXPECT_EQ(head("B2", "STATUS"), "待收款");
+    EXPECT_EQ(money("B2", "CLIENT_PRIOR_SURPLUS"), "0");
+    EXPECT_EQ(receivableMoney("O3", "CHARGE_PAY_MONEY"), "0");
+    // Opened again, it carries the first bill's balance on: 80.20 + 0.30 → 81 with +0.50.
+    ASSERT_EQ(SettleBill(kMainDatabaseName, entry("B2", "待收款"), rights), "");
+    EXPECT_EQ(money("B2", "CLIENT_SUM_PAY_MONEY"), "80.5");
+    EXPECT_EQ(money("B2", "CLIENT_REAL_PAY_MONEY"), "81");
+    EXPECT_EQ(room("CLIENT_PAY_SURPLUS"), "0.5");
+}
+
+TEST_P(SettlementTest, RefusalsWriteNothing)
+{
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+        const char* message;
+    } cases[] = {
+        {"no collection right", [this] { rights.Edit = false; }, "没有收款权限，不能结帐"},
+        {"another occupant", [this] { exec("UPDATE KX_ROOM_TABLE SET CLIENT_NAME = '王五' WHERE ROOM_RECORD_ID = 'R1'"); },
+         "该单据的住户名称与物业资料的住户名称不同，不能结帐"},
+        {"unaudited receivable",
+         [this] { exec("UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET STATUS = '未审核' WHERE CHARGE_OUGHT_ID = 'O2'"); },
+         "收费项目: 水费\n\r该物业应收费用不是已审核状态，不能结帐"},
+        {"overpaid receivable", [this] { payBill("B0", "已付款", {{"O2", "水费", "60", nullptr}}); },
+         "收费项目: 水费\n\r本次交费使已收金额大于收费金额，不能结帐"},
+        {"settled meanwhile",
+         [this] { exec("UPDATE KX_CLIENT_PAY_MASTER_TABLE SET STATUS = '已付款' WHERE PAY_RECORD_ID = 'B1'"); },
+         "该单据的状态已经被其他用户审核成 已付款，请重新打开窗口刷新数据后再审核"},
+        {"lines changed meanwhile",
+         [this] { exec("UPDATE KX_CLIENT_PAY_DETAIL_TABLE SET CHARGE_REAL_MONEY = 1 WHERE PAY_RECORD_ID = 'B1'"); },
+         "该单据的交费金额已经被其他用户修改，请重新打开窗口刷新数据后再结帐"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("DELETE FROM KX_CLIENT_PAY_DETAIL_TABLE");
+        exec("DELETE FROM KX_CLIENT_PAY_MASTER_TABLE");
+        exec("UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET STATUS = '已审核', CHARGE_PAY_MONEY = 0");
+        exec("UPDATE KX_ROOM_TABLE SET CLIENT_NAME = '张三' WHERE ROOM_RECORD_ID = 'R1'");
+        rights.Edit = true;
+        payBill("B1", "待收款", {{"O1", "物业费", "100", nullptr}, {"", "卫生费", "15", "2024-03-31"}, {"O2", "水费", "30", nullptr}});
+        const SettlementEntry e = entry("B1", "待收款");
+        c.arrange();
+        EXPECT_EQ(SettleBill(kMainDatabaseName, e, rights), c.message);
+        EXPECT_EQ(receivableMoney("O1", "CHARGE_PAY_MONEY"), "0");
+        EXPECT_EQ(itemDate("PRIOR_END_DATE"), "");
+        EXPECT_EQ(money("B1", "CLIENT_PRIOR_SURPLUS"), "0");
+        EXPECT_TRUE(head("B1", "VERIFY_NAME").isEmpty());
+        EXPECT_EQ(room("CLIENT_PAY_SURPLUS"), "0.3");
+    }
+}
+
+TENEMO_ON_EVERY_ENGINE(SettlementTest);
