@@ -92,15 +92,8 @@ void TPayStatisticsForm::FormCreate()
     FindFormDialog->ColorNotOnFocus = GEditColor;
     FindFormDialog->Color = GEditColor;
     FindFormDialog->SqlType = GSqlType;
-    KXTreeView->DataBaseName = kMainDatabaseName;
-    KXTreeView->RootId = kTreeRootId;
-    KXTreeView->RootName = GRoomTypeCaption;
-    KXTreeView->SetNodeQuery(TKXTreeView::ProbeSlot, {}, {}, "A");
-    KXTreeView->OnExpanding = [this](QTreeWidgetItem* node) {
-        RunGuarded([this, node] { SetCodedTreeQueries(*KXTreeView, node, kProjectTree, MaySeeAll()); });
-    };
-    KXTreeView->OnChange = [this](QTreeWidgetItem* node) { RunGuarded([this, node] { TreeChange(node); }); };
-    KXTreeView->HookEvents();
+    SetUpProjectTree(*KXTreeView, GRoomTypeCaption, *this, [this] { return MaySeeAll(); },
+                     [this](QTreeWidgetItem* node) { TreeChange(node); });
     RegionId = kTreeRootId;
     RegionName = GRoomTypeCaption;
 }

@@ -21,9 +21,10 @@
 #include "framework/KXQuery.h"
 #include "payments/BillColumns.h"
 #include "payments/BillLineRules.h"
-#include "payments/BillLineViewers.h"
 #include "payments/BillRecords.h"
 #include "payments/BillStatus.h"
+#include "payments/ShowClientOughtChargeItemForm.h"
+#include "payments/ShowRoomPayChargeItemForm.h"
 #include "report/SelectPrintTableForm.h"
 #include "rooms/SelectRegionRoomForm.h"
 #include "rooms/ShowRoomForm.h"
@@ -661,17 +662,16 @@ void TSelectClientPayMoneyDetailForm::Button_PrintClick()
 
 namespace {
 
-// Shows the viewer over the bill's lines, its button disabled meanwhile.
-void showViewer(QWidget* owner, QPushButton* button, const std::function<void(QWidget*, TKXQuery&, TKXQuery&)>& viewer,
-                TKXQuery& rooms, TKXQuery& lines)
+// Shows the viewer of the current line over the bill's room, its button disabled meanwhile.
+template <class Viewer>
+void showViewer(QWidget* owner, QPushButton* button, TKXQuery& rooms, TKXQuery& lines)
 {
-    if (!viewer) {
-        ShowInfoBox("查看窗口还没有安装");
-        return;
-    }
     button->setEnabled(false);
     try {
-        viewer(owner, rooms, lines);
+        Viewer viewer(owner);
+        viewer.RoomSource = &rooms;
+        viewer.LineSource = &lines;
+        viewer.ShowModal();
     } catch (...) {
         button->setEnabled(true);
         throw;
@@ -689,7 +689,7 @@ void TSelectClientPayMoneyDetailForm::button_OughtClick()
         ShowInfoBox("收费项目: " + Line("CHARGE_ITEM_NAME") + "\n\r" + "该收费不是依据物业应收费用收取的");
         return;
     }
-    showViewer(this, button_Ought, BillLineViewer().receivable, *MasterQuery, *Lines);
+    showViewer<TShowClientOughtChargeItemForm>(this, button_Ought, *MasterQuery, *Lines);
 }
 
 void TSelectClientPayMoneyDetailForm::button_ChargeClick()
@@ -700,7 +700,7 @@ void TSelectClientPayMoneyDetailForm::button_ChargeClick()
         ShowInfoBox("收费项目: " + Line("CHARGE_ITEM_NAME") + "\n\r" + "该收费是依据物业应收费用收取的");
         return;
     }
-    showViewer(this, button_Charge, BillLineViewer().roomItem, *MasterQuery, *Lines);
+    showViewer<TShowRoomPayChargeItemForm>(this, button_Charge, *MasterQuery, *Lines);
 }
 
 void TSelectClientPayMoneyDetailForm::RefreshAfterNavigation()

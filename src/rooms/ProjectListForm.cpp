@@ -2,10 +2,13 @@
 
 #include "component/edit/KX3DLabel.h"
 #include "component/find/FindFormDialog.h"
+#include "component/grid/KXNDBGrid.h"
 #include "component/kind/KindListQuery.h"
 #include "component/tree/CodedTreeQueries.h"
 #include "component/tree/KXTreeView.h"
 #include "foundation/CodedTree.h"
+#include "foundation/Dialect.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 #include "foundation/SessionAppearance.h"
 #include "foundation/SessionCaptions.h"

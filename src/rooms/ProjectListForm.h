@@ -6,7 +6,7 @@
 // "查找条件：不显示资料".
 
 #include "component/kind/SortChoice.h"
-#include "foundation/Dialect.h"
+#include "foundation/CodedTree.h"
 #include "framework/KXDForm.h"
 #include "rooms/ProjectListPanel.h"
 
@@ -15,6 +15,7 @@
 class QHBoxLayout;
 class QPushButton;
 class QTreeWidgetItem;
+class SqlDialect;
 class TFindFormDialog;
 
 // The statement of a list: its text with positional parameters.

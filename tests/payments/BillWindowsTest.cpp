@@ -15,7 +15,8 @@
 #include "charges/SelectRoomChargeItemForm.h"
 #include "component/export/KXExcel.h"
 #include "framework/KXQuery.h"
-#include "payments/BillLineViewers.h"
+#include "payments/ShowClientOughtChargeItemForm.h"
+#include "payments/ShowRoomPayChargeItemForm.h"
 #include "payments/ClientPayMoneyForm.h"
 #include "payments/SelectClientPayMoneyDetailForm.h"
 #include "report/SelectPrintTableForm.h"
@@ -231,23 +232,23 @@ TEST_P(BillWindowsTest, TheLineButtonsTellTheLinesSourceOrShowWhatItPays)
     bill("B1", "202403000001", "未审核", {"300", "15"}, "315");
     exec("UPDATE KX_CLIENT_PAY_DETAIL_TABLE SET CHARGE_OUGHT_ID = 'O1', CHARGE_ITEM_NAME = '物业费' "
          "WHERE DETAIL_RECORD_ID = 1");
+    exec("UPDATE KX_CLIENT_PAY_DETAIL_TABLE SET CHARGE_ITEM_NAME = '卫生费' WHERE DETAIL_RECORD_ID = 2");
     QStringList shown;
-    BillLineViewer().receivable = [&](QWidget*, TKXQuery& rooms, TKXQuery& lines) {
-        shown << "应收:" + rooms.fieldByName("ROOM_ID").asString() + ":" + lines.fieldByName("CHARGE_ITEM_NAME").asString();
-    };
-    BillLineViewer().roomItem = [&](QWidget*, TKXQuery&, TKXQuery& lines) {
-        shown << "固定:" + lines.fieldByName("CHARGE_ITEM_NAME").asString();
+    // What each viewer shows, and that the button that opened it waits for it.
+    const auto viewed = [&](TShowChargeRecordForm& viewer, QPushButton* opener, const char* field) {
+        EXPECT_FALSE(opener->isEnabled());
+        shown << viewer.TitleLabel->Caption() + ":" + viewer.Query->fieldByName(field).asString();
     };
     const struct {
         int line;
         const char* button;
-        const char* viewed;   // what the viewer was shown, or
+        const char* viewed;   // the room and the record the viewer showed, or
         const char* message;  // the message instead
     } cases[] = {
-        {1, "button_Ought", "应收:101:物业费", nullptr},
+        {1, "button_Ought", "幸福路101:O1", nullptr},
         {1, "button_Charge", nullptr, "收费项目: 物业费\n\r该收费是依据物业应收费用收取的"},
-        {2, "button_Ought", nullptr, "收费项目: 项目2\n\r该收费不是依据物业应收费用收取的"},
-        {2, "button_Charge", "固定:项目2", nullptr},
+        {2, "button_Ought", nullptr, "收费项目: 卫生费\n\r该收费不是依据物业应收费用收取的"},
+        {2, "button_Charge", "幸福路101:按月", nullptr},
     };
     auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
     dialogs.then(Acting<TSelectClientPayMoneyDetailForm>([&](TSelectClientPayMoneyDetailForm& editor) {
@@ -258,10 +259,21 @@ TEST_P(BillWindowsTest, TheLineButtonsTellTheLinesSourceOrShowWhatItPays)
             shown.clear();
             const qsizetype before = boxes->texts().size();
             editor.Lines->moveTo(c.line - 1);
+            if (c.viewed) {
+                if (std::string(c.button) == "button_Ought")
+                    dialogs.then(Acting<TShowClientOughtChargeItemForm>([&](TShowClientOughtChargeItemForm& viewer) {
+                        viewed(viewer, editor.button_Ought, "CHARGE_OUGHT_ID");
+                    }));
+                else
+                    dialogs.then(Acting<TShowRoomPayChargeItemForm>([&](TShowRoomPayChargeItemForm& viewer) {
+                        viewed(viewer, editor.button_Charge, "CHARGE_EXPLAIN");
+                    }));
+            }
             Click(editor, c.button);
             if (c.viewed) {
                 EXPECT_EQ(shown, QStringList{c.viewed});
                 EXPECT_EQ(boxes->texts().size(), before);
+                EXPECT_TRUE(editor.findChild<QPushButton*>(c.button)->isEnabled());
             } else {
                 EXPECT_TRUE(shown.isEmpty());
                 ASSERT_GT(boxes->texts().size(), before);
@@ -271,7 +283,6 @@ TEST_P(BillWindowsTest, TheLineButtonsTellTheLinesSourceOrShowWhatItPays)
         Click(editor, "button_close");
     }));
     form->button_edit->click();
-    BillLineViewer() = {};
 }
 
 TEST_P(BillWindowsTest, DatesAndThePayModeArePickedByEnterOrTheirButton)

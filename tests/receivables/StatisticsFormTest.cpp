@@ -109,6 +109,11 @@ TEST_P(StatisticsFormTest, ACancelledFirstFindShowsNothingAndAsksNoOrder)
     EXPECT_EQ(form->KX3DLabel1->Caption(), "查找条件：不显示资料");
     ASSERT_TRUE(form->Query->GetActive());
     EXPECT_TRUE(form->Query->isEmpty());
+    // Another node lists nothing either and still asks no order; the sums offer no room card.
+    ASSERT_TRUE(selectNode(*form->KXTreeView, "002"));
+    ASSERT_TRUE(form->Query->GetActive());
+    EXPECT_TRUE(form->Query->isEmpty());
+    EXPECT_EQ(form->findChild<QPushButton*>("Button_Room"), nullptr);
 }
 
 TEST_P(StatisticsFormTest, EachRoomAndOccupantSumsItsReceivablesWithEmptyMoneyAsZero)

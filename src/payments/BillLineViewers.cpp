@@ -1,7 +1,0 @@
-#include "payments/BillLineViewers.h"
-
-BillLineViewers& BillLineViewer()
-{
-    static BillLineViewers viewers;
-    return viewers;
-}
