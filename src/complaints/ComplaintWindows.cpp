@@ -2,8 +2,10 @@
 
 #include "complaints/ClientTruckForm.h"
 #include "complaints/ClientTruckQueryForm.h"
+#include "complaints/ComplaintKind.h"
 #include "complaints/SelectClientTruckForm.h"
 #include "foundation/SessionCaptions.h"
+#include "report/DefaultTemplates.h"
 #include "rooms/RoomOwnerList.h"
 #include "shell/ModuleTable.h"
 
@@ -18,4 +20,12 @@ void InstallComplaintWindows()
                            "物业日常管理",
                            [] { return GTruckManageTitle; },
                            OpenRoomOwnerList<TSelectClientTruckForm>()});
+    InstallComplaintTemplateColumns();
+}
+
+// The module list and one room's list print the design; the statistics their own columns.
+void InstallComplaintTemplateColumns()
+{
+    RegisterKindTemplateColumns(ComplaintKind(), {0, 1});
+    RegisterKindStatisticsTemplateColumns(ComplaintKind(), 2);
 }

@@ -23,5 +23,9 @@ void InstallRepairWindows()
     InstallRepairTemplateColumns();
 }
 
-// The module list and one room's list; the statistics print other columns.
-void InstallRepairTemplateColumns() { RegisterKindTemplateColumns(RepairKind(), {0, 1}); }
+// The module list and one room's list print the design; the statistics their own columns.
+void InstallRepairTemplateColumns()
+{
+    RegisterKindTemplateColumns(RepairKind(), {0, 1});
+    RegisterKindStatisticsTemplateColumns(RepairKind(), 2);
+}

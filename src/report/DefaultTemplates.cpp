@@ -1,5 +1,6 @@
 #include "report/DefaultTemplates.h"
 
+#include "component/kind/KindColumnVariants.h"
 #include "component/kind/KindColumns.h"
 #include "foundation/Dialect.h"
 #include "foundation/MessageBoxes.h"
@@ -198,16 +199,50 @@ void RegisterKindTemplateColumns(const KindSpec& kind, const QList<int>& windows
         RegisterKindIndexTemplateColumns(kind, kind.windows.at(window).printIndex);
 }
 
-void RegisterKindIndexTemplateColumns(const KindSpec& kind, const QString& printIndex)
+namespace {
+
+// The detail fields as columns, each sharing the width as the design's list column does.
+void registerKindFields(const KindSpec& kind, const QString& printIndex, const TPrintFieldsArray& fields)
 {
     QHash<QString, int> listWidths;
     for (const UserFieldDefinition& row : kind.defaultDesign)
         listWidths.insert(row.fieldName, row.displayWidth);
     QList<TDefaultColumn> columns;
-    for (const TPrintFields& field : DefaultDesignPrintFields(kind))
+    for (const TPrintFields& field : fields)
         if (field.Detail)
             columns.append({field.Caption, std::clamp(listWidths.value(field.FieldName), kNarrowestShare, kWidestShare)});
     RegisterDefaultTemplateColumns(printIndex, columns);
+}
+
+}  // namespace
+
+void RegisterKindIndexTemplateColumns(const KindSpec& kind, const QString& printIndex)
+{
+    registerKindFields(kind, printIndex, DefaultDesignPrintFields(kind));
+}
+
+void RegisterKindStatisticsTemplateColumns(const KindSpec& kind, int window)
+{
+    // The design in the order of its slots, as a new database's statistics read it.
+    QList<UserFieldDefinition> rows = kind.defaultDesign;
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const UserFieldDefinition& a, const UserFieldDefinition& b) { return a.order.toInt() < b.order.toInt(); });
+    const KindWindow& statistics = kind.windows.at(window);
+    const TPrintFieldsArray fields =
+        BuildColumns(kind, rows, ColumnVariant::Statistics, RoomCaptions{}, statistics).printFields;
+    // A template finds its fields by caption: the room's number and occupant are named by the
+    // room design, so only the columns whose captions do not follow it are kept (the address
+    // holds both).
+    RoomCaptions renamed;
+    renamed.roomId += "*";
+    renamed.clientName += "*";
+    const TPrintFieldsArray probe =
+        BuildColumns(kind, rows, ColumnVariant::Statistics, renamed, statistics).printFields;
+    TPrintFieldsArray steady;
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (i < probe.size() && probe[i].Caption == fields[i].Caption)
+            steady.push_back(fields[i]);
+    registerKindFields(kind, statistics.printIndex, steady);
 }
 
 QList<TDefaultColumn> DefaultTemplateLayout(const TDefaultTemplate& entry)

@@ -45,6 +45,9 @@ void RegisterDefaultTemplateColumns(const QString& printIndex, const TPrintField
 void RegisterKindTemplateColumns(const KindSpec& kind, const QList<int>& windows);
 // The same for a print index of the kind that is no list's (an editor's slip).
 void RegisterKindIndexTemplateColumns(const KindSpec& kind, const QString& printIndex);
+// The columns a statistics window of the kind (by its place in the kind's windows) prints over its
+// default design: the owner's address, the count and the summed fields.
+void RegisterKindStatisticsTemplateColumns(const KindSpec& kind, int window);
 QList<TDefaultColumn> DefaultTemplateLayout(const TDefaultTemplate& entry);
 QStringList DefaultTemplateColumns(const TDefaultTemplate& entry);
 

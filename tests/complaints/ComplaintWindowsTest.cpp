@@ -20,7 +20,11 @@
 #include "foundation/SessionCaptions.h"
 #include "foundation/SysOptions.h"
 #include "framework/KXQuery.h"
+#include "report/DefaultTemplates.h"
+#include "report/ListPrintDialog.h"
+#include "report/SelectPrintTableForm.h"
 #include "rooms/RoomForm.h"
+#include "support/PdfPrinter.h"
 #include "support/ListWindowScript.h"
 #include "support/TypeText.h"
 #include "ComplaintSession.h"
@@ -30,6 +34,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -361,6 +366,65 @@ TEST_P(ComplaintWindowsTest, EveryComplaintListPrintsUnderItsOwnTemplates)
                                     "ClientTruckQueryForm SYS_PRINT_CLIENT_TRUCK_TABLE 物业投诉统计报表",
                                     "SelectClientTruckForm SYS_PRINT_CLIENT_TRUCK_TABLE 物业投诉报表",
                                     "SelectClientTruckForm SYS_PRINT_CLIENT_TRUCK_TABLE 物业投诉报表"}));
+}
+
+TEST_P(ComplaintWindowsTest, EachListPrintsThroughItsDefaultTemplateWithEveryFieldFilled)
+{
+    InstallListPrintDialog();
+    ASSERT_TRUE(LoadDefaultTemplates());
+    GrantRights("U1", "物业收费管理", "物业资料录入编辑", {"BROWSE_RIGHT"});
+    insertComplaint("C1", "E1", "2024000001", "2024-03-05");
+    exec("UPDATE KX_CLIENT_TRUCK_TABLE SET TRUCK_TEXT_FIELD1 = '夜间噪音', TRUCK_TEXT_FIELD2 = '已调解' "
+         "WHERE TRUCK_RECORD_ID = 'C1'");
+    const QStringList record{"投诉编号", "投诉原因", "处理结果", "2024000001", "夜间噪音", "已调解"};
+    struct Case {
+        const char* window;
+        QString templateName;
+        QStringList texts;
+        // Opens the list and asks it to print; the print dialog answers with `choose`.
+        std::function<void(ModalHandler choose)> print;
+    };
+    const Case cases[] = {
+        {"module list", "客户投诉单资料", record,
+         [&](ModalHandler choose) {
+             module = open<TClientTruckForm>(kClientTruckFormKey, FindAll());
+             dialogs.then(std::move(choose));
+             QTest::mouseClick(module->button_print, Qt::LeftButton);
+         }},
+        {"one room's list", "客户投诉资料报表", record,
+         [&](ModalHandler choose) {
+             dialogs.then(FindAll());
+             rooms = std::make_unique<TRoomForm>();
+             rooms->show();
+             QApplication::processEvents();
+             dialogs.then(Acting<TSelectClientTruckForm>([](TSelectClientTruckForm& list) {
+                 Click(list, "Button_Print");
+                 Click(list, "button_close");
+             }));
+             dialogs.then(Sort(1));
+             dialogs.then(std::move(choose));
+             rooms->SpeedButtons[9]->click();
+         }},
+        {"statistics", "客户投诉统计报表", {"物业地址", "次数", "甲苑一栋101"},
+         [&](ModalHandler choose) {
+             statistics = open<TClientTruckQueryForm>(kClientTruckQueryFormKey, FindAll());
+             dialogs.then(std::move(choose));
+             QTest::mouseClick(statistics->button_print, Qt::LeftButton);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        ScopedPdfPrinter pdf;
+        const QString name = c.templateName;
+        c.print(Acting<TSelectPrintTableForm>([name](TSelectPrintTableForm& dialog) {
+            ASSERT_TRUE(dialog.SelectTemplate(name));
+            Click(dialog, "Button_Print");
+        }));
+        EXPECT_EQ(boxes->texts(), QStringList());
+        const QStringList pages = pdf.pages();
+        ASSERT_EQ(pages.size(), 1);
+        EXPECT_TRUE(PageHoldsFilled(pages[0], QStringList{name} + c.texts));
+    }
 }
 
 TENEMO_ON_EVERY_ENGINE(ComplaintWindowsTest);

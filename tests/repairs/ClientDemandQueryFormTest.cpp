@@ -15,9 +15,14 @@
 #include "framework/KXQuery.h"
 #include "repairs/ClientDemandQueryForm.h"
 #include "repairs/RepairSession.h"
+#include "repairs/RepairWindows.h"
+#include "report/DefaultTemplates.h"
+#include "report/ListPrintDialog.h"
+#include "report/SelectPrintTableForm.h"
 #include "shell/ModuleTable.h"
 #include "support/DialogScript.h"
 #include "support/ListWindowScript.h"
+#include "support/PdfPrinter.h"
 #include "support/RightsFixture.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TreeSteps.h"
@@ -351,6 +356,25 @@ TEST_P(ClientDemandQueryFormTest, TheLinesPrintAndShowTheirRoomAndALinesRequests
                                                  "DEMAND_NUMBER_FIELD1", "DEMAND_NUMBER_FIELD2", "DEMAND_NUMBER_FIELD3"}));
     EXPECT_TRUE(fieldsOf(printed[1]).contains("DEMAND_ID"));
     EXPECT_TRUE(fieldsOf(printed[1]).contains("DEMAND_TEXT_FIELD1"));
+}
+
+TEST_P(ClientDemandQueryFormTest, TheLinesPrintThroughTheirDefaultTemplateWithEveryFieldFilled)
+{
+    InstallListPrintDialog();
+    InstallRepairTemplateColumns();
+    ASSERT_TRUE(LoadDefaultTemplates());
+    TClientDemandQueryForm& form = open(FindAll());
+    ScopedPdfPrinter pdf;
+    dialogs.then(Acting<TSelectPrintTableForm>([](TSelectPrintTableForm& dialog) {
+        ASSERT_TRUE(dialog.SelectTemplate("客户报修统计报表"));
+        Click(dialog, "Button_Print");
+    }));
+    QTest::mouseClick(form.button_print, Qt::LeftButton);
+    EXPECT_EQ(boxes->texts(), QStringList());
+    const QStringList pages = pdf.pages();
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(PageHoldsFilled(pages[0], {"客户报修统计报表", "物业地址", "次数", "材料费用", "应收费用",
+                                           "甲苑一栋101", "张三", "150.5", "李四"}));
 }
 
 TENEMO_ON_EVERY_ENGINE(ClientDemandQueryFormTest);
