@@ -97,6 +97,24 @@ TFieldsDataArray BillHeadColumns()
     return fields;
 }
 
+TFieldsDataArray RoomBillHeadColumns()
+{
+    TFieldsDataArray fields = BillHeadColumns();
+    for (TFieldsData& field : *fields) {
+        if (field.FieldName == "STATUS") {
+            field.SecondName = "未审核;待收款;已付款";
+        } else if (field.FieldName == "CLIENT_ROOM_ADD") {
+            // The room with its occupant: wide enough for both.
+            field.Visible = true;
+            field.DisplayWidth = 24;
+        } else if (field.FieldName == "ROOM_ADD" || field.FieldName == "ROOM_ID") {
+            field.Visible = false;
+            field.FindKind.clear();
+        }
+    }
+    return fields;
+}
+
 QString BillHeadSelect(const SqlDialect& dialect)
 {
     const auto text = [&](const QString& name) { return dialect.ifNull(name, "''"); };

@@ -16,6 +16,10 @@ TFieldsDataArray BillHeadColumns();
 // The heads as "A", the room as "B"; the room joined left, since a new head has none yet.
 QString BillHeadSelect(const SqlDialect& dialect);
 
+// The heads of one room's bills: the same select, the room's address and occupant in one column
+// and no find for "已对账".
+TFieldsDataArray RoomBillHeadColumns();
+
 TFieldsDataArray BillLineColumns();
 // The lines of one bill ("?" its key) with their charge type's name, in line order.
 QString BillLineSelect();

@@ -73,14 +73,14 @@ void SetUpBillHeads(TKXQuery& heads, const BillOptions& options)
     heads.SetCheckData(std::make_shared<std::vector<TCheckData>>(BillHeadChecks()));
 }
 
-bool StoreNewBillHead(TKXQuery& heads)
+bool StoreNewBillHead(TKXQuery& heads, const QString& roomRecordId)
 {
     heads.QuietEdit = true;
     heads.AddRecord();
     if (heads.state() != DataSetState::Insert)
         return false;
-    // Stored before any room is chosen.
-    heads.fieldByName("ROOM_RECORD_ID").setAsString("");
+    // Stored before any room is chosen, unless the room is given.
+    heads.fieldByName("ROOM_RECORD_ID").setAsString(roomRecordId);
     for (int attempt = 1;; ++attempt) {
         try {
             heads.NotCheck = true;
@@ -97,4 +97,18 @@ bool StoreNewBillHead(TKXQuery& heads)
             }
         }
     }
+}
+
+bool DeleteCurrentBill(TKXQuery& heads)
+{
+    if (!heads.GetActive() || heads.isEmpty() || heads.isEditing())
+        return false;
+    heads.CheckStatusForDelete();
+    if (!AskYesNo("请确认是否删除"))
+        return false;
+    if (!DeleteBill(heads.connectionName,
+                    {heads.fieldByName("PAY_RECORD_ID").asString(), heads.fieldByName("ROOM_RECORD_ID").asString()}))
+        return false;
+    heads.deleteAsStored();
+    return true;
 }

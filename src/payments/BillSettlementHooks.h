@@ -25,6 +25,9 @@ struct BillSettlementRequest {
     QWidget* owner = nullptr;
     QString chosenStatus;         // the status the user chose
     std::unique_ptr<TEmployeePicker>* employeePicker = nullptr;  // the caller's kept collector picker
+    // A room list of the caller on the bill's room: its balance shown anew after a settlement or
+    // its withdrawal (nothing is written through it).
+    TKXQuery* room = nullptr;
 };
 
 struct BillSettlementHooks {

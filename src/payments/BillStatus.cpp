@@ -40,6 +40,19 @@ bool writeStatus(const QString& connectionName, const BillKey& bill, const QStri
     return written.numRowsAffected() > 0;
 }
 
+// The caller's room list shows the balance the bill's room carries now.
+void showRoomBalance(const BillSettlementRequest& request, const BillKey& bill)
+{
+    TKXQuery* room = request.room;
+    if (!room || !room->GetActive() || room->isEmpty() || room->isEditing() || room->updatesPending() ||
+        room->fieldIndex("CLIENT_PAY_SURPLUS") < 0 || room->fieldByName("ROOM_RECORD_ID").asString() != bill.roomRecordId)
+        return;
+    room->showStoredValues({{"CLIENT_PAY_SURPLUS",
+                             SelectFirstValue(room->connectionName,
+                                              "SELECT CLIENT_PAY_SURPLUS FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = ?",
+                                              {bill.roomRecordId})}});
+}
+
 void staleStatus(const QString& stored)
 {
     ShowInfoBox("该单据的状态已经被其他用户审核成 " + stored + "，请重新打开窗口刷新数据后再审核");
@@ -164,6 +177,8 @@ bool ChangeBillStatus(BillSettlementRequest& request)
         }
         const bool done = BillSettlement().settle(request);
         ShowStoredHead(head);
+        if (done)
+            showRoomBalance(request, bill);
         return done;
     }
     if (reversing) {
@@ -179,6 +194,7 @@ bool ChangeBillStatus(BillSettlementRequest& request)
         }
         transaction.commit();
         ShowStoredHead(head);
+        showRoomBalance(request, bill);
         return true;
     }
     if (!writeStatus(connection, bill, shown, chosen)) {

@@ -212,14 +212,7 @@ void TClientPayMoneyForm::button_deleteClick()
 {
     RequireAddRight();
     RequireEditQueryOpen();
-    if (Query->isEmpty() || Query->isEditing())
-        return;
-    Query->CheckStatusForDelete();
-    if (!AskYesNo("请确认是否删除"))
-        return;
-    if (DeleteBill(Query->connectionName, {Query->fieldByName("PAY_RECORD_ID").asString(),
-                                           Query->fieldByName("ROOM_RECORD_ID").asString()}))
-        Query->deleteAsStored();
+    DeleteCurrentBill(*Query);
 }
 
 void TClientPayMoneyForm::button_checkClick()

@@ -9,11 +9,14 @@
 #include "foundation/Money.h"
 #include "foundation/SessionOptions.h"
 #include "foundation/SessionUser.h"
+#include "foundation/SessionWorkstation.h"
 #include "foundation/TextValuePicker.h"
 #include "framework/KXQuery.h"
+#include "payments/BillColumns.h"
 #include "payments/BillHeadQuery.h"
 #include "payments/BillSettlementHooks.h"
 #include "payments/CashDeskAmounts.h"
+#include "payments/PayPrint.h"
 #include "payments/Settlement.h"
 
 #include <QFormLayout>
@@ -181,6 +184,10 @@ void TPOSPayForm::keyPressEvent(QKeyEvent* event)
         Button_SaveClick();
         return;
     }
+    if (key >= Qt::Key_F5 && key <= Qt::Key_F8) {
+        PrintBill();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 
@@ -243,4 +250,34 @@ void TPOSPayForm::Button_SaveClick()
     }
     LastCollectorName() = entry.collector;
     accept();
+}
+
+void TPOSPayForm::PrintBill()
+{
+    if (!m_request.rights.Print)
+        return;
+    TKXQuery& head = m_request.head;
+    TKXQuery* lines = m_request.lines;
+    if (!lines) {
+        if (!m_ownLines) {
+            m_ownLines = new TKXQuery(this);
+            m_ownLines->SetFieldsData(BillLineColumns());
+            m_ownLines->setSql(BillLineSelect());
+        }
+        m_ownLines->CloseData();
+        m_ownLines->setPositionalParams({head.fieldByName("PAY_RECORD_ID").asString()});
+        m_ownLines->OpenData();
+        lines = m_ownLines;
+    }
+    BillPrintRequest print;
+    print.caption = "设置销售单报表(主从表报表模版)";
+    print.group = kPOSPayPrintIndex;
+    // The folder wins; without one the templates stay in the bills' table.
+    print.folder = GReportFileFolder;
+    print.table = "SYS_PRINT_MONEY_TABLE";
+    print.head = &head;
+    print.lines = lines;
+    print.fields = BillPrintFields();
+    print.canEditTemplates = m_request.rights.Add;
+    RunBillPrint(this, print);
 }

@@ -12,6 +12,10 @@ class QPushButton;
 class TEmployeePicker;
 class TKXComboEdit;
 class TKXEdit;
+class TKXQuery;
+
+// The template group of the bill printed at the cash desk (F5 to F8).
+inline constexpr const char* kPOSPayPrintIndex = "POSPayForm";
 
 // The collector of the last settlement since the program started.
 QString& LastCollectorName();
@@ -42,6 +46,9 @@ public:
     QPushButton* Button_Cancel;
 
     void Button_SaveClick();
+    // The bill being settled with its lines, through the print dialog and the report folder's
+    // templates.
+    void PrintBill();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -55,4 +62,5 @@ private:
 
     BillSettlementRequest& m_request;
     QString m_shownStatus;
+    TKXQuery* m_ownLines = nullptr;  // the bill's lines, when the caller shows none
 };

@@ -51,9 +51,11 @@ void TPayFindPopups::Pick(QString& value, QString& id, const QString& fieldName,
     } else if (is("CLIENT_PAY_MODEL")) {
         PickPayModel(value, id);
     } else if (is("EMPLOYEE_NAME_PAY")) {
-        if (!m_employeePicker)
-            m_employeePicker = CreateEmployeePicker();
-        PickEmployeeForFind(EmployeeFindPicker(*m_employeePicker), value, id);
+        std::unique_ptr<TEmployeePicker>& picker = GivenEmployeePicker ? *GivenEmployeePicker : m_employeePicker;
+        if (!picker)
+            picker = CreateEmployeePicker();
+        if (picker)
+            PickEmployeeForFind(EmployeeFindPicker(*picker), value, id);
     } else if (is("CHARGE_OUGHT_MONEY")) {
         PickOughtLinkForFind(value, id);
     }

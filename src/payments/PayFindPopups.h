@@ -18,6 +18,7 @@ public:
 
     TSelectChargeItemEditForm* GivenItemPicker = nullptr;
     TSelectChargeTypeForm* GivenTypePicker = nullptr;
+    std::unique_ptr<TEmployeePicker>* GivenEmployeePicker = nullptr;  // made there on first use
 
     // Routes the dialog's pick requests here; `lineAlias` qualifies the item and the type.
     void Attach(TFindFormDialog& dialog, const QString& lineAlias);

@@ -49,3 +49,46 @@ void RunPayPrint(QWidget* owner, const PayPrintRequest& request)
     const TWidgetOff off(request.grid);
     RunModal(dialog);
 }
+
+PayPrintRequest BillHeadsPrintRequest(const QString& group, TDataSet* subject, TKXQuery* heads, TKXNDBGrid* grid)
+{
+    PayPrintRequest request;
+    request.caption = "设置物业收费单据资料(报表模版)";
+    request.group = group;
+    request.table = "SYS_PRINT_ROOM_TABLE";
+    request.masterDetail = true;
+    request.dataSets = {{"M", subject}, {"D", heads}};
+    request.list = heads;
+    request.grid = grid;
+    request.excelTitle = "物业收费单据资料";
+    request.summedParts = {"CLIENT_PAY_MONEY", "CLIENT_PRIOR_SURPLUS", "CLIENT_SUM_PAY_MONEY", "CLIENT_REAL_PAY_MONEY",
+                           "CLIENT_CURRENTLY_SURPLUS"};
+    return request;
+}
+
+void RunBillPrint(QWidget* owner, const BillPrintRequest& request)
+{
+    TSelectPrintTableForm dialog(owner);
+    dialog.setWindowTitle(request.caption);
+    dialog.GPRINT_INDEX = request.group;
+    dialog.GPRINT_KIND = 2;
+    dialog.GFIELDS_M = dialog.GFIELDS_MD = request.fields;
+    dialog.DataSets = {{"M", request.head}, {"D", request.lines}};
+    dialog.GMAIN_DATASET = request.head;
+    dialog.Store = {request.table, request.folder};
+    dialog.CanEditTemplates = request.canEditTemplates;
+    if (request.exportGrid) {
+        dialog.KXExcel->DataSet = request.lines;
+        dialog.KXExcel->ReportName = "物业收费单据";
+        dialog.GEXCEL_ID = true;
+        dialog.GEXCEL_TITLES.push_back({request.exportHeading, {}});
+        for (const TPrintFields& field : dialog.GFIELDS_MD) {
+            if (field.DataSet != "D")
+                continue;
+            dialog.GEXCEL_FIELDS.push_back({field.FieldName, field.Caption});
+            dialog.GEXCEL_SUMS.push_back({GetGridFooterValue(*request.exportGrid, field.FieldName), {}});
+        }
+        dialog.Button_Excel->setEnabled(true);
+    }
+    RunModal(dialog);
+}

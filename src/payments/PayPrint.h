@@ -36,3 +36,25 @@ struct PayPrintRequest {
 };
 
 void RunPayPrint(QWidget* owner, const PayPrintRequest& request);
+
+// Bill heads printed as the detail of their subject (a room, a statistics row): templates of the
+// group in the rooms' template table, the heads exported with their five amounts totalled.
+PayPrintRequest BillHeadsPrintRequest(const QString& group, TDataSet* subject, TKXQuery* heads, TKXNDBGrid* grid);
+
+// A bill printed with its lines: the head as "M", the lines as "D", new templates of master and
+// detail over the bill's print fields.
+struct BillPrintRequest {
+    QString caption;
+    QString group;
+    QString table;   // the template table
+    QString folder;  // a template folder, when the templates are read from one
+    TDataSet* head = nullptr;
+    TDataSet* lines = nullptr;
+    TPrintFieldsArray fields;
+    bool canEditTemplates = false;
+    // Where set, the lines are exported under the heading, totalled by the grid's footers.
+    TKXNDBGrid* exportGrid = nullptr;
+    QString exportHeading;
+};
+
+void RunBillPrint(QWidget* owner, const BillPrintRequest& request);

@@ -23,9 +23,9 @@
 #include "payments/BillLineRules.h"
 #include "payments/BillRecords.h"
 #include "payments/BillStatus.h"
+#include "payments/PayPrint.h"
 #include "payments/ShowClientOughtChargeItemForm.h"
 #include "payments/ShowRoomPayChargeItemForm.h"
-#include "report/SelectPrintTableForm.h"
 #include "rooms/SelectRegionRoomForm.h"
 #include "rooms/ShowRoomForm.h"
 
@@ -329,6 +329,7 @@ void TSelectClientPayMoneyDetailForm::FormShow()
     KXDBComboEdit14->SetButtonWidth(Options.dateLocked ? 0 : 19);
     KXDBComboEdit14->setStyleSheet(Options.dateLocked ? kBlue : "");
     button_Ok->setEnabled(Rights.Verify || Rights.Edit);
+    Button_Room->setVisible(!RoomListQuery);
     LoadBillLines();
     ShowRoomTitle();
     ApplyHeadState();
@@ -352,8 +353,19 @@ void TSelectClientPayMoneyDetailForm::LoadBillLines()
     ApplyLineSourceLock();
 }
 
+QString TSelectClientPayMoneyDetailForm::FixedRoom(const char* field) const
+{
+    return RoomListQuery && RoomListQuery->GetActive() && !RoomListQuery->isEmpty()
+               ? RoomListQuery->fieldByName(field).asString()
+               : QString();
+}
+
 void TSelectClientPayMoneyDetailForm::ShowRoomTitle()
 {
+    if (RoomListQuery) {
+        Label_Title->SetCaption(FixedRoom("ROOM_ADD") + FixedRoom("ROOM_ID"));
+        return;
+    }
     const bool shown = MasterQuery && MasterQuery->GetActive() && (!MasterQuery->isEmpty() || HeadEditing());
     Label_Title->SetCaption(shown ? Head("ROOM_ADD") + Head("ROOM_ID") : QString());
 }
@@ -411,20 +423,29 @@ void TSelectClientPayMoneyDetailForm::Button_NewClick()
     RequireBothOpen();
     if (HeadEditing() || LineEditing())
         return;
+    const QString fixedRoom = FixedRoom("ROOM_RECORD_ID").trimmed();
+    if (RoomListQuery && fixedRoom.isEmpty()) {
+        ShowInfoBox("没有物业资料,不能录入收费单据");
+        return;
+    }
     m_beforeNew = MasterQuery->isEmpty() ? TBookmark{} : MasterQuery->bookmark();
     const bool shown = !MasterQuery->isEmpty();
     const QString payModel = shown ? Head("CLIENT_PAY_MODEL") : QString();
     const QString collector = shown ? Head("EMPLOYEE_NAME_PAY") : QString();
-    if (!StoreNewBillHead(*MasterQuery))
+    if (!StoreNewBillHead(*MasterQuery, fixedRoom))
         return;
     MasterQuery->NotEdit = true;
     MasterQuery->EditRecord();
     MasterQuery->fieldByName("CLIENT_PAY_MODEL").setAsString(payModel);
     MasterQuery->fieldByName("EMPLOYEE_NAME_PAY").setAsString(collector);
+    if (RoomListQuery) {
+        for (const char* field : {"ROOM_ADD", "ROOM_ID", "CLIENT_NAME"})
+            MasterQuery->fieldByName(field).setAsString(FixedRoom(field));
+    }
     NewBillPending = true;
     LoadBillLines();
     AppendLine();
-    if (Head("ROOM_RECORD_ID").trimmed().isEmpty())
+    if (!RoomListQuery && Head("ROOM_RECORD_ID").trimmed().isEmpty())
         Button_RoomClick();
     ShowRoomTitle();
     ApplyHeadState();
@@ -623,10 +644,12 @@ void TSelectClientPayMoneyDetailForm::button_OkClick()
     BillSettlementRequest request(*MasterQuery);
     request.lines = Lines;
     request.rounding = {DecimalNumber, SetAbandon};
-    request.roomText = Head("ROOM_ADD") + Head("ROOM_ID") + " " + Head("CLIENT_NAME");
+    request.roomText = (RoomListQuery ? FixedRoom("ROOM_ADD") + FixedRoom("ROOM_ID") : Head("ROOM_ADD") + Head("ROOM_ID")) +
+                       " " + Head("CLIENT_NAME");
     request.rights = Rights;
     request.owner = this;
     request.employeePicker = EmployeePicker;
+    request.room = RoomQuery;
     ChangeBillStatus(request);
     LoadBillLines();
     ApplyHeadState();
@@ -637,27 +660,17 @@ void TSelectClientPayMoneyDetailForm::Button_PrintClick()
     if (!Rights.Print || !MasterQuery || !MasterQuery->GetActive() || MasterQuery->isEmpty() || HeadEditing() ||
         LineEditing())
         return;
-    TSelectPrintTableForm dialog(this);
-    dialog.setWindowTitle("设置物业收费单据(主从表报表模版)");
-    dialog.GPRINT_INDEX = "SelectClientPayMoneyDetail";
-    dialog.GPRINT_KIND = 2;
-    dialog.GFIELDS_M = dialog.GFIELDS_MD = BillPrintFields();
-    dialog.DataSets = {{"M", MasterQuery}, {"D", Lines}};
-    dialog.GMAIN_DATASET = MasterQuery;
-    dialog.Store = {"SYS_PRINT_MONEY_TABLE", {}};
-    dialog.CanEditTemplates = Rights.Add;
-    dialog.KXExcel->DataSet = Lines;
-    dialog.KXExcel->ReportName = "物业收费单据";
-    dialog.GEXCEL_ID = true;
-    dialog.GEXCEL_TITLES.push_back({Head("ROOM_ADD") + Head("ROOM_ID") + " " + Head("CLIENT_NAME"), {}});
-    for (const TPrintFields& field : dialog.GFIELDS_MD) {
-        if (field.DataSet != "D")
-            continue;
-        dialog.GEXCEL_FIELDS.push_back({field.FieldName, field.Caption});
-        dialog.GEXCEL_SUMS.push_back({GetGridFooterValue(*DBGrid, field.FieldName), {}});
-    }
-    dialog.Button_Excel->setEnabled(true);
-    RunModal(dialog);
+    BillPrintRequest print;
+    print.caption = "设置物业收费单据(主从表报表模版)";
+    print.group = "SelectClientPayMoneyDetail";
+    print.table = "SYS_PRINT_MONEY_TABLE";
+    print.head = MasterQuery;
+    print.lines = Lines;
+    print.fields = BillPrintFields();
+    print.canEditTemplates = Rights.Add;
+    print.exportGrid = DBGrid;
+    print.exportHeading = Head("ROOM_ADD") + Head("ROOM_ID") + " " + Head("CLIENT_NAME");
+    RunBillPrint(this, print);
 }
 
 namespace {
@@ -733,6 +746,8 @@ void TSelectClientPayMoneyDetailForm::button1_lastClick()
 
 void TSelectClientPayMoneyDetailForm::Button_RoomClick()
 {
+    if (RoomListQuery)
+        return;
     if (HeadEditing()) {
         if (!RoomPicker)
             return;

@@ -37,6 +37,11 @@ public:
     TSelectChargeItemEditForm* ChargeItemPicker = nullptr;
     std::unique_ptr<TEmployeePicker>* EmployeePicker = nullptr;
     int Mode = ShowOnly;
+    // A room fixed by the caller (the bills of one room): every new bill is its room's, the title
+    // shows it, and there is no room button.
+    TKXQuery* RoomListQuery = nullptr;
+    // With a fixed room: the caller's room list, which shows the room's balance after a settlement.
+    TKXQuery* RoomQuery = nullptr;
 
     TKXQuery* Lines;  // DetailQuery
     std::unique_ptr<BillLineRules> Rules;
@@ -89,6 +94,7 @@ private:
     TKXDBEdit* lineEdit(const char* name, const char* field, bool numeric);
     TKXDBComboEdit* combo(const char* name, const char* field, bool head);
     void ShowRoomTitle();
+    QString FixedRoom(const char* field) const;
     void ApplyHeadState();
     void ApplyLineSourceLock();
     void PrepareNewLine();

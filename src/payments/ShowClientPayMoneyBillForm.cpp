@@ -104,18 +104,8 @@ void TShowClientPayMoneyBillForm::Button_PrintClick()
 {
     if (!Rights.Print)
         return;
-    PayPrintRequest request;
-    request.caption = "设置物业收费单据资料(报表模版)";
-    request.group = "ShowClientPayMoneyBill";
-    request.table = "SYS_PRINT_ROOM_TABLE";
-    request.masterDetail = true;
+    PayPrintRequest request = BillHeadsPrintRequest("ShowClientPayMoneyBill", SumSource, Query, DBGrid);
     request.fields = StatisticsBillColumns();
-    request.dataSets = {{"M", SumSource}, {"D", Query}};
-    request.list = Query;
-    request.grid = DBGrid;
-    request.excelTitle = "物业收费单据资料";
-    request.summedParts = {"CLIENT_PAY_MONEY", "CLIENT_PRIOR_SURPLUS", "CLIENT_SUM_PAY_MONEY", "CLIENT_REAL_PAY_MONEY",
-                           "CLIENT_CURRENTLY_SURPLUS"};
     request.canEditTemplates = Rights.Add;
     RunPayPrint(this, request);
 }

@@ -74,6 +74,15 @@ protected:
     {
         return QString::fromStdString(MoneyTextToDecimal(head(id, column)).toString());
     }
+    // The carried balance stored on room R1.
+    QString roomBalance()
+    {
+        return QString::fromStdString(
+            MoneyTextToDecimal(
+                SelectFirstValue(kMainDatabaseName, "SELECT CLIENT_PAY_SURPLUS FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = 'R1'")
+                    .toString())
+                .toString());
+    }
     int lineCount(const QString& id)
     {
         return SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_PAY_DETAIL_TABLE WHERE PAY_RECORD_ID = ?",

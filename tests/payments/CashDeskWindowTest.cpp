@@ -71,14 +71,6 @@ protected:
         request.roomText = "幸福路101 张三";
         return ChangeBillStatus(request);
     }
-    QString roomBalance()
-    {
-        return QString::fromStdString(
-            MoneyTextToDecimal(
-                SelectFirstValue(kMainDatabaseName, "SELECT CLIENT_PAY_SURPLUS FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = 'R1'")
-                    .toString())
-                .toString());
-    }
     QString owed()
     {
         return QString::fromStdString(
