@@ -245,6 +245,7 @@ void TSelectPrintTableForm::design(const TPrintTemplateEntry* entry)
     designer.GCOMPANY_NAME = GCompanyName;
     designer.GPRINT_INDEX = GPRINT_INDEX;
     designer.Store = Store;
+    designer.CanEditTemplates = CanEditTemplates;
     if (entry) {
         designer.GPRINT_ID = entry->Id;
         designer.GPRINT_NAME = entry->Name;
