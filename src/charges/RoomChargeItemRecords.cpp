@@ -1,5 +1,6 @@
 #include "charges/RoomChargeItemRecords.h"
 
+#include "foundation/DateHelpers.h"
 #include "framework/StampedInsertRules.h"
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionOptions.h"
@@ -185,4 +186,10 @@ bool ChargeItemExists(const QString& itemName)
     return SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CHARGE_ITEM_TABLE WHERE CHARGE_ITEM_NAME = ?",
                             {itemName})
                .toInt() > 0;
+}
+
+bool ChargeReminderDue(const QVariant& reminderDate, const QDate& workDate)
+{
+    const QDate due = StoredDate(reminderDate);
+    return due.isValid() && workDate.isValid() && due <= workDate;
 }

@@ -6,7 +6,9 @@
 #include "foundation/SqlHelpers.h"
 #include "framework/dataset/UpdateSql.h"
 
+#include <QDate>
 #include <QString>
+#include <QVariant>
 
 class TKXQuery;
 
@@ -34,6 +36,11 @@ void OpenRoomItemReadings(TKXQuery& query, const QString& where, const SqlParams
 TUpdateSql RoomItemReadingStatements();
 // Field descriptions of the reading list and its edit stamps.
 void SetRoomItemReadingRules(TKXQuery& query);
+
+// A room item's reminder is due when its reminder date is set and falls on or before the working
+// date: the next charge of the item is to be made. Its row is drawn on this colour.
+inline constexpr int kDueReminderRgb[3] = {254, 211, 203};
+bool ChargeReminderDue(const QVariant& reminderDate, const QDate& workDate);
 
 // Whether the catalogue still holds an item of that name.
 bool ChargeItemExists(const QString& itemName);
