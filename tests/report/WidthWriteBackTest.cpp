@@ -17,15 +17,9 @@
 
 namespace {
 
-// Header, detail line, footer with the page total and the grand total: 15 rows make three pages,
-// and only the last shows the grand total.
-const TemplateRows kBill = {
-    {"<单位名称>", "`PAGENUM/"},
-    {"`序号", "[名称]", "[金额]"},
-    {"小计", "", "`SUMPAGE(3)"},
-    {"合计", "", "`SUM(3)"},
-};
-constexpr int kPage = 200;
+// 15 rows make three pages, and only the last shows the grand total.
+const TemplateRows& kBill = kBillRows;
+constexpr int kPage = kBillPage;
 constexpr const char* kId = "BX261227000001";
 
 std::vector<int> firstWidths(const QByteArray& stream)
