@@ -4,6 +4,7 @@
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/TextHelpers.h"
 #include "framework/ErrorReport.h"
 
 #include <QDir>
@@ -260,6 +261,11 @@ bool SaveTemplateBody(const TPrintTemplateStore& store, const QString& id, const
 
 bool RenamePrintTemplate(const TPrintTemplateEntry& entry, const QString& newTitle)
 {
+    // The title column holds 80 bytes as the GBK code page counts them, on every engine.
+    if (GbkByteLength(newTitle) > 80) {
+        ShowInfoBox(DatabaseErrorText(DatabaseErrorKind::ValueTooLarge));
+        return false;
+    }
     QSqlQuery query(QSqlDatabase::database(kMainDatabaseName, false));
     query.prepare("UPDATE SYS_PRINT_NAME_TABLE SET PRINT_NAME = ? "
                   "WHERE PRINT_INDEX = ? AND PRINT_NAME = ? AND PRINT_ID = ?");

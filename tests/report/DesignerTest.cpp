@@ -475,6 +475,10 @@ TEST_P(Designer, TheCatalogueEditorRetitlesAndDeletesTemplatesWithTheEditRight)
         EXPECT_TRUE(form.Editing());
         form.button_close->click();
         EXPECT_EQ(boxes->last().text, kUnsavedCatalogueEdit);
+        form.KXDBEdit1->setText(QString(41, QChar(u'长')));
+        form.button_save->click();
+        EXPECT_EQ(boxes->last().text, "数据太大,不能保存数据") << "82 bytes where the title holds 80";
+        EXPECT_TRUE(form.Editing());
         form.KXDBEdit1->setText("  新名 ");
         QTest::keyClick(form.KXDBEdit1, Qt::Key_F8);
         EXPECT_FALSE(form.Editing());
