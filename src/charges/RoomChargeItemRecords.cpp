@@ -4,6 +4,7 @@
 #include "framework/StampedInsertRules.h"
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionOptions.h"
+#include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/FieldDescriptions.h"
 #include "framework/KXQuery.h"
@@ -193,3 +194,10 @@ bool ChargeReminderDue(const QVariant& reminderDate, const QDate& workDate)
     const QDate due = StoredDate(reminderDate);
     return due.isValid() && workDate.isValid() && due <= workDate;
 }
+
+bool ChargeReminderDueToday(const QVariant& reminderDate)
+{
+    return ChargeReminderDue(reminderDate, QDate::fromString(GServerDate, Qt::ISODate));
+}
+
+QColor DueReminderColour() { return QColor(254, 211, 203); }

@@ -6,6 +6,7 @@
 #include "foundation/SqlHelpers.h"
 #include "framework/dataset/UpdateSql.h"
 
+#include <QColor>
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -38,9 +39,12 @@ TUpdateSql RoomItemReadingStatements();
 void SetRoomItemReadingRules(TKXQuery& query);
 
 // A room item's reminder is due when its reminder date is set and falls on or before the working
-// date: the next charge of the item is to be made. Its row is drawn on this colour.
-inline constexpr int kDueReminderRgb[3] = {254, 211, 203};
+// date: the next charge of the item is to be made. Its row is drawn on DueReminderColour(); a
+// receivable whose payment deadline has come is drawn so too.
 bool ChargeReminderDue(const QVariant& reminderDate, const QDate& workDate);
+// The same against the working date of the session.
+bool ChargeReminderDueToday(const QVariant& reminderDate);
+QColor DueReminderColour();
 
 // Whether the catalogue still holds an item of that name.
 bool ChargeItemExists(const QString& itemName);

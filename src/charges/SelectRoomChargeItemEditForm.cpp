@@ -70,8 +70,8 @@ TSelectRoomChargeItemEditForm::TSelectRoomChargeItemEditForm(QWidget* owner) : T
         const int at = cell.dataSet ? cell.dataSet->fieldIndex("CHARGE_AWAKE_DATE") : -1;
         if (at < 0 || (state & QStyle::State_Selected))
             return;
-        if (ChargeReminderDue(cell.dataSet->cellValue(cell.row, at), QDate::fromString(GServerDate, Qt::ISODate)))
-            canvas.brushColor = QColor(kDueReminderRgb[0], kDueReminderRgb[1], kDueReminderRgb[2]);
+        if (ChargeReminderDueToday(cell.dataSet->cellValue(cell.row, at)))
+            canvas.brushColor = DueReminderColour();
     };
 
     ChargeItemFieldGrid fields(ClientArea, DS, 4);

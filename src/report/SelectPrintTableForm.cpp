@@ -174,8 +174,10 @@ void TSelectPrintTableForm::run(const TPrintTemplateEntry& entry, bool preview)
     std::optional<TBookmark> mark;
     if (GMAIN_DATASET && GMAIN_DATASET->isActive())
         mark = GMAIN_DATASET->bookmark();
+    // The dialog's own engine keeps EnableEdit off, so its preview takes no drags; a caller
+    // that turns it on gets the widths written back, with the edit right.
     TWidthWriteBack writeBack;
-    if (CanEditTemplates)
+    if (ReportRunTime1.EnableEdit && CanEditTemplates)
         writeBack = [this, id = entry.Id](const TColumnEdgeMove& move) {
             return CanEditTemplates && WriteBackColumnWidths(Store, id, move, m_loadedBody);
         };

@@ -79,8 +79,10 @@ protected:
         ASSERT_TRUE(AddPrintTemplate(store, {"RoomForm", "清单", "M", kId}, TemplateStream(kBill, kPage)));
     }
 
-    void prepare(TSelectPrintTableForm& dialog, const TPrintTemplateStore& store, bool mayEdit)
+    void prepare(TSelectPrintTableForm& dialog, const TPrintTemplateStore& store, bool mayEdit,
+                 bool enableEdit = true)
     {
+        dialog.ReportRunTime1.EnableEdit = enableEdit;
         dialog.GPRINT_INDEX = "RoomForm";
         dialog.Store = store;
         dialog.CanEditTemplates = mayEdit;
@@ -187,24 +189,27 @@ TEST_P(WidthWriteBack, AStaleWriteIsRefusedAndTheOthersTemplateStays)
     }
 }
 
-TEST_P(WidthWriteBack, WithoutTheEditRightThePreviewChangesNothing)
+TEST_P(WidthWriteBack, WithoutTheEditRightOrWithEditingOffThePreviewChangesNothing)
 {
     const TPrintTemplateStore store{"SYS_PRINT_ROOM_TABLE", {}};
     catalogue(store);
-    TSelectPrintTableForm dialog;
-    prepare(dialog, store, false);
-    int width = 0;
-    script.then([&](QDialog& opened) {
-        auto& preview = dynamic_cast<TReportPreviewForm&>(opened);
-        EXPECT_FALSE(preview.ReportControl1->ColumnDrags);
-        dragFirstColumn(preview, dialog.ReportRunTime1);
-        width = dialog.ReportRunTime1.Page.Line(1)->Cell(0)->CellWidth;
-        return int(QDialog::Rejected);
-    });
-    dialog.Button_Pre->click();
-    EXPECT_EQ(width, 100);
-    EXPECT_EQ(ReadTemplateBody(store, kId), TemplateStream(kBill, kPage));
-    EXPECT_TRUE(boxes->boxes.empty());
+    struct Case { bool mayEdit, enableEdit; const char* what; };
+    for (const Case& c : {Case{false, true, "no edit right"}, Case{true, false, "the dialog's own engine"}}) {
+        TSelectPrintTableForm dialog;
+        prepare(dialog, store, c.mayEdit, c.enableEdit);
+        int width = 0;
+        script.then([&](QDialog& opened) {
+            auto& preview = dynamic_cast<TReportPreviewForm&>(opened);
+            EXPECT_FALSE(preview.ReportControl1->ColumnDrags) << c.what;
+            dragFirstColumn(preview, dialog.ReportRunTime1);
+            width = dialog.ReportRunTime1.Page.Line(1)->Cell(0)->CellWidth;
+            return int(QDialog::Rejected);
+        });
+        dialog.Button_Pre->click();
+        EXPECT_EQ(width, 100) << c.what;
+        EXPECT_EQ(ReadTemplateBody(store, kId), TemplateStream(kBill, kPage)) << c.what;
+        EXPECT_TRUE(boxes->boxes.empty()) << c.what;
+    }
 }
 
 TENEMO_ON_EVERY_ENGINE(WidthWriteBack);
