@@ -1,8 +1,10 @@
 #include "charges/RoomChargeItemRecords.h"
 
+#include "foundation/DateHelpers.h"
 #include "framework/StampedInsertRules.h"
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionOptions.h"
+#include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/FieldDescriptions.h"
 #include "framework/KXQuery.h"
@@ -186,3 +188,16 @@ bool ChargeItemExists(const QString& itemName)
                             {itemName})
                .toInt() > 0;
 }
+
+bool ChargeReminderDue(const QVariant& reminderDate, const QDate& workDate)
+{
+    const QDate due = StoredDate(reminderDate);
+    return due.isValid() && workDate.isValid() && due <= workDate;
+}
+
+bool ChargeReminderDueToday(const QVariant& reminderDate)
+{
+    return ChargeReminderDue(reminderDate, QDate::fromString(GServerDate, Qt::ISODate));
+}
+
+QColor DueReminderColour() { return QColor(254, 211, 203); }

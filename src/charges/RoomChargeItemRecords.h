@@ -6,7 +6,10 @@
 #include "foundation/SqlHelpers.h"
 #include "framework/dataset/UpdateSql.h"
 
+#include <QColor>
+#include <QDate>
 #include <QString>
+#include <QVariant>
 
 class TKXQuery;
 
@@ -34,6 +37,14 @@ void OpenRoomItemReadings(TKXQuery& query, const QString& where, const SqlParams
 TUpdateSql RoomItemReadingStatements();
 // Field descriptions of the reading list and its edit stamps.
 void SetRoomItemReadingRules(TKXQuery& query);
+
+// A room item's reminder is due when its reminder date is set and falls on or before the working
+// date: the next charge of the item is to be made. Its row is drawn on DueReminderColour(); a
+// receivable whose payment deadline has come is drawn so too.
+bool ChargeReminderDue(const QVariant& reminderDate, const QDate& workDate);
+// The same against the working date of the session.
+bool ChargeReminderDueToday(const QVariant& reminderDate);
+QColor DueReminderColour();
 
 // Whether the catalogue still holds an item of that name.
 bool ChargeItemExists(const QString& itemName);

@@ -1,6 +1,7 @@
 #include "charges/SelectOughtChargeItemForm.h"
 
 #include "charges/BillLineChoices.h"
+#include "charges/RoomChargeItemRecords.h"
 #include "component/grid/GridTableView.h"
 #include "component/grid/KXNDBGrid.h"
 #include "foundation/MessageBoxes.h"
@@ -25,6 +26,24 @@ TSelectOughtChargeItemForm::TSelectOughtChargeItemForm(QWidget* owner) : TKXAppP
     SetUpLinePicker(*this, "SelectOughtChargeItemForm");
     DBGrid->view()->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid->view()->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Unaudited receivables, which cannot be collected, and those past their deadline stand out.
+    DBGrid->OnApplyCellAttr = [](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) {
+        if (state & QStyle::State_Selected) {
+            canvas.brushColor = QColor(0, 0, 128);
+            canvas.fontColor = Qt::white;
+            return;
+        }
+        if (!cell.dataSet)
+            return;
+        const auto value = [&](const char* field) {
+            const int at = cell.dataSet->fieldIndex(field);
+            return at < 0 ? QVariant() : cell.dataSet->cellValue(cell.row, at);
+        };
+        if (value("STATUS").toString() == "未审核")
+            canvas.brushColor = QColor(255, 210, 255);
+        else if (ChargeReminderDueToday(value("CHARGE_LIMIT_DATE")))
+            canvas.brushColor = DueReminderColour();
+    };
     BitBtn1 = AddButton("BitBtn1", "全部选择", 0, [this] { BitBtn1Click(); });
     BindKey(Qt::Key_Return, button_Ok);
     BindKey(Qt::Key_Enter, button_Ok);

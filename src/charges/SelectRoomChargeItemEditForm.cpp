@@ -65,6 +65,14 @@ TSelectRoomChargeItemEditForm::TSelectRoomChargeItemEditForm(QWidget* owner) : T
         if (event->button() == Qt::RightButton)
             grid.RestoreDefaultLayout();
     };
+    // Items whose next charge is due by the working date stand out; a selected row keeps its colours.
+    DBGrid1->OnApplyCellAttr = [](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) {
+        const int at = cell.dataSet ? cell.dataSet->fieldIndex("CHARGE_AWAKE_DATE") : -1;
+        if (at < 0 || (state & QStyle::State_Selected))
+            return;
+        if (ChargeReminderDueToday(cell.dataSet->cellValue(cell.row, at)))
+            canvas.brushColor = DueReminderColour();
+    };
 
     ChargeItemFieldGrid fields(ClientArea, DS, 4);
     auto pickerBox = [&](const char* name, const char* field, const QString& caption) {

@@ -1,6 +1,7 @@
 #include "charges/SelectRoomChargeItemForm.h"
 
 #include "charges/BillLineChoices.h"
+#include "charges/RoomChargeItemRecords.h"
 #include "component/grid/KXNDBGrid.h"
 #include "foundation/MessageBoxes.h"
 #include "framework/KXQuery.h"
@@ -14,6 +15,16 @@ TSelectRoomChargeItemForm::TSelectRoomChargeItemForm(QWidget* owner) : TKXAppPop
     Query->SetFieldsData(RoomItemChoiceFields());
     DBGrid->SetFieldsData(Query->FieldsData());
     SetUpLinePicker(*this, "SelectRoomChargeItemForm");
+    // Items whose next charge is due stand out; on a highlighted cell the text takes the colour.
+    DBGrid->OnApplyCellAttr = [](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) {
+        const int at = cell.dataSet ? cell.dataSet->fieldIndex("CHARGE_AWAKE_DATE") : -1;
+        if (at < 0 || !ChargeReminderDueToday(cell.dataSet->cellValue(cell.row, at)))
+            return;
+        if (state & QStyle::State_Selected)
+            canvas.fontColor = DueReminderColour();
+        else
+            canvas.brushColor = DueReminderColour();
+    };
     BindKey(Qt::Key_Return, button_Ok);
     BindKey(Qt::Key_Enter, button_Ok);
 }

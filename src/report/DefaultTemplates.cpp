@@ -138,23 +138,43 @@ const std::vector<TDefaultTemplate>& DefaultTemplates()
     static const QStringList roomList = {"房号", "建筑面积", "套内面积", "公摊面积"};
     static const QStringList roomCard = {"房号", "物业类型", "联系电话"};
     static const QStringList roomSum = {"状态", "物业数量"};
+    // The lists of the windows whose print fields no install routine registers: their printed
+    // captions, without the stamps and without the captions the room design renames (the address
+    // holds the room and its occupant).
+    static const QStringList chargeItems = {"收费项目", "收费周期", "收费价格", "最小用量", "分摊系数", "收费说明", "备注"};
+    static const QStringList bills = {"状态",     "单据编号", "交费日期", "物业地址", "付款方式", "交费金额",
+                                      "前次结转", "应交金额", "实交金额", "本次结存", "收费人员", "备注"};
+    static const QStringList roomBills = {"状态",     "单据编号", "交费日期", "付款方式", "交费金额",
+                                          "前次结转", "应交金额", "实交金额", "本次结存", "收费人员"};
+    static const QStringList meterReadings = {"物业位置", "收费项目", "起始日期", "起始表数", "终止日期", "终止表数",
+                                              "用量",     "分摊耗损", "合计用量", "收费价格", "收费金额"};
+    static const QStringList oughtSums = {"物业地址", "收费金额", "已交金额", "未交金额"};
+    static const QStringList roomItems = {"收费项目", "收费周期", "起始日期", "起始表数", "终止日期", "终止表数",
+                                          "用量",     "合计用量", "收费价格", "收费金额", "收费说明", "备注"};
+    static const QStringList paidLines = {"单据编号", "交费日期", "收费项目", "起始表数", "终止表数", "合计用量",
+                                          "收费价格", "收费金额", "滞纳金额", "减免金额", "实际应交", "收费人员"};
+    static const QStringList lineSums = {"物业地址", "收费项目", "用量",     "分摊耗损", "计费次数", "合计用量",
+                                         "收费金额", "本次交费", "滞纳金额", "本次合计", "减免金额", "实际应交"};
+    static const QStringList billSums = {"物业地址", "交费金额", "前次结转", "应交金额", "实交金额", "本次结存"};
+    static const QStringList billLines = {"收费项目", "起始日期", "起始表数", "终止日期", "终止表数", "合计用量",
+                                          "收费价格", "收费金额", "滞纳金额", "减免金额", "实际应交", "备注"};
     static const std::vector<TDefaultTemplate> entries = {
-        {"SYS_PRINT_EMPLOYEE_TABLE", "200700000007", "ChargeItemForm", "物业收费项目报表", "M", {}},
+        {"SYS_PRINT_EMPLOYEE_TABLE", "200700000007", "ChargeItemForm", "物业收费项目报表", "M", chargeItems},
         {"SYS_PRINT_EMPLOYEE_TABLE", "200700000006", "ClientOughtMoneyForm", "物业应收费用单据", "M", {}, true},
-        {"SYS_PRINT_EMPLOYEE_TABLE", "200700000066", "ClientPayMoneyForm", "物业收费单据", "M", {}},
+        {"SYS_PRINT_EMPLOYEE_TABLE", "200700000066", "ClientPayMoneyForm", "物业收费单据", "M", bills},
         {"SYS_PRINT_EMPLOYEE_TABLE", "200700000010", "EmployeeFormMaster", "员工资料", "M", {}},
         {"SYS_PRINT_ROOM_TABLE", "200700000011", "RoomForm", "物业登记表", "M", roomCard},
-        {"SYS_PRINT_ROOM_TABLE", "200700000016", "SelectClientPayMoneyBill", "物业收费单据资料", "MD", {}},
+        {"SYS_PRINT_ROOM_TABLE", "200700000016", "SelectClientPayMoneyBill", "物业收费单据资料", "MD", roomBills},
         {"SYS_PRINT_ROOM_TABLE", "200700000017", "SelectClientOughtChargeItem", "物业应收费用资料", "MD", {}},
-        {"SYS_PRINT_ROOM_TABLE", "200700000019", "RoomChargeItemNameForm", "物业计量仪表数据", "M", {}},
+        {"SYS_PRINT_ROOM_TABLE", "200700000019", "RoomChargeItemNameForm", "物业计量仪表数据", "M", meterReadings},
         {"SYS_PRINT_ROOM_TABLE", "200700000012", "RoomForm", "物业资料报表", "M", roomList},
-        {"SYS_PRINT_MONEY_TABLE", "200700000013", "SumClientOughtMoney", "物业应收费用统计报表", "M", {}},
-        {"SYS_PRINT_MONEY_TABLE", "200700000022", "SelectRoomChargeItemEdit", "物业固定收费项目", "MD", {}},
-        {"SYS_PRINT_MONEY_TABLE", "200700000018", "SelectClientPayMoneyOught", "物业收费明细资料", "MD", {}},
-        {"SYS_PRINT_MONEY_TABLE", "200700000014", "SumClientPayChargeItem", "物业收费明细统计报表", "M", {}},
-        {"SYS_PRINT_MONEY_TABLE", "200700000015", "SumClientPayMoneyBill", "物业收费单据统计报表", "M", {}},
+        {"SYS_PRINT_MONEY_TABLE", "200700000013", "SumClientOughtMoney", "物业应收费用统计报表", "M", oughtSums},
+        {"SYS_PRINT_MONEY_TABLE", "200700000022", "SelectRoomChargeItemEdit", "物业固定收费项目", "MD", roomItems},
+        {"SYS_PRINT_MONEY_TABLE", "200700000018", "SelectClientPayMoneyOught", "物业收费明细资料", "MD", paidLines},
+        {"SYS_PRINT_MONEY_TABLE", "200700000014", "SumClientPayChargeItem", "物业收费明细统计报表", "M", lineSums},
+        {"SYS_PRINT_MONEY_TABLE", "200700000015", "SumClientPayMoneyBill", "物业收费单据统计报表", "M", billSums},
         {"SYS_PRINT_MONEY_TABLE", "200700000021", "ClientOughtMoneyForm", "物业应收费用资料", "M", {}},
-        {"SYS_PRINT_MONEY_TABLE", "200700000023", "SelectClientPayMoneyDetail", "物业收费单据", "MD", {}},
+        {"SYS_PRINT_MONEY_TABLE", "200700000023", "SelectClientPayMoneyDetail", "物业收费单据", "MD", billLines},
         {"SYS_PRINT_MONEY_TABLE", "200700000033", "RoomSumForm", "物业数据统计报表", "M", roomSum},
         {"SYS_PRINT_MONEY_TABLE", "200600000007", "MoneyIntoOutForm", "单位收支报表", "M", {}},
         {"SYS_PRINT_MONEY_TABLE", "200600000006", "EditIntoOutMoneyForm", "单位收支单据", "M", {}, true},

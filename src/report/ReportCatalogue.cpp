@@ -4,12 +4,15 @@
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/TextHelpers.h"
+#include "framework/ErrorReport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -254,6 +257,30 @@ bool SaveTemplateBody(const TPrintTemplateStore& store, const QString& id, const
     } catch (const EDatabaseError&) {
         return reportBodyWrite(BodyWrite::Failed);
     }
+}
+
+bool RenamePrintTemplate(const TPrintTemplateEntry& entry, const QString& newTitle)
+{
+    // The title column holds 80 bytes as the GBK code page counts them, on every engine.
+    if (GbkByteLength(newTitle) > 80) {
+        ShowInfoBox(DatabaseErrorText(DatabaseErrorKind::ValueTooLarge));
+        return false;
+    }
+    QSqlQuery query(QSqlDatabase::database(kMainDatabaseName, false));
+    query.prepare("UPDATE SYS_PRINT_NAME_TABLE SET PRINT_NAME = ? "
+                  "WHERE PRINT_INDEX = ? AND PRINT_NAME = ? AND PRINT_ID = ?");
+    for (const QString& value : {newTitle, entry.Index, entry.Name, entry.Id})
+        query.addBindValue(value);
+    if (!query.exec()) {
+        const DatabaseErrorKind kind = ClassifyDatabaseError(query.lastError().nativeErrorCode());
+        ShowInfoBox(kind == DatabaseErrorKind::DuplicateKey ? DatabaseErrorText(kind) : QString(kTemplateTitleError));
+        return false;
+    }
+    if (query.numRowsAffected() != 1) {
+        ShowInfoBox(DatabaseErrorText(DatabaseErrorKind::RowChanged));
+        return false;
+    }
+    return true;
 }
 
 bool RetitlePrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateEntry& entry, const QString& newTitle,

@@ -62,6 +62,11 @@ bool IsTemplateIdCatalogued(const QString& id);
 bool SaveTemplateBody(const TPrintTemplateStore& store, const QString& id, const QByteArray& body,
                       const std::optional<QByteArray>& readBefore);
 
+// Gives the catalogue row of the index and id a new title, when it still has the old one; the body
+// stays. A title the index already has, or a row another workstation retitled or deleted meanwhile,
+// is refused with the message; false, nothing changed.
+bool RenamePrintTemplate(const TPrintTemplateEntry& entry, const QString& newTitle);
+
 // Gives the catalogue row of the index and id a new title, when it still has the old one, and
 // writes its body over the one read, in one transaction. False after a message, nothing changed.
 bool RetitlePrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateEntry& entry, const QString& newTitle,

@@ -76,6 +76,7 @@ TReportPreviewForm::TReportPreviewForm(TReportRunTime& report, QWidget* owner) :
     connect(NextPageBtn, &QToolButton::clicked, this, [this] { ShowPage(m_currentPage + 1); });
     connect(But2, &QToolButton::clicked, this, [this] { ShowPage(PageCount()); });
     connect(CloseBtn, &QToolButton::clicked, this, &QDialog::reject);
+    connect(ReportControl1, &TReportPageView::ColumnEdgeMoved, this, &TReportPreviewForm::columnEdgeMoved);
 }
 
 int TReportPreviewForm::PageCount() const { return m_report.PageCount(); }
@@ -102,6 +103,26 @@ void TReportPreviewForm::SetPrintLook(bool on)
 }
 
 void TReportPreviewForm::SetEditEnabled(bool on) { ReportControl1->setEnabled(on); }
+
+void TReportPreviewForm::SetWidthWriteBack(TWidthWriteBack writeBack)
+{
+    m_writeBack = std::move(writeBack);
+    ReportControl1->ColumnDrags = static_cast<bool>(m_writeBack);
+}
+
+void TReportPreviewForm::columnEdgeMoved(int from, int to)
+{
+    const TColumnEdgeMove move{from, to};
+    if (!m_writeBack || !m_writeBack(move)) {
+        refresh();  // the page shows the template as it is stored
+        return;
+    }
+    // Every page takes the new widths, not only the one they were dragged on.
+    ApplyColumnEdgeMove(m_report.Template, move);
+    const int page = m_currentPage;
+    RebuildReport(m_report);
+    ShowPage(page);
+}
 
 void TReportPreviewForm::SetZoom(int percent)
 {

@@ -1,8 +1,11 @@
 #pragma once
 // The preview of a report engine's built pages: one page at a time in print look, paging, a zoom
 // kept within bounds that fits the window at first, printing with the printer dialog (which can be
-// aborted between pages), page settings for this print with the pages built again, and the page
-// text "第n／m页".
+// aborted between pages), page settings for this print with the pages built again, the page
+// text "第n／m页", and, where the caller stores them, column edges dragged on the page written back
+// into the template with the pages built again.
+
+#include "report/ColumnWidthWriteBack.h"
 
 #include <QDialog>
 
@@ -24,6 +27,9 @@ public:
     void ShowPages();
     void SetPrintLook(bool on);
     void SetEditEnabled(bool on);
+    // Column edges may be dragged on the page; a drag is stored through it, or undone when it is
+    // not stored.
+    void SetWidthWriteBack(TWidthWriteBack writeBack);
 
     int CurrentPage() const { return m_currentPage; }
     int PageCount() const;
@@ -55,6 +61,8 @@ private:
     void refresh();
     void printClick();
     void pageSettingsClick();
+    void columnEdgeMoved(int from, int to);
+    TWidthWriteBack m_writeBack;
     bool m_abort = false;
 
     TReportRunTime& m_report;

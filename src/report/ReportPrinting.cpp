@@ -214,7 +214,7 @@ int RebuildReport(TReportRunTime& report)
     return ok ? pages : -1;
 }
 
-int PreviewReport(TReportRunTime& report, bool printLook, QWidget* owner)
+int PreviewReport(TReportRunTime& report, bool printLook, QWidget* owner, TWidthWriteBack writeBack)
 {
     int shown = 0;
     const bool ok = guarded([&] {
@@ -228,7 +228,8 @@ int PreviewReport(TReportRunTime& report, bool printLook, QWidget* owner)
             return;
         TReportPreviewForm preview(report, owner);
         preview.SetPrintLook(printLook);
-        preview.SetEditEnabled(report.EnableEdit);
+        preview.SetEditEnabled(report.EnableEdit || writeBack);
+        preview.SetWidthWriteBack(std::move(writeBack));
         preview.ShowPages();
     });
     report.ClearPages();

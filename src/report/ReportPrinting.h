@@ -3,6 +3,7 @@
 // on that printer, the page range, and the preview window. Both build the pages first; the pages a
 // print makes are the pages the preview shows.
 
+#include "report/ColumnWidthWriteBack.h"
 #include "report/ReportTemplate.h"
 
 #include <QString>
@@ -60,6 +61,7 @@ int PrintReport(TReportRunTime& report, bool skipDialog, QWidget* owner = nullpt
 // page count, 0 when there is no page and -1 after an error, which it has reported.
 int RebuildReport(TReportRunTime& report);
 
-// Builds the pages and shows them in the preview window, modally. Returns the page count shown,
-// 0 when nothing was built and -1 after an error, which it has reported.
-int PreviewReport(TReportRunTime& report, bool printLook, QWidget* owner = nullptr);
+// Builds the pages and shows them in the preview window, modally. With `writeBack` column edges
+// dragged on a page are stored through it. Returns the page count shown, 0 when nothing was built
+// and -1 after an error, which it has reported.
+int PreviewReport(TReportRunTime& report, bool printLook, QWidget* owner = nullptr, TWidthWriteBack writeBack = {});

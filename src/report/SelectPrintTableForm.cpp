@@ -149,8 +149,11 @@ bool TSelectPrintTableForm::loadTemplate(const TPrintTemplateEntry& entry)
         ShowInfoBox("没有打印字段列表");
         return false;
     }
-    const std::optional<QByteArray> body = ReadTemplateBody(Store, entry.Id);
-    return body && ReportRunTime1.LoadReportStream(*body, 0);
+    m_loadedBody = ReadTemplateBody(Store, entry.Id);
+    if (m_loadedBody && ReportRunTime1.LoadReportStream(*m_loadedBody, 0))
+        return true;
+    m_loadedBody.reset();
+    return false;
 }
 
 void TSelectPrintTableForm::run(const TPrintTemplateEntry& entry, bool preview)
@@ -171,8 +174,15 @@ void TSelectPrintTableForm::run(const TPrintTemplateEntry& entry, bool preview)
     std::optional<TBookmark> mark;
     if (GMAIN_DATASET && GMAIN_DATASET->isActive())
         mark = GMAIN_DATASET->bookmark();
+    // The dialog's own engine keeps EnableEdit off, so its preview takes no drags; a caller
+    // that turns it on gets the widths written back, with the edit right.
+    TWidthWriteBack writeBack;
+    if (ReportRunTime1.EnableEdit && CanEditTemplates)
+        writeBack = [this, id = entry.Id](const TColumnEdgeMove& move) {
+            return CanEditTemplates && WriteBackColumnWidths(Store, id, move, m_loadedBody);
+        };
     if (preview)
-        PreviewReport(ReportRunTime1, true, this);
+        PreviewReport(ReportRunTime1, true, this, std::move(writeBack));
     else
         PrintReport(ReportRunTime1, true, this);
     if (mark && GMAIN_DATASET->isActive() && GMAIN_DATASET->bookmarkValid(*mark))
@@ -237,6 +247,7 @@ void TSelectPrintTableForm::design(const TPrintTemplateEntry* entry)
     designer.GCOMPANY_NAME = GCompanyName;
     designer.GPRINT_INDEX = GPRINT_INDEX;
     designer.Store = Store;
+    designer.CanEditTemplates = CanEditTemplates;
     if (entry) {
         designer.GPRINT_ID = entry->Id;
         designer.GPRINT_NAME = entry->Name;

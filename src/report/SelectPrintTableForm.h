@@ -1,7 +1,8 @@
 #pragma once
 // The print dialog every module window prints through: the templates of the window's print index
 // by title, print and preview of the chosen one through the report engine, delete (with its body)
-// for a window whose user may edit, the export of the window's data to Excel, and the shared
+// and column widths dragged in the preview written back into the template, for a window whose
+// user may edit, the export of the window's data to Excel, and the shared
 // whole-page option.
 
 #include "component/export/KXExcel.h"
@@ -10,6 +11,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <optional>
 #include <utility>
 
 class QButtonGroup;
@@ -81,4 +83,6 @@ private:
     QButtonGroup* m_choices;
     QList<QRadioButton*> m_items;
     QList<TPrintTemplateEntry> m_entries;
+    // The body of the template loaded last, as read: a preview's write-back goes only over it.
+    std::optional<QByteArray> m_loadedBody;
 };

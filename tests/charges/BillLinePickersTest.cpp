@@ -11,6 +11,7 @@
 
 #include <QAbstractItemView>
 #include <QPushButton>
+#include <utility>
 
 namespace {
 
@@ -153,3 +154,35 @@ TEST_P(BillLinePickersTest, TheFixedItemPickerHandsTheCurrentItemOn)
 }
 
 }  // namespace
+
+TEST_P(BillLinePickersTest, RowsDueOrUnauditedStandOut)
+{
+    const QString workDate = std::exchange(GServerDate, QStringLiteral("2026-12-27"));
+    exec("UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET CHARGE_LIMIT_DATE = '2026-12-27' WHERE CHARGE_OUGHT_ID IN ('O1', 'O2')");
+    exec("UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET CHARGE_LIMIT_DATE = '2027-01-05' WHERE CHARGE_OUGHT_ID = 'O3'");
+    exec("UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET CHARGE_AWAKE_DATE = '2026-12-20' WHERE CHARGE_ITEM_NAME = '水费'");
+    const QColor plain(Qt::magenta), due(254, 211, 203), unaudited(255, 210, 255);
+    const auto paint = [&](TKXNDBGrid& grid, TKXQuery& query, int row, QStyle::State state) {
+        TCellCanvas canvas{QFont(), plain, plain};
+        grid.OnApplyCellAttr(&grid, {&query, row, 0, "CHARGE_ITEM_NAME", {}}, canvas, state);
+        return std::pair{canvas.brushColor, canvas.fontColor};
+    };
+
+    TSelectOughtChargeItemForm receivables;
+    ASSERT_TRUE(receivables.ListRoom("R1", "张三", "B1"));
+    TKXQuery& owed = *receivables.Query;
+    EXPECT_EQ(paint(*receivables.DBGrid, owed, 0, QStyle::State_None), std::pair(due, plain)) << "deadline today";
+    EXPECT_EQ(paint(*receivables.DBGrid, owed, 1, QStyle::State_None), std::pair(unaudited, plain))
+        << "unaudited comes first";
+    EXPECT_EQ(paint(*receivables.DBGrid, owed, 2, QStyle::State_None), std::pair(plain, plain)) << "deadline later";
+    EXPECT_EQ(paint(*receivables.DBGrid, owed, 1, QStyle::State_Selected), std::pair(QColor(0, 0, 128), QColor(Qt::white)))
+        << "a selected cell is white on navy whatever its status";
+
+    TSelectRoomChargeItemForm items;
+    ASSERT_TRUE(items.ListRoom("R1"));
+    EXPECT_EQ(paint(*items.DBGrid, *items.Query, 0, QStyle::State_None), std::pair(due, plain)) << "水费, past due";
+    EXPECT_EQ(paint(*items.DBGrid, *items.Query, 1, QStyle::State_None), std::pair(plain, plain)) << "电费, no reminder";
+    EXPECT_EQ(paint(*items.DBGrid, *items.Query, 0, QStyle::State_Selected), std::pair(plain, due))
+        << "a highlighted cell keeps its background and takes the colour as text";
+    GServerDate = workDate;
+}

@@ -5,6 +5,7 @@
 #include "charges/SelectMonthForm.h"
 #include "component/edit/KXDBComboEdit.h"
 #include "component/find/KXFindForm.h"
+#include "component/grid/GridCellAttr.h"
 #include "component/grid/KXNDBGrid.h"
 #include "report/SelectPrintTableForm.h"
 #include "charges/TotalMeterRecords.h"
@@ -97,6 +98,22 @@ TEST_P(SelectEditTotalMeterFormTest, AnAuditedMonthIsFrozen)
     EXPECT_EQ(stored("STATUS", "2024年01月"), "未审核");
     EXPECT_EQ(stored("VERIFY_NAME", "2024年01月"), "U1");
     EXPECT_EQ(boxes->texts().size(), 1) << boxes->texts().join("|").toStdString();
+}
+
+TEST_P(SelectEditTotalMeterFormTest, UnauditedMonthsAreDrawnOnTheirColour)
+{
+    exec("UPDATE KX_MONTH_TOTAL_METER_TABLE SET STATUS = '已审核' WHERE CHARGE_MONTH = '2024年02月'");
+    show([](TSelectEditTotalMeterForm& w) {
+        const QColor plain(Qt::white);
+        const int month = w.Query->fieldIndex("CHARGE_MONTH");
+        for (int row = 0; row < w.Query->recordCount(); ++row) {
+            TCellCanvas canvas{QFont(), plain, plain};
+            w.DBGrid1->OnApplyCellAttr(w.DBGrid1, {w.Query, row, month, "CHARGE_MONTH", {}}, canvas, QStyle::State_None);
+            const bool open = w.Query->cellValue(row, month).toString() == "2024年01月";
+            EXPECT_EQ(canvas.brushColor, open ? QColor(255, 210, 255) : plain) << row;
+        }
+        Click(w, "button_close");
+    });
 }
 
 TEST_P(SelectEditTotalMeterFormTest, AMonthAuditedByAnotherUserMeanwhileIsNotSaved)

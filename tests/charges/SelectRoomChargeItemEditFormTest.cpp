@@ -1,6 +1,7 @@
 // A room's fixed charge items driven as a user would: items picked from the catalogue, fields typed,
 // saves read back from the database, the room buttons, and the rooms window's button.
 #include "charges/ChargeFixture.h"
+#include "charges/RoomChargeItemRecords.h"
 #include "charges/RoomChargeWindows.h"
 #include "charges/SelectChargeItemEditForm.h"
 #include "charges/SelectChargeTypeForm.h"
@@ -9,6 +10,7 @@
 #include "component/edit/KXDBComboEdit.h"
 #include "component/edit/KXDBEdit.h"
 #include "component/find/KXFindForm.h"
+#include "component/grid/GridCellAttr.h"
 #include "component/grid/KXNDBGrid.h"
 #include "foundation/ModalRunner.h"
 #include "foundation/Money.h"
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QToolButton>
+#include <utility>
 
 namespace {
 
@@ -305,6 +308,54 @@ TEST_P(SelectRoomChargeItemEditFormTest, TheRoomButtonsShowEachRoomsItems)
         Click(w, "button_cancel");
         Click(w, "button_close");
     });
+}
+
+TEST(ChargeReminder, DueOnOrBeforeTheWorkingDate)
+{
+    const QDate today(2026, 12, 27);
+    const struct {
+        QVariant reminder;
+        bool due;
+    } cases[] = {
+        {QVariant(), false},
+        {QString(), false},
+        {"2026-12-26", true},
+        {"2026-12-27 00:00:00", true},
+        {QDateTime(QDate(2026, 12, 27), QTime(8, 0)), true},
+        {"2026-12-28", false},
+        {"not a date", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChargeReminderDue(c.reminder, today), c.due) << c.reminder.toString().toStdString();
+    EXPECT_FALSE(ChargeReminderDue("2026-12-26", QDate())) << "without a working date nothing is due";
+}
+
+TEST_P(SelectRoomChargeItemEditFormTest, ItemsWhoseReminderIsDueStandOut)
+{
+    const QString workDate = std::exchange(GServerDate, QStringLiteral("2026-12-27"));
+    for (const char* name : {"水费", "电费", "燃气费", "物业费"})
+        insertRoomItem("R1", name, "0", "1", "1");
+    exec("UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET CHARGE_AWAKE_DATE = '2026-12-20' WHERE CHARGE_ITEM_NAME = '水费'");
+    exec("UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET CHARGE_AWAKE_DATE = '2026-12-27' WHERE CHARGE_ITEM_NAME = '电费'");
+    exec("UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET CHARGE_AWAKE_DATE = '2027-01-05' WHERE CHARGE_ITEM_NAME = '燃气费'");
+    make();
+    show([this](TSelectRoomChargeItemEditForm& w) {
+        const QColor plain(Qt::magenta), due(254, 211, 203);
+        const auto brush = [&](const QString& item, QStyle::State state) {
+            const int row = static_cast<int>(listedItems().indexOf(item));
+            TCellCanvas canvas{QFont(), plain, plain};
+            w.DBGrid1->OnApplyCellAttr(w.DBGrid1, {w.Query, row, 0, "CHARGE_ITEM_NAME", {}}, canvas, state);
+            EXPECT_EQ(canvas.fontColor, plain) << "the text keeps its colour";
+            return canvas.brushColor;
+        };
+        EXPECT_EQ(brush("水费", QStyle::State_None), due) << "past due";
+        EXPECT_EQ(brush("电费", QStyle::State_None), due) << "due today";
+        EXPECT_EQ(brush("燃气费", QStyle::State_None), plain) << "due later";
+        EXPECT_EQ(brush("物业费", QStyle::State_None), plain) << "no reminder";
+        EXPECT_EQ(brush("水费", QStyle::State_Selected), plain) << "a selected row keeps the selection colours";
+        Click(w, "button_close");
+    });
+    GServerDate = workDate;
 }
 
 TEST_P(SelectRoomChargeItemEditFormTest, DateButtonsPickWhileEditingAndMoveTheFocusOn)

@@ -1,5 +1,6 @@
 #include "ControlMouse.h"
 
+#include "report/ReportPageView.h"
 #include "report/design/ReportControl.h"
 
 #include <QApplication>
@@ -8,12 +9,22 @@
 
 namespace {
 
-void send(TReportControl& control, QEvent::Type type, QPoint page, Qt::MouseButton button, Qt::MouseButtons held,
+template <typename Control>
+void send(Control& control, QEvent::Type type, QPoint page, Qt::MouseButton button, Qt::MouseButtons held,
           Qt::KeyboardModifiers keys)
 {
     const QPoint p = control.WindowPoint(page);
     QMouseEvent event(type, p, control.mapToGlobal(p), button, held, keys);
     QApplication::sendEvent(&control, &event);
+}
+
+template <typename Control>
+void drag(Control& control, QPoint from, QPoint to)
+{
+    send(control, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    send(control, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    send(control, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    send(control, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
 }
 
 }  // namespace
@@ -31,13 +42,9 @@ void DoubleClickAt(TReportControl& control, QPoint page)
     send(control, QEvent::MouseButtonRelease, page, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
 }
 
-void DragFromTo(TReportControl& control, QPoint from, QPoint to)
-{
-    send(control, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    send(control, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    send(control, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    send(control, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-}
+void DragFromTo(TReportControl& control, QPoint from, QPoint to) { drag(control, from, to); }
+void DragFromTo(TReportPageView& page, QPoint from, QPoint to) { drag(page, from, to); }
+
 
 void MoveTo(TReportControl& control, QPoint page)
 {

@@ -9,6 +9,7 @@
 #include "report/design/CellDialogs.h"
 #include "report/design/DesignerQuestions.h"
 #include "report/design/LattixForm.h"
+#include "report/design/SavePrintTableEditForm.h"
 #include "report/design/TableEditing.h"
 #include "support/DialogScript.h"
 #include "support/PdfPrinter.h"
@@ -32,6 +33,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QSqlQuery>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -436,6 +439,117 @@ TEST_P(Designer, OpenListsTheTemplatesOfItsOwnTypeAndSettlesChangesFirst)
     EXPECT_FALSE(d.CatalogueMode);
     EXPECT_EQ(d.windowTitle(), kNoTemplateCaption);
     d.Saved = true;
+}
+
+TEST_P(Designer, TheCatalogueEditorRetitlesAndDeletesTemplatesWithTheEditRight)
+{
+    ASSERT_TRUE(AddPrintTemplate(dialog.Store, {"BillForm", "主从", "MD", "BX2"}, tableBody(2)));
+    ASSERT_TRUE(AddPrintTemplate(dialog.Store, {"BillForm", "另一", "MD", "BX3"}, tableBody(3)));
+    ASSERT_TRUE(AddPrintTemplate(dialog.Store, {"BillForm", "第三", "MD", "BX4"}, tableBody(4)));
+    TLattixForm d;
+    d.CanEditTemplates = true;
+    attach(d, "BX2");
+    d.GPRINT_NAME = "主从";
+    const auto titles = [](const TSavePrintTableEditForm& form) {
+        QStringList listed;
+        for (int i = 0; i < form.DBGrid->count(); ++i)
+            listed << form.DBGrid->item(i)->text();
+        listed.sort();
+        return listed;
+    };
+    const auto pickTitle = [](TSavePrintTableEditForm& form, const QString& title) {
+        const auto found = form.DBGrid->findItems(title, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << title.toStdString();
+        form.DBGrid->setCurrentItem(found.first());
+    };
+    script.then(choose(1));
+    script.then(Acting<TSavePrintTableEditForm>([&](TSavePrintTableEditForm& form) {
+        EXPECT_EQ(form.Chosen()->Id, "BX2") << "the held template is current";
+        EXPECT_FALSE(form.button_save->isEnabled());
+        QTest::keyClick(form.DBGrid, Qt::Key_F6);
+        ASSERT_TRUE(form.Editing());
+        EXPECT_FALSE(form.button_Ok->isEnabled()) << "no choice while a title is typed";
+        form.KXDBEdit1->setText("另一");
+        form.button_save->click();
+        EXPECT_EQ(boxes->last().text, "数据库主键重复") << "a title the index has";
+        EXPECT_TRUE(form.Editing());
+        form.button_close->click();
+        EXPECT_EQ(boxes->last().text, kUnsavedCatalogueEdit);
+        form.KXDBEdit1->setText(QString(41, QChar(u'长')));
+        form.button_save->click();
+        EXPECT_EQ(boxes->last().text, "数据太大,不能保存数据") << "82 bytes where the title holds 80";
+        EXPECT_TRUE(form.Editing());
+        form.KXDBEdit1->setText("  新名 ");
+        QTest::keyClick(form.KXDBEdit1, Qt::Key_F8);
+        EXPECT_FALSE(form.Editing());
+        EXPECT_EQ(titles(form), (QStringList{"另一", "新名", "第三"}));
+
+        // Another workstation retitles "另一" meanwhile: this one's retitle is refused.
+        pickTitle(form, "另一");
+        form.button_edit->click();
+        {
+            QSqlQuery other(database().openSecondConnection("other"));
+            ASSERT_TRUE(other.exec("UPDATE SYS_PRINT_NAME_TABLE SET PRINT_NAME = '他改' WHERE PRINT_ID = 'BX3'"));
+        }
+        form.KXDBEdit1->setText("我改");
+        form.button_save->click();
+        EXPECT_EQ(boxes->last().text, "数据已被其它用户修改,请重新查找刷新该记录,查看其它用户修改后的数据");
+        EXPECT_FALSE(form.Editing());
+        EXPECT_EQ(titles(form), (QStringList{"他改", "新名", "第三"})) << "the list shows the other's title";
+
+        boxes->answers.push_back(true);
+        pickTitle(form, "第三");
+        form.button_delete->click();
+        EXPECT_EQ(titles(form), (QStringList{"他改", "新名"}));
+        form.button_close->click();
+    }));
+    d.Open1->trigger();
+    EXPECT_EQ(script.unexpected(), 0);
+    EXPECT_EQ(d.GPRINT_NAME, "新名") << "the held template goes by its new title";
+    EXPECT_EQ(d.windowTitle(), "新名");
+    EXPECT_TRUE(d.CatalogueMode);
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM SYS_PRINT_ROOM_TABLE WHERE PRINT_ID = 'BX4'")
+                  .toInt(),
+              0)
+        << "the body went with its row";
+    EXPECT_EQ(ReadTemplateBody(dialog.Store, "BX2"), tableBody(2)) << "a retitle keeps the body";
+
+    // Deleting the held template leaves the designer holding a template of no home.
+    script.then(choose(1));
+    script.then(Acting<TSavePrintTableEditForm>([&](TSavePrintTableEditForm& form) {
+        EXPECT_EQ(form.Chosen()->Id, "BX2");
+        boxes->answers.push_back(true);
+        form.button_delete->click();
+        form.button_close->click();
+    }));
+    d.Open1->trigger();
+    EXPECT_FALSE(d.CatalogueMode);
+    EXPECT_TRUE(d.GPRINT_ID.isEmpty());
+    EXPECT_FALSE(d.Saved) << "closing asks before the held table goes";
+    d.Saved = true;
+}
+
+TEST_P(Designer, WithoutTheEditRightTheCatalogueEditorOnlyChooses)
+{
+    ASSERT_TRUE(AddPrintTemplate(dialog.Store, {"BillForm", "主从", "MD", "BX2"}, tableBody(2)));
+    TLattixForm d;
+    attach(d);
+    script.then(choose(1));
+    script.then(Acting<TSavePrintTableEditForm>([&](TSavePrintTableEditForm& form) {
+        EXPECT_FALSE(form.button_edit->isEnabled());
+        EXPECT_FALSE(form.button_delete->isEnabled());
+        QTest::keyClick(form.DBGrid, Qt::Key_F6);
+        form.button_editClick();
+        form.button_deleteClick();
+        EXPECT_FALSE(form.Editing());
+        EXPECT_EQ(form.DBGrid->count(), 1);
+        QTest::keyClick(form.DBGrid, Qt::Key_F3);
+    }));
+    d.Open1->trigger();
+    EXPECT_EQ(script.unexpected(), 0);
+    EXPECT_EQ(d.GPRINT_ID, "BX2");
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT PRINT_NAME FROM SYS_PRINT_NAME_TABLE").toString(), "主从");
+    EXPECT_TRUE(boxes->boxes.empty());
 }
 
 TEST_P(Designer, TheDesignersOwnPrintFillsTheTemplateItHolds)

@@ -15,6 +15,17 @@
 
 using TemplateRows = std::vector<QStringList>;
 
+// A header with the company and the page number, the detail line, a footer with the page total and
+// a grand-total line: H 20, F 20, L 40, and 20 for each row. With margins of 10 a page 200 high
+// holds 7 rows above the footer and 6 above the tail.
+inline const TemplateRows kBillRows = {
+    {"<单位名称>", "`PAGENUM/"},
+    {"`序号", "[名称]", "[金额]"},
+    {"小计", "", "`SUMPAGE(3)"},
+    {"合计", "", "`SUM(3)"},
+};
+inline constexpr int kBillPage = 200;
+
 // The stream of a template whose lines hold the texts, cells 100 pixels wide, margins of 10 pixels
 // above and below and a page `pageHeight` high; `tweak` may change the model before it is written.
 QByteArray TemplateStream(const TemplateRows& rows, int pageHeight,

@@ -6,16 +6,8 @@
 
 namespace {
 
-// A header with the company and the page number, the detail line, a footer with the page total and
-// a grand-total line: H 20, F 20, L 40, and 20 for each row. With margins of 10 a page 200 high
-// holds 7 rows above the footer and 6 above the tail.
-const TemplateRows kBill = {
-    {"<单位名称>", "`PAGENUM/"},
-    {"`序号", "[名称]", "[金额]"},
-    {"小计", "", "`SUMPAGE(3)"},
-    {"合计", "", "`SUM(3)"},
-};
-constexpr int kPage = 200;
+const TemplateRows& kBill = kBillRows;
+constexpr int kPage = kBillPage;
 
 QStringList row(int serial, int amount) { return {QString::number(serial), QString("物品%1").arg(amount), QString::number(amount)}; }
 

@@ -42,6 +42,7 @@ public:
     TPrintTemplateStore Store;
     QString GPRINT_ID;
     QString GPRINT_NAME;
+    bool CanEditTemplates = false;  // the calling window's edit right: retitling, deleting templates
     std::function<QDateTime()> Now;  // the clock of new template ids; none: the workstation's
 
     // Loads the template GPRINT_ID from the store; false after the store's message.
@@ -120,6 +121,9 @@ private:
     bool loadBody(const QByteArray& stream);
     // Asks whether to save unsaved changes; false when the user cancels or the save fails.
     bool settleChanges();
+    // After the catalogue editor: the held template takes its row's new title, or leaves the
+    // catalogue when its row was deleted.
+    void followCatalogue();
     QByteArray body();
 
     QScrollArea* m_scroll;

@@ -11,6 +11,7 @@
 #include "report/ReportStreamWriter.h"
 #include "report/ReportTemplateFiles.h"
 #include "report/design/DesignerQuestions.h"
+#include "report/design/SavePrintTableEditForm.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -25,44 +26,6 @@ namespace {
 constexpr const char* kChoiceCaption = "操作选择窗口";
 constexpr const char* kNoStoreToSave = "没有保存模板文件的路经或数据表,不能保存报表模板文件";
 constexpr const char* kFileFilter = "Zentab Files (*.Rep);;All Files (*)";
-
-// The catalogue rows of one print index and type, one of which the user picks.
-class TemplateChoice : public QDialog {
-public:
-    TemplateChoice(const QList<TPrintTemplateEntry>& entries, QWidget* parent) : QDialog(parent), m_entries(entries)
-    {
-        setObjectName("TemplateChoiceForm");
-        setWindowTitle("报表模板资料录入编辑窗口");
-        List = new QListWidget(this);
-        List->setObjectName("DBGrid");
-        for (const TPrintTemplateEntry& entry : entries)
-            List->addItem(entry.Name);
-        List->setCurrentRow(entries.isEmpty() ? -1 : 0);
-        auto* content = new QVBoxLayout;
-        content->addWidget(List);
-        LayOutDialog(this, content,
-                     {DialogButton(this, "button_Ok", "确定[F3]", [this] { confirm(); }),
-                      DialogButton(this, "button_close", "关闭[F12]", [this] { reject(); })});
-        connect(List, &QListWidget::itemDoubleClicked, this, [this] { confirm(); });
-    }
-    QListWidget* List;
-    const TPrintTemplateEntry* Chosen() const
-    {
-        const int row = List->currentRow();
-        return row >= 0 && row < m_entries.size() ? &m_entries[row] : nullptr;
-    }
-
-private:
-    void confirm()
-    {
-        if (!Chosen()) {
-            ShowInfoBox("必须选择一个记录");
-            return;
-        }
-        accept();
-    }
-    QList<TPrintTemplateEntry> m_entries;
-};
 
 }  // namespace
 
@@ -149,12 +112,15 @@ void TLattixForm::openTemplate()
             ShowInfoBox("没有保存模板的文件或数据表,不能打开报表模板文件");
             return;
         }
-        QList<TPrintTemplateEntry> entries;
-        for (const TPrintTemplateEntry& entry : ListPrintTemplates(GPRINT_INDEX))
-            if (entry.Type == GPRINT_TYPE)
-                entries.push_back(entry);
-        TemplateChoice dialog(entries, this);
-        if (RunModal(dialog) != QDialog::Accepted || !dialog.Chosen())
+        TSavePrintTableEditForm dialog(this);
+        dialog.GPRINT_INDEX = GPRINT_INDEX;
+        dialog.GPRINT_TYPE = GPRINT_TYPE;
+        dialog.Store = Store;
+        dialog.CanEditTemplates = CanEditTemplates;
+        dialog.ListTemplates(GPRINT_ID);
+        const bool accepted = RunModal(dialog) == QDialog::Accepted && dialog.Chosen();
+        followCatalogue();
+        if (!accepted)
             return;
         const TPrintTemplateEntry chosen = *dialog.Chosen();
         GPRINT_ID = chosen.Id;
@@ -176,6 +142,30 @@ void TLattixForm::openTemplate()
         CatalogueMode = false;
         m_rowMadeHere = false;
     }
+}
+
+void TLattixForm::followCatalogue()
+{
+    if (!CatalogueMode || GPRINT_ID.isEmpty())
+        return;
+    for (const TPrintTemplateEntry& entry : ListPrintTemplates(GPRINT_INDEX))
+        if (entry.Id == GPRINT_ID) {
+            // Retitled in the editor: the held template goes by its new title.
+            GPRINT_NAME = entry.Name;
+            setWindowTitle(entry.Name);
+            return;
+        }
+    // Deleted in the editor: what is held is a template of no home until it is saved anew.
+    CatalogueMode = false;
+    m_rowMadeHere = false;
+    m_catalogueBody.reset();
+    if (!Store.Folder.isEmpty() && TemplateFileName == TemplateFilePath(Store.Folder, GPRINT_ID)) {
+        TemplateFileName.clear();  // its body file went with the row
+        m_fileBody.reset();
+    }
+    GPRINT_ID.clear();
+    Saved = false;
+    setWindowTitle(kNoTemplateCaption);
 }
 
 void TLattixForm::closeTemplate()
