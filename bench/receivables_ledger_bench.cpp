@@ -1,7 +1,7 @@
 // Builds the receivables ledger of a year of receivables for 5,000 rooms with 4 items each
 // (240,000 rows) and, in the same run, reads a single hand-written GROUP BY over the same rows
 // (the charged sum per room, occupant and month) into the same kind of dataset. Prints the
-// medians of interleaved runs and their ratios; with --check it fails when the ledger, as it opens
+// fastest of interleaved runs and their ratios; with --check it fails when the ledger, as it opens
 // with the default options, takes more than three times the bare grouping. The ledger with its
 // meter columns shown is measured too: finding each group's latest readings costs a window
 // function's sort of every source row, and that ratio is printed, not checked.
@@ -122,14 +122,14 @@ int main(int argc, char** argv)
                     return ms;
                 };
             };
-            const std::vector<double> medians = InterleavedMedians(
+            const std::vector<double> fastest = InterleavedMinima(
                 rounds, {measured([] { return buildLedger(false); }), measured([] { return buildLedger(true); }),
                          measured(bareGrouping)});
-            const double plain = medians[0] / medians[2];
-            const double meters = medians[1] / medians[2];
+            const double plain = fastest[0] / fastest[2];
+            const double meters = fastest[1] / fastest[2];
             std::printf("%s: ledger of %d rooms x %d months x %d items: %.0f ms, with meter columns %.0f ms, "
-                        "one GROUP BY %.0f ms, ratios %.2f (limit %.1f) and %.2f\n",
-                        BenchEngineName(engine), kRooms, kMonths, kItemCount, medians[0], medians[1], medians[2], plain,
+                        "one GROUP BY %.0f ms (fastest runs), ratios %.2f (limit %.1f) and %.2f\n",
+                        BenchEngineName(engine), kRooms, kMonths, kItemCount, fastest[0], fastest[1], fastest[2], plain,
                         kLimitRatio, meters);
             over = over || plain > kLimitRatio;
         } catch (const std::exception& e) {

@@ -182,7 +182,10 @@ double MedianOf(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-std::vector<double> InterleavedMedians(int rounds, const std::vector<std::function<double()>>& measures)
+namespace {
+
+std::vector<std::vector<double>> interleavedSamples(int rounds,
+                                                    const std::vector<std::function<double()>>& measures)
 {
     std::vector<std::vector<double>> samples(measures.size());
     for (int round = 0; round < rounds; ++round) {
@@ -191,10 +194,25 @@ std::vector<double> InterleavedMedians(int rounds, const std::vector<std::functi
             samples[i].push_back(measures[i]());
         }
     }
+    return samples;
+}
+
+}  // namespace
+
+std::vector<double> InterleavedMedians(int rounds, const std::vector<std::function<double()>>& measures)
+{
     std::vector<double> medians;
-    for (std::vector<double>& s : samples)
+    for (std::vector<double>& s : interleavedSamples(rounds, measures))
         medians.push_back(MedianOf(std::move(s)));
     return medians;
+}
+
+std::vector<double> InterleavedMinima(int rounds, const std::vector<std::function<double()>>& measures)
+{
+    std::vector<double> minima;
+    for (const std::vector<double>& s : interleavedSamples(rounds, measures))
+        minima.push_back(*std::min_element(s.begin(), s.end()));
+    return minima;
 }
 
 double MillisecondsOf(const std::function<void()>& work)

@@ -48,6 +48,9 @@ void BulkInsert(const QSqlDatabase& db, const QString& table, const QStringList&
 // Runs every measure `rounds` times, the order turned about each round so that neither gains from
 // going first, and gives each one's median.
 std::vector<double> InterleavedMedians(int rounds, const std::vector<std::function<double()>>& measures);
+// The same, giving each one's fastest run: the cost of the work itself, least touched by other
+// load on the machine.
+std::vector<double> InterleavedMinima(int rounds, const std::vector<std::function<double()>>& measures);
 double MedianOf(std::vector<double> values);
 
 // Milliseconds that `work` takes.
