@@ -236,18 +236,9 @@ TEST_P(PaidLedgerTest, TheExportNamesTheVariantAndLeavesOutTheOccupantColumn)
 {
     auto form = open();
     ASSERT_TRUE(selectNode(*form->KXTreeView, "001"));
-    form->findChild<QRadioButton*>("RadioButton2")->click();
-    const LedgerExport exported = ExportLedger(*form);
-    ASSERT_EQ(exported.proposed.size(), 1);
-    EXPECT_TRUE(exported.proposed[0].contains("住户物业收费明细台帐")) << exported.proposed[0].toStdString();
-    const QStringList& texts = exported.texts;
-    ASSERT_FALSE(texts.isEmpty());
-    for (const char* shown : {"序号", "物业地址", "物业费金额", "水费金额", "合计金额", "幸福路R2室 李四"})
-        EXPECT_TRUE(texts.contains(QString::fromUtf8(shown))) << shown;
-    for (const QString& text : texts) {
-        EXPECT_FALSE(text.contains("SUM")) << text.toStdString();
-        EXPECT_NE(text, "李四");
-    }
+    const QStringList texts =
+        ExpectLedgerExport(*form, "RadioButton2", "住户物业收费明细台帐",
+                           {"序号", "物业地址", "物业费金额", "水费金额", "合计金额", "幸福路R2室 李四"}, {"李四", "住户名称"});
     // R2's row and the footer's total.
     const auto holds = [&](const char* amount) {
         return std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return sameAmount(t, amount); });

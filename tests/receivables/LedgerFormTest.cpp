@@ -11,8 +11,6 @@
 #include "receivables/LedgerPrint.h"
 #include "receivables/SetAccountForm.h"
 #include "support/DialogScript.h"
-#include "support/SaveDialogs.h"
-#include "support/XlsxReader.h"
 #include "support/PdfPrinter.h"
 #include "support/RightsFixture.h"
 
@@ -21,7 +19,6 @@
 #include <QComboBox>
 #include <QPrinter>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 namespace {
@@ -253,19 +250,9 @@ TEST_P(LedgerFormTest, TheExportNamesTheVariantAndLeavesOutTheOccupantColumn)
 {
     auto form = open();
     ASSERT_TRUE(selectNode(*form->KXTreeView, "001"));
-    form->findChild<QRadioButton*>("RadioButton3")->click();
-    const LedgerExport exported = ExportLedger(*form);
-    ASSERT_EQ(exported.proposed.size(), 1);
-    EXPECT_TRUE(exported.proposed[0].contains("住户物业未收应收费用数据")) << exported.proposed[0].toStdString();
-    const QStringList& texts = exported.texts;
-    ASSERT_FALSE(texts.isEmpty());
-    for (const char* shown : {"序号", "费用年月", "物业地址", "物业费", "水费", "电费", "合计金额", "幸福路R2室 李四", "90.75"})
-        EXPECT_TRUE(texts.contains(QString::fromUtf8(shown))) << shown;
-    for (const QString& text : texts) {
-        EXPECT_FALSE(text.contains("SUM")) << text.toStdString();
-        EXPECT_NE(text, "李四");
-        EXPECT_NE(text, "住户名称");
-    }
+    ExpectLedgerExport(*form, "RadioButton3", "住户物业未收应收费用数据",
+                       {"序号", "费用年月", "物业地址", "物业费", "水费", "电费", "合计金额", "幸福路R2室 李四", "90.75"},
+                       {"李四", "住户名称"});
 }
 
 TENEMO_ON_EVERY_ENGINE(LedgerFormTest);

@@ -17,6 +17,7 @@
 #include <QList>
 #include <QMap>
 #include <QPair>
+#include <QRadioButton>
 #include <QString>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -44,16 +45,14 @@ inline ModalHandler FindStatus(const QString& status)
     });
 }
 
-// What the export button wrote: the names its save dialogs proposed, and the texts of the
-// workbook's first sheet (empty when there was not exactly one workbook, or it did not read).
-struct LedgerExport {
-    QStringList proposed;
-    QStringList texts;
-};
-inline LedgerExport ExportLedger(TLedgerForm& form)
+// Exports the ledger in the variant of the radio button `radio` and checks what was written: one
+// workbook proposed under a name holding `name`, holding every text of `shown`, and no text that
+// is one of `absent` or holds "SUM". The workbook's texts.
+inline QStringList ExpectLedgerExport(TLedgerForm& form, const QString& radio, const QString& name,
+                                      const QStringList& shown, const QStringList& absent)
 {
-    LedgerExport exported;
-    QStringList opened;
+    form.findChild<QRadioButton*>(radio)->click();
+    QStringList opened, proposed;
     const OpenWorkbookHook previous = SetOpenWorkbookHook([&](const QString& file) {
         opened << file;
         return true;
@@ -62,14 +61,23 @@ inline LedgerExport ExportLedger(TLedgerForm& form)
     {
         ScopedSaveDialogs saves(out.path());
         form.button_check->click();
-        exported.proposed = saves.proposed;
+        proposed = saves.proposed;
     }
     SetOpenWorkbookHook(previous);
+    EXPECT_EQ(proposed.size(), 1);
+    EXPECT_TRUE(proposed.value(0).contains(name)) << proposed.value(0).toStdString();
     const XlsxSheet sheet = opened.size() == 1 ? ReadFirstSheet(opened[0]) : XlsxSheet();
-    if (sheet.valid)
-        for (const XlsxCell& cell : sheet.cells)
-            exported.texts << cell.text;
-    return exported;
+    EXPECT_TRUE(sheet.valid);
+    QStringList texts;
+    for (const XlsxCell& cell : sheet.cells)
+        texts << cell.text;
+    for (const QString& text : shown)
+        EXPECT_TRUE(texts.contains(text)) << text.toStdString();
+    for (const QString& text : texts) {
+        EXPECT_FALSE(text.contains("SUM")) << text.toStdString();
+        EXPECT_FALSE(absent.contains(text)) << text.toStdString();
+    }
+    return texts;
 }
 
 // The rows of a ledger, "room|occupant|month" to its cells by caption ("合计金额" the total).
