@@ -236,6 +236,33 @@ TFieldsDataArray StatisticsBillColumns()
     return fields;
 }
 
+TFieldsDataArray PaidLedgerFindColumns()
+{
+    auto fields = std::make_shared<std::vector<TFieldsData>>();
+    auto& f = *fields;
+    f.push_back(status("B"));
+    f.push_back(column("CLIENT_PAY_ID", "单据编号", "C", "B", "T"));
+    f.push_back(column("CLIENT_PAY_DATE", "交费日期", "D", "B", "D"));
+    f.push_back(column("CLIENT_ROOM_ADD", "物业地址", "C", ""));
+    f.push_back(column("ROOM_ADD", "物业位置", "C", "D", "T"));
+    f.push_back(column("ROOM_ID", roomIdCaption(), "C", "D", "T"));
+    f.push_back(column("CLIENT_NAME", clientCaption(), "C", "B", "T"));
+    f.push_back(column("CLIENT_PAY_MODEL", "付款方式", "C", "B", "DT"));
+    std::vector<TFieldsData> line;
+    addLineColumns(line, {"A", false, false, true});
+    // The ledger sums what was due on a line; what a line paid is not searched here.
+    std::erase_if(line, [](const TFieldsData& d) { return d.FieldName == "CURRENTLY_PAY_MONEY"; });
+    f.push_back(line.front());
+    f.push_back(column("CHARGE_TYPE_NAME", typeCaption(), "C", "", "BS"));
+    f.insert(f.end(), line.begin() + 1, line.end());
+    f.push_back(column("EMPLOYEE_NAME_PAY", "收费人员", "C", "B", "DT"));
+    f.push_back(column("NOTE", "备注", "C", "A", "T"));
+    f.push_back(column("VERIFY_NAME", "审核人员", "C", "B", "T"));
+    f.push_back(column("VERIFY_DATE", "审核日期", "D", "B", "D"));
+    addStamps(f, "B");
+    return fields;
+}
+
 TFieldsDataArray BillViewerLineColumns()
 {
     auto fields = std::make_shared<std::vector<TFieldsData>>();

@@ -21,6 +21,8 @@ TFieldsDataArray LineQueryColumns();
 TFieldsDataArray BillStatisticsColumns();
 // The bills of one row of the bill statistics.
 TFieldsDataArray StatisticsBillColumns();
+// The find inputs of the paid-charge ledger: lines "A", heads "B", rooms "D".
+TFieldsDataArray PaidLedgerFindColumns();
 // The line grid of the bill viewer.
 TFieldsDataArray BillViewerLineColumns();
 

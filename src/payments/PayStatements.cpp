@@ -13,7 +13,6 @@ constexpr const char* kLineJoin =
     "LEFT JOIN KX_CHARGE_TYPE_TABLE T ON T.CHARGE_TYPE_ID = C.CHARGE_TYPE_ID";
 constexpr const char* kBillJoin =
     " FROM KX_CLIENT_PAY_MASTER_TABLE A JOIN KX_ROOM_TABLE B ON A.ROOM_RECORD_ID = B.ROOM_RECORD_ID";
-constexpr const char* kPaidStatuses = "A.STATUS IN ('已付款', '已对账')";
 
 // The filter's conditions and values, each condition after " AND ".
 PayStatement where(const PayFilter& filter, const QString& from)
@@ -24,7 +23,7 @@ PayStatement where(const PayFilter& filter, const QString& from)
         s.values += filter.findValues;
     }
     if (!FindNamesStatus(filter.find, "A"))
-        s.sql += QString(" AND ") + kPaidStatuses;
+        s.sql += " AND " + PaidStatusCondition("A");
     if (!filter.project.isEmpty()) {
         s.sql += " AND " + filter.project.text;
         s.values += filter.project.values;
@@ -39,6 +38,11 @@ PayStatement select(const QString& list, PayStatement body)
 }
 
 }  // namespace
+
+QString PaidStatusCondition(const QString& headAlias)
+{
+    return headAlias + ".STATUS IN ('已付款', '已对账')";
+}
 
 bool FindNamesStatus(const QString& find, const QString& headAlias)
 {

@@ -18,6 +18,7 @@ struct PayFilter {
 };
 
 // The statistics count only paid bills ("已付款" and "已对账") unless the find names the status.
+QString PaidStatusCondition(const QString& headAlias);
 bool FindNamesStatus(const QString& find, const QString& headAlias);
 // The text the find line shows after the find's own when the paid default applies.
 QString PaidDefaultNote(const QString& find, const QString& headAlias);

@@ -5,6 +5,7 @@
 #include "charges/SelectChargeTypeForm.h"
 #include "component/kind/ModuleListWindow.h"
 #include "framework/KXQuery.h"
+#include "payments/PaidLedgerForm.h"
 #include "payments/SelectClientPayMoneyForm.h"
 #include "payments/SelectClientPayMoneyOughtForm.h"
 #include "payments/SumClientPayChargeItemNameForm.h"
@@ -69,4 +70,6 @@ void InstallPayStatisticsWindows()
                          [](QWidget* owner) { return new TSumClientPayChargeItemNameForm(owner); });
     RegisterModuleWindow(kSumClientPayMoneyBillFormKey,
                          [](QWidget* owner) { return new TSumClientPayMoneyBillForm(owner); });
+    RegisterModuleWindow(kClientSumChargeMoneyBillFormKey,
+                         [](QWidget* owner) { return new TClientSumChargeMoneyBillForm(owner); });
 }

@@ -10,10 +10,11 @@ LedgerWindowSpec ReceivableLedgerSpec()
     spec.groupName = "物业应收费用管理";
     spec.programName = "物业应收费用台账管理";
     spec.layoutTable = "SYS_CLIENT_OUGHT_TABLE";
-    spec.source = ReceivableLedgerSource();
-    spec.variants = {{"应收费用台帐", "A.CHARGE_MONEY", "物业应收费用台帐", "住户物业应收费用数据"},
-                     {"已交应收费用台帐", "A.CHARGE_PAY_MONEY", "物业已收应收费用台帐", "住户物业已收应收费用数据"},
-                     {"未交应收费用台帐", "A.CHARGE_OWE_MONEY", "物业未收应收费用台帐", "住户物业未收应收费用数据"}};
+    const LedgerSource source = ReceivableLedgerSource();
+    spec.variants = {
+        {"应收费用台帐", source, "A.CHARGE_MONEY", "物业应收费用台帐", "住户物业应收费用数据"},
+        {"已交应收费用台帐", source, "A.CHARGE_PAY_MONEY", "物业已收应收费用台帐", "住户物业已收应收费用数据"},
+        {"未交应收费用台帐", source, "A.CHARGE_OWE_MONEY", "物业未收应收费用台帐", "住户物业未收应收费用数据"}};
     spec.findCaption = "住户物业费用";
     spec.findFields = [] { return ReceivableColumns(true); };
     return spec;
@@ -22,8 +23,3 @@ LedgerWindowSpec ReceivableLedgerSpec()
 TClientMoneyAccountForm::TClientMoneyAccountForm(QWidget* owner) : TLedgerForm(ReceivableLedgerSpec(), owner) {}
 
 TClientMoneyAccountForm::~TClientMoneyAccountForm() = default;
-
-void TClientMoneyAccountForm::PickForFind(QString& value, QString& id, QString& fieldName)
-{
-    ChargeFindPopup(Pickers.Lazy(), "A")(value, id, fieldName);
-}

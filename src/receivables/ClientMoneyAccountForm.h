@@ -2,7 +2,6 @@
 // The receivables ledger (menu "物业应收费用台账管理"): the ledger window over the receivables,
 // a column per charge item, in its charged, paid and owed variants.
 
-#include "charges/ChargeFindPicks.h"
 #include "receivables/LedgerForm.h"
 
 inline constexpr const char* kClientMoneyAccountFormKey = "ClientMoneyAccountForm";
@@ -14,9 +13,4 @@ class TClientMoneyAccountForm : public TLedgerForm {
 public:
     explicit TClientMoneyAccountForm(QWidget* owner = nullptr);
     ~TClientMoneyAccountForm() override;
-
-    OwnedChargeFindPickers Pickers;
-
-protected:
-    void PickForFind(QString& value, QString& id, QString& fieldName) override;
 };

@@ -44,14 +44,16 @@ TFieldsData described(const QString& field, const QString& caption, const char* 
 
 QString orDefault(const QString& caption, const char* fallback) { return caption.isEmpty() ? QString(fallback) : caption; }
 
-// The grid's columns: the month (where there is one) and the address shown, the keys hidden, a
+// The grid's columns: the month or else the occupant, and the address shown, the keys hidden, a
 // column per charge column with a sum unless it holds readings, and the total.
 TFieldsDataArray ledgerFields(const QList<LedgerColumn>& columns, bool months)
 {
     auto fields = std::make_shared<std::vector<TFieldsData>>();
     auto& f = *fields;
     f.push_back(described("ROOM_RECORD_ID", "ROOM_RECORD_ID", "C", false));
-    f.push_back(described("CLIENT_NAME", orDefault(GClientNameCaption, "住户名称"), "C", false));
+    // Without months a row is a room and an occupant: the occupant is shown and counted.
+    f.push_back(
+        described("CLIENT_NAME", orDefault(GClientNameCaption, "住户名称"), "C", !months, months ? "" : "@Count"));
     if (months)
         f.push_back(described("CHARGE_MONTH", "费用年月", "C", true, "合计"));
     TFieldsData address = described("CLIENT_ROOM_ADD", "物业地址", "C", true, months ? "@Count" : "合计");
@@ -82,7 +84,7 @@ TLedgerForm::TLedgerForm(LedgerWindowSpec spec, QWidget* owner) : TKXDForm(owner
     for (QWidget* hidden : {button_add, button_edit, button_delete, button_save, button_cancel})
         hidden->hide();
     Button_Other->setText("设 置");
-    Button_Other->show();
+    Button_Other->setVisible(m_spec.usesOptions);
     button_check->setText("导出Excel");
     button_check->show();
 
@@ -118,16 +120,15 @@ bool TLedgerForm::MaySeeAll() const { return MaySeeAllProjects(Rights.Currency);
 void TLedgerForm::FormCreate()
 {
     TKXDForm::FormCreate();
-    LoadLedgerOptions();
+    if (m_spec.usesOptions)
+        LoadLedgerOptions();
     const TFieldsDataArray find = m_spec.findFields();
     FindFormDialog->SetFieldsData(find);
     FindFormDialog->ColorOnFocus = GFocusColor;
     FindFormDialog->ColorNotOnFocus = GEditColor;
     FindFormDialog->Color = GEditColor;
     FindFormDialog->SqlType = GSqlType;
-    FindFormDialog->PopupWindow = [this](QString& value, QString& id, QString& fieldName) {
-        PickForFind(value, id, fieldName);
-    };
+    FindFormDialog->PopupWindow = ChargeFindPopup(Pickers.Lazy(), "A");
     SetUpProjectTree(*KXTreeView, "物业项目", *this, [this] { return MaySeeAll(); },
                      [this](QTreeWidgetItem* node) { KXTreeViewChange(node); });
     ProjectId = kTreeRootId;
@@ -137,7 +138,7 @@ void TLedgerForm::FormCreate()
 void TLedgerForm::FormShow()
 {
     TKXDForm::FormShow();
-    KX3DLabel1->SetCaption("查找条件：");
+    KX3DLabel1->SetCaption("查找条件：" + StandingNote());
     // The first ledger is built once the user's rights for the window are known.
     KXTreeView->CreateRootNode();
     m_shown = true;
@@ -160,17 +161,33 @@ void TLedgerForm::KXTreeViewChange(QTreeWidgetItem* node)
         RefreshLedger();
 }
 
+LedgerOptions TLedgerForm::Options() const { return m_spec.usesOptions ? GLedgerOptions() : LedgerOptions(); }
+
+QString TLedgerForm::StandingNote() const
+{
+    return m_spec.standingFilter ? m_spec.standingFilter(FindCondition).note : QString();
+}
+
 LedgerRequest TLedgerForm::Request() const
 {
     LedgerRequest request;
-    request.source = m_spec.source;
+    request.source = m_spec.variants.value(Variant).source;
     request.amount = m_spec.variants.value(Variant).amount;
     QTreeWidgetItem* node = KXTreeView->currentItem();
     const int level = node && ProjectId != kTreeRootId ? TKXTreeView::Level(node) : 0;
-    request.project = ProjectCondition({ProjectId, level, MaySeeAll(), GCurrentUserId}, "B",
+    request.project = ProjectCondition({ProjectId, level, MaySeeAll(), GCurrentUserId}, request.source.roomAlias,
                                        SqlDialect::of(kMainDatabaseName));
     request.find = {FindCondition, FindValues};
-    request.display = GLedgerOptions().display();
+    // The standing condition narrows wherever the find does.
+    if (m_spec.standingFilter) {
+        const SqlCondition standing = m_spec.standingFilter(FindCondition).condition;
+        if (!standing.isEmpty()) {
+            request.find.text =
+                FindCondition.isEmpty() ? standing.text : FindCondition + " AND (" + standing.text + ")";
+            request.find.values += standing.values;
+        }
+    }
+    request.display = Options().display();
     return request;
 }
 
@@ -179,7 +196,7 @@ void TLedgerForm::RefreshLedger()
     // A user who sees every project chooses one: the root's ledger would hold them all.
     const LedgerPlan plan = PlanLedger(Request(), kMainDatabaseName);
     if (plan.outcome == LedgerPlan::TooManyColumns)
-        ShowInfoBox("物业地址：" + ProjectName + "\n物业收费项目太多，不能生成物业收费台帐");
+        ShowInfoBox("物业地址：" + ProjectName + "\n" + m_spec.tooManyColumns);
     if (plan.outcome != LedgerPlan::Built)
         return ResetLedger();
     OpenLedger(plan.statement, plan.columns);
@@ -188,7 +205,7 @@ void TLedgerForm::RefreshLedger()
 void TLedgerForm::ResetLedger()
 {
     LedgerRequest request;
-    request.source = m_spec.source;
+    request.source = m_spec.variants.value(Variant).source;
     request.amount = m_spec.variants.value(Variant).amount;
     request.project = {"1 = 0", {}};
     OpenLedger(LedgerRowsStatement(request, {}, kMainDatabaseName), {});
@@ -197,7 +214,7 @@ void TLedgerForm::ResetLedger()
 void TLedgerForm::OpenLedger(const LedgerStatement& statement, const QList<LedgerColumn>& columns)
 {
     m_columns = columns;
-    const TFieldsDataArray fields = ledgerFields(columns, !m_spec.source.month.isEmpty());
+    const TFieldsDataArray fields = ledgerFields(columns, !m_spec.variants.value(Variant).source.month.isEmpty());
     Query->CloseData();
     Query->SetFieldsData(fields);
     DBGrid1->SetFieldsData(fields);
@@ -213,12 +230,14 @@ void TLedgerForm::button_findClick()
         return;
     FindCondition = outcome.condition;
     FindValues = outcome.values;
-    KX3DLabel1->SetCaption(outcome.caption);
+    KX3DLabel1->SetCaption(outcome.caption + StandingNote());
     RefreshLedger();
 }
 
 void TLedgerForm::Button_OtherClick()
 {
+    if (!m_spec.usesOptions)
+        return;
     TSetAccountForm settings(this);
     RunModal(settings);
     if (settings.Changed())
@@ -237,7 +256,17 @@ void TLedgerForm::button_checkClick()
     TKXExcel excel;
     excel.ReportName = m_spec.variants.value(Variant).exportName;
     excel.ID = true;
-    ExportGridToExcel(excel, *DBGrid1);
+    excel.DataSet = DBGrid1->DataSet();
+    // The occupant is in the address already; a column shown by its field name has no caption.
+    TExcelFieldArray columns = ExcelColumnsOfGrid(*DBGrid1);
+    TExcelFieldArray footers = ExcelFootersOfGrid(*DBGrid1);
+    for (qsizetype i = columns.size() - 1; i >= 0; --i)
+        if (columns[i].name == "CLIENT_NAME" || columns[i].caption.contains("SUM")) {
+            columns.removeAt(i);
+            if (i < footers.size())
+                footers.removeAt(i);
+        }
+    excel.Export(columns, {}, footers);
 }
 
 TListReport TLedgerForm::PrintReport() const
@@ -245,7 +274,7 @@ TListReport TLedgerForm::PrintReport() const
     LedgerPrintRequest request;
     request.rows = Query;
     request.columns = m_columns;
-    request.options = GLedgerOptions();
+    request.options = Options();
     request.landscape = LedgerPrintsLandscape();
     QString path;
     if (ProjectId != kTreeRootId)

@@ -1,11 +1,14 @@
 #pragma once
 // The ledger window: a cross-tab of one project node's money rows, one row per room, occupant
 // (and month), one column per item met among them, with a total column; three variants by the
-// radio buttons under the grid, the find dialog, the settings dialog, the print and the export.
+// radio buttons under the grid, the find dialog, the settings dialog where the ledger has options,
+// the print and the export.
 // A ledger is described by a LedgerWindowSpec; the window itself holds no knowledge of its source.
 
+#include "charges/ChargeFindPicks.h"
 #include "framework/KXDForm.h"
 #include "framework/KXQueryTypes.h"
+#include "receivables/LedgerOptions.h"
 #include "receivables/LedgerPlan.h"
 
 #include <QList>
@@ -22,9 +25,16 @@ struct TListReport;
 
 struct LedgerVariant {
     QString radioCaption;  // "应收费用台帐"
+    LedgerSource source;
     QString amount;        // the money a cell sums: "A.CHARGE_MONEY"
     QString printTitle;    // "物业应收费用台帐"
     QString exportName;    // "住户物业应收费用数据"
+};
+
+// A condition in force while the find leaves it so, and the words the find line adds for it.
+struct LedgerStandingFilter {
+    SqlCondition condition;
+    QString note;
 };
 
 struct LedgerWindowSpec {
@@ -33,10 +43,13 @@ struct LedgerWindowSpec {
     QString groupName;
     QString programName;
     QString layoutTable;    // the users' stored grid layouts
-    LedgerSource source;
     QList<LedgerVariant> variants;
     QString findCaption;
     std::function<TFieldsDataArray()> findFields;
+    // Given the find's condition; empty: none.
+    std::function<LedgerStandingFilter(const QString& find)> standingFilter;
+    bool usesOptions = true;  // the settings button and the five display and print options
+    QString tooManyColumns = "物业收费项目太多，不能生成物业收费台帐";
 };
 
 class TLedgerForm : public TKXDForm {
@@ -50,6 +63,7 @@ public:
     TKXNDBGrid* DBGrid1;
     TFindFormDialog* FindFormDialog;
     QList<QRadioButton*> RadioButtons;  // RadioButton1 ...
+    OwnedChargeFindPickers Pickers;     // the find's charge item and type ("A")
 
     QString ProjectId;
     QString ProjectName;
@@ -68,11 +82,6 @@ public:
     void RefreshLedger();
     const QList<LedgerColumn>& Columns() const { return m_columns; }
 
-protected:
-    // Serves the find dialog's picker fields, as the dialog asks.
-    virtual void PickForFind(QString& value, QString& id, QString& fieldName) = 0;
-
-public:
     // The print of the ledger as it stands, on the remembered paper.
     TListReport PrintReport() const;
 
@@ -81,6 +90,8 @@ private:
     void ResetLedger();
     void OpenLedger(const LedgerStatement& statement, const QList<LedgerColumn>& columns);
     LedgerRequest Request() const;
+    LedgerOptions Options() const;
+    QString StandingNote() const;
     bool MaySeeAll() const;
 
     LedgerWindowSpec m_spec;

@@ -4,6 +4,8 @@
 #include "foundation/Errors.h"
 
 #include <QMap>
+#include <algorithm>
+#include <optional>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -57,25 +59,46 @@ QList<LedgerItem> FindLedgerItems(const LedgerRequest& request, const QString& d
     const LedgerSource& source = request.source;
     const SqlDialect dialect = SqlDialect::of(databaseName);
     const QString caption = source.columnCaption.isEmpty() ? source.columnKey : source.columnCaption;
+    const bool ordered = !source.columnOrder.isEmpty();
     // Without meter columns an item's readings do not matter, and testing them costs a pass.
     QString metered = "0";
     if (hasMeters(source) && (request.display.showReadings || request.display.showUsage))
         metered = "CASE WHEN " + dialect.ifNull(source.startReading, "0") + " <> 0 OR " +
                   dialect.ifNull(source.endReading, "0") + " <> 0 THEN 1 ELSE 0 END";
     // DISTINCT keeps the few keys in a small index instead of sorting every source row.
-    const Where where = sourceWhere(request, false);
-    const QString sql = "SELECT DISTINCT " + source.columnKey + ", " + caption + ", " + metered + " FROM " +
-                        source.from + where.text();
-    QMap<QString, LedgerItem> found;
+    const Where where = sourceWhere(request, source.findNarrowsColumns);
+    const QString sql = "SELECT DISTINCT " + source.columnKey + ", " + caption + ", " + metered +
+                        (ordered ? ", " + source.columnOrder : QString()) + " FROM " + source.from + where.text();
+    struct Found {
+        LedgerItem item;
+        std::optional<double> order;  // the least; none sorts last
+    };
+    QMap<QString, Found> found;
     const auto query = OpenSelectQuery(databaseName, sql, where.values);
     // The query stands on its first row.
     for (bool row = query->isValid(); row; row = query->next()) {
-        LedgerItem& item = found[query->value(0).toString()];
-        item.key = query->value(0).toString();
-        item.caption = std::max(item.caption, query->value(1).toString());
-        item.metered = item.metered || query->value(2).toInt() != 0;
+        Found& f = found[query->value(0).toString()];
+        f.item.key = query->value(0).toString();
+        f.item.caption = std::max(f.item.caption, query->value(1).toString());
+        f.item.metered = f.item.metered || query->value(2).toInt() != 0;
+        if (ordered && !query->value(3).isNull()) {
+            const double at = query->value(3).toDouble();
+            f.order = f.order ? std::min(*f.order, at) : at;
+        }
     }
-    return found.values();
+    QList<Found> sorted = found.values();
+    // Stable: equal orders keep the keys' order.
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Found& a, const Found& b) {
+        if (a.order && b.order)
+            return *a.order < *b.order;
+        return a.order.has_value() && !b.order.has_value();
+    });
+    QList<LedgerItem> items;
+    for (Found& f : sorted) {
+        f.item.caption += source.captionSuffix;
+        items << f.item;
+    }
+    return items;
 }
 
 std::optional<QList<LedgerColumn>> LayOutLedgerColumns(const QList<LedgerItem>& items, const LedgerDisplay& display,

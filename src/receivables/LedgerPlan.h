@@ -1,8 +1,8 @@
 #pragma once
 // The column plan of a ledger and its one grouped statement. The columns are found among the
-// source rows of the project (the find does not narrow them); a metered item gets its reading
-// and usage columns when the options ask for them. Every cell and the row total are sums under
-// the same filters, so a row's amount cells add up to its total.
+// source rows of the project (the find narrows them only where the source says so); a metered
+// item gets its reading and usage columns when the options ask for them. Every cell and the row
+// total are sums under the same filters, so a row's amount cells add up to its total.
 
 #include "foundation/CodedTree.h"
 #include "receivables/LedgerSource.h"
@@ -41,7 +41,8 @@ struct LedgerRequest {
     LedgerDisplay display;
 };
 
-// The items among the project's source rows, ordered by key; rows without a key are left out.
+// The items among the project's source rows, ordered by the source's column order, then by key;
+// rows without a key are left out.
 QList<LedgerItem> FindLedgerItems(const LedgerRequest& request, const QString& databaseName);
 
 // The columns in item order; none when more than `limit` would be needed.

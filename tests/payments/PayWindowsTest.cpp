@@ -11,6 +11,7 @@
 #include "component/tree/KXTreeView.h"
 #include "foundation/ModalRunner.h"
 #include "framework/KXQuery.h"
+#include "payments/PaidLedgerForm.h"
 #include "payments/PayStatisticsWindows.h"
 #include "payments/SelectClientPayMoneyForm.h"
 #include "payments/SelectClientPayMoneyOughtForm.h"
@@ -131,6 +132,7 @@ protected:
         UnregisterRoomSubWindow(6);
         UnregisterModuleWindow(kSumClientPayChargeItemNameFormKey);
         UnregisterModuleWindow(kSumClientPayMoneyBillFormKey);
+        UnregisterModuleWindow(kClientSumChargeMoneyBillFormKey);
     }
 
     void insertRoomItems()
@@ -322,6 +324,7 @@ TEST_P(PayWindowsTest, TheRoomsButtonListsEveryLineOfTheRoomAndStepsTheRooms)
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->Caption(), "物业收费单据收费明细");
     EXPECT_TRUE(ModuleWindowFactory(kSumClientPayChargeItemNameFormKey));
+    EXPECT_TRUE(ModuleWindowFactory(kClientSumChargeMoneyBillFormKey));
     TKXQuery rooms(nullptr);
     rooms.setSql("SELECT * FROM KX_ROOM_TABLE ORDER BY ROOM_ORDER");
     rooms.OpenData();

@@ -1,13 +1,10 @@
 #pragma once
 // Receivables of two rooms of 阳光花园 and one elsewhere, charged, partly paid and owing, with a
 // metered item, an occupant change, two receivables of one item in one month and one without an
-// item; and readers of a ledger's rows by room, occupant and month.
+// item.
 
+#include "LedgerWindowSteps.h"
 #include "ReceivableFixture.h"
-#include "component/tree/KXTreeView.h"
-#include "framework/dataset/DataSet.h"
-
-#include <QMap>
 
 struct FixtureReceivable {
     const char* id;
@@ -62,35 +59,5 @@ protected:
             {"O11", "R2", "2024年01月", "水费", "李四", "40", "0", "40", "已审核", "110", "130", "20", "2024-01-31"},
             {"O12", "R3", "2024年01月", "物业费", "王五", "500", "0", "500", "已审核"},
         };
-    }
-
-    static bool selectNode(TKXTreeView& tree, const QString& id)
-    {
-        tree.expandItem(tree.RootNode());
-        for (int i = 0; i < tree.RootNode()->childCount(); ++i)
-            if (tree.GetNodeId(tree.RootNode()->child(i)) == id) {
-                tree.setCurrentItem(tree.RootNode()->child(i));
-                return true;
-            }
-        return false;
-    }
-
-    // The rows of a ledger, "room|occupant|month" to its cells by caption ("合计金额" the total).
-    using LedgerRows = QMap<QString, QMap<QString, QString>>;
-    static LedgerRows ledgerRows(const TDataSet& rows, const QList<QPair<QString, QString>>& fieldsAndCaptions)
-    {
-        LedgerRows read;
-        const auto at = [&](int row, const QString& field) {
-            const int index = rows.fieldIndex(field);
-            return index < 0 ? QString() : rows.cellValue(row, index).toString();
-        };
-        for (int row = 0; row < rows.recordCount(); ++row) {
-            QMap<QString, QString> cells;
-            for (const auto& [field, caption] : fieldsAndCaptions)
-                if (!at(row, field).isEmpty())
-                    cells[caption] = QString::fromStdString(MoneyTextToDecimal(at(row, field)).toString());
-            read[at(row, "ROOM_RECORD_ID") + "|" + at(row, "CLIENT_NAME") + "|" + at(row, "CHARGE_MONTH")] = cells;
-        }
-        return read;
     }
 };

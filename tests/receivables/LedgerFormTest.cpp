@@ -11,8 +11,6 @@
 #include "receivables/LedgerPrint.h"
 #include "receivables/SetAccountForm.h"
 #include "support/DialogScript.h"
-#include "support/SaveDialogs.h"
-#include "support/XlsxReader.h"
 #include "support/PdfPrinter.h"
 #include "support/RightsFixture.h"
 
@@ -21,21 +19,9 @@
 #include <QComboBox>
 #include <QPrinter>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 namespace {
-
-ModalHandler FindStatus(const QString& status)
-{
-    return Acting<TKXFindForm>([status](TKXFindForm& form) {
-        form.ComboBox1->setCurrentIndex(form.ComboBox1->findText("状态"));
-        form.ComboBox2->setCurrentIndex(form.ComboBox2->findText("等于"));
-        form.ComboBox3->setCurrentIndex(form.ComboBox3->findText(status));
-        Click(form, "DownButton");
-        Click(form, "SureButton");
-    });
-}
 
 class LedgerFormTest : public LedgerTest {
 protected:
@@ -262,35 +248,11 @@ TEST_P(LedgerFormTest, ThePrintButtonPreviewsAndAnEmptyLedgerExportsNothing)
 
 TEST_P(LedgerFormTest, TheExportNamesTheVariantAndLeavesOutTheOccupantColumn)
 {
-    QStringList opened;
-    const OpenWorkbookHook previous = SetOpenWorkbookHook([&](const QString& file) {
-        opened << file;
-        return true;
-    });
     auto form = open();
     ASSERT_TRUE(selectNode(*form->KXTreeView, "001"));
-    form->findChild<QRadioButton*>("RadioButton3")->click();
-    QTemporaryDir out;
-    {
-        ScopedSaveDialogs saves(out.path());
-        form->button_check->click();
-        ASSERT_EQ(saves.proposed.size(), 1);
-        EXPECT_TRUE(saves.proposed[0].contains("住户物业未收应收费用数据")) << saves.proposed[0].toStdString();
-    }
-    SetOpenWorkbookHook(previous);
-    ASSERT_EQ(opened.size(), 1);
-    const XlsxSheet sheet = ReadFirstSheet(opened[0]);
-    ASSERT_TRUE(sheet.valid);
-    QStringList texts;
-    for (const XlsxCell& cell : sheet.cells)
-        texts << cell.text;
-    for (const char* shown : {"序号", "费用年月", "物业地址", "物业费", "水费", "电费", "合计金额", "幸福路R2室 李四", "90.75"})
-        EXPECT_TRUE(texts.contains(QString::fromUtf8(shown))) << shown;
-    for (const QString& text : texts) {
-        EXPECT_FALSE(text.contains("SUM")) << text.toStdString();
-        EXPECT_NE(text, "李四");
-        EXPECT_NE(text, "住户名称");
-    }
+    ExpectLedgerExport(*form, "RadioButton3", "住户物业未收应收费用数据",
+                       {"序号", "费用年月", "物业地址", "物业费", "水费", "电费", "合计金额", "幸福路R2室 李四", "90.75"},
+                       {"李四", "住户名称"});
 }
 
 TENEMO_ON_EVERY_ENGINE(LedgerFormTest);
