@@ -95,7 +95,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     InitSessionGlobals();
     const bool check = CheckRequested(argc, argv);
-    const int rounds = check ? 5 : 7;
+    const int rounds = 9;
     bool over = false;
     for (BenchEngine engine : BenchEngines()) {
         try {
@@ -122,15 +122,15 @@ int main(int argc, char** argv)
                     return ms;
                 };
             };
-            const std::vector<double> fastest = InterleavedMinima(
+            const auto samples = InterleavedSamples(
                 rounds, {measured([] { return buildLedger(false); }), measured([] { return buildLedger(true); }),
                          measured(bareGrouping)});
-            const double plain = fastest[0] / fastest[2];
-            const double meters = fastest[1] / fastest[2];
+            const double plain = MedianRatio(samples[0], samples[2]);
+            const double meters = MedianRatio(samples[1], samples[2]);
             std::printf("%s: ledger of %d rooms x %d months x %d items: %.0f ms, with meter columns %.0f ms, "
-                        "one GROUP BY %.0f ms (fastest runs), ratios %.2f (limit %.1f) and %.2f\n",
-                        BenchEngineName(engine), kRooms, kMonths, kItemCount, fastest[0], fastest[1], fastest[2], plain,
-                        kLimitRatio, meters);
+                        "one GROUP BY %.0f ms, ratios %.2f (limit %.1f) and %.2f\n",
+                        BenchEngineName(engine), kRooms, kMonths, kItemCount, MedianOf(samples[0]),
+                        MedianOf(samples[1]), MedianOf(samples[2]), plain, kLimitRatio, meters);
             over = over || plain > kLimitRatio;
         } catch (const std::exception& e) {
             std::fprintf(stderr, "receivables_ledger_bench on %s: %s\n", BenchEngineName(engine), e.what());

@@ -182,9 +182,7 @@ double MedianOf(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-namespace {
-
-std::vector<std::vector<double>> interleavedSamples(int rounds,
+std::vector<std::vector<double>> InterleavedSamples(int rounds,
                                                     const std::vector<std::function<double()>>& measures)
 {
     std::vector<std::vector<double>> samples(measures.size());
@@ -197,22 +195,20 @@ std::vector<std::vector<double>> interleavedSamples(int rounds,
     return samples;
 }
 
-}  // namespace
-
 std::vector<double> InterleavedMedians(int rounds, const std::vector<std::function<double()>>& measures)
 {
     std::vector<double> medians;
-    for (std::vector<double>& s : interleavedSamples(rounds, measures))
+    for (std::vector<double>& s : InterleavedSamples(rounds, measures))
         medians.push_back(MedianOf(std::move(s)));
     return medians;
 }
 
-std::vector<double> InterleavedMinima(int rounds, const std::vector<std::function<double()>>& measures)
+double MedianRatio(const std::vector<double>& a, const std::vector<double>& b)
 {
-    std::vector<double> minima;
-    for (const std::vector<double>& s : interleavedSamples(rounds, measures))
-        minima.push_back(*std::min_element(s.begin(), s.end()));
-    return minima;
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        ratios.push_back(a[i] / b[i]);
+    return MedianOf(std::move(ratios));
 }
 
 double MillisecondsOf(const std::function<void()>& work)

@@ -48,9 +48,12 @@ void BulkInsert(const QSqlDatabase& db, const QString& table, const QStringList&
 // Runs every measure `rounds` times, the order turned about each round so that neither gains from
 // going first, and gives each one's median.
 std::vector<double> InterleavedMedians(int rounds, const std::vector<std::function<double()>>& measures);
-// The same, giving each one's fastest run: the cost of the work itself, least touched by other
-// load on the machine.
-std::vector<double> InterleavedMinima(int rounds, const std::vector<std::function<double()>>& measures);
+// The same, giving every run of each measure, round by round.
+std::vector<std::vector<double>> InterleavedSamples(int rounds,
+                                                    const std::vector<std::function<double()>>& measures);
+// The median over the rounds of a / b, each pair measured side by side: a machine that slows down
+// for a while slows both sides of a pair alike.
+double MedianRatio(const std::vector<double>& a, const std::vector<double>& b);
 double MedianOf(std::vector<double> values);
 
 // Milliseconds that `work` takes.
