@@ -1,7 +1,7 @@
 // Generates a month's receivables for 20,000 rooms with 4 fixed items each (80,000 rows, four
 // batch runs) and, in the same run, inserts the same 80,000 rows with one prepared statement in one
-// transaction. Prints the medians of interleaved runs and their ratio; with --check it fails when
-// the generation takes more than twice the bare insert.
+// transaction. Prints the medians of interleaved runs and of their ratios, pair by pair; with
+// --check it fails when the generation takes more than twice the bare insert.
 #include "BenchSupport.h"
 
 #include "foundation/Errors.h"
@@ -95,7 +95,7 @@ int main(int argc, char** argv)
     GCurrentUserName = "U1";
     GServerDate = "2024-06-01";
     const bool check = CheckRequested(argc, argv);
-    const int rounds = check ? 5 : 7;
+    const int rounds = 9;
     bool over = false;
     for (BenchEngine engine : BenchEngines()) {
         if (engine != BenchEngine::SQLite)
@@ -117,7 +117,7 @@ int main(int argc, char** argv)
                        {"ROOM_RECORD_ID", "CHARGE_ITEM_NAME", "CHARGE_TYPE_ID", "CHARGE_MOVE_DATA", "CHARGE_MIN_NUMBER",
                         "CHARGE_WEAR", "CHARGE_MONTH_NUMBER", "CHARGE_PRICE", "CHARGE_START_DATA", "CHARGE_END_DATA"},
                        0, kRooms * 4, itemRow);
-            const std::vector<double> medians = InterleavedMedians(rounds, {
+            const auto samples = InterleavedSamples(rounds, {
                 [&] {
                     clearReceivables(db);
                     return generateAll();
@@ -127,10 +127,10 @@ int main(int argc, char** argv)
                     return bareInsert(db);
                 },
             });
-            const double ratio = medians[0] / medians[1];
+            const double ratio = MedianRatio(samples[0], samples[1]);
             std::printf("%s: receivables of %d rooms x 4 items: batch generation %.0f ms, prepared insert %.0f ms, "
                         "ratio %.2f (limit %.1f)\n",
-                        BenchEngineName(engine), kRooms, medians[0], medians[1], ratio, kLimitRatio);
+                        BenchEngineName(engine), kRooms, MedianOf(samples[0]), MedianOf(samples[1]), ratio, kLimitRatio);
             over = over || ratio > kLimitRatio;
         } catch (const std::exception& e) {
             std::fprintf(stderr, "receivables_bench on %s: %s\n", BenchEngineName(engine), e.what());
