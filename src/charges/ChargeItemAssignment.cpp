@@ -6,6 +6,7 @@
 #include "foundation/ChargeFormulaBands.h"
 #include "foundation/Dialect.h"
 #include "foundation/Money.h"
+#include "foundation/PreparedStatement.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
 
@@ -58,15 +59,23 @@ int AddChargeItemToRooms(const ChargeItemAssignment& assignment, const MoneyRoun
     if (chosen.empty())
         return 0;
 
+    const QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    PreparedStatement readStored(db, "SELECT CHARGE_MOVE_DATA, CHARGE_WEAR, CHARGE_MONTH_NUMBER FROM "
+                                     "KX_ROOM_CHARGE_ITEM_TABLE WHERE ROOM_RECORD_ID = ? AND CHARGE_ITEM_NAME = ?");
+    PreparedStatement update(db, "UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET CHARGE_TYPE_ID = ?, CHARGE_CYCLE = ?, CHARGE_PRICE = ?, "
+                                 "CHARGE_EXPLAIN = ?, CHARGE_MODULUS = ?, CHARGE_MIN_NUMBER = ?, CREATE_NAME = ?, CREATE_DATE = ?, "
+                                 "CHARGE_MOVE_DATA = ?, CHARGE_WEAR = ?, CHARGE_MONTH_NUMBER = ?, CHARGE_SUM_DATA = ?, "
+                                 "CHARGE_MONEY = ? WHERE ROOM_RECORD_ID = ? AND CHARGE_ITEM_NAME = ?");
+    PreparedStatement insert(db, "INSERT INTO KX_ROOM_CHARGE_ITEM_TABLE (CHARGE_TYPE_ID, CHARGE_CYCLE, CHARGE_PRICE, "
+                                 "CHARGE_EXPLAIN, CHARGE_MODULUS, CHARGE_MIN_NUMBER, CREATE_NAME, CREATE_DATE, CHARGE_MOVE_DATA, "
+                                 "CHARGE_WEAR, CHARGE_MONTH_NUMBER, CHARGE_SUM_DATA, CHARGE_MONEY, ROOM_RECORD_ID, "
+                                 "CHARGE_ITEM_NAME) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     const int total = static_cast<int>(chosen.size());
     for (int i = 0; i < total; ++i) {
         if (progress)
             progress(i + 1, total);
         const Room& room = chosen[static_cast<std::size_t>(i)];
-        QSqlQuery stored = ExecBound(connectionName,
-                                     "SELECT CHARGE_MOVE_DATA, CHARGE_WEAR, CHARGE_MONTH_NUMBER FROM "
-                                     "KX_ROOM_CHARGE_ITEM_TABLE WHERE ROOM_RECORD_ID = ? AND CHARGE_ITEM_NAME = ?",
-                                     {room.id, name});
+        QSqlQuery stored = readStored.run({room.id, name});
         const bool exists = stored.next();
         ChargeRecord record;
         record.formula = formula;
@@ -87,21 +96,7 @@ int AddChargeItemToRooms(const ChargeItemAssignment& assignment, const MoneyRoun
                                GCurrentUserName,  GServerDate.left(10),  text(figures.usage),
                                text(figures.loss), text(figures.count),  text(figures.total),
                                text(figures.amount)};
-        if (exists) {
-            ExecBound(connectionName,
-                      "UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET CHARGE_TYPE_ID = ?, CHARGE_CYCLE = ?, CHARGE_PRICE = ?, "
-                      "CHARGE_EXPLAIN = ?, CHARGE_MODULUS = ?, CHARGE_MIN_NUMBER = ?, CREATE_NAME = ?, CREATE_DATE = ?, "
-                      "CHARGE_MOVE_DATA = ?, CHARGE_WEAR = ?, CHARGE_MONTH_NUMBER = ?, CHARGE_SUM_DATA = ?, "
-                      "CHARGE_MONEY = ? WHERE ROOM_RECORD_ID = ? AND CHARGE_ITEM_NAME = ?",
-                      values + SqlParams{room.id, name});
-        } else {
-            ExecBound(connectionName,
-                      "INSERT INTO KX_ROOM_CHARGE_ITEM_TABLE (CHARGE_TYPE_ID, CHARGE_CYCLE, CHARGE_PRICE, "
-                      "CHARGE_EXPLAIN, CHARGE_MODULUS, CHARGE_MIN_NUMBER, CREATE_NAME, CREATE_DATE, CHARGE_MOVE_DATA, "
-                      "CHARGE_WEAR, CHARGE_MONTH_NUMBER, CHARGE_SUM_DATA, CHARGE_MONEY, ROOM_RECORD_ID, "
-                      "CHARGE_ITEM_NAME) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                      values + SqlParams{room.id, name});
-        }
+        (exists ? update : insert).run(values + SqlParams{room.id, name});
     }
     transaction.commit();
     return total;

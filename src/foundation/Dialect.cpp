@@ -1,6 +1,7 @@
 #include "foundation/Dialect.h"
 
 #include "foundation/Errors.h"
+#include "foundation/NativeStatement.h"
 
 #include <QCollator>
 #include <QCryptographicHash>
@@ -18,9 +19,7 @@ constexpr int kBusyTimeoutMs = 10000;
 
 void execOrThrow(const QSqlDatabase& db, const QString& sql)
 {
-    QSqlQuery query(db);
-    if (!query.exec(sql))
-        throw EDatabaseError(query.lastError(), sql);
+    RunStatement(db, sql);
 }
 
 // SQLite calls this with two UTF-16 texts in native byte order; lengths are in bytes.
@@ -335,11 +334,7 @@ void SqlTransaction::lockName(const QString& name)
     qint64 key = 0;
     for (int i = 0; i < 8; ++i)
         key = (key << 8) | static_cast<unsigned char>(digest[i]);
-    QSqlQuery query(db);
-    query.prepare("SELECT pg_advisory_xact_lock(?)");
-    query.addBindValue(key);
-    if (!query.exec())
-        throw EDatabaseError(query.lastError(), query.lastQuery());
+    RunStatement(db, "SELECT pg_advisory_xact_lock(?)", {key});
 }
 
 void SqlTransaction::commit()

@@ -3,16 +3,12 @@
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/Money.h"
+#include "foundation/NativeStatement.h"
 
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QRegularExpression>
 #include <QSqlRecord>
 #include <algorithm>
-
-namespace {
-
-}  // namespace
 
 void CheckBoundTexts(const SqlParams& params, const QString& sql)
 {
@@ -23,30 +19,17 @@ void CheckBoundTexts(const SqlParams& params, const QString& sql)
 
 namespace {
 
-// Runs the text on the query; throws the engine's error. Without parameters the text is executed
-// as it stands, so no placeholder parsing happens.
-void runOn(QSqlQuery& query, const QString& sql, const SqlParams& params)
+// Runs the text on the connection's engine; throws the engine's error. Without parameters the text
+// is executed as it stands, so no placeholder parsing happens.
+QSqlQuery runOn(const QString& databaseName, const QString& sql, const SqlParams& params)
 {
     CheckBoundTexts(params, sql);
-    bool ok;
-    if (params.isEmpty()) {
-        ok = query.exec(sql);
-    } else {
-        ok = query.prepare(sql);
-        if (ok) {
-            for (const QVariant& value : params)
-                query.addBindValue(value);
-            ok = query.exec();
-        }
-    }
-    if (!ok)
-        throw EDatabaseError(query.lastError(), sql);
+    return RunStatement(QSqlDatabase::database(databaseName, false), sql, params);
 }
 
 std::unique_ptr<QSqlQuery> openOn(const QString& databaseName, const QString& sql, const SqlParams& params)
 {
-    auto query = std::make_unique<QSqlQuery>(QSqlDatabase::database(databaseName, false));
-    runOn(*query, sql, params);
+    auto query = std::make_unique<QSqlQuery>(runOn(databaseName, sql, params));
     query->first();
     return query;
 }
@@ -122,8 +105,7 @@ std::unique_ptr<QSqlQuery> OpenSelectQueryForWindow(const QString& databaseName,
 bool ExecSqlText(const QString& databaseName, const QString& sql, const SqlParams& params)
 {
     try {
-        QSqlQuery query(QSqlDatabase::database(databaseName, false));
-        runOn(query, sql, params);
+        runOn(databaseName, sql, params);
         return true;
     } catch (const EDatabaseError&) {
         return false;
@@ -201,8 +183,7 @@ std::unique_ptr<QSqlQuery> AdoOpenSelectQuery(const AdoConnection& connection, c
 
 bool AdoExecSqlText(const AdoConnection& connection, const QString& sql, const SqlParams& params)
 {
-    QSqlQuery query(QSqlDatabase::database(connection.databaseName, false));
-    runOn(query, sql, params);
+    runOn(connection.databaseName, sql, params);
     return true;
 }
 
@@ -250,8 +231,7 @@ void TClientDataSet::close()
 void TClientDataSet::open(const SqlParams& params)
 {
     close();
-    QSqlQuery query(QSqlDatabase::database(m_databaseName, false));
-    runOn(query, commandText, params);
+    QSqlQuery query = runOn(m_databaseName, commandText, params);
     const QSqlRecord record = query.record();
     for (int i = 0; i < record.count(); ++i)
         m_fieldNames.append(record.fieldName(i).toUpper());
@@ -262,8 +242,7 @@ void TClientDataSet::open(const SqlParams& params)
 void TClientDataSet::execute(const SqlParams& params)
 {
     close();
-    QSqlQuery query(QSqlDatabase::database(m_databaseName, false));
-    runOn(query, commandText, params);
+    runOn(m_databaseName, commandText, params);
 }
 
 TClientDataSet& ClientOpenSelect(TClientDataSet& dataSet, const QString& sql, const SqlParams& params)

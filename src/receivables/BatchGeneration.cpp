@@ -8,6 +8,7 @@
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/Money.h"
+#include "foundation/PreparedStatement.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/TotalMeterSharing.h"
@@ -172,12 +173,6 @@ QString updateStatement()
            " WHERE CHARGE_OUGHT_ID = ? AND ROOM_RECORD_ID = ? AND STATUS = '未审核'";
 }
 
-void run(QSqlQuery& query)
-{
-    if (!query.exec())
-        throw EDatabaseError(query.lastError());
-}
-
 }  // namespace
 
 QString BatchParameterProblem(const BatchParameters& p)
@@ -246,10 +241,8 @@ std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& p, c
     const ChargeBands bands = chargeCode == kChargeByBands ? ReadChargeBands(p.chargeItemName) : ChargeBands{};
     const Decimal windowCount = MoneyTextToDecimal(p.count).isZero() ? Decimal(1) : MoneyTextToDecimal(p.count);
     const QSqlDatabase db = QSqlDatabase::database(connectionName, false);
-    QSqlQuery insert(db);
-    insert.prepare(insertStatement());
-    QSqlQuery update(db);
-    update.prepare(updateStatement());
+    PreparedStatement insert(db, insertStatement());
+    PreparedStatement update(db, updateStatement());
     OughtIdDraw ids(connectionName);
 
     BatchOutcome outcome;
@@ -311,7 +304,7 @@ std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& p, c
         const Decimal owed = figures.amount - paid;
 
         // The written columns, bound from `offset` on, in the order of kWritten.
-        const auto bindWritten = [&](QSqlQuery& query, int offset) {
+        const auto bindWritten = [&](PreparedStatement& query, int offset) {
             const QVariant values[] = {textAt(Client),
                                        textAt(ChargeType),
                                        dateOrNull(startDate),
@@ -339,7 +332,7 @@ std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& p, c
             for (const QVariant& value : {QVariant(GCurrentUserName), dateOrNull(GServerDate), QVariant(match->id),
                                           QVariant(room)})
                 update.bindValue(at++, value);
-            run(update);
+            update.exec();
             if (update.numRowsAffected() == 0) {
                 ++outcome.skipped;
                 continue;
@@ -353,7 +346,7 @@ std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& p, c
             int at = bindWritten(insert, 4);
             for (const QVariant& value : {QVariant(kUnchecked), QVariant(GCurrentUserName), dateOrNull(GServerDate)})
                 insert.bindValue(at++, value);
-            run(insert);
+            insert.exec();
         }
         ++outcome.written;
     }

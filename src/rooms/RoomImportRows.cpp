@@ -5,6 +5,7 @@
 #include "foundation/CodedTree.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
+#include "foundation/PreparedStatement.h"
 #include "foundation/SessionOptions.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
@@ -154,9 +155,7 @@ RoomImportResult ImportRoomRows(const WorkbookSheet& sheet, const QList<RoomImpo
                         QStringList(names.size(), "?").join(", ") + ")";
 
     SqlTransaction transaction(connectionName);
-    QSqlQuery insert(QSqlDatabase::database(connectionName, false));
-    if (!insert.prepare(sql))
-        throw EDatabaseError(insert.lastError(), sql);
+    PreparedStatement insert(QSqlDatabase::database(connectionName, false), sql);
     OrderSeries orders(transaction, projectId, connectionName);
     RoomKeySeries keys(connectionName, 0);
 
@@ -183,8 +182,11 @@ RoomImportResult ImportRoomRows(const WorkbookSheet& sheet, const QList<RoomImpo
         }
         for (int i = 0; i < values.size(); ++i)
             insert.bindValue(i, values[i]);
-        if (!insert.exec())
-            return BatchStep::End(rowName(cells), QString("第%1行: ").arg(index + 2) + insert.lastError().text());
+        try {
+            insert.exec();
+        } catch (const EDatabaseError& e) {
+            return BatchStep::End(rowName(cells), QString("第%1行: ").arg(index + 2) + e.engineText());
+        }
         return BatchStep{};
     };
     result.report = RunBatch(progress, run);

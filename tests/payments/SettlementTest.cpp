@@ -7,6 +7,7 @@
 #include "payments/BillRecords.h"
 #include "payments/CashDeskAmounts.h"
 #include "payments/Settlement.h"
+#include "support/StatementCounter.h"
 
 #include <QSqlQuery>
 #include <functional>
@@ -264,6 +265,29 @@ TEST_P(SettlementTest, RefusalsWriteNothing)
         EXPECT_TRUE(head("B1", "VERIFY_NAME").isEmpty());
         EXPECT_EQ(room("CLIENT_PAY_SURPLUS"), "0.3");
     }
+}
+
+// What the settlement needs, as bare statements: the transaction (2), the stored head, its
+// occupant, its lines' total, the head written, its lines, the room's text; for a receivable line
+// the receivable, its paid lines and its write; for a fixed-item line its prior period, the
+// item's receivables, its paid lines and its write; the room's balance read and written. On
+// PostgreSQL two named locks come on top; SQLite's transaction is its lock.
+TEST_P(SettlementTest, GoesToTheEngineOnceForEachStatementItNeeds)
+{
+    payBill("B1", "待收款", {{"O1", "物业费", "110.60", nullptr}, {"", "卫生费", "15", "2024-03-31"}});
+    const SettlementEntry settled = entry("B1", "待收款");
+    const int bare = 2 + 6 + 3 + 4 + 2;
+    const int locks = GetParam() == Engine::PostgreSQL ? 2 : 0;
+    QStringList exchanges;
+    {
+        StatementCounter counter(kMainDatabaseName);
+        ASSERT_EQ(SettleBill(kMainDatabaseName, settled, rights), "");
+        exchanges = counter.exchanges();
+    }
+    EXPECT_LE(exchanges.size(), bare + locks) << exchanges.join("\n").toStdString();
+    // The counter hears the engine at all.
+    EXPECT_GE(exchanges.size(), bare) << exchanges.join("\n").toStdString();
+    EXPECT_EQ(head("B1", "STATUS"), "已付款");
 }
 
 TENEMO_ON_EVERY_ENGINE(SettlementTest);

@@ -2,6 +2,7 @@
 
 #include "component/kind/KindDescription.h"
 #include "foundation/Errors.h"
+#include "foundation/NativeStatement.h"
 #include "framework/dataset/DataSet.h"
 #include "foundation/schema/SchemaCatalogue.h"
 
@@ -11,14 +12,7 @@
 
 QSqlQuery ExecBound(const QString& databaseName, const QString& sql, const SqlParams& values)
 {
-    QSqlQuery query(QSqlDatabase::database(databaseName, false));
-    if (!query.prepare(sql))
-        throw EDatabaseError(query.lastError(), sql);
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        throw EDatabaseError(query.lastError(), sql);
-    return query;
+    return RunStatement(QSqlDatabase::database(databaseName, false), sql, values);
 }
 
 QString CheckedTable(const QString& table, const QString& column)

@@ -2,7 +2,7 @@
 
 #include "foundation/Errors.h"
 #include "framework/dataset/CellValue.h"
-#include "framework/dataset/NamedParameters.h"
+#include "foundation/NamedParameters.h"
 #include "framework/dataset/ResultFetcher.h"
 #include "framework/dataset/UpdateWriter.h"
 

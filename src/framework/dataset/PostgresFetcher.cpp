@@ -4,11 +4,10 @@
 #include "framework/dataset/PostgresFetcher.h"
 
 #include "foundation/Errors.h"
+#include "foundation/NativeHandles.h"
 #include "foundation/SqlHelpers.h"
-#include "framework/dataset/NamedParameters.h"
+#include "foundation/NamedParameters.h"
 
-#include <QDateTime>
-#include <QSqlDriver>
 #include <libpq-fe.h>
 #include <memory>
 #include <string>
@@ -20,11 +19,6 @@ constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid 
               kFloat8 = 701, kBpchar = 1042, kVarchar = 1043, kDate = 1082, kTime = 1083, kTimestamp = 1114,
               kTimestampTz = 1184, kTimeTz = 1266, kNumeric = 1700;
 constexpr int kVarHeader = 4;  // typmods of sized types count the value header
-
-struct ResultCloser {
-    void operator()(PGresult* result) const { PQclear(result); }
-};
-using Result = std::unique_ptr<PGresult, ResultCloser>;
 
 // How a column's text becomes a cell.
 enum class CellForm { AsSent, Boolean, Bytes, WithoutOffset };
@@ -126,90 +120,18 @@ void addCell(RowWriter& row, CellForm form, const char* text, int length)
     }
 }
 
-// Values go as text of no stated type, so the server reads them by their place as it reads a
-// literal; blobs go as binary bytea.
-struct Parameters {
-    std::vector<QByteArray> texts;
-    std::vector<const char*> values;
-    std::vector<int> lengths;
-    std::vector<int> formats;
-    std::vector<Oid> types;
-
-    explicit Parameters(const QVariantList& list)
-    {
-        const auto n = static_cast<std::size_t>(list.size());
-        texts.resize(n);
-        values.resize(n);
-        lengths.resize(n);
-        formats.resize(n);
-        types.resize(n);
-        for (std::size_t i = 0; i < n; ++i) {
-            const QVariant& value = list[static_cast<qsizetype>(i)];
-            if (value.isNull())
-                continue;
-            if (value.typeId() == QMetaType::QByteArray) {
-                texts[i] = value.toByteArray();
-                formats[i] = 1;
-                types[i] = kBytea;
-            } else {
-                texts[i] = textOf(value);
-            }
-            values[i] = texts[i].constData();
-            lengths[i] = static_cast<int>(texts[i].size());
-        }
-    }
-
-    static QByteArray textOf(const QVariant& value)
-    {
-        switch (value.typeId()) {
-        case QMetaType::Bool:
-            return value.toBool() ? "true" : "false";
-        case QMetaType::Double:
-        case QMetaType::Float:
-            return QByteArray::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
-        case QMetaType::QDateTime:
-            return value.toDateTime().toString("yyyy-MM-dd hh:mm:ss.zzz").toUtf8();
-        case QMetaType::QDate:
-            return value.toDate().toString("yyyy-MM-dd").toUtf8();
-        case QMetaType::QTime:
-            return value.toTime().toString("hh:mm:ss.zzz").toUtf8();
-        default:
-            return value.toString().toUtf8();
-        }
-    }
-};
-
-[[noreturn]] void throwResult(PGconn* connection, const PGresult* result, const QString& sql)
-{
-    const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
-    // No result or no state: the connection itself failed.
-    const QString code = state ? QString::fromLatin1(state) : QStringLiteral("08006");
-    const char* message = result ? PQresultErrorMessage(result) : PQerrorMessage(connection);
-    throw EDatabaseError(code, QString::fromUtf8(message).trimmed(), sql);
-}
 }  // namespace
-
-PGconn* NativePostgresHandle(const QSqlDatabase& db)
-{
-    if (!db.isOpen() || !db.driver())
-        return nullptr;
-    const QVariant handle = db.driver()->handle();
-    // The driver registers the pointer under the struct's own name; older ones under the typedef.
-    if (!handle.isValid() || (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0))
-        return nullptr;
-    return *static_cast<PGconn* const*>(handle.data());
-}
 
 void FetchWithLibpq(PGconn* connection, const QString& sql, const QVariantList& values, FetchTarget target)
 {
     CheckBoundTexts(values, sql);
     const QByteArray text = ToNumberedPlaceholders(sql).toUtf8();
-    const Parameters parameters(values);
-    const Result result(PQexecParams(connection, text.constData(), static_cast<int>(values.size()),
+    const PostgresParameters parameters(values);
+    const PostgresResult result(PQexecParams(connection, text.constData(), static_cast<int>(values.size()),
                                      parameters.types.data(), parameters.values.data(), parameters.lengths.data(),
                                      parameters.formats.data(), 0));
     if (!result || PQresultStatus(result.get()) != PGRES_TUPLES_OK)
-        throwResult(connection, result.get(), sql);
+        ThrowPostgresError(connection, result.get(), sql);
 
     const PGresult* r = result.get();
     const int columns = PQnfields(r);

@@ -6,8 +6,8 @@
 
 void FetchResult(const QSqlDatabase& db, const QString& sql, const QVariantList& values, FetchTarget target)
 {
-    if (sqlite3* handle = NativeSqliteHandle(db))
-        FetchWithSqlite(handle, sql, values, target);
+    if (NativeSqliteHandle(db))
+        FetchWithSqlite(db, sql, values, target);
     else if (PGconn* connection = NativePostgresHandle(db))
         FetchWithLibpq(connection, sql, values, target);
     else

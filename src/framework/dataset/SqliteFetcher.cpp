@@ -3,65 +3,15 @@
 #include "framework/dataset/SqliteFetcher.h"
 
 #include "foundation/Errors.h"
+#include "foundation/NativeHandles.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/SqliteStatementCache.h"
 
-#include <QDateTime>
-#include <QSqlDriver>
 #include <memory>
 #include <sqlite3.h>
 #include <vector>
 
 namespace {
-struct StatementCloser {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementCloser>;
-
-[[noreturn]] void throwSqlite(sqlite3* handle, const QString& sql)
-{
-    throw EDatabaseError(QString::number(sqlite3_extended_errcode(handle)), QString::fromUtf8(sqlite3_errmsg(handle)),
-                         sql);
-}
-
-void bindValue(sqlite3_stmt* statement, int index, const QVariant& value)
-{
-    if (value.isNull()) {
-        sqlite3_bind_null(statement, index);
-        return;
-    }
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Bool:
-        sqlite3_bind_int64(statement, index, value.toLongLong());
-        break;
-    case QMetaType::Double:
-    case QMetaType::Float:
-        sqlite3_bind_double(statement, index, value.toDouble());
-        break;
-    case QMetaType::QByteArray: {
-        const QByteArray bytes = value.toByteArray();
-        sqlite3_bind_blob(statement, index, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
-        break;
-    }
-    case QMetaType::QDateTime:
-        sqlite3_bind_text(statement, index, value.toDateTime().toString("yyyy-MM-dd hh:mm:ss").toUtf8().constData(), -1,
-                          SQLITE_TRANSIENT);
-        break;
-    case QMetaType::QDate:
-        sqlite3_bind_text(statement, index, value.toDate().toString("yyyy-MM-dd").toUtf8().constData(), -1,
-                          SQLITE_TRANSIENT);
-        break;
-    default: {
-        const QByteArray text = value.toString().toUtf8();
-        sqlite3_bind_text(statement, index, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        break;
-    }
-    }
-}
-
 FieldDef defOfClass(const QString& name, int storageClass)
 {
     switch (storageClass) {
@@ -100,26 +50,14 @@ void widenExpressionClass(sqlite3_stmt* statement, int column, int& seenClass, F
 }
 }  // namespace
 
-sqlite3* NativeSqliteHandle(const QSqlDatabase& db)
-{
-    if (!db.isOpen() || !db.driver())
-        return nullptr;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(handle.data());
-}
-
-void FetchWithSqlite(sqlite3* handle, const QString& sql, const QVariantList& values, FetchTarget target)
+void FetchWithSqlite(const QSqlDatabase& db, const QString& sql, const QVariantList& values, FetchTarget target)
 {
     CheckBoundTexts(values, sql);
-    sqlite3_stmt* raw = nullptr;
-    const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(handle, text.constData(), static_cast<int>(text.size()), &raw, nullptr) != SQLITE_OK)
-        throwSqlite(handle, sql);
-    Statement statement(raw);
+    sqlite3* handle = NativeSqliteHandle(db);
+    const SqliteStatementLease lease(db, sql);
+    sqlite3_stmt* raw = lease.statement();
     for (int i = 0; i < values.size(); ++i)
-        bindValue(raw, i + 1, values[i]);
+        BindSqliteValue(raw, i + 1, values[i]);
 
     const int columns = sqlite3_column_count(raw);
     target.fields.clear();
@@ -152,7 +90,7 @@ void FetchWithSqlite(sqlite3* handle, const QString& sql, const QVariantList& va
         target.rows.push_back(target.store.store(row));
     }
     if (rc != SQLITE_DONE)
-        throwSqlite(handle, sql);
+        ThrowSqliteError(handle, sql);
     if (target.fields.empty())
         for (int i = 0; i < columns; ++i)
             target.fields.push_back(defOfColumn(raw, i));

@@ -1,9 +1,6 @@
 #pragma once
+#include "foundation/NativeHandles.h"
 #include "framework/dataset/ResultFetcher.h"
 
-struct sqlite3;
-
-// Null when the connection is not an open SQLite one.
-sqlite3* NativeSqliteHandle(const QSqlDatabase& db);
-
-void FetchWithSqlite(sqlite3* handle, const QString& sql, const QVariantList& values, FetchTarget target);
+// Through the connection's kept statement for the text.
+void FetchWithSqlite(const QSqlDatabase& db, const QString& sql, const QVariantList& values, FetchTarget target);

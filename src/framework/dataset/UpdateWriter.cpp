@@ -4,11 +4,10 @@
 #include "foundation/SqlHelpers.h"
 #include "framework/dataset/CellValue.h"
 #include "framework/dataset/ColumnWidth.h"
-#include "framework/dataset/NamedParameters.h"
+#include "foundation/NamedParameters.h"
+#include "foundation/NativeStatement.h"
 
 #include <QRegularExpression>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <set>
 
 namespace {
@@ -226,15 +225,7 @@ void WriteRowChange(const QSqlDatabase& db, const TUpdateSql& statements, const 
     const QString sql = withExtraConditions(positional.sql, extras);
     CheckBoundTexts(values, sql);
 
-    QSqlQuery query(db);
-    bool ok = query.prepare(sql);
-    if (ok) {
-        for (const QVariant& value : values)
-            query.addBindValue(value);
-        ok = query.exec();
-    }
-    if (!ok)
-        throw EDatabaseError(query.lastError(), sql);
+    const QSqlQuery query = RunStatement(db, sql, values);
     if (change.kind != UpdateKind::Insert && query.numRowsAffected() == 0)
         throw EDatabaseError(kRowChangedCode, "the record was changed or deleted by another user", sql);
 }

@@ -1,7 +1,7 @@
 #include "foundation/Errors.h"
 #include "framework/dataset/DataSet.h"
 #include "framework/dataset/DataSetModel.h"
-#include "framework/dataset/NamedParameters.h"
+#include "foundation/NamedParameters.h"
 #include "support/NulText.h"
 #include "support/TestDatabase.h"
 #include "support/NulText.h"

@@ -1,7 +1,7 @@
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "framework/dataset/DataSet.h"
-#include "framework/dataset/NamedParameters.h"
+#include "foundation/NamedParameters.h"
 #include "framework/dataset/PostgresFetcher.h"
 #include "framework/dataset/SqliteFetcher.h"
 #include "support/TestDatabase.h"

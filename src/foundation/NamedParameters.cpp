@@ -1,4 +1,4 @@
-#include "framework/dataset/NamedParameters.h"
+#include "foundation/NamedParameters.h"
 
 namespace {
 bool isNameStart(QChar c) { return c.isLetter() || c == u'_'; }

@@ -1,0 +1,133 @@
+#include "foundation/NativeHandles.h"
+
+#include "foundation/Errors.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QSqlDriver>
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+namespace {
+constexpr Oid kBytea = 17;
+}  // namespace
+
+sqlite3* NativeSqliteHandle(const QSqlDatabase& db)
+{
+    if (!db.isOpen() || !db.driver())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.data());
+}
+
+PGconn* NativePostgresHandle(const QSqlDatabase& db)
+{
+    if (!db.isOpen() || !db.driver())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    // The driver registers the pointer under the struct's own name; older ones under the typedef.
+    if (!handle.isValid() || (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0))
+        return nullptr;
+    return *static_cast<PGconn* const*>(handle.data());
+}
+
+void BindSqliteValue(sqlite3_stmt* statement, int index, const QVariant& value)
+{
+    if (value.isNull()) {
+        sqlite3_bind_null(statement, index);
+        return;
+    }
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool:
+        sqlite3_bind_int64(statement, index, value.toLongLong());
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_bind_double(statement, index, value.toDouble());
+        break;
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        sqlite3_bind_blob(statement, index, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    case QMetaType::QDateTime:
+        sqlite3_bind_text(statement, index, value.toDateTime().toString("yyyy-MM-dd hh:mm:ss").toUtf8().constData(), -1,
+                          SQLITE_TRANSIENT);
+        break;
+    case QMetaType::QDate:
+        sqlite3_bind_text(statement, index, value.toDate().toString("yyyy-MM-dd").toUtf8().constData(), -1,
+                          SQLITE_TRANSIENT);
+        break;
+    default: {
+        const QByteArray text = value.toString().toUtf8();
+        sqlite3_bind_text(statement, index, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    }
+}
+
+void ThrowSqliteError(sqlite3* handle, const QString& sql)
+{
+    throw EDatabaseError(QString::number(sqlite3_extended_errcode(handle)), QString::fromUtf8(sqlite3_errmsg(handle)),
+                         sql);
+}
+
+PostgresParameters::PostgresParameters(const QVariantList& list)
+{
+    const auto n = static_cast<std::size_t>(list.size());
+    texts.resize(n);
+    values.resize(n);
+    lengths.resize(n);
+    formats.resize(n);
+    types.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const QVariant& value = list[static_cast<qsizetype>(i)];
+        if (value.isNull())
+            continue;
+        if (value.typeId() == QMetaType::QByteArray) {
+            texts[i] = value.toByteArray();
+            formats[i] = 1;
+            types[i] = kBytea;
+        } else {
+            texts[i] = textOf(value);
+        }
+        values[i] = texts[i].constData();
+        lengths[i] = static_cast<int>(texts[i].size());
+    }
+}
+
+QByteArray PostgresParameters::textOf(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? "true" : "false";
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QByteArray::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString("yyyy-MM-dd hh:mm:ss.zzz").toUtf8();
+    case QMetaType::QDate:
+        return value.toDate().toString("yyyy-MM-dd").toUtf8();
+    case QMetaType::QTime:
+        return value.toTime().toString("hh:mm:ss.zzz").toUtf8();
+    default:
+        return value.toString().toUtf8();
+    }
+}
+
+void PostgresResultCloser::operator()(PGresult* result) const { PQclear(result); }
+
+void ThrowPostgresError(PGconn* connection, const PGresult* result, const QString& sql)
+{
+    const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    // No result or no state: the connection itself failed.
+    const QString code = state ? QString::fromLatin1(state) : QStringLiteral("08006");
+    const char* message = result ? PQresultErrorMessage(result) : PQerrorMessage(connection);
+    throw EDatabaseError(code, QString::fromUtf8(message).trimmed(), sql);
+}

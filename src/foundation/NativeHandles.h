@@ -1,0 +1,47 @@
+#pragma once
+// The engines' own handles under a Qt SQL connection, and what every native path shares: values
+// bound the same way, errors raised with the engine's own code and message.
+
+#include <QByteArray>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+typedef struct pg_conn PGconn;
+typedef struct pg_result PGresult;
+typedef unsigned int Oid;
+
+// Null when the connection is not an open SQLite one.
+sqlite3* NativeSqliteHandle(const QSqlDatabase& db);
+// Null when the connection is not an open PostgreSQL one.
+PGconn* NativePostgresHandle(const QSqlDatabase& db);
+
+// Binds `value` to the 1-based place `index` of the statement.
+void BindSqliteValue(sqlite3_stmt* statement, int index, const QVariant& value);
+[[noreturn]] void ThrowSqliteError(sqlite3* handle, const QString& sql);
+
+// Values for libpq: text of no stated type, so the server reads each by its place as it reads a
+// literal; blobs as binary bytea.
+struct PostgresParameters {
+    std::vector<QByteArray> texts;
+    std::vector<const char*> values;
+    std::vector<int> lengths;
+    std::vector<int> formats;
+    std::vector<Oid> types;
+
+    explicit PostgresParameters(const QVariantList& list);
+    int count() const { return static_cast<int>(values.size()); }
+    static QByteArray textOf(const QVariant& value);
+};
+
+struct PostgresResultCloser {
+    void operator()(PGresult* result) const;
+};
+using PostgresResult = std::unique_ptr<PGresult, PostgresResultCloser>;
+
+// The failed result's SQLSTATE and message; a missing result or state is a failed connection.
+[[noreturn]] void ThrowPostgresError(PGconn* connection, const PGresult* result, const QString& sql);

@@ -1,0 +1,97 @@
+#include "foundation/NativeStatement.h"
+
+#include "foundation/Errors.h"
+#include "foundation/NamedParameters.h"
+#include "foundation/NativeHandles.h"
+#include "foundation/NativeResults.h"
+#include "foundation/SqliteStatementCache.h"
+
+#include <QSqlError>
+#include <libpq-fe.h>
+#include <memory>
+#include <sqlite3.h>
+#include <vector>
+
+namespace {
+
+QSqlQuery runOnPostgres(const QSqlDatabase& db, PGconn* connection, const QString& sql, const QVariantList& params)
+{
+    PostgresResult result;
+    if (params.isEmpty()) {
+        result.reset(PQexec(connection, sql.toUtf8().constData()));
+    } else {
+        const QByteArray text = ToNumberedPlaceholders(sql).toUtf8();
+        const PostgresParameters parameters(params);
+        result.reset(PQexecParams(connection, text.constData(), parameters.count(), parameters.types.data(),
+                                  parameters.values.data(), parameters.lengths.data(), parameters.formats.data(), 0));
+    }
+    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK && status != PGRES_EMPTY_QUERY)
+        ThrowPostgresError(connection, result.get(), sql);
+
+    return PostgresResultQuery(db, result.get(), sql);
+}
+
+struct StatementCloser {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+
+QSqlQuery runOnSqlite(const QSqlDatabase& db, sqlite3* handle, const QString& sql, const QVariantList& params)
+{
+    if (params.isEmpty()) {
+        // Texts without values are often made with values in them: prepared for this run only.
+        const QByteArray text = sql.toUtf8();
+        sqlite3_stmt* raw = nullptr;
+        const char* tail = nullptr;
+        if (sqlite3_prepare_v2(handle, text.constData(), static_cast<int>(text.size()), &raw, &tail) != SQLITE_OK)
+            ThrowSqliteError(handle, sql);
+        const std::unique_ptr<sqlite3_stmt, StatementCloser> statement(raw);
+        if (tail && !QByteArray(tail).trimmed().isEmpty())
+            throw EDatabaseError("", "Unable to execute multiple statements at a time", sql);
+        if (!raw)
+            return QSqlQuery(db);
+        return SqliteResultQuery(db, raw, sql);
+    }
+    const SqliteStatementLease lease(db, sql);
+    sqlite3_stmt* statement = lease.statement();
+    if (sqlite3_bind_parameter_count(statement) != params.size())
+        throw EDatabaseError("", QString("the statement takes %1 values, %2 were given")
+                                     .arg(sqlite3_bind_parameter_count(statement))
+                                     .arg(params.size()),
+                             sql);
+    for (int i = 0; i < params.size(); ++i)
+        BindSqliteValue(statement, i + 1, params[i]);
+    return SqliteResultQuery(db, statement, sql);
+}
+
+// --- other drivers -------------------------------------------------------------------------------
+
+QSqlQuery runOnQtSql(const QSqlDatabase& db, const QString& sql, const QVariantList& params)
+{
+    QSqlQuery query(db);
+    bool ok;
+    if (params.isEmpty()) {
+        ok = query.exec(sql);
+    } else {
+        ok = query.prepare(sql);
+        if (ok) {
+            for (const QVariant& value : params)
+                query.addBindValue(value);
+            ok = query.exec();
+        }
+    }
+    if (!ok)
+        throw EDatabaseError(query.lastError(), sql);
+    return query;
+}
+
+}  // namespace
+
+QSqlQuery RunStatement(const QSqlDatabase& db, const QString& sql, const QVariantList& params)
+{
+    if (sqlite3* handle = NativeSqliteHandle(db))
+        return runOnSqlite(db, handle, sql, params);
+    if (PGconn* connection = NativePostgresHandle(db))
+        return runOnPostgres(db, connection, sql, params);
+    return runOnQtSql(db, sql, params);
+}
