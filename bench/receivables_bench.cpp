@@ -1,7 +1,9 @@
-// Generates a month's receivables for 20,000 rooms with 4 fixed items each (80,000 rows, four
-// batch runs) and, in the same run, inserts the same 80,000 rows with one prepared statement in one
-// transaction. Prints the medians of interleaved runs and of their ratios, pair by pair; with
-// --check it fails when the generation takes more than twice the bare insert.
+// Generates a month's receivables for 3,000 rooms with 4 fixed items each (12,000 rows, four
+// batch runs) and, in the same run, inserts the same rows with the bare engine: one statement
+// prepared once on the engine's own handle (sqlite3, libpq) in one transaction. Prints the
+// medians of interleaved runs and of their ratios, pair by pair; with --check it fails when the
+// generation takes more than its limit times the bare insert.
+#include "BareStatements.h"
 #include "BenchSupport.h"
 
 #include "foundation/Errors.h"
@@ -15,11 +17,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
-constexpr double kLimitRatio = 2.0;
-constexpr int kRooms = 20000;
+constexpr double kLimitRatio = 1.5;
+constexpr int kRooms = 3000;
 const char* const kItems[] = {"物业费", "水费", "电费", "垃圾费"};
 
 BenchRow roomRow(int row)
@@ -59,30 +62,29 @@ double generateAll()
     });
 }
 
-double bareInsert(const QSqlDatabase& db)
+double bareInsert(const QSqlDatabase& db, bool immediate)
 {
+    BareStatements bare(db);
+    const int insert = bare.prepare(
+        "INSERT INTO KX_CLIENT_OUGHT_MONEY_TABLE (CHARGE_OUGHT_ID, ROOM_RECORD_ID, CHARGE_MONTH, "
+        "CHARGE_ITEM_NAME, CLIENT_NAME, CHARGE_TYPE_ID, CHARGE_START_DATE, CHARGE_START_DATA, "
+        "CHARGE_END_DATE, CHARGE_END_DATA, CHARGE_MOVE_DATA, CHARGE_MIN_NUMBER, CHARGE_WEAR, "
+        "CHARGE_MONTH_NUMBER, CHARGE_SUM_DATA, CHARGE_PRICE, CHARGE_MONEY, CHARGE_PAY_MONEY, "
+        "CHARGE_OWE_MONEY, CHARGE_EXPLAIN, CHARGE_LIMIT_DATE, NOTE, STATUS, CREATE_NAME, CREATE_DATE) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     return MillisecondsOf([&] {
-        QSqlQuery begin(db);
-        begin.exec("BEGIN");
-        QSqlQuery insert(db);
-        insert.prepare("INSERT INTO KX_CLIENT_OUGHT_MONEY_TABLE (CHARGE_OUGHT_ID, ROOM_RECORD_ID, CHARGE_MONTH, "
-                       "CHARGE_ITEM_NAME, CLIENT_NAME, CHARGE_TYPE_ID, CHARGE_START_DATE, CHARGE_START_DATA, "
-                       "CHARGE_END_DATE, CHARGE_END_DATA, CHARGE_MOVE_DATA, CHARGE_MIN_NUMBER, CHARGE_WEAR, "
-                       "CHARGE_MONTH_NUMBER, CHARGE_SUM_DATA, CHARGE_PRICE, CHARGE_MONEY, CHARGE_PAY_MONEY, "
-                       "CHARGE_OWE_MONEY, CHARGE_EXPLAIN, CHARGE_LIMIT_DATE, NOTE, STATUS, CREATE_NAME, CREATE_DATE) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        bare.exec(immediate ? "BEGIN IMMEDIATE" : "BEGIN");
         for (int row = 0; row < kRooms * 4; ++row) {
-            const QVariantList values{QString("B%1").arg(row), QString("R%1").arg(row / 4, 11, 10, QChar('0')),
-                                      "2024年05月", kItems[row % 4], "张伟", "01", "2024-05-01", "100", "2024-05-31",
-                                      "110", "10", "5", "0", "1", "10", "1.35", "13.5", "0", "13.5", QVariant(),
-                                      QVariant(), QVariant(), "未审核", "U1", "2024-06-01"};
-            for (int i = 0; i < values.size(); ++i)
-                insert.bindValue(i, values[i]);
-            if (!insert.exec())
-                throw EDatabaseError(insert.lastError());
+            const std::vector<std::optional<QByteArray>> values{
+                "B" + QByteArray::number(row), QString("R%1").arg(row / 4, 11, 10, QChar('0')).toUtf8(),
+                QByteArray("2024年05月"), QByteArray(kItems[row % 4]), QByteArray("张伟"), QByteArray("01"),
+                QByteArray("2024-05-01"), QByteArray("100"), QByteArray("2024-05-31"), QByteArray("110"),
+                QByteArray("10"), QByteArray("5"), QByteArray("0"), QByteArray("1"), QByteArray("10"),
+                QByteArray("1.35"), QByteArray("13.5"), QByteArray("0"), QByteArray("13.5"), std::nullopt,
+                std::nullopt, std::nullopt, QByteArray("未审核"), QByteArray("U1"), QByteArray("2024-06-01")};
+            bare.run(insert, values);
         }
-        QSqlQuery commit(db);
-        commit.exec("COMMIT");
+        bare.exec("COMMIT");
     });
 }
 
@@ -95,14 +97,17 @@ int main(int argc, char** argv)
     GCurrentUserName = "U1";
     GServerDate = "2024-06-01";
     const bool check = CheckRequested(argc, argv);
-    const int rounds = 9;
+    const int rounds = 7;
     bool over = false;
     for (BenchEngine engine : BenchEngines()) {
-        if (engine != BenchEngine::SQLite)
-            continue;  // the limit is set for the embedded engine
         try {
             ScratchDatabase scratch(engine, kMainDatabaseName);
             const QSqlDatabase db = scratch.db();
+            // The generation commits once for each of its four runs: the disk's flushes would
+            // outweigh the work around the statements, which is what is measured. The test
+            // server runs without flushes too.
+            if (engine == BenchEngine::SQLite)
+                ExecSqlText(kMainDatabaseName, "PRAGMA synchronous = OFF");
             CreateSchema(kMainDatabaseName);
             ExecSqlText(kMainDatabaseName, "INSERT INTO KX_ROOM_TYPE_TABLE (ROOM_TYPE_ID, ROOM_TYPE_NAME, PRIOR_ID) "
                                            "VALUES ('001', '阳光花园', 'G001')");
@@ -124,7 +129,7 @@ int main(int argc, char** argv)
                 },
                 [&] {
                     clearReceivables(db);
-                    return bareInsert(db);
+                    return bareInsert(db, engine == BenchEngine::SQLite);
                 },
             });
             const double ratio = MedianRatio(samples[0], samples[1]);

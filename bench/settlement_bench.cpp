@@ -99,7 +99,8 @@ double settleAll()
 struct BarePath {
     explicit BarePath(const QSqlDatabase& db, bool locks) : bare(db), locks(locks)
     {
-        lock = bare.prepare("SELECT pg_advisory_xact_lock(?)");
+        if (locks)
+            lock = bare.prepare("SELECT pg_advisory_xact_lock(?)");
         head = bare.prepare("SELECT STATUS, CLIENT_NAME, CLIENT_PAY_MONEY, CLIENT_PRIOR_SURPLUS, "
                             "CLIENT_CURRENTLY_SURPLUS FROM KX_CLIENT_PAY_MASTER_TABLE "
                             "WHERE PAY_RECORD_ID = ? AND ROOM_RECORD_ID = ?");
@@ -157,7 +158,7 @@ struct BarePath {
 
     BareStatements bare;
     bool locks;
-    int lock, head, occupant, linesTotal, writeHead, lines, roomText, receivable, paidLines, writeReceivable, balance,
+    int lock = -1, head, occupant, linesTotal, writeHead, lines, roomText, receivable, paidLines, writeReceivable, balance,
         writeBalance;
 };
 
@@ -176,6 +177,10 @@ int main(int argc, char** argv)
         try {
             ScratchDatabase scratch(engine, kMainDatabaseName);
             const QSqlDatabase db = scratch.db();
+            // The disk's flush at each commit would outweigh both sides alike; what is measured is
+            // the work around the statements. The test server runs without flushes too.
+            if (engine == BenchEngine::SQLite)
+                ExecSqlText(kMainDatabaseName, "PRAGMA synchronous = OFF");
             CreateSchema(kMainDatabaseName);
             ExecSqlText(kMainDatabaseName, "INSERT INTO KX_ROOM_TYPE_TABLE (ROOM_TYPE_ID, ROOM_TYPE_NAME, PRIOR_ID) "
                                            "VALUES ('001', '阳光花园', 'G001')");

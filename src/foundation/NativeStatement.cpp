@@ -1,9 +1,9 @@
 #include "foundation/NativeStatement.h"
 
 #include "foundation/Errors.h"
-#include "foundation/NamedParameters.h"
 #include "foundation/NativeHandles.h"
 #include "foundation/NativeResults.h"
+#include "foundation/PostgresStatementCache.h"
 #include "foundation/SqliteStatementCache.h"
 
 #include <QSqlError>
@@ -20,10 +20,7 @@ QSqlQuery runOnPostgres(const QSqlDatabase& db, PGconn* connection, const QStrin
     if (params.isEmpty()) {
         result.reset(PQexec(connection, sql.toUtf8().constData()));
     } else {
-        const QByteArray text = ToNumberedPlaceholders(sql).toUtf8();
-        const PostgresParameters parameters(params);
-        result.reset(PQexecParams(connection, text.constData(), parameters.count(), parameters.types.data(),
-                                  parameters.values.data(), parameters.lengths.data(), parameters.formats.data(), 0));
+        result = RunPostgresStatement(connection, sql, params);
     }
     const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK && status != PGRES_EMPTY_QUERY)

@@ -67,6 +67,15 @@ QSqlQuery PreparedStatement::exec()
         sqlite3_reset(statement);
         for (int i = 0; i < m_values.size(); ++i)
             BindSqliteValue(statement, i + 1, m_values[i]);
+        if (sqlite3_column_count(statement) == 0) {
+            // A write of a batch row: no result to hand back.
+            // A failed step is reset by the next run or the lease.
+            if (sqlite3_step(statement) != SQLITE_DONE)
+                ThrowSqliteError(sqlite3_db_handle(statement), m_sql);
+            sqlite3_reset(statement);
+            m_rowsAffected = sqlite3_changes(sqlite3_db_handle(statement));
+            return QSqlQuery();
+        }
         QSqlQuery rows = SqliteResultQuery(m_db, statement, m_sql);
         sqlite3_reset(statement);
         m_rowsAffected = rows.numRowsAffected();

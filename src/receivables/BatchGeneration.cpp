@@ -60,7 +60,7 @@ public:
                 m_counter = 0;
                 loadTaken();
             }
-            const QString id = stamp() + QString::number(m_counter++);
+            const QString id = m_stamp + QString::number(m_counter++);
             if (!m_taken.contains(id))
                 return id;
         }
@@ -80,17 +80,19 @@ private:
     void loadTaken()
     {
         m_taken.clear();
+        m_stamp = stamp();
         // The second's keys are the stamp and digits, all below the stamp and ":", read through the key's index.
         QSqlQuery taken = ExecBound(m_connection,
                                     "SELECT CHARGE_OUGHT_ID FROM KX_CLIENT_OUGHT_MONEY_TABLE "
                                     "WHERE CHARGE_OUGHT_ID >= ? AND CHARGE_OUGHT_ID < ?",
-                                    {stamp(), stamp() + ":"});
+                                    {m_stamp, m_stamp + ":"});
         while (taken.next())
             m_taken.insert(taken.value(0).toString());
     }
 
     QString m_connection;
     QDateTime m_second;
+    QString m_stamp;  // of m_second, made once for its keys
     int m_counter = 0;
     QSet<QString> m_taken;
 };

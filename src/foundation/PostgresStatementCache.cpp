@@ -1,0 +1,152 @@
+#include "foundation/PostgresStatementCache.h"
+
+#include "foundation/NamedParameters.h"
+
+#include <QMutex>
+#include <libpq-fe.h>
+#include <map>
+
+namespace {
+
+// Texts a connection keeps prepared; later ones run unprepared, so that texts made with values in
+// them cannot fill the server's memory.
+constexpr std::size_t kMostStatements = 512;
+// The server's answer when a kept statement's result columns changed under it (a table altered).
+constexpr const char* kCachedPlanChanged = "0A000";
+
+struct ConnectionStatements {
+    int backend = 0;  // a connection made anew at the same address has another server process
+    std::map<QByteArray, QByteArray> names;
+};
+
+QMutex cacheMutex;
+int statementCount = 0;
+
+std::map<PGconn*, ConnectionStatements>& statementCache()
+{
+    static auto* cache = new std::map<PGconn*, ConnectionStatements>;
+    return *cache;
+}
+
+// A result column list that follows the table ("*") would fail once the table is altered.
+bool keepable(const QByteArray& text)
+{
+    for (qsizetype i = text.indexOf('*'); i >= 0; i = text.indexOf('*', i + 1))
+        if (i == 0 || text[i - 1] != '(')
+            return false;
+    return true;
+}
+
+QByteArray knownName(PGconn* connection, const QByteArray& text)
+{
+    QMutexLocker lock(&cacheMutex);
+    ConnectionStatements& statements = statementCache()[connection];
+    if (statements.backend != PQbackendPID(connection)) {
+        statements.backend = PQbackendPID(connection);
+        statements.names.clear();
+    }
+    const auto found = statements.names.find(text);
+    return found == statements.names.end() ? QByteArray() : found->second;
+}
+
+// A name for the text, or an empty one when the connection keeps no more.
+QByteArray newName(PGconn* connection)
+{
+    QMutexLocker lock(&cacheMutex);
+    if (statementCache()[connection].names.size() >= kMostStatements)
+        return {};
+    return "tenemo_" + QByteArray::number(++statementCount);
+}
+
+void remember(PGconn* connection, const QByteArray& text, const QByteArray& name)
+{
+    QMutexLocker lock(&cacheMutex);
+    statementCache()[connection].names[text] = name;
+}
+
+void forget(PGconn* connection, const QByteArray& text)
+{
+    QMutexLocker lock(&cacheMutex);
+    statementCache()[connection].names.erase(text);
+}
+
+bool failed(const PGresult* result)
+{
+    const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+    return status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK;
+}
+
+// Prepares and runs in one pipeline. Empty `prepared` when the preparation failed.
+PostgresResult prepareAndRun(PGconn* connection, const QByteArray& name, const QByteArray& text,
+                             const PostgresParameters& parameters, bool& prepared)
+{
+    prepared = false;
+    if (!PQenterPipelineMode(connection))
+        return PostgresResult(PQexecParams(connection, text.constData(), parameters.count(), parameters.types.data(),
+                                           parameters.values.data(), parameters.lengths.data(),
+                                           parameters.formats.data(), 0));
+    const bool sent =
+        PQsendPrepare(connection, name.constData(), text.constData(), parameters.count(), parameters.types.data()) &&
+        PQsendQueryPrepared(connection, name.constData(), parameters.count(), parameters.values.data(),
+                            parameters.lengths.data(), parameters.formats.data(), 0) &&
+        PQpipelineSync(connection);
+    PostgresResult preparation, run;
+    int answers = 0;
+    while (sent) {
+        PGresult* result = PQgetResult(connection);
+        if (!result) {
+            if (PQstatus(connection) != CONNECTION_OK)
+                break;
+            continue;  // the end of one command's results
+        }
+        if (PQresultStatus(result) == PGRES_PIPELINE_SYNC) {
+            PQclear(result);
+            break;
+        }
+        if (answers++ == 0)
+            preparation.reset(result);
+        else if (!run)
+            run.reset(result);
+        else
+            PQclear(result);
+    }
+    PQexitPipelineMode(connection);
+    if (!sent || failed(preparation.get()))
+        return preparation;
+    prepared = true;
+    return run;
+}
+
+}  // namespace
+
+PostgresResult RunPostgresStatement(PGconn* connection, const QString& sql, const QVariantList& params)
+{
+    const QByteArray text = ToNumberedPlaceholders(sql).toUtf8();
+    const PostgresParameters parameters(params);
+    for (int attempt = 0;; ++attempt) {
+        QByteArray name = keepable(text) ? knownName(connection, text) : QByteArray();
+        PostgresResult result;
+        if (!name.isEmpty()) {
+            result.reset(PQexecPrepared(connection, name.constData(), parameters.count(), parameters.values.data(),
+                                        parameters.lengths.data(), parameters.formats.data(), 0));
+        } else if (keepable(text) && !(name = newName(connection)).isEmpty()) {
+            bool prepared = false;
+            result = prepareAndRun(connection, name, text, parameters, prepared);
+            if (prepared)
+                remember(connection, text, name);
+        } else {
+            result.reset(PQexecParams(connection, text.constData(), parameters.count(), parameters.types.data(),
+                                      parameters.values.data(), parameters.lengths.data(), parameters.formats.data(), 0));
+        }
+        if (!failed(result.get()))
+            return result;
+        const char* state = result ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
+        if (!name.isEmpty() && state && qstrcmp(state, kCachedPlanChanged) == 0) {
+            // Prepared again on the next run; now, too, unless a transaction was lost with it.
+            forget(connection, text);
+            if (attempt == 0 && PQtransactionStatus(connection) == PQTRANS_IDLE)
+                continue;
+        }
+        ThrowPostgresError(connection, result.get(), sql);
+    }
+}
