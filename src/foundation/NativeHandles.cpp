@@ -33,7 +33,8 @@ PGconn* NativePostgresHandle(const QSqlDatabase& db)
     return *static_cast<PGconn* const*>(handle.data());
 }
 
-void BindSqliteValue(sqlite3_stmt* statement, int index, const QVariant& value)
+namespace {
+void bindSqliteValue(sqlite3_stmt* statement, int index, const QVariant& value, QByteArray& bytes)
 {
     if (value.isNull()) {
         sqlite3_bind_null(statement, index);
@@ -46,30 +47,34 @@ void BindSqliteValue(sqlite3_stmt* statement, int index, const QVariant& value)
     case QMetaType::ULongLong:
     case QMetaType::Bool:
         sqlite3_bind_int64(statement, index, value.toLongLong());
-        break;
+        return;
     case QMetaType::Double:
     case QMetaType::Float:
         sqlite3_bind_double(statement, index, value.toDouble());
-        break;
-    case QMetaType::QByteArray: {
-        const QByteArray bytes = value.toByteArray();
-        sqlite3_bind_blob(statement, index, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
-        break;
-    }
+        return;
+    case QMetaType::QByteArray:
+        bytes = value.toByteArray();
+        sqlite3_bind_blob(statement, index, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_STATIC);
+        return;
     case QMetaType::QDateTime:
-        sqlite3_bind_text(statement, index, value.toDateTime().toString("yyyy-MM-dd hh:mm:ss").toUtf8().constData(), -1,
-                          SQLITE_TRANSIENT);
+        bytes = value.toDateTime().toString("yyyy-MM-dd hh:mm:ss").toUtf8();
         break;
     case QMetaType::QDate:
-        sqlite3_bind_text(statement, index, value.toDate().toString("yyyy-MM-dd").toUtf8().constData(), -1,
-                          SQLITE_TRANSIENT);
+        bytes = value.toDate().toString("yyyy-MM-dd").toUtf8();
         break;
-    default: {
-        const QByteArray text = value.toString().toUtf8();
-        sqlite3_bind_text(statement, index, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    default:
+        bytes = value.toString().toUtf8();
         break;
     }
-    }
+    sqlite3_bind_text(statement, index, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_STATIC);
+}
+}  // namespace
+
+void BindSqliteValues(sqlite3_stmt* statement, const QVariantList& values, std::vector<QByteArray>& bytes)
+{
+    bytes.resize(static_cast<std::size_t>(values.size()));
+    for (int i = 0; i < values.size(); ++i)
+        bindSqliteValue(statement, i + 1, values[i], bytes[static_cast<std::size_t>(i)]);
 }
 
 void ThrowSqliteError(sqlite3* handle, const QString& sql)

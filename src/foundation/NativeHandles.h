@@ -20,8 +20,9 @@ sqlite3* NativeSqliteHandle(const QSqlDatabase& db);
 // Null when the connection is not an open PostgreSQL one.
 PGconn* NativePostgresHandle(const QSqlDatabase& db);
 
-// Binds `value` to the 1-based place `index` of the statement.
-void BindSqliteValue(sqlite3_stmt* statement, int index, const QVariant& value);
+// Binds `values` in order to the statement's places. Their bytes are kept in `bytes`, not copied
+// by the engine, so `bytes` must live until the statement was run and reset or bound anew.
+void BindSqliteValues(sqlite3_stmt* statement, const QVariantList& values, std::vector<QByteArray>& bytes);
 [[noreturn]] void ThrowSqliteError(sqlite3* handle, const QString& sql);
 
 // Values for libpq: text of no stated type, so the server reads each by its place as it reads a

@@ -56,8 +56,8 @@ QSqlQuery runOnSqlite(const QSqlDatabase& db, sqlite3* handle, const QString& sq
                                      .arg(sqlite3_bind_parameter_count(statement))
                                      .arg(params.size()),
                              sql);
-    for (int i = 0; i < params.size(); ++i)
-        BindSqliteValue(statement, i + 1, params[i]);
+    std::vector<QByteArray> bound;
+    BindSqliteValues(statement, params, bound);
     return SqliteResultQuery(db, statement, sql);
 }
 

@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <libpq-fe.h>
 #include <map>
+#include <unordered_map>
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr const char* kCachedPlanChanged = "0A000";
 
 struct ConnectionStatements {
     int backend = 0;  // a connection made anew at the same address has another server process
-    std::map<QByteArray, QByteArray> names;
+    std::unordered_map<QString, QByteArray> names;  // by the caller's text
 };
 
 QMutex cacheMutex;
@@ -29,15 +30,15 @@ std::map<PGconn*, ConnectionStatements>& statementCache()
 }
 
 // A result column list that follows the table ("*") would fail once the table is altered.
-bool keepable(const QByteArray& text)
+bool keepable(const QString& sql)
 {
-    for (qsizetype i = text.indexOf('*'); i >= 0; i = text.indexOf('*', i + 1))
-        if (i == 0 || text[i - 1] != '(')
+    for (qsizetype i = sql.indexOf(u'*'); i >= 0; i = sql.indexOf(u'*', i + 1))
+        if (i == 0 || sql[i - 1] != u'(')
             return false;
     return true;
 }
 
-QByteArray knownName(PGconn* connection, const QByteArray& text)
+QByteArray knownName(PGconn* connection, const QString& sql)
 {
     QMutexLocker lock(&cacheMutex);
     ConnectionStatements& statements = statementCache()[connection];
@@ -45,7 +46,7 @@ QByteArray knownName(PGconn* connection, const QByteArray& text)
         statements.backend = PQbackendPID(connection);
         statements.names.clear();
     }
-    const auto found = statements.names.find(text);
+    const auto found = statements.names.find(sql);
     return found == statements.names.end() ? QByteArray() : found->second;
 }
 
@@ -58,16 +59,16 @@ QByteArray newName(PGconn* connection)
     return "tenemo_" + QByteArray::number(++statementCount);
 }
 
-void remember(PGconn* connection, const QByteArray& text, const QByteArray& name)
+void remember(PGconn* connection, const QString& sql, const QByteArray& name)
 {
     QMutexLocker lock(&cacheMutex);
-    statementCache()[connection].names[text] = name;
+    statementCache()[connection].names[sql] = name;
 }
 
-void forget(PGconn* connection, const QByteArray& text)
+void forget(PGconn* connection, const QString& sql)
 {
     QMutexLocker lock(&cacheMutex);
-    statementCache()[connection].names.erase(text);
+    statementCache()[connection].names.erase(sql);
 }
 
 bool failed(const PGresult* result)
@@ -121,29 +122,33 @@ PostgresResult prepareAndRun(PGconn* connection, const QByteArray& name, const Q
 
 PostgresResult RunPostgresStatement(PGconn* connection, const QString& sql, const QVariantList& params)
 {
-    const QByteArray text = ToNumberedPlaceholders(sql).toUtf8();
     const PostgresParameters parameters(params);
+    const bool keep = keepable(sql);
     for (int attempt = 0;; ++attempt) {
-        QByteArray name = keepable(text) ? knownName(connection, text) : QByteArray();
+        QByteArray name = keep ? knownName(connection, sql) : QByteArray();
         PostgresResult result;
         if (!name.isEmpty()) {
             result.reset(PQexecPrepared(connection, name.constData(), parameters.count(), parameters.values.data(),
                                         parameters.lengths.data(), parameters.formats.data(), 0));
-        } else if (keepable(text) && !(name = newName(connection)).isEmpty()) {
-            bool prepared = false;
-            result = prepareAndRun(connection, name, text, parameters, prepared);
-            if (prepared)
-                remember(connection, text, name);
         } else {
-            result.reset(PQexecParams(connection, text.constData(), parameters.count(), parameters.types.data(),
-                                      parameters.values.data(), parameters.lengths.data(), parameters.formats.data(), 0));
+            const QByteArray text = ToNumberedPlaceholders(sql).toUtf8();
+            if (keep && !(name = newName(connection)).isEmpty()) {
+                bool prepared = false;
+                result = prepareAndRun(connection, name, text, parameters, prepared);
+                if (prepared)
+                    remember(connection, sql, name);
+            } else {
+                result.reset(PQexecParams(connection, text.constData(), parameters.count(), parameters.types.data(),
+                                          parameters.values.data(), parameters.lengths.data(),
+                                          parameters.formats.data(), 0));
+            }
         }
         if (!failed(result.get()))
             return result;
         const char* state = result ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
         if (!name.isEmpty() && state && qstrcmp(state, kCachedPlanChanged) == 0) {
             // Prepared again on the next run; now, too, unless a transaction was lost with it.
-            forget(connection, text);
+            forget(connection, sql);
             if (attempt == 0 && PQtransactionStatus(connection) == PQTRANS_IDLE)
                 continue;
         }

@@ -65,8 +65,7 @@ QSqlQuery PreparedStatement::exec()
     if (m_sqlite) {
         sqlite3_stmt* statement = m_sqlite->statement();
         sqlite3_reset(statement);
-        for (int i = 0; i < m_values.size(); ++i)
-            BindSqliteValue(statement, i + 1, m_values[i]);
+        BindSqliteValues(statement, m_values, m_boundBytes);
         if (sqlite3_column_count(statement) == 0) {
             // A write of a batch row: no result to hand back.
             // A failed step is reset by the next run or the lease.

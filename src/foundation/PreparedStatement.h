@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariantList>
 #include <memory>
+#include <vector>
 
 class SqliteStatementLease;
 
@@ -34,5 +35,6 @@ private:
     QVariantList m_values;
     int m_rowsAffected = -1;
     std::unique_ptr<SqliteStatementLease> m_sqlite;
+    std::vector<QByteArray> m_boundBytes;
     QByteArray m_postgresName;
 };

@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QSqlResult>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <sqlite3.h>
 
@@ -22,9 +23,9 @@ QMutex cacheMutex;
 
 // Keyed by connection name, then text. Never destroyed: the driver may go before a static would,
 // and a statement is finalized by its driver anyway.
-std::map<QString, std::map<QString, std::shared_ptr<QSqlQuery>>>& statementCache()
+std::map<QString, std::unordered_map<QString, std::shared_ptr<QSqlQuery>>>& statementCache()
 {
-    static auto* cache = new std::map<QString, std::map<QString, std::shared_ptr<QSqlQuery>>>;
+    static auto* cache = new std::map<QString, std::unordered_map<QString, std::shared_ptr<QSqlQuery>>>;
     return *cache;
 }
 

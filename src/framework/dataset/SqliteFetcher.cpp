@@ -56,8 +56,8 @@ void FetchWithSqlite(const QSqlDatabase& db, const QString& sql, const QVariantL
     sqlite3* handle = NativeSqliteHandle(db);
     const SqliteStatementLease lease(db, sql);
     sqlite3_stmt* raw = lease.statement();
-    for (int i = 0; i < values.size(); ++i)
-        BindSqliteValue(raw, i + 1, values[i]);
+    std::vector<QByteArray> bound;
+    BindSqliteValues(raw, values, bound);
 
     const int columns = sqlite3_column_count(raw);
     target.fields.clear();
