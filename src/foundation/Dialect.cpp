@@ -19,7 +19,7 @@ constexpr int kBusyTimeoutMs = 10000;
 
 void execOrThrow(const QSqlDatabase& db, const QString& sql)
 {
-    RunStatement(db, sql);
+    RunFixedStatement(db, sql);
 }
 
 // SQLite calls this with two UTF-16 texts in native byte order; lengths are in bytes.

@@ -33,10 +33,30 @@ PGconn* NativePostgresHandle(const QSqlDatabase& db)
     return *static_cast<PGconn* const*>(handle.data());
 }
 
+bool IsBoundNull(const QVariant& value)
+{
+    if (value.isNull())
+        return true;
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return static_cast<const QString*>(value.constData())->isNull();
+    case QMetaType::QByteArray:
+        return static_cast<const QByteArray*>(value.constData())->isNull();
+    case QMetaType::QDateTime:
+        return static_cast<const QDateTime*>(value.constData())->isNull();
+    case QMetaType::QDate:
+        return static_cast<const QDate*>(value.constData())->isNull();
+    case QMetaType::QTime:
+        return static_cast<const QTime*>(value.constData())->isNull();
+    default:
+        return false;
+    }
+}
+
 namespace {
 void bindSqliteValue(sqlite3_stmt* statement, int index, const QVariant& value, QByteArray& bytes)
 {
-    if (value.isNull()) {
+    if (IsBoundNull(value)) {
         sqlite3_bind_null(statement, index);
         return;
     }
@@ -93,7 +113,7 @@ PostgresParameters::PostgresParameters(const QVariantList& list)
     types.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         const QVariant& value = list[static_cast<qsizetype>(i)];
-        if (value.isNull())
+        if (IsBoundNull(value))
             continue;
         if (value.typeId() == QMetaType::QByteArray) {
             texts[i] = value.toByteArray();

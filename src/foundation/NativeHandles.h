@@ -20,6 +20,10 @@ sqlite3* NativeSqliteHandle(const QSqlDatabase& db);
 // Null when the connection is not an open PostgreSQL one.
 PGconn* NativePostgresHandle(const QSqlDatabase& db);
 
+// Whether a value binds as NULL: a null variant, or a null text, byte array, date or time, as the
+// Qt drivers bind them.
+bool IsBoundNull(const QVariant& value);
+
 // Binds `values` in order to the statement's places. Their bytes are kept in `bytes`, not copied
 // by the engine, so `bytes` must live until the statement was run and reset or bound anew.
 void BindSqliteValues(sqlite3_stmt* statement, const QVariantList& values, std::vector<QByteArray>& bytes);

@@ -33,9 +33,10 @@ struct StatementCloser {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 };
 
-QSqlQuery runOnSqlite(const QSqlDatabase& db, sqlite3* handle, const QString& sql, const QVariantList& params)
+QSqlQuery runOnSqlite(const QSqlDatabase& db, sqlite3* handle, const QString& sql, const QVariantList& params,
+                      bool keep)
 {
-    if (params.isEmpty()) {
+    if (params.isEmpty() && !keep) {
         // Texts without values are often made with values in them: prepared for this run only.
         const QByteArray text = sql.toUtf8();
         sqlite3_stmt* raw = nullptr;
@@ -87,8 +88,15 @@ QSqlQuery runOnQtSql(const QSqlDatabase& db, const QString& sql, const QVariantL
 QSqlQuery RunStatement(const QSqlDatabase& db, const QString& sql, const QVariantList& params)
 {
     if (sqlite3* handle = NativeSqliteHandle(db))
-        return runOnSqlite(db, handle, sql, params);
+        return runOnSqlite(db, handle, sql, params, false);
     if (PGconn* connection = NativePostgresHandle(db))
         return runOnPostgres(db, connection, sql, params);
     return runOnQtSql(db, sql, params);
+}
+
+QSqlQuery RunFixedStatement(const QSqlDatabase& db, const QString& sql)
+{
+    if (sqlite3* handle = NativeSqliteHandle(db))
+        return runOnSqlite(db, handle, sql, {}, true);
+    return RunStatement(db, sql);
 }

@@ -13,3 +13,7 @@
 // Binds `params` in order to the "?" of `sql`; with none the text runs as it stands. Throws
 // EDatabaseError with the engine's code and message.
 QSqlQuery RunStatement(const QSqlDatabase& db, const QString& sql, const QVariantList& params = {});
+
+// A fixed text without values that runs often (a transaction's statements): on SQLite kept
+// prepared like a statement with values.
+QSqlQuery RunFixedStatement(const QSqlDatabase& db, const QString& sql);

@@ -4,6 +4,9 @@
 #include "support/TestDatabase.h"
 #include "support/NulText.h"
 
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 namespace {
@@ -150,6 +153,45 @@ TEST(FormatSqlPattern, SubstitutesOncePerPlaceholder)
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatSqlPattern(c.pattern, c.args).toStdString(), c.expected) << c.pattern;
+}
+
+// Statements run on the engine's own handle bind and read as the Qt drivers did, and a kept
+// statement outlives its connection being opened anew.
+TEST_P(SqlHelpersTest, NativeStatementsBindAndReadAsTheDriversDid)
+{
+    exec("CREATE TABLE D (ID INT PRIMARY KEY, WHEN_DONE TIMESTAMP, NOTE VARCHAR(20), BYTES " +
+         QString(GetParam() == Engine::SQLite ? "BLOB" : "BYTEA") + ")");
+    // A null text or date binds as NULL; an empty text stays a text.
+    ASSERT_TRUE(ExecSqlText(db, "INSERT INTO D (ID, WHEN_DONE, NOTE, BYTES) VALUES (?, ?, ?, ?)",
+                            {1, QVariant(QString()), QString(""), QByteArray("\x01\x00\x02", 3)}));
+    ASSERT_TRUE(ExecSqlText(db, "INSERT INTO D (ID, WHEN_DONE, NOTE) VALUES (?, ?, ?)", {2, QDate(), QString()}));
+    EXPECT_EQ(SelectFirstValue(db, "SELECT COUNT(*) FROM D WHERE WHEN_DONE IS NULL").toInt(), 2);
+    EXPECT_EQ(SelectFirstValue(db, "SELECT COUNT(*) FROM D WHERE NOTE IS NULL").toInt(), 1);
+    EXPECT_EQ(SelectFirstRow(db, "SELECT BYTES FROM D WHERE ID = ?", {1}).toByteArray(), QByteArray("\x01\x00\x02", 3));
+
+    ASSERT_TRUE(ExecSqlText(db, "UPDATE D SET WHEN_DONE = ? WHERE ID = ?", {QString("2024-05-06 07:08:09"), 1}));
+    const QVariantList row = SelectFirstRow(db, "SELECT ID, WHEN_DONE, NOTE FROM D WHERE ID = ?", {1}).toList();
+    ASSERT_EQ(row.size(), 3);
+    EXPECT_EQ(row[0].toInt(), 1);
+    EXPECT_EQ(row[1].toDateTime(), QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
+    EXPECT_TRUE(IsNullResult(SelectFirstRow(db, "SELECT NOTE FROM D WHERE ID = ?", {2})));
+
+    // The rows a write touched, and the engine's own code for a refused one.
+    auto written = OpenSelectQuery(db, "UPDATE D SET NOTE = ? WHERE ID > ?", {QString("n"), 0});
+    EXPECT_EQ(written->numRowsAffected(), 2);
+    try {
+        AdoExecSqlText({db}, "INSERT INTO D (ID) VALUES (?)", {1});
+        ADD_FAILURE() << "a duplicate key was written";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.nativeCode(), GetParam() == Engine::SQLite ? "1555" : "23505");
+    }
+
+    const QString kept = "SELECT NOTE FROM D WHERE ID = ?";
+    EXPECT_EQ(SelectFirstValue(db, kept, {1}).toString(), "n");
+    QSqlDatabase connection = QSqlDatabase::database(db, false);
+    connection.close();
+    ASSERT_TRUE(connection.open());
+    EXPECT_EQ(SelectFirstValue(db, kept, {2}).toString(), "n");
 }
 
 TENEMO_ON_EVERY_ENGINE(SqlHelpersTest);
