@@ -88,7 +88,9 @@ TEST_P(HelpManualTest, AMissingManualSaysWhereItWasLookedFor)
 TEST_P(HelpManualTest, TheProgramLooksBesideItsInstalledDataAndInTheBuildFolder)
 {
     const QString bin = QCoreApplication::applicationDirPath();
+    const QStringList replaced = SetManualLocations({});
     const QStringList places = ManualLocations();
+    SetManualLocations(replaced);
     EXPECT_EQ(places.value(0), QDir::cleanPath(bin + "/../share/doc/tenemo/manual/index.html"));
     EXPECT_EQ(places.value(1), QDir::cleanPath(bin + "/../manual/index.html"));
     EXPECT_TRUE(places.contains("/usr/share/doc/tenemo/manual/index.html"));
