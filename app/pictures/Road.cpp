@@ -6,6 +6,8 @@
 #include "shell/MainForm.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -116,8 +118,54 @@ const ModuleStep kModules[] = {
     {"CHANGEPASSWORDMENU", "password"},
 };
 
+// The list window's row made current, as a click on it would.
+bool chooseRow(QWidget& window, int row)
+{
+    for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
+        if (!view->isVisible() || !view->model() || view->model()->rowCount() <= row ||
+            view->model()->columnCount() == 0)
+            continue;
+        view->setCurrentIndex(view->model()->index(row, 0));
+        Settle();
+        return true;
+    }
+    return false;
+}
+
+// In the bills window: a bill not yet audited in its editor, then a bill awaiting collection at the
+// cash desk.
+void photographBillSteps(PictureBook& book, DialogAnswers& answers, QWidget& bills)
+{
+    if (!chooseRow(bills, 4))
+        return book.Fail("the bills window lists no bill");
+    // The edit is given up before the editor closes, as its cancel button does.
+    answers.Photograph("TSelectClientPayMoneyDetailForm", "bill-editor", [](QDialog& editor) {
+        click(editor, "button_cancel");
+        return int(QDialog::Rejected);
+    });
+    click(bills, "button_edit");
+    Settle();
+    if (!chooseRow(bills, 3))
+        return book.Fail("the bills window lists no bill awaiting collection");
+    answers.Photograph("TSetStatusForm", "bill-status", clicking("Button_ok"), [](QDialog& status) {
+        if (auto* choice = status.findChild<QComboBox*>("KXComboBox1"))
+            choice->setCurrentText("已付款");
+    });
+    answers.Photograph("TPOSPayForm", "cash-desk");
+    click(bills, "button_check");
+    Settle();
+    // The print dialog of the bills, and the designer of its first template.
+    answers.Photograph("TSelectPrintTableForm", "print-dialog", [](QDialog& print) {
+        click(print, "button_Edit");
+        return int(QDialog::Rejected);
+    });
+    answers.Photograph("TLattixForm", "report-designer");
+    click(bills, "button_print");
+    Settle();
+}
+
 // Opens a module from the menu, photographs its window and closes it again.
-void photographModule(PictureBook& book, TMainForm& main, const ModuleStep& step)
+void photographModule(PictureBook& book, DialogAnswers& answers, TMainForm& main, const ModuleStep& step)
 {
     const QSet<QWidget*> before = shownWindows();
     main.ClickMenuItem(step.menuItem);
@@ -129,6 +177,8 @@ void photographModule(PictureBook& book, TMainForm& main, const ModuleStep& step
     if (!opened)
         return book.Fail(QString("%1 (%2) opened no window").arg(step.menuItem, step.picture));
     book.Take(step.picture, *opened);
+    if (QString(step.menuItem) == "N17")
+        photographBillSteps(book, answers, *opened);
     opened->close();
     Settle();
 }
@@ -146,6 +196,8 @@ int DialogAnswers::operator()(QDialog& dialog)
         dialog.hide();
         return QDialog::Rejected;
     }
+    if (answer->fill)
+        answer->fill(dialog);
     // The picture of the first dialog of its class; the later ones are only answered.
     if (!answer->picture.isEmpty() && !m_book.Taken().contains(answer->picture))
         m_book.Take(answer->picture, dialog);
@@ -154,16 +206,16 @@ int DialogAnswers::operator()(QDialog& dialog)
     return result;
 }
 
-void DialogAnswers::Photograph(const QString& dialogClass, const QString& picture, ModalHandler answer)
+void DialogAnswers::Photograph(const QString& dialogClass, const QString& picture, ModalHandler answer, Fill fill)
 {
-    m_answers.insert(dialogClass, {picture, std::move(answer)});
+    m_answers.insert(dialogClass, {picture, std::move(answer), std::move(fill)});
 }
 
 void AnswerTheFirstRun(DialogAnswers& answers)
 {
     // The embedded database in the proposed folder.
     answers.Photograph("TSetServerLinkForm", "server-link", clicking("Button_ok"));
-    answers.Photograph("TEnrolForm", "first-run", [](QDialog& setup) {
+    answers.Photograph("TEnrolForm", "first-run", clicking("Button_Ok"), [](QDialog& setup) {
         typeInto(setup, "KXEdit1", "阳光物业服务有限公司");
         typeInto(setup, "KXEdit6", "518000");
         typeInto(setup, "KXEdit7", "0755-88880001");
@@ -173,8 +225,6 @@ void AnswerTheFirstRun(DialogAnswers& answers)
         typeInto(setup, "KXEdit5", "管理员");
         typeInto(setup, "KXEdit2", "demo-2026");
         typeInto(setup, "KXEdit3", "demo-2026");
-        click(setup, "Button_Ok");
-        return setup.result();
     });
     answers.Photograph("TSetAutoIDForm", "numbering");
     answers.Photograph("TSelectItemForm", "room-field-set", clicking("Button_ok"));
@@ -202,5 +252,5 @@ void WalkTheRoad(PictureBook& book, DialogAnswers& answers)
     answers.Photograph("TSelectItemForm", "", clicking("Button_ok"));
     main->ClickMenuItem("N29");
     for (const ModuleStep& step : kModules)
-        photographModule(book, *main, step);
+        photographModule(book, answers, *main, step);
 }

@@ -6,6 +6,7 @@
 #include "foundation/ModalRunner.h"
 
 #include <QHash>
+#include <functional>
 #include <QString>
 
 class PictureBook;
@@ -17,13 +18,16 @@ public:
     explicit DialogAnswers(PictureBook& book) : m_book(book) {}
     int operator()(QDialog& dialog);
 
-    // The dialog's picture, and what is done with it once photographed (default: closed).
-    void Photograph(const QString& dialogClass, const QString& picture, ModalHandler answer = {});
+    // The dialog's picture, taken after `fill` has typed into it, and what is done with it once
+    // photographed (default: closed).
+    using Fill = std::function<void(QDialog&)>;
+    void Photograph(const QString& dialogClass, const QString& picture, ModalHandler answer = {}, Fill fill = {});
 
 private:
     struct Answer {
         QString picture;
         ModalHandler act;
+        Fill fill;
     };
     PictureBook& m_book;
     QHash<QString, Answer> m_answers;
