@@ -112,6 +112,11 @@ bool ExecSqlText(const QString& databaseName, const QString& sql, const SqlParam
     }
 }
 
+QSqlQuery ExecBound(const QString& databaseName, const QString& sql, const SqlParams& params)
+{
+    return runOn(databaseName, sql, params);
+}
+
 QVariant SelectFirstValue(const QString& databaseName, const QString& sql, const SqlParams& params)
 {
     auto query = OpenSelectQuery(databaseName, sql, params);

@@ -2,18 +2,12 @@
 
 #include "component/kind/KindDescription.h"
 #include "foundation/Errors.h"
-#include "foundation/NativeStatement.h"
 #include "framework/dataset/DataSet.h"
 #include "foundation/schema/SchemaCatalogue.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <stdexcept>
-
-QSqlQuery ExecBound(const QString& databaseName, const QString& sql, const SqlParams& values)
-{
-    return RunStatement(QSqlDatabase::database(databaseName, false), sql, values);
-}
 
 QString CheckedTable(const QString& table, const QString& column)
 {
