@@ -54,9 +54,9 @@ bool IsBoundNull(const QVariant& value)
 }
 
 namespace {
-void bindSqliteValue(sqlite3_stmt* statement, int index, const QVariant& value, QByteArray& bytes)
+void bindSqliteValue(sqlite3_stmt* statement, int index, const QVariant& value, QByteArray& bytes, NullValues nulls)
 {
-    if (IsBoundNull(value)) {
+    if (nulls == NullValues::AsQtSql ? IsBoundNull(value) : value.isNull()) {
         sqlite3_bind_null(statement, index);
         return;
     }
@@ -90,11 +90,12 @@ void bindSqliteValue(sqlite3_stmt* statement, int index, const QVariant& value, 
 }
 }  // namespace
 
-void BindSqliteValues(sqlite3_stmt* statement, const QVariantList& values, std::vector<QByteArray>& bytes)
+void BindSqliteValues(sqlite3_stmt* statement, const QVariantList& values, std::vector<QByteArray>& bytes,
+                      NullValues nulls)
 {
     bytes.resize(static_cast<std::size_t>(values.size()));
     for (int i = 0; i < values.size(); ++i)
-        bindSqliteValue(statement, i + 1, values[i], bytes[static_cast<std::size_t>(i)]);
+        bindSqliteValue(statement, i + 1, values[i], bytes[static_cast<std::size_t>(i)], nulls);
 }
 
 void ThrowSqliteError(sqlite3* handle, const QString& sql)
@@ -103,7 +104,7 @@ void ThrowSqliteError(sqlite3* handle, const QString& sql)
                          sql);
 }
 
-PostgresParameters::PostgresParameters(const QVariantList& list)
+PostgresParameters::PostgresParameters(const QVariantList& list, NullValues nulls)
 {
     const auto n = static_cast<std::size_t>(list.size());
     texts.resize(n);
@@ -113,7 +114,7 @@ PostgresParameters::PostgresParameters(const QVariantList& list)
     types.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         const QVariant& value = list[static_cast<qsizetype>(i)];
-        if (IsBoundNull(value))
+        if (nulls == NullValues::AsQtSql ? IsBoundNull(value) : value.isNull())
             continue;
         if (value.typeId() == QMetaType::QByteArray) {
             texts[i] = value.toByteArray();

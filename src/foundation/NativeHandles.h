@@ -20,13 +20,18 @@ sqlite3* NativeSqliteHandle(const QSqlDatabase& db);
 // Null when the connection is not an open PostgreSQL one.
 PGconn* NativePostgresHandle(const QSqlDatabase& db);
 
-// Whether a value binds as NULL: a null variant, or a null text, byte array, date or time, as the
-// Qt drivers bind them.
+// Whether a value binds as NULL the way Qt SQL binds it: a null variant, or a null text, byte
+// array, date or time.
 bool IsBoundNull(const QVariant& value);
+
+// The statements that ran through Qt SQL keep its rule for NULL; the dataset's reads bind only a
+// null variant as NULL, as they always did.
+enum class NullValues { AsQtSql, NullVariantOnly };
 
 // Binds `values` in order to the statement's places. Their bytes are kept in `bytes`, not copied
 // by the engine, so `bytes` must live until the statement was run and reset or bound anew.
-void BindSqliteValues(sqlite3_stmt* statement, const QVariantList& values, std::vector<QByteArray>& bytes);
+void BindSqliteValues(sqlite3_stmt* statement, const QVariantList& values, std::vector<QByteArray>& bytes,
+                      NullValues nulls);
 [[noreturn]] void ThrowSqliteError(sqlite3* handle, const QString& sql);
 
 // Values for libpq: text of no stated type, so the server reads each by its place as it reads a
@@ -38,7 +43,7 @@ struct PostgresParameters {
     std::vector<int> formats;
     std::vector<Oid> types;
 
-    explicit PostgresParameters(const QVariantList& list);
+    PostgresParameters(const QVariantList& list, NullValues nulls);
     int count() const { return static_cast<int>(values.size()); }
     static QByteArray textOf(const QVariant& value);
 };

@@ -58,7 +58,7 @@ QSqlQuery runOnSqlite(const QSqlDatabase& db, sqlite3* handle, const QString& sq
                                      .arg(params.size()),
                              sql);
     std::vector<QByteArray> bound;
-    BindSqliteValues(statement, params, bound);
+    BindSqliteValues(statement, params, bound, NullValues::AsQtSql);
     return SqliteResultQuery(db, statement, sql);
 }
 

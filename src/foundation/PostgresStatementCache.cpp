@@ -122,7 +122,7 @@ PostgresResult prepareAndRun(PGconn* connection, const QByteArray& name, const Q
 
 PostgresResult RunPostgresStatement(PGconn* connection, const QString& sql, const QVariantList& params)
 {
-    const PostgresParameters parameters(params);
+    const PostgresParameters parameters(params, NullValues::AsQtSql);
     const bool keep = keepable(sql);
     for (int attempt = 0;; ++attempt) {
         QByteArray name = keep ? knownName(connection, sql) : QByteArray();

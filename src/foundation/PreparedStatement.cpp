@@ -65,7 +65,7 @@ QSqlQuery PreparedStatement::exec()
     if (m_sqlite) {
         sqlite3_stmt* statement = m_sqlite->statement();
         sqlite3_reset(statement);
-        BindSqliteValues(statement, m_values, m_boundBytes);
+        BindSqliteValues(statement, m_values, m_boundBytes, NullValues::AsQtSql);
         if (sqlite3_column_count(statement) == 0) {
             // A write of a batch row: no result to hand back.
             // A failed step is reset by the next run or the lease.
@@ -82,7 +82,7 @@ QSqlQuery PreparedStatement::exec()
     }
     if (!m_postgresName.isEmpty()) {
         PGconn* connection = NativePostgresHandle(m_db);
-        const PostgresParameters parameters(m_values);
+        const PostgresParameters parameters(m_values, NullValues::AsQtSql);
         const PostgresResult result(PQexecPrepared(connection, m_postgresName.constData(), parameters.count(),
                                                    parameters.values.data(), parameters.lengths.data(),
                                                    parameters.formats.data(), 0));

@@ -161,7 +161,7 @@ TEST_P(SqlHelpersTest, NativeStatementsBindAndReadAsTheDriversDid)
 {
     exec("CREATE TABLE D (ID INT PRIMARY KEY, WHEN_DONE TIMESTAMP, NOTE VARCHAR(20), BYTES " +
          QString(GetParam() == Engine::SQLite ? "BLOB" : "BYTEA") + ")");
-    // A null text or date binds as NULL; an empty text stays a text.
+    // A null text or date binds as NULL, as Qt SQL binds it; an empty text stays a text.
     ASSERT_TRUE(ExecSqlText(db, "INSERT INTO D (ID, WHEN_DONE, NOTE, BYTES) VALUES (?, ?, ?, ?)",
                             {1, QVariant(QString()), QString(""), QByteArray("\x01\x00\x02", 3)}));
     ASSERT_TRUE(ExecSqlText(db, "INSERT INTO D (ID, WHEN_DONE, NOTE) VALUES (?, ?, ?)", {2, QDate(), QString()}));

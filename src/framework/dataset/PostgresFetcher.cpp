@@ -126,7 +126,7 @@ void FetchWithLibpq(PGconn* connection, const QString& sql, const QVariantList& 
 {
     CheckBoundTexts(values, sql);
     const QByteArray text = ToNumberedPlaceholders(sql).toUtf8();
-    const PostgresParameters parameters(values);
+    const PostgresParameters parameters(values, NullValues::NullVariantOnly);
     const PostgresResult result(PQexecParams(connection, text.constData(), static_cast<int>(values.size()),
                                      parameters.types.data(), parameters.values.data(), parameters.lengths.data(),
                                      parameters.formats.data(), 0));

@@ -57,7 +57,7 @@ void FetchWithSqlite(const QSqlDatabase& db, const QString& sql, const QVariantL
     const SqliteStatementLease lease(db, sql);
     sqlite3_stmt* raw = lease.statement();
     std::vector<QByteArray> bound;
-    BindSqliteValues(raw, values, bound);
+    BindSqliteValues(raw, values, bound, NullValues::NullVariantOnly);
 
     const int columns = sqlite3_column_count(raw);
     target.fields.clear();
