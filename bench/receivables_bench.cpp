@@ -106,11 +106,6 @@ int main(int argc, char** argv)
         try {
             ScratchDatabase scratch(engine, kMainDatabaseName);
             const QSqlDatabase db = scratch.db();
-            // The generation commits once for each of its four runs: the disk's flushes would
-            // outweigh the work around the statements, which is what is measured. The test
-            // server runs without flushes too.
-            if (engine == BenchEngine::SQLite)
-                ExecSqlText(kMainDatabaseName, "PRAGMA synchronous = OFF");
             CreateSchema(kMainDatabaseName);
             ExecSqlText(kMainDatabaseName, "INSERT INTO KX_ROOM_TYPE_TABLE (ROOM_TYPE_ID, ROOM_TYPE_NAME, PRIOR_ID) "
                                            "VALUES ('001', '阳光花园', 'G001')");

@@ -2,6 +2,7 @@
 
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
+#include "foundation/SqlHelpers.h"
 #include "framework/dataset/PostgresFetcher.h"
 #include "framework/dataset/SqliteFetcher.h"
 
@@ -146,6 +147,10 @@ ScratchDatabase::ScratchDatabase(BenchEngine engine, const QString& connectionNa
         onMaintenance(QString("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0").arg(m_location));
     }
     openDatabase(engine, m_location, connectionName);
+    // The disk's flush at each commit would outweigh what is measured, the work around the
+    // statements, on both sides alike; the test server runs without flushes too.
+    if (engine == BenchEngine::SQLite)
+        ExecSqlText(connectionName, "PRAGMA synchronous = OFF");
 }
 
 ScratchDatabase::~ScratchDatabase()
