@@ -248,7 +248,10 @@ TEST_P(ReceivableBatchMenuTest, BatchAuditPassesOverChangedRowsAndBatchDeleteKee
     };
     batch(2);
     dialogs.then(Choose("已审核"));
+    boxes->answer(true);
     form->button_batch->click();
+    // Asked once, counting the listed rows the choice would change (O3 still shows as unaudited).
+    EXPECT_EQ(boxes->texts().value(0), "将 3 条记录设置为 已审核 ?");
     EXPECT_EQ(ought("R1", "STATUS", "2024年04月"), "已审核");
     EXPECT_EQ(ought("R2", "STATUS", "2024年04月"), "已审核");
     EXPECT_EQ(ought("R1", "VERIFY_NAME", "2024年03月"), "other") << "passed over, not stamped again";
