@@ -1,5 +1,6 @@
 #include "component/export/ExportFiles.h"
 
+#include "foundation/FileDialogs.h"
 #include "foundation/FileNames.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
@@ -56,7 +57,7 @@ QString ChooseExportFile(const QString& proposedFile, const QString& filterName,
     const QFileInfo proposed(proposedFile);
     const QString suffix = proposed.suffix();
     QFileDialog dialog(parent ? parent : QApplication::activeWindow());
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    PrepareFileDialog(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QString("%1 (*.%2)").arg(filterName, suffix));
