@@ -137,7 +137,7 @@ TEST_P(ClientOughtMoneyFormTest, TheBatchMenuGeneratesTheProjectsMonthAndListsIt
     }));
     dialogs.then(NoSort());
     form->button_batch->click();
-    EXPECT_EQ(boxes->texts(), QStringList{"应收费用批量生成完成"});
+    EXPECT_EQ(boxes->texts(), QStringList{"应收费用批量生成完成，共生成 1 条应收费用"});
     EXPECT_EQ(form->KX3DLabel1->Caption(), "查找条件：费用年月  等于 2024年05月 并且 收费项目 等于 物业费");
     ASSERT_EQ(form->Query->recordCount(), 1);
     EXPECT_EQ(form->Query->fieldByName("ROOM_RECORD_ID").asString(), "R1");

@@ -74,11 +74,14 @@ QString ChooseExportFile(const QString& proposedFile, const QString& filterName,
     return QFileInfo(chosen).absoluteFilePath();
 }
 
-void ShowExportedFile(const QString& file, const QString& noProgramText)
+void ShowExportedFile(const QString& file)
 {
-    const bool opened = opener() ? opener()(file) : OpenWithDesktopProgram(file);
-    if (!opened)
-        ShowInfoBox(noProgramText + "\n文件已保存到：" + QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()));
+    const auto open = [](const QString& path) { return opener() ? opener()(path) : OpenWithDesktopProgram(path); };
+    if (open(file))
+        return;
+    const QFileInfo written(file);
+    if (AskYesNo("文件已保存到：" + QDir::toNativeSeparators(written.absoluteFilePath()) + "\n是否打开文件所在的文件夹"))
+        open(written.absolutePath());
 }
 
 FileOpener SetFileOpener(FileOpener next)
