@@ -25,6 +25,7 @@
 #include "support/RightsFixture.h"
 #include "support/SaveDialogs.h"
 #include "support/TypeText.h"
+#include "support/WindowGeometry.h"
 #include "support/XlsxReader.h"
 
 #include <QApplication>
@@ -236,6 +237,29 @@ TEST_P(BillWindowsTest, AnUntouchedLineIsNeverStoredAndALineNeedsItsChargeItem)
     form->button_add->click();
     ASSERT_FALSE(payRecordId.isEmpty());
     EXPECT_EQ(lineCount(payRecordId), 0);
+}
+
+TEST_P(BillWindowsTest, TheBillsWindowsFitTheirCaptionsOnEveryScreen)
+{
+    GrantRights("U1", "物业收费管理", "物业收费单据录入编辑", {"BROWSE_RIGHT", "ADD_RIGHT", "EDIT_RIGHT", "VERIFY_RIGHT"});
+    for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024), QSize(1920, 1080)}) {
+        SCOPED_TRACE(screen.width());
+        const ScopedClientArea area(screen.width(), screen.height());
+        dialogs.then(FindAll());
+        dialogs.then(NoSort());
+        auto form = std::make_unique<TClientPayMoneyForm>();
+        form->show();
+        QApplication::processEvents();
+        EXPECT_EQ(WindowGeometryFaults(*form, screen), QStringList());
+        dialogs.then(Acting<TSelectClientPayMoneyDetailForm>([&](TSelectClientPayMoneyDetailForm& editor) {
+            QApplication::processEvents();
+            EXPECT_EQ(WindowGeometryFaults(editor, screen), QStringList());
+            Click(editor, "button_cancel");
+            Click(editor, "button_close");
+        }));
+        dialogs.then(PickRoom());
+        form->button_add->click();
+    }
 }
 
 TEST_P(BillWindowsTest, ABatchStatusChangeAsksOnceWithTheCountAndTheStatus)
