@@ -76,12 +76,11 @@ QString ChooseExportFile(const QString& proposedFile, const QString& filterName,
 
 void ShowExportedFile(const QString& file)
 {
-    const auto open = [](const QString& path) { return opener() ? opener()(path) : OpenWithDesktopProgram(path); };
-    if (open(file))
+    if (OpenFileWithOpener(file))
         return;
     const QFileInfo written(file);
     if (AskYesNo("文件已保存到：" + QDir::toNativeSeparators(written.absoluteFilePath()) + "\n是否打开文件所在的文件夹"))
-        open(written.absolutePath());
+        OpenFileWithOpener(written.absolutePath());
 }
 
 FileOpener SetFileOpener(FileOpener next)
@@ -89,6 +88,11 @@ FileOpener SetFileOpener(FileOpener next)
     FileOpener previous = std::move(opener());
     opener() = std::move(next);
     return previous;
+}
+
+bool OpenFileWithOpener(const QString& file)
+{
+    return opener() ? opener()(file) : OpenWithDesktopProgram(file);
 }
 
 bool OpenWithDesktopProgram(const QString& file)
