@@ -4,6 +4,7 @@
 #include "foundation/ProgramTermination.h"
 
 #include "foundation/BackupEngine.h"
+#include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/FileNames.h"
 #include "foundation/SessionUser.h"
@@ -130,9 +131,12 @@ QString ReadBackupFolder(const QString& valueName)
 
 bool BackupDatabase()
 {
-    // A single workstation's file is backed up wherever the program runs.
+    // A single workstation's file is backed up wherever the program runs; the connection tells
+    // which engine it is.
+    const DatabaseEngine engine =
+        EngineOf(kMainDatabaseName) == SqlEngine::SQLite ? DatabaseEngine::SQLite : DatabaseEngine::PostgreSQL;
     const QString question =
-        GDatabaseEngine == DatabaseEngine::SQLite ? QString(kBackupQuestion) : kOnTheServer + QString(kBackupQuestion);
+        engine == DatabaseEngine::SQLite ? QString(kBackupQuestion) : kOnTheServer + QString(kBackupQuestion);
     if (!AskYesNoOwned(nullptr, question))
         return false;
     QString folder = ReadBackupFolder(kBackupFolderValue);
@@ -144,7 +148,7 @@ bool BackupDatabase()
     if (folder.isEmpty())
         return false;
     const QDateTime now = backupClock() ? backupClock()() : QDateTime::currentDateTime();
-    const QString file = BackupFileName(folder, GCompanyName, now, GDatabaseEngine);
+    const QString file = BackupFileName(folder, GCompanyName, now, engine);
     // Written beside its name first, so a failure leaves an earlier backup of that name intact.
     bool written;
     {

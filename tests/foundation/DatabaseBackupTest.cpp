@@ -92,7 +92,11 @@ protected:
         }
     }
 
-    QString backupFile() const { return BackupFileName(m_folder, GCompanyName, kNoon, GDatabaseEngine); }
+    QString backupFile() const { return BackupFileName(m_folder, GCompanyName, kNoon, engineOfTest()); }
+    DatabaseEngine engineOfTest() const
+    {
+        return engine() == Engine::SQLite ? DatabaseEngine::SQLite : DatabaseEngine::PostgreSQL;
+    }
     // Only the server's database asks to be backed up on the server.
     QString backupQuestion() const
     {
@@ -341,7 +345,7 @@ TEST_P(DatabaseBackupTest, ABackupOfANewerVersionOrWhoseUpgradeFailsIsRefused)
         boxes->answer(true);
         SetBackupClock([] { return kNoon.addSecs(60); });
         ASSERT_TRUE(BackupDatabase());
-        ASSERT_TRUE(QFile::rename(BackupFileName(m_folder, GCompanyName, kNoon.addSecs(60), GDatabaseEngine), older));
+        ASSERT_TRUE(QFile::rename(BackupFileName(m_folder, GCompanyName, kNoon.addSecs(60), engineOfTest()), older));
     }
     ScopedUpgradeSteps steps({PassingUpgradeStep(), FailingUpgradeStep()});
     EXPECT_FALSE(restoreFrom(*boxes, older));
@@ -445,7 +449,7 @@ TEST_P(DatabaseBackupTest, FolderChoice)
     });
     EXPECT_TRUE(BackupDatabase());
     EXPECT_EQ(ReadRegString(kBackupFolderValue), other + "/");
-    EXPECT_TRUE(QFile::exists(BackupFileName(other + "/", GCompanyName, kNoon, GDatabaseEngine)));
+    EXPECT_TRUE(QFile::exists(BackupFileName(other + "/", GCompanyName, kNoon, engineOfTest())));
     EXPECT_EQ(dialogs.unexpected(), 0);
 
     // A settings file that cannot be opened: its own message, then the backup's.
