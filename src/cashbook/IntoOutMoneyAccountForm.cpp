@@ -287,7 +287,7 @@ void TIntoOutMoneyAccountForm::BatchAudit()
         ShowInfoBox("没有需要审核的单位收支台账");
         return;
     }
-    const QString chosen = ChooseStatus({"未审核", "已审核"}, Query->fieldByName("STATUS").asString());
+    const QString chosen = ChooseBatchStatus({"未审核", "已审核"}, *Query);
     if (chosen.isEmpty())
         return;
     const int total = Query->recordCount();

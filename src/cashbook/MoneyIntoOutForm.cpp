@@ -157,7 +157,7 @@ void TMoneyIntoOutForm::BatchAudit()
         ShowInfoBox("没有需要审核的单位收支记录");
         return;
     }
-    const QString chosen = ChooseStatus(kStatuses, Query->fieldByName("STATUS").asString());
+    const QString chosen = ChooseBatchStatus(kStatuses, *Query);
     if (chosen.isEmpty())
         return;
     const int total = Query->recordCount();

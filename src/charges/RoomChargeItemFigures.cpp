@@ -7,7 +7,7 @@ RoomItemFigures RecomputeRoomItem(RoomItemFigures figures, const RoomItemChange&
 {
     bool usageChanged = change.usage;
     if (change.readings) {
-        figures.usage = figures.endReading - figures.startReading;
+        figures.usage = figures.endRead ? figures.endReading - figures.startReading : Decimal{};
         usageChanged = true;
     }
     const int lossCode = HasChargeFormula(formula) ? LossCodeOf(formula) : 0;

@@ -11,6 +11,7 @@
 struct RoomItemFigures {
     Decimal startReading{};  // CHARGE_START_DATA
     Decimal endReading{};    // CHARGE_END_DATA
+    bool endRead = true;     // an end reading has been typed; until then there is no usage
     Decimal usage{};         // CHARGE_MOVE_DATA, as measured
     Decimal minimum{};       // CHARGE_MIN_NUMBER
     Decimal coefficient{};   // CHARGE_MODULUS of the row

@@ -37,6 +37,7 @@ RoomItemFigures RoomItemFieldPricing::read() const
     RoomItemFigures figures;
     figures.startReading = number("CHARGE_START_DATA");
     figures.endReading = number("CHARGE_END_DATA");
+    figures.endRead = !m_query.fieldByName("CHARGE_END_DATA").asString().trimmed().isEmpty();
     figures.usage = number("CHARGE_MOVE_DATA");
     figures.minimum = number("CHARGE_MIN_NUMBER");
     figures.coefficient = number("CHARGE_MODULUS");

@@ -28,8 +28,10 @@ TDM* DM = nullptr;
 namespace {
 
 constexpr const char* kProbeConnection = "TenemoSQLDataBaseProbe";
-constexpr const char* kCreateQuestion =
-    "不存在《DIvavuda》数据库，如果是安装后第一次运行，按[是]按钮就建立数据库，如果不是按[否]按钮";
+QString createQuestion(const QString& database)
+{
+    return "不存在《" + database + "》数据库，如果是安装后第一次运行，按[是]按钮就建立数据库，如果不是按[否]按钮";
+}
 constexpr const char* kNewerDatabase = "该数据库由更新版本的本软件建立，请使用新版本的程序";
 constexpr const char* kRebuildWithOthers =
     "必须在没有其他人员运行本软件的情况下，才能重新建立数据库。请以下工作站先关闭本软件：\r\n";
@@ -181,7 +183,10 @@ bool TDM::openWorkingConnection(bool& missing)
 
 bool TDM::CreateDatabaseIfMissing()
 {
-    if (!AskYesNoOwned(nullptr, kCreateQuestion))
+    // A single workstation's database is a file: the question names where it would be made.
+    const QString database =
+        GDatabaseEngine == DatabaseEngine::SQLite ? QDir::toNativeSeparators(sqliteFile()) : m_databaseName;
+    if (!AskYesNoOwned(nullptr, createQuestion(database)))
         return false;
     return createDatabase();
 }

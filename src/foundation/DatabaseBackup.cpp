@@ -1,8 +1,10 @@
 #include "foundation/DatabaseBackup.h"
 
+#include "foundation/FileDialogs.h"
 #include "foundation/ProgramTermination.h"
 
 #include "foundation/BackupEngine.h"
+#include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/FileNames.h"
 #include "foundation/SessionUser.h"
@@ -20,8 +22,8 @@
 
 namespace {
 
-constexpr const char* kBackupQuestion =
-    "数据备份必须在装数据库的服务器电脑上作,必须在没有其他人员运行本软件的情况下，才能进行数据库备份，是否继续";
+constexpr const char* kOnTheServer = "数据备份必须在装数据库的服务器电脑上作,";
+constexpr const char* kBackupQuestion = "必须在没有其他人员运行本软件的情况下，才能进行数据库备份，是否继续";
 constexpr const char* kBackupFailed = "数据库备份过程发生错误,发生错误的原因可能是：\r\n1.有其他人员运行本软件。\r\n2.磁盘空间不够。";
 constexpr const char* kRestoreQuestion = "必须在没有其他人员运行本软件的情况下，才能进行数据库恢复，是否继续";
 constexpr const char* kRestoreFailed = "数据库恢复过程发生错误,发生错误的原因可能是：\r\n1.有其他人员运行本软件。\r\n";
@@ -75,15 +77,6 @@ bool othersConnected(const QSqlDatabase& db)
     }
 }
 
-// The chosen path of a file dialog run modally; empty when it was cancelled.
-QString runFileDialog(QFileDialog& dialog)
-{
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (RunModal(dialog) != QDialog::Accepted)
-        return {};
-    return dialog.selectedFiles().value(0);
-}
-
 // File dialogs start in the backup folder kept in the settings, when it still exists.
 void startInBackupFolder(QFileDialog& dialog, const QString& folder)
 {
@@ -95,9 +88,12 @@ void startInBackupFolder(QFileDialog& dialog, const QString& folder)
 
 void SetBackupClock(std::function<QDateTime()> clock) { backupClock() = std::move(clock); }
 
-QString BackupFileName(const QString& folder, const QString& companyName, const QDateTime& when)
+QString BackupFileName(const QString& folder, const QString& companyName, const QDateTime& when, DatabaseEngine engine)
 {
-    return folder + SafeFileNamePart(companyName) + "物业管理网络版" + when.toString("yyyy-MM-dd hh.mm") + "备份文件";
+    const QString stem = folder + SafeFileNamePart(companyName);
+    if (engine == DatabaseEngine::SQLite)
+        return stem + "物业管理单机版" + when.toString("yyyy-MM-dd hh.mm") + "备份文件.bak";
+    return stem + "物业管理网络版" + when.toString("yyyy-MM-dd hh.mm") + "备份文件";
 }
 
 QString CheckBackupFolder(const QString& folder)
@@ -124,7 +120,7 @@ QString ReadBackupFolder(const QString& valueName)
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     startInBackupFolder(dialog, stored);
-    QString chosen = runFileDialog(dialog);
+    QString chosen = RunFileDialog(dialog);
     if (chosen.isEmpty())
         return {};
     if (!chosen.endsWith('/'))
@@ -135,7 +131,13 @@ QString ReadBackupFolder(const QString& valueName)
 
 bool BackupDatabase()
 {
-    if (!AskYesNoOwned(nullptr, kBackupQuestion))
+    // A single workstation's file is backed up wherever the program runs; the connection tells
+    // which engine it is.
+    const DatabaseEngine engine =
+        EngineOf(kMainDatabaseName) == SqlEngine::SQLite ? DatabaseEngine::SQLite : DatabaseEngine::PostgreSQL;
+    const QString question =
+        engine == DatabaseEngine::SQLite ? QString(kBackupQuestion) : kOnTheServer + QString(kBackupQuestion);
+    if (!AskYesNoOwned(nullptr, question))
         return false;
     QString folder = ReadBackupFolder(kBackupFolderValue);
     if (folder.isEmpty()) {
@@ -146,7 +148,7 @@ bool BackupDatabase()
     if (folder.isEmpty())
         return false;
     const QDateTime now = backupClock() ? backupClock()() : QDateTime::currentDateTime();
-    const QString file = BackupFileName(folder, GCompanyName, now);
+    const QString file = BackupFileName(folder, GCompanyName, now, engine);
     // Written beside its name first, so a failure leaves an earlier backup of that name intact.
     bool written;
     {
@@ -170,7 +172,7 @@ bool RestoreDatabase(QSqlDatabase& db)
     QFileDialog dialog(QApplication::activeWindow());
     dialog.setFileMode(QFileDialog::ExistingFile);
     startInBackupFolder(dialog, ReadRegString(kBackupFolderValue));
-    const QString file = runFileDialog(dialog);
+    const QString file = RunFileDialog(dialog);
     if (file.isEmpty())
         return false;
     if (!AskYesNoOwned(nullptr, "如果进行恢复操作，备份文件以后进行的数据库操作的数据会丢失，是否用文件：\"" + file +

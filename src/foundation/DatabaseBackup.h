@@ -3,6 +3,8 @@
 // backup file in a folder kept in the settings, and back from such a file. The shell decides who
 // may use them.
 
+#include "foundation/ConnectionSettings.h"
+
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
@@ -27,8 +29,9 @@ QString ReadBackupFolder(const QString& valueName);
 QString CheckBackupFolder(const QString& folder);
 
 // folder + company + "物业管理网络版" + "yyyy-MM-dd hh.mm" + "备份文件", the company name made safe
-// for a file name.
-QString BackupFileName(const QString& folder, const QString& companyName, const QDateTime& when);
+// for a file name; a single workstation's (SQLite) is "物业管理单机版…备份文件.bak".
+QString BackupFileName(const QString& folder, const QString& companyName, const QDateTime& when,
+                       DatabaseEngine engine);
 
 // The clock that dates backup files; an empty function restores the real one.
 void SetBackupClock(std::function<QDateTime()> clock);

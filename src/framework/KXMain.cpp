@@ -1,5 +1,6 @@
 #include "framework/KXMain.h"
 
+#include "foundation/FileDialogs.h"
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
@@ -229,7 +230,7 @@ QString TKXMain::ChooseBackgroundPicture()
     if (ImageFile.isEmpty())
         return {};
     QFileDialog dialog(m_mainWindow);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    PrepareFileDialog(dialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(QString::fromUtf8(kPictureFilter));
     if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -136,7 +136,10 @@ TFieldsDataArray BillLineColumns()
 {
     auto fields = std::make_shared<std::vector<TFieldsData>>();
     auto& f = *fields;
-    f.push_back(column("CHARGE_ITEM_NAME", orDefault(GChargeItemCaption, "收费项目"), "C", "A", "T", "合计"));
+    // A line names its charge item, and through it its charge type, before it is stored.
+    TFieldsData item = column("CHARGE_ITEM_NAME", orDefault(GChargeItemCaption, "收费项目"), "C", "A", "T", "合计");
+    item.Required = true;
+    f.push_back(item);
     f.push_back(column("CHARGE_TYPE_NAME", orDefault(GChargeTypeCaption, "收费类别"), "C", "T", "T", "@Count"));
     f.push_back(column("CHARGE_START_DATE", "起始日期", "D", "A", "D"));
     f.push_back(column("CHARGE_START_DATA", "起始表数", "N"));
@@ -161,7 +164,9 @@ TFieldsDataArray BillLineColumns()
     f.push_back(column("CHARGE_LIMIT_DATE", "交费期限", "D", "A", "D"));
     f.push_back(column("NOTE", "备注", "C"));
     stamps(f, false);
-    f.push_back(hidden("CHARGE_TYPE_ID"));
+    TFieldsData type = hidden("CHARGE_TYPE_ID", orDefault(GChargeTypeCaption, "收费类别"));
+    type.Required = true;
+    f.push_back(type);
     f.push_back(hidden("CHARGE_OUGHT_ID"));
     f.push_back(hidden("DETAIL_RECORD_ID", "序号"));
     f.push_back(hidden("PAY_RECORD_ID"));

@@ -249,6 +249,7 @@ void TPOSPayForm::Button_SaveClick()
         return;
     }
     LastCollectorName() = entry.collector;
+    ShowInfoBox("收款已保存：实交金额 " + QString::fromStdString(entry.paid.toFixed(2)) + " 元，单据状态是 已付款");
     accept();
 }
 

@@ -55,7 +55,6 @@ TSelectClientPayMoneyDetailForm::TSelectClientPayMoneyDetailForm(QWidget* owner)
 {
     setObjectName("SelectClientPayMoneyDetailForm");
     setWindowTitle("物业收费单据录入编辑窗口");
-    setFixedSize(800, 580);
     BillName = "收费单据";
     LineName = "收费明细";
     DetailQuery = Lines;
@@ -165,13 +164,16 @@ TSelectClientPayMoneyDetailForm::TSelectClientPayMoneyDetailForm(QWidget* owner)
         line->addWidget(place.box, at / 4, (at % 4) * 2 + 1);
         ++at;
     }
-    auto* rules = new QHBoxLayout;
-    for (const char* rule : {"合计应交 = 本次交费 + 滞纳金额", "实际应交 = 合计应交 - 减免金额",
-                             "合计用量 = (用量 +分摊耗损) × 计费次数",
+    // The four rules in two rows, so that each is read whole.
+    auto* rules = new QGridLayout;
+    int ruleAt = 0;
+    for (const char* rule : {"合计应交 = 本次交费 + 滞纳金额", "合计用量 = (用量 +分摊耗损) × 计费次数",
+                             "实际应交 = 合计应交 - 减免金额",
                              "当 最小用量 大于 用量 时，合计用量 = (最小用量 +分摊耗损) × 计费次数"}) {
         auto* label = new QLabel(rule, ClientArea);
         label->setStyleSheet("color: red");
-        rules->addWidget(label);
+        rules->addWidget(label, ruleAt / 2, ruleAt % 2);
+        ++ruleAt;
     }
     auto* layout = static_cast<QVBoxLayout*>(ClientArea->layout());
     layout->insertWidget(0, Label_Title);
@@ -179,10 +181,30 @@ TSelectClientPayMoneyDetailForm::TSelectClientPayMoneyDetailForm(QWidget* owner)
     layout->insertLayout(2, line);
     layout->insertLayout(3, rules);
 
-    Button_Room = AddButton("Button_Room", "物业资料", 0, [this] { Button_RoomClick(); });
-    Button_Exp = AddButton("Button_Exp", "计算公式显示", 0, [this] { Button_ExpClick(); });
-    button_Ought = AddButton("button_Ought", "应收费用资料", 0, [this] { button_OughtClick(); });
-    button_Charge = AddButton("button_Charge", "固定收费资料", 0, [this] { button_ChargeClick(); });
+    // The navigation and the buttons about the line and its room get a row of their own above the
+    // bill's buttons, which fill the bottom row.
+    auto* infoRow = new QHBoxLayout;
+    for (QPushButton* move : {button1_first, button1_prior, button1_next, button1_last}) {
+        ButtonPanel->layout()->removeWidget(move);
+        infoRow->addWidget(move);
+    }
+    infoRow->addStretch();
+    const auto infoButton = [&](const char* name, const char* caption, std::function<void()> handler) {
+        auto* button = new QPushButton(QString::fromUtf8(caption), ClientArea);
+        button->setObjectName(name);
+        button->setAutoDefault(false);
+        button->setCursor(Qt::PointingHandCursor);
+        ConnectButton(button, std::move(handler));
+        infoRow->addWidget(button);
+        return button;
+    };
+    Button_Room = infoButton("Button_Room", "物业资料", [this] { Button_RoomClick(); });
+    Button_Exp = infoButton("Button_Exp", "计算公式显示", [this] { Button_ExpClick(); });
+    button_Ought = infoButton("button_Ought", "应收费用资料", [this] { button_OughtClick(); });
+    button_Charge = infoButton("button_Charge", "固定收费资料", [this] { button_ChargeClick(); });
+    layout->addLayout(infoRow);
+    // At least the size the window always had, and never smaller than its content.
+    resize(QSize(800, 580).expandedTo(sizeHint()));
 
     connect(KXDBComboEdit1, &TKXCustomComboEdit::ButtonClick, this, [this] { RunGuarded([this] { AddBillDetailItems(); }); });
     KXDBComboEdit1->OnSelect = [this](bool& stay) {

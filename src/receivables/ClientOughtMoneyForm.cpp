@@ -251,7 +251,7 @@ void TClientOughtMoneyForm::AuditBatch()
         ShowInfoBox("没有需要审核的物业应收记录");
         return;
     }
-    const QString chosen = ChooseStatus({"未审核", "已审核"}, Query->fieldByName("STATUS").asString());
+    const QString chosen = ChooseBatchStatus({"未审核", "已审核"}, *Query);
     if (chosen.isEmpty())
         return;
     const QList<ListedReceivable> rows = listedRows(*Query);

@@ -228,7 +228,9 @@ void TEditChargeBatchForm::button_CheckClick()
     }
     if (!outcome)
         return;
-    QString done = "应收费用批量生成完成";
+    QString done = QString("应收费用批量生成完成，共生成 %1 条应收费用").arg(outcome->written);
+    if (outcome->skipped > 0)
+        done += QString("，%1 条已审核的应收费用没有改变").arg(outcome->skipped);
     if (!outcome->unpricedRooms.isEmpty())
         done += "\r\n下列物业的用量是零，没有计算收费金额：\r\n" + outcome->unpricedRooms.join("\r\n");
     ShowInfoBox(done);

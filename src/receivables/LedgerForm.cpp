@@ -51,12 +51,12 @@ TFieldsDataArray ledgerFields(const QList<LedgerColumn>& columns, bool months)
     auto fields = std::make_shared<std::vector<TFieldsData>>();
     auto& f = *fields;
     f.push_back(described("ROOM_RECORD_ID", "ROOM_RECORD_ID", "C", false));
-    // Without months a row is a room and an occupant: the occupant is shown and counted.
-    f.push_back(
-        described("CLIENT_NAME", orDefault(GClientNameCaption, "住户名称"), "C", !months, months ? "" : "@Count"));
+    // Without months a row is a room and an occupant: the occupant is shown first. Either way the
+    // first shown column says "合计" and the address column counts the rows.
+    f.push_back(described("CLIENT_NAME", orDefault(GClientNameCaption, "住户名称"), "C", !months, months ? "" : "合计"));
     if (months)
         f.push_back(described("CHARGE_MONTH", "费用年月", "C", true, "合计"));
-    TFieldsData address = described("CLIENT_ROOM_ADD", "物业地址", "C", true, months ? "@Count" : "合计");
+    TFieldsData address = described("CLIENT_ROOM_ADD", "物业地址", "C", true, "@Count");
     address.DisplayWidth = 28;
     f.push_back(address);
     f.push_back(described("ROOM_ID", orDefault(GRoomIdCaption, "房号"), "C", false));

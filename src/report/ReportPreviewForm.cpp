@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -90,6 +91,10 @@ void TReportPreviewForm::ShowPages()
 {
     if (PageCount() == 0)
         return;
+    // Where no window manager maximises it, the window still takes the whole screen, so the page
+    // is fitted to that and not to the first size the window had.
+    if (QScreen* shownOn = screen())
+        setGeometry(shownOn->availableGeometry());
     ShowPage(1);
     FitZoom();
     setWindowState(windowState() | Qt::WindowMaximized);

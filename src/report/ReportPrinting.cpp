@@ -1,5 +1,6 @@
 #include "report/ReportPrinting.h"
 
+#include "component/export/ExportFiles.h"
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
@@ -72,6 +73,20 @@ void printPage(const TReportRunTime& report, QPainter& painter, const QPrinter& 
     painter.scale(scale, scale);
     PaintReportPage(painter, page, {true, QRect(), false});
     painter.restore();
+}
+
+// Without a printer a report prints into a PDF file the user names in the exports' save dialog;
+// none when the dialog is cancelled.
+std::unique_ptr<QPrinter> pdfPrinter(const TReportRunTime& report, QWidget* owner)
+{
+    const QString title = report.ReportTitle.trimmed().isEmpty() ? QString(kUntitledReport) : report.ReportTitle;
+    const QString file = ChooseExportFile(DefaultExportFile(title, "pdf"), "PDF 文件", owner);
+    if (file.isEmpty())
+        return nullptr;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(file);
+    return printer;
 }
 
 }  // namespace
@@ -177,16 +192,15 @@ int PrintReport(TReportRunTime& report, bool skipDialog, QWidget* owner, const R
     const bool ok = guarded([&] {
         report.ClearPages();
         printer = MakeReportPrinter();
-        if (!printer) {
-            ShowInfoBox(QString::fromUtf8(kNoPrinterMessage));
-            return;
-        }
+        const bool toFile = !printer;
         const int pages = report.BuildReport();
         if (pages == 0)
             return;
+        if (toFile && !(printer = pdfPrinter(report, owner)))
+            return;
         ApplyReportPaper(report, *printer);
         int from = 1, to = pages;
-        if (!skipDialog) {
+        if (!skipDialog && !toFile) {
             QPrintDialog dialog(printer.get(), owner);
             dialog.setMinMax(1, pages);
             dialog.setFromTo(1, pages);
@@ -200,6 +214,8 @@ int PrintReport(TReportRunTime& report, bool skipDialog, QWidget* owner, const R
         }
         if (!PrintReportPages(report, *printer, from, to, aborted, &printed))
             throw EReportError(QStringLiteral("打印失败"));
+        if (toFile)
+            ShowExportedFile(printer->outputFileName());
     });
     return ok ? printed : -1;
 }
@@ -218,11 +234,8 @@ int PreviewReport(TReportRunTime& report, bool printLook, QWidget* owner, TWidth
 {
     int shown = 0;
     const bool ok = guarded([&] {
+        // The pages are laid out on the template's paper: a preview needs no printer.
         report.ClearPages();
-        if (!PrinterInstalled()) {
-            ShowInfoBox(QString::fromUtf8(kNoPrinterMessage));
-            return;
-        }
         shown = report.BuildReport();
         if (shown == 0)
             return;

@@ -52,7 +52,8 @@ bool PrintReportPages(TReportRunTime& report, QPrinter& printer, int from, int t
                       int* printed = nullptr);
 
 // Builds and prints. With `skipDialog` every page prints at once; otherwise the printer dialog
-// offers the page range first. Returns the pages printed, 0 when nothing was (no printer, no page,
+// offers the page range first. Without a printer every page prints into a PDF file chosen in the
+// exports' save dialog, which is then shown as an export is. Returns the pages printed, 0 when nothing was (no printer, no page,
 // cancelled) and -1 after an error, which it has reported.
 // An aborted job counts the pages printed before it stopped.
 int PrintReport(TReportRunTime& report, bool skipDialog, QWidget* owner = nullptr, const ReportPrintAbort& aborted = {});

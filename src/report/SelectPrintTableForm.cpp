@@ -158,10 +158,6 @@ bool TSelectPrintTableForm::loadTemplate(const TPrintTemplateEntry& entry)
 
 void TSelectPrintTableForm::run(const TPrintTemplateEntry& entry, bool preview)
 {
-    if (!PrinterInstalled()) {
-        ShowInfoBox(QString::fromUtf8(kNoPrinterMessage));
-        return;
-    }
     if (!loadTemplate(entry))
         return;
     ReportRunTime1.Bindings.ClearDataSets();

@@ -61,7 +61,7 @@ void BatchAuditRooms(TRoomForm& form)
         ShowInfoBox("没有需要审核的物业记录");
         return;
     }
-    const QString chosen = ChooseStatus(StatusNames(form.Statuses), rooms.fieldByName("STATUS").asString());
+    const QString chosen = ChooseBatchStatus(StatusNames(form.Statuses), rooms);
     if (chosen.isEmpty())
         return;
     BatchRun run;

@@ -1,5 +1,6 @@
 #include "rooms/SelectRoomExcelIntoForm.h"
 
+#include "foundation/FileDialogs.h"
 #include "component/dialog/BatchRun.h"
 #include "component/dialog/DialogLayout.h"
 #include "component/dialog/KXThread.h"
@@ -107,6 +108,7 @@ void TSelectRoomExcelIntoForm::KXComboEdit1ButtonClick()
     QFileDialog dialog(this, "选择记录客户资料的Excel文件");
     dialog.setNameFilter("Excel (*.xls *.xlsx)");
     dialog.setFileMode(QFileDialog::ExistingFile);
+    PrepareFileDialog(dialog);
     if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     OpenWorkbookFile(dialog.selectedFiles().first());

@@ -113,7 +113,10 @@ TEnrolForm::TEnrolForm(QWidget* parent) : QDialog(parent)
     KXComboBox1->setObjectName("KXComboBox1");
     KXComboBox1->setVisible(false);
 
-    auto* hint = new QLabel("自己输入:单位名称、 用户编号、用户姓名、口令等！", this);
+    // Names every field the registration requires, in the order they are checked.
+    auto* hint = new QLabel("必须输入：单位名称、电话、单位地址、用户编号、用户姓名、口令和口令确认", this);
+    hint->setObjectName("RequiredHint");
+    hint->setWordWrap(true);
     hint->setStyleSheet("color: red;");
     right->addWidget(hint);
     auto* buttons = new QHBoxLayout;

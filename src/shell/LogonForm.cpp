@@ -84,7 +84,9 @@ TLogonForm::TLogonForm(QWidget* parent) : QDialog(parent)
 
     connect(ButtonOK, &QPushButton::clicked, this, &TLogonForm::ButtonOKClick);
     connect(ButtonCancel, &QPushButton::clicked, this, &TLogonForm::ButtonCancelClick);
-    InstallDialogKeys(this, {UserIDBox, PasswordEdit}, ButtonOK, ButtonCancel);
+    InstallDialogKeys(this, {UserIDBox}, ButtonOK, ButtonCancel);
+    // The password is the last thing typed: Enter there logs on.
+    connect(PasswordEdit, &QLineEdit::returnPressed, ButtonOK, &QPushButton::click);
 
     FormCreate();
     setFixedSize(sizeHint().expandedTo(QSize(247, 121)));

@@ -214,12 +214,14 @@ TEST_P(MoneyLedgerTest, BatchesAuditTheRowsAndDeleteOnlyFreeUnauditedOnes)
 
     dialogs.then(ChooseOption(1));
     dialogs.then(ChooseStatusOf("已审核"));
+    boxes->answer(true);
     QTest::mouseClick(window->button_save, Qt::LeftButton);
     EXPECT_EQ(storedText("SELECT STATUS FROM KX_MONEY_MONTH_TABLE WHERE MONEY_MONTH = '2008年09月'"), "已审核");
     EXPECT_EQ(storedText("SELECT VERIFY_NAME FROM KX_MONEY_MONTH_TABLE WHERE MONEY_MONTH = '2008年09月'"), "U1");
     // The audited row is passed over, not stamped again.
     EXPECT_EQ(storedText("SELECT VERIFY_NAME FROM KX_MONEY_MONTH_TABLE WHERE MONEY_MONTH = '2008年10月'"), "U9");
-    EXPECT_EQ(boxes->texts(), QStringList{"只有状态是 未审核 的单位收支台账才可以被删除，是否开始删除 ?"});
+    EXPECT_EQ(boxes->texts(), (QStringList{"只有状态是 未审核 的单位收支台账才可以被删除，是否开始删除 ?",
+                                           "将 1 条记录设置为 已审核 ?"}));
 }
 
 TEST_P(MoneyLedgerTest, EnterInAnEmptyDateOpensThePickerAndMovesOnOnlyWhenADateIsChosen)

@@ -255,13 +255,14 @@ TEST_P(MoneyRecordsTest, ABatchAuditStopsWhenItsWindowIsClosedOrTheUserStopsIt)
     });
     dialogs.then(ChooseOption(1));
     dialogs.then(ChooseStatusOf("已审核"));
+    boxes->answer(true);
     QTest::mouseClick(window->button_save, Qt::LeftButton);
     EXPECT_EQ(status("A-1"), "已审核");
     EXPECT_EQ(status("A-2"), "已审核");
     EXPECT_EQ(status("A-3"), "未审核");
     EXPECT_EQ(status("A-4"), "未审核");
     EXPECT_EQ(ledger("2008年09月"), (QStringList{"0.00", "30.00", "0.00", "30.00"}));
-    EXPECT_EQ(boxes->texts(), QStringList());
+    EXPECT_EQ(boxes->texts(), QStringList{"将 4 条记录设置为 已审核 ?"});
     QObject::disconnect(window.get(), &TMoneyIntoOutForm::batchRecordDone, nullptr, nullptr);
 
     // Again: A-3 audited meanwhile by another user is passed over without a new stamp; the ledger
@@ -270,13 +271,13 @@ TEST_P(MoneyRecordsTest, ABatchAuditStopsWhenItsWindowIsClosedOrTheUserStopsIt)
     exec("INSERT INTO KX_MONEY_MONTH_TABLE (MONEY_MONTH, MONEY_TYPE_ID, STATUS, MONEY_START_DATE, MONEY_END_DATE, "
          "PRIOR_MONEY, INTO_MONEY, OUT_MONEY, TODAY_MONEY) VALUES ('2008年09月', '002', '已审核', '2008-08-26', "
          "'2008-09-25', 0, 0, 0, 0)");
-    boxes->answer(true);
+    boxes->answers = {true, true};
     dialogs.then(ChooseOption(1));
     dialogs.then(ChooseStatusOf("已审核"));
     QTest::mouseClick(window->button_save, Qt::LeftButton);
     EXPECT_EQ(storedText("SELECT VERIFY_NAME FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_RECORD_ID = 'R3'"), "U9");
     EXPECT_EQ(status("A-4"), "未审核");
-    EXPECT_EQ(boxes->texts().size(), 2);
+    EXPECT_EQ(boxes->texts().size(), 4);
     EXPECT_EQ(boxes->last().text, "是否终止批审核 ?");
     EXPECT_EQ(ledger("2008年09月"), (QStringList{"0.00", "30.00", "0.00", "30.00"}));
 }

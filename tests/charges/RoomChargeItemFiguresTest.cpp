@@ -68,6 +68,23 @@ TEST(RoomChargeItemFigures, InputsMoveUsageLossTotalAndAmount)
     }
 }
 
+TEST(RoomChargeItemFigures, AStartReadingWithoutAnEndReadingHasNoUsageYet)
+{
+    RoomItemFigures in;
+    in.startReading = D("100");
+    in.endRead = false;
+    in.count = D("1");
+    in.price = D("2");
+    const RoomItemFigures waiting = RecomputeRoomItem(in, {.readings = true}, "1010", nullptr, {2, "四舍五入"});
+    EXPECT_EQ(S(waiting.usage), S(D("0")));
+    EXPECT_EQ(S(waiting.amount), S(D("0")));
+    in.endReading = D("130");
+    in.endRead = true;
+    const RoomItemFigures read = RecomputeRoomItem(in, {.readings = true}, "1010", nullptr, {2, "四舍五入"});
+    EXPECT_EQ(S(read.usage), S(D("30")));
+    EXPECT_EQ(S(read.amount), S(D("60")));
+}
+
 TEST(RoomChargeItemFigures, BandsPriceCode106OnTheChargedQuantity)
 {
     // Up to 100 at the item's price 0.5, above at 2: usage 90 with minimum 120 charges 120.

@@ -145,10 +145,10 @@ TEST_P(KXExcelTest, RefusalsAndMessages)
     EXPECT_EQ(boxes->last().text, "Excel打开过程发生错误");
     EXPECT_TRUE(opened.isEmpty());
     openSucceeds = false;
+    boxes->answer(false);
     excel.Export(fields, {}, {});
     EXPECT_EQ(boxes->boxes.size(), 5u);
-    EXPECT_EQ(boxes->last().text,
-              "必须安装Microsoft Excel才能将数据导出到Excel中 \n文件已保存到：" + out.filePath("空表.xlsx"));
+    EXPECT_EQ(boxes->last().text, "文件已保存到：" + out.filePath("空表.xlsx") + "\n是否打开文件所在的文件夹 ?");
 }
 
 TEST_P(KXExcelTest, TheWorkbookGoesWhereTheSaveDialogSays)
@@ -173,13 +173,14 @@ TEST_P(KXExcelTest, TheWorkbookGoesWhereTheSaveDialogSays)
     saves->cancel = false;
     saves->names << "三月";
     openSucceeds = false;
+    boxes->answer(true);
     excel.Export(fields, {}, {});
     const QString written = out.filePath("三月.xlsx");
-    EXPECT_EQ(opened, QStringList{written});
+    EXPECT_EQ(opened, (QStringList{written, out.path()})) << "the file, then its folder";
     EXPECT_EQ(excel.lastFile(), written);
     EXPECT_EQ(ReadFirstSheet(written).text("A2"), "12345678901");
     ASSERT_EQ(boxes->boxes.size(), 1u);
-    EXPECT_TRUE(boxes->last().text.endsWith("文件已保存到：" + written)) << boxes->last().text.toStdString();
+    EXPECT_EQ(boxes->last().text, "文件已保存到：" + written + "\n是否打开文件所在的文件夹 ?");
 }
 
 TENEMO_ON_EVERY_ENGINE(KXExcelTest);

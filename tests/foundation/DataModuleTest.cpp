@@ -22,8 +22,11 @@
 
 namespace {
 
-constexpr const char* kCreateQuestion =
-    "不存在《DIvavuda》数据库，如果是安装后第一次运行，按[是]按钮就建立数据库，如果不是按[否]按钮 ?";
+// The creation question names the database of the engine under test: its file, or its name.
+QString CreateQuestion(const QString& database)
+{
+    return "不存在《" + database + "》数据库，如果是安装后第一次运行，按[是]按钮就建立数据库，如果不是按[否]按钮 ?";
+}
 constexpr const char* kFailure = "不能连接数据库，程序不能运行，请检查数据库连接参数设置是否正确";
 constexpr const char* kNewer = "该数据库由更新版本的本软件建立，请使用新版本的程序";
 constexpr const char* kOtherConnection = "dm_other_workstation";
@@ -57,6 +60,12 @@ protected:
         if (GetParam() == Engine::PostgreSQL)
             onServer("DROP DATABASE IF EXISTS \"" + m_name + "\"");
         qunsetenv("XDG_CONFIG_HOME");
+    }
+    QString createQuestion() const
+    {
+        return CreateQuestion(GetParam() == Engine::SQLite
+                                  ? QDir::toNativeSeparators(QDir(m_folder.path()).filePath(m_name + ".db"))
+                                  : m_name);
     }
     int tableCount()
     {
@@ -146,7 +155,7 @@ TEST_P(DataModuleTest, FirstRunCreatesTheDatabaseAndTheSecondStartJustConnects)
         boxes->answer(true);
         dm.DataModuleCreate();
         EXPECT_FALSE(GConnectFailed);
-        EXPECT_EQ(boxes->texts().value(0), kCreateQuestion);
+        EXPECT_EQ(boxes->texts().value(0), createQuestion());
         EXPECT_EQ(InspectSchema(kMainDatabaseName), SchemaState::Complete);
         EXPECT_EQ(tableCount(), 1);
         EXPECT_FALSE(GServerDate.isEmpty());
@@ -221,7 +230,7 @@ TEST_P(DataModuleTest, AMissingDatabaseIsKnownByItsSqlStateNotByTheServersWords)
         GServerName = realServer;
         EXPECT_TRUE(GConnectFailed);
         EXPECT_GE(server.refused(), 1);
-        EXPECT_EQ(boxes->texts(), c.offered ? QStringList({kCreateQuestion, kFailure}) : QStringList({kFailure}));
+        EXPECT_EQ(boxes->texts(), c.offered ? QStringList({createQuestion(), kFailure}) : QStringList({kFailure}));
     }
     GConnectFailed = false;
 }
@@ -234,7 +243,7 @@ TEST_P(DataModuleTest, DecliningTheCreationFailsTheConnection)
     TDM dm(m_name);
     dm.DataModuleCreate();
     EXPECT_TRUE(GConnectFailed);
-    EXPECT_EQ(boxes->texts(), (QStringList{kCreateQuestion, kFailure}));
+    EXPECT_EQ(boxes->texts(), (QStringList{createQuestion(), kFailure}));
     EXPECT_EQ(dialogs.opened(), 1);
     if (GetParam() == Engine::SQLite) {
         EXPECT_FALSE(QFile::exists(dm.sqliteFile()));

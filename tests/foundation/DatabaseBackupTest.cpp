@@ -26,8 +26,8 @@
 namespace {
 
 const QDateTime kNoon(QDate(2026, 3, 4), QTime(12, 5, 30));
-constexpr const char* kBackupQuestion =
-    "数据备份必须在装数据库的服务器电脑上作,必须在没有其他人员运行本软件的情况下，才能进行数据库备份，是否继续 ?";
+constexpr const char* kOnTheServer = "数据备份必须在装数据库的服务器电脑上作,";
+constexpr const char* kBackupQuestion = "必须在没有其他人员运行本软件的情况下，才能进行数据库备份，是否继续 ?";
 constexpr const char* kBackupFailed = "数据库备份过程发生错误,发生错误的原因可能是：\r\n1.有其他人员运行本软件。\r\n2.磁盘空间不够。";
 constexpr const char* kOthersRunning =
     "数据库恢复过程发生错误,发生错误的原因可能是：\r\n1.有其他人员运行本软件。\r\n2.系统错误的。";
@@ -92,7 +92,16 @@ protected:
         }
     }
 
-    QString backupFile() const { return BackupFileName(m_folder, GCompanyName, kNoon); }
+    QString backupFile() const { return BackupFileName(m_folder, GCompanyName, kNoon, engineOfTest()); }
+    DatabaseEngine engineOfTest() const
+    {
+        return engine() == Engine::SQLite ? DatabaseEngine::SQLite : DatabaseEngine::PostgreSQL;
+    }
+    // Only the server's database asks to be backed up on the server.
+    QString backupQuestion() const
+    {
+        return engine() == Engine::SQLite ? QString(kBackupQuestion) : kOnTheServer + QString(kBackupQuestion);
+    }
 
     // Every row of the option table, in key order.
     QStringList optionRows()
@@ -136,10 +145,11 @@ TEST_P(DatabaseBackupTest, BackupThenRestoreBringsBackTheRows)
     ScopedPresenter boxes;
     const QStringList before = optionRows();
     ASSERT_TRUE(backUp(*boxes));
-    EXPECT_EQ(boxes->texts().value(0), kBackupQuestion);
+    EXPECT_EQ(boxes->texts().value(0), backupQuestion());
     EXPECT_EQ(boxes->texts().value(1), "是否备份文件保存到:\r" + m_folder + " ?");
     EXPECT_EQ(boxes->last().text, "数据库成功备份到：" + backupFile());
-    EXPECT_TRUE(backupFile().endsWith("阳光'物业_公司物业管理网络版2026-03-04 12.05备份文件"));
+    EXPECT_TRUE(backupFile().endsWith(engine() == Engine::SQLite ? "阳光'物业_公司物业管理单机版2026-03-04 12.05备份文件.bak"
+                                                                 : "阳光'物业_公司物业管理网络版2026-03-04 12.05备份文件"));
     EXPECT_FALSE(QFile::exists(PartialBackupFile(backupFile())));
 
     exec("DELETE FROM SYS_ID_TABLE WHERE NAME_ID = ?", {"备份测试"});
@@ -335,7 +345,7 @@ TEST_P(DatabaseBackupTest, ABackupOfANewerVersionOrWhoseUpgradeFailsIsRefused)
         boxes->answer(true);
         SetBackupClock([] { return kNoon.addSecs(60); });
         ASSERT_TRUE(BackupDatabase());
-        ASSERT_TRUE(QFile::rename(BackupFileName(m_folder, GCompanyName, kNoon.addSecs(60)), older));
+        ASSERT_TRUE(QFile::rename(BackupFileName(m_folder, GCompanyName, kNoon.addSecs(60), engineOfTest()), older));
     }
     ScopedUpgradeSteps steps({PassingUpgradeStep(), FailingUpgradeStep()});
     EXPECT_FALSE(restoreFrom(*boxes, older));
@@ -439,7 +449,7 @@ TEST_P(DatabaseBackupTest, FolderChoice)
     });
     EXPECT_TRUE(BackupDatabase());
     EXPECT_EQ(ReadRegString(kBackupFolderValue), other + "/");
-    EXPECT_TRUE(QFile::exists(BackupFileName(other + "/", GCompanyName, kNoon)));
+    EXPECT_TRUE(QFile::exists(BackupFileName(other + "/", GCompanyName, kNoon, engineOfTest())));
     EXPECT_EQ(dialogs.unexpected(), 0);
 
     // A settings file that cannot be opened: its own message, then the backup's.
@@ -449,7 +459,7 @@ TEST_P(DatabaseBackupTest, FolderChoice)
     boxes->boxes.clear();
     boxes->answer(true);
     EXPECT_FALSE(BackupDatabase());
-    EXPECT_EQ(boxes->texts(), QStringList({kBackupQuestion, "数据备份保存位置读取错误", "没有指定保存备份文件的位置,不能备份数据"}));
+    EXPECT_EQ(boxes->texts(), QStringList({backupQuestion(), "数据备份保存位置读取错误", "没有指定保存备份文件的位置,不能备份数据"}));
 }
 
 TEST_P(DatabaseBackupTest, DecliningTheQuestionsChangesNothing)

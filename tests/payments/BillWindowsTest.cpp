@@ -24,6 +24,8 @@
 #include "support/DialogScript.h"
 #include "support/RightsFixture.h"
 #include "support/SaveDialogs.h"
+#include "support/TypeText.h"
+#include "support/WindowGeometry.h"
 #include "support/XlsxReader.h"
 
 #include <QApplication>
@@ -199,6 +201,88 @@ TEST_P(BillWindowsTest, CancellingANewBillWithoutLinesDropsItsHead)
     form->button_add->click();
     EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_PAY_MASTER_TABLE").toInt(), 1);
     EXPECT_EQ(form->Query->recordCount(), 1);
+}
+
+TEST_P(BillWindowsTest, AnUntouchedLineIsNeverStoredAndALineNeedsItsChargeItem)
+{
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT", "EDIT_RIGHT"});
+    QString payRecordId;
+    dialogs.then(Acting<TSelectClientPayMoneyDetailForm>([&](TSelectClientPayMoneyDetailForm& editor) {
+        payRecordId = editor.MasterQuery->fieldByName("PAY_RECORD_ID").asString();
+        // 增行 on the new bill's untouched line keeps that line, says nothing and stores nothing.
+        Click(editor, "button_add");
+        EXPECT_EQ(boxes->texts(), QStringList());
+        EXPECT_TRUE(editor.Lines->isEditing());
+        EXPECT_EQ(lineCount(payRecordId), 0);
+        // 保存 drops the untouched line and stores the head alone.
+        Click(editor, "button_save");
+        EXPECT_EQ(boxes->texts(), QStringList());
+        EXPECT_FALSE(editor.Lines->isEditing());
+        EXPECT_EQ(lineCount(payRecordId), 0);
+        EXPECT_EQ(head(payRecordId, "ROOM_RECORD_ID"), "R1");
+        // A line with an amount but no charge item is refused by name, by 增行 and by 保存.
+        Click(editor, "button_add");
+        ASSERT_TRUE(editor.Lines->isEditing());
+        TypeText(editor.findChild<TKXDBEdit*>("KXDBEdit1"), "5");
+        Click(editor, "button_add");
+        EXPECT_EQ(boxes->texts(), QStringList{"收费项目必须有一个值"});
+        Click(editor, "button_save");
+        EXPECT_EQ(boxes->texts(), (QStringList{"收费项目必须有一个值", "收费项目必须有一个值"}));
+        EXPECT_TRUE(editor.Lines->isEditing());
+        EXPECT_EQ(lineCount(payRecordId), 0);
+        Click(editor, "button_cancel");
+        Click(editor, "button_close");
+    }));
+    dialogs.then(PickRoom());
+    form->button_add->click();
+    ASSERT_FALSE(payRecordId.isEmpty());
+    EXPECT_EQ(lineCount(payRecordId), 0);
+}
+
+TEST_P(BillWindowsTest, TheBillsWindowsFitTheirCaptionsOnEveryScreen)
+{
+    GrantRights("U1", "物业收费管理", "物业收费单据录入编辑", {"BROWSE_RIGHT", "ADD_RIGHT", "EDIT_RIGHT", "VERIFY_RIGHT"});
+    for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024), QSize(1920, 1080)}) {
+        SCOPED_TRACE(screen.width());
+        const ScopedClientArea area(screen.width(), screen.height());
+        dialogs.then(FindAll());
+        dialogs.then(NoSort());
+        auto form = std::make_unique<TClientPayMoneyForm>();
+        form->show();
+        QApplication::processEvents();
+        EXPECT_EQ(WindowGeometryFaults(*form, screen), QStringList());
+        dialogs.then(Acting<TSelectClientPayMoneyDetailForm>([&](TSelectClientPayMoneyDetailForm& editor) {
+            QApplication::processEvents();
+            EXPECT_EQ(WindowGeometryFaults(editor, screen), QStringList());
+            Click(editor, "button_cancel");
+            Click(editor, "button_close");
+        }));
+        dialogs.then(PickRoom());
+        form->button_add->click();
+    }
+}
+
+TEST_P(BillWindowsTest, ABatchStatusChangeAsksOnceWithTheCountAndTheStatus)
+{
+    bill("B1", "202403000001", "待收款", {"10"}, "10");
+    bill("B2", "202403000002", "待收款", {"20"}, "20");
+    bill("B3", "202403000003", "未审核", {"30"}, "30");
+    auto form = open({"BROWSE_RIGHT", "EDIT_RIGHT"});
+    ASSERT_EQ(form->Query->recordCount(), 3);
+    const auto batch = [&](bool confirmed) {
+        boxes->answers = {true, confirmed};
+        dialogs.then(Option("Option1"));
+        dialogs.then(Choose("未审核"));
+        form->button_batch->click();
+        EXPECT_EQ(boxes->texts().last(), "将 2 条记录设置为 未审核 ?");
+    };
+    batch(false);
+    EXPECT_EQ(head("B1", "STATUS"), "待收款");
+    EXPECT_EQ(head("B2", "STATUS"), "待收款");
+    batch(true);
+    EXPECT_EQ(head("B1", "STATUS"), "未审核");
+    EXPECT_EQ(head("B2", "STATUS"), "未审核");
+    EXPECT_EQ(head("B3", "STATUS"), "未审核");
 }
 
 TEST_P(BillWindowsTest, ALineOfABillAnotherWorkstationSettledIsNeitherSavedNorDeleted)

@@ -263,8 +263,9 @@ TEST_P(PaidLedgerTest, TheWindowShowsWhatAUserSees)
         footers << column.footerText;
     }
     EXPECT_EQ(captions, (QStringList{"住户名称", "物业地址", "物业金额", "物业金额", "水电金额", "合计金额"}));
-    EXPECT_EQ(footers.value(0), "3");
-    EXPECT_EQ(footers.value(1), "合计");
+    // "合计" leads the footer; the count stands under the addresses it counts.
+    EXPECT_EQ(footers.value(0), "合计");
+    EXPECT_EQ(footers.value(1), "3");
     EXPECT_TRUE(sameAmount(footers.value(5), "197.60")) << footers.value(5).toStdString();
     QStringList radios;
     for (const QRadioButton* radio : form->RadioButtons)

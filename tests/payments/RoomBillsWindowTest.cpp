@@ -225,7 +225,8 @@ TEST_P(RoomBillsWindowTest, ABillAddedForTheShownRoomIsSettledAndWithdrawnWithTh
         Click(list, "button_close");
     }));
     billsButton()->click();
-    EXPECT_EQ(boxes->texts(), QStringList());
+    // The cash desk says that the payment is stored.
+    EXPECT_EQ(boxes->texts(), QStringList{"收款已保存：实交金额 379.00 元，单据状态是 已付款"});
     const QStringList pages = pdf.pages();
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(PageHoldsFilled(pages[0], {"收款单", "收费项目", "本次交费", "物业费", "水费", "300", "80"}));

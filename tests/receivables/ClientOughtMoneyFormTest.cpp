@@ -137,7 +137,7 @@ TEST_P(ClientOughtMoneyFormTest, TheBatchMenuGeneratesTheProjectsMonthAndListsIt
     }));
     dialogs.then(NoSort());
     form->button_batch->click();
-    EXPECT_EQ(boxes->texts(), QStringList{"应收费用批量生成完成"});
+    EXPECT_EQ(boxes->texts(), QStringList{"应收费用批量生成完成，共生成 1 条应收费用"});
     EXPECT_EQ(form->KX3DLabel1->Caption(), "查找条件：费用年月  等于 2024年05月 并且 收费项目 等于 物业费");
     ASSERT_EQ(form->Query->recordCount(), 1);
     EXPECT_EQ(form->Query->fieldByName("ROOM_RECORD_ID").asString(), "R1");
@@ -248,7 +248,10 @@ TEST_P(ReceivableBatchMenuTest, BatchAuditPassesOverChangedRowsAndBatchDeleteKee
     };
     batch(2);
     dialogs.then(Choose("已审核"));
+    boxes->answer(true);
     form->button_batch->click();
+    // Asked once, counting the listed rows the choice would change (O3 still shows as unaudited).
+    EXPECT_EQ(boxes->texts().value(0), "将 3 条记录设置为 已审核 ?");
     EXPECT_EQ(ought("R1", "STATUS", "2024年04月"), "已审核");
     EXPECT_EQ(ought("R2", "STATUS", "2024年04月"), "已审核");
     EXPECT_EQ(ought("R1", "VERIFY_NAME", "2024年03月"), "other") << "passed over, not stamped again";

@@ -36,11 +36,21 @@ TEST_P(BatchWindowTest, ARunIsMadeFromTheWindowAndItsParametersAreKept)
         window.KXDBComboEdit14->setText("2024-05-31");
         window.KXDBEdit83->setText("3");
         window.button_Check->click();
-        EXPECT_EQ(boxes->texts().last(), "应收费用批量生成完成");
+        EXPECT_EQ(boxes->texts().last(), "应收费用批量生成完成，共生成 1 条应收费用");
         EXPECT_EQ(window.result(), QDialog::Accepted);
         EXPECT_EQ(window.RanItem, "物业费");
     }
     EXPECT_EQ(amount("R1", "CHARGE_MONEY"), "30") << "the typed price overrides";
+    {
+        // Run again over the audited receivable: the message counts what stayed.
+        exec("UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET STATUS = '已审核'");
+        TEditChargeBatchForm window;
+        window.RoomTypeId = "001";
+        window.RoomTypeName = "阳光花园";
+        window.show();
+        window.button_Check->click();
+        EXPECT_EQ(boxes->texts().last(), "应收费用批量生成完成，共生成 0 条应收费用，1 条已审核的应收费用没有改变");
+    }
     const StoredBatchParameters kept = ReadBatchParameters(kMainDatabaseName);
     EXPECT_EQ(kept.values.month, "2024年05月");
     EXPECT_EQ(kept.values.price, "3");

@@ -1,9 +1,13 @@
 #include "support/PdfPrinter.h"
 #include "ReportEngineFixture.h"
 #include "foundation/ModalRunner.h"
+#include "component/export/ExportFiles.h"
 #include "report/ReportPreviewForm.h"
+#include "support/SaveDialogs.h"
 
 #include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QToolButton>
@@ -162,16 +166,41 @@ TEST_P(ReportPrint, UserPaperSizeComesFromThePagePixels)
     EXPECT_NEAR(mm.height(), 297, 0.5);
 }
 
-TEST_P(ReportPrint, NoPrinterRefusesBeforeBuilding)
+TEST_P(ReportPrint, WithoutAPrinterThePreviewShowsAndPrintWritesAPdfFile)
 {
-    addLines(3);
+    addLines(20);
     load(kList, kPage);
     const ReportPrinterFactory previous = SetReportPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
-    EXPECT_EQ(PrintReport(report, true), 0);
+    int previewPages = 0;
+    const ModalHandler before = SetModalHandler([&](QDialog& dialog) {
+        if (auto* preview = qobject_cast<TReportPreviewForm*>(&dialog))
+            previewPages = preview->PageCount();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(PreviewReport(report, true), 3);
+    EXPECT_EQ(previewPages, 3);
+    SetModalHandler(before);
+
+    // Printing offers the exports' save dialog and shows the written file.
+    QTemporaryDir folder;
+    QStringList opened;
+    const FileOpener opener = SetFileOpener([&](const QString& file) {
+        opened << file;
+        return true;
+    });
+    {
+        ScopedSaveDialogs saves(folder.path());
+        report.ReportTitle = "收费单据";
+        EXPECT_EQ(PrintReport(report, false), 3);
+        EXPECT_EQ(saves.chosen, QStringList{folder.filePath("收费单据.pdf")});
+    }
+    SetFileOpener(opener);
     SetReportPrinterFactory(previous);
-    ASSERT_EQ(boxes->boxes.size(), 1u);
-    EXPECT_EQ(boxes->last().text, "未安装打印机");
-    EXPECT_EQ(report.PageCount(), 0);
+    EXPECT_EQ(opened, QStringList{folder.filePath("收费单据.pdf")});
+    QFile written(folder.filePath("收费单据.pdf"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.read(5) == "%PDF-");
+    EXPECT_TRUE(boxes->boxes.empty());
 }
 
 }  // namespace

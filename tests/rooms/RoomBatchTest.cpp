@@ -123,7 +123,10 @@ TEST_P(RoomBatchTest, TheAuditGivesEveryListedRoomTheChosenStatusAndListsWhatAno
     // Another workstation sets E6's status after the list was read.
     exec("UPDATE KX_ROOM_TABLE SET STATUS = '已入住' WHERE ROOM_RECORD_ID = 'E6'");
     QString failures;
+    boxes->answer(true);
     batch(*form, 1, {ChooseStatusOf("已出租"), ReadFailures(&failures)});
+    // E1 is already so; the rest are counted in the one question.
+    EXPECT_EQ(boxes->texts().value(0), "将 3 条记录设置为 已出租 ?");
     EXPECT_EQ(statusOf("E3"), "已出租");
     EXPECT_EQ(statusOf("E7"), "已出租");
     EXPECT_EQ(stored("E3", "VERIFY_NAME"), "U1");

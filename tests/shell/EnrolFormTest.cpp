@@ -13,6 +13,7 @@
 #include "ManualPlace.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -108,6 +109,17 @@ TEST_P(EnrolFormTest, RefusesMissingOrUnequalInputAndWritesNothing)
         {"KXEdit4", "必须输入用户编号"}, {"KXEdit5", "必须输入用户姓名"}, {"KXEdit2", "必须输入用户口令"},
         {"KXEdit3", "必须确认用户口令"},
     };
+    // The hint names every field that is required, by the caption the form shows beside it.
+    const QString hint = form.findChild<QLabel*>("RequiredHint")->text();
+    for (const auto& [field, message] : missing) {
+        auto* edit = form.findChild<QLineEdit*>(field);
+        const QLabel* caption = nullptr;
+        for (QLabel* label : form.findChildren<QLabel*>())
+            if (label->buddy() == edit)
+                caption = label;
+        ASSERT_NE(caption, nullptr) << field;
+        EXPECT_TRUE(hint.contains(caption->text())) << caption->text().toStdString();
+    }
     for (const auto& [field, message] : missing) {
         fillAll();
         fill({{field, "   "}});

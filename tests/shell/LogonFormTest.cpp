@@ -182,7 +182,12 @@ TEST_P(LogonFormTest, KeysMoveOnConfirmAndCancel)
         ASSERT_TRUE(logon.password()->hasFocus());
         TypeText(logon.password(), "pw2");
         QTest::keyClick(logon.password(), Qt::Key_Return);
-        ASSERT_TRUE(logon.form.findChild<QPushButton*>("ButtonOK")->hasFocus());
+        EXPECT_EQ(logon.form.result(), QDialog::Accepted);
+    }
+    {
+        LogonDriver logon;
+        logon.type("B02", "pw2");
+        logon.form.findChild<QPushButton*>("ButtonOK")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(logon.form.result(), QDialog::Accepted);
     }

@@ -1,5 +1,6 @@
 #include "component/dialog/ErrorMsgForm.h"
 
+#include "foundation/FileDialogs.h"
 #include "component/dialog/DialogLayout.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
@@ -32,7 +33,7 @@ void TErrorMsgForm::Button_SaveClick()
     QFileDialog dialog(this);
     dialog.setObjectName("SaveDialog");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    PrepareFileDialog(dialog);
     dialog.setNameFilter("txt (*.txt)");
     dialog.setDefaultSuffix("txt");
     dialog.selectFile(DefaultFileName);

@@ -7,6 +7,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 #include "framework/FormControls.h"
+#include "framework/dataset/DataSet.h"
 
 #include <QFormLayout>
 #include <QPushButton>
@@ -62,4 +63,17 @@ QString ChooseStatus(const QStringList& items, const QString& currentStatus)
     form.KXComboBox1->setCurrentIndex(-1);  // a drop-down list starts without a choice
     form.CurrentStatus = currentStatus;
     return RunModal(form) == QDialog::Accepted ? form.ChosenStatus() : QString();
+}
+
+QString ChooseBatchStatus(const QStringList& items, const TDataSet& listed)
+{
+    const int status = listed.fieldIndex("STATUS");
+    const auto statusAt = [&](int row) { return listed.cellValue(row, status).toString().trimmed(); };
+    const QString chosen = ChooseStatus(items, listed.recNo() >= 0 ? statusAt(listed.recNo()) : QString());
+    if (chosen.isEmpty())
+        return {};
+    int changed = 0;
+    for (int row = 0; row < listed.recordCount(); ++row)
+        changed += statusAt(row) != chosen ? 1 : 0;
+    return AskYesNo(QString("将 %1 条记录设置为 %2").arg(changed).arg(chosen)) ? chosen : QString();
 }

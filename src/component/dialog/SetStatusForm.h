@@ -6,6 +6,7 @@
 #include <QString>
 
 class QPushButton;
+class TDataSet;
 class TKXComboBox;
 
 class TSetStatusForm : public QDialog {
@@ -31,3 +32,8 @@ private:
 
 // Asks with a new chooser over `items`; the chosen item, or empty when cancelled.
 QString ChooseStatus(const QStringList& items, const QString& currentStatus = {});
+
+// The chooser for a batch over a listed data set, proposing as for its current record: after the
+// choice the user is asked once, with the count of listed records whose status would change
+// ("将 6 条记录设置为 已审核 ?"). The chosen status, or empty when cancelled or declined.
+QString ChooseBatchStatus(const QStringList& items, const TDataSet& listed);

@@ -19,9 +19,11 @@ MoneyDigits MoneyDigitsOf(const Decimal& value)
     return result;
 }
 
-int DigitBoxCount(int digitLength, int minimumCount, int width)
+int DigitBoxWidth(const QFontMetrics& metrics) { return metrics.horizontalAdvance(u'0') + 4; }
+
+int DigitBoxCount(int digitLength, int minimumCount, int width, int boxWidth)
 {
-    const int fitting = static_cast<int>(std::lround(width / 11.0));
+    const int fitting = width / std::max(boxWidth, 1);
     return std::min(std::max(digitLength, minimumCount), fitting);
 }
 
@@ -40,7 +42,7 @@ QColor DigitRuleColour(int box)
 std::vector<DigitBox> LayoutDigitBoxes(const QRect& cell, const QFontMetrics& metrics, const QString& digits,
                                        bool hasValue, int count)
 {
-    const int boxWidth = metrics.horizontalAdvance(u'0') + 4;
+    const int boxWidth = DigitBoxWidth(metrics);
     const int textTop = cell.top() + (cell.height() - metrics.height()) / 2;
     const int right = cell.left() + cell.width();  // the cell's right edge, one past its last pixel
     std::vector<DigitBox> boxes;
@@ -67,6 +69,14 @@ void PaintDigitBoxes(QPainter& painter, const QRect& cell, const MoneyDigits& di
     if (digits.negative)
         painter.setPen(Qt::red);
     const QColor textColour = painter.pen().color();
+    if (hasValue && digits.digits.size() > count) {
+        QString text = digits.digits.rightJustified(3, u'0');
+        text.insert(text.size() - 2, u'.');
+        painter.drawText(cell.adjusted(2, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter,
+                         (digits.negative ? QStringLiteral("-") : QString()) + text);
+        painter.restore();
+        return;
+    }
     for (const DigitBox& box : LayoutDigitBoxes(cell, painter.fontMetrics(), digits.digits, hasValue, count)) {
         painter.setPen(textColour);
         painter.drawText(box.textRect, Qt::AlignLeft | Qt::AlignTop, box.text);

@@ -20,9 +20,12 @@ struct MoneyDigits {
 };
 MoneyDigits MoneyDigitsOf(const Decimal& value);
 
+// The width of one box in the font: the width of "0" plus 4 pixels.
+int DigitBoxWidth(const QFontMetrics& metrics);
+
 // The number of boxes: the digits or the minimum, whichever is more, but no more than fit in the
-// width at 11 pixels a box.
-int DigitBoxCount(int digitLength, int minimumCount, int width);
+// width at `boxWidth` pixels a box.
+int DigitBoxCount(int digitLength, int minimumCount, int width, int boxWidth = 11);
 
 QColor DigitRuleColour(int box);
 
@@ -39,4 +42,5 @@ std::vector<DigitBox> LayoutDigitBoxes(const QRect& cell, const QFontMetrics& me
                                        bool hasValue, int count);
 
 // Fills the cell with the painter's brush and draws the boxes; a negative amount is written red.
+// An amount with more digits than boxes is written as plain text, so that no digit is lost.
 void PaintDigitBoxes(QPainter& painter, const QRect& cell, const MoneyDigits& digits, bool hasValue, int count);

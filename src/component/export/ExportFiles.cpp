@@ -1,5 +1,6 @@
 #include "component/export/ExportFiles.h"
 
+#include "foundation/FileDialogs.h"
 #include "foundation/FileNames.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
@@ -56,7 +57,7 @@ QString ChooseExportFile(const QString& proposedFile, const QString& filterName,
     const QFileInfo proposed(proposedFile);
     const QString suffix = proposed.suffix();
     QFileDialog dialog(parent ? parent : QApplication::activeWindow());
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    PrepareFileDialog(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QString("%1 (*.%2)").arg(filterName, suffix));
@@ -73,10 +74,13 @@ QString ChooseExportFile(const QString& proposedFile, const QString& filterName,
     return QFileInfo(chosen).absoluteFilePath();
 }
 
-void ShowExportedFile(const QString& file, const QString& noProgramText)
+void ShowExportedFile(const QString& file)
 {
-    if (!OpenFileWithOpener(file))
-        ShowInfoBox(noProgramText + "\n文件已保存到：" + QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()));
+    if (OpenFileWithOpener(file))
+        return;
+    const QFileInfo written(file);
+    if (AskYesNo("文件已保存到：" + QDir::toNativeSeparators(written.absoluteFilePath()) + "\n是否打开文件所在的文件夹"))
+        OpenFileWithOpener(written.absolutePath());
 }
 
 FileOpener SetFileOpener(FileOpener next)

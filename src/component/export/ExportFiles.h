@@ -1,8 +1,8 @@
 #pragma once
 // Where an export (a workbook, a PDF) is written and how it is shown: the user chooses the file in
 // a save dialog that starts in the documents folder under the report's title; the file is then
-// opened with the desktop's program for its type, and when the desktop has none a message tells
-// the file's full path, so the clerk can find it.
+// opened with the desktop's program for its type, and when the desktop has none a question tells
+// the file's full path and offers to open its folder, so the clerk can find it.
 
 #include <QString>
 #include <functional>
@@ -17,9 +17,9 @@ QString DefaultExportFile(const QString& title, const QString& suffix);
 // keeps that suffix; empty when the dialog was cancelled.
 QString ChooseExportFile(const QString& proposedFile, const QString& filterName, QWidget* parent = nullptr);
 
-// Opens the written file with the desktop's program; when there is none, shows `noProgramText`
-// followed by the file's full path.
-void ShowExportedFile(const QString& file, const QString& noProgramText);
+// Opens the written file with the desktop's program; when there is none, tells the file's full
+// path and offers to open its folder.
+void ShowExportedFile(const QString& file);
 
 // Opens a file with the desktop's program for its type; false when the desktop has none. Tests
 // replace it; an empty opener restores OpenWithDesktopProgram.

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr const char* kNoSpreadsheetProgram = "必须安装Microsoft Excel才能将数据导出到Excel中 ";
 constexpr const char* kFillFailed = "Excel打开过程发生错误";
 
 constexpr const char* kWorkbookFilter = "Excel 工作簿";
@@ -117,5 +116,5 @@ void TKXExcel::Export(const TExcelFieldArray& fields, const TExcelFieldArray& ti
         return;
     }
     m_lastFile = file;
-    ShowExportedFile(file, kNoSpreadsheetProgram);
+    ShowExportedFile(file);
 }

@@ -34,7 +34,8 @@ void TGridFooter::paintEvent(QPaintEvent*)
             const bool hasValue = !cell.text.isEmpty();
             const MoneyDigits digits = text.isEmpty() ? MoneyDigits{} : MoneyDigitsOf(MoneyTextToDecimal(text));
             PaintDigitBoxes(painter, rect, digits, hasValue,
-                            DigitBoxCount(static_cast<int>(digits.digits.size()), cell.digitBoxes, cell.width));
+                            DigitBoxCount(static_cast<int>(digits.digits.size()), cell.digitBoxes, cell.width,
+                                          DigitBoxWidth(painter.fontMetrics())));
         } else {
             painter.drawText(rect.adjusted(2, 0, -2, 0), cell.alignment | Qt::AlignVCenter, cell.text);
         }

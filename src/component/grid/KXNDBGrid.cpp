@@ -215,9 +215,12 @@ void TKXNDBGrid::applyFieldDisplays()
             m_dataSet->fieldDisplay(column).label = m_dataSet->fieldDef(column).name;
         // A column is never narrower than its caption, so a short field keeps a readable head.
         const int caption = m_view->horizontalHeader()->fontMetrics().horizontalAdvance(shown.label) + 8;
-        setColumnWidth(column, std::max(caption, CharsToPixels(shown.displayWidth > 0
-                                                                    ? shown.displayWidth
-                                                                    : DefaultChars(m_dataSet->fieldDef(column)))));
+        int width = std::max(caption, CharsToPixels(shown.displayWidth > 0 ? shown.displayWidth
+                                                                             : DefaultChars(m_dataSet->fieldDef(column))));
+        // A money column in the accounting format holds all its digit boxes, with a box to spare.
+        if (const TFieldsData* financial = TMoneyCellDelegate::FinancialDescription(m_fieldsData, fieldNameOf(column)))
+            width = std::max(width, (financial->DigitCount + 1) * DigitBoxWidth(m_view->fontMetrics()) + 2);
+        setColumnWidth(column, width);
     }
     widenDateColumns();
     refreshHeader();
@@ -618,7 +621,8 @@ void TKXNDBGrid::paintEmptyRows(QPainter& painter, int top)
             const QRect cell(x, y, width - 1, rowHeight - 1);
             if (financial) {
                 painter.setBrush(base);
-                PaintDigitBoxes(painter, cell, {}, false, DigitBoxCount(0, financial->DigitCount, width));
+                PaintDigitBoxes(painter, cell, {}, false,
+                                DigitBoxCount(0, financial->DigitCount, width, DigitBoxWidth(painter.fontMetrics())));
             }
             painter.setPen(grid);
             painter.drawLine(cell.left(), cell.bottom() + 1, cell.right() + 1, cell.bottom() + 1);

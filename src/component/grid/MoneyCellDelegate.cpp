@@ -73,5 +73,6 @@ void TMoneyCellDelegate::drawContent(QPainter& painter, const QStyleOptionViewIt
     const bool hasValue = !text.isEmpty();
     const MoneyDigits digits = hasValue ? MoneyDigitsOf(TFooterSums::ValueOf(index.data(Qt::EditRole))) : MoneyDigits{};
     PaintDigitBoxes(painter, option.rect, digits, hasValue,
-                    DigitBoxCount(static_cast<int>(digits.digits.size()), financial->DigitCount, option.rect.width()));
+                    DigitBoxCount(static_cast<int>(digits.digits.size()), financial->DigitCount, option.rect.width(),
+                                  DigitBoxWidth(painter.fontMetrics())));
 }

@@ -1,5 +1,6 @@
 #include "component/kind/AttachmentActions.h"
 
+#include "foundation/FileDialogs.h"
 #include "component/kind/AttachmentFiles.h"
 #include "component/pick/ChoiceDialogs.h"
 #include "component/picture/ShowPictureForm.h"
@@ -16,14 +17,6 @@
 namespace {
 
 constexpr const char* kPictureFilter = "BMP JPG JPEG (*.BMP *.JPG *.JPEG *.bmp *.jpg *.jpeg)";
-
-QString runFileDialog(QFileDialog& dialog)
-{
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (RunModal(dialog) != QDialog::Accepted)
-        return {};
-    return dialog.selectedFiles().value(0);
-}
 
 // The current header's stored body, or empty after telling that there is none.
 std::optional<QByteArray> storedBody(const AttachmentSpec& spec, TKXQuery& headers)
@@ -45,7 +38,7 @@ void exportBody(const AttachmentSpec& spec, TKXQuery& headers, QWidget* parent)
     dialog.setObjectName("SaveDialog");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.selectFile(AttachmentFileName(headers.fieldByName(spec.titleColumn).asString()));
-    const QString path = runFileDialog(dialog);
+    const QString path = RunFileDialog(dialog);
     if (path.isEmpty())
         return;
     if (!WriteAttachmentFile(path, *bytes)) {
@@ -92,7 +85,7 @@ void ChooseAttachmentFile(const AttachmentSpec& spec, TKXQuery& headers, TPendin
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (spec.pictures)
         dialog.setNameFilter(kPictureFilter);
-    const QString path = runFileDialog(dialog);
+    const QString path = RunFileDialog(dialog);
     if (path.isEmpty())
         return;
     const QString name = AttachmentFileName(path);

@@ -67,6 +67,10 @@ TSelectEditForm::TSelectEditForm(QWidget* parent) : QDialog(parent)
     m_editStack->addWidget(KXDBEdit1);
     DBGrid = new TKXNDBGrid(this);
     DBGrid->setObjectName("DBGrid");
+    EmptyHint = new QLabel(this);
+    EmptyHint->setObjectName("EmptyHint");
+    EmptyHint->setWordWrap(true);
+    EmptyHint->hide();
     DBGrid->view()->setSelectionBehavior(QAbstractItemView::SelectRows);
 
     button_add = namedButton(this, "button_add", "增加[F5]");
@@ -88,6 +92,7 @@ TSelectEditForm::TSelectEditForm(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(DBGrid, 1);
+    layout->addWidget(EmptyHint);
     layout->addLayout(buttons);
     resize(640, 420);
 
@@ -244,6 +249,7 @@ void TSelectEditForm::FormShow()
     DSStateChange();
 }
 
+
 bool TSelectEditForm::FormKeyDown(int key)
 {
     QPushButton* button = nullptr;
@@ -305,6 +311,7 @@ void TSelectEditForm::Reopen(const QString& sql, const SqlParams& values)
     Query->setSql(sql);
     Query->setPositionalParams(values);
     Query->OpenData();
+    ShowEmptyHint();
 }
 
 void TSelectEditForm::button_OkClick()
@@ -329,6 +336,16 @@ void TSelectEditForm::DSStateChange()
     m_editStack->setCurrentWidget(editing ? static_cast<QWidget*>(KXDBEdit1) : KXEdit1);
     button_Ok->setEnabled(button_add->isEnabled());
     KXDBEdit1->SetReadOnly(!editing);
+    ShowEmptyHint();
+}
+
+void TSelectEditForm::ShowEmptyHint()
+{
+    // A list nobody has filled yet says where its values come from: this very window.
+    const bool empty = Query->isActive() && Query->isEmpty() && !DS->Editing() && KXEdit1->text().trimmed().isEmpty();
+    EmptyHint->setText(MayEdit ? "还没有" + m_caption + "，请按[增加F5]输入一个" + m_caption + "，再按[保存F8]保存"
+                               : "还没有" + m_caption + "，请由有编辑权限的人员在本窗口按[增加F5]添加");
+    EmptyHint->setVisible(empty);
 }
 
 QString TSelectEditForm::valueOrder() const { return SqlDialect::of(Query->connectionName).pinyinOrder(m_fieldName); }

@@ -37,6 +37,7 @@ public:
     TKXDataSource* DS;
     TUpdateSql UpdateSQL1;
     QLabel* Label1;
+    QLabel* EmptyHint;  // shown while the list has no value at all
     TKXDBEdit* KXDBEdit1;
     TKXEdit* KXEdit1;
     TKXNDBGrid* DBGrid;
@@ -50,6 +51,7 @@ protected:
 
 private:
     void FormShow();
+    void ShowEmptyHint();
     bool FormCloseQuery();
     bool FormKeyDown(int key);
     void button_addClick();

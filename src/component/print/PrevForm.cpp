@@ -32,7 +32,6 @@ QPointer<TPrevForm> PrevForm;
 namespace {
 
 constexpr const char* kReopen = "请关闭打印预览窗口后，再重新打开";
-constexpr const char* kNoPdfProgram = "没有打开PDF文件的程序";
 constexpr const char* kSettingPrefix = "设置:";
 constexpr int kMaxSettingBytes = 100;
 
@@ -265,7 +264,7 @@ void TPrevForm::PrintSBClick()
         ShowErrorBox("文件不能保存到：" + QDir::toNativeSeparators(file));
         return;
     }
-    ShowExportedFile(file, kNoPdfProgram);
+    ShowExportedFile(file);
 }
 
 void TPrevForm::PrinterSetupClick()

@@ -14,6 +14,7 @@
 #include "framework/KXQuery.h"
 
 #include <QPushButton>
+#include <QSet>
 #include <QVBoxLayout>
 
 TKXAppPopBillForm::TKXAppPopBillForm(QWidget* owner) : TKXPopDialog(owner, false)
@@ -102,9 +103,16 @@ void TKXAppPopBillForm::RequireBothOpen() const
 
 bool TKXAppPopBillForm::LineHasText() const
 {
+    // What the program fills in by itself (keys, numbers, stamps) is not the user's text.
+    QSet<QString> filled{"CREATE_NAME", "CREATE_DATE"};
+    if (const TInsertDataArray& inserted = DetailQuery->InsertData())
+        for (const TInsertData& entry : *inserted)
+            filled.insert(entry.FieldName.toUpper());
+    if (const TEditDataArray& stamped = DetailQuery->EditData())
+        for (const TEditData& entry : *stamped)
+            filled.insert(entry.FieldName.toUpper());
     for (int i = 0; i < DetailQuery->fieldCount(); ++i) {
-        const QString name = DetailQuery->fieldDef(i).name.toUpper();
-        if (name == "CREATE_NAME" || name == "CREATE_DATE")
+        if (filled.contains(DetailQuery->fieldDef(i).name.toUpper()))
             continue;
         if (!DetailQuery->field(i).asString().trimmed().isEmpty())
             return true;

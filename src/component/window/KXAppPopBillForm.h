@@ -62,7 +62,8 @@ public:
 protected:
     // Stops silently unless both queries are open.
     void RequireBothOpen() const;
-    // The line being edited holds something typed besides its creation stamps.
+    // The line being edited holds something besides what the program filled in itself (its insert
+    // values and stamps).
     bool LineHasText() const;
     // Saves the line being edited; a new head still waiting in the cache is stored before it, so
     // that no line is ever stored without its head.

@@ -1,5 +1,6 @@
 #include "report/design/LattixForm.h"
 
+#include "foundation/FileDialogs.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 #include "report/ReportPrinting.h"
@@ -494,7 +495,7 @@ void TLattixForm::fillPicture()
         return;
     QFileDialog dialog(this, "打开图片");
     dialog.setObjectName("OpenPictureDialog1");
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    PrepareFileDialog(dialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter("Bitmaps (*.bmp *.jpg *.jpeg *.ico)");
     if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())

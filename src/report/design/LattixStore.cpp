@@ -1,4 +1,5 @@
 // Where the designer's template lives: opening, loading, saving and closing it.
+#include "foundation/FileDialogs.h"
 #include "report/design/LattixForm.h"
 
 #include "component/dialog/DialogLayout.h"
@@ -129,7 +130,7 @@ void TLattixForm::openTemplate()
     } else if (choice == 2) {
         QFileDialog dialog(this, "打开Zentab文件");
         dialog.setObjectName("OpenDialog1");
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        PrepareFileDialog(dialog);
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setNameFilter(kFileFilter);
         if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -270,7 +271,7 @@ bool TLattixForm::saveAsToFile()
 {
     QFileDialog dialog(this, "保存Zentab文件");
     dialog.setObjectName("SaveDialog1");
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    PrepareFileDialog(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(kFileFilter);
     dialog.setDefaultSuffix("Rep");
