@@ -152,7 +152,7 @@ void TDM::DataModuleCreate()
         connectionFailure();
         return;
     }
-    if (!refuseUnreadable()) {
+    if (!checkReadable()) {
         closeConnection(kMainDatabaseName);
         GConnectFailed = true;
         return;
@@ -282,8 +282,9 @@ void TDM::dropDatabase()
 }
 
 // Nothing is inspected, counted or offered for rebuilding before the engine has read the
-// database: to Qt an unreadable file lists no tables, like an empty one.
-bool TDM::refuseUnreadable()
+// database: to Qt an unreadable file lists no tables, like an empty one. False (and the refusal
+// shown) when it cannot read it.
+bool TDM::checkReadable()
 {
     const ReadabilityCheck check = CheckDatabaseReadable(MainDatabase());
     switch (check.state) {

@@ -34,7 +34,7 @@ private:
     bool CreateDatabaseIfMissing();
     bool createDatabase();
     void dropDatabase();
-    bool refuseUnreadable();
+    bool checkReadable();
     enum class SchemaOutcome { Ready, Failed, Stopped };
     SchemaOutcome ensureCompleteSchema();
     SchemaOutcome offerRebuild(const SchemaInspection& found);
