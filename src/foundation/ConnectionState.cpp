@@ -1,6 +1,7 @@
 #include "foundation/ConnectionState.h"
 
 #include <QSqlDriver>
+#include <QVariant>
 #include <libpq-fe.h>
 
 bool ConnectionLost(const QSqlDatabase& db)

@@ -120,8 +120,13 @@ TEST_P(ErrorReportTest, ALostConnectionIsToldAndEndsTheProgram)
     }
     int ended = 0;
     const TerminationHook previous = SetTerminationHook([&ended] { ++ended; });
-    const QStringList told = reportFailure([] { run("SELECT ID FROM P"); });
-    const QStringList again = reportFailure([] { run("SELECT ID FROM P"); });
+    // As the program's statements run: on the connection as it is, never reopened.
+    const QStringList told = reportFailure([] {
+        QSqlQuery query(QSqlDatabase::database(kMainDatabaseName, false));
+        if (!query.exec("SELECT ID FROM P"))
+            throw EDatabaseError(query.lastError());
+    });
+    const QStringList again = reportFailure([] { throw EDatabaseError("57P01", "terminating connection"); });
     SetTerminationHook(previous);
     ClearTerminationRequest();
     EXPECT_EQ(told, QStringList{"与数据库服务器的连接已断开，各窗口中还没有保存的修改都没有保存。\r\n"
