@@ -32,8 +32,8 @@ int main(int argc, char** argv)
     QDir().mkpath(xlsFolder);
     const QList<QList<TestSheet>> books{
         TestSampleBook(),
-        {{"甲", {{"!行内", "?1", "?0", "#1e20", "#3.0"}}}},
         {{"空", {}}},
+        {{"甲", {{"!行内", "?1", "?0", "#1e20", "#3.0"}}}},  // inline strings and booleans: .xlsx only
     };
     for (int i = 0; i < books.size(); ++i) {
         const QMap<QString, QByteArray> entries = TestXlsxEntries(books[i]);
@@ -42,6 +42,8 @@ int main(int argc, char** argv)
                                  entries.value("xl/workbook.xml");
         if (!writeFile(QString("%1/book%2").arg(xlsxFolder).arg(i), parts))
             return 1;
+        if (i == 2)
+            continue;
         const QString xls = QString("%1/book%2.xls").arg(xlsFolder).arg(i);
         WriteTestXls(xls, books[i]);
         if (!QFile::exists(xls))
