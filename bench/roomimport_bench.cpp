@@ -81,8 +81,7 @@ Figures measure(BenchEngine engine, int rounds, const QString& file)
                            "CREATE_NAME, CREATE_DATE, ROOM_ID, CLIENT_NAME, ROOM_BUILD_AREA, ROOM_TEXT_FIELD4, "
                            "ROOM_TEXT_NOTE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
             throw EDatabaseError(query.lastError());
-        for (int r = 1; r < rows.rows.size(); ++r) {
-            const QStringList& cells = rows.rows[r];
+        for (int r = 1; r < rows.rowCount(); ++r) {
             // The values the import writes: its ids, project, address, status, order and stamps.
             query.bindValue(0, QString("B%1").arg(r));
             query.bindValue(1, QStringLiteral("001"));
@@ -92,7 +91,7 @@ Figures measure(BenchEngine engine, int rounds, const QString& file)
             query.bindValue(5, GCurrentUserName);
             query.bindValue(6, GServerDate);
             for (int c = 0; c < 5; ++c)
-                query.bindValue(7 + c, cells[c]);
+                query.bindValue(7 + c, rows.cell(r, c));
             if (!query.exec())
                 throw EDatabaseError(query.lastError());
         }

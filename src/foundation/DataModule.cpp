@@ -1,6 +1,7 @@
 #include "foundation/DataModule.h"
 
 #include "foundation/ConnectionSettings.h"
+#include "foundation/DatabaseReadability.h"
 #include "foundation/DatabaseUpgrade.h"
 #include "foundation/DateHelpers.h"
 #include "foundation/Dialect.h"
@@ -10,6 +11,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/OtherWorkstations.h"
 #include "foundation/PostgresConnectState.h"
+#include "foundation/Settings.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/TaskProgress.h"
 #include "foundation/schema/SchemaInspection.h"
@@ -59,6 +61,33 @@ QString keptWithData(const SchemaInspection& found, qint64 dataRecords)
     return QString("数据库结构不完整（%1），其中有%2条数据记录，本软件不会清除它。\r\n请用备份文件恢复数据库")
         .arg(what)
         .arg(dataRecords);
+}
+
+QString backupFolderText()
+{
+    const QString folder = QDir::toNativeSeparators(ReadRegString(kBackupFolderValue));
+    return folder.isEmpty() ? QStringLiteral("备份文件夹") : "备份文件夹“" + folder + "”";
+}
+
+// The database cannot be read; it stays as it is, and the message says where the backups are.
+QString unreadableMessage(const QString& databaseFile, const QString& databaseName, const QString& detail)
+{
+    QString text;
+    if (!databaseFile.isEmpty())
+        text = "数据库文件“" + QDir::toNativeSeparators(databaseFile) +
+               "”已损坏或不是本软件的数据库，本软件没有改动它，程序不能运行。\r\n"
+               "请先把该文件复制保存（以便修复），再用" +
+               backupFolderText() +
+               "中的备份文件恢复数据：把该文件移出它的文件夹后重新启动本软件建立新数据库，"
+               "然后用系统菜单的“数据恢复管理”恢复备份文件。";
+    else
+        text = "数据库“" + databaseName +
+               "”的系统目录不能读取，数据库可能已损坏，本软件没有改动它，程序不能运行。\r\n"
+               "请数据库管理员检查数据库服务器，必要时用" +
+               backupFolderText() + "中的备份文件恢复数据库。";
+    if (!detail.trimmed().isEmpty())
+        text += "\r\n（" + detail.trimmed() + "）";
+    return text;
 }
 
 QSqlDatabase addConnection(const QString& connectionName, const QString& databaseName)
@@ -123,6 +152,11 @@ void TDM::DataModuleCreate()
             return;
         }
         connectionFailure();
+        return;
+    }
+    if (!checkReadable()) {
+        closeConnection(kMainDatabaseName);
+        GConnectFailed = true;
         return;
     }
     switch (ensureCompleteSchema()) {
@@ -250,6 +284,26 @@ void TDM::dropDatabase()
             QSqlQuery(probe).exec("DROP DATABASE IF EXISTS " + quotedName(m_databaseName));
     }
     closeConnection(kProbeConnection);
+}
+
+// Nothing is inspected, counted or offered for rebuilding before the engine has read the
+// database: to Qt an unreadable file lists no tables, like an empty one. False (and the refusal
+// shown) when it cannot read it.
+bool TDM::checkReadable()
+{
+    const ReadabilityCheck check = CheckDatabaseReadable(MainDatabase());
+    switch (check.state) {
+    case Readability::Readable:
+        return true;
+    case Readability::Busy:
+        ShowErrorBoxOwned(nullptr, kDatabaseBusyText);
+        return false;
+    case Readability::Unreadable:
+        break;
+    }
+    const bool sqlite = GDatabaseEngine == DatabaseEngine::SQLite;
+    ShowErrorBoxOwned(nullptr, unreadableMessage(sqlite ? sqliteFile() : QString(), m_databaseName, check.detail));
+    return false;
 }
 
 TDM::SchemaOutcome TDM::ensureCompleteSchema()

@@ -2,9 +2,9 @@
 // The data module: the program's one database connection "TenemoSQLDataBase" to the database
 // "TenemoDataBase", made at start-up. It probes the server, connects, offers to create a missing
 // database with the whole schema, upgrades one of an earlier schema version, refuses one of a
-// later version, and warns when the server's date differs from this machine's. A database that
-// holds data is never dropped. Any failure sets GConnectFailed, and the program entry ends the
-// program.
+// later version, refuses (and leaves exactly as it is) one the engine cannot read, and warns when
+// the server's date differs from this machine's. A database that holds data is never dropped.
+// Any failure sets GConnectFailed, and the program entry ends the program.
 
 #include <QSqlDatabase>
 #include <QString>
@@ -34,6 +34,7 @@ private:
     bool CreateDatabaseIfMissing();
     bool createDatabase();
     void dropDatabase();
+    bool checkReadable();
     enum class SchemaOutcome { Ready, Failed, Stopped };
     SchemaOutcome ensureCompleteSchema();
     SchemaOutcome offerRebuild(const SchemaInspection& found);

@@ -20,6 +20,15 @@ inline constexpr const char* kRowChangedCode = "tenemo:row-changed";
 // character the encoding cannot take, so both engines answer alike.
 inline constexpr const char* kNulCharacterCode = "22021";
 
+// SQLite's "database is locked": another connection holds a write lock past the busy timeout
+// (SQLITE_BUSY and its extended codes).
+inline bool IsDatabaseBusyCode(const QString& code)
+{
+    return code == "5" || code == "261" || code == "517" || code == "773";
+}
+inline constexpr const char* kDatabaseBusyText =
+    "数据库正被其他程序或其他工作站写入，本次操作没有完成，请稍后再试";
+
 // A text that does not convert to the value it must hold (a date typed wrongly, say).
 class EConvertError : public std::exception {
 public:

@@ -1,7 +1,10 @@
 #include "framework/ErrorReport.h"
 
+#include "foundation/ConnectionState.h"
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/ProgramTermination.h"
+#include "foundation/SqlHelpers.h"
 
 #include <cxxabi.h>
 #include <cstdlib>
@@ -30,7 +33,19 @@ QString className(const std::exception& e)
 
 void reportDatabaseError(const EDatabaseError& e)
 {
-    const DatabaseErrorKind kind = ClassifyDatabaseError(e.nativeCode());
+    const DatabaseErrorKind kind = ClassifyMainConnectionError(e.nativeCode());
+    if (kind == DatabaseErrorKind::LostConnection) {
+        // Told once: the statements that fail until the program has ended add nothing.
+        if (!TerminationRequested()) {
+            ShowErrorBox(DatabaseErrorText(kind));
+            RequestTermination();
+        }
+        return;
+    }
+    if (kind == DatabaseErrorKind::Busy) {  // the sentence says all; the engine's words add nothing
+        ShowInfoBox(DatabaseErrorText(kind));
+        return;
+    }
     gShown = true;
     if (kind == DatabaseErrorKind::Other) {
         ShowInfoBox(kDatabaseOperationError);
@@ -70,7 +85,22 @@ DatabaseErrorKind ClassifyDatabaseError(const QString& code)
         return DatabaseErrorKind::OpenFailed;
     if (code == "6" || code == "262" || code == "55006")  // a table or database still in use
         return DatabaseErrorKind::TablesOpen;
+    if (code == "57P01" || code == "57P02" || code == "57P03")  // the server ends or refuses the session
+        return DatabaseErrorKind::LostConnection;
+    if (IsDatabaseBusyCode(code))
+        return DatabaseErrorKind::Busy;
     return DatabaseErrorKind::Other;
+}
+
+DatabaseErrorKind ClassifyMainConnectionError(const QString& code)
+{
+    const DatabaseErrorKind kind = ClassifyDatabaseError(code);
+    // Qt's words for a statement on a closed or broken connection: no code, or the class it is given.
+    const bool noEngineCode = code.isEmpty() || code == "08003" || code == "08006";
+    if (noEngineCode && QSqlDatabase::contains(kMainDatabaseName) &&
+        ConnectionLost(QSqlDatabase::database(kMainDatabaseName, false)))
+        return DatabaseErrorKind::LostConnection;
+    return kind;
 }
 
 QString DatabaseErrorText(DatabaseErrorKind kind)
@@ -82,6 +112,10 @@ QString DatabaseErrorText(DatabaseErrorKind kind)
     case DatabaseErrorKind::RowChanged: return "数据已被其它用户修改,请重新查找刷新该记录,查看其它用户修改后的数据";
     case DatabaseErrorKind::ValueTooLarge: return "数据太大,不能保存数据";
     case DatabaseErrorKind::TablesOpen: return "有未关闭的数据表";
+    case DatabaseErrorKind::LostConnection:
+        return "与数据库服务器的连接已断开，各窗口中还没有保存的修改都没有保存。\r\n"
+               "程序将结束，请确认数据库服务器正常运行后重新启动本软件";
+    case DatabaseErrorKind::Busy: return kDatabaseBusyText;
     case DatabaseErrorKind::Other: break;
     }
     return {};

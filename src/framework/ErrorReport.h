@@ -1,16 +1,32 @@
 #pragma once
 // The one place where exceptions nobody caught are shown to the user: database errors become one
-// of six fixed sentences (or a technical box), conversion errors advice on the date format, the
+// of the fixed sentences (or a technical box), conversion errors advice on the date format, the
 // silent abort nothing.
 
 #include <QApplication>
 #include <QString>
 #include <exception>
 
-enum class DatabaseErrorKind { DuplicateKey, ReferencedRow, OpenFailed, RowChanged, ValueTooLarge, TablesOpen, Other };
+enum class DatabaseErrorKind {
+    DuplicateKey,
+    ReferencedRow,
+    OpenFailed,
+    RowChanged,
+    ValueTooLarge,
+    TablesOpen,
+    // The server ended the connection: the program says so and ends (RequestTermination), since
+    // every window's data may be stale and nothing can be saved any more.
+    LostConnection,
+    Busy,  // SQLite: another program or workstation is writing
+    Other
+};
 
 // Classifies a SQLite extended result code, a PostgreSQL SQLSTATE or one of the program's own codes.
 DatabaseErrorKind ClassifyDatabaseError(const QString& nativeCode);
+
+// The kind of an error of the main connection: a lost connection is known by the connection's
+// state too, since Qt reports statements on it with an empty error.
+DatabaseErrorKind ClassifyMainConnectionError(const QString& nativeCode);
 
 // The fixed sentence of a kind; empty for Other.
 QString DatabaseErrorText(DatabaseErrorKind kind);

@@ -256,7 +256,8 @@ void TKXQuery::ApplyStoredLayout()
         return;
     for (size_t k = 0; k < static_cast<size_t>(layout.names.size()) && k < layout.widths.size(); ++k) {
         for (TFieldsData& d : *m_fieldsData) {
-            if (d.FieldName.isEmpty() || d.FieldName != layout.names[static_cast<qsizetype>(k)] || d.DisplayWidth == -1)
+            if (d.FieldName.isEmpty() || d.FieldName != layout.names[static_cast<qsizetype>(k)] || d.DisplayWidth == -1 ||
+                layout.widths[k] == TStoredLayout::kNoWidth)
                 continue;
             const int w = static_cast<int>(std::lround(layout.widths[k] * 0.16));
             if (w > 1) {

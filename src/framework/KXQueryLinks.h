@@ -24,8 +24,10 @@ public:
 
 // A user's stored column layout: names, widths in pixels and orders, one entry per column.
 struct TStoredLayout {
+    // A stored width no screen shows (or below zero) counts as none: the description's stands.
+    static constexpr int kNoWidth = -1;
     QStringList names;
-    std::vector<int> widths;
+    std::vector<int> widths;  // pixels, or kNoWidth
     QStringList orders;
     bool ordersStored = false;
 };

@@ -1,6 +1,7 @@
 #include "roommap/RoomMapSettings.h"
 
 #include "component/edit/KXEdit.h"
+#include "foundation/BoundedSetting.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/Dialect.h"
 #include "foundation/Money.h"
@@ -23,14 +24,16 @@ RoomMapSettings ReadRoomMapSettings(const QString& userId)
                                  "SELECT COL_COUNT, COL_WIDTH FROM SYS_ROOM_PICTURE_TABLE WHERE USE_ID = ?", {userId});
     RoomMapSettings settings;
     if (query && query->isValid()) {
-        settings.columns = static_cast<int>(std::lround(MoneyTextToFloat(query->value(0).toString())));
-        settings.width = static_cast<int>(std::lround(MoneyTextToFloat(query->value(1).toString())));
+        settings.columns = BoundedSetting(query->value(0).toString(), 0, kRoomMapMaxColumns, 0);
+        settings.width = BoundedSetting(query->value(1).toString(), 0, kRoomMapMaxWidth, 0);
     }
     return settings;
 }
 
 void WriteRoomMapSettings(const QString& userId, int columns, int width)
 {
+    columns = BoundedSetting(columns, 0, kRoomMapMaxColumns, 0);
+    width = BoundedSetting(width, 0, kRoomMapMaxWidth, 0);
     SqlTransaction transaction(kMainDatabaseName);
     if (!SelectRowExists(kMainDatabaseName, "SELECT USE_ID FROM SYS_ROOM_PICTURE_TABLE WHERE USE_ID = ?", {userId}))
         ExecBound(kMainDatabaseName, "INSERT INTO SYS_ROOM_PICTURE_TABLE (USE_ID, COL_COUNT, COL_WIDTH) VALUES (?, ?, ?)",
@@ -97,6 +100,14 @@ void TSetRoomPictureForm::Button_okClick()
     }
     if (width <= 0) {
         ShowInfoBox("每个显示宽度必须大于零");
+        return;
+    }
+    if (BoundedSetting(count, 0, kRoomMapMaxColumns, -1) < 0) {
+        ShowInfoBox(QString("每行房屋数量不能大于%1").arg(kRoomMapMaxColumns));
+        return;
+    }
+    if (BoundedSetting(width, 0, kRoomMapMaxWidth, -1) < 0) {
+        ShowInfoBox(QString("每个显示宽度不能大于%1").arg(kRoomMapMaxWidth));
         return;
     }
     try {

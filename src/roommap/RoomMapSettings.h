@@ -14,9 +14,13 @@ struct RoomMapSettings {
 };
 
 inline constexpr int kRoomMapDefaultWidth = 83;
+// As many cells and as wide a cell as a screen can show; a stored value beyond counts as none.
+inline constexpr int kRoomMapMaxColumns = 300;
+inline constexpr int kRoomMapMaxWidth = 1000;
 
+// The user's settings; a value out of range reads as none stored.
 RoomMapSettings ReadRoomMapSettings(const QString& userId);
-// The user's row written, or added when he has none.
+// The user's row written, or added when he has none; a value out of range is stored as none.
 void WriteRoomMapSettings(const QString& userId, int columns, int width);
 
 // The columns in force: the count, or when it is below 1 as many cells of `width` as fit

@@ -9,6 +9,7 @@
 #include "component/kind/UserFieldDescription.h"
 #include "component/tree/CodedTreeQueries.h"
 #include "component/tree/KXTreeView.h"
+#include "foundation/BoundedSetting.h"
 #include "foundation/CodedTree.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/Money.h"
@@ -268,8 +269,9 @@ void TRoomPictureForm::Button_OtherClick()
     settings.KXEdit2->setText(QString::number(ColumnWidth));
     if (RunModal(settings) != QDialog::Accepted)
         return;
-    ApplySettings(static_cast<int>(std::lround(MoneyTextToFloat(settings.KXEdit1->text()))),
-                  static_cast<int>(std::lround(MoneyTextToFloat(settings.KXEdit2->text()))));
+    // The dialog has refused values out of range.
+    ApplySettings(BoundedSetting(settings.KXEdit1->text(), 0, kRoomMapMaxColumns, 0),
+                  BoundedSetting(settings.KXEdit2->text(), 0, kRoomMapMaxWidth, 0));
 }
 
 void TRoomPictureForm::ApplySettings(int count, int width)

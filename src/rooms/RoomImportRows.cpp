@@ -100,11 +100,11 @@ QVariant converted(const QString& text, const schema::ColumnDef& column, QString
 }
 
 // "物业资料:" and the first two cells, the third too on a sheet of more than three columns.
-QString rowName(const QStringList& cells)
+QString rowName(const WorkbookSheet& sheet, int row)
 {
-    QString name = "物业资料:" + cells.value(0).trimmed() + "\n" + cells.value(1).trimmed();
-    if (cells.size() > 3)
-        name += "\n" + cells.value(2).trimmed();
+    QString name = "物业资料:" + sheet.cell(row, 0).trimmed() + "\n" + sheet.cell(row, 1).trimmed();
+    if (sheet.columnCount() > 3)
+        name += "\n" + sheet.cell(row, 2).trimmed();
     return name;
 }
 
@@ -141,9 +141,9 @@ RoomImportResult ImportRoomRows(const WorkbookSheet& sheet, const QList<RoomImpo
                                 const QString& projectId, TKXThread& progress, const QString& connectionName)
 {
     RoomImportResult result;
-    if (sheet.rows.isEmpty())
+    if (sheet.rowCount() == 0)
         return result;
-    const QList<MappedColumn> columns = mappedColumns(sheet.rows[0], mapping);
+    const QList<MappedColumn> columns = mappedColumns(sheet.rowTexts(0), mapping);
     QString address;
     RoomTypeNamePath(projectId, address);
 
@@ -160,22 +160,19 @@ RoomImportResult ImportRoomRows(const WorkbookSheet& sheet, const QList<RoomImpo
 
     BatchRun run;
     run.caption = "正在导入.....";
-    run.count = static_cast<int>(sheet.rows.size()) - 1;
+    run.count = sheet.rowCount() - 1;
     run.eventsEvery = kRoomImportEventsEvery;
     run.step = [&](int index) {
-        const QStringList& cells = sheet.rows[index + 1];
-        bool blank = true;
-        for (const QString& cell : cells)
-            blank = blank && cell.trimmed().isEmpty();
-        if (blank)
+        const int row = index + 1;
+        if (sheet.rowIsBlank(row))
             return BatchStep::Skip();
         QVariantList values{keys.next(), projectId, address, GRoomInitialStatus, orders.next(), GCurrentUserName,
                             GServerDate};
         for (const MappedColumn& column : columns) {
             QString reason;
-            values << converted(cells.value(column.sheetColumn).trimmed(), column.column, &reason);
+            values << converted(sheet.cell(row, column.sheetColumn).trimmed(), column.column, &reason);
             if (!reason.isEmpty())
-                return BatchStep::Fail(rowName(cells), QString("第%1行 %2: %3,该物业资料导入过程发生错误，没能导入到物业资料库中")
+                return BatchStep::Fail(rowName(sheet, row), QString("第%1行 %2: %3,该物业资料导入过程发生错误，没能导入到物业资料库中")
                                                            .arg(index + 2)
                                                            .arg(column.header, reason));
         }
@@ -184,7 +181,7 @@ RoomImportResult ImportRoomRows(const WorkbookSheet& sheet, const QList<RoomImpo
         try {
             insert.exec();
         } catch (const EDatabaseError& e) {
-            return BatchStep::End(rowName(cells), QString("第%1行: ").arg(index + 2) + e.engineText());
+            return BatchStep::End(rowName(sheet, row), QString("第%1行: ").arg(index + 2) + e.engineText());
         }
         return BatchStep{};
     };

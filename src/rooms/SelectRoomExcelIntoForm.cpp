@@ -33,14 +33,14 @@ public:
     explicit SheetModel(const WorkbookSheet& sheet, QObject* parent) : QAbstractTableModel(parent), m_sheet(sheet) {}
     int rowCount(const QModelIndex& parent) const override
     {
-        return parent.isValid() || m_sheet.rows.isEmpty() ? 0 : static_cast<int>(m_sheet.rows.size()) - 1;
+        return parent.isValid() || m_sheet.rowCount() == 0 ? 0 : m_sheet.rowCount() - 1;
     }
-    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : m_sheet.columnCount; }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : m_sheet.columnCount(); }
     QVariant data(const QModelIndex& index, int role) const override
     {
         if (role != Qt::DisplayRole || !index.isValid())
             return {};
-        return m_sheet.rows[index.row() + 1].value(index.column());
+        return m_sheet.cell(index.row() + 1, index.column());
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
@@ -48,7 +48,7 @@ public:
             return {};
         if (orientation == Qt::Vertical)
             return section + 1;
-        return m_sheet.rows.isEmpty() ? QVariant() : QVariant(m_sheet.rows[0].value(section));
+        return m_sheet.rowCount() == 0 ? QVariant() : QVariant(m_sheet.cell(0, section));
     }
 
 private:
@@ -133,7 +133,7 @@ bool TSelectRoomExcelIntoForm::OpenWorkbookFile(const QString& fileName)
     }
     DBGrid1->setModel(new SheetModel(*m_sheet, DBGrid1));
     m_grids->setCurrentWidget(DBGrid1);
-    ProgressBar1->setRange(0, std::max<int>(1, static_cast<int>(m_sheet->rows.size()) - 1));
+    ProgressBar1->setRange(0, std::max<int>(1, m_sheet->rowCount() - 1));
     ProgressBar1->setValue(0);
     return true;
 }
@@ -148,9 +148,9 @@ void TSelectRoomExcelIntoForm::Button_okClick()
         return refuse("必须选择要导入物业资料的Excel文件");
     if (!m_sheet)
         return refuse("没有打开Excel文件");
-    if (m_sheet->rows.size() < 2)
+    if (m_sheet->rowCount() < 2)
         return refuse("Excel文件里没有物业资料");
-    TSelectRoomExcelFieldForm mapping(m_sheet->rows[0], this);
+    TSelectRoomExcelFieldForm mapping(m_sheet->rowTexts(0), this);
     if (RunModal(mapping) != QDialog::Accepted) {
         accept();
         return;

@@ -69,6 +69,25 @@ TEST_P(GridLayoutTest, ChangedLayoutComesBackForItsUserOnly)
     }
 }
 
+// A stored width no screen shows is taken as none: the column opens at its own width.
+TEST_P(GridLayoutTest, AStoredWidthBeyondAScreenFallsBackToTheDefault)
+{
+    int defaultName = 0;
+    session("U1", [&](GridTestWindow& w) {
+        defaultName = w.width("NAME");
+        w.header()->resizeSection(w.column("NAME"), 200);
+    });
+    for (const char* stored : {"10001", "100000000"}) {
+        SCOPED_TRACE(stored);
+        exec("UPDATE SYS_EMPLOYEE_DBGRID_TABLE SET FIELD_WIDTH = ? WHERE USE_ID = 'U1' AND FIELD_NAME = 'NAME'", {stored});
+        GridTestWindow w("U1");
+        w.open();
+        EXPECT_EQ(w.width("NAME"), defaultName);
+        EXPECT_FALSE(w.hidden("NAME"));
+        w.closeWindow();
+    }
+}
+
 TEST_P(GridLayoutTest, ANarrowFieldIsNeverNarrowerThanItsCaption)
 {
     GridTestWindow w("U1");

@@ -13,11 +13,13 @@
 #include "support/ScriptedPresenter.h"
 #include "support/TestDatabase.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -424,6 +426,64 @@ TEST_P(DataModuleTest, AFailedUpgradeLeavesVersionOneAndKeepsTheBackup)
     EXPECT_EQ(StoredSchemaVersion(kMainDatabaseName), 1);
     EXPECT_EQ(rooms(), m_rooms);
     EXPECT_FALSE(QSqlQuery(db).exec("SELECT UPGRADE_MARK FROM KX_ROOM_TABLE"));
+}
+
+QByteArray sha256Of(const QString& file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(in.readAll(), QCryptographicHash::Sha256).toHex();
+}
+
+// A file the engine cannot read looks empty to Qt; it is refused and left byte for byte, whatever
+// the answers.
+TEST_P(DataModuleTest, AnUnreadableDatabaseFileIsRefusedAndLeftAsItWas)
+{
+    if (GetParam() != Engine::SQLite)
+        GTEST_SKIP() << "a database file";
+    const std::function<void(QFile&)> damages[] = {
+        [](QFile& file) { file.resize(file.size() / 2); },
+        [](QFile& file) {
+            file.open(QIODevice::ReadWrite);
+            file.write(QByteArray(100, '\0'));
+            file.close();
+        },
+        [](QFile& file) {
+            file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            file.write("房号,住户\n101,张三\n");
+            file.close();
+        },
+    };
+    const char* names[] = {"truncated to half", "header zeroed", "a text file"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(names[i]);
+        GConnectFailed = false;
+        QFile::remove(location());
+        createWithRooms();
+        QFile file(location());
+        damages[i](file);
+        const QByteArray before = sha256Of(location());
+        ScopedPresenter boxes;
+        ScopedModalScript dialogs;
+        for (int yes = 0; yes < 5; ++yes)
+            boxes->answer(true);
+        {
+            TDM dm(m_name);
+            dm.DataModuleCreate();
+            EXPECT_TRUE(GConnectFailed);
+        }
+        EXPECT_EQ(sha256Of(location()), before);
+        ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->texts().join("|").toStdString();
+        const QString shown = boxes->last().text;
+        EXPECT_EQ(boxes->last().kind, BoxKind::Error);
+        EXPECT_TRUE(shown.startsWith("数据库文件“" + QDir::toNativeSeparators(location()) + "”已损坏或不是本软件的数据库"))
+            << shown.toStdString();
+        EXPECT_TRUE(shown.contains("备份文件夹“" + QDir::toNativeSeparators(m_backups) + "”")) << shown.toStdString();
+        EXPECT_TRUE(shown.contains("数据恢复管理"));
+        EXPECT_EQ(dialogs.opened(), 0);
+        EXPECT_FALSE(QFile::exists(location() + "-journal"));
+    }
 }
 
 TEST_P(DataModuleTest, ANewerDatabaseIsRefusedAndUnchanged)

@@ -1,4 +1,5 @@
 #include "foundation/Errors.h"
+#include "foundation/ProgramTermination.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/ErrorReport.h"
 #include "support/ScriptedPresenter.h"
@@ -104,6 +105,47 @@ TEST_P(ErrorReportTest, UnknownDatabaseErrorShowsTechnicalBoxToo)
     EXPECT_EQ(boxes->boxes[0].text, "数据库操作错误");
     EXPECT_EQ(boxes->boxes[1].kind, BoxKind::Error);
     EXPECT_TRUE(boxes->boxes[1].text.startsWith("EDatabaseError:ErrorCode: ("));
+}
+
+// A connection whose server side has ended (or that is closed) says so on its next statement and
+// ends the program, once.
+TEST_P(ErrorReportTest, ALostConnectionIsToldAndEndsTheProgram)
+{
+    if (engine() == Engine::PostgreSQL) {
+        const QString backend = SelectFirstValue(kMainDatabaseName, "SELECT pg_backend_pid()").toString();
+        QSqlDatabase other = database().openSecondConnection("lost_other");
+        ASSERT_TRUE(QSqlQuery(other).exec("SELECT pg_terminate_backend(" + backend + ", 5000)"));
+    } else {
+        db().close();
+    }
+    int ended = 0;
+    const TerminationHook previous = SetTerminationHook([&ended] { ++ended; });
+    // As the program's statements run: on the connection as it is, never reopened.
+    const QStringList told = reportFailure([] {
+        QSqlQuery query(QSqlDatabase::database(kMainDatabaseName, false));
+        if (!query.exec("SELECT ID FROM P"))
+            throw EDatabaseError(query.lastError());
+    });
+    const QStringList again = reportFailure([] { throw EDatabaseError("57P01", "terminating connection"); });
+    SetTerminationHook(previous);
+    ClearTerminationRequest();
+    EXPECT_EQ(told, QStringList{"与数据库服务器的连接已断开，各窗口中还没有保存的修改都没有保存。\r\n"
+                                "程序将结束，请确认数据库服务器正常运行后重新启动本软件"});
+    EXPECT_TRUE(again.isEmpty());
+    EXPECT_EQ(ended, 1);
+}
+
+// Another connection holding a write on the SQLite file: the clerk is told to try again.
+TEST_P(ErrorReportTest, ABusySqliteDatabaseSaysAnotherProgramIsWriting)
+{
+    if (engine() != Engine::SQLite)
+        GTEST_SKIP() << "a file that another program writes";
+    QSqlDatabase other = database().openSecondConnection("busy_other");
+    ASSERT_TRUE(QSqlQuery(other).exec("BEGIN IMMEDIATE"));
+    ASSERT_TRUE(QSqlQuery(other).exec("INSERT INTO P VALUES (7, 'w')"));
+    exec("PRAGMA busy_timeout = 50");
+    EXPECT_EQ(reportFailure([] { run("INSERT INTO P VALUES (8, 'x')"); }), QStringList{kDatabaseBusyText});
+    ASSERT_TRUE(QSqlQuery(other).exec("ROLLBACK"));
 }
 
 TENEMO_ON_EVERY_ENGINE(ErrorReportTest);

@@ -21,6 +21,7 @@
 #include "support/TypeText.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlError>
@@ -183,7 +184,12 @@ TEST_P(RoomPictureFormTest, SettingsAreCheckedKeptPerUserAndUnchangedOnesRefillN
     settings("0", "80", true);
     settings("abc", "80", true);
     settings("4", "abc", true);
-    EXPECT_EQ(boxes->texts(), (QStringList{"每行房屋数量必须大于零", "每行房屋数量必须大于零", "每个显示宽度必须大于零"}));
+    settings("301", "80", true);
+    settings("100000000", "80", true);
+    settings("4", "1001", true);
+    EXPECT_EQ(boxes->texts(), (QStringList{"每行房屋数量必须大于零", "每行房屋数量必须大于零", "每个显示宽度必须大于零",
+                                           "每行房屋数量不能大于300", "每行房屋数量不能大于300",
+                                           "每个显示宽度不能大于1000"}));
     EXPECT_EQ(ReadRoomMapSettings("U1").columns, 9) << "nothing written";
 
     settings("2", "90");
@@ -305,6 +311,29 @@ TEST_P(RoomMapEditorTest, SideButtonsOpenTheRegisteredWindowsOfTheRoom)
     });
     UnregisterRoomSubWindow(4);
     EXPECT_EQ(opened, "R2");
+}
+
+// A stored value no screen can show counts as none stored: the window opens with the cells that fit.
+TEST_P(RoomPictureFormTest, StoredSettingsBeyondAScreenFallBackToTheDefault)
+{
+    GrantRights("U1", kGroup, kProgram, {"BROWSE_RIGHT"});
+    for (const char* count : {"100000000", "2147483647", "-5"}) {
+        SCOPED_TRACE(count);
+        exec("UPDATE SYS_ROOM_PICTURE_TABLE SET COL_COUNT = ?, COL_WIDTH = ? WHERE USE_ID = 'U1'", {count, "50000"});
+        EXPECT_EQ(ReadRoomMapSettings("U1").columns, 0);
+        EXPECT_EQ(ReadRoomMapSettings("U1").width, 0);
+        auto form = std::make_unique<TRoomPictureForm>();
+        form->show();
+        QApplication::processEvents();
+        EXPECT_EQ(form->KXStrGrid1->horizontalHeader()->defaultSectionSize(), kRoomMapDefaultWidth);
+        EXPECT_EQ(form->ColumnCount, RoomMapColumns(0, kRoomMapDefaultWidth, form->KXStrGrid1->viewport()->width()));
+        select(*form, "001");
+        EXPECT_EQ(cellText(*form, 0, 1), "A1");
+    }
+    // Written out of range, a value is stored as none.
+    WriteRoomMapSettings("U1", 100000000, 300);
+    EXPECT_EQ(ReadRoomMapSettings("U1").columns, 0);
+    EXPECT_EQ(ReadRoomMapSettings("U1").width, 300);
 }
 
 TEST(RoomMapColumns, AStoredCountHoldsElseTheCellsThatFit)

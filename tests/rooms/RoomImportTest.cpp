@@ -252,13 +252,7 @@ protected:
     TKXThread progress;
     const QList<RoomImportPair> mapping{{"房号", "ROOM_ID"}, {"住户", "CLIENT_NAME"}, {"合同起日", "ROOM_DATE_FIELD1"},
                                         {"面积", "ROOM_BUILD_AREA"}};
-    static WorkbookSheet sheetOf(const QList<QStringList>& rows)
-    {
-        WorkbookSheet sheet;
-        sheet.rows = rows;
-        sheet.columnCount = static_cast<int>(rows.value(0).size());
-        return sheet;
-    }
+    static WorkbookSheet sheetOf(const QList<QStringList>& rows) { return WorkbookSheet::FromRows(rows); }
     int rooms(const QString& project)
     {
         return SelectFirstNumber(kMainDatabaseName, "SELECT COUNT(*) FROM KX_ROOM_TABLE WHERE ROOM_TYPE_ID = ?", {project})

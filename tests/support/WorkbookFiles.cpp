@@ -280,16 +280,18 @@ void WriteZipEntries(const QString& file, const QMap<QString, QByteArray>& entri
     zip_t* archive = zip_open(QFile::encodeName(file).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     ASSERT_NE(archive, nullptr);
     for (auto it = entries.begin(); it != entries.end(); ++it) {
-        // libzip frees its copy when the archive is closed.
-        void* copy = malloc(static_cast<size_t>(std::max<qsizetype>(it.value().size(), 1)));
-        memcpy(copy, it.value().constData(), static_cast<size_t>(it.value().size()));
-        zip_source_t* source = zip_source_buffer(archive, copy, static_cast<zip_uint64_t>(it.value().size()), 1);
+        // libzip frees its copy when the archive is closed; an empty entry needs none.
+        const bool empty = it.value().isEmpty();
+        void* copy = empty ? nullptr : malloc(static_cast<size_t>(it.value().size()));
+        if (!empty)
+            memcpy(copy, it.value().constData(), static_cast<size_t>(it.value().size()));
+        zip_source_t* source = zip_source_buffer(archive, copy, static_cast<zip_uint64_t>(it.value().size()), !empty);
         ASSERT_GE(zip_file_add(archive, it.key().toUtf8().constData(), source, ZIP_FL_OVERWRITE), 0);
     }
     ASSERT_EQ(zip_close(archive), 0);
 }
 
-void WriteTestXlsx(const QString& file, const QList<TestSheet>& sheets)
+QMap<QString, QByteArray> TestXlsxEntries(const QList<TestSheet>& sheets)
 {
     QStringList strings;
     QMap<QString, QByteArray> entries;
@@ -356,7 +358,23 @@ void WriteTestXlsx(const QString& file, const QList<TestSheet>& sheets)
                    "<xf numFmtId=\"0\"/><xf numFmtId=\"164\" applyNumberFormat=\"1\"/></cellXfs></styleSheet>");
     entries.insert("[Content_Types].xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types "
                                           "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>");
-    WriteZipEntries(file, entries);
+    return entries;
+}
+
+void WriteTestXlsx(const QString& file, const QList<TestSheet>& sheets) { WriteZipEntries(file, TestXlsxEntries(sheets)); }
+
+const QList<TestSheet>& TestSampleBook()
+{
+    static const QList<TestSheet> book{
+        {"物业",
+         {{"房号", "住户名称", "建筑面积", "入住日期", "备注"},
+          {"101", "张三", "#88.5", "@2024-03-05", "甲'乙;DROP TABLE"},
+          {"#102", "李四", "#90", "@1999-12-31", ""},
+          {"", "", "", "", ""},
+          {"103", "", "#-0.25", "", "末行"}}},
+        {"第二页", {{"甲"}, {"#1"}}},
+    };
+    return book;
 }
 
 void WriteTestXls(const QString& file, const QList<TestSheet>& sheets)

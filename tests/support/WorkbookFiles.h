@@ -17,6 +17,10 @@ struct TestSheet {
 };
 
 void WriteTestXlsx(const QString& file, const QList<TestSheet>& sheets);
+// The entries of that .xlsx by their names in the archive.
+QMap<QString, QByteArray> TestXlsxEntries(const QList<TestSheet>& sheets);
+// A workbook of two sheets with texts, numbers, dates, an empty row and an empty cell.
+const QList<TestSheet>& TestSampleBook();
 void WriteTestXls(const QString& file, const QList<TestSheet>& sheets);
 // An archive of these entries as they are, for damaged or odd workbooks.
 void WriteZipEntries(const QString& file, const QMap<QString, QByteArray>& entries);

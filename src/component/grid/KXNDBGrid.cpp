@@ -6,6 +6,7 @@
 #include "component/grid/GridFooter.h"
 #include "component/grid/GridTableView.h"
 #include "component/grid/MoneyCellDelegate.h"
+#include "foundation/BoundedSetting.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/Money.h"
 #include "foundation/SqlHelpers.h"
@@ -57,6 +58,9 @@ int DefaultChars(const FieldDef& def)
         return 13;
     }
 }
+
+// Wider than any screen: a stored width beyond counts as none.
+constexpr int kMaxStoredColumnWidth = 10000;
 
 int CharsToPixels(int chars) { return static_cast<int>(std::lround(chars / TGridLayoutStore::kCharsPerPixel)); }
 
@@ -277,7 +281,11 @@ void TKXNDBGrid::applyStoredWidths()
         const int entry = storedEntry(column);
         if (entry < 0)
             continue;
-        const int width = static_cast<int>(std::lround(MoneyTextToFloat(m_store.StoredWidths.value(entry))));
+        // A width no screen shows counts as none stored: the description's width stands.
+        const int width =
+            BoundedSetting(m_store.StoredWidths.value(entry), 0, kMaxStoredColumnWidth, TStoredLayout::kNoWidth);
+        if (width == TStoredLayout::kNoWidth)
+            continue;
         if (width > 10) {
             setColumnHidden(column, false);
             setColumnWidth(column, width);
@@ -393,7 +401,7 @@ TStoredLayout TKXNDBGrid::ReadStoredLayout()
         m_store.read(-1, false);
     layout.names = m_store.StoredNames;
     for (const QString& width : m_store.StoredWidths)
-        layout.widths.push_back(static_cast<int>(std::lround(MoneyTextToFloat(width))));
+        layout.widths.push_back(BoundedSetting(width, 0, kMaxStoredColumnWidth, TStoredLayout::kNoWidth));
     layout.orders = m_store.StoredOrders;
     layout.ordersStored = UseFieldOrder;
     return layout;

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 
 std::unique_ptr<WorkbookReader> OpenXlsxWorkbook(const QString& fileName);
@@ -47,4 +48,87 @@ std::unique_ptr<WorkbookReader> OpenWorkbook(const QString& fileName)
     if (head.isEmpty())
         throw EWorkbookError("文件是空的");
     throw EWorkbookError("文件不是Excel文件");
+}
+
+void CheckWithinSheet(long long row, long long column)
+{
+    if (row < 0 || row >= kWorkbookMaxRows || column < 0 || column >= kWorkbookMaxColumns)
+        throw EWorkbookError(QString("工作表超出了%1行、%2列的范围").arg(kWorkbookMaxRows).arg(kWorkbookMaxColumns));
+}
+
+void WorkbookSheet::addCell(int row, int column, QString text)
+{
+    CheckWithinSheet(row, column);
+    if (!m_cells.empty()) {
+        const Cell& last = m_cells.back();
+        m_inOrder = m_inOrder && (last.row < row || (last.row == row && last.column < column));
+    }
+    m_cells.push_back({row, column, std::move(text)});
+    m_rowCount = std::max(m_rowCount, row + 1);
+    m_columnCount = std::max(m_columnCount, column + 1);
+}
+
+void WorkbookSheet::finish()
+{
+    if (m_inOrder)
+        return;
+    const auto before = [](const Cell& a, const Cell& b) { return a.row != b.row ? a.row < b.row : a.column < b.column; };
+    std::stable_sort(m_cells.begin(), m_cells.end(), before);
+    // Of cells at the same place the last added stands.
+    std::vector<Cell> unique;
+    unique.reserve(m_cells.size());
+    for (Cell& c : m_cells) {
+        if (!unique.empty() && unique.back().row == c.row && unique.back().column == c.column)
+            unique.back() = std::move(c);
+        else
+            unique.push_back(std::move(c));
+    }
+    m_cells = std::move(unique);
+    m_inOrder = true;
+}
+
+WorkbookSheet WorkbookSheet::FromRows(const QList<QStringList>& rows)
+{
+    WorkbookSheet sheet;
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            if (!rows[r][c].isEmpty())
+                sheet.addCell(r, c, rows[r][c]);
+    sheet.finish();
+    // Rows and columns given by hand count even when their last cells are empty.
+    sheet.m_rowCount = static_cast<int>(rows.size());
+    for (const QStringList& row : rows)
+        sheet.m_columnCount = std::max(sheet.m_columnCount, static_cast<int>(row.size()));
+    return sheet;
+}
+
+std::pair<const WorkbookSheet::Cell*, const WorkbookSheet::Cell*> WorkbookSheet::rowCells(int row) const
+{
+    const Cell* begin = m_cells.data();
+    const Cell* end = begin + m_cells.size();
+    const Cell* first = std::lower_bound(begin, end, row, [](const Cell& c, int r) { return c.row < r; });
+    const Cell* last = std::upper_bound(first, end, row, [](int r, const Cell& c) { return r < c.row; });
+    return {first, last};
+}
+
+QString WorkbookSheet::cell(int row, int column) const
+{
+    const auto [first, last] = rowCells(row);
+    const Cell* at = std::lower_bound(first, last, column, [](const Cell& c, int col) { return c.column < col; });
+    return at != last && at->column == column ? at->text : QString();
+}
+
+QStringList WorkbookSheet::rowTexts(int row) const
+{
+    QStringList texts(m_columnCount);
+    const auto [first, last] = rowCells(row);
+    for (const Cell* c = first; c != last; ++c)
+        texts[c->column] = c->text;
+    return texts;
+}
+
+bool WorkbookSheet::rowIsBlank(int row) const
+{
+    const auto [first, last] = rowCells(row);
+    return std::all_of(first, last, [](const Cell& c) { return c.text.trimmed().isEmpty(); });
 }

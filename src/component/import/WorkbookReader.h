@@ -2,13 +2,16 @@
 // Reading workbooks behind one interface: .xls through freexl, .xlsx through libzip and an XML
 // stream reader. The kind is told by the file's first bytes, not by its name. A sheet is read whole
 // as the texts of its cells, as a spreadsheet shows them: whole numbers without ".0", dates as
-// "yyyy-MM-dd", TRUE and FALSE, empty cells as empty texts.
+// "yyyy-MM-dd", TRUE and FALSE, empty cells as empty texts. A sheet larger than a spreadsheet can
+// hold is refused.
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 // Why a workbook cannot be read, in words for the user.
 class EWorkbookError : public std::runtime_error {
@@ -17,10 +20,51 @@ public:
     QString Reason;
 };
 
-struct WorkbookSheet {
+// The largest sheet a workbook may hold; a reference beyond it marks the file as damaged or
+// hostile, and it is refused before anything is allocated for it.
+inline constexpr int kWorkbookMaxRows = 1048576;
+inline constexpr int kWorkbookMaxColumns = 16384;
+
+// Throws EWorkbookError for a place outside the largest sheet.
+void CheckWithinSheet(long long row, long long column);
+
+// The cells of a sheet that hold a text, so that memory follows what the file holds, not its
+// largest reference. Rows and columns count from 0; the first row is the header row.
+class WorkbookSheet {
+public:
     QString name;
-    int columnCount = 0;
-    QList<QStringList> rows;  // each row has columnCount texts; trailing empty rows are dropped
+
+    // Up to the last row and column holding a text.
+    int rowCount() const { return m_rowCount; }
+    int columnCount() const { return m_columnCount; }
+    // The text of a cell; empty for one the file leaves out.
+    QString cell(int row, int column) const;
+    // The row's texts, columnCount() of them.
+    QStringList rowTexts(int row) const;
+    // True when every cell of the row is empty or blanks.
+    bool rowIsBlank(int row) const;
+
+    // For readers: a cell with a text, in any order; a later one at the same place replaces the
+    // earlier. Throws EWorkbookError for a place outside the largest sheet. finish() puts the
+    // cells in order once all are added.
+    void addCell(int row, int column, QString text);
+    void finish();
+    // A sheet of the given rows, as a caller builds one by hand.
+    static WorkbookSheet FromRows(const QList<QStringList>& rows);
+
+private:
+    struct Cell {
+        int row;
+        int column;
+        QString text;
+    };
+    // The cells of a row, in column order.
+    std::pair<const Cell*, const Cell*> rowCells(int row) const;
+
+    std::vector<Cell> m_cells;  // by row, then column, once finished
+    bool m_inOrder = true;
+    int m_rowCount = 0;
+    int m_columnCount = 0;
 };
 
 class WorkbookReader {

@@ -32,23 +32,19 @@ public:
         if (freexl_select_active_worksheet(m_handle, static_cast<unsigned short>(index)) != FREEXL_OK ||
             freexl_worksheet_dimensions(m_handle, &rows, &columns) != FREEXL_OK)
             throw EWorkbookError("Excel文件已损坏");
-        sheet.columnCount = columns;
-        int lastFilled = -1;
+        if (rows > 0 && columns > 0)
+            CheckWithinSheet(static_cast<long long>(rows) - 1, static_cast<long long>(columns) - 1);
         for (unsigned int row = 0; row < rows; ++row) {
-            QStringList cells;
-            bool filled = false;
             for (unsigned short column = 0; column < columns; ++column) {
                 FreeXL_CellValue value;
                 if (freexl_get_cell_value(m_handle, row, column, &value) != FREEXL_OK)
                     throw EWorkbookError("Excel文件已损坏");
-                cells << cellText(value);
-                filled = filled || !cells.last().isEmpty();
+                QString text = cellText(value);
+                if (!text.isEmpty())
+                    sheet.addCell(static_cast<int>(row), column, std::move(text));
             }
-            sheet.rows << cells;
-            if (filled)
-                lastFilled = static_cast<int>(row);
         }
-        sheet.rows = sheet.rows.mid(0, lastFilled + 1);
+        sheet.finish();
         return sheet;
     }
 

@@ -47,7 +47,8 @@ private:
     XmlScanner m_xml;
 };
 
-// Column index from a cell reference such as "AB12"; -1 when it has no letters.
+// Column index from a cell reference such as "AB12"; -1 when it has no letters, and
+// kWorkbookMaxColumns (out of range) for one past the last column a sheet can have.
 int columnOf(std::string_view reference)
 {
     int column = 0;
@@ -55,12 +56,12 @@ int columnOf(std::string_view reference)
     for (const char c : reference) {
         if (c < 'A' || c > 'Z')
             break;
-        if (letters == 3)  // past the last column a sheet can have
-            return -1;
+        if (letters == 3)
+            return kWorkbookMaxColumns;
         column = column * 26 + (c - 'A' + 1);
         ++letters;
     }
-    return letters == 0 ? -1 : column - 1;
+    return letters == 0 ? -1 : std::min(column - 1, kWorkbookMaxColumns);
 }
 
 // A whole number written in an attribute; 0 when there is none.
@@ -246,7 +247,7 @@ WorkbookSheet XlsxWorkbook::readSheet(int index)
     EntryXml xml(m_archive, m_paths[index]);
     if (!xml.exists())
         throw EWorkbookError("Excel文件已损坏");
-    QStringList* row = nullptr;
+    bool inRow = false;
     int rowIndex = -1;
     int nextColumn = 0;
     int column = 0;
@@ -256,20 +257,24 @@ WorkbookSheet XlsxWorkbook::readSheet(int index)
     QString value;
     const std::string_view inlineString = "inlineStr";
     bool collecting = false;
-    int lastFilled = -1;
     while (xml.next()) {
         if (xml.startOf("row")) {
-            bool ok = false;
-            const int number = numberOf(xml.rawAttribute("r"), &ok);
-            const int at = ok && number > 0 ? number - 1 : static_cast<int>(sheet.rows.size());
-            while (sheet.rows.size() <= at)
-                sheet.rows.append(QStringList());
-            row = &sheet.rows[at];
-            rowIndex = at;
+            const std::string_view reference = xml.rawAttribute("r");
+            if (reference.empty()) {
+                ++rowIndex;
+            } else {
+                bool ok = false;
+                const int number = numberOf(reference, &ok);
+                // A number too large to read lies past the last row as well.
+                rowIndex = ok && number > 0 ? number - 1 : kWorkbookMaxRows;
+            }
+            CheckWithinSheet(rowIndex, 0);
+            inRow = true;
             nextColumn = 0;
-        } else if (xml.startOf("c") && row) {
+        } else if (xml.startOf("c") && inRow) {
             const int fromReference = columnOf(xml.rawAttribute("r"));
             column = fromReference >= 0 ? fromReference : nextColumn;
+            CheckWithinSheet(rowIndex, column);
             nextColumn = column + 1;
             type = xml.rawAttribute("t");
             style = numberOf(xml.rawAttribute("s"));
@@ -280,23 +285,15 @@ WorkbookSheet XlsxWorkbook::readSheet(int index)
             collecting = false;
         } else if (collecting && xml.isCharacters()) {
             xml.appendText(value);
-        } else if (xml.endOf("c") && row) {
-            const QString text = cellText(type, style, value);
-            if (text.isEmpty())
-                continue;
-            while (row->size() <= column)
-                row->append(QString());
-            (*row)[column] = text;
-            sheet.columnCount = std::max(sheet.columnCount, column + 1);
-            lastFilled = std::max(lastFilled, rowIndex);
+        } else if (xml.endOf("c") && inRow) {
+            QString text = cellText(type, style, value);
+            if (!text.isEmpty())
+                sheet.addCell(rowIndex, column, std::move(text));
         } else if (xml.endOf("row")) {
-            row = nullptr;
+            inRow = false;
         }
     }
-    sheet.rows = sheet.rows.mid(0, lastFilled + 1);
-    for (QStringList& cells : sheet.rows)
-        while (cells.size() < sheet.columnCount)
-            cells.append(QString());
+    sheet.finish();
     return sheet;
 }
 

@@ -10,21 +10,22 @@
 
 namespace {
 
-const QList<TestSheet> kBook{
-    {"物业",
-     {{"房号", "住户名称", "建筑面积", "入住日期", "备注"},
-      {"101", "张三", "#88.5", "@2024-03-05", "甲'乙;DROP TABLE"},
-      {"#102", "李四", "#90", "@1999-12-31", ""},
-      {"", "", "", "", ""},
-      {"103", "", "#-0.25", "", "末行"}}},
-    {"第二页", {{"甲"}, {"#1"}}},
-};
+const QList<TestSheet>& kBook = TestSampleBook();
 
 const QList<QStringList> kRead{{"房号", "住户名称", "建筑面积", "入住日期", "备注"},
                                {"101", "张三", "88.5", "2024-03-05", "甲'乙;DROP TABLE"},
                                {"102", "李四", "90", "1999-12-31", ""},
                                {"", "", "", "", ""},
                                {"103", "", "-0.25", "", "末行"}};
+
+// Every row of the sheet, each padded to the sheet's columns.
+QList<QStringList> rowsOf(const WorkbookSheet& sheet)
+{
+    QList<QStringList> rows;
+    for (int r = 0; r < sheet.rowCount(); ++r)
+        rows << sheet.rowTexts(r);
+    return rows;
+}
 
 class WorkbookReaderTest : public ::testing::Test {
 protected:
@@ -51,9 +52,9 @@ TEST_F(WorkbookReaderTest, AnXlsAndAnXlsxOfTheSameCellsReadTheSame)
         auto book = OpenWorkbook(path(name));
         EXPECT_EQ(book->sheetNames(), (QStringList{"物业", "第二页"}));
         const WorkbookSheet first = book->readSheet(0);
-        EXPECT_EQ(first.columnCount, 5);
-        EXPECT_EQ(first.rows, kRead);
-        EXPECT_EQ(book->readSheet(1).rows, (QList<QStringList>{{"甲"}, {"1"}}));
+        EXPECT_EQ(first.columnCount(), 5);
+        EXPECT_EQ(rowsOf(first), kRead);
+        EXPECT_EQ(rowsOf(book->readSheet(1)), (QList<QStringList>{{"甲"}, {"1"}}));
         EXPECT_THROW(book->readSheet(2), EWorkbookError);
     }
 }
@@ -61,7 +62,7 @@ TEST_F(WorkbookReaderTest, AnXlsAndAnXlsxOfTheSameCellsReadTheSame)
 TEST_F(WorkbookReaderTest, XlsxCellsOfEveryKindAndRowsLeftOut)
 {
     WriteTestXlsx(path("kinds.xlsx"), {{"甲", {{"!行内", "?1", "?0", "#1e20", "#3.0"}}}});
-    EXPECT_EQ(OpenWorkbook(path("kinds.xlsx"))->readSheet(0).rows,
+    EXPECT_EQ(rowsOf(OpenWorkbook(path("kinds.xlsx"))->readSheet(0)),
               (QList<QStringList>{{"行内", "TRUE", "FALSE", "1e+20", "3"}}));
 
     // Rich text in a shared string, a phonetic run that is not shown, rows 2 and 4 left out, a
@@ -78,7 +79,50 @@ TEST_F(WorkbookReaderTest, XlsxCellsOfEveryKindAndRowsLeftOut)
                                              "</v></c><c><v>7</v></c></row><row r=\"3\"><c r=\"A3\" t=\"str\"><v>公式"
                                              "</v></c></row><row r=\"5\"/></sheetData></worksheet>"}});
     const WorkbookSheet sheet = OpenWorkbook(path("gaps.xlsx"))->readSheet(0);
-    EXPECT_EQ(sheet.rows, (QList<QStringList>{{"", "", "富文本", "7"}, {"", "", "", ""}, {"公式", "", "", ""}}));
+    EXPECT_EQ(rowsOf(sheet), (QList<QStringList>{{"", "", "富文本", "7"}, {"", "", "", ""}, {"公式", "", "", ""}}));
+}
+
+// The largest sheet reads to its last row and column; one reference beyond it refuses the file,
+// even on a row or cell without a value.
+TEST_F(WorkbookReaderTest, ReferencesBeyondTheLargestSheetAreRefused)
+{
+    const auto sheetOf = [this](const QString& name, const QByteArray& data) {
+        WriteZipEntries(path(name),
+                        {{"xl/workbook.xml", "<workbook><sheets><sheet name=\"S\" r:id=\"a\"/></sheets></workbook>"},
+                         {"xl/_rels/workbook.xml.rels", "<Relationships><Relationship Id=\"a\" Target=\"s.xml\"/>"
+                                                        "</Relationships>"},
+                         {"xl/s.xml", "<worksheet><sheetData>" + data + "</sheetData></worksheet>"}});
+        return path(name);
+    };
+    const WorkbookSheet edge = OpenWorkbook(sheetOf("edge.xlsx", "<row r=\"2\"><c r=\"B2\"><v>2</v></c></row>"
+                                                                 "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"
+                                                                 "<row r=\"1048576\"><c r=\"XFD1048576\"><v>9</v>"
+                                                                 "</c></row>"))
+                                   ->readSheet(0);
+    EXPECT_EQ(edge.rowCount(), 1048576);
+    EXPECT_EQ(edge.columnCount(), 16384);
+    EXPECT_EQ(edge.cell(0, 0), "1");  // rows out of order still find their place
+    EXPECT_EQ(edge.cell(1, 1), "2");
+    EXPECT_EQ(edge.cell(1048575, 16383), "9");
+    EXPECT_TRUE(edge.rowIsBlank(5));
+
+    const QString beyond = "工作表超出了1048576行、16384列的范围";
+    const struct {
+        const char* name;
+        QByteArray data;
+    } cases[] = {
+        {"row.xlsx", "<row r=\"1048577\"><c><v>1</v></c></row>"},
+        {"emptyrow.xlsx", "<row r=\"2000000000\"/>"},
+        {"overflow.xlsx", "<row r=\"99999999999\"><c><v>1</v></c></row>"},
+        {"column.xlsx", "<row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row>"},
+        {"emptycell.xlsx", "<row r=\"1\"><c r=\"ZZZ1\"/></row>"},
+        {"letters.xlsx", "<row r=\"1\"><c r=\"AAAA1\"><v>1</v></c></row>"},
+        {"after.xlsx", "<row r=\"1\"><c r=\"XFD1\"><v>1</v></c><c><v>2</v></c></row>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(refusal(sheetOf(c.name, c.data)), beyond);
+    }
 }
 
 TEST_F(WorkbookReaderTest, StoredNumbersReadAsASpreadsheetShowsThem)
@@ -108,7 +152,7 @@ TEST_F(WorkbookReaderTest, StoredNumbersReadAsASpreadsheetShowsThem)
                      {"xl/styles.xml", "<styleSheet><cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/></cellXfs>"
                                        "</styleSheet>"},
                      {"xl/s.xml", "<worksheet><sheetData><row>" + cells + "</row></sheetData></worksheet>"}});
-    EXPECT_EQ(OpenWorkbook(path("numbers.xlsx"))->readSheet(0).rows, QList<QStringList>{shown});
+    EXPECT_EQ(rowsOf(OpenWorkbook(path("numbers.xlsx"))->readSheet(0)), QList<QStringList>{shown});
 }
 
 TEST_F(WorkbookReaderTest, SerialNumbersReadAsTheDatesASpreadsheetShows)

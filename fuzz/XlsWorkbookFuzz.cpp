@@ -1,0 +1,16 @@
+// The .xls path: any bytes as a workbook file, read through freexl and the sheet limits.
+#include "WorkbookFuzzRead.h"
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const QString file = FuzzScratchFile(".xls");
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        std::abort();
+    out.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    out.close();
+    FuzzReadWorkbook(file);
+    return 0;
+}
