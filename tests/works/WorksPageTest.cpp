@@ -18,6 +18,7 @@
 #include "works/WorksWindows.h"
 
 #include "support/TestFiles.h"
+#include "support/ListClicks.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -122,6 +123,16 @@ TEST_P(WorksPageTest, TheWorksOfTheChosenProjectInTheOrderTheyStarted)
     window->button_print->click();
     EXPECT_EQ(printed->printIndex, "RoomProjectForm1");
     EXPECT_EQ(printed->list, window->Query);
+}
+
+TEST_P(WorksPageTest, TheMoveButtonsStepThroughTheWorksOfThePage)
+{
+    auto window = openWorks("003");
+    const QStringList listed = ColumnValues(*window->Works->Query, "PROJECT_NAME");
+    ASSERT_EQ(listed.size(), 3);
+    EXPECT_EQ(PressMoveButtons(*window, *window->Works->Query, "PROJECT_NAME"), (QStringList{listed[2], listed[1], listed[0], listed[1]}));
+    // The page's own tool bar is hidden: the window's buttons step it.
+    EXPECT_FALSE(window->Works->button_First->isVisible());
 }
 
 TEST_P(WorksPageTest, AWorkAddedOnThePageNeedsTheEdificePickedInTheEditor)
