@@ -17,6 +17,7 @@
 #include "receivables/ReceivableWindows.h"
 #include "report/DefaultTemplates.h"
 #include "report/ListPrintDialog.h"
+#include "report/design/StartTemplateFile.h"
 #include "parking/ParkingWindows.h"
 #include "edifices/EdificeWindows.h"
 #include "works/WorksWindows.h"
@@ -30,6 +31,7 @@
 #include "shell/ShellWindows.h"
 #include "shell/StartupHooks.h"
 
+#include <QCoreApplication>
 #include <QFont>
 
 namespace {
@@ -63,6 +65,8 @@ int main(int argc, char** argv)
     QApplication::setFont(QFont("宋体", 9));
     InstallChineseLocale();
     InitSessionGlobals();
+    // A template file named on the command line opens in every designer.
+    SetStartTemplateFile(QCoreApplication::arguments().value(1));
     LoadStatusBarText();
     InstallCreationProgressWindow();
     InstallPickWindows();

@@ -178,7 +178,7 @@ int PrintReport(TReportRunTime& report, bool skipDialog, QWidget* owner, const R
         report.ClearPages();
         printer = MakeReportPrinter();
         if (!printer) {
-            ShowInfoBox(QString::fromUtf8(kNoPrinterMessage));
+            ShowWarningBox(QString::fromUtf8(kNoPrinterMessage));
             return;
         }
         const int pages = report.BuildReport();
@@ -209,7 +209,7 @@ int RebuildReport(TReportRunTime& report)
     int pages = 0;
     const bool ok = guarded([&] {
         report.ClearPages();
-        pages = report.BuildReport();
+        pages = report.BuildReport(true);
     });
     return ok ? pages : -1;
 }
@@ -220,10 +220,10 @@ int PreviewReport(TReportRunTime& report, bool printLook, QWidget* owner, TWidth
     const bool ok = guarded([&] {
         report.ClearPages();
         if (!PrinterInstalled()) {
-            ShowInfoBox(QString::fromUtf8(kNoPrinterMessage));
+            ShowWarningBox(QString::fromUtf8(kNoPrinterMessage));
             return;
         }
-        shown = report.BuildReport();
+        shown = report.BuildReport(true);
         if (shown == 0)
             return;
         TReportPreviewForm preview(report, owner);
