@@ -18,7 +18,6 @@
 #include "receivables/ReceivableWindows.h"
 #include "report/DefaultTemplates.h"
 #include "report/ListPrintDialog.h"
-#include "report/design/StartTemplateFile.h"
 #include "parking/ParkingWindows.h"
 #include "edifices/EdificeWindows.h"
 #include "works/WorksWindows.h"
@@ -31,7 +30,6 @@
 #include "shell/ShellWindows.h"
 #include "shell/StartupHooks.h"
 
-#include <QCoreApplication>
 #include <QFont>
 
 namespace {
@@ -64,8 +62,6 @@ void WireProgram()
     QApplication::setFont(QFont("宋体", 9));
     InstallChineseLocale();
     InitSessionGlobals();
-    // A template file named on the command line opens in every designer.
-    SetStartTemplateFile(QCoreApplication::arguments().value(1));
     LoadStatusBarText();
     InstallCreationProgressWindow();
     InstallPickWindows();
