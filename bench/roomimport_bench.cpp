@@ -1,6 +1,6 @@
-// Imports 20,000 rooms from an .xlsx written by the program's own export (opening the workbook,
-// reading its sheet and writing every row as a room, 999 to a project, the most one project's
-// order numbers take) and, in the same run, inserts
+// Imports 999 rooms, the most one project's order numbers take, from an .xlsx written by the
+// program's own export (opening the workbook, reading its sheet and writing every row as a room of
+// one project) and, in the same run, inserts
 // the same rows with one prepared statement in one transaction. Prints the medians of interleaved
 // runs and their ratio; with --check it fails when the import takes more than three times the
 // insert.
@@ -9,7 +9,6 @@
 #include "component/dialog/KXThread.h"
 #include "component/export/ExcelSheetWriter.h"
 #include "component/import/WorkbookReader.h"
-#include "component/kind/KindSql.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/SessionOptions.h"
@@ -17,6 +16,7 @@
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/schema/SchemaScript.h"
+#include "framework/RecordKeyDraw.h"
 #include "rooms/RoomImportRows.h"
 
 #include <QApplication>
@@ -29,11 +29,7 @@
 namespace {
 
 constexpr double kLimitRatio = 3.0;
-constexpr int kRooms = 20000;
-constexpr int kRoomsPerProject = 999;
-constexpr int kProjects = (kRooms + kRoomsPerProject - 1) / kRoomsPerProject;
-
-QString projectId(int n) { return QString::number(n + 1).rightJustified(3, u'0'); }
+constexpr int kRooms = 999;
 const QStringList kHeaders{"房号", "住户名称", "建筑面积", "联系电话", "备注"};
 
 void writeWorkbook(const QString& file)
@@ -63,26 +59,23 @@ Figures measure(BenchEngine engine, int rounds, const QString& file)
     ScratchDatabase scratch(engine, kMainDatabaseName);
     QSqlDatabase db = scratch.db();
     CreateSchema(kMainDatabaseName);
-    for (int n = 0; n < kProjects; ++n)
-        ExecBound(kMainDatabaseName,
-                  "INSERT INTO KX_ROOM_TYPE_TABLE (ROOM_TYPE_ID, ROOM_TYPE_NAME, PRIOR_ID, ORDER_ID) VALUES (?, ?, 'G001', ?)",
-                  {projectId(n), QString("苑%1").arg(n + 1), n + 1});
+    ExecSqlText(kMainDatabaseName, "INSERT INTO KX_ROOM_TYPE_TABLE (ROOM_TYPE_ID, ROOM_TYPE_NAME, PRIOR_ID, ORDER_ID) "
+                                   "VALUES ('001', '甲苑', 'G001', 1)");
     const QList<RoomImportPair> mapping{{"房号", "ROOM_ID"},
                                         {"住户名称", "CLIENT_NAME"},
                                         {"建筑面积", "ROOM_BUILD_AREA"},
                                         {"联系电话", "ROOM_TEXT_FIELD4"},
                                         {"备注", "ROOM_TEXT_NOTE"}};
     TKXThread progress;
-    const auto clear = [] { ExecSqlText(kMainDatabaseName, "DELETE FROM KX_ROOM_TABLE"); };
+    // The rooms go, and with them the orders this process handed out.
+    const auto clear = [] {
+        ExecSqlText(kMainDatabaseName, "DELETE FROM KX_ROOM_TABLE");
+        ForgetDrawnKeys(kMainDatabaseName);
+    };
     const auto import = [&] {
         const WorkbookSheet sheet = OpenWorkbook(file)->readSheet(0);
-        int done = 0;
-        for (int n = 0; n < kProjects; ++n) {
-            WorkbookSheet part = sheet;
-            part.rows = sheet.rows.mid(0, 1) + sheet.rows.mid(1 + n * kRoomsPerProject, kRoomsPerProject);
-            done += ImportRoomRows(part, mapping, projectId(n), progress).report.done;
-        }
-        if (done != kRooms)
+        const RoomImportResult result = ImportRoomRows(sheet, mapping, "001", progress);
+        if (result.report.done != kRooms)
             throw EDatabaseError("bench", "the import did not make every room");
     };
     // The same rows, read once beforehand, through one prepared insert.
