@@ -1,5 +1,6 @@
-// Imports 20,000 rooms from an .xlsx written by the program's own export (opening the workbook,
-// reading its sheet and writing every row as a room of one project) and, in the same run, inserts
+// Imports 999 rooms, the most one project's order numbers take, from an .xlsx written by the
+// program's own export (opening the workbook, reading its sheet and writing every row as a room of
+// one project) and, in the same run, inserts
 // the same rows with one prepared statement in one transaction. Prints the medians of interleaved
 // runs and their ratio; with --check it fails when the import takes more than three times the
 // insert.
@@ -15,6 +16,7 @@
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/schema/SchemaScript.h"
+#include "framework/RecordKeyDraw.h"
 #include "rooms/RoomImportRows.h"
 
 #include <QApplication>
@@ -27,7 +29,7 @@
 namespace {
 
 constexpr double kLimitRatio = 3.0;
-constexpr int kRooms = 20000;
+constexpr int kRooms = 999;
 const QStringList kHeaders{"房号", "住户名称", "建筑面积", "联系电话", "备注"};
 
 void writeWorkbook(const QString& file)
@@ -65,7 +67,11 @@ Figures measure(BenchEngine engine, int rounds, const QString& file)
                                         {"联系电话", "ROOM_TEXT_FIELD4"},
                                         {"备注", "ROOM_TEXT_NOTE"}};
     TKXThread progress;
-    const auto clear = [] { ExecSqlText(kMainDatabaseName, "DELETE FROM KX_ROOM_TABLE"); };
+    // The rooms go, and with them the orders this process handed out.
+    const auto clear = [] {
+        ExecSqlText(kMainDatabaseName, "DELETE FROM KX_ROOM_TABLE");
+        ForgetDrawnKeys(kMainDatabaseName);
+    };
     const auto import = [&] {
         const WorkbookSheet sheet = OpenWorkbook(file)->readSheet(0);
         const RoomImportResult result = ImportRoomRows(sheet, mapping, "001", progress);

@@ -33,6 +33,7 @@
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
 #include "framework/QuietChange.h"
+#include "report/ListPrintDialog.h"
 #include "rooms/RoomKind.h"
 
 #include <QHBoxLayout>
@@ -54,9 +55,8 @@ TChargeItemForm::TChargeItemForm(QWidget* owner) : TKXDForm(owner)
         b->show();
     for (QToolButton* hidden : {button_find, Button_Other})
         hidden->hide();
-    // Save and cancel have other jobs here; the print opens a window the program does not have yet.
-    DS->ButtonSave = DS->ButtonCancel = DS->ButtonPrint = DS->ButtonFind = nullptr;
-    button_print->setEnabled(false);
+    // Save and cancel have other jobs here.
+    DS->ButtonSave = DS->ButtonCancel = DS->ButtonFind = nullptr;
     RoomFind = new TFindFormDialog(this);
     RoomFind->Caption = "物业资料";
     RoomFind->TableName = "ARCHIVE_RECORD_TABLE";
@@ -131,6 +131,25 @@ void TChargeItemForm::FormShow()
     button_save->setEnabled(true);
     PrepareChargeTypeTree(*KXTreeView);
     KXTreeViewChange(KXTreeView->currentItem());
+}
+
+void TChargeItemForm::button_printClick()
+{
+    if (!Rights.Print || Query->isEditing())
+        return;
+    ListPrintRequest request;
+    request.owner = this;
+    request.caption = "设置" + GChargeItemCaption + "资料报表(报表模版)";
+    request.printIndex = kChargeItemFormKey;
+    request.printTable = "SYS_PRINT_EMPLOYEE_TABLE";
+    request.list = Query;
+    // The fields that carry a caption.
+    request.fields = PrintFieldsOf(Query->FieldsData(), {"CHARGE_TYPE_ID", "CALCULATE_EXP"});
+    request.reportName = GChargeItemCaption + "资料报表";
+    request.canEditTemplates = Rights.Add;
+    // The list stays as it is while its rows are printed.
+    const TWidgetOff off(DBGrid1);
+    RunListPrintDialog(request);
 }
 
 TSelectChargeTypeForm& TChargeItemForm::Picker()

@@ -43,6 +43,8 @@ public:
     void button_cancelClick() override;
     // "批处理": the current item given to, or taken from, the rooms a find selects.
     void button_saveClick() override;
+    // The items through the print dialog.
+    void button_printClick() override;
     void OpenAttachments(int which);
     void DBGrid1DblClick();
 

@@ -5,6 +5,7 @@
 #include "charges/SelectChargeTypeForm.h"
 #include "charges/SelectClientOweMoneyForm.h"
 #include "charges/SelectRoomChargeItemEditForm.h"
+#include "component/kind/ModuleListWindow.h"
 #include "foundation/FormDecimals.h"
 #include "foundation/ModalRunner.h"
 #include "foundation/SqlHelpers.h"
@@ -31,6 +32,8 @@ void RegisterRoomChargeItemButton()
         TSelectRoomChargeItemEditForm window(&context.Owner);
         window.RoomQuery = &context.RoomQuery;
         window.Rights = context.Rights;
+        if (const auto* rooms = dynamic_cast<const TModuleListWindow*>(&context.Owner))
+            window.RoomPrintFields = &rooms->Columns.printFields;
         GetFormDecimals("物业收费管理", window.DecimalNumber, window.SetAbandon);
         // The pickers live as long as the rooms window, so they keep their trees between uses.
         window.ChargeTypePicker = &context.Kept.Get<TSelectChargeTypeForm>(

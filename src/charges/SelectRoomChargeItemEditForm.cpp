@@ -284,8 +284,10 @@ void TSelectRoomChargeItemEditForm::Button_PrintClick()
     request.master = RoomQuery;
     request.list = Query;
     request.fields = PrintFieldsOf(Query->FieldsData(), {"CHARGE_TYPE_ID", "ROOM_RECORD_ID"});
-    // The room's own fields, as every window of rooms holds them.
-    request.masterFields = {{"ROOM_ADD", "物业位置"}, {"ROOM_ID", GRoomIdCaption}, {"CLIENT_NAME", GClientNameCaption}};
+    if (RoomPrintFields)
+        request.masterFields = *RoomPrintFields;
+    else
+        request.masterFields = {{"ROOM_ADD", "物业位置"}, {"ROOM_ID", GRoomIdCaption}, {"CLIENT_NAME", GClientNameCaption}};
     request.reportName = "物业固定收费项目";
     request.canEditTemplates = Rights.Add;
     request.excelHeadings = {{HeaderLabel->text(), "物业位置"}};

@@ -4,6 +4,7 @@
 // fields as they are typed, and the save prices the row by the one pricing rule. The room buttons
 // move through the caller's room list.
 
+#include "component/kind/DesignedColumns.h"
 #include "framework/KXBasePopForm.h"
 
 #include <QStringList>
@@ -30,6 +31,9 @@ public:
     TKXQuery* RoomQuery = nullptr;
     TSelectChargeTypeForm* ChargeTypePicker = nullptr;
     TSelectChargeItemEditForm* ChargeItemPicker = nullptr;
+    // The caller's print fields of its room list, handed to the print as the master's; without
+    // them the room's address, number and client.
+    const TPrintFieldsArray* RoomPrintFields = nullptr;
     int DecimalNumber = 2;  // the caller's decimals and rounding mode for amounts
     QString SetAbandon = "四舍五入";
 

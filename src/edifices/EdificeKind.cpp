@@ -66,6 +66,7 @@ KindSpec makeEdificeKind()
                      "A.EDIFICE_ORDER,A.EDIFICE_NAME", {}}};
     kind.designLayoutTables = {"SYS_EDIFICE_TABLE", "SYS_SELECT_EDIFICE_TABLE"};
     kind.attachments = {EdificeDocumentSpec, EdificePictureSpec};
+    kind.documentsHeading = "EDIFICE_NAME";
     // The texts made from the edifice word follow a rename.
     kind.followTitle = [] { TakeModuleTitle(edificeKind(), GEdificeWord); };
     TakeModuleTitle(kind, GEdificeWord);

@@ -201,19 +201,6 @@ void TRoomProjectForm::Button_OtherClick()
     ShowPageCaptions();
 }
 
-bool TRoomProjectForm::TreeHasProjects()
-{
-    QTreeWidgetItem* root = KXTreeView->RootNode();
-    if (!root)
-        return false;
-    KXTreeView->expandItem(root);
-    for (int n = 0; n < root->childCount(); ++n) {
-        if (!TKXTreeView::IsPlaceholder(root->child(n)))
-            return true;
-    }
-    return false;
-}
-
 void TRoomProjectForm::OpenEditor(bool add)
 {
     if (!TreeHasProjects()) {

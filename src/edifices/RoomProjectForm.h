@@ -47,8 +47,6 @@ protected:
     void FollowTitle() override;
 
 private:
-    // Whether the tree holds a project below its root.
-    bool TreeHasProjects();
     void ShowPageCaptions();
     // Shows the edifice page or the works page; the record and move buttons follow its list.
     void ShowPage(bool works);

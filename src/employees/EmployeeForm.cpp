@@ -68,8 +68,6 @@ TEmployeeForm::TEmployeeForm(QWidget* owner) : TModuleListWindow(EmployeeKind(),
     ListSide->addLayout(buttons);
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { RunGuarded([this] { SpeedButton2Click(); }); });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { RunGuarded([this] { SpeedButton3Click(); }); });
-    connect(DBGrid1->view(), &QAbstractItemView::doubleClicked, this,
-            [this] { RunGuarded([this] { DBGrid1DblClick(); }); });
 }
 
 TEmployeeForm::~TEmployeeForm() = default;

@@ -32,7 +32,7 @@ public:
     // "移动": the current employee to the department chosen in the department picker.
     void button_checkClick() override;
     void button_printClick() override;
-    void DBGrid1DblClick();
+    void DBGrid1DblClick() override;
     void SpeedButton2Click();
     void SpeedButton3Click();
 

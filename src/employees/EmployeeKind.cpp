@@ -60,6 +60,7 @@ KindSpec makeEmployeeKind()
     kind.designLayoutTables = {"SYS_EMPLOYEE_DBGRID_TABLE"};
     kind.messages.emptyListEdit = "没有员工资料";
     kind.attachments = {EmployeeDocumentSpec, EmployeePictureSpec};
+    kind.documentsHeading = "EMPLOYEE_NAME";
     kind.ownColumns = EmployeeOwnColumns;
     return kind;
 }

@@ -43,9 +43,9 @@ std::shared_ptr<MessagePresenter>& currentPresenter()
     return presenter;
 }
 
-bool showOwned(QWidget* owner, BoxKind kind, const QString& text)
+bool showOwned(QWidget* owner, BoxKind kind, const QString& text, const QString& titled = {})
 {
-    const QString title = kind == BoxKind::Error ? kErrorTitle : kInfoTitle;
+    const QString title = !titled.isEmpty() ? titled : kind == BoxKind::Error ? kErrorTitle : kInfoTitle;
     const QString shown = kind == BoxKind::Question ? text + " ?" : text;
     if (owner)
         ForceFocus(owner);
@@ -67,6 +67,7 @@ std::shared_ptr<MessagePresenter> SetMessagePresenter(std::shared_ptr<MessagePre
 }
 
 void ShowInfoBox(const QString& text) { showOwned(activeForm(), BoxKind::Information, text); }
+void ShowWarningBox(const QString& text) { showOwned(activeForm(), BoxKind::Information, text, kWarningTitle); }
 void ShowErrorBox(const QString& text) { showOwned(activeForm(), BoxKind::Error, text); }
 bool AskYesNo(const QString& text) { return showOwned(activeForm(), BoxKind::Question, text); }
 void ShowInfoBoxOwned(QWidget* owner, const QString& text) { showOwned(owner, BoxKind::Information, text); }

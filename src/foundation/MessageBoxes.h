@@ -1,5 +1,5 @@
 #pragma once
-// The three message boxes every window reports through, behind one replaceable presenter so that
+// The message boxes every window reports through, behind one replaceable presenter so that
 // tests can record and answer them.
 
 #include <QString>
@@ -12,6 +12,7 @@ enum class BoxKind { Information, Error, Question };
 
 inline constexpr const char* kInfoTitle = "提示信息";
 inline constexpr const char* kErrorTitle = "错误信息";
+inline constexpr const char* kWarningTitle = "警告";
 
 class MessagePresenter {
 public:
@@ -24,6 +25,8 @@ public:
 std::shared_ptr<MessagePresenter> SetMessagePresenter(std::shared_ptr<MessagePresenter> presenter);
 
 void ShowInfoBox(const QString& text);
+// An information box titled "警告".
+void ShowWarningBox(const QString& text);
 void ShowErrorBox(const QString& text);
 bool AskYesNo(const QString& text);
 void ShowInfoBoxOwned(QWidget* owner, const QString& text);

@@ -87,6 +87,7 @@ KindSpec makeHouseholdKind()
     };
     kind.designLayoutTables = {"SYS_CLIENT_FAMILY_TABLE", "SYS_QUERY_FAMILY_TABLE"};
     kind.attachments = {HouseholdDocumentSpec, HouseholdPictureSpec};
+    kind.documentsHeading = "FAMILY_NAME";
     kind.ownColumns = ownColumns;
     retitle(kind, kDefaultTitle);
     return kind;

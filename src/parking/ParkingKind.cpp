@@ -51,6 +51,7 @@ KindSpec makeParkingKind()
                      "A.PARKING_SPACE_START_DATE,A.PARKING_SPACE_ID", {}}};
     kind.designLayoutTables = {"SYS_CLIENT_PARKING_SPACE_TABLE"};
     kind.attachments = {ParkingDocumentSpec};
+    kind.documentsHeading = "PARKING_SPACE_ID";
     // The project is found by, not shown.
     kind.ownColumns = [](ColumnVariant variant, ColumnPlan& plan) {
         if (variant != ColumnVariant::Module)

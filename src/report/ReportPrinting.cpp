@@ -225,7 +225,7 @@ int RebuildReport(TReportRunTime& report)
     int pages = 0;
     const bool ok = guarded([&] {
         report.ClearPages();
-        pages = report.BuildReport();
+        pages = report.BuildReport(true);
     });
     return ok ? pages : -1;
 }
@@ -236,7 +236,7 @@ int PreviewReport(TReportRunTime& report, bool printLook, QWidget* owner, TWidth
     const bool ok = guarded([&] {
         // The pages are laid out on the template's paper: a preview needs no printer.
         report.ClearPages();
-        shown = report.BuildReport();
+        shown = report.BuildReport(true);
         if (shown == 0)
             return;
         TReportPreviewForm preview(report, owner);

@@ -1,12 +1,15 @@
 #include "report/ReportRunTime.h"
 
 #include "foundation/MessageBoxes.h"
+#include "foundation/TaskProgress.h"
 #include "foundation/TextHelpers.h"
 #include "report/ReportFunctions.h"
 #include "report/ReportStreamReader.h"
 #include "report/ReportStreamWriter.h"
 #include "report/ReportTemplateFiles.h"
 #include "report/ReportTranslate.h"
+
+#include <QScopeGuard>
 
 void TReportRunTime::SetReportFile(const QString& fileName)
 {
@@ -71,6 +74,8 @@ QByteArray TReportRunTime::SavePage(int pageNo, int pageCount, const std::vector
 void TReportRunTime::AddPage(int pageNo, int pageCount, const std::vector<TReportLine*>& lines)
 {
     PageStreams.push_back(SavePage(pageNo, pageCount, lines));
+    if (m_pageBuilt)
+        m_pageBuilt(pageNo);
 }
 
 bool TReportRunTime::LoadPage(int n)
@@ -95,10 +100,16 @@ bool TReportRunTime::LoadPageStream(const QByteArray& stream, qsizetype position
     return true;
 }
 
-int TReportRunTime::BuildReport()
+int TReportRunTime::BuildReport(bool showProgress)
 {
     const int pages = BuildPages(false, 0);
-    if (pages > 0)
+    if (pages > 0 && showProgress) {
+        TBusyIndicator progress("提示");
+        m_pageBuilt = [&progress](int pageNo) { progress.note(QString("正在处理：第 %1 页").arg(pageNo)); };
+        const auto forget = qScopeGuard([this] { m_pageBuilt = {}; });
         BuildPages(true, pages);
+    } else if (pages > 0) {
+        BuildPages(true, pages);
+    }
     return PageCount() > 0 ? pages : 0;
 }

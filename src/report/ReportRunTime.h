@@ -64,8 +64,9 @@ public:
     // Pass false counts the pages; pass true builds them again and stores each with the count
     // given, and returns the index of the detail line (0 without one). 0 after a sum error.
     int BuildPages(bool pass, int pageCount);
-    // Both passes: the page count, 0 when there is no page ("没有数据记录" is shown once).
-    int BuildReport();
+    // Both passes: the page count, 0 when there is no page ("没有数据记录" is shown once). With
+    // `showProgress` the progress window names each page of the second pass.
+    int BuildReport(bool showProgress = false);
 
     void AddPage(int pageNo, int pageCount, const std::vector<TReportLine*>& lines);
     QByteArray SavePage(int pageNo, int pageCount, const std::vector<TReportLine*>& lines) const;
@@ -79,4 +80,5 @@ private:
 
     QString m_reportFile;
     QStringList m_setData;
+    std::function<void(int pageNo)> m_pageBuilt;  // while the progress window shows
 };

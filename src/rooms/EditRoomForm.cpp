@@ -17,6 +17,7 @@
 #include "rooms/RoomAudit.h"
 #include "rooms/RoomCardFrame.h"
 #include "rooms/RoomKind.h"
+#include "rooms/RoomOrder.h"
 #include "rooms/StatusColourText.h"
 
 #include <QLabel>
@@ -28,7 +29,6 @@ namespace geo = user_field_geometry;
 namespace {
 
 constexpr int kFixedRowTop = 153;
-constexpr int kRoomOrderDigits = 3;
 constexpr const char* kClientNameControl = "KXDBEdit_CLIENT_NAME";
 constexpr const char* kFinalStatusType = "完成状态";
 // The panel's colour for a status without a colour of its own.
@@ -149,12 +149,11 @@ void TEditRoomForm::Button_addClick()
         ProjectId = ProjectPicker->RegionId;
         ShowProjectTitle();
     }
-    QString orderKey;
-    RoomTypeOrderKey(ProjectId, orderKey);
+    const TCounterRequest rule = RoomOrderRequest(ProjectId);
     TInsertData& order = (*InsertData)[RoomOrderEntry];
-    order.Prefix = orderKey;
-    order.Where = "ROOM_TYPE_ID = ?";
-    order.WhereValues = {ProjectId};
+    order.Prefix = rule.prefix;
+    order.Where = rule.where;
+    order.WhereValues = rule.whereValues;
 
     TRecordEditor::Button_addClick();
     if (SourceQuery->state() != DataSetState::Insert)

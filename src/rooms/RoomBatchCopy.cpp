@@ -17,7 +17,7 @@
 #include "rooms/ProjectTreeEditor.h"
 #include "rooms/RoomForm.h"
 #include "rooms/RoomKeySeries.h"
-#include "rooms/RoomMove.h"
+#include "rooms/RoomOrder.h"
 #include "rooms/SelectCopyRegionForm.h"
 
 #include <QSqlQuery>

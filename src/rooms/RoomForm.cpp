@@ -61,7 +61,7 @@ TRoomForm::TRoomForm(QWidget* owner) : TModuleListWindow(RoomKind(), roomListSpe
     KXChild->DataBaseName = kMainDatabaseName;
     button_save->setText("批处理");
     button_cancel->setText("移动F9");
-    for (QToolButton* b : {button_save, button_cancel, button_First, button_Prior, button_next, button_Last})
+    for (QToolButton* b : {button_save, button_cancel})
         b->show();
     DS->ButtonAdd = DS->ButtonEdit = DS->ButtonDelete = DS->ButtonSave = DS->ButtonCancel = DS->ButtonCheck =
         DS->ButtonPrint = nullptr;
@@ -132,6 +132,12 @@ void TRoomForm::OpenEditor(bool add)
 {
     if (Query->isEditing())
         return;
+    if (add && !TreeHasProjects()) {
+        // The only node is the root: the new project goes under it.
+        ShowInfoBox("必须先录入物业项目资料");
+        ProjectTree->MenuItem1Click();
+        return;
+    }
     if (!RoomMove.ProjectPicker)
         RoomMove.ProjectPicker = std::make_unique<TSelectRegionForm>();
     RoomMove.ProjectPicker->AllProjects = MaySeeAll();

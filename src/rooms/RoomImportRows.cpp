@@ -12,7 +12,7 @@
 #include "foundation/schema/SchemaCatalogue.h"
 #include "framework/RecordKeyDraw.h"
 #include "rooms/RoomKeySeries.h"
-#include "rooms/RoomMove.h"
+#include "rooms/RoomOrder.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -25,7 +25,6 @@ namespace {
 const QStringList kOwnColumns{"ROOM_RECORD_ID", "ROOM_TYPE_ID", "ROOM_ADD",    "STATUS",      "ROOM_ORDER",
                               "CREATE_NAME",    "CREATE_DATE",  "EDIT_NAME",   "EDIT_DATE",   "VERIFY_NAME",
                               "VERIFY_DATE",    "CLIENT_PAY_SURPLUS"};
-constexpr int kOrderDigits = 3;
 
 struct MappedColumn {
     int sheetColumn;
@@ -108,23 +107,6 @@ QString rowName(const WorkbookSheet& sheet, int row)
     return name;
 }
 
-// The project's orders after the first drawn one: its number counted on, wider past 999.
-class OrderSeries {
-public:
-    OrderSeries(SqlTransaction& transaction, const QString& projectId, const QString& connectionName)
-    {
-        TDrawnKey drawn;
-        const QString first = DrawRoomOrder(transaction, projectId, drawn, connectionName);
-        m_prefix = first.left(first.size() - kOrderDigits);
-        m_number = first.right(kOrderDigits).toInt();
-    }
-    QString next() { return m_prefix + QString("%1").arg(m_number++, kOrderDigits, 10, QChar(u'0')); }
-
-private:
-    QString m_prefix;
-    int m_number = 1;
-};
-
 }  // namespace
 
 QList<RoomImportPair> ReadRoomImportMapping(const QString& connectionName)
@@ -155,7 +137,7 @@ RoomImportResult ImportRoomRows(const WorkbookSheet& sheet, const QList<RoomImpo
 
     SqlTransaction transaction(connectionName);
     PreparedStatement insert(QSqlDatabase::database(connectionName, false), sql);
-    OrderSeries orders(transaction, projectId, connectionName);
+    RoomOrderSeries orders(transaction, projectId, connectionName);
     RoomKeySeries keys(connectionName, 0);
 
     BatchRun run;
@@ -166,8 +148,12 @@ RoomImportResult ImportRoomRows(const WorkbookSheet& sheet, const QList<RoomImpo
         const int row = index + 1;
         if (sheet.rowIsBlank(row))
             return BatchStep::Skip();
-        QVariantList values{keys.next(), projectId, address, GRoomInitialStatus, orders.next(), GCurrentUserName,
-                            GServerDate};
+        const std::optional<QString> order = orders.next();
+        if (!order)
+            return BatchStep::Fail(rowName(sheet, row), QString("第%1行: %2,该物业资料导入过程发生错误，没能导入到物业资料库中")
+                                                       .arg(index + 2)
+                                                       .arg(kRoomOrderRefusal));
+        QVariantList values{keys.next(), projectId, address, GRoomInitialStatus, *order, GCurrentUserName, GServerDate};
         for (const MappedColumn& column : columns) {
             QString reason;
             values << converted(sheet.cell(row, column.sheetColumn).trimmed(), column.column, &reason);

@@ -79,6 +79,7 @@ KindSpec makeRoomKind()
     kind.messages.staleStatus = "该物业的状态类别已经被其他用户修改成 完成状态，不能保存您修改后的数据";
     kind.messages.staleAuditHead = "该房产的状态已经被其他用户审核成 ";
     kind.attachments = {RoomDocumentSpec, RoomPictureSpec};
+    kind.documentsHeading = "ROOM_ID";
     kind.deleteRefusals = RoomDeleteRefusals();
     kind.deleteCascades = RoomDeleteCascades();
     return kind;

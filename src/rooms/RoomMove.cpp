@@ -9,10 +9,7 @@
 #include "framework/KXQuery.h"
 #include "framework/RecordKeyDraw.h"
 #include "rooms/RoomAuditWrites.h"
-
-namespace {
-constexpr int kRoomOrderDigits = 3;
-}
+#include "rooms/RoomOrder.h"
 
 TRoomMove::TRoomMove() = default;
 TRoomMove::~TRoomMove() = default;
@@ -61,20 +58,4 @@ void MoveRoomToProject(TKXQuery& rooms, const QString& projectId)
             rooms.cancelUpdates();
         throw;
     }
-}
-
-QString DrawRoomOrder(SqlTransaction& transaction, const QString& projectId, TDrawnKey& drawn,
-                      const QString& connectionName)
-{
-    QString orderKey;
-    RoomTypeOrderKey(projectId, orderKey);
-    const TCounterRequest request{orderKey, {}, 0, kRoomOrderDigits, "ROOM_TYPE_ID = ?", {projectId}};
-    const std::optional<QString> order = DrawCounter({connectionName, "KX_ROOM_TABLE", "ROOM_ORDER"}, request, drawn);
-    if (!order) {
-        ShowInfoBox("ROOM_ORDER字段需插入的值是空的");
-        throw EAbort();
-    }
-    // The counter's lock is held until the room is written.
-    transaction.lockName(drawn.lockName);
-    return *order;
 }

@@ -2,14 +2,10 @@
 // The move of the current room of the room query into another property project: a new ROOM_ORDER
 // among that project's rooms, its id and its name path as ROOM_ADD, written in one transaction.
 
-#include "foundation/SqlHelpers.h"
-
 #include <QString>
 #include <memory>
 
-class SqlTransaction;
 class TKXQuery;
-struct TDrawnKey;
 class TSelectRegionForm;
 
 class TRoomMove {
@@ -28,8 +24,3 @@ public:
 // three digits among its rooms. The counter is drawn and the room written under the counter's lock,
 // so that two workstations moving rooms into the same project do not draw the same order.
 void MoveRoomToProject(TKXQuery& rooms, const QString& projectId);
-
-// ROOM_ORDER for a room entering `projectId`: the project's order key followed by the next free
-// three digits among its rooms, drawn under a lock the transaction holds until it ends.
-QString DrawRoomOrder(SqlTransaction& transaction, const QString& projectId, TDrawnKey& drawn,
-                      const QString& connectionName = kMainDatabaseName);

@@ -48,6 +48,7 @@ KindSpec makeSecurityKind()
                      "SYS_PRINT_CLIENT_SECURITY_TABLE", {}, {}, "A.SECURITY_START_DATE,A.SECURITY_ID", {}}};
     kind.designLayoutTables = {"SYS_CLIENT_SECURITY_TABLE"};
     kind.attachments = {SecurityDocumentSpec};
+    kind.documentsHeading = "SECURITY_ID";
     // The texts made from the module title follow a rename.
     kind.followTitle = [] { TakeModuleTitle(securityKind(), GSecurityTitle); };
     TakeModuleTitle(kind, GSecurityTitle);

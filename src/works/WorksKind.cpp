@@ -102,6 +102,7 @@ KindSpec makeWorksKind()
                      {}}};
     kind.designLayoutTables = {"SYS_EDIFICE_PROJECT_TABLE", "SYS_SELECT_EDIFICE_PROJECT_TABLE"};
     kind.attachments = {WorksDocumentSpec};
+    kind.documentsHeading = "PROJECT_NAME";
     kind.ownColumns = ownColumns;
     kind.listExpressions = listExpressions;
     kind.followTitle = [] { retitle(worksKind()); };

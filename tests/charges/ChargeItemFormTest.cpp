@@ -12,6 +12,9 @@
 #include "component/pick/SelectItemBaseForm.h"
 #include "foundation/FormDecimals.h"
 #include "framework/KXQuery.h"
+#include "report/DefaultTemplates.h"
+#include "report/SelectPrintTableForm.h"
+#include "support/PdfPrinter.h"
 #include "charges/ChargeFixture.h"
 
 #include <QApplication>
@@ -311,6 +314,38 @@ TEST_P(ChargeItemFormTest, WithoutTheAddRightTheFormulaAndTheCommandsStayOff)
     form->DBGrid1DblClick();
     EXPECT_EQ(dialogs.opened(), 1);
     EXPECT_EQ(item("CHARGE_TYPE_ID", "物业管理费"), "001");
+}
+
+TEST_P(ChargeItemFormTest, TheItemsArePrintedThroughThePrintDialogToPdf)
+{
+    ASSERT_TRUE(LoadDefaultTemplates());
+    insertItem("E1", "物业管理费", "001");
+    insertItem("E2", "电梯费", "001", "1010", 2);
+    ScopedPdfPrinter pdf;
+    open({"BROWSE_RIGHT", "PRINT_RIGHT"});
+    ASSERT_TRUE(form->button_print->isEnabled());
+    QString caption;
+    QStringList titles;
+    dialogs.then(Acting<TSelectPrintTableForm>([&](TSelectPrintTableForm& dialog) {
+        caption = dialog.windowTitle();
+        titles = dialog.TemplateTitles();
+        ASSERT_TRUE(dialog.SelectTemplate("物业收费项目报表"));
+        Click(dialog, "Button_Print");
+    }));
+    form->button_print->click();
+    EXPECT_EQ(caption, "设置" + GChargeItemCaption + "资料报表(报表模版)");
+    EXPECT_EQ(titles, QStringList{"物业收费项目报表"});
+    const QStringList pages = pdf.pages();
+    ASSERT_EQ(pages.size(), 1);
+    for (const char* text : {"物业管理费", "电梯费"})
+        EXPECT_TRUE(pages[0].contains(QString::fromUtf8(text))) << text << "\n" << pages[0].toStdString();
+
+    // Without the print right nothing opens.
+    form.reset();
+    open({"BROWSE_RIGHT"});
+    EXPECT_FALSE(form->button_print->isEnabled());
+    form->button_printClick();
+    EXPECT_EQ(dialogs.opened(), 1);
 }
 
 TEST_P(ChargeItemFormTest, TheFormulaChoiceWritesItsCodes)

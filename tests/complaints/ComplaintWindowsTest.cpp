@@ -26,6 +26,7 @@
 #include "rooms/RoomForm.h"
 #include "support/PdfPrinter.h"
 #include "support/ListWindowScript.h"
+#include "support/ListClicks.h"
 #include "support/TypeText.h"
 #include "ComplaintSession.h"
 
@@ -147,6 +148,18 @@ TEST_P(ComplaintWindowsTest, TheFirstWindowSeedsTheDesignAndACancelledFindListsN
     // The statistics open on the same design, seeded once.
     statistics = open<TClientTruckQueryForm>(kClientTruckQueryFormKey, FindAll());
     EXPECT_EQ(count("SELECT COUNT(*) FROM SYS_CLIENT_TRUCK_FIELD_TABLE"), 5);
+}
+
+TEST_P(ComplaintWindowsTest, TheMoveButtonsStepThroughTheComplaints)
+{
+    insertComplaint("C1", "E1", "2024000001", "2024-03-05");
+    insertComplaint("C2", "E1", "2024000002", "2024-03-06");
+    insertComplaint("C3", "E2", "2024000003", "2024-03-07");
+    module = open<TClientTruckForm>(kClientTruckFormKey, FindAll());
+    auto& window = module;
+    const QStringList listed = ColumnValues(*window->Query, "TRUCK_ID");
+    ASSERT_EQ(listed.size(), 3);
+    EXPECT_EQ(PressMoveButtons(*window, *window->Query, "TRUCK_ID"), (QStringList{listed[2], listed[1], listed[0], listed[1]}));
 }
 
 TEST_P(ComplaintWindowsTest, NumbersAreDrawnByTheYearAndTheComplaintsTimeIsRequired)

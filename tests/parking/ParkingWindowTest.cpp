@@ -18,6 +18,7 @@
 #include "support/ListWindowScript.h"
 #include "support/RightsFixture.h"
 #include "support/ScriptedPresenter.h"
+#include "support/ListClicks.h"
 #include "support/TypeText.h"
 
 #include <QApplication>
@@ -92,6 +93,17 @@ protected:
     ScopedPresenter boxes;
     ScopedModalScript dialogs;
 };
+
+TEST_P(ParkingWindowTest, TheMoveButtonsStepThroughTheSpaces)
+{
+    insertSpace("P1", "001", "C-01");
+    insertSpace("P2", "001", "C-02");
+    insertSpace("P3", "001", "C-03");
+    auto window = open();
+    const QStringList listed = ColumnValues(*window->Query, "PARKING_SPACE_ID");
+    ASSERT_EQ(listed.size(), 3);
+    EXPECT_EQ(PressMoveButtons(*window, *window->Query, "PARKING_SPACE_ID"), (QStringList{listed[2], listed[1], listed[0], listed[1]}));
+}
 
 TEST_P(ParkingWindowTest, AnEmptyDesignIsSeededWithItsColumnsAndSixSortChoices)
 {

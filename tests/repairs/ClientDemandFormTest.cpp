@@ -37,6 +37,7 @@
 #include "repairs/RepairRows.h"
 #include "repairs/RepairSession.h"
 #include "support/DialogScript.h"
+#include "support/ListClicks.h"
 #include "support/PdfPrinter.h"
 #include "support/RightsFixture.h"
 #include "support/ScriptedPresenter.h"
@@ -543,6 +544,26 @@ TEST_P(ClientDemandFormTest, AReplacedDocumentWhoseBodyCannotBeWrittenKeepsTheOl
               "旧.txt");
     EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT FILE_SAVE_NAME FROM KX_DEMAND_DETAIL_FILE_TABLE").toByteArray(),
               "old");
+}
+
+TEST_P(ClientDemandFormTest, ADoubleClickOpensTheEditorBrowsingTheClickedRequest)
+{
+    insertRepair("A1", "E1", "2024000001");
+    insertRepair("A2", "E2", "2024000002");
+    TClientDemandForm& full = open();
+    const QStringList numbers = ColumnValues(*full.Query, "DEMAND_ID");
+    ASSERT_EQ(numbers.size(), 2);
+    full.Query->first();
+    QString shown;
+    bool browsing = false;
+    dialogs.then(Acting<TRecordEditor>([&](TRecordEditor& editor) {
+        shown = editor.SourceQuery->fieldByName("DEMAND_ID").asString();
+        browsing = editor.SourceQuery->state() == DataSetState::Browse;
+    }));
+    DoubleClickRow(*full.DBGrid1, 1);
+    EXPECT_EQ(shown, numbers[1]);
+    EXPECT_TRUE(browsing);
+    EXPECT_TRUE(boxes->texts().isEmpty());
 }
 
 TEST_P(ClientDemandFormTest, DocumentsOfAnEmptyListAreRefused)

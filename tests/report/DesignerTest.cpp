@@ -10,6 +10,7 @@
 #include "report/design/DesignerQuestions.h"
 #include "report/design/LattixForm.h"
 #include "report/design/SavePrintTableEditForm.h"
+#include "report/design/StartTemplateFile.h"
 #include "report/design/TableEditing.h"
 #include "support/DialogScript.h"
 #include "support/PdfPrinter.h"
@@ -401,6 +402,30 @@ TEST_P(Designer, ACatalogueTemplateSavedAsAFileIsStillSavedToTheCatalogue)
     ASSERT_EQ(ReadReportTemplate(ReadTemplateFile(file), 0, inFile), TReportReadStatus::Read);
     EXPECT_EQ(inFile.Line(0)->Cell(0)->Text(), "文件");
     EXPECT_EQ(script.unexpected(), 0);
+}
+
+TEST_P(Designer, ATemplateFileNamedOnTheCommandLineOpensInEveryDesigner)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("start.Rep");
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(tableBody(3));
+    }
+    SetStartTemplateFile(file);
+    for (int round = 0; round < 2; ++round) {
+        TLattixForm d;
+        EXPECT_TRUE(d.FileMode);
+        EXPECT_EQ(d.TemplateFileName, file);
+        EXPECT_EQ(d.windowTitle(), QDir::toNativeSeparators(file));
+        ASSERT_EQ(d.ReportControl1->Model.LineList().size(), 1);
+        EXPECT_EQ(d.ReportControl1->Model.Line(0)->CellCount(), 3);
+    }
+    SetStartTemplateFile({});
+    TLattixForm plain;
+    EXPECT_EQ(plain.windowTitle(), kNoTemplateCaption);
+    EXPECT_TRUE(boxes->texts().isEmpty());
 }
 
 TEST_P(Designer, OpenListsTheTemplatesOfItsOwnTypeAndSettlesChangesFirst)

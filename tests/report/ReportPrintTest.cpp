@@ -2,6 +2,7 @@
 #include "ReportEngineFixture.h"
 #include "foundation/ModalRunner.h"
 #include "component/export/ExportFiles.h"
+#include "foundation/TaskProgress.h"
 #include "report/ReportPreviewForm.h"
 #include "support/SaveDialogs.h"
 
@@ -201,6 +202,39 @@ TEST_P(ReportPrint, WithoutAPrinterThePreviewShowsAndPrintWritesAPdfFile)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.read(5) == "%PDF-");
     EXPECT_TRUE(boxes->boxes.empty());
+}
+
+// Notes what the progress window says while it lives.
+class RecordedProgress : public TaskProgress {
+public:
+    explicit RecordedProgress(QStringList& notes) : m_notes(notes) {}
+    void step(int, int) override {}
+    void note(const QString& text) override { m_notes << text; }
+
+private:
+    QStringList& m_notes;
+};
+
+TEST_P(ReportPrint, ThePreviewNamesEachPageOfTheSecondPassButThePrintDoesNot)
+{
+    addLines(20);
+    load(kList, kPage);
+    QStringList notes;
+    QStringList captions;
+    SetTaskProgressFactory([&](const QString& caption, bool) {
+        captions << caption;
+        return std::make_unique<RecordedProgress>(notes);
+    });
+    const ModalHandler previous = SetModalHandler([](QDialog&) { return int(QDialog::Rejected); });
+    EXPECT_EQ(PreviewReport(report, true), 3);
+    SetModalHandler(previous);
+    EXPECT_EQ(captions, QStringList{"提示"});
+    EXPECT_EQ(notes, (QStringList{"正在处理：第 1 页", "正在处理：第 2 页", "正在处理：第 3 页"}));
+
+    notes.clear();
+    ASSERT_EQ(PrintReport(report, true), 3);
+    EXPECT_TRUE(notes.isEmpty());
+    SetTaskProgressFactory({});
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 // The rooms window's batch menu: audit, move, delete and copy many rooms at once, each room whole
 // or not at all, under the progress window whose stop button ends the loop between two rooms.
 #include "component/dialog/ErrorMsgForm.h"
+#include "foundation/Errors.h"
 #include "component/dialog/KXThread.h"
 #include "component/edit/KXEdit.h"
 #include "component/pick/SelectItemQueryForm.h"
 #include "rooms/RoomAuditFixture.h"
+#include "rooms/EditRoomForm.h"
+#include "rooms/RoomImportRows.h"
+#include "rooms/RoomMove.h"
 #include "rooms/SelectCopyRegionForm.h"
 #include "rooms/SetRoomTypeForm.h"
 
@@ -16,6 +20,7 @@
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -373,6 +378,56 @@ TEST_P(RoomCopyTest, ACopyOfSubProjectsThatFailsLeavesNoneOfThemAndNoRooms)
 }
 
 }  // namespace
+
+TEST_P(RoomCopyTest, AProjectFullAfterALargeImportTakesNoFurtherRoomOnAnyWay)
+{
+    // 乙苑 (002, order key 003) is filled by an import of 1,200 rooms.
+    QList<QStringList> sheet{{"房号"}};
+    for (int i = 0; i < 1200; ++i)
+        sheet << QStringList{QString::number(i)};
+    TKXThread progress;
+    WorkbookSheet workbook;
+    workbook.rows = sheet;
+    workbook.columnCount = 1;
+    const RoomImportResult imported = ImportRoomRows(workbook, {{"房号", "ROOM_ID"}}, "002", progress);
+    EXPECT_EQ(imported.report.done, 999);
+    ASSERT_EQ(imported.report.failures.size(), 201);
+    EXPECT_TRUE(imported.report.failures.front().contains("第1001行: ROOM_ORDER字段需插入的值是空的"))
+        << imported.report.failures.front().toStdString();
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT MIN(ROOM_ORDER) || ' ' || MAX(ROOM_ORDER) || ' ' || "
+                                                  "COUNT(DISTINCT ROOM_ORDER) FROM KX_ROOM_TABLE WHERE ROOM_TYPE_ID = '002'")
+                  .toString(),
+              "003001 003999 999");
+
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    // Added there: refused under the column's name, and nothing is stored.
+    form->KXTreeView->setCurrentItem(nodeOf(*form->KXTreeView, "002"));
+    dialogs.then(Acting<TEditRoomForm>([](TEditRoomForm& editor) {
+        EXPECT_NE(editor.SourceQuery->state(), DataSetState::Insert);
+        Click(editor, "button_close");
+    }));
+    QTest::mouseClick(form->button_add, Qt::LeftButton);
+    EXPECT_EQ(boxes->texts(), (QStringList{"ROOM_ORDER字段需插入的值是空的", "数据插入错误"}));
+    EXPECT_EQ(rooms("ROOM_TYPE_ID = '002'"), 999);
+
+    // Moved there: refused the same way; the room stays where it was.
+    boxes->boxes.clear();
+    form->KXTreeView->setCurrentItem(form->KXTreeView->RootNode());
+    current(*form, "E6");
+    EXPECT_THROW(MoveRoomToProject(*form->Query, "002"), EAbort);
+    EXPECT_EQ(boxes->texts(), QStringList{"ROOM_ORDER字段需插入的值是空的"});
+    EXPECT_EQ(stored("E6", "ROOM_TYPE_ID"), "003");
+    EXPECT_EQ(stored("E6", "ROOM_ORDER"), "001000001");
+
+    // A copy of 二栋 under it is a project of its own, numbered afresh.
+    boxes->boxes.clear();
+    form->KXTreeView->setCurrentItem(nodeOf(*form->KXTreeView, "002"));
+    batch(*form, 2, {PickSource("001002"), NameProject("二栋副本")});
+    EXPECT_EQ(boxes->texts(), QStringList{});
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT ROOM_ORDER FROM KX_ROOM_TABLE WHERE ROOM_TYPE_ID = '002001'")
+                  .toString(),
+              "003001001");
+}
 
 TENEMO_ON_EVERY_ENGINE(RoomBatchTest);
 TENEMO_ON_EVERY_ENGINE(RoomCopyTest);

@@ -14,13 +14,17 @@
 #include "framework/KXQuery.h"
 #include "report/DefaultTemplates.h"
 #include "report/SelectPrintTableForm.h"
+#include "rooms/EditRoomForm.h"
 #include "rooms/RoomForm.h"
+#include "component/edit/KXEdit.h"
+#include "rooms/SetRoomTypeForm.h"
 #include "rooms/RoomSubWindows.h"
 #include "rooms/RoomWindows.h"
 #include "shell/MainForm.h"
 #include "shell/MainMenu.h"
 #include "shell/ModuleTable.h"
 #include "support/DialogScript.h"
+#include "support/ListClicks.h"
 #include "support/PdfPrinter.h"
 #include "support/RightsFixture.h"
 #include "support/ScriptedPresenter.h"
@@ -365,6 +369,51 @@ TEST_P(RoomFormTest, TheEditBoxOfTheRightsPageAddsAndChangesRooms)
             EXPECT_EQ(dialogs.opened(), before);
         }
     }
+}
+
+TEST_P(RoomFormTest, ADoubleClickOpensTheEditorOnTheClickedRoomAndNothingOnAnEmptyList)
+{
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"}, FindAll());
+    const QStringList rooms = listed(*form);
+    ASSERT_GE(rooms.size(), 2);
+    form->Query->first();
+    QString edited;
+    bool adding = true;
+    dialogs.then(Acting<TEditRoomForm>([&](TEditRoomForm& editor) {
+        edited = editor.SourceQuery->fieldByName("ROOM_RECORD_ID").asString();
+        adding = editor.SourceQuery->state() == DataSetState::Insert;
+    }));
+    DoubleClickRow(*form->DBGrid1, 1);
+    EXPECT_EQ(edited, rooms[1]);
+    EXPECT_FALSE(adding);
+
+    // An empty list, after a cancelled find: nothing opens.
+    form.reset();
+    form = open({}, CancelFind());
+    ASSERT_TRUE(listed(*form).isEmpty());
+    const int before = dialogs.opened();
+    QTest::mouseDClick(form->DBGrid1->view()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(dialogs.opened(), before);
+    EXPECT_TRUE(boxes->texts().isEmpty());
+}
+
+TEST_P(RoomFormTest, WithoutAProjectTheAddAsksForOneFirst)
+{
+    exec("DELETE FROM KX_ROOM_TABLE");
+    exec("DELETE FROM KX_ROOM_TYPE_TABLE");
+    GServerDate = "2024-03-05";
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"}, FindAll());
+    dialogs.then(Acting<TSetRoomTypeForm>([](TSetRoomTypeForm& dialog) {
+        TypeText(dialog.KXEdit2, "新苑");
+        Click(dialog, "Button_ok");
+    }));
+    QTest::mouseClick(form->button_add, Qt::LeftButton);
+    EXPECT_EQ(boxes->texts(), QStringList{"必须先录入物业项目资料"});
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT ROOM_TYPE_NAME FROM KX_ROOM_TYPE_TABLE WHERE PRIOR_ID = 'G001'")
+                  .toString(),
+              "新苑");
+    // No room editor opened.
+    EXPECT_EQ(dialogs.opened(), 2);
 }
 
 TEST_P(RoomFormTest, CommandsFollowTheRightsAndSettingsAreForSystemUsers)

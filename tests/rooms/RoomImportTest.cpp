@@ -272,19 +272,25 @@ TEST_P(RoomImportRowsTest, BlankRowsAnywhereAreSkippedAndTheRowsAfterThemComeIn)
     EXPECT_EQ(rooms("003"), 3);
 }
 
-TEST_P(RoomImportRowsTest, ManyRoomsGetIdsOfAtMost16CharactersAndDistinctOrders)
+TEST_P(RoomImportRowsTest, ManyRoomsGetIdsOfAtMost16CharactersAndDistinctOrdersUpTo999)
 {
     QList<QStringList> rows{{"房号"}};
     for (int i = 0; i < 1200; ++i)
         rows << QStringList{QString::number(i)};
     const RoomImportResult result = ImportRoomRows(sheetOf(rows), mapping, "002", progress);
-    EXPECT_EQ(result.report.done, 1200);
+    // The project's three-digit orders run out after 999 rooms; the rest are listed.
+    EXPECT_EQ(result.report.done, 999);
+    EXPECT_EQ(result.report.failures.size(), 201);
     EXPECT_EQ(SelectFirstNumber(kMainDatabaseName, "SELECT MAX(LENGTH(ROOM_RECORD_ID)) FROM KX_ROOM_TABLE").toInt(), 16);
-    EXPECT_EQ(SelectFirstNumber(kMainDatabaseName, "SELECT COUNT(DISTINCT ROOM_RECORD_ID) FROM KX_ROOM_TABLE").toInt(), 1203);
+    EXPECT_EQ(SelectFirstNumber(kMainDatabaseName, "SELECT COUNT(DISTINCT ROOM_RECORD_ID) FROM KX_ROOM_TABLE").toInt(), 1002);
     EXPECT_EQ(SelectFirstNumber(kMainDatabaseName,
                                 "SELECT COUNT(DISTINCT ROOM_ORDER) FROM KX_ROOM_TABLE WHERE ROOM_TYPE_ID = '002'")
                   .toInt(),
-              1200);
+              999);
+    EXPECT_EQ(SelectFirstNumber(kMainDatabaseName,
+                                "SELECT MAX(LENGTH(ROOM_ORDER)) FROM KX_ROOM_TABLE WHERE ROOM_TYPE_ID = '002'")
+                  .toInt(),
+              6);
 }
 
 TEST_P(RoomImportRowsTest, RowsThatDoNotFitTheirColumnNameTheRowAndColumnAndTheOthersComeIn)

@@ -16,6 +16,7 @@
 #include "report/SelectPrintTableForm.h"
 #include "component/kind/RecordDocumentsForm.h"
 #include "security/SecurityDocuments.h"
+#include "support/ListClicks.h"
 #include "support/TypeText.h"
 
 #include <QFileInfo>
@@ -335,6 +336,17 @@ TEST_P(SecurityWindowTest, ADocumentTitledWithAPathIsViewedUnderASafeNameInItsOw
     EXPECT_FALSE(SelectRowExists(kMainDatabaseName, "SELECT FILE_RECORD_ID FROM KX_SECURITY_DETAIL_FILE_TABLE"));
     QTest::mouseClick(window->SpeedButton4, Qt::LeftButton);
     EXPECT_EQ(boxes->last().text, "没有小区保安事件记录,不能有小区保安事件电子文档");
+}
+
+TEST_P(SecurityWindowTest, TheMoveButtonsStepThroughTheEvents)
+{
+    insertEvent("A1", "001", "2026000001", "2026-03-02", "09:30", "李四");
+    insertEvent("A2", "001", "2026000002", "2026-03-03", "09:30", "李四");
+    insertEvent("A3", "001", "2026000003", "2026-03-04", "09:30", "孙八");
+    auto window = open({FindAll(), Sort(1)});
+    const QStringList listed = ColumnValues(*window->Query, "SECURITY_ID");
+    ASSERT_EQ(listed.size(), 3);
+    EXPECT_EQ(PressMoveButtons(*window, *window->Query, "SECURITY_ID"), (QStringList{listed[2], listed[1], listed[0], listed[1]}));
 }
 
 TENEMO_ON_EVERY_ENGINE(SecurityWindowTest);

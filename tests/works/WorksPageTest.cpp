@@ -9,13 +9,20 @@
 #include "component/kind/AttachmentFiles.h"
 #include "component/kind/FieldDesigner.h"
 #include "component/kind/ListPrint.h"
+#include "component/kind/RecordDocumentsForm.h"
+#include "component/edit/KXDBComboEdit.h"
 #include "edifices/EdificeWindows.h"
 #include "edifices/EdificeWorksHook.h"
 #include "edifices/SelectEdifictForm.h"
 #include "works/WorksDocuments.h"
 #include "works/WorksWindows.h"
 
+#include "support/TestFiles.h"
+#include "support/ListClicks.h"
+
+#include <QFileDialog>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QRadioButton>
 
 namespace {
@@ -118,6 +125,16 @@ TEST_P(WorksPageTest, TheWorksOfTheChosenProjectInTheOrderTheyStarted)
     EXPECT_EQ(printed->list, window->Query);
 }
 
+TEST_P(WorksPageTest, TheMoveButtonsStepThroughTheWorksOfThePage)
+{
+    auto window = openWorks("003");
+    const QStringList listed = ColumnValues(*window->Works->Query, "PROJECT_NAME");
+    ASSERT_EQ(listed.size(), 3);
+    EXPECT_EQ(PressMoveButtons(*window, *window->Works->Query, "PROJECT_NAME"), (QStringList{listed[2], listed[1], listed[0], listed[1]}));
+    // The page's own tool bar is hidden: the window's buttons step it.
+    EXPECT_FALSE(window->Works->button_First->isVisible());
+}
+
 TEST_P(WorksPageTest, AWorkAddedOnThePageNeedsTheEdificePickedInTheEditor)
 {
     auto window = openWorks("003");
@@ -180,6 +197,47 @@ TEST_P(WorksPageTest, AnAuditedWorkStaysAndAnUnauditedOneGoesWithItsOwnDocuments
     EXPECT_EQ(ReadAttachmentBody(WorksDocumentSpec(), "JM1"), QByteArray("pdf of JM1"));
     // The edifices are untouched.
     EXPECT_EQ(count("KX_EDIFICE_TABLE"), 4);
+}
+
+TEST_P(WorksPageTest, TheDocumentsOfAWorkAreHeadedByItsNameAndStoredWithIt)
+{
+    QTemporaryDir folder;
+    const QString path = WriteTestFile(folder, "合同.pdf", "contract");
+    auto window = openWorks("003");
+    MoveToRow(*window->Works->Query, "PROJECT_NAME", "外墙翻新");
+    auto* documents = window->Works->findChild<QToolButton*>("SpeedButton1");
+    ASSERT_NE(documents, nullptr);
+    ASSERT_TRUE(documents->isVisible());
+    QString heading;
+    int listed = -1;
+    dialogs.then(Acting<TRecordDocumentsForm>([&](TRecordDocumentsForm& list) {
+        heading = list.Label24->text();
+        EXPECT_EQ(list.windowTitle(), "维修工程电子文档保存浏览窗口");
+        dialogs.then([&](QDialog& editor) {
+            editor.show();
+            dialogs.then([&](QDialog& files) {
+                dynamic_cast<QFileDialog&>(files).selectFile(path);
+                return int(QDialog::Accepted);
+            });
+            QTest::mouseClick(editor.findChild<TKXDBComboEdit*>("KXDBComboEdit1")->Button(), Qt::LeftButton);
+            Click(editor, "button_save");
+            editor.hide();
+            return int(QDialog::Rejected);
+        });
+        Click(list, "button_add");
+        listed = list.Query->recordCount();
+        Click(list, "button_close");
+    }));
+    documents->click();
+    EXPECT_EQ(boxes->texts(), QStringList{});
+    EXPECT_EQ(heading, "外墙翻新");
+    EXPECT_EQ(listed, 1);
+    const QString document = SelectFirstValue(kMainDatabaseName,
+                                              "SELECT FILE_RECORD_ID FROM KX_PROJECT_MASTER_FILE_TABLE WHERE "
+                                              "PROJECT_RECORD_ID = 'W2' AND FILE_TITLE_NAME = '合同.pdf'")
+                                 .toString();
+    ASSERT_TRUE(document.startsWith("JM")) << document.toStdString();
+    EXPECT_EQ(ReadAttachmentBody(WorksDocumentSpec(), document), QByteArray("contract"));
 }
 
 TEST_P(WorksPageTest, SettingsOnThePageDesignTheWorksAndARenameRetitlesTheWindow)

@@ -11,41 +11,54 @@
 #include "component/kind/Guarded.h"
 
 #include <QAbstractButton>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
+
+namespace {
+
+// The window's own geometry: the slot panel above a bar of 70 pixels, whose buttons stand at
+// Top 22, 75 x 25, "修改标题" at Left 329 and "关闭" at Left 404 (centred when it stands alone).
+constexpr int kBarHeight = 70;
+constexpr int kButtonTop = 22;
+constexpr QSize kButtonSize(75, 25);
+constexpr int kTitleButtonLeft = 329;
+constexpr int kCloseButtonLeft = 404;
+constexpr QSize kDefaultSize(809, 304);
+
+}  // namespace
 
 TFieldDesigner::TFieldDesigner(const KindSpec& kind, QWidget* parent, QString databaseName)
     : QDialog(parent), m_kind(kind), m_databaseName(std::move(databaseName))
 {
     setObjectName("FieldDesigner");
     setWindowTitle(caption());
-    if (kind.designer.size.isValid())
-        setFixedSize(kind.designer.size);
+    const QSize size = kind.designer.size.isValid() ? kind.designer.size : kDefaultSize;
+    setFixedSize(size);
     Panel3 = new QWidget(this);
     Panel3->setObjectName("Panel3");
+    Panel3->setGeometry(0, 0, size.width(), size.height() - kBarHeight);
     HintLabel = new QLabel(kind.designer.hint, Panel3);
     HintLabel->setObjectName("Label10");
     HintLabel->move(kind.designer.hintAt);
     HintLabel->adjustSize();
-    Button_Close = new QPushButton("关闭", this);
-    Button_Close->setObjectName("Button_Close");
-    Button_Close->setAutoDefault(false);
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName("Panel1");
+    Panel1->setGeometry(0, size.height() - kBarHeight, size.width(), kBarHeight);
+    const auto barButton = [this](const char* caption, const char* name, int left) {
+        auto* button = new QPushButton(caption, Panel1);
+        button->setObjectName(name);
+        button->setAutoDefault(false);
+        button->setGeometry(QRect(QPoint(left, kButtonTop), kButtonSize));
+        return button;
+    };
+    const bool titled = !kind.designer.titleTarget.isEmpty();
+    Button_Close = barButton("关闭", "Button_Close",
+                             titled ? kCloseButtonLeft : (size.width() - kButtonSize.width()) / 2);
     connect(Button_Close, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    if (!kind.designer.titleTarget.isEmpty()) {
-        BitBtn1 = new QPushButton("修改标题", this);
-        BitBtn1->setObjectName("BitBtn1");
-        BitBtn1->setAutoDefault(false);
+    if (titled) {
+        BitBtn1 = barButton("修改标题", "BitBtn1", kTitleButtonLeft);
         connect(BitBtn1, &QPushButton::clicked, this, [this] { RunGuardedIn(this, [this] { BitBtn1Click(); }); });
-        buttons->addWidget(BitBtn1);
     }
-    buttons->addWidget(Button_Close);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Panel3, 1);
-    layout->addLayout(buttons);
 }
 
 QString TFieldDesigner::caption() const

@@ -19,7 +19,8 @@ class TFieldDesigner : public QDialog {
 public:
     TFieldDesigner(const KindSpec& kind, QWidget* parent = nullptr, QString databaseName = kMainDatabaseName);
 
-    QWidget* Panel3;
+    QWidget* Panel3;  // the slots and their previews
+    QWidget* Panel1;  // the button bar
     QLabel* HintLabel;
     // "修改标题", only for a kind with a title target.
     QPushButton* BitBtn1 = nullptr;

@@ -289,6 +289,12 @@ QStringList KindSpecProblems(const KindSpec& kind)
         if (listedAs.isEmpty())
             problems << "owner column " + column + " listed under no name";
     }
+    if (!kind.attachments.isEmpty()) {
+        if (kind.documentsHeading.isEmpty())
+            problems << "documents without a heading column";
+        else
+            needColumn(kind.documentsHeading);
+    }
     for (const QString& table : kind.designLayoutTables) {
         if (!IsKnownColumn(table, "USE_ID"))
             problems << "no layout table " + table;

@@ -272,6 +272,9 @@ struct KindSpec {
     QStringList designLayoutTables;
     KindMessages messages;
     QList<std::function<AttachmentSpec()>> attachments;
+    // The record's column that heads the title line of its documents: the record number stands
+    // after the owner's heading and under its design caption, any other column stands alone.
+    QString documentsHeading;
     // Reads the module title into the texts made from it, after a rename; none for a fixed title.
     std::function<void()> followTitle;
     // Checked, in order, before a record is deleted; the first that holds refuses with its message.

@@ -5,6 +5,7 @@
 #include "component/find/FindPopup.h"
 #include "component/pick/StaffPickers.h"
 #include "component/edit/KX3DLabel.h"
+#include "component/grid/GridTableView.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/tree/KXTreeView.h"
 #include "component/kind/ButtonHeld.h"
@@ -28,6 +29,7 @@
 #include "framework/KXQuery.h"
 #include "foundation/ModalRunner.h"
 
+#include <QAbstractItemView>
 #include <QHBoxLayout>
 #include <array>
 #include <QLabel>
@@ -66,6 +68,9 @@ TModuleListWindow::TModuleListWindow(const KindSpec& kind, ModuleListSpec spec, 
     Button_Other->setText("设 置");
     button_check->setText("审核");
     button_check->show();
+    // The list is stepped through from the tool bar; an embedded page is stepped by its host's.
+    for (QToolButton* step : {button_First, button_Prior, button_next, button_Last})
+        step->setVisible(!Spec.embedded);
 
     Query->SetTableName(Kind.recordTable);
     Query->KEY_FIELD_NAME = Kind.keyColumns.value(0);
@@ -108,6 +113,7 @@ TModuleListWindow::TModuleListWindow(const KindSpec& kind, ModuleListSpec spec, 
         if (event->button() == Qt::RightButton)
             grid.RestoreDefaultLayout();
     };
+    DBGrid1->view()->viewport()->installEventFilter(this);
     ListSide->addWidget(DBGrid1, 1);
     PanelShow = named(new QLabel("正在处理数据......", Panel1), "PanelShow");
     PanelShow->setAlignment(Qt::AlignCenter);
@@ -272,6 +278,19 @@ void TModuleListWindow::ShowList()
 
 bool TModuleListWindow::MaySeeAll() const { return MaySeeAllProjects(Rights.Currency); }
 
+bool TModuleListWindow::TreeHasProjects()
+{
+    QTreeWidgetItem* root = KXTreeView->RootNode();
+    if (!root)
+        return false;
+    KXTreeView->expandItem(root);
+    for (int n = 0; n < root->childCount(); ++n) {
+        if (!TKXTreeView::IsPlaceholder(root->child(n)))
+            return true;
+    }
+    return false;
+}
+
 void TModuleListWindow::KXTreeViewExpanding(QTreeWidgetItem* node)
 {
     if (Spec.firstLevelOnly) {
@@ -421,6 +440,27 @@ void TModuleListWindow::button_editClick()
 {
     RequireAddRight();
     OpenEditor(false);
+}
+
+void TModuleListWindow::DBGrid1DblClick()
+{
+    if (Query->GetActive() && !Query->isEmpty())
+        OpenEditor(false);
+}
+
+bool TModuleListWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == DBGrid1->view()->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const QModelIndex at = DBGrid1->view()->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (at.isValid()) {
+            // The editor opens on the row clicked.
+            if (Query->GetActive() && !Query->isEditing())
+                Query->moveTo(at.row());
+            RunGuarded([this] { DBGrid1DblClick(); });
+            return true;
+        }
+    }
+    return TKXDForm::eventFilter(watched, event);
 }
 
 void TModuleListWindow::button_deleteClick()

@@ -135,6 +135,9 @@ public:
     void button_printClick() override;
     // The documents of the current record.
     virtual void SpeedButton4Click();
+    // A double click on a row: the editor on that record, as the edit button opens it; nothing on
+    // an empty list.
+    virtual void DBGrid1DblClick();
 
     // Reads the design again and rebuilds the columns, drops the grid's layout and lists anew.
     void FollowDesignChange();
@@ -144,9 +147,13 @@ public:
     void ListProject(const QString& id, const QString& name, int level);
     void RebuildColumns();
     bool MaySeeAll() const;
+    // Whether the tree holds a project below its root (read by opening the root).
+    bool TreeHasProjects();
     const KindWindow& Window() const;
 
 protected:
+    // A double click on a row of the grid.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Hooks of the kind's own window.
     virtual ColumnSet BuildListColumns(const QList<UserFieldDefinition>& rows);
     virtual KindListStatement BuildListStatement(const KindListRequest& request);

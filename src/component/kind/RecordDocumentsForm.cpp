@@ -11,23 +11,25 @@
 
 namespace {
 
-QString numberColumn(const KindSpec& kind)
+// The heading column stands under its design caption after the owner when it is the record's number.
+bool isRecordNumber(const KindSpec& kind, const QString& column)
 {
-    for (const FixedSlot& f : kind.fixedSlots) {
-        if (f.role == FixedRole::NumberBox)
-            return f.column;
-    }
-    return {};
+    const FixedSlot* fixed = kind.fixedColumn(column);
+    return fixed && fixed->role == FixedRole::NumberBox;
 }
 
 }  // namespace
 
-TRecordDocumentsForm::TRecordDocumentsForm(const KindSpec& kind, const QString& numberCaption, QWidget* owner)
+TRecordDocumentsForm::TRecordDocumentsForm(const KindSpec& kind, const QString& headingCaption, QWidget* owner)
     : TAttachmentListForm(
           kind.attachments.value(0)(),
-          [heading = kind.owner.headingRule, number = numberColumn(kind), numberCaption](TDataSet& records) {
-              const QString owner = records.fieldIndex(heading) >= 0 ? records.fieldByName(heading).asString() : QString();
-              return owner + "  " + numberCaption + ":" + records.fieldByName(number).asString();
+          [owner = kind.owner.headingRule, heading = kind.documentsHeading,
+           captioned = isRecordNumber(kind, kind.documentsHeading), headingCaption](TDataSet& records) {
+              const QString value = records.fieldByName(heading).asString();
+              if (!captioned)
+                  return value;
+              const QString ownerText = records.fieldIndex(owner) >= 0 ? records.fieldByName(owner).asString() : QString();
+              return ownerText + "  " + headingCaption + ":" + value;
           },
           owner)
 {
@@ -51,14 +53,13 @@ void ShowRecordDocuments(const KindSpec& kind, const QList<UserFieldDefinition>&
         ShowInfoBox("没有" + title + "记录,不能有" + title + "电子文档");
         return;
     }
-    const QString number = numberColumn(kind);
-    QString numberCaption;
+    QString headingCaption;
     for (const UserFieldDefinition& row : definitions) {
-        if (!number.isEmpty() && row.fieldName == number)
-            numberCaption = row.displayName;
+        if (row.fieldName == kind.documentsHeading)
+            headingCaption = row.displayName;
     }
     WithButtonHeld(button, [&] {
-        TRecordDocumentsForm list(kind, numberCaption, parent);
+        TRecordDocumentsForm list(kind, headingCaption, parent);
         list.OwnerDataSet = &records;
         list.Rights = rights;
         ForceFocus(&list);

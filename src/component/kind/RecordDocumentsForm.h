@@ -1,6 +1,6 @@
 #pragma once
-// The documents of one record of a numbered kind, opened from its module list: the title line
-// names the record's owner (the kind's heading column) and its number under the design's caption.
+// The documents of one record of a kind, opened from its module list: the title line reads the
+// kind's documents heading (a record number after the owner's heading, under the design's caption).
 // The list serves that record alone and steps to no other.
 
 #include "component/kind/AttachmentListForm.h"
@@ -12,8 +12,8 @@ class TKXQuery;
 class TRecordDocumentsForm : public TAttachmentListForm {
     Q_OBJECT
 public:
-    // `numberCaption` names the record number in the title line.
-    TRecordDocumentsForm(const KindSpec& kind, const QString& numberCaption, QWidget* owner = nullptr);
+    // `headingCaption` is the design's caption of the heading column.
+    TRecordDocumentsForm(const KindSpec& kind, const QString& headingCaption, QWidget* owner = nullptr);
 
 protected:
     std::unique_ptr<TAttachmentEditForm> CreateEditWindow() override;

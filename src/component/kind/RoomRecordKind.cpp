@@ -20,6 +20,7 @@ KindSpec RoomRecordKind(const RoomRecordNames& names)
                   "物业选择",
                   "物业资料"};
     kind.hasStatus = true;
+    kind.documentsHeading = p + "_ID";
     kind.definitionTable = "SYS_CLIENT_" + p + "_FIELD_TABLE";
     kind.slotCount = 33;
     kind.fixedSlots = {{1, p + "_ID", 1, FixedRole::NumberBox, "档案编号", "KXDBEdit41"},

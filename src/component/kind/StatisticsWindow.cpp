@@ -33,9 +33,6 @@ TStatisticsWindow::TStatisticsWindow(const KindSpec& kind, ModuleListSpec spec, 
     Query->ActiveStatus = false;
     button_save->hide();
     button_cancel->hide();
-    // The lines are stepped through from the tool bar; the card and the records follow the line.
-    for (QToolButton* step : {button_First, button_Prior, button_next, button_Last})
-        step->show();
 }
 
 ColumnSet TStatisticsWindow::BuildListColumns(const QList<UserFieldDefinition>& rows)

@@ -8,6 +8,7 @@
 #include "report/design/CellDialogs.h"
 #include "report/design/FontRecords.h"
 #include "report/design/PageSettingsForm.h"
+#include "report/design/StartTemplateFile.h"
 #include "report/design/TableEditing.h"
 
 #include <QAction>
@@ -76,6 +77,8 @@ TLattixForm::TLattixForm(QWidget* owner) : QDialog(owner)
 
     connect(ReportControl1, &TReportControl::Changed, this, &TLattixForm::changed);
     connect(ReportControl1, &TReportControl::SelectionChanged, this, &TLattixForm::selectionChanged);
+    if (const QString file = StartTemplateFile(); !file.isEmpty())
+        OpenTemplateFile(file);
     const auto printer = CurrentPrinterPage();
     ReportControl1->Model.UpdatePageSize(printer ? &*printer : nullptr);
     ReportControl1->UpdatePageSize();
@@ -327,11 +330,14 @@ void TLattixForm::selectionChanged()
     m_updatingToolbar = false;
 }
 
-bool TLattixForm::needSelection(const char* text)
+bool TLattixForm::needSelection(const char* text, bool warning)
 {
     if (!ReportControl1->Selection.Empty())
         return true;
-    ShowInfoBox(QString::fromUtf8(text));
+    if (warning)
+        ShowWarningBox(QString::fromUtf8(text));
+    else
+        ShowInfoBox(QString::fromUtf8(text));
     return false;
 }
 
@@ -350,7 +356,7 @@ void TLattixForm::newTable()
 
 void TLattixForm::borders()
 {
-    if (!needSelection("请选择单元格!!!"))
+    if (!needSelection("请选择单元格!!!", true))
         return;
     TBorderForm dialog(this);
     TCellSelection& selection = ReportControl1->Selection;

@@ -95,7 +95,8 @@ private:
     void change(const std::function<bool()> command);
     void changed();
     void selectionChanged();
-    bool needSelection(const char* text);
+    // Without a selected cell: the box, titled "警告" for a warning, and false.
+    bool needSelection(const char* text, bool warning = false);
 
     void newTable();
     void closeTemplate();
