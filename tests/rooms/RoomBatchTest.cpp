@@ -386,9 +386,7 @@ TEST_P(RoomCopyTest, AProjectFullAfterALargeImportTakesNoFurtherRoomOnAnyWay)
     for (int i = 0; i < 1200; ++i)
         sheet << QStringList{QString::number(i)};
     TKXThread progress;
-    WorkbookSheet workbook;
-    workbook.rows = sheet;
-    workbook.columnCount = 1;
+    const WorkbookSheet workbook = WorkbookSheet::FromRows(sheet);
     const RoomImportResult imported = ImportRoomRows(workbook, {{"房号", "ROOM_ID"}}, "002", progress);
     EXPECT_EQ(imported.report.done, 999);
     ASSERT_EQ(imported.report.failures.size(), 201);
