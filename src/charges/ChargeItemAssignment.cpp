@@ -59,19 +59,24 @@ int AddChargeItemToRooms(const ChargeItemAssignment& assignment, const MoneyRoun
         return 0;
 
     const int total = static_cast<int>(chosen.size());
+    const SqlDialect dialect = SqlDialect::of(connectionName);
     for (int i = 0; i < total; ++i) {
         if (progress)
             progress(i + 1, total);
         const Room& room = chosen[static_cast<std::size_t>(i)];
+        // Held until the run commits, so that no reading saved meanwhile is priced over.
         QSqlQuery stored = ExecBound(connectionName,
-                                     "SELECT CHARGE_MOVE_DATA, CHARGE_WEAR, CHARGE_MONTH_NUMBER FROM "
-                                     "KX_ROOM_CHARGE_ITEM_TABLE WHERE ROOM_RECORD_ID = ? AND CHARGE_ITEM_NAME = ?",
+                                     dialect.lockingRead("SELECT CHARGE_MOVE_DATA, CHARGE_WEAR, CHARGE_MONTH_NUMBER FROM "
+                                                         "KX_ROOM_CHARGE_ITEM_TABLE WHERE ROOM_RECORD_ID = ? AND "
+                                                         "CHARGE_ITEM_NAME = ?"),
                                      {room.id, name});
         const bool exists = stored.next();
         ChargeRecord record;
         record.formula = formula;
         record.usage = exists ? decimalOf(stored.value(0)) : Decimal();
         record.loss = exists ? decimalOf(stored.value(1)) : Decimal();
+        // The loss a total meter shared out is the sharing's to change, not the catalogue's.
+        record.keepLoss = LossCodeOf(formula) == kLossSharedByTotalMeter;
         record.count = exists ? decimalOf(stored.value(2)) : Decimal();
         record.minimum = minimum;
         record.coefficient = coefficient;

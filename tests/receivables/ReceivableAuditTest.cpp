@@ -104,6 +104,15 @@ TEST_P(ReceivableAuditTest, AuditingAndWithdrawingMoveTheFixedItemsPeriod)
     EXPECT_TRUE(item("CHARGE_AWAKE_DATE").isEmpty());
 }
 
+TEST_P(ReceivableAuditTest, AnAuditKeepsThePeriodAsStoredNotAsListed)
+{
+    at("A2");
+    exec("UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET CHARGE_END_DATE = '2024-02-20' WHERE CHARGE_OUGHT_ID = 'A2'");
+    ASSERT_TRUE(AuditReceivable(query, "已审核", "x"));
+    EXPECT_EQ(item("PRIOR_END_DATE"), "2024-02-20");
+    EXPECT_EQ(item("CHARGE_AWAKE_DATE"), "2024-02-21");
+}
+
 TEST_P(ReceivableAuditTest, APaidLineEndingLaterWinsAndAnEarlierEndChangesNothing)
 {
     bill("已对账", "2024-01-15", "2024-02-29");
