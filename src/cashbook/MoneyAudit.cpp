@@ -29,10 +29,31 @@ void rollBack(SqlTransaction& transaction)
     }
 }
 
-QString amountText(TKXQuery& records, const char* field)
+QString amountText(const QVariant& value)
 {
-    const QString text = records.fieldByName(field).asString().trimmed();
+    const QString text = value.toString().trimmed();
     return text.isEmpty() ? QStringLiteral("0") : text;
+}
+
+// What an audit posts, as stored: read in the audit's transaction and held against other writers
+// until it ends, so that the ledger takes the record's amounts and date, never the list's copy.
+struct StoredMoneyRecord {
+    QVariant status, date, typeId, into, out;
+    bool found = false;
+};
+
+StoredMoneyRecord lockStoredRecord(TKXQuery& records)
+{
+    const QVariantList row =
+        SelectFirstRow(records.connectionName,
+                       SqlDialect::of(records.connectionName)
+                           .lockingRead("SELECT STATUS, MONEY_DATE, MONEY_TYPE_ID, MONEY_INTO_NUMBER, MONEY_OUT_NUMBER "
+                                        "FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_RECORD_ID = ?"),
+                       {recordKey(records)})
+            .toList();
+    if (row.size() < 5)
+        return {};
+    return {row[0], row[1], row[2], row[3], row[4], true};
 }
 
 }  // namespace
@@ -78,22 +99,6 @@ MoneyAuditResult AuditMoneyRecord(TKXQuery& records, const QString& chosen, cons
                                   bool passOverStored)
 {
     const QString listed = records.fieldByName("STATUS").asString();
-    const QString dateText = records.fieldByName("MONEY_DATE").asString().trimmed();
-    if (dateText.isEmpty()) {
-        ShowInfoBox("没有: 账款日期不能审核");
-        return MoneyAuditResult::Refused;
-    }
-    QString top;
-    GetMoneyTypeTopLevel(records.fieldByName("MONEY_TYPE_ID").asString(), top);
-    if (top.isEmpty()) {
-        ShowInfoBox(noTopType);
-        return MoneyAuditResult::NoTopType;
-    }
-    const QString topName =
-        SelectFirstValue(records.connectionName,
-                         "SELECT MONEY_TYPE_NAME FROM KX_MONEY_INTO_OUT_TYPE_TABLE WHERE MONEY_TYPE_ID = ?", {top})
-            .toString();
-
     std::optional<SqlTransaction> transaction;
     try {
         transaction.emplace(records.connectionName);
@@ -104,8 +109,9 @@ MoneyAuditResult AuditMoneyRecord(TKXQuery& records, const QString& chosen, cons
         ShowInfoBox("数据提交错误");
         return MoneyAuditResult::Failed;
     }
-    // Read under the transaction's lock, so that no other audit comes between it and the write.
-    const QString stored = StoredMoneyStatus(records);
+    // Read under the transaction's lock, so that no other audit or edit comes between it and the write.
+    const StoredMoneyRecord record = lockStoredRecord(records);
+    const QString stored = record.found ? record.status.toString() : QString();
     if (stored != listed) {
         rollBack(*transaction);
         RereadMoneyStatus(records);
@@ -114,10 +120,26 @@ MoneyAuditResult AuditMoneyRecord(TKXQuery& records, const QString& chosen, cons
         ShowInfoBox(kStaleHead + stored + kStaleTail);
         return MoneyAuditResult::Refused;
     }
+    const QDate date = StoredDate(record.date);
+    QString top;
+    GetMoneyTypeTopLevel(record.typeId.toString(), top);
+    if (!date.isValid() || top.isEmpty()) {
+        rollBack(*transaction);
+        ShowInfoBox(!date.isValid() ? QString("没有: 账款日期不能审核") : noTopType);
+        return !date.isValid() ? MoneyAuditResult::Refused : MoneyAuditResult::NoTopType;
+    }
     try {
-        const QString isoDate = StoredDate(records.fieldByName("MONEY_DATE").value()).toString("yyyy-MM-dd");
-        if (!UpdateMoneyMonthLedger(isoDate, top, topName, amountText(records, "MONEY_INTO_NUMBER"),
-                                    amountText(records, "MONEY_OUT_NUMBER"), chosen == kCheckedStatus)) {
+        // The list shows what is posted.
+        records.showStoredValues({{"MONEY_DATE", record.date},
+                                  {"MONEY_TYPE_ID", record.typeId},
+                                  {"MONEY_INTO_NUMBER", record.into},
+                                  {"MONEY_OUT_NUMBER", record.out}});
+        const QString topName =
+            SelectFirstValue(records.connectionName,
+                             "SELECT MONEY_TYPE_NAME FROM KX_MONEY_INTO_OUT_TYPE_TABLE WHERE MONEY_TYPE_ID = ?", {top})
+                .toString();
+        if (!UpdateMoneyMonthLedger(date.toString("yyyy-MM-dd"), top, topName, amountText(record.into),
+                                    amountText(record.out), chosen == kCheckedStatus, records.connectionName)) {
             rollBack(*transaction);
             RereadMoneyStatus(records);
             return MoneyAuditResult::LedgerRefused;

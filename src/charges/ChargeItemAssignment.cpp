@@ -59,8 +59,10 @@ int AddChargeItemToRooms(const ChargeItemAssignment& assignment, const MoneyRoun
         return 0;
 
     const QSqlDatabase db = QSqlDatabase::database(connectionName, false);
-    PreparedStatement readStored(db, "SELECT CHARGE_MOVE_DATA, CHARGE_WEAR, CHARGE_MONTH_NUMBER FROM "
-                                     "KX_ROOM_CHARGE_ITEM_TABLE WHERE ROOM_RECORD_ID = ? AND CHARGE_ITEM_NAME = ?");
+    const SqlDialect dialect = SqlDialect::of(connectionName);
+    PreparedStatement readStored(db, dialect.lockingRead("SELECT CHARGE_MOVE_DATA, CHARGE_WEAR, CHARGE_MONTH_NUMBER FROM "
+                                                         "KX_ROOM_CHARGE_ITEM_TABLE WHERE ROOM_RECORD_ID = ? AND "
+                                                         "CHARGE_ITEM_NAME = ?"));
     PreparedStatement update(db, "UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET CHARGE_TYPE_ID = ?, CHARGE_CYCLE = ?, CHARGE_PRICE = ?, "
                                  "CHARGE_EXPLAIN = ?, CHARGE_MODULUS = ?, CHARGE_MIN_NUMBER = ?, CREATE_NAME = ?, CREATE_DATE = ?, "
                                  "CHARGE_MOVE_DATA = ?, CHARGE_WEAR = ?, CHARGE_MONTH_NUMBER = ?, CHARGE_SUM_DATA = ?, "
@@ -74,12 +76,15 @@ int AddChargeItemToRooms(const ChargeItemAssignment& assignment, const MoneyRoun
         if (progress)
             progress(i + 1, total);
         const Room& room = chosen[static_cast<std::size_t>(i)];
+        // Held until the run commits, so that no reading saved meanwhile is priced over.
         QSqlQuery stored = readStored.run({room.id, name});
         const bool exists = stored.next();
         ChargeRecord record;
         record.formula = formula;
         record.usage = exists ? decimalOf(stored.value(0)) : Decimal();
         record.loss = exists ? decimalOf(stored.value(1)) : Decimal();
+        // The loss a total meter shared out is the sharing's to change, not the catalogue's.
+        record.keepLoss = LossCodeOf(formula) == kLossSharedByTotalMeter;
         record.count = exists ? decimalOf(stored.value(2)) : Decimal();
         record.minimum = minimum;
         record.coefficient = coefficient;

@@ -34,7 +34,7 @@ ChargeFigures PriceCharge(const ChargeRecord& record, const MoneyRounding& round
         figures.usage = *record.insideArea;
 
     figures.quantity = std::max(figures.usage, record.minimum);
-    figures.loss = ChargeLoss({.lossCode = LossCodeOf(record.formula),
+    figures.loss = ChargeLoss({.lossCode = record.keepLoss ? 0 : LossCodeOf(record.formula),
                                .usage = figures.usage,
                                .coefficient = record.coefficient,
                                .typedLoss = record.loss});

@@ -43,6 +43,7 @@ struct ChargeRecord {
     Decimal minimum{};       // CHARGE_MIN_NUMBER
     Decimal coefficient{};   // CHARGE_MODULUS
     Decimal loss{};          // CHARGE_WEAR as typed or stored (kept for 202 and items without a loss code)
+    bool keepLoss = false;   // the loss above stands whatever the loss code (a shared loss kept as stored)
     Decimal count{};         // CHARGE_MONTH_NUMBER; 0 counts as 1
     Decimal price{};         // CHARGE_PRICE
     // The room's areas; codes 107 and 108 take the usage from them when they are given.

@@ -145,11 +145,13 @@ bool TEditRoomChargeItemNameForm::StartEdit()
         return false;
     GetServerDate();
     SourceQuery->SetAuditStamps();
+    // The list's copy of the minimum and coefficient may be older than the stored row.
+    m_pricing->readFormula();
+    m_pricing->showStoredMinimumAndCoefficient();
     TKXBasePopEditShowForm::button_editClick();
     if (!SourceQuery->isEditing())
         return false;
     m_pricing->rounding = {DecimalNumber, SetAbandon};
-    m_pricing->readFormula();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/SessionOptions.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
+#include "framework/ChargeFigureInputs.h"
 #include "framework/FieldDescriptions.h"
 #include "framework/KXQuery.h"
 
@@ -79,6 +80,7 @@ TUpdateSql RoomChargeItemStatements()
                                .arg(columns.join(", "), values.join(", "));
     statements.modifySql = "UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET " + sets.join(", ") + key;
     statements.deleteSql = "DELETE FROM KX_ROOM_CHARGE_ITEM_TABLE" + key;
+    statements.computed = ChargeFigureInputs(true);
     return statements;
 }
 
@@ -147,6 +149,7 @@ TUpdateSql RoomItemReadingStatements()
     TUpdateSql statements;
     statements.modifySql = "UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET " + sets.join(", ") + key;
     statements.deleteSql = "DELETE FROM KX_ROOM_CHARGE_ITEM_TABLE" + key;
+    statements.computed = ChargeFigureInputs(true);
     return statements;
 }
 

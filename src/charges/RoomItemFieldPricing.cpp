@@ -2,6 +2,7 @@
 
 #include "foundation/ChargeFormula.h"
 #include "foundation/Money.h"
+#include "foundation/SqlHelpers.h"
 #include "framework/KXQuery.h"
 
 namespace {
@@ -21,6 +22,20 @@ void RoomItemFieldPricing::readFormula()
     Decimal minimum, coefficient;
     m_formula = ReadChargeFormula(minimum, coefficient, m_query.fieldByName("CHARGE_ITEM_NAME").asString(),
                                   m_query.fieldByName("ROOM_RECORD_ID").asString());
+}
+
+void RoomItemFieldPricing::showStoredMinimumAndCoefficient()
+{
+    // Nulls stay nulls, so that the save's condition finds them as stored.
+    const QVariantList stored =
+        SelectFirstRow(m_query.connectionName,
+                       "SELECT CHARGE_MIN_NUMBER, CHARGE_MODULUS FROM KX_ROOM_CHARGE_ITEM_TABLE "
+                       "WHERE ROOM_RECORD_ID = ? AND CHARGE_ITEM_NAME = ?",
+                       {m_query.fieldByName("ROOM_RECORD_ID").asString(), m_query.fieldByName("CHARGE_ITEM_NAME").asString()})
+            .toList();
+    // A row gone since the list was read is refused by the save.
+    if (stored.size() == 2)
+        m_query.showStoredValues({{"CHARGE_MIN_NUMBER", stored[0]}, {"CHARGE_MODULUS", stored[1]}});
 }
 
 QStringList RoomItemFieldPricing::inputs() const

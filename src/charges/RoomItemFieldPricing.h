@@ -22,6 +22,10 @@ public:
     // coefficient are the row's own fields.
     void readFormula();
     const QString& formula() const { return m_formula; }
+    // Shows the stored minimum and coefficient in the row as read, for a list that does not write
+    // them: its copy may be older than the row, and a save holds only while they still stand.
+    // Before the edit starts.
+    void showStoredMinimumAndCoefficient();
 
     // After any change of the query's data.
     void fieldsChanged();

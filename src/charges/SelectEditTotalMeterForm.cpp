@@ -22,6 +22,7 @@
 #include "foundation/SessionWorkstation.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/WidgetOff.h"
+#include "framework/ChargeFigureInputs.h"
 #include "framework/FieldDescriptions.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXNavigation.h"
@@ -97,6 +98,7 @@ TSelectEditTotalMeterForm::TSelectEditTotalMeterForm(QWidget* owner) : TKXBasePo
                            values.join(", ") + ")";
     UpdateSQL1.modifySql = "UPDATE KX_MONTH_TOTAL_METER_TABLE SET " + sets.join(", ") + key;
     UpdateSQL1.deleteSql = "DELETE FROM KX_MONTH_TOTAL_METER_TABLE" + key;
+    UpdateSQL1.computed = MeterUsageInputs();
     Query->ActiveStatus = true;
 
     HeaderLabel = new QLabel(ClientArea);

@@ -1,6 +1,7 @@
 #include "charges/TotalMeterRecords.h"
 
 #include "foundation/SessionCaptions.h"
+#include "framework/ChargeFigureInputs.h"
 #include "framework/FieldDescriptions.h"
 #include "framework/KXQuery.h"
 
@@ -55,6 +56,7 @@ TUpdateSql TotalMeterStatements()
         "INSERT INTO KX_TOTAL_METER_TABLE (" + kColumns.join(", ") + ") VALUES (" + values.join(", ") + ")";
     statements.modifySql = "UPDATE KX_TOTAL_METER_TABLE SET " + sets.join(", ") + key;
     statements.deleteSql = "DELETE FROM KX_TOTAL_METER_TABLE" + key;
+    statements.computed = MeterUsageInputs();
     return statements;
 }
 

@@ -171,6 +171,11 @@ QString SqlDialect::limitRows(const QString& select, int rows) const
     return QString("%1 LIMIT %2").arg(select).arg(rows);
 }
 
+QString SqlDialect::lockingRead(const QString& select) const
+{
+    return m_engine == SqlEngine::PostgreSQL ? select + " FOR UPDATE" : select;
+}
+
 QString SqlDialect::blobType() const { return m_engine == SqlEngine::SQLite ? "BLOB" : "BYTEA"; }
 
 QString SqlDialect::pinyinOrder(const QString& expr) const

@@ -56,6 +56,9 @@ public:
     // NULL when any part is NULL, as the texts' + did.
     QString concat(const QStringList& parts) const;
     QString limitRows(const QString& select, int rows) const;
+    // A select that holds the rows it reads against other writers until the transaction ends:
+    // FOR UPDATE on PostgreSQL; on SQLite the transaction's write lock already does.
+    QString lockingRead(const QString& select) const;
     QString blobType() const;
     // For ORDER BY and comparisons: Chinese text in pinyin order.
     QString pinyinOrder(const QString& expr) const;

@@ -2,6 +2,8 @@
 // The cash book's month ledger: accounting months that close on a configurable day, and the
 // top-level income and expense type of a type.
 
+#include "foundation/SqlHelpers.h"
+
 #include <QDate>
 #include <QString>
 
@@ -26,7 +28,9 @@ void GetMoneyTypeTopLevel(const QString& moneyTypeId, QString& topLevelId);
 
 // Applies one cash-book record to its month's ledger row and shifts every later month of the type
 // by the record's net amount; withdrawing (auditing false) takes the same amounts off again. Runs
-// in one transaction (a savepoint when the caller has one open), so a refusal or a failed
-// statement changes nothing. Refusals and failures have been shown when it returns false.
+// in one transaction (a savepoint when the caller has one open) under the lock of the type's
+// ledger, so two postings into one type's months take turns and a refusal or a failed statement
+// changes nothing. Refusals and failures have been shown when it returns false.
 bool UpdateMoneyMonthLedger(const QString& dateText, const QString& moneyTypeId, const QString& moneyTypeName,
-                            const QString& inText, const QString& outText, bool auditing);
+                            const QString& inText, const QString& outText, bool auditing,
+                            const QString& connectionName = kMainDatabaseName);

@@ -42,12 +42,13 @@ QString addedTo(const SqlDialect& dialect, const QString& column)
 
 class LedgerUpdate {
 public:
-    LedgerUpdate(const QString& dateText, const QString& typeId, const QString& typeName)
+    LedgerUpdate(const QString& dateText, const QString& typeId, const QString& typeName, const QString& connectionName)
         : m_month(LedgerMonthOf(dateText)),
           m_dateText(dateText),
           m_typeId(typeId),
           m_typeName(typeName),
-          m_dialect(SqlDialect::of(kMainDatabaseName))
+          m_connection(connectionName),
+          m_dialect(SqlDialect::of(connectionName))
     {
         m_date = isoDate(QDate::fromString(dateText.trimmed().left(10), "yyyy-MM-dd"));
     }
@@ -80,7 +81,7 @@ private:
     // The recorded ranges and the closing-day rule must agree on the month of the date.
     bool rangesAgree()
     {
-        const int holding = SelectFirstValue(kMainDatabaseName,
+        const int holding = SelectFirstValue(m_connection,
                                              "SELECT COUNT(*) FROM KX_MONEY_MONTH_TABLE WHERE " + containsDate(),
                                              {m_typeId, m_date, m_date})
                                 .toInt();
@@ -89,7 +90,7 @@ private:
                         QString::number(holding) + " 个台账记录里,请先修改这些台账的起始和结束日期范围");
             return false;
         }
-        auto row = OpenSelectQuery(kMainDatabaseName,
+        auto row = OpenSelectQuery(m_connection,
                                    "SELECT MONEY_MONTH, STATUS FROM KX_MONEY_MONTH_TABLE WHERE " + containsDate(),
                                    {m_typeId, m_date, m_date});
         if (!row->isValid())
@@ -113,7 +114,7 @@ private:
     {
         if (m_rowHoldsDate)
             return addToMonth(in, out, net);
-        auto sameMonth = OpenSelectQuery(kMainDatabaseName,
+        auto sameMonth = OpenSelectQuery(m_connection,
                                          "SELECT MONEY_START_DATE, MONEY_END_DATE FROM KX_MONEY_MONTH_TABLE "
                                          "WHERE MONEY_TYPE_ID = ? AND MONEY_MONTH = ?",
                                          {m_typeId, m_month.label});
@@ -125,14 +126,14 @@ private:
             return false;
         }
         // The opening balance is the closing balance of the latest earlier month, however far back.
-        const QString previous = SelectFirstValue(kMainDatabaseName,
+        const QString previous = SelectFirstValue(m_connection,
                                                   "SELECT MAX(MONEY_MONTH) FROM KX_MONEY_MONTH_TABLE "
                                                   "WHERE MONEY_TYPE_ID = ? AND MONEY_MONTH < ?",
                                                   {m_typeId, m_month.label})
                                      .toString();
         Decimal opening;
         if (!previous.isEmpty())
-            opening = MoneyTextToDecimal(SelectFirstValue(kMainDatabaseName,
+            opening = MoneyTextToDecimal(SelectFirstValue(m_connection,
                                                           "SELECT TODAY_MONEY FROM KX_MONEY_MONTH_TABLE "
                                                           "WHERE MONEY_TYPE_ID = ? AND MONEY_MONTH = ?",
                                                           {m_typeId, previous})
@@ -149,7 +150,7 @@ private:
     // an amount that was never added to them: refuse it instead.
     bool applyWithdrawal(const Decimal& in, const Decimal& out, const Decimal& net)
     {
-        const int rows = SelectFirstValue(kMainDatabaseName,
+        const int rows = SelectFirstValue(m_connection,
                                           "SELECT COUNT(*) FROM KX_MONEY_MONTH_TABLE WHERE MONEY_TYPE_ID = ? AND "
                                           "MONEY_MONTH = ?",
                                           {m_typeId, m_month.label})
@@ -172,7 +173,7 @@ private:
 
     bool exec(const QString& sql, const SqlParams& params)
     {
-        if (ExecSqlText(kMainDatabaseName, sql, params))
+        if (ExecSqlText(m_connection, sql, params))
             return true;
         ShowErrorBox(kUpdateFailed);
         return false;
@@ -183,6 +184,7 @@ private:
     QString m_date;
     QString m_typeId;
     QString m_typeName;
+    QString m_connection;
     SqlDialect m_dialect;
     bool m_rowHoldsDate = false;
 };
@@ -190,10 +192,12 @@ private:
 }  // namespace
 
 bool UpdateMoneyMonthLedger(const QString& dateText, const QString& moneyTypeId, const QString& moneyTypeName,
-                            const QString& inText, const QString& outText, bool auditing)
+                            const QString& inText, const QString& outText, bool auditing, const QString& connectionName)
 {
-    LedgerUpdate update(dateText, moneyTypeId, moneyTypeName);
-    SqlTransaction transaction(kMainDatabaseName);
+    LedgerUpdate update(dateText, moneyTypeId, moneyTypeName, connectionName);
+    SqlTransaction transaction(connectionName);
+    // The later months' balances are read and shifted: another posting of the type must wait.
+    transaction.lockName("MONEY_LEDGER|" + moneyTypeId);
     if (!update.run(MoneyTextToDecimal(inText), MoneyTextToDecimal(outText), auditing))
         return false;
     transaction.commit();

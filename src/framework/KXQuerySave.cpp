@@ -6,6 +6,7 @@
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "framework/dataset/CellValue.h"
+#include "framework/dataset/UpdateWriter.h"
 
 #include <QRegularExpression>
 
@@ -167,11 +168,16 @@ bool TKXQuery::ApplyRecordBySelect(const RereadCondition& condition, bool editin
             inner.close();
             throw EDatabaseError(kDuplicateKeyCode, "a record with this key is already stored");
         } else {
-            // A field the user changed must still hold what the user read.
+            // A field the user changed must still hold what the user read, and so must every computed
+            // column this edit recomputed and each of its inputs.
+            const auto changed = [this](int i) { return field(i).value() != field(i).oldValue(); };
+            const std::set<int> recomputed = RecomputedFields(
+                updateObject ? updateObject->computed : std::vector<ComputedColumn>{},
+                [this](const QString& name) { return fieldIndex(name); }, changed);
             for (int i = 0; i < fieldCount(); ++i) {
                 TField mine = field(i);
                 const int j = inner.fieldIndex(mine.fieldName());
-                if (j < 0 || mine.value() == mine.oldValue())
+                if (j < 0 || (!changed(i) && recomputed.count(i) == 0))
                     continue;
                 if (inner.field(j).asString() != ValueText(mine.def(), mine.oldValue())) {
                     inner.close();

@@ -8,6 +8,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/Money.h"
 #include "foundation/SqlHelpers.h"
+#include "framework/ChargeFigureInputs.h"
 #include "framework/dataset/DataSet.h"
 #include "framework/dataset/UpdateSql.h"
 
@@ -37,7 +38,7 @@ const TUpdateSql& monthMeterStatements()
         return TUpdateSql{
             QString("INSERT INTO %1 (%2) VALUES (%3)").arg(table, kMonthMeterColumns.join(", "), values.join(", ")),
             QString("UPDATE %1 SET %2 WHERE %3").arg(table, assignments.join(", "), keys.join(" AND ")),
-            QString("DELETE FROM %1 WHERE %2").arg(table, keys.join(" AND "))};
+            QString("DELETE FROM %1 WHERE %2").arg(table, keys.join(" AND ")), MeterUsageInputs()};
     }();
     return statements;
 }

@@ -5,6 +5,7 @@
 #include "foundation/Money.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/schema/SchemaCatalogue.h"
+#include "framework/ChargeFigureInputs.h"
 #include "framework/FieldDescriptions.h"
 
 #include <QSqlQuery>
@@ -44,8 +45,18 @@ const TUpdateSql& BillHeadStatements()
 
 const TUpdateSql& BillLineStatements()
 {
-    static const TUpdateSql statements = statementsOf(
-        kBillLineTable, "PAY_RECORD_ID = :OLD_PAY_RECORD_ID AND DETAIL_RECORD_ID = :OLD_DETAIL_RECORD_ID", {});
+    static const TUpdateSql statements = [] {
+        TUpdateSql line = statementsOf(
+            kBillLineTable, "PAY_RECORD_ID = :OLD_PAY_RECORD_ID AND DETAIL_RECORD_ID = :OLD_DETAIL_RECORD_ID", {});
+        // What is owed follows the amount, what is paid now what is owed, and the sums the late fee
+        // and the reduction.
+        line.computed = ChargeFigureInputs(false);
+        line.computed.push_back({"CHARGE_OWE_MONEY", {"CHARGE_MONEY"}});
+        line.computed.push_back({"CURRENTLY_PAY_MONEY", {"CHARGE_OWE_MONEY"}});
+        line.computed.push_back({"CHARGE_SUM_MONEY", {"CURRENTLY_PAY_MONEY", "CHARGE_AMERCEF_MONEY"}});
+        line.computed.push_back({"CHARGE_REAL_MONEY", {"CHARGE_SUM_MONEY", "CHARGE_REDUCTION_MONEY"}});
+        return line;
+    }();
     return statements;
 }
 

@@ -19,6 +19,31 @@ Decimal money(const QVariant& value) { return MoneyTextToDecimal(value.toString(
 
 QString roomLockName(const QString& roomRecordId) { return "ROOM_BALANCE|" + roomRecordId; }
 
+// Occupant names are matched trimmed, one rule for the occupant check, the balance read and its
+// write: a stored name that ends in a blank is still the bill's occupant.
+bool sameOccupant(const QString& stored, const QString& clientName)
+{
+    return !stored.trimmed().isEmpty() && stored.trimmed() == clientName.trimmed();
+}
+
+// The room's balance for its occupant, with the occupant's name exactly as stored.
+struct RoomBalance {
+    QString storedName;
+    Decimal balance;
+    bool found = false;
+};
+
+RoomBalance roomBalance(const QString& connectionName, const QString& roomRecordId, const QString& clientName)
+{
+    const QVariantList row =
+        SelectFirstRow(connectionName, "SELECT CLIENT_NAME, CLIENT_PAY_SURPLUS FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = ?",
+                       {roomRecordId})
+            .toList();
+    if (row.size() < 2 || !sameOccupant(row[0].toString(), clientName))
+        return {};
+    return {row[0].toString(), money(row[1]).rounded(2), true};
+}
+
 struct StoredHead {
     QString status;
     QString clientName;
@@ -51,12 +76,7 @@ QString staleStatus(const QString& stored)
 QString requirePresentOccupant(const QString& connectionName, const BillKey& bill, const QString& clientName,
                                const QString& tail)
 {
-    const QString present =
-        SelectFirstValue(connectionName, "SELECT CLIENT_NAME FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = ?",
-                         {bill.roomRecordId})
-            .toString()
-            .trimmed();
-    if (present.isEmpty() || present != clientName)
+    if (!roomBalance(connectionName, bill.roomRecordId, clientName).found)
         return "该单据的住户名称与物业资料的住户名称不同，" + tail;
     return {};
 }
@@ -65,12 +85,13 @@ QString requirePresentOccupant(const QString& connectionName, const BillKey& bil
 bool swapRoomBalance(const QString& connectionName, const BillKey& bill, const QString& clientName,
                      const Decimal& expected, const Decimal& value)
 {
-    if (RoomCarriedBalance(connectionName, bill.roomRecordId, clientName) != expected)
+    const RoomBalance room = roomBalance(connectionName, bill.roomRecordId, clientName);
+    if (!room.found || room.balance != expected)
         return false;
     const QSqlQuery written = ExecBound(connectionName,
                                         "UPDATE KX_ROOM_TABLE SET CLIENT_PAY_SURPLUS = ? "
                                         "WHERE ROOM_RECORD_ID = ? AND CLIENT_NAME = ?",
-                                        {text(value), bill.roomRecordId, clientName});
+                                        {text(value), bill.roomRecordId, room.storedName});
     return written.numRowsAffected() > 0;
 }
 
@@ -87,11 +108,14 @@ QString roomText(const QString& connectionName, const BillKey& bill)
 QString applyReceivable(const QString& connectionName, const BillKey& bill, const QString& oughtId,
                         const QString& itemName, bool settling)
 {
-    const QVariantList receivable = SelectFirstRow(connectionName,
-                                                   "SELECT CHARGE_MONEY, STATUS FROM KX_CLIENT_OUGHT_MONEY_TABLE "
-                                                   "WHERE CHARGE_OUGHT_ID = ? AND ROOM_RECORD_ID = ?",
-                                                   {oughtId, bill.roomRecordId})
-                                        .toList();
+    // Held until the settlement commits, so that what is owed follows the amount as stored.
+    const QVariantList receivable =
+        SelectFirstRow(connectionName,
+                       SqlDialect::of(connectionName)
+                           .lockingRead("SELECT CHARGE_MONEY, STATUS FROM KX_CLIENT_OUGHT_MONEY_TABLE "
+                                        "WHERE CHARGE_OUGHT_ID = ? AND ROOM_RECORD_ID = ?"),
+                       {oughtId, bill.roomRecordId})
+            .toList();
     const QString item = "收费项目: " + itemName + "\n\r";
     if (receivable.size() < 2)
         return item + "该物业应收费用已经不存在，不能结帐";
@@ -150,10 +174,7 @@ QString applyLines(const QString& connectionName, const BillKey& bill, const QSt
 
 Decimal RoomCarriedBalance(const QString& connectionName, const QString& roomRecordId, const QString& clientName)
 {
-    return money(SelectFirstValue(connectionName,
-                                  "SELECT CLIENT_PAY_SURPLUS FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = ? AND CLIENT_NAME = ?",
-                                  {roomRecordId, clientName}))
-        .rounded(2);
+    return roomBalance(connectionName, roomRecordId, clientName).balance;
 }
 
 QString SettleBill(const QString& connectionName, const SettlementEntry& entry, const TRightsRecord& rights)

@@ -11,7 +11,8 @@
 
 struct TRightsRecord;
 
-// The room's carried balance (CLIENT_PAY_SURPLUS) for its occupant; 0 when none is stored.
+// The room's carried balance (CLIENT_PAY_SURPLUS) for its occupant, names compared trimmed; 0 when
+// none is stored or the room has another occupant.
 Decimal RoomCarriedBalance(const QString& connectionName, const QString& roomRecordId, const QString& clientName);
 
 // What the cash desk settles: the figures it showed and what the collector entered.

@@ -1,5 +1,6 @@
 #include "receivables/ChargedPeriod.h"
 
+#include "foundation/Dialect.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SqlHelpers.h"
 
@@ -56,9 +57,12 @@ bool UpdateRoomItemPriorPeriod(const ChargedPeriodChange& change, const QString&
 {
     if (!change.endDate.isValid())
         return true;
+    // Held until the caller commits, so that two audits of one item's receivables take turns and
+    // the second sees the first's status.
     auto item = OpenSelectQuery(connectionName,
-                                "SELECT PRIOR_END_DATE FROM KX_ROOM_CHARGE_ITEM_TABLE "
-                                "WHERE ROOM_RECORD_ID = ? AND CHARGE_ITEM_NAME = ?",
+                                SqlDialect::of(connectionName)
+                                    .lockingRead("SELECT PRIOR_END_DATE FROM KX_ROOM_CHARGE_ITEM_TABLE "
+                                                 "WHERE ROOM_RECORD_ID = ? AND CHARGE_ITEM_NAME = ?"),
                                 {change.roomRecordId, change.chargeItemName});
     if (!item->isValid())
         return true;

@@ -225,7 +225,7 @@ namespace {
 
 // The listed rows' keys, read before a batch changes the list.
 struct ListedReceivable {
-    QString id, room, status, item, end, roomText;
+    QString id, room, status, roomText;
 };
 
 QList<ListedReceivable> listedRows(TKXQuery& query)
@@ -234,7 +234,6 @@ QList<ListedReceivable> listedRows(TKXQuery& query)
     const auto at = [&](int row, const char* field) { return query.cellValue(row, query.fieldIndex(field)).toString(); };
     for (int row = 0; row < query.recordCount(); ++row)
         rows.push_back({at(row, "CHARGE_OUGHT_ID"), at(row, "ROOM_RECORD_ID"), at(row, "STATUS"),
-                        at(row, "CHARGE_ITEM_NAME"), at(row, "CHARGE_END_DATE"),
                         at(row, "ROOM_ADD") + at(row, "ROOM_ID") + " " + at(row, "CLIENT_NAME")});
     return rows;
 }
@@ -266,24 +265,10 @@ void TClientOughtMoneyForm::AuditBatch()
             break;
         progress.SetBar1Position(i + 1);
         const ListedReceivable& row = rows[i];
-        if (row.status == chosen)
-            continue;
         // Each row is audited whole, status and period together, on its stored status; a row another
         // user changed meanwhile is passed over.
-        SqlTransaction transaction(kMainDatabaseName);
-        if (StoredReceivableStatus(kMainDatabaseName, row.id, row.room) != row.status)
-            continue;
-        if (chosen == "未审核" && ReceivableHasBillLines(kMainDatabaseName, row.id))
-            continue;
-        if (!UpdateRoomItemPriorPeriod({row.room, row.item, QDate::fromString(row.end.left(10), "yyyy-MM-dd"), row.id,
-                                        chosen == "已审核", row.roomText},
-                                       kMainDatabaseName))
-            continue;
-        ExecBound(kMainDatabaseName,
-                  "UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET STATUS = ?, VERIFY_NAME = ?, VERIFY_DATE = ? "
-                  "WHERE CHARGE_OUGHT_ID = ? AND ROOM_RECORD_ID = ? AND STATUS = ?",
-                  {chosen, GCurrentUserName, GServerDate, row.id, row.room, row.status});
-        transaction.commit();
+        if (row.status != chosen)
+            AuditStoredReceivable(kMainDatabaseName, row.id, row.room, row.status, chosen, row.roomText);
     }
     progress.Stop();
     RefreshList(true);

@@ -1,12 +1,15 @@
 #include "receivables/ReceivableRecords.h"
 
+#include "foundation/DateHelpers.h"
 #include "foundation/Dialect.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/schema/SchemaCatalogue.h"
+#include "framework/ChargeFigureInputs.h"
 #include "framework/FieldDescriptions.h"
 #include "framework/KXQuery.h"
 #include "foundation/SessionCaptions.h"
+#include "foundation/SessionUser.h"
 #include "receivables/ChargedPeriod.h"
 
 #include <QDate>
@@ -16,6 +19,14 @@ namespace {
 
 constexpr const char* kAudited = "已审核";
 constexpr const char* kUnaudited = "未审核";
+
+// What is owed follows the amount and what the paid bills paid of it.
+std::vector<ComputedColumn> owedMoneyInputs()
+{
+    std::vector<ComputedColumn> computed = ChargeFigureInputs(false);
+    computed.push_back({"CHARGE_OWE_MONEY", {"CHARGE_MONEY", "CHARGE_PAY_MONEY"}});
+    return computed;
+}
 
 }  // namespace
 
@@ -41,7 +52,7 @@ const TUpdateSql& ReceivableStatements()
         return TUpdateSql{QString("INSERT INTO %1 (%2) VALUES (%3)").arg(kReceivableTable, columns.join(", "),
                                                                          values.join(", ")),
                           QString("UPDATE %1 SET %2").arg(kReceivableTable, sets.join(", ")) + where,
-                          QString("DELETE FROM %1").arg(kReceivableTable) + where};
+                          QString("DELETE FROM %1").arg(kReceivableTable) + where, owedMoneyInputs()};
     }();
     return statements;
 }
@@ -69,6 +80,57 @@ bool ReceivableHasBillLines(const QString& connectionName, const QString& charge
                            {chargeOughtId});
 }
 
+namespace {
+
+// What an audit posts from, as stored: read in the audit's transaction and held against other
+// writers until it ends, so that the period upkeep takes the receivable's item and end, never the
+// list's copy.
+struct StoredReceivable {
+    QString status;
+    QString item;
+    QDate end;
+};
+
+StoredReceivable lockStoredReceivable(const QString& connectionName, const QString& chargeOughtId,
+                                      const QString& roomRecordId)
+{
+    const QVariantList row =
+        SelectFirstRow(connectionName,
+                       SqlDialect::of(connectionName)
+                           .lockingRead("SELECT STATUS, CHARGE_ITEM_NAME, CHARGE_END_DATE FROM KX_CLIENT_OUGHT_MONEY_TABLE "
+                                        "WHERE CHARGE_OUGHT_ID = ? AND ROOM_RECORD_ID = ?"),
+                       {chargeOughtId, roomRecordId})
+            .toList();
+    if (row.size() < 3)
+        return {};
+    return {row[0].toString(), row[1].toString(), StoredDate(row[2])};
+}
+
+}  // namespace
+
+bool AuditStoredReceivable(const QString& connectionName, const QString& chargeOughtId, const QString& roomRecordId,
+                           const QString& listed, const QString& chosen, const QString& roomText)
+{
+    SqlTransaction transaction(connectionName);
+    const StoredReceivable stored = lockStoredReceivable(connectionName, chargeOughtId, roomRecordId);
+    if (stored.status.isEmpty() || stored.status != listed)
+        return false;
+    if (chosen == kUnaudited && ReceivableHasBillLines(connectionName, chargeOughtId))
+        return false;
+    const QSqlQuery status = ExecBound(connectionName,
+                                       "UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET STATUS = ?, VERIFY_NAME = ?, VERIFY_DATE = ? "
+                                       "WHERE CHARGE_OUGHT_ID = ? AND ROOM_RECORD_ID = ? AND STATUS = ?",
+                                       {chosen, GCurrentUserName, GServerDate, chargeOughtId, roomRecordId, listed});
+    // The period follows only a status this write changed.
+    if (status.numRowsAffected() <= 0)
+        return false;
+    if (!UpdateRoomItemPriorPeriod(
+            {roomRecordId, stored.item, stored.end, chargeOughtId, chosen == kAudited, roomText}, connectionName))
+        return false;
+    transaction.commit();
+    return true;
+}
+
 bool AuditReceivable(TKXQuery& receivables, const QString& chosen, const QString& roomText)
 {
     if (!receivables.GetActive() || receivables.isEmpty() || receivables.isEditing())
@@ -77,7 +139,10 @@ bool AuditReceivable(TKXQuery& receivables, const QString& chosen, const QString
     if (chosen.isEmpty() || chosen == listed)
         return false;
     SqlTransaction transaction(receivables.connectionName);
-    const QString stored = StoredReceivableStatus(receivables);
+    const StoredReceivable record =
+        lockStoredReceivable(receivables.connectionName, receivables.fieldByName("CHARGE_OUGHT_ID").asString(),
+                             receivables.fieldByName("ROOM_RECORD_ID").asString());
+    const QString stored = record.status;
     if (stored != listed) {
         transaction.rollback();
         ShowInfoBox("该记录的状态已经被其他用户审核成 " + stored + "，请重新打开窗口刷新数据后再审核");
@@ -89,10 +154,7 @@ bool AuditReceivable(TKXQuery& receivables, const QString& chosen, const QString
         ShowInfoBox("有该应收费用的收费记录，不能取消该应收费用的审核");
         return false;
     }
-    const ChargedPeriodChange change{receivables.fieldByName("ROOM_RECORD_ID").asString(),
-                                     receivables.fieldByName("CHARGE_ITEM_NAME").asString(),
-                                     QDate::fromString(receivables.fieldByName("CHARGE_END_DATE").asString().left(10),
-                                                       "yyyy-MM-dd"),
+    const ChargedPeriodChange change{receivables.fieldByName("ROOM_RECORD_ID").asString(), record.item, record.end,
                                      id, chosen == kAudited, roomText};
     if (!UpdateRoomItemPriorPeriod(change, receivables.connectionName)) {
         transaction.rollback();

@@ -31,6 +31,12 @@ bool ReceivableHasBillLines(const QString& connectionName, const QString& charge
 // failed period upkeep. `roomText` names the room in the upkeep's failure message.
 bool AuditReceivable(TKXQuery& receivables, const QString& chosen, const QString& roomText);
 
+// One row of a batch audit, without messages but the period upkeep's: the receivable as stored
+// takes `chosen` while its stored status is `listed` (and, for a withdrawal, no bill line names
+// it), and its item's charged period follows in the same transaction. True when written.
+bool AuditStoredReceivable(const QString& connectionName, const QString& chargeOughtId, const QString& roomRecordId,
+                           const QString& listed, const QString& chosen, const QString& roomText);
+
 // The stored status of one receivable by its key; empty when it is gone.
 QString StoredReceivableStatus(const QString& connectionName, const QString& chargeOughtId, const QString& roomRecordId);
 

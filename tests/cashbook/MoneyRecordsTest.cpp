@@ -27,6 +27,7 @@
 #include "report/DefaultTemplates.h"
 #include "report/SelectPrintTableForm.h"
 #include "support/PdfPrinter.h"
+#include "foundation/Money.h"
 #include "foundation/SessionOptions.h"
 #include "framework/KXQuery.h"
 
@@ -239,6 +240,34 @@ TEST_P(MoneyRecordsTest, TheSecondOfTwoWorkstationsAuditingOneRecordIsRefused)
     EXPECT_EQ(storedText("SELECT VERIFY_NAME FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_RECORD_ID = 'R1'"), "U9");
     // The list shows the record as stored now.
     EXPECT_EQ(window->Query->fieldByName("STATUS").asString(), "已审核");
+}
+
+TEST_P(MoneyRecordsTest, AuditsPostTheStoredAmountsAndDatesNotTheListsCopy)
+{
+    insertRecord("R1", "001001", "A-1", "2008-04-10", "100");
+    insertRecord("R2", "001001", "A-2", "2008-04-12", "30");
+    open();
+    // Another workstation corrects the first income and moves the second record to May.
+    {
+        QSqlQuery write(database().openSecondConnection("other"));
+        ASSERT_TRUE(write.exec("UPDATE KX_INTO_OUT_MONEY_TABLE SET MONEY_INTO_NUMBER = 150 WHERE MONEY_RECORD_ID = 'R1'"));
+        ASSERT_TRUE(write.exec("UPDATE KX_INTO_OUT_MONEY_TABLE SET MONEY_DATE = '2008-05-10' WHERE MONEY_RECORD_ID = 'R2'"));
+    }
+    QSqlDatabase::removeDatabase("other");
+    audit("A-1", "已审核");
+    audit("A-2", "已审核");
+    EXPECT_EQ(boxes->texts(), QStringList());
+    EXPECT_EQ(ledger("2008年04月"), (QStringList{"0.00", "150.00", "0.00", "150.00"}));
+    EXPECT_EQ(ledger("2008年05月"), (QStringList{"150.00", "30.00", "0.00", "180.00"}));
+    // The list shows what was posted, and the withdrawals take exactly that back.
+    current("A-1");
+    EXPECT_EQ(MoneyTextToDecimal(window->Query->fieldByName("MONEY_INTO_NUMBER").asString()), Decimal(150));
+    audit("A-1", "未审核");
+    audit("A-2", "未审核");
+    EXPECT_EQ(boxes->texts(), QStringList());
+    EXPECT_EQ(status("A-2"), "未审核");
+    EXPECT_EQ(ledger("2008年04月"), (QStringList{"0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(ledger("2008年05月"), (QStringList{"0.00", "0.00", "0.00", "0.00"}));
 }
 
 TEST_P(MoneyRecordsTest, ABatchAuditStopsWhenItsWindowIsClosedOrTheUserStopsIt)

@@ -91,6 +91,21 @@ TEST_P(ChargeItemAssignmentTest, AddsTheItemToTheChosenRoomsPricedThroughTheCore
     EXPECT_EQ(AddChargeItemToRooms({"I1", {"ROOM_ID = ?", {"999"}}}, kPlain, kMainDatabaseName), 0);
 }
 
+TEST_P(ChargeItemAssignmentTest, AssigningAgainKeepsTheLossATotalMeterShared)
+{
+    item("I1", "水费", "101201", "2");
+    // R1 has the item, its loss shared from a total meter with the coefficient 0.1.
+    exec("INSERT INTO KX_ROOM_CHARGE_ITEM_TABLE (ROOM_RECORD_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, CHARGE_MOVE_DATA, "
+         "CHARGE_WEAR, CHARGE_MODULUS, CHARGE_MONTH_NUMBER, CHARGE_SUM_DATA, CHARGE_PRICE, CHARGE_MONEY) VALUES "
+         "('R1', '水费', '01', 400, 40, 0.1, 1, 440, 2, 880)");
+    EXPECT_EQ(AddChargeItemToRooms({"I1", project001}, kPlain, kMainDatabaseName), 2);
+    EXPECT_EQ(roomItem("R1", "水费", "CHARGE_MOVE_DATA"), "400");
+    EXPECT_EQ(roomItem("R1", "水费", "CHARGE_WEAR"), "40");
+    EXPECT_EQ(roomItem("R1", "水费", "CHARGE_SUM_DATA"), "440");
+    EXPECT_EQ(roomItem("R1", "水费", "CHARGE_MONEY"), "880");
+    EXPECT_EQ(roomItem("R2", "水费", "CHARGE_WEAR"), "0") << "a new row has no shared loss yet";
+}
+
 TEST_P(ChargeItemAssignmentTest, RemovesTheItemFromTheChosenRoomsOnly)
 {
     item("I1", "面积费", "1070", "2");

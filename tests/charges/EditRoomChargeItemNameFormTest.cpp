@@ -194,22 +194,59 @@ TEST_P(EditRoomChargeItemNameFormTest, ARowWithoutAnEndDateRollsToAnEmptyStart)
     });
 }
 
-TEST_P(EditRoomChargeItemNameFormTest, TheCoefficientSharedMeanwhileIsKept)
+TEST_P(EditRoomChargeItemNameFormTest, TheStoredCoefficientCountsAndOneSharedDuringTheEditRefusesTheSave)
 {
-    show([this](TEditRoomChargeItemNameForm& w) {
+    const QString changed = "数据已被其它用户修改,请重新查找刷新该记录,查看其它用户修改后的数据";
+    // Another workstation shares a total meter's loss after the list was read.
+    QSqlQuery other(database().openSecondConnection("other"));
+    ASSERT_TRUE(other.exec("UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET CHARGE_MODULUS = 0.2 WHERE ROOM_RECORD_ID = 'R1'"));
+    show([&](TEditRoomChargeItemNameForm& w) {
         EXPECT_TRUE(edit("CHARGE_MODULUS")->isReadOnly());
         EXPECT_TRUE(edit("CHARGE_MIN_NUMBER")->isReadOnly());
         Click(w, "button_edit");
-        // Another workstation shares a total meter's loss while this row is read.
-        QSqlQuery other(database().openSecondConnection("other"));
-        ASSERT_TRUE(other.exec("UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET CHARGE_MODULUS = 0.2 WHERE ROOM_RECORD_ID = 'R1'"));
+        EXPECT_EQ(shown("CHARGE_MODULUS"), D("0.2")) << "read when the reading starts";
         type("CHARGE_END_DATA", "150");
+        EXPECT_EQ(shown("CHARGE_WEAR"), D("6"));
         Click(w, "button_save");
         EXPECT_FALSE(list->isEditing());
+
+        // Shared again while the next reading is typed: its loss came from a coefficient no
+        // longer stored.
+        Click(w, "button_edit");
+        ASSERT_TRUE(other.exec("UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET CHARGE_MODULUS = 0.3 WHERE ROOM_RECORD_ID = 'R1'"));
+        type("CHARGE_END_DATA", "180");
+        Click(w, "button_save");
+        EXPECT_TRUE(list->isEditing()) << "the edit stays on screen";
+        EXPECT_EQ(shown("CHARGE_END_DATA"), Decimal(180));
+        Click(w, "button_cancel");
         Click(w, "button_close");
     });
-    EXPECT_EQ(storedNumber("CHARGE_MODULUS", "R1"), D("0.2"));
+    EXPECT_EQ(boxes->texts(), QStringList{changed});
+    EXPECT_EQ(storedNumber("CHARGE_MODULUS", "R1"), D("0.3"));
     EXPECT_EQ(storedNumber("CHARGE_END_DATA", "R1"), Decimal(150));
+    EXPECT_EQ(storedNumber("CHARGE_WEAR", "R1"), D("6"));
+    EXPECT_EQ(storedNumber("CHARGE_SUM_DATA", "R1"), Decimal(72));
+}
+
+TEST_P(EditRoomChargeItemNameFormTest, APriceChangedByAnotherUserRefusesAReadingPricedAtTheOldOne)
+{
+    // Read before another workstation corrects the price; only the price is written there.
+    QSqlQuery other(database().openSecondConnection("other"));
+    ASSERT_TRUE(other.exec("UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET CHARGE_PRICE = 1 WHERE ROOM_RECORD_ID = 'R1'"));
+    show([this](TEditRoomChargeItemNameForm& w) {
+        Click(w, "button_edit");
+        type("CHARGE_END_DATA", "150");
+        EXPECT_EQ(shown("CHARGE_MONEY"), D("50.4")) << "priced at the price read, 0.8";
+        Click(w, "button_save");
+        EXPECT_TRUE(list->isEditing());
+        Click(w, "button_cancel");
+        Click(w, "button_close");
+    });
+    EXPECT_EQ(boxes->texts(), QStringList{"数据已被其它用户修改,请重新查找刷新该记录,查看其它用户修改后的数据"});
+    EXPECT_EQ(storedNumber("CHARGE_PRICE", "R1"), Decimal(1));
+    EXPECT_EQ(storedNumber("CHARGE_END_DATA", "R1"), Decimal(120));
+    EXPECT_EQ(storedNumber("CHARGE_MONEY", "R1"),
+              RoundMoney(storedNumber("CHARGE_SUM_DATA", "R1") * storedNumber("CHARGE_PRICE", "R1"), {}));
 }
 
 TEST_P(EditRoomChargeItemNameFormTest, ReadingsOfThreeRoomsShareATotalMetersLossAndPriceEachRoom)

@@ -1,5 +1,6 @@
 #include "foundation/Decimal.h"
 #include "foundation/Dialect.h"
+#include "foundation/Errors.h"
 #include "foundation/Money.h"
 #include "foundation/MoneyLedger.h"
 #include "foundation/SqlHelpers.h"
@@ -219,6 +220,30 @@ TEST_P(MoneyLedgerUpdateTest, RunsInsideTheCallersTransaction)
         audit.commit();
     }
     EXPECT_EQ(sums("2024年06月"), s("0.00", "5.00", "0.00", "5.00"));
+}
+
+TEST_P(MoneyLedgerUpdateTest, TwoPostingsIntoOneTypesMonthsTakeTurns)
+{
+    if (GetParam() != Engine::PostgreSQL)
+        GTEST_SKIP() << "SQLite's write lock already puts one workstation's transaction after the other's";
+    addMonth("2024年01月", "2023-12-26", "2024-01-25", s("0", "100", "0", "100"));
+    database().openSecondConnection("other");
+    {
+        // Another workstation posts into January and has not committed yet.
+        SqlTransaction held("other");
+        ASSERT_TRUE(UpdateMoneyMonthLedger("2024-01-10", "001", "收入", "50", "0", true, "other"));
+        // February's first posting would open at a January close that is about to change: it
+        // waits, and here gives up after a moment.
+        exec("SET lock_timeout = '300ms'");
+        EXPECT_THROW(apply("2024-02-10", "30", "0", true), EDatabaseError);
+        exec("SET lock_timeout = 0");
+        held.commit();
+    }
+    if (!sums("2024年02月")) {
+        ASSERT_TRUE(apply("2024-02-10", "30", "0", true));
+    }
+    EXPECT_EQ(sums("2024年01月"), s("0.00", "150.00", "0.00", "150.00"));
+    EXPECT_EQ(sums("2024年02月"), s("150.00", "30.00", "0.00", "180.00"));
 }
 
 TENEMO_ON_EVERY_ENGINE(MoneyLedgerUpdateTest);

@@ -195,6 +195,23 @@ TEST_P(SettlementTest, ABillSettlesIntoItsReceivableFixedItemAndTheRoomsBalanceA
     EXPECT_EQ(room("CLIENT_PAY_SURPLUS"), "1.1");  // 0.50 + 0.30 − (−0.30)
 }
 
+TEST_P(SettlementTest, AnOccupantStoredWithATrailingBlankSettlesWithTheRoomsBalance)
+{
+    exec("UPDATE KX_ROOM_TABLE SET CLIENT_NAME = '张三 ' WHERE ROOM_RECORD_ID = 'R1'");
+    payBill("B1", "待收款", {{"O1", "物业费", "125.60", nullptr}});
+    EXPECT_EQ(s(RoomCarriedBalance(kMainDatabaseName, "R1", "张三")), "0.3");
+    ASSERT_EQ(SettleBill(kMainDatabaseName, entry("B1", "待收款"), rights), "");
+    EXPECT_EQ(money("B1", "CLIENT_PRIOR_SURPLUS"), "0.3");
+    EXPECT_EQ(room("CLIENT_PAY_SURPLUS"), "-0.3");
+    {
+        SqlTransaction transaction(kMainDatabaseName);
+        ASSERT_EQ(ReverseSettlement(kMainDatabaseName, {"B1", "R1"}, "已付款", "未审核"), "");
+        transaction.commit();
+    }
+    EXPECT_EQ(room("CLIENT_PAY_SURPLUS"), "0.3");
+    EXPECT_EQ(s(RoomCarriedBalance(kMainDatabaseName, "R1", "李四")), "0") << "another occupant carries nothing";
+}
+
 TEST_P(SettlementTest, ReconciledBillsCountAsPaid)
 {
     payBill("B1", "已对账", {{"O1", "物业费", "100", nullptr}});

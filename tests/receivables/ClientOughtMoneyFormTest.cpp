@@ -272,6 +272,40 @@ TEST_P(ReceivableBatchMenuTest, BatchAuditPassesOverChangedRowsAndBatchDeleteKee
     EXPECT_EQ(count("CHARGE_OUGHT_ID = 'O1'"), 0);
 }
 
+TEST_P(ReceivableBatchMenuTest, BatchAuditPostsTheStoredPeriodAndOnlyWithAStatusItWrote)
+{
+    exec("INSERT INTO KX_CLIENT_OUGHT_MONEY_TABLE (CHARGE_OUGHT_ID, ROOM_RECORD_ID, CHARGE_MONTH, CHARGE_TYPE_ID, "
+         "CHARGE_ITEM_NAME, CHARGE_END_DATE, STATUS) VALUES ('O2', 'R1', '2024年04月', '01', '物业费', '2024-04-30', "
+         "'未审核'), ('O3', 'R1', '2024年06月', '01', '物业费', '2024-06-30', '未审核')");
+    auto form = open(FindAll(), {"BROWSE_RIGHT", "ADD_RIGHT", "VERIFY_RIGHT"});
+    // After the list was read another user shortens O2's period, and O3's status write finds no
+    // row, as when another user's change of it comes first.
+    exec("UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET CHARGE_END_DATE = '2024-04-20' WHERE CHARGE_OUGHT_ID = 'O2'");
+    if (engine() == Engine::SQLite) {
+        exec("CREATE TRIGGER skip_o3 BEFORE UPDATE ON KX_CLIENT_OUGHT_MONEY_TABLE WHEN OLD.CHARGE_OUGHT_ID = 'O3' "
+             "BEGIN SELECT RAISE(IGNORE); END");
+    } else {
+        exec("CREATE FUNCTION skip_o3() RETURNS trigger AS $$ BEGIN RETURN NULL; END $$ LANGUAGE plpgsql");
+        exec("CREATE TRIGGER skip_o3 BEFORE UPDATE ON KX_CLIENT_OUGHT_MONEY_TABLE FOR EACH ROW "
+             "WHEN (OLD.CHARGE_OUGHT_ID = 'O3') EXECUTE FUNCTION skip_o3()");
+    }
+    dialogs.then(Acting<SelectItemBaseForm>([](SelectItemBaseForm& choice) {
+        choice.findChild<QRadioButton*>("Option2")->click();
+        Click(choice, "Button_ok");
+    }));
+    dialogs.then(Choose("已审核"));
+    form->button_batch->click();
+    EXPECT_EQ(ought("R1", "STATUS", "2024年04月"), "已审核");
+    EXPECT_EQ(ought("R1", "STATUS", "2024年06月"), "未审核");
+    const auto item = [](const char* column) {
+        return SelectFirstValue(kMainDatabaseName, QString("SELECT %1 FROM KX_ROOM_CHARGE_ITEM_TABLE").arg(column))
+            .toString()
+            .left(10);
+    };
+    EXPECT_EQ(item("PRIOR_END_DATE"), "2024-04-20") << "O2 as stored; O3 was not audited";
+    EXPECT_EQ(item("CHARGE_AWAKE_DATE"), "2024-04-21");
+}
+
 TENEMO_ON_EVERY_ENGINE(ReceivableBatchMenuTest);
 
 }  // namespace

@@ -104,6 +104,24 @@ TEST_P(ReceivableAuditTest, AuditingAndWithdrawingMoveTheFixedItemsPeriod)
     EXPECT_TRUE(item("CHARGE_AWAKE_DATE").isEmpty());
 }
 
+TEST_P(ReceivableAuditTest, AnAuditKeepsTheItemOfTheReceivableAsStoredNotAsListed)
+{
+    fixedItem("R1", "水费", {"1", "0", "0", "1", "100"});
+    at("A2");
+    // Another user puts A2 under another item after the list was read.
+    exec("UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET CHARGE_ITEM_NAME = '水费' WHERE CHARGE_OUGHT_ID = 'A2'");
+    ASSERT_TRUE(AuditReceivable(query, "已审核", "x"));
+    const auto end = [](const char* item) {
+        return SelectFirstValue(kMainDatabaseName,
+                                "SELECT PRIOR_END_DATE FROM KX_ROOM_CHARGE_ITEM_TABLE WHERE CHARGE_ITEM_NAME = ?",
+                                {QString(item)})
+            .toString()
+            .left(10);
+    };
+    EXPECT_EQ(end("水费"), "2024-02-29");
+    EXPECT_EQ(end("物业费"), "2024-01-31");
+}
+
 TEST_P(ReceivableAuditTest, APaidLineEndingLaterWinsAndAnEarlierEndChangesNothing)
 {
     bill("已对账", "2024-01-15", "2024-02-29");

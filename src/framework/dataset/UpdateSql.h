@@ -3,11 +3,24 @@
 // the row had when it was read; both are bound, never pasted.
 
 #include <QString>
+#include <QStringList>
+#include <vector>
+
+// A column the program computes from other columns of its row (an amount from a total and a
+// price), with those inputs, by field name.
+struct ComputedColumn {
+    QString field;
+    QStringList inputs;
+};
 
 struct TUpdateSql {
     QString insertSql;
     QString modifySql;
     QString deleteSql;
+    // The record kind's computed columns. A modify that changes one of them or one of its inputs
+    // (a computed input recomputed included) holds only while the column and all its inputs still
+    // hold what was read, so that a figure is never stored beside inputs it was not computed from.
+    std::vector<ComputedColumn> computed{};
 };
 
 enum class UpdateKind { Insert, Modify, Delete };

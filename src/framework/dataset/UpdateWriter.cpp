@@ -8,6 +8,9 @@
 #include "foundation/NativeStatement.h"
 
 #include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -179,6 +182,40 @@ QString withExtraConditions(const QString& sql, const QStringList& extras)
 }
 }  // namespace
 
+std::set<int> RecomputedFields(const std::vector<ComputedColumn>& computed,
+                               const std::function<int(const QString&)>& indexOf, const std::function<bool(int)>& changed)
+{
+    std::vector<std::vector<int>> groups;
+    for (const ComputedColumn& column : computed) {
+        std::vector<int> group{indexOf(column.field)};
+        for (const QString& input : column.inputs)
+            group.push_back(indexOf(input));
+        groups.push_back(std::move(group));
+    }
+    // A usage moves the loss, the total and the amount, even where their values came out the same.
+    std::vector<bool> recomputed(groups.size(), false);
+    std::set<int> moved;
+    for (bool more = true; more;) {
+        more = false;
+        for (size_t g = 0; g < groups.size(); ++g) {
+            if (recomputed[g] || std::none_of(groups[g].begin(), groups[g].end(), [&](int i) {
+                    return i >= 0 && (changed(i) || moved.count(i) > 0);
+                }))
+                continue;
+            recomputed[g] = more = true;
+            if (groups[g].front() >= 0)
+                moved.insert(groups[g].front());
+        }
+    }
+    std::set<int> held;
+    for (size_t g = 0; g < groups.size(); ++g)
+        if (recomputed[g])
+            for (int i : groups[g])
+                if (i >= 0)
+                    held.insert(i);
+    return held;
+}
+
 void WriteRowChange(const QSqlDatabase& db, const TUpdateSql& statements, const std::vector<FieldDef>& fields,
                     const RowChange& change)
 {
@@ -214,13 +251,24 @@ void WriteRowChange(const QSqlDatabase& db, const TUpdateSql& statements, const 
 
     QStringList extras;
     if (change.kind == UpdateKind::Modify) {
-        for (int i : written) {
-            const CellView before = RowStore::cell(change.original, i);
-            if (sameCell(before, RowStore::cell(change.current, i)))
-                continue;
+        std::set<int> held;
+        const auto hold = [&](int i) {
+            if (i < 0 || !held.insert(i).second)
+                return;
             const FieldDef& def = fields[static_cast<size_t>(i)];
-            extras.append(stillAsReadCondition(assignedColumn(text, def.name), def, before, values));
-        }
+            extras.append(stillAsReadCondition(assignedColumn(text, def.name), def, RowStore::cell(change.original, i),
+                                               values));
+        };
+        const auto changedHere = [&](int i) {
+            return i >= 0 && written.count(i) > 0 &&
+                   !sameCell(RowStore::cell(change.original, i), RowStore::cell(change.current, i));
+        };
+        for (int i : written)
+            if (changedHere(i))
+                hold(i);
+        for (int i : RecomputedFields(statements.computed, [&](const QString& name) { return fieldIndex(fields, name); },
+                                      changedHere))
+            hold(i);
     }
     const QString sql = withExtraConditions(positional.sql, extras);
     CheckBoundTexts(values, sql);

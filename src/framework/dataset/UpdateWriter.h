@@ -1,13 +1,16 @@
 #pragma once
 // Writes one cached change through the window's statement: binds ":FIELD" and ":OLD_FIELD", adds
-// the original values of the changed fields to a modify's condition, refuses over-long texts, and
-// treats a modify or delete that finds no row as a row changed by another user.
+// the original values of the changed fields, and of the computed columns and inputs they move, to a
+// modify's condition, refuses over-long texts, and treats a modify or delete that finds no row as a
+// row changed by another user.
 
 #include "framework/dataset/FieldDef.h"
 #include "framework/dataset/RowStore.h"
 #include "framework/dataset/UpdateSql.h"
 
 #include <QSqlDatabase>
+#include <functional>
+#include <set>
 #include <vector>
 
 struct RowChange {
@@ -15,6 +18,12 @@ struct RowChange {
     RowHandle original = nullptr;  // as read from the database; null for an insert
     RowHandle current = nullptr;   // as the user left it; null for a delete
 };
+
+// The fields, by index, a change must still find as read beside those it changed: each computed
+// column it recomputed (one it changed, one with an input it changed, or one computed from such a
+// column in turn) with all its inputs. `indexOf` finds a field by name, -1 when absent.
+std::set<int> RecomputedFields(const std::vector<ComputedColumn>& computed,
+                               const std::function<int(const QString&)>& indexOf, const std::function<bool(int)>& changed);
 
 void WriteRowChange(const QSqlDatabase& db, const TUpdateSql& statements, const std::vector<FieldDef>& fields,
                     const RowChange& change);

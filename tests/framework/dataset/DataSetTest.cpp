@@ -218,6 +218,44 @@ TEST_P(DataSetTest, AnEditThatChangesNothingWritesNothingButFindsTheRow)
     }
 }
 
+TEST_P(DataSetTest, AComputedColumnIsWrittenOnlyWhileItsInputsStandAsRead)
+{
+    // QTY is computed from PRICE, and NAME from QTY in turn.
+    statements.computed = {{"QTY", {"PRICE"}}, {"NAME", {"QTY"}}};
+    const struct {
+        const char* mine;    // the column this edit changes
+        const char* theirs;  // the column another workstation changes meanwhile
+        bool refused;
+    } cases[] = {
+        {"QTY", "PRICE", true},   // the input it was computed from
+        {"PRICE", "QTY", true},   // the column computed from the input changed
+        {"QTY", "NAME", true},    // a column computed from it
+        {"PRICE", "NAME", true},  // further down the chain
+        {"QTY", "MADE", false},   // no input of it
+        {"MADE", "PRICE", false}, // nothing computed changed
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mine) + " against " + c.theirs);
+        exec("UPDATE ITEM SET NAME = 'one', PRICE = 1.01, QTY = 3, MADE = '2007-05-03 00:00:00' WHERE ITEM_ID = 'A'");
+        data.close();
+        data.open();
+        data.edit();
+        data.fieldByName(c.mine).setAsString(QString(c.mine) == "MADE" ? "2008-01-01 00:00:00" : "2");
+        data.post();
+        exec(QString("UPDATE ITEM SET %1 = %2 WHERE ITEM_ID = 'A'")
+                 .arg(c.theirs, QString(c.theirs) == "MADE" ? "'2009-01-01 00:00:00'" : QString(c.theirs) == "NAME" ? "'theirs'" : "5"));
+        bool refused = false;
+        try {
+            data.applyUpdates();
+        } catch (const EDatabaseError& e) {
+            EXPECT_EQ(e.nativeCode(), kRowChangedCode);
+            refused = true;
+            data.cancelUpdates();
+        }
+        EXPECT_EQ(refused, c.refused);
+    }
+}
+
 TEST_P(DataSetTest, ChangedMoneyIsComparedAtItsScale)
 {
     // A binary engine keeps 0.1 + 0.2 with more digits than the text it gives back.
