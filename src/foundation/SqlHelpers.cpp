@@ -1,14 +1,17 @@
 #include "foundation/SqlHelpers.h"
 
+#include "foundation/DecimalVariant.h"
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/Money.h"
+#include "foundation/ValueCheck.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QRegularExpression>
 #include <QSqlRecord>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -16,9 +19,22 @@ namespace {
 
 void CheckBoundTexts(const SqlParams& params, const QString& sql)
 {
-    for (const QVariant& value : params)
-        if (value.typeId() == QMetaType::QString && value.toString().contains(QChar(u'\0')))
-            throw EDatabaseError(kNulCharacterCode, "文本里不能有空字符(NUL)", sql);
+    for (const QVariant& value : params) {
+        if (value.typeId() == QMetaType::QString) {
+            const QString text = value.toString();
+            if (const QString refusal = TextRefusal(text, 0, {}); !refusal.isEmpty())
+                throw EDatabaseError(kNulCharacterCode, refusal, sql);
+        } else if (value.typeId() == QMetaType::Double && !std::isfinite(value.toDouble())) {
+            throw EValueRefused(ValueFaultText(ValueFault::NotANumber, {}));
+        }
+    }
+}
+
+QVariant BoundForm(const QVariant& value)
+{
+    if (HoldsDecimal(value))
+        return QString::fromStdString(value.value<Decimal>().toString());
+    return value;
 }
 
 namespace {
@@ -35,7 +51,7 @@ void runOn(QSqlQuery& query, const QString& sql, const SqlParams& params)
         ok = query.prepare(sql);
         if (ok) {
             for (const QVariant& value : params)
-                query.addBindValue(value);
+                query.addBindValue(BoundForm(value));
             ok = query.exec();
         }
     }

@@ -51,7 +51,7 @@ TEST_P(DataSetTest, OpensWithUpperCaseNamesAndTypedValues)
     EXPECT_EQ(data.fieldDef(1).width, 6);
 
     // Money is rounded on reading, decimally: 1.005 gives 1.01.
-    EXPECT_DOUBLE_EQ(data.fieldByName("price").asMoney(), 1.01);
+    EXPECT_EQ(data.fieldByName("price").asDecimal(), Decimal::fromParts(101, -2));
     EXPECT_EQ(data.fieldByName("QTY").asInteger(), 3);
     EXPECT_EQ(data.fieldByName("MADE").asString(), "2007-05-03");
     EXPECT_TRUE(data.fieldByName("PICTURE").isNull());
@@ -61,7 +61,7 @@ TEST_P(DataSetTest, OpensWithUpperCaseNamesAndTypedValues)
     EXPECT_EQ(data.fieldByName("NAME").asString(), "");
     EXPECT_EQ(data.fieldByName("PRICE").asString(), "2.5");
     data.next();
-    EXPECT_DOUBLE_EQ(data.fieldByName("PRICE").asMoney(), 12.35);
+    EXPECT_EQ(data.fieldByName("PRICE").asDecimal(), Decimal::fromParts(1235, -2));
     EXPECT_EQ(data.fieldByName("MADE").asDateTime(), QDateTime(QDate(2007, 5, 4), QTime(10, 20, 30)));
     data.next();
     EXPECT_TRUE(data.eof());
