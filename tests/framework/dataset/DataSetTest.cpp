@@ -1,4 +1,5 @@
 #include "foundation/Errors.h"
+#include "foundation/ValueCheck.h"
 #include "framework/dataset/DataSet.h"
 #include "framework/dataset/DataSetModel.h"
 #include "framework/dataset/NamedParameters.h"
@@ -304,8 +305,8 @@ TEST_P(DataSetTest, ATextWithANulCharacterIsRefusedBeforeTheWrite)
     try {
         data.applyUpdates();
         FAIL() << "the text was written";
-    } catch (const EDatabaseError& e) {
-        EXPECT_EQ(e.nativeCode(), kNulCharacterCode);
+    } catch (const EValueRefused& e) {
+        EXPECT_EQ(e.engineText(), "NAME里不能有空字符(NUL)");  // named by the field, its label unset
     }
     EXPECT_EQ(stored("SELECT NAME FROM ITEM WHERE ITEM_ID = 'A'"), "one");
 }

@@ -54,10 +54,12 @@ protected:
         data.append();
         data.fieldByName("ENTRY_ID").setAsString(id);
         data.fieldByName(entry.field).setAsString(entry.typed);
-        data.post();
         try {
+            data.post();
             data.applyUpdates();
         } catch (const EValueRefused& e) {
+            if (data.isEditing())
+                data.cancel();
             data.cancelUpdates();
             return e.engineText();
         }
@@ -84,7 +86,7 @@ TEST_P(ValueEntryTest, TypedValuesAreStoredExactlyOrRefusedByName)
         {"MODULUS", "999999999999.9999", nullptr, ValueFaultText(ValueFault::TooManyDigits, "系数")},
         {"AREA", "1000000000000000.01", nullptr, ValueFaultText(ValueFault::TooManyDigits, "面积")},
         {"MONEY", "9999999999999999.99", nullptr, money},
-        {"PRICE", "99999999999999999", nullptr, ValueFaultText(ValueFault::TooManyDigits, "单价")},
+        {"PRICE", "99999999999999999", nullptr, "单价超出范围,整数部分最多14位"},
         // Texts that are no number, or more than the column holds.
         {"PRICE", "1e25", nullptr, "单价超出范围,整数部分最多14位"},
         {"AREA", "1e30", nullptr, "面积超出范围,整数部分最多20位"},
