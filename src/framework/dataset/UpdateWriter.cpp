@@ -1,9 +1,9 @@
 #include "framework/dataset/UpdateWriter.h"
 
+#include "foundation/DecimalVariant.h"
 #include "foundation/Errors.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/ValueCheck.h"
-#include "foundation/DecimalVariant.h"
 #include "framework/dataset/CellValue.h"
 #include "framework/dataset/ColumnWidth.h"
 #include "framework/dataset/NamedParameters.h"
