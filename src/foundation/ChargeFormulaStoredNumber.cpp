@@ -1,5 +1,7 @@
 #include "foundation/ChargeFormulaStoredNumber.h"
 
+#include "foundation/DecimalVariant.h"
+
 #include <QMetaType>
 
 namespace chargeformula {
@@ -8,6 +10,8 @@ Decimal StoredNumber(const QVariant& value, int scale)
 {
     if (!value.isValid() || value.isNull())
         return Decimal();
+    if (HoldsDecimal(value))
+        return value.value<Decimal>().rounded(scale);
     if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
         return Decimal::fromDouble(value.toDouble()).rounded(scale);
     const QByteArray text = value.toString().trimmed().toLatin1();

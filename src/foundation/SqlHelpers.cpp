@@ -1,20 +1,36 @@
 #include "foundation/SqlHelpers.h"
 
+#include "foundation/DecimalVariant.h"
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/Money.h"
 #include "foundation/NativeStatement.h"
+#include "foundation/ValueCheck.h"
 
 #include <QSqlDatabase>
 #include <QRegularExpression>
 #include <QSqlRecord>
 #include <algorithm>
+#include <cmath>
 
 void CheckBoundTexts(const SqlParams& params, const QString& sql)
 {
-    for (const QVariant& value : params)
-        if (value.typeId() == QMetaType::QString && value.toString().contains(QChar(u'\0')))
-            throw EDatabaseError(kNulCharacterCode, "文本里不能有空字符(NUL)", sql);
+    for (const QVariant& value : params) {
+        if (value.typeId() == QMetaType::QString) {
+            const QString text = value.toString();
+            if (const QString refusal = TextRefusal(text, 0, {}); !refusal.isEmpty())
+                throw EDatabaseError(kNulCharacterCode, refusal, sql);
+        } else if (value.typeId() == QMetaType::Double && !std::isfinite(value.toDouble())) {
+            throw EValueRefused(ValueFaultText(ValueFault::NotANumber, {}));
+        }
+    }
+}
+
+QVariant BoundForm(const QVariant& value)
+{
+    if (HoldsDecimal(value))
+        return QString::fromStdString(value.value<Decimal>().toString());
+    return value;
 }
 
 namespace {
@@ -24,7 +40,11 @@ namespace {
 QSqlQuery runOn(const QString& databaseName, const QString& sql, const SqlParams& params)
 {
     CheckBoundTexts(params, sql);
-    return RunStatement(QSqlDatabase::database(databaseName, false), sql, params);
+    SqlParams bound;
+    bound.reserve(params.size());
+    for (const QVariant& value : params)
+        bound.append(BoundForm(value));
+    return RunStatement(QSqlDatabase::database(databaseName, false), sql, bound);
 }
 
 std::unique_ptr<QSqlQuery> openOn(const QString& databaseName, const QString& sql, const SqlParams& params)

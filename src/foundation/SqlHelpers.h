@@ -23,9 +23,13 @@ QVariant NullVariant();
 bool IsUnassigned(const QVariant& v);
 bool IsNullResult(const QVariant& v);
 
-// Throws EDatabaseError (kNulCharacterCode) when a text among the values holds a NUL character,
-// which the engines would cut, refuse with a raw error, or store, each in its own way.
+// Throws EDatabaseError (kNulCharacterCode) when a text among the values holds a NUL character or a
+// lone surrogate, which the engines would cut, refuse with a raw error, or store changed, each in
+// its own way; and EValueRefused for a double that is no finite number.
 void CheckBoundTexts(const SqlParams& params, const QString& sql);
+// The form a value is bound in: an exact decimal (foundation/DecimalVariant.h) as its decimal text,
+// every other value as it is.
+QVariant BoundForm(const QVariant& value);
 
 // --- on a database (connection) name -----------------------------------------------------------
 std::unique_ptr<QSqlQuery> OpenSelectQuery(const QString& databaseName, const QString& sql,

@@ -5,6 +5,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/ProgramTermination.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/ValueCheck.h"
 
 #include <cxxabi.h>
 #include <cstdlib>
@@ -46,6 +47,11 @@ void reportDatabaseError(const EDatabaseError& e)
         ShowInfoBox(DatabaseErrorText(kind));
         return;
     }
+    // A refused value is said in the sentence of its fault, whichever engine or check refused it.
+    if (const QString value = ValueErrorText(e.nativeCode(), e.engineText()); !value.isEmpty()) {
+        ShowInfoBox(value);
+        return;
+    }
     gShown = true;
     if (kind == DatabaseErrorKind::Other) {
         ShowInfoBox(kDatabaseOperationError);
@@ -73,7 +79,7 @@ DatabaseErrorKind ClassifyDatabaseError(const QString& code)
 {
     if (code == kRowChangedCode)
         return DatabaseErrorKind::RowChanged;
-    if (code == kValueTooLargeCode || code == "22003" || code == "18")  // PG string/numeric overflow, SQLITE_TOOBIG
+    if (code == kValueTooLargeCode || code == "18")  // PG string overflow, SQLITE_TOOBIG
         return DatabaseErrorKind::ValueTooLarge;
     if (code == "23505" || code == "1555" || code == "2067")  // unique violation, SQLite primary key / unique
         return DatabaseErrorKind::DuplicateKey;

@@ -4,6 +4,7 @@
 
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/ValueCheck.h"
 #include "framework/FormControls.h"
 #include "framework/dataset/CellValue.h"
 
@@ -18,12 +19,21 @@ bool isFocusableDataTag(int tag) { return tag == 0 || tag == 2 || tag == 500 || 
 QVariant typedCheckValue(const QString& valueType, const QString& text)
 {
     if (valueType == "N")
-        return text.trimmed().toDouble();
+        return QString::fromStdString(ReadDecimalText(text).value_or(Decimal()).toString());
     if (valueType == "D") {
         const QDateTime moment = ReadDateTimeText(text);
         return moment.isValid() ? QVariant(moment.toString("yyyy-MM-dd hh:mm:ss")) : QVariant(text);
     }
     return text;
+}
+
+// The digits a number field may have: its table's column when the catalogue knows it, else what
+// the result declared.
+ValueColumn numberColumnOf(const QString& table, const FieldDef& def)
+{
+    if (const std::optional<ValueColumn> known = CatalogueColumn(table, def.name); known && known->width == 0)
+        return *known;
+    return {def.precision, def.kind == FieldKind::Float || def.kind == FieldKind::Text ? -1 : def.scale, 0};
 }
 
 void focus(QWidget* control)
@@ -103,16 +113,13 @@ bool TKXQuery::RunFieldChecks()
         if (d.Required && text.isEmpty() && !(d.Control && !ControlText(d.Control).isEmpty())) {
             failure = d.Caption + "必须有一个值";
         } else if (d.FieldType == "N" && !text.trimmed().isEmpty()) {
-            bool ok = false;
-            text.trimmed().toDouble(&ok);
-            if (!ok)
-                failure = d.Caption + "是错误的数据";
+            failure = f.kind() == FieldKind::Integer && f.value().typeId() == QMetaType::LongLong
+                          ? QString()
+                          : ReadNumber(text, numberColumnOf(m_tableName, f.def()), d.Caption).refusal;
         } else if (d.FieldType == "D" && !text.trimmed().isEmpty()) {
-            const QDateTime moment = ReadDateTimeText(text);
-            if (moment.isValid())
-                f.setAsString(moment.toString("yyyy-MM-dd"));
-            else
-                failure = d.Caption + "是错误的数据";
+            failure = DateRefusal(text, d.Caption);
+            if (failure.isEmpty())
+                f.setAsString(ReadDateTimeText(text).toString("yyyy-MM-dd"));
         }
         if (!failure.isEmpty()) {
             ShowInfoBox(failure);

@@ -5,6 +5,7 @@
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/ValueCheck.h"
 #include "framework/dataset/CellValue.h"
 #include "framework/dataset/UpdateWriter.h"
 
@@ -17,7 +18,8 @@ constexpr const char* kDuplicateKeyCode = "23505";
 
 bool isRefusalToPassOn(const EDatabaseError& error)
 {
-    return error.nativeCode() == kValueTooLargeCode || error.nativeCode() == kRowChangedCode;
+    return error.nativeCode() == kValueTooLargeCode || error.nativeCode() == kRowChangedCode
+           || !ValueErrorText(error.nativeCode(), error.engineText()).isEmpty();
 }
 }  // namespace
 

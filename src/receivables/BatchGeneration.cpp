@@ -10,6 +10,7 @@
 #include "foundation/PreparedStatement.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/ValueCheck.h"
 #include "framework/TotalMeterSharing.h"
 #include "framework/dataset/DataSet.h"
 
@@ -18,6 +19,7 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <tuple>
 
 namespace {
 
@@ -186,6 +188,24 @@ QString BatchParameterProblem(const BatchParameters& p)
         return "必须有要批量生成的物业收费项目的起始日期";
     if (p.endDate.trimmed().isEmpty())
         return "必须有要批量生成的物业收费项目的终止日期";
+    // Each value must be one its column keeps exactly on every engine.
+    const std::pair<const char*, const QString*> dates[] = {
+        {"起始日期", &p.startDate}, {"终止日期", &p.endDate}, {"交费期限", &p.limitDate}};
+    for (const auto& [caption, text] : dates)
+        if (!text->trimmed().isEmpty())
+            if (const QString refusal = DateRefusal(*text, caption); !refusal.isEmpty())
+                return refusal;
+    const std::tuple<const char*, const char*, const QString*> numbers[] = {
+        {"计费次数", "CHARGE_MONTH_NUMBER", &p.count},
+        {"收费价格", "CHARGE_PRICE", &p.price},
+        {"分摊系数", "CHARGE_MODULUS", &p.modulus},
+        {"分摊耗损", "CHARGE_WEAR", &p.loss}};
+    for (const auto& [caption, column, text] : numbers)
+        if (!text->trimmed().isEmpty()) {
+            const ValueColumn shape = CatalogueColumn("KX_CLIENT_BATCH_OUGHT_MONEY_TABLE", column).value_or(ValueColumn{});
+            if (const QString refusal = ReadNumber(*text, shape, caption).refusal; !refusal.isEmpty())
+                return refusal;
+        }
     return {};
 }
 

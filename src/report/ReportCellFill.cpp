@@ -16,14 +16,7 @@ bool isNumeric(FieldKind kind) { return kind == FieldKind::Integer || kind == Fi
 
 Decimal numberOf(const TField& field)
 {
-    switch (field.kind()) {
-    case FieldKind::Integer:
-        return Decimal(field.asInteger());
-    case FieldKind::Money:
-        return Decimal::fromDouble(field.asMoney());
-    default:
-        return Decimal::fromDouble(field.asFloat());
-    }
+    return field.kind() == FieldKind::Integer ? Decimal(field.asInteger()) : field.asDecimal();
 }
 
 // The field's own display text: its display picture when it has one.

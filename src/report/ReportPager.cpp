@@ -93,9 +93,7 @@ void PageBuilder::makeRow()
         if (field.isNull() || (kind != FieldKind::Integer && kind != FieldKind::Float && kind != FieldKind::Money))
             continue;
         try {
-            const Decimal value = kind == FieldKind::Integer ? Decimal(field.asInteger())
-                                  : kind == FieldKind::Money ? Decimal::fromDouble(field.asMoney())
-                                                             : Decimal::fromDouble(field.asFloat());
+            const Decimal value = kind == FieldKind::Integer ? Decimal(field.asInteger()) : field.asDecimal();
             row.sums.emplace_back(j, value);
             m_report.Sums.Add(j, value);
         } catch (const std::exception&) {

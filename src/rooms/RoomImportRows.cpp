@@ -9,6 +9,7 @@
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/TextHelpers.h"
+#include "foundation/ValueCheck.h"
 #include "foundation/schema/SchemaCatalogue.h"
 #include "framework/RecordKeyDraw.h"
 #include "rooms/RoomKeySeries.h"
@@ -70,13 +71,19 @@ QVariant converted(const QString& text, const schema::ColumnDef& column, QString
     case schema::ColumnType::Integer: {
         if (text.isEmpty())
             return NullVariant();
-        bool ok = false;
-        const double value = text.toDouble(&ok);
-        if (!ok)
-            *reason = "不是数字";
-        else if (column.spec.type == schema::ColumnType::Integer && value != static_cast<qint64>(value))
-            *reason = "不是整数";
-        return column.spec.type == schema::ColumnType::Integer ? QVariant(static_cast<qint64>(value)) : QVariant(text);
+        if (column.spec.type == schema::ColumnType::Integer) {
+            const std::optional<Decimal> number = ReadDecimalText(text);
+            bool ok = number && *number == number->rounded(0);
+            const qint64 integer = ok ? QString::fromStdString(number->toString()).toLongLong(&ok) : 0;
+            if (!number)
+                *reason = ValueFaultText(ValueFault::NotANumber, {});
+            else if (!ok)
+                *reason = "不是整数";
+            return QVariant(integer);
+        }
+        const NumberReading reading = ReadNumber(text, {column.spec.width, column.spec.scale, 0}, {});
+        *reason = reading.refusal;
+        return QString::fromStdString(reading.value.toFixed(column.spec.scale));
     }
     case schema::ColumnType::DateTime: {
         if (text.isEmpty())
@@ -89,7 +96,7 @@ QVariant converted(const QString& text, const schema::ColumnDef& column, QString
         const QDateTime moment = QDateTime::fromString(text, "yyyy-MM-dd hh:mm:ss");
         if (moment.isValid())
             return moment.toString("yyyy-MM-dd hh:mm:ss");
-        *reason = "不是日期";
+        *reason = ValueFaultText(ValueFault::NotADate, {});
         return QVariant();
     }
     default:

@@ -1,6 +1,7 @@
 #include "foundation/Errors.h"
 #include "foundation/ProgramTermination.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/ValueCheck.h"
 #include "framework/ErrorReport.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TestDatabase.h"
@@ -57,6 +58,23 @@ TEST_P(ErrorReportTest, RealErrorsBecomeTheirFixedSentences)
     }
     EXPECT_EQ(reportFailure([] { throw EDatabaseError(kValueTooLargeCode, "too wide"); }),
               QStringList{"数据太大,不能保存数据"});
+}
+
+TEST_P(ErrorReportTest, AnEngineRefusingAValueIsSaidInTheSentenceOfTheValueCheck)
+{
+    exec("CREATE TABLE V (ID INT PRIMARY KEY, AMOUNT NUMERIC(6,2), MADE DATE)");
+    if (engine() == Engine::PostgreSQL) {  // SQLite stores what it is given; the value check refuses first
+        EXPECT_EQ(reportFailure([] { run("INSERT INTO V (ID, AMOUNT) VALUES (1, 123456)"); }),
+                  QStringList{ValueFaultText(ValueFault::TooLarge, {})});
+        EXPECT_EQ(reportFailure([] { run("INSERT INTO V (ID, MADE) VALUES (1, '2024-02-30')"); }),
+                  QStringList{ValueFaultText(ValueFault::NotADate, {})});
+        EXPECT_EQ(reportFailure([] { run("INSERT INTO V (ID, MADE) VALUES (1, 'soon')"); }),
+                  QStringList{ValueFaultText(ValueFault::NotADate, {})});
+    }
+    for (const char* code : {"22003", "22008", "22007"})
+        EXPECT_EQ(reportFailure([code] { throw EDatabaseError(code, "English text"); }).size(), 1);
+    EXPECT_EQ(reportFailure([] { throw EValueRefused("面积超出范围,整数部分最多20位"); }),
+              QStringList{"面积超出范围,整数部分最多20位"});
 }
 
 TEST_P(ErrorReportTest, OpenFailureAndTablesInUse)

@@ -5,6 +5,7 @@
 #include "component/dialog/KXThread.h"
 #include "component/edit/KXComboBox.h"
 #include "component/pick/SelectItemQueryForm.h"
+#include "foundation/Decimal.h"
 #include "rooms/RoomAuditFixture.h"
 #include "rooms/RoomImportRows.h"
 #include "rooms/SelectRoomExcelFieldForm.h"
@@ -157,7 +158,7 @@ TEST_P(RoomImportTest, TheSameRoomsComeInFromAnXlsAndAnXlsxAndABadDateIsListed)
         });
         EXPECT_EQ(boxes->texts(), (QStringList{"是否开始导入 ?", "物业资料导入完成\n导入3条，失败1条，空行1条"}));
         EXPECT_TRUE(failures.contains("物业资料:A04\n赵六\n70")) << failures.toStdString();
-        EXPECT_TRUE(failures.contains("第6行 合同起日: 不是日期")) << failures.toStdString();
+        EXPECT_TRUE(failures.contains("第6行 合同起日: 日期是错误的数据")) << failures.toStdString();
     }
     EXPECT_FALSE(offered.contains("ROOM_TYPE_NAME"));
     // Empty cells leave their columns empty.
@@ -304,11 +305,38 @@ TEST_P(RoomImportRowsTest, RowsThatDoNotFitTheirColumnNameTheRowAndColumnAndTheO
         mapping, "003", progress);
     EXPECT_EQ(result.report.done, 1);
     ASSERT_EQ(result.report.failures.size(), 3);
-    EXPECT_TRUE(result.report.failures[0].contains("第2行 合同起日: 不是日期"));
-    EXPECT_TRUE(result.report.failures[1].contains("第3行 面积: 不是数字"));
+    EXPECT_TRUE(result.report.failures[0].contains("第2行 合同起日: 日期是错误的数据"));
+    EXPECT_TRUE(result.report.failures[1].contains("第3行 面积: 数值是错误的数据"));
     EXPECT_TRUE(result.report.failures[2].contains("第4行 住户: 文字超过"));
     EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT CLIENT_NAME FROM KX_ROOM_TABLE WHERE ROOM_ID = '4'").toString(),
               "丁");
+}
+
+TEST_P(RoomImportRowsTest, AreasTheColumnCannotKeepAreListedAndTheGoodRowsComeIn)
+{
+    const RoomImportResult result = ImportRoomRows(sheetOf({{"房号", "面积"},
+                                                            {"1", "88.5"},
+                                                            {"2", "1e30"},
+                                                            {"3", "nan"},
+                                                            {"4", "inf"},
+                                                            {"5", "12345678901234.5678"},
+                                                            {"6", "99999999999.9999"}}),
+                                                   mapping, "003", progress);
+    EXPECT_TRUE(result.fatal.isEmpty()) << result.fatal.toStdString();
+    EXPECT_EQ(result.report.done, 2);
+    ASSERT_EQ(result.report.failures.size(), 4);
+    EXPECT_TRUE(result.report.failures[0].contains("第3行 面积: 数值超出范围,整数部分最多20位"));
+    EXPECT_TRUE(result.report.failures[1].contains("第4行 面积: 数值是错误的数据"));
+    EXPECT_TRUE(result.report.failures[2].contains("第5行 面积: 数值是错误的数据"));
+    EXPECT_TRUE(result.report.failures[3].contains("第6行 面积: 数值的有效数字超过15位"));
+    const auto area = [](const char* room) {
+        return SelectFirstValue(kMainDatabaseName, "SELECT ROOM_BUILD_AREA FROM KX_ROOM_TABLE WHERE ROOM_ID = ?", {room})
+            .toString()
+            .toStdString();
+    };
+    EXPECT_EQ(Decimal::fromText(area("1")), Decimal::fromText("88.5"));
+    EXPECT_EQ(Decimal::fromText(area("6")), Decimal::fromText("99999999999.9999"));
+    EXPECT_EQ(rooms("003"), 3);  // the fixture's room and the two good rows
 }
 
 TEST_P(RoomImportRowsTest, ADatabaseFailureMidwayLeavesNoRoomOfTheImport)

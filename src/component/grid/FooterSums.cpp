@@ -1,5 +1,6 @@
 #include "component/grid/FooterSums.h"
 
+#include "foundation/DecimalVariant.h"
 #include "foundation/Money.h"
 
 #include <algorithm>
@@ -34,6 +35,8 @@ int TFooterSums::DecimalsOf(const Decimal& value)
 
 Decimal TFooterSums::ValueOf(const QVariant& value)
 {
+    if (HoldsDecimal(value))
+        return value.value<Decimal>();
     switch (value.typeId()) {
     case QMetaType::Double:
         return Decimal::fromDouble(value.toDouble());

@@ -1,39 +1,18 @@
 #include "framework/dataset/CellValue.h"
 
-#include "foundation/Decimal.h"
+#include "foundation/DecimalVariant.h"
+#include "foundation/ValueCheck.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <optional>
 
 namespace {
-// The digits after the point of a plain decimal ("-12.345" has 3), or -1 for any other text.
-int plainDecimals(const char* p, const char* end)
-{
-    if (p < end && (*p == '-' || *p == '+'))
-        ++p;
-    int digits = 0;
-    int decimals = -1;
-    for (; p < end; ++p) {
-        if (*p >= '0' && *p <= '9')
-            ++digits;
-        else if (*p == '.' && decimals < 0)
-            decimals = digits;
-        else
-            return -1;
-    }
-    if (digits == 0)
-        return -1;
-    return decimals < 0 ? 0 : digits - decimals;
-}
+bool isNumber(FieldKind kind) { return kind == FieldKind::Money || kind == FieldKind::Float; }
 
-// The money value of a number's text (ASCII, blanks around it allowed), rounded half away from
-// zero to the scale; nullopt when it is no decimal. A text with no more decimals than the scale
-// needs no rounding and is read straight into the double nearest to it.
-std::optional<double> moneyOfBytes(const char* data, qsizetype size, int scale)
+// A stored number's digits (ASCII, blanks around them allowed) as an exact decimal; nullopt when
+// they are no decimal.
+std::optional<Decimal> decimalOfBytes(const char* data, qsizetype size)
 {
     const char* begin = data;
     const char* end = data + size;
@@ -41,65 +20,19 @@ std::optional<double> moneyOfBytes(const char* data, qsizetype size, int scale)
         ++begin;
     while (end > begin && (end[-1] == ' ' || end[-1] == '\t'))
         --end;
-    const int decimals = plainDecimals(begin, end);
-    if (decimals >= 0 && decimals <= std::max(scale, 0)) {
-        double value = 0;
-        const char* from = *begin == '+' ? begin + 1 : begin;
-        if (std::from_chars(from, end, value).ec == std::errc())
-            return value;
-    }
-    const std::optional<Decimal> value =
-        Decimal::fromText(std::string_view(begin, static_cast<std::size_t>(end - begin)));
-    return value ? std::optional<double>(value->rounded(scale).toDouble()) : std::nullopt;
+    return Decimal::fromText(std::string_view(begin, static_cast<std::size_t>(end - begin)));
 }
 
-// The same of a QString; texts only the binary reader takes ("inf") keep its value.
-std::optional<double> moneyOfText(const QString& text, int scale)
+// Money keeps its column's scale; other numbers stay as read.
+Decimal scaled(const FieldDef& def, const Decimal& value)
 {
-    const QByteArray latin = text.toLatin1();  // a character beyond it becomes '?', which reads as no number
-    if (const std::optional<double> value = moneyOfBytes(latin.constData(), latin.size(), scale))
-        return value;
-    bool ok = false;
-    const double number = text.trimmed().toDouble(&ok);
-    return ok ? std::optional<double>(number) : std::nullopt;
+    return def.kind == FieldKind::Money ? value.rounded(def.scale) : value;
 }
 
-// Rounded to the scale and written without trailing zeros: "2.5", "3", "-0.01". The double's
-// shortest text stands for it; when that has more decimals than the scale, Decimal rounds it.
-QString moneyText(double value, int scale)
-{
-    if (!std::isfinite(value))
-        return QString::number(value, 'g', 15);
-    if (value == 0)
-        return QStringLiteral("0");
-    char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    if (ec == std::errc()) {
-        const int decimals = plainDecimals(buffer, end);
-        if (decimals >= 0 && decimals <= scale)
-            return QString::fromLatin1(buffer, end - buffer);
-    }
-    const std::string text = Decimal::fromDouble(value).rounded(scale).toString();
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString textOf(const Decimal& value) { return QString::fromStdString(value.toString()); }
 }  // namespace
 
-double RoundedMoneyText(const QString& text, int scale) { return moneyOfText(text, scale).value_or(0.0); }
-
-QDateTime ReadDateTimeText(const QString& text)
-{
-    static const QRegularExpression form(
-        R"(^(\d{4})-(\d{1,2})-(\d{1,2})(?:[ T](\d{1,2}):(\d{2})(?::(\d{2})(?:\.(\d+))?)?)?$)");
-    const QRegularExpressionMatch m = form.match(text.trimmed());
-    if (!m.hasMatch())
-        return {};
-    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(),
-                     m.captured(7).left(3).leftJustified(3, u'0').toInt());
-    if (!date.isValid() || !time.isValid())
-        return {};
-    return QDateTime(date, time);
-}
+QDateTime ReadDateTimeText(const QString& text) { return ReadDateText(text); }
 
 QVariant DecodeCell(const FieldDef& def, const CellView& cell)
 {
@@ -107,10 +40,10 @@ QVariant DecodeCell(const FieldDef& def, const CellView& cell)
         return {};
     if (def.kind == FieldKind::Blob)
         return cell.bytes();
-    // Money straight from the stored digits: the commonest cell of a grid.
-    if (def.kind == FieldKind::Money)
-        if (const std::optional<double> value = moneyOfBytes(cell.data, cell.size, def.scale))
-            return *value;
+    // Numbers straight from the stored digits: the commonest cell of a grid.
+    if (isNumber(def.kind))
+        if (const std::optional<Decimal> value = decimalOfBytes(cell.data, cell.size))
+            return DecimalVariant(scaled(def, *value));
     const QString text = QString::fromUtf8(cell.data, cell.size);
     return NormalizeFieldValue(def, text);
 }
@@ -132,30 +65,32 @@ QVariant NormalizeFieldValue(const FieldDef& def, const QVariant& value)
         return {};
     const bool isText = value.typeId() == QMetaType::QString;
     const QString text = isText ? value.toString().trimmed() : QString();
-    bool ok = true;
     switch (def.kind) {
     case FieldKind::Text:
         return value.toString();
     case FieldKind::Blob:
         return value.toByteArray();
     case FieldKind::Integer: {
-        if (!isText)
+        if (!isText && !HoldsDecimal(value) && value.typeId() != QMetaType::Double)
             return value.toLongLong();
+        bool ok = false;
         const qlonglong whole = text.toLongLong(&ok);
         if (ok)
             return whole;
-        const double number = text.toDouble(&ok);
-        return ok ? QVariant(static_cast<qlonglong>(std::llround(number))) : value;
+        // A whole number beyond 64 bits stays a text, for the save's check to refuse.
+        const std::optional<Decimal> number = isText ? ReadDecimalText(text) : DecimalOfVariant(value);
+        if (!number)
+            return value;
+        const qlonglong rounded = textOf(number->rounded(0)).toLongLong(&ok);
+        return ok ? QVariant(rounded) : QVariant(textOf(number->rounded(0)));
     }
-    case FieldKind::Float: {
-        const double number = isText ? text.toDouble(&ok) : value.toDouble();
-        return ok ? QVariant(number) : value;
-    }
+    case FieldKind::Float:
     case FieldKind::Money: {
-        if (!isText)
-            return Decimal::fromDouble(value.toDouble()).rounded(def.scale).toDouble();
-        const std::optional<double> money = moneyOfText(text, def.scale);
-        return money ? QVariant(*money) : value;
+        const std::optional<Decimal> number = isText ? ReadDecimalText(text) : DecimalOfVariant(value);
+        if (number)
+            return DecimalVariant(scaled(def, *number));
+        // Kept as typed ("nan", "1.2.3"), so that the save names it.
+        return isText ? value : QVariant(value.toString());
     }
     case FieldKind::Date: {
         if (value.typeId() == QMetaType::QDateTime)
@@ -179,11 +114,9 @@ QString ValueText(const FieldDef& def, const QVariant& value)
 {
     if (value.isNull() || !value.isValid())
         return {};
+    if (HoldsDecimal(value))
+        return textOf(scaled(def, value.value<Decimal>()));
     switch (value.typeId()) {
-    case QMetaType::Double:
-        if (def.kind == FieldKind::Money && def.scale > 0)
-            return moneyText(value.toDouble(), def.scale);
-        return QString::number(value.toDouble(), 'g', 15);
     case QMetaType::QDateTime: {
         const QDateTime moment = value.toDateTime();
         return moment.time() == QTime(0, 0) ? moment.toString("yyyy-MM-dd") : moment.toString("yyyy-MM-dd hh:mm:ss");
@@ -197,18 +130,28 @@ QString ValueText(const FieldDef& def, const QVariant& value)
     }
 }
 
+QString DisplayText(const FieldDef& def, const QVariant& value)
+{
+    if (def.kind != FieldKind::Money || !HoldsDecimal(value))
+        return ValueText(def, value);
+    const Decimal money = scaled(def, value.value<Decimal>());
+    const QString shortest = textOf(money);
+    const qsizetype point = shortest.indexOf(u'.');
+    const int decimals = point < 0 ? 0 : static_cast<int>(shortest.size() - point - 1);
+    return QString::fromStdString(money.toFixed(std::max(decimals, std::min(def.scale, 2))));
+}
+
 QVariant BindableValue(const FieldDef& def, const QVariant& value)
 {
     if (value.isNull() || !value.isValid())
         return QVariant(def.kind == FieldKind::Blob ? QMetaType(QMetaType::QByteArray) : QMetaType(QMetaType::QString));
-    switch (value.typeId()) {
-    case QMetaType::Double:
-        return def.kind == FieldKind::Money ? QVariant(QString::number(value.toDouble(), 'f', def.scale)) : value;
-    case QMetaType::QDateTime:
-        return value.toDateTime().toString("yyyy-MM-dd hh:mm:ss");
-    default:
-        return value;
+    if (HoldsDecimal(value)) {
+        const Decimal number = scaled(def, value.value<Decimal>());
+        return QString::fromStdString(def.kind == FieldKind::Money ? number.toFixed(def.scale) : number.toString());
     }
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime().toString("yyyy-MM-dd hh:mm:ss");
+    return value;
 }
 
 QVariant StoredBindValue(const FieldDef& def, const CellView& cell)

@@ -1,6 +1,7 @@
 #pragma once
 // Conversions between a stored cell, the typed value a field gives, the text a field shows and
-// the value bound into a statement.
+// the value bound into a statement. Numbers are exact decimals all the way (foundation/
+// DecimalVariant.h): no binary float stands between a cell that was read and the value written.
 
 #include "framework/dataset/FieldDef.h"
 #include "framework/dataset/RowStore.h"
@@ -8,27 +9,26 @@
 #include <QString>
 #include <QVariant>
 
-// The typed value of a stored cell: QString, qlonglong, double (money rounded to its scale),
+// The typed value of a stored cell: QString, qlonglong, Decimal (money rounded to its scale),
 // QDateTime, bool or QByteArray; a null QVariant for a null cell.
 QVariant DecodeCell(const FieldDef& def, const CellView& cell);
 
 // The value a field takes from a typed value or from a typed-in text; a text that does not read as
-// the field's kind is kept as it is, so that the field checks can name it.
+// the field's kind is kept as it is, so that the checks of the save can name it.
 QVariant NormalizeFieldValue(const FieldDef& def, const QVariant& value);
 QVariant ValueFromText(const FieldDef& def, const QString& text);
 
-// The text of a value as the field shows it.
+// The text of a value as the field gives it: money rounded to its scale, without trailing zeros.
 QString ValueText(const FieldDef& def, const QVariant& value);
+// The text a grid shows: money with at least the two places of money ("223.50"), more when the
+// value has them; every other value as ValueText gives it.
+QString DisplayText(const FieldDef& def, const QVariant& value);
 
-// The value bound for a new value; money as its decimal text, dates as ISO text.
+// The value bound for a new value; numbers as their decimal text, dates as ISO text.
 QVariant BindableValue(const FieldDef& def, const QVariant& value);
 
 // The value bound to compare with what is stored: the cell's own bytes, so that it matches exactly.
 QVariant StoredBindValue(const FieldDef& def, const CellView& cell);
-
-// A number's text rounded decimally, half away from zero (so 1.005 gives 1.01); 0 when the text is
-// no number.
-double RoundedMoneyText(const QString& text, int scale);
 
 // Reads "2007-05-03", "2007-5-3", "2007-05-03 10:20:30" or the ISO "T" form; invalid when unreadable.
 QDateTime ReadDateTimeText(const QString& text);

@@ -1,6 +1,7 @@
 #include "framework/dataset/DataSet.h"
 
 #include "foundation/Errors.h"
+#include "foundation/ValueCheck.h"
 #include "framework/dataset/CellValue.h"
 #include "foundation/NamedParameters.h"
 #include "framework/dataset/ResultFetcher.h"
@@ -316,7 +317,11 @@ void TDataSet::writeNow(const PendingChange& change)
 {
     if (!updateObject)
         throw EDatabaseError("tenemo:no-statement", "the dataset has no update statements");
-    WriteRowChange(QSqlDatabase::database(connectionName, false), *updateObject, m_fields,
+    // The write's refusals name the fields by the labels users see.
+    std::vector<FieldDef> fields = m_fields;
+    for (size_t i = 0; i < fields.size(); ++i)
+        fields[i].caption = m_display[i].label;
+    WriteRowChange(QSqlDatabase::database(connectionName, false), *updateObject, fields,
                    {change.kind, change.original, change.current});
 }
 
@@ -328,12 +333,28 @@ void TDataSet::leaveEditing(DataSetState previous)
         notify([this](DataSetObserver& o) { o.rowChanged(m_cursor); });
 }
 
+// A lone surrogate has no UTF-8 form, so a cell could not keep it: such a text is refused here, by
+// the field's label, while it is still as typed.
+void TDataSet::refuseUnencodableTexts() const
+{
+    for (size_t i = 0; i < m_buffer.size(); ++i) {
+        if (m_buffer[i].typeId() != QMetaType::QString)
+            continue;
+        const QString text = m_buffer[i].toString();
+        if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); }))
+            if (const QString refusal = TextRefusal(text, 0, m_display[i].label.isEmpty() ? m_fields[i].name : m_display[i].label);
+                !refusal.isEmpty())
+                throw EValueRefused(refusal);
+    }
+}
+
 void TDataSet::post()
 {
     if (!isEditing())
         throw std::logic_error("the dataset is not in edit or insert state");
     if (beforePost)
         beforePost(*this);
+    refuseUnencodableTexts();
     const DataSetState previous = m_state;
     const RowHandle row = encodeBuffer();
     if (previous == DataSetState::Insert) {

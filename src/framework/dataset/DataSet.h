@@ -162,6 +162,7 @@ private:
     void setCurrentValue(int field, const QVariant& value);
     RowHandle currentRow() const;
     RowHandle encodeBuffer();
+    void refuseUnencodableTexts() const;
     int findRow(const TBookmark& mark) const;
     int findRow(RowHandle row) const;
     PendingChange* pendingFor(RowHandle current);

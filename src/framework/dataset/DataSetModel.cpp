@@ -37,7 +37,7 @@ QVariant TDataSetModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     const QVariant value = m_dataSet->cellValue(index.row(), index.column());
-    return role == Qt::EditRole ? value : QVariant(ValueText(m_dataSet->fieldDef(index.column()), value));
+    return role == Qt::EditRole ? value : QVariant(DisplayText(m_dataSet->fieldDef(index.column()), value));
 }
 
 QVariant TDataSetModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -1,5 +1,6 @@
 #include "framework/dataset/Field.h"
 
+#include "foundation/DecimalVariant.h"
 #include "framework/dataset/CellValue.h"
 #include "framework/dataset/DataSet.h"
 
@@ -9,18 +10,11 @@ QVariant TField::value() const { return m_dataSet->currentValue(m_index); }
 QVariant TField::oldValue() const { return m_dataSet->storedValue(m_index); }
 QString TField::asString() const { return ValueText(def(), value()); }
 QString TField::oldString() const { return ValueText(def(), oldValue()); }
-double TField::asFloat() const { return value().toDouble(); }
 qlonglong TField::asInteger() const { return value().toLongLong(); }
 bool TField::asBoolean() const { return value().toBool(); }
 QByteArray TField::asBlob() const { return value().toByteArray(); }
 
-double TField::asMoney() const
-{
-    const QVariant v = value();
-    if (v.isNull())
-        return 0.0;
-    return def().kind == FieldKind::Money ? v.toDouble() : RoundedMoneyText(asString(), 2);
-}
+Decimal TField::asDecimal() const { return DecimalOfVariant(value()).value_or(Decimal()); }
 
 QDateTime TField::asDateTime() const
 {

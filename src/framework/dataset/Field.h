@@ -2,6 +2,7 @@
 // A handle on one field of a dataset's current record: typed reads and writes of its current
 // value, and its value as stored when the record was read.
 
+#include "foundation/Decimal.h"
 #include "framework/dataset/FieldDef.h"
 
 #include <QByteArray>
@@ -27,9 +28,9 @@ public:
     bool isNull() const { return value().isNull(); }
     QString asString() const;
     QString oldString() const;
-    double asFloat() const;
     qlonglong asInteger() const;
-    double asMoney() const;  // rounded to the field's scale
+    // An exact number: money rounded to the field's scale; 0 for a null or a text that is no number.
+    Decimal asDecimal() const;
     QDateTime asDateTime() const;
     bool asBoolean() const;
     QByteArray asBlob() const;

@@ -19,6 +19,7 @@ FieldDef FieldDefFromDeclaredType(const QString& name, const QString& declaredTy
         // A numeric with decimals is kept at its scale; one without is a whole number.
         def.kind = second > 0 ? FieldKind::Money : FieldKind::Integer;
         def.scale = second;
+        def.precision = first;
         if (!m.hasMatch())
             def.kind = FieldKind::Float;
     } else if (type.contains("INT")) {

@@ -39,6 +39,7 @@ FieldDef defOfColumn(const PGresult* result, int column)
         const int scale = modifier >= kVarHeader ? (modifier - kVarHeader) & 0xffff : 0;
         def.kind = scale > 0 ? FieldKind::Money : FieldKind::Float;
         def.scale = scale;
+        def.precision = modifier >= kVarHeader ? ((modifier - kVarHeader) >> 16) & 0xffff : 0;
         break;
     }
     case kFloat4:

@@ -1,7 +1,9 @@
 #include "framework/dataset/UpdateWriter.h"
 
+#include "foundation/DecimalVariant.h"
 #include "foundation/Errors.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/ValueCheck.h"
 #include "framework/dataset/CellValue.h"
 #include "framework/dataset/ColumnWidth.h"
 #include "foundation/NamedParameters.h"
@@ -68,6 +70,52 @@ void refuseOverlongTexts(const QString& statement, const std::vector<FieldDef>& 
                                  QString("value too long for %1.%2: %3 bytes, width %4").arg(table, column).arg(bytes).arg(width),
                                  statement);
     }
+}
+
+// The digits a number may have in the column a field is written to: the schema catalogue's, else
+// what the result declared.
+ValueColumn numberColumn(const QString& statement, const FieldDef& def)
+{
+    const QString table = statementTable(statement);
+    const std::optional<ValueColumn> known =
+        table.isEmpty() ? std::nullopt : CatalogueColumn(table, assignedColumn(statement, def.name));
+    if (known && known->width == 0)
+        return *known;
+    return {def.precision, def.kind == FieldKind::Float ? -1 : def.scale, 0};
+}
+
+// The value a written cell is bound as, after the value check: a number exact within its column
+// and bound as its decimal text, a real date, a valid text. A refusal names the field's caption.
+QVariant checkedBindValue(const QString& statement, const FieldDef& def, const CellView& cell)
+{
+    QVariant value = DecodeCell(def, cell);
+    if (cell.null || def.kind == FieldKind::Blob || def.kind == FieldKind::Boolean)
+        return BindableValue(def, value);
+    const QString caption = def.caption.isEmpty() ? def.name : def.caption;
+    QString refusal;
+    if (def.kind == FieldKind::Money || def.kind == FieldKind::Float || def.kind == FieldKind::Integer) {
+        const std::optional<Decimal> number = DecimalOfVariant(value);
+        const ValueColumn column = numberColumn(statement, def);
+        if (!number) {
+            refusal = ValueFaultText(ValueFault::NotANumber, caption);
+        } else if (def.kind == FieldKind::Integer && value.typeId() == QMetaType::LongLong) {
+            // A whole number is exact on both engines; only its column's digits limit it.
+            if (column.precision > 0)
+                refusal = CheckNumber(*number, {column.precision, 0, 0}, caption).refusal;
+        } else {
+            const NumberReading reading = CheckNumber(*number, column, caption);
+            refusal = reading.refusal;
+            value = DecimalVariant(reading.value);
+        }
+    } else if (def.kind == FieldKind::Date) {
+        if (value.typeId() != QMetaType::QDateTime)
+            refusal = ValueFaultText(ValueFault::NotADate, caption);
+    } else {
+        refusal = TextRefusal(value.toString(), 0, caption);
+    }
+    if (!refusal.isEmpty())
+        throw EValueRefused(refusal);
+    return BindableValue(def, value);
 }
 
 // The places of the top-level "SET" and "WHERE" of a modify statement, outside quotes and brackets;
@@ -242,7 +290,10 @@ void WriteRowChange(const QSqlDatabase& db, const TUpdateSql& statements, const 
         if (i < 0)
             throw EDatabaseError("tenemo:parameter", QString("unknown parameter :%1").arg(name), text);
         const FieldDef& def = fields[static_cast<size_t>(i)];
-        values.append(BindableValue(def, DecodeCell(def, RowStore::cell(newRow, i))));
+        const CellView cell = RowStore::cell(newRow, i);
+        const bool entered = change.kind == UpdateKind::Insert
+                             || (change.kind == UpdateKind::Modify && !sameCell(RowStore::cell(change.original, i), cell));
+        values.append(entered ? checkedBindValue(text, def, cell) : BindableValue(def, DecodeCell(def, cell)));
         if (change.kind != UpdateKind::Delete)
             written.insert(i);
     }

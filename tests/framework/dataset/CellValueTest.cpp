@@ -1,7 +1,8 @@
 #include "framework/dataset/CellValue.h"
 
+#include "foundation/DecimalVariant.h"
+
 #include <QDateTime>
-#include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
@@ -19,26 +20,28 @@ FieldDef money(int scale)
 
 CellView cellOf(const char* text) { return {text, static_cast<int>(std::strlen(text)), false}; }
 
-TEST(CellValue, StoredMoneyIsRoundedDecimallyToItsScale)
+TEST(CellValue, StoredMoneyIsAnExactDecimalRoundedToItsScale)
 {
     struct Case {
         const char* stored;
         int scale;
-        double expected;
+        const char* expected;
     };
     const Case cases[] = {
-        {"1.005", 2, 1.01},       {"-1.005", 2, -1.01},        {"2.675", 2, 2.68},  // binary 2.67499...
-        {"12.3450", 4, 12.345},   {"12.34549", 4, 12.3455},    {" 3.5 ", 2, 3.5},
-        {"1e3", 2, 1000},         {"0.0049", 2, 0},            {"-0.5", 0, -1},
-        {"99999999999999.995", 2, 100000000000000.0},          {"7", 2, 7},
-        {"+3.25", 2, 3.25},       {"-0.125", 2, -0.13},         {"5.", 2, 5},
-        {".5", 0, 1},             {"123456789012.3456", 4, 123456789012.3456},
+        {"1.005", 2, "1.01"},     {"-1.005", 2, "-1.01"},       {"2.675", 2, "2.68"},  // binary 2.67499...
+        {"12.3450", 4, "12.345"}, {"12.34549", 4, "12.3455"},   {" 3.5 ", 2, "3.5"},
+        {"1e3", 2, "1000"},       {"0.0049", 2, "0"},           {"-0.5", 0, "-1"},
+        {"99999999999999.995", 2, "100000000000000"},           {"7", 2, "7"},
+        {"+3.25", 2, "3.25"},     {"-0.125", 2, "-0.13"},       {"5.", 2, "5"},
+        {".5", 0, "1"},           {"123456789012.3456", 4, "123456789012.3456"},
+        {"9999999999999999.99", 2, "9999999999999999.99"},      // beyond a double's digits
+        {"1000000000000000.01", 4, "1000000000000000.01"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         const QVariant value = DecodeCell(money(c.scale), cellOf(c.stored));
-        ASSERT_EQ(value.typeId(), QMetaType::Double);
-        EXPECT_DOUBLE_EQ(value.toDouble(), c.expected);
+        ASSERT_TRUE(HoldsDecimal(value));
+        EXPECT_EQ(value.value<Decimal>().toString(), c.expected);
     }
 }
 
@@ -53,35 +56,26 @@ TEST(CellValue, UnreadableMoneyIsKeptAsItsText)
     EXPECT_TRUE(DecodeCell(money(2), CellView{}).isNull());
 }
 
-TEST(CellValue, MoneyTextDropsTrailingZeros)
+TEST(CellValue, MoneyTextDropsTrailingZerosAndTheGridShowsMoneyPlaces)
 {
     struct Case {
-        double value;
+        const char* value;
         int scale;
-        const char* expected;
+        const char* text;
+        const char* shown;
     };
     const Case cases[] = {
-        {2.5, 2, "2.5"},
-        {3.0, 2, "3"},
-        {100.0, 2, "100"},
-        {0.0, 2, "0"},
-        {-0.001, 2, "0"},  // rounds to zero: no sign
-        {-0.005, 2, "-0.01"},
-        {1.005, 2, "1.01"},  // the double's shortest text is rounded, not its binary value
-        {1234567.891, 2, "1234567.89"},
-        {12.345, 4, "12.345"},
-        {0.1 + 0.2, 2, "0.3"},
-        {1e20, 2, "100000000000000000000"},
-        {-1234.5, 1, "-1234.5"},
-        {-0.0, 2, "0"},
-        {123456789012.3456, 4, "123456789012.3456"},
+        {"2.5", 2, "2.5", "2.50"},       {"3", 2, "3", "3.00"},          {"0", 2, "0", "0.00"},
+        {"-0.001", 2, "0", "0.00"},      {"-0.005", 2, "-0.01", "-0.01"}, {"223.5", 2, "223.5", "223.50"},
+        {"12.345", 4, "12.345", "12.345"}, {"2.5", 6, "2.5", "2.50"},     {"-1234.5", 1, "-1234.5", "-1234.5"},
+        {"9999999999999999.99", 2, "9999999999999999.99", "9999999999999999.99"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.expected);
-        EXPECT_EQ(ValueText(money(c.scale), c.value), c.expected);
+        SCOPED_TRACE(c.value);
+        const QVariant value = DecimalVariant(*Decimal::fromText(c.value));
+        EXPECT_EQ(ValueText(money(c.scale), value), c.text);
+        EXPECT_EQ(DisplayText(money(c.scale), value), c.shown);
     }
-    EXPECT_EQ(ValueText(money(2), std::numeric_limits<double>::infinity()), "inf");
-    EXPECT_EQ(ValueText(money(2), 1e300), "1" + QString(300, u'0'));
 }
 
 TEST(CellValue, CellTextOfStoredMoney)
@@ -102,43 +96,33 @@ TEST(CellValue, CellTextOfStoredMoney)
     }
 }
 
-TEST(CellValue, TypedMoneyIsRoundedTheSameWay)
+TEST(CellValue, TypedMoneyIsRoundedTheSameWayAndBoundAsItsDecimalText)
 {
     struct Case {
         QVariant value;
         int scale;
-        double expected;
+        const char* expected;
     };
     const Case cases[] = {
-        {QVariant(1.005), 2, 1.01},      {QVariant(0.1 + 0.2), 2, 0.3}, {QVariant(5), 2, 5},
-        {QVariant("2.675"), 2, 2.68},    {QVariant(" -7.125 "), 2, -7.13},
-        {QVariant(qlonglong(123456789)), 2, 123456789},
+        {QVariant(1.005), 2, "1.01"},      {QVariant(0.1 + 0.2), 2, "0.3"}, {QVariant(5), 2, "5"},
+        {QVariant("2.675"), 2, "2.68"},    {QVariant(" -7.125 "), 2, "-7.13"},
+        {QVariant(qlonglong(123456789)), 2, "123456789"},
+        {QVariant("￥12.30"), 2, "12.3"},  {QVariant("1,5,0"), 2, "150"},
+        {QVariant("9999999999999999.99"), 2, "9999999999999999.99"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value.toString().toStdString());
         const QVariant value = NormalizeFieldValue(money(c.scale), c.value);
-        ASSERT_EQ(value.typeId(), QMetaType::Double);
-        EXPECT_DOUBLE_EQ(value.toDouble(), c.expected);
+        ASSERT_TRUE(HoldsDecimal(value));
+        EXPECT_EQ(value.value<Decimal>().toString(), c.expected);
+        const QVariant bound = BindableValue(money(c.scale), value);
+        EXPECT_EQ(bound.typeId(), QMetaType::QString);
+        EXPECT_EQ(*Decimal::fromText(bound.toString().toStdString()), value.value<Decimal>());
     }
-    EXPECT_EQ(NormalizeFieldValue(money(2), QVariant("x1")).toString(), "x1");
-    EXPECT_TRUE(std::isinf(NormalizeFieldValue(money(2), QVariant("inf")).toDouble()));
-}
-
-TEST(CellValue, RoundedMoneyTextOfAnyText)
-{
-    struct Case {
-        const char* text;
-        int scale;
-        double expected;
-    };
-    const Case cases[] = {
-        {"1.005", 2, 1.01}, {"1.004", 2, 1.0}, {"-2.5", 0, -3}, {"1e-3", 2, 0}, {"", 2, 0}, {"abc", 2, 0},
-        {"2007-05-03", 2, 0}, {"１２", 2, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_DOUBLE_EQ(RoundedMoneyText(QString::fromUtf8(c.text), c.scale), c.expected);
-    }
+    // What is no finite decimal stays as typed, for the save to refuse by name.
+    for (const char* text : {"x1", "inf", "nan"})
+        EXPECT_EQ(NormalizeFieldValue(money(2), QVariant(text)).toString(), text);
+    EXPECT_EQ(NormalizeFieldValue(money(2), QVariant(std::numeric_limits<double>::infinity())).typeId(), QMetaType::QString);
 }
 
 }  // namespace

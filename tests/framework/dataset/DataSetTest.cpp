@@ -1,4 +1,5 @@
 #include "foundation/Errors.h"
+#include "foundation/ValueCheck.h"
 #include "framework/dataset/DataSet.h"
 #include "framework/dataset/DataSetModel.h"
 #include "foundation/NamedParameters.h"
@@ -51,7 +52,7 @@ TEST_P(DataSetTest, OpensWithUpperCaseNamesAndTypedValues)
     EXPECT_EQ(data.fieldDef(1).width, 6);
 
     // Money is rounded on reading, decimally: 1.005 gives 1.01.
-    EXPECT_DOUBLE_EQ(data.fieldByName("price").asMoney(), 1.01);
+    EXPECT_EQ(data.fieldByName("price").asDecimal(), Decimal::fromParts(101, -2));
     EXPECT_EQ(data.fieldByName("QTY").asInteger(), 3);
     EXPECT_EQ(data.fieldByName("MADE").asString(), "2007-05-03");
     EXPECT_TRUE(data.fieldByName("PICTURE").isNull());
@@ -61,7 +62,7 @@ TEST_P(DataSetTest, OpensWithUpperCaseNamesAndTypedValues)
     EXPECT_EQ(data.fieldByName("NAME").asString(), "");
     EXPECT_EQ(data.fieldByName("PRICE").asString(), "2.5");
     data.next();
-    EXPECT_DOUBLE_EQ(data.fieldByName("PRICE").asMoney(), 12.35);
+    EXPECT_EQ(data.fieldByName("PRICE").asDecimal(), Decimal::fromParts(1235, -2));
     EXPECT_EQ(data.fieldByName("MADE").asDateTime(), QDateTime(QDate(2007, 5, 4), QTime(10, 20, 30)));
     data.next();
     EXPECT_TRUE(data.eof());
@@ -342,8 +343,8 @@ TEST_P(DataSetTest, ATextWithANulCharacterIsRefusedBeforeTheWrite)
     try {
         data.applyUpdates();
         FAIL() << "the text was written";
-    } catch (const EDatabaseError& e) {
-        EXPECT_EQ(e.nativeCode(), kNulCharacterCode);
+    } catch (const EValueRefused& e) {
+        EXPECT_EQ(e.engineText(), "NAME里不能有空字符(NUL)");  // named by the field, its label unset
     }
     EXPECT_EQ(stored("SELECT NAME FROM ITEM WHERE ITEM_ID = 'A'"), "one");
 }

@@ -206,10 +206,10 @@ TEST_P(ResultFetcherTest, ExpressionsKeepTheFractionsOfLaterRows)
     set.open();
     ASSERT_EQ(set.recordCount(), 3);
     set.last();
-    EXPECT_DOUBLE_EQ(set.fieldByName("S").asFloat(), 31.5);
-    EXPECT_DOUBLE_EQ(set.fieldByName("N").asFloat(), 31.5);
+    EXPECT_EQ(set.fieldByName("S").asDecimal(), *Decimal::fromText("31.5"));
+    EXPECT_EQ(set.fieldByName("N").asDecimal(), *Decimal::fromText("31.5"));
     set.moveTo(1);
-    EXPECT_DOUBLE_EQ(set.fieldByName("N").asFloat(), 2);
+    EXPECT_EQ(set.fieldByName("N").asDecimal(), Decimal(2));
 }
 
 TENEMO_ON_EVERY_ENGINE(ResultFetcherTest);

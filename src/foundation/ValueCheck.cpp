@@ -1,0 +1,186 @@
+#include "foundation/ValueCheck.h"
+
+#include "foundation/TextHelpers.h"
+#include "foundation/schema/SchemaCatalogue.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <string>
+
+namespace {
+constexpr char16_t kCurrencySign = u'￥';
+
+QString subjectOf(ValueFault fault, const QString& caption)
+{
+    if (!caption.isEmpty())
+        return caption;
+    switch (fault) {
+    case ValueFault::NotANumber:
+    case ValueFault::TooLarge:
+    case ValueFault::TooManyDigits: return "数值";
+    case ValueFault::NotADate: return "日期";
+    default: return "文本";
+    }
+}
+
+struct DigitCounts {
+    int integer = 0;
+    int significant = 0;
+};
+
+DigitCounts digitsOf(const Decimal& value)
+{
+    const std::string text = value.abs().toString();
+    const std::size_t point = text.find('.');
+    const std::string whole = text.substr(0, point);
+    DigitCounts counts;
+    counts.integer = whole == "0" ? 0 : static_cast<int>(whole.size());
+    std::string digits = whole == "0" ? std::string() : whole;
+    if (point != std::string::npos)
+        digits += text.substr(point + 1);
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first != std::string::npos)
+        counts.significant = static_cast<int>(digits.find_last_not_of('0') - first + 1);
+    return counts;
+}
+}  // namespace
+
+QString ValueFaultText(ValueFault fault, const QString& caption, int limit)
+{
+    const QString subject = subjectOf(fault, caption);
+    switch (fault) {
+    case ValueFault::NotANumber: return subject + "是错误的数据";
+    case ValueFault::TooLarge:
+        return limit > 0 ? QString("%1超出范围,整数部分最多%2位").arg(subject).arg(limit) : subject + "超出范围";
+    case ValueFault::TooManyDigits:
+        return QString("%1的有效数字超过%2位,不能准确保存").arg(subject).arg(kExactDigits);
+    case ValueFault::NotADate: return subject + "是错误的数据";
+    case ValueFault::InvalidText: return subject + "含有无效的字符";
+    case ValueFault::NulInText: return subject + "里不能有空字符(NUL)";
+    case ValueFault::TooLong:
+        return limit > 0 ? QString("%1太长,最多%2个字节").arg(subject).arg(limit) : subject + "太长";
+    }
+    return {};
+}
+
+QString ValueErrorText(const QString& code, const QString& engineText)
+{
+    if (code == kValueRefusedCode)
+        return engineText;
+    if (code == "22003")  // numeric value out of range
+        return ValueFaultText(ValueFault::TooLarge, {});
+    if (code == "22007" || code == "22008")  // invalid date or time, field out of range
+        return ValueFaultText(ValueFault::NotADate, {});
+    if (code == "22021")  // a character the encoding cannot take
+        return ValueFaultText(ValueFault::InvalidText, {});
+    if (code == "22P02")  // invalid text of a number
+        return ValueFaultText(ValueFault::NotANumber, {});
+    return {};
+}
+
+std::optional<Decimal> ReadDecimalText(const QString& text)
+{
+    QString plain = text;
+    const qsizetype sign = plain.indexOf(kCurrencySign);
+    if (sign >= 0)
+        plain = plain.mid(sign + 1);
+    plain.remove(u',');
+    plain = plain.trimmed();
+    if (plain.isEmpty())
+        return std::nullopt;
+    for (QChar c : plain)
+        if (c.unicode() > 0x7f)
+            return std::nullopt;
+    const QByteArray latin = plain.toLatin1();
+    return Decimal::fromText(std::string_view(latin.constData(), static_cast<std::size_t>(latin.size())));
+}
+
+NumberReading CheckNumber(const Decimal& value, const ValueColumn& column, const QString& caption)
+{
+    NumberReading reading{column.scale >= 0 ? value.rounded(column.scale) : value, {}};
+    const DigitCounts digits = digitsOf(reading.value);
+    const int integerLimit = column.precision > 0 ? column.precision - std::max(column.scale, 0) : 0;
+    if (integerLimit > 0 && digits.integer > integerLimit)
+        reading.refusal = ValueFaultText(ValueFault::TooLarge, caption, integerLimit);
+    else if (digits.significant > kExactDigits)
+        reading.refusal = ValueFaultText(ValueFault::TooManyDigits, caption);
+    if (!reading.refusal.isEmpty())
+        reading.value = Decimal();
+    return reading;
+}
+
+NumberReading ReadNumber(const QString& text, const ValueColumn& column, const QString& caption)
+{
+    const std::optional<Decimal> value = ReadDecimalText(text);
+    if (!value)
+        return {Decimal(), ValueFaultText(ValueFault::NotANumber, caption)};
+    return CheckNumber(*value, column, caption);
+}
+
+Decimal CheckedNumber(const QString& text, const ValueColumn& column, const QString& caption)
+{
+    const NumberReading reading = ReadNumber(text, column, caption);
+    if (!reading.refusal.isEmpty())
+        throw EValueRefused(reading.refusal);
+    return reading.value;
+}
+
+QDateTime ReadDateText(const QString& text)
+{
+    static const QRegularExpression form(
+        R"(^(\d{4})-(\d{1,2})-(\d{1,2})(?:[ T](\d{1,2}):(\d{2})(?::(\d{2})(?:\.(\d+))?)?)?$)");
+    const QRegularExpressionMatch m = form.match(text.trimmed());
+    if (!m.hasMatch())
+        return {};
+    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(),
+                     m.captured(7).left(3).leftJustified(3, u'0').toInt());
+    if (!date.isValid() || !time.isValid())
+        return {};
+    return QDateTime(date, time);
+}
+
+QString DateRefusal(const QString& text, const QString& caption)
+{
+    return ReadDateText(text).isValid() ? QString() : ValueFaultText(ValueFault::NotADate, caption);
+}
+
+QDateTime CheckedDate(const QString& text, const QString& caption)
+{
+    const QDateTime moment = ReadDateText(text);
+    if (!moment.isValid())
+        throw EValueRefused(ValueFaultText(ValueFault::NotADate, caption));
+    return moment;
+}
+
+QString TextRefusal(const QString& text, int width, const QString& caption)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.unicode() == 0)
+            return ValueFaultText(ValueFault::NulInText, caption);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return ValueFaultText(ValueFault::InvalidText, caption);
+    }
+    if (width > 0) {
+        const int bytes = GbkByteLength(text);
+        if (bytes > width)
+            return ValueFaultText(ValueFault::TooLong, caption, width);
+    }
+    return {};
+}
+
+std::optional<ValueColumn> CatalogueColumn(const QString& table, const QString& column)
+{
+    const schema::ColumnDef* known = schema::FindColumn(table, column);
+    if (!known)
+        return std::nullopt;
+    switch (known->spec.type) {
+    case schema::ColumnType::Numeric: return ValueColumn{known->spec.width, known->spec.scale, 0};
+    case schema::ColumnType::Integer: return ValueColumn{0, 0, 0};
+    case schema::ColumnType::Text: return ValueColumn{0, -1, known->spec.width};
+    default: return ValueColumn{};
+    }
+}

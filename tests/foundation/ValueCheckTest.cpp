@@ -1,0 +1,75 @@
+#include "foundation/ValueCheck.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ValueCheck, NumbersAreReadAsAnEditShowsThemAndCheckedForTheirColumn)
+{
+    struct Case {
+        const char* text;
+        ValueColumn column;
+        const char* value;  // null when refused
+        ValueFault fault;
+    };
+    const ValueColumn money{20, 2, 0};
+    const Case cases[] = {
+        {" 12.345 ", money, "12.35", {}},
+        {"￥1,234.50", money, "1234.5", {}},
+        {"-0.005", money, "-0.01", {}},
+        {"0.000", money, "0", {}},
+        {"1e2", money, "100", {}},
+        {"999999999999999", {}, "999999999999999", {}},
+        {"100000000000000000000", {}, "100000000000000000000", {}},  // one significant digit
+        {"1234567890123456", {}, nullptr, ValueFault::TooManyDigits},
+        {"0.1234567890123456", {0, 16, 0}, nullptr, ValueFault::TooManyDigits},
+        {"1000000000000000000", money, nullptr, ValueFault::TooLarge},
+        {"1e25", money, nullptr, ValueFault::TooLarge},
+        {"", money, nullptr, ValueFault::NotANumber},
+        {"nan", money, nullptr, ValueFault::NotANumber},
+        {"-inf", money, nullptr, ValueFault::NotANumber},
+        {"１２", money, nullptr, ValueFault::NotANumber},
+        {"12元", money, nullptr, ValueFault::NotANumber},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const NumberReading reading = ReadNumber(QString::fromUtf8(c.text), c.column, "金额");
+        if (c.value) {
+            EXPECT_EQ(reading.refusal, "");
+            EXPECT_EQ(reading.value.toString(), c.value);
+        } else {
+            EXPECT_EQ(reading.refusal, ValueFaultText(c.fault, "金额", c.fault == ValueFault::TooLarge ? 18 : 0));
+        }
+    }
+    EXPECT_THROW(CheckedNumber("1e25", money, "金额"), EValueRefused);
+}
+
+TEST(ValueCheck, DatesMustBeRealCalendarDates)
+{
+    for (const char* good : {"2024-02-29", "9999-12-31", "2024-2-9", "2024-02-29 23:59:59", "2024-02-29T08:00"})
+        EXPECT_EQ(DateRefusal(good, "日期"), "") << good;
+    for (const char* bad : {"2023-02-29", "2024-02-30", "0000-00-00", "2024-13-45", "2024-02-29 24:00", "yesterday", ""})
+        EXPECT_EQ(DateRefusal(bad, "日期"), "日期是错误的数据") << bad;
+    EXPECT_EQ(CheckedDate("2024-02-29", "日期").date(), QDate(2024, 2, 29));
+}
+
+TEST(ValueCheck, TextsMustBeValidUnicodeWithinTheirWidth)
+{
+    EXPECT_EQ(TextRefusal(QString::fromUtf8("中文\xF0\x9F\x98\x80"), 8, "名称"), "");
+    EXPECT_EQ(TextRefusal(QString(QChar(0xDC00)) + "a", 0, "名称"), "名称含有无效的字符");
+    EXPECT_EQ(TextRefusal("a" + QString(QChar(0xD800)), 0, "名称"), "名称含有无效的字符");
+    EXPECT_EQ(TextRefusal(QString("a") + QChar(0) + "b", 0, "名称"), "名称里不能有空字符(NUL)");
+    EXPECT_EQ(TextRefusal("中文字x", 6, "名称"), "名称太长,最多6个字节");
+}
+
+TEST(ValueCheck, EngineRefusalsOfValuesAreSaidLikeTheCheck)
+{
+    EXPECT_EQ(ValueErrorText("22003", "numeric field overflow"), ValueFaultText(ValueFault::TooLarge, {}));
+    EXPECT_EQ(ValueErrorText("22008", "date/time field value out of range"), ValueFaultText(ValueFault::NotADate, {}));
+    EXPECT_EQ(ValueErrorText("22007", "invalid input syntax"), ValueFaultText(ValueFault::NotADate, {}));
+    EXPECT_EQ(ValueErrorText(kValueRefusedCode, "面积是错误的数据"), "面积是错误的数据");
+    EXPECT_EQ(ValueErrorText("23505", "duplicate key"), "");
+    EXPECT_EQ(ValueErrorText("22001", "value too long"), "");  // the width refusal keeps its own sentence
+}
+
+}  // namespace
