@@ -40,17 +40,12 @@ Where sourceWhere(const LedgerRequest& request, bool withFind)
     return where;
 }
 
-// SQLite sums binary numbers: money is rounded to its scale. PostgreSQL's sums are exact.
-QString money(const QString& expr, const SqlDialect& dialect)
-{
-    return dialect.engine() == SqlEngine::SQLite ? "ROUND(" + expr + ", 2)" : expr;
-}
-
-QString sumOf(const QString& expr, const SqlDialect& dialect) { return MoneySumSql(expr, dialect); }
+// Money, readings and usage all show two decimals.
+constexpr int kLedgerScale = 2;
 
 }  // namespace
 
-QString MoneySumSql(const QString& expr, const SqlDialect& dialect) { return money("SUM(" + expr + ")", dialect); }
+QString MoneySumSql(const QString& expr, const SqlDialect& dialect) { return dialect.exactSum(expr, kLedgerScale); }
 
 QString LedgerColumnField(int index) { return "SUM_DATA" + QString::number(index + 1); }
 
@@ -160,18 +155,19 @@ LedgerStatement LedgerRowsStatement(const LedgerRequest& request, const QList<Le
         keys << "S.CHARGE_MONTH";
     QStringList grouped = keys;
     SqlParams values;
-    QStringList cells;
+    bool amounts = false;
     for (int i = 0; i < columns.size(); ++i) {
         const LedgerColumn& column = columns[i];
         QString expr;
         switch (column.kind) {
         case LedgerColumnKind::Amount:
-            expr = sumOf("CASE WHEN S.LEDGER_KEY = ? THEN " + dialect.ifNull("S.LEDGER_AMOUNT", "0") + " END", dialect);
-            cells << dialect.ifNull(LedgerColumnField(i), "0");
+            expr = MoneySumSql("CASE WHEN S.LEDGER_KEY = ? THEN " + dialect.ifNull("S.LEDGER_AMOUNT", "0") + " END",
+                               dialect);
+            amounts = true;
             break;
         case LedgerColumnKind::Usage:
-            // Usage keeps two decimals, as the ledger's other columns.
-            expr = "ROUND(SUM(CASE WHEN S.LEDGER_KEY = ? THEN " + dialect.ifNull("S.LEDGER_USAGE", "0") + " END), 2)";
+            expr = MoneySumSql("CASE WHEN S.LEDGER_KEY = ? THEN " + dialect.ifNull("S.LEDGER_USAGE", "0") + " END",
+                               dialect);
             break;
         case LedgerColumnKind::PriorReading:
         case LedgerColumnKind::Reading:
@@ -182,9 +178,10 @@ LedgerStatement LedgerRowsStatement(const LedgerRequest& request, const QList<Le
         grouped << expr + " AS " + LedgerColumnField(i);
         values << column.key;
     }
-    // Every source row has its column, so the total is the sum of the row's amount cells.
-    const QString total =
-        (cells.isEmpty() ? QString("0") : money(cells.join(" + "), dialect)) + " AS " + kLedgerTotalField;
+    // Every source row has its amount column, so the sum of the group's amounts is the sum of its
+    // amount cells.
+    grouped << (amounts ? MoneySumSql(dialect.ifNull("S.LEDGER_AMOUNT", "0"), dialect) : QString("0")) + " AS " +
+                   kLedgerTotalField;
 
     const auto text = [&](const QString& column) { return dialect.ifNull(column, "''"); };
     LedgerStatement statement;
@@ -199,7 +196,7 @@ LedgerStatement LedgerRowsStatement(const LedgerRequest& request, const QList<Le
           << "R.ROOM_ID" << "R.ROOM_ORDER" << "R.ROOM_ADD";
     for (int i = 0; i < columns.size(); ++i)
         outer << "G." + LedgerColumnField(i);
-    outer << total;
+    outer << QString("G.") + kLedgerTotalField;
     statement.sql = "SELECT " + outer.join(", ") + " FROM (" + groups +
                     ") G JOIN KX_ROOM_TABLE R ON R.ROOM_RECORD_ID = G.ROOM_RECORD_ID ORDER BY R.ROOM_ORDER, R.ROOM_ID, "
                     "G.CLIENT_NAME" + (months ? ", G.CHARGE_MONTH" : "");
