@@ -1,6 +1,7 @@
 #include "employees/DeptRecords.h"
 
 #include "component/kind/KindSql.h"
+#include "component/tree/CodedTreeRecords.h"
 #include "foundation/CodedTree.h"
 #include "foundation/Dialect.h"
 #include "foundation/SqlHelpers.h"
@@ -17,29 +18,6 @@ constexpr const char* kTreeLock = "SYS_COMPANY_TABLE.TREE";
 constexpr const char* kWrittenColumns[] = {"COMPANY_ID",  "PRIOR_ID",      "COMPANY_NAME",   "COMPANY_ADDRESS",
                                            "COMPANY_POSTCODE", "COMPANY_PHONE", "COMPANY_FAX", "COMPANY_EMAIL",
                                            "ACCOUNT_NUMBER", "COMPANY_BANK", "ORDER_ID", "NOTE"};
-
-TInsertData counter(const char* field, const QString& parentId, int length)
-{
-    TInsertData rule;
-    rule.FieldName = field;
-    rule.Caption = "纪录编号";
-    rule.Kind = "C";
-    rule.Length = length;
-    rule.Prefix = length > 0 && parentId != kTreeRootId ? parentId : QString();
-    rule.Where = "PRIOR_ID = ?";
-    rule.WhereValues = {parentId};
-    return rule;
-}
-
-TInsertData fixed(const char* field, const QString& value)
-{
-    TInsertData rule;
-    rule.FieldName = field;
-    rule.Caption = "纪录编号";
-    rule.Kind = "A";
-    rule.Value = value;
-    return rule;
-}
 
 TInsertDataArray withStamps(std::vector<TInsertData> rules, const TInsertDataArray& stamps)
 {
@@ -97,12 +75,13 @@ TCheckDataArray DeptRecordChecks(QWidget* orderBox)
 
 TInsertDataArray DeptInsertRules(const QString& parentId, const TInsertDataArray& stamps)
 {
-    return withStamps({counter("COMPANY_ID", parentId, 3), counter("ORDER_ID", parentId, 0)}, stamps);
+    return withStamps(CodedTreeChildRules("COMPANY_ID", "ORDER_ID", parentId), stamps);
 }
 
 TInsertDataArray CompanyInsertRules(const TInsertDataArray& stamps)
 {
-    return withStamps({fixed("COMPANY_ID", kTreeRootId), fixed("PRIOR_ID", kCompanyParentId), fixed("ORDER_ID", "1")},
+    return withStamps({FixedInsertRule("COMPANY_ID", kTreeRootId), FixedInsertRule("PRIOR_ID", kCompanyParentId),
+                       FixedInsertRule("ORDER_ID", "1")},
                       stamps);
 }
 

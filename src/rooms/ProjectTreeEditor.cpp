@@ -2,6 +2,7 @@
 
 #include "component/edit/KXEdit.h"
 #include "component/tree/KXTreeView.h"
+#include "component/tree/CodedTreeRecords.h"
 #include "foundation/CodedTree.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
@@ -28,15 +29,6 @@ constexpr const char* kSaveFailed = "物业项目数据保存过程发生错误"
 constexpr const char* kFindFailed = "物业项目数据查找过程发生错误";
 constexpr const char* kHasSubProjects = "请先删除该物业项目(节点)的下级物业项目(节点)";
 constexpr const char* kHasRecords = "有该物业项目下的物业资料,该物业项目不能删除";
-
-TInsertData insertRule(const char* field, const QString& kind, const QString& value = {})
-{
-    TInsertData rule;
-    rule.FieldName = field;
-    rule.Kind = kind;
-    rule.Value = value;
-    return rule;
-}
 
 }  // namespace
 
@@ -120,19 +112,10 @@ void TProjectTreeEditor::OpenRoomType(const QString& projectId)
 
 void TProjectTreeEditor::SetInsertRules(const QString& parentId)
 {
-    const bool underRoot = parentId == kTreeRootId;
-    TInsertData id = insertRule("ROOM_TYPE_ID", "C");
-    id.Caption = "纪录编号";
-    id.Length = 3;
-    id.Prefix = underRoot ? QString() : parentId;
-    id.Where = "PRIOR_ID = ?";
-    id.WhereValues = {parentId};
-    TInsertData order = insertRule("ORDER_ID", "C");
-    order.Caption = "纪录编号";
-    order.Where = id.Where;
-    order.WhereValues = id.WhereValues;
-    QyRoomType->SetInsertData(std::make_shared<std::vector<TInsertData>>(std::vector<TInsertData>{
-        id, order, insertRule("CREATE_NAME", "A", m_createName), insertRule("CREATE_DATE", "A", m_createDate)}));
+    std::vector<TInsertData> rules = CodedTreeChildRules("ROOM_TYPE_ID", "ORDER_ID", parentId);
+    rules.push_back(FixedInsertRule("CREATE_NAME", m_createName));
+    rules.push_back(FixedInsertRule("CREATE_DATE", m_createDate));
+    QyRoomType->SetInsertData(std::make_shared<std::vector<TInsertData>>(std::move(rules)));
 }
 
 bool TProjectTreeEditor::SaveFromDialog(const TSetRoomTypeForm& dialog)

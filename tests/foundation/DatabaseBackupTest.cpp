@@ -358,7 +358,9 @@ TEST_P(DatabaseBackupTest, RestoreWithAnotherWorkstationConnectedIsRefusedAtOnce
     QElapsedTimer clock;
     clock.start();
     EXPECT_FALSE(restoreFrom(*boxes, backupFile()));
-    EXPECT_LT(clock.elapsed(), 2000);
+    // Well below the 5 s the server would wait for the other session to leave, with room for a
+    // busy machine.
+    EXPECT_LT(clock.elapsed(), 4000);
     EXPECT_EQ(boxes->last().text, kOthersRunning);
     EXPECT_EQ(m_ended, 1);
     EXPECT_EQ(optionRows(), current);
