@@ -11,7 +11,7 @@
 #include "component/edit/KX3DLabel.h"
 #include "component/find/FindFormDialog.h"
 #include "component/grid/KXNDBGrid.h"
-#include "component/kind/KindSql.h"
+#include "foundation/SqlHelpers.h"
 #include "component/pick/ChoiceDialogs.h"
 #include "component/pick/SelectMoneyTypeRootForm.h"
 #include "component/tree/CodedTreeQueries.h"

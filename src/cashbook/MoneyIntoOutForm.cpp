@@ -10,7 +10,6 @@
 #include "component/dialog/KXThread.h"
 #include "component/dialog/SetStatusForm.h"
 #include "component/grid/KXNDBGrid.h"
-#include "component/kind/KindSql.h"
 #include "component/pick/ChoiceDialogs.h"
 #include "component/pick/StaffPickers.h"
 #include "component/tree/KXTreeView.h"

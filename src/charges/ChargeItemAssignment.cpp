@@ -1,7 +1,6 @@
 #include "charges/ChargeItemAssignment.h"
 
 #include "charges/ChargeItemRecords.h"
-#include "component/kind/KindSql.h"
 #include "foundation/ChargeFormula.h"
 #include "foundation/ChargeFormulaBands.h"
 #include "foundation/Dialect.h"

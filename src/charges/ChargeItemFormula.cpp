@@ -10,7 +10,6 @@
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
-#include "component/kind/KindSql.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/WidgetOff.h"
 #include "framework/ErrorReport.h"

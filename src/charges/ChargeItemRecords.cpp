@@ -1,7 +1,6 @@
 #include "charges/ChargeItemRecords.h"
 
 #include "framework/StampedInsertRules.h"
-#include "component/kind/KindSql.h"
 #include "foundation/CodedTree.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"

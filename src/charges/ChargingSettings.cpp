@@ -1,6 +1,5 @@
 #include "charges/ChargingSettings.h"
 
-#include "component/kind/KindSql.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/Money.h"

@@ -1,6 +1,5 @@
 #include "employees/DeptRecords.h"
 
-#include "component/kind/KindSql.h"
 #include "component/tree/CodedTreeRecords.h"
 #include "foundation/CodedTree.h"
 #include "foundation/Dialect.h"

@@ -130,6 +130,13 @@ bool ExecSqlText(const QString& databaseName, const QString& sql, const SqlParam
     }
 }
 
+QSqlQuery ExecBound(const QString& databaseName, const QString& sql, const SqlParams& params)
+{
+    QSqlQuery query(QSqlDatabase::database(databaseName, false));
+    runOn(query, sql, params);
+    return query;
+}
+
 QVariant SelectFirstValue(const QString& databaseName, const QString& sql, const SqlParams& params)
 {
     auto query = OpenSelectQuery(databaseName, sql, params);

@@ -33,6 +33,9 @@ std::unique_ptr<QSqlQuery> OpenSelectQuery(const QString& databaseName, const QS
 std::unique_ptr<QSqlQuery> OpenSelectQueryForWindow(const QString& databaseName, const QString& sql,
                                                     QWidget* window, const SqlParams& params = {});
 bool ExecSqlText(const QString& databaseName, const QString& sql, const SqlParams& params = {});
+// The same statement, throwing EDatabaseError on failure so that the caller's transaction rolls back
+// and the global handler reports it; the executed query, for a select's rows.
+QSqlQuery ExecBound(const QString& databaseName, const QString& sql, const SqlParams& params = {});
 QVariant SelectFirstValue(const QString& databaseName, const QString& sql, const SqlParams& params = {});
 // Whether the select gives at least one row.
 bool SelectRowExists(const QString& databaseName, const QString& sql, const SqlParams& params = {});

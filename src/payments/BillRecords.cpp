@@ -1,6 +1,5 @@
 #include "payments/BillRecords.h"
 
-#include "component/kind/KindSql.h"
 #include "foundation/Dialect.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/Money.h"

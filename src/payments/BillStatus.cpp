@@ -1,7 +1,6 @@
 #include "payments/BillStatus.h"
 
 #include "component/dialog/SetStatusForm.h"
-#include "component/kind/KindSql.h"
 #include "foundation/Dialect.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/Money.h"

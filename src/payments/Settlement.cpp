@@ -1,6 +1,5 @@
 #include "payments/Settlement.h"
 
-#include "component/kind/KindSql.h"
 #include "foundation/Dialect.h"
 #include "foundation/Money.h"
 #include "foundation/SessionUser.h"

@@ -1,6 +1,5 @@
 #include "receivables/BatchGeneration.h"
 
-#include "component/kind/KindSql.h"
 #include "foundation/ChargeFormula.h"
 #include "foundation/ChargeFormulaBands.h"
 #include "foundation/CodedTree.h"

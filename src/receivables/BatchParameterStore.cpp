@@ -1,6 +1,5 @@
 #include "receivables/BatchParameterStore.h"
 
-#include "component/kind/KindSql.h"
 #include "foundation/Dialect.h"
 #include "foundation/Money.h"
 #include "foundation/SqlHelpers.h"

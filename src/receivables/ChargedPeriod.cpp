@@ -1,6 +1,5 @@
 #include "receivables/ChargedPeriod.h"
 
-#include "component/kind/KindSql.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SqlHelpers.h"
 

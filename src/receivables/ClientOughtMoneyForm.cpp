@@ -6,7 +6,7 @@
 #include "charges/SelectChargeTypeForm.h"
 #include "component/dialog/KXThread.h"
 #include "component/dialog/SetStatusForm.h"
-#include "component/kind/KindSql.h"
+#include "foundation/SqlHelpers.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/find/FindFormDialog.h"
 #include "component/grid/GridTableView.h"

@@ -1,6 +1,5 @@
 #include "receivables/ReceivableRecords.h"
 
-#include "component/kind/KindSql.h"
 #include "foundation/Dialect.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SqlHelpers.h"

@@ -1,7 +1,6 @@
 #include "roommap/RoomMapSettings.h"
 
 #include "component/edit/KXEdit.h"
-#include "component/kind/KindSql.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/Dialect.h"
 #include "foundation/Money.h"

@@ -1,6 +1,5 @@
 #include "rooms/ProjectTreeRecords.h"
 
-#include "component/kind/KindSql.h"
 #include "foundation/CodedTree.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"

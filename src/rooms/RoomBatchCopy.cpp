@@ -2,7 +2,7 @@
 
 #include "component/dialog/BatchRun.h"
 #include "component/dialog/KXThread.h"
-#include "component/kind/KindSql.h"
+#include "foundation/SqlHelpers.h"
 #include "component/tree/KXTreeView.h"
 #include "foundation/CodedTree.h"
 #include "foundation/Dialect.h"

@@ -1,7 +1,6 @@
 #include "rooms/RoomImportRows.h"
 
 #include "component/dialog/KXThread.h"
-#include "component/kind/KindSql.h"
 #include "foundation/CodedTree.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"

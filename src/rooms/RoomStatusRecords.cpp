@@ -1,6 +1,5 @@
 #include "rooms/RoomStatusRecords.h"
 
-#include "component/kind/KindSql.h"
 #include "foundation/SqlHelpers.h"
 #include "rooms/RoomStatusTypes.h"
 

@@ -2,7 +2,7 @@
 
 #include "component/dialog/DialogLayout.h"
 #include "component/edit/KXComboBox.h"
-#include "component/kind/KindSql.h"
+#include "foundation/SqlHelpers.h"
 #include "component/kind/UserFieldDefinitions.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"

@@ -15,18 +15,16 @@
 #include "framework/ErrorReport.h"
 #include "shell/DialogKeys.h"
 #include "shell/FieldColours.h"
+#include "shell/HelpManual.h"
 
 #include <QComboBox>
 #include <QDate>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -274,7 +272,6 @@ void TEnrolForm::Button_OkClick()
     SetupRoomFieldProfile();
     for (const auto& step : ExtraSetupSteps())
         step();
-    if (QFileInfo::exists(GHelpFilePath))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(GHelpFilePath));
+    OpenManual();
     accept();
 }

@@ -18,16 +18,14 @@
 #include "shell/AboutForm.h"
 #include "shell/DeleteDataForm.h"
 #include "shell/FunctionPanels.h"
+#include "shell/HelpManual.h"
 #include "shell/MainWindowSettings.h"
 #include "shell/ModuleTable.h"
 #include "shell/ProgramRestart.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDialog>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -35,7 +33,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUrl>
 #include <cmath>
 
 namespace {
@@ -121,7 +118,7 @@ void TMainForm::FormCreate()
         return;
 
     m_main->DataBaseName = kMainDatabaseName;
-    GHelpFilePath = QDir(QCoreApplication::applicationDirPath()).filePath(GHelpFilePath);
+    GHelpFilePath = FindManual();
     GDataDrive = "C:";
     GReportFileFolder = GDataDrive;
     // Local table files live only in the program's own temporary folder.
@@ -342,8 +339,7 @@ void TMainForm::N57Click()
 
 void TMainForm::F11Click()
 {
-    if (QFileInfo::exists(GHelpFilePath))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(GHelpFilePath));
+    OpenManual();
 }
 
 void TMainForm::N2Click()

@@ -10,6 +10,7 @@
 #include "support/ScriptedPresenter.h"
 #include "support/TypeText.h"
 #include "support/UserFixture.h"
+#include "ManualPlace.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -54,6 +55,7 @@ protected:
 TEST_P(EnrolFormTest, RegistersTheOfficeAndASystemUserWithEveryRight)
 {
     SetPasswordHashCostForTests(true);
+    ManualPlace manual;
     form.show();
     fillAll();
     dialogs.then([](QDialog& numbering) {
@@ -72,6 +74,7 @@ TEST_P(EnrolFormTest, RegistersTheOfficeAndASystemUserWithEveryRight)
     confirm();
     TEnrolForm::RoomFieldSetWriter() = previous;
     EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(manual.opened, QStringList{manual.index});  // the last step opens the manual
     EXPECT_EQ(dialogs.opened(), 2);
     EXPECT_EQ(written, QList<int>{2});
     EXPECT_EQ(GClientNameCaption, "租户名称");

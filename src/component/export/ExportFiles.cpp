@@ -75,8 +75,7 @@ QString ChooseExportFile(const QString& proposedFile, const QString& filterName,
 
 void ShowExportedFile(const QString& file, const QString& noProgramText)
 {
-    const bool opened = opener() ? opener()(file) : OpenWithDesktopProgram(file);
-    if (!opened)
+    if (!OpenFileWithOpener(file))
         ShowInfoBox(noProgramText + "\n文件已保存到：" + QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()));
 }
 
@@ -85,6 +84,11 @@ FileOpener SetFileOpener(FileOpener next)
     FileOpener previous = std::move(opener());
     opener() = std::move(next);
     return previous;
+}
+
+bool OpenFileWithOpener(const QString& file)
+{
+    return opener() ? opener()(file) : OpenWithDesktopProgram(file);
 }
 
 bool OpenWithDesktopProgram(const QString& file)

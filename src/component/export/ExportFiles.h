@@ -25,6 +25,9 @@ void ShowExportedFile(const QString& file, const QString& noProgramText);
 // replace it; an empty opener restores OpenWithDesktopProgram.
 using FileOpener = std::function<bool(const QString& file)>;
 FileOpener SetFileOpener(FileOpener opener);
+// Opens the file through the installed opener (the desktop's program when none is installed);
+// false when nothing could open it.
+bool OpenFileWithOpener(const QString& file);
 
 // Asks the desktop (xdg-mime) for the default program of the file's type and opens the file with
 // it (xdg-open, else QDesktopServices); false when there is no such program or it cannot start.

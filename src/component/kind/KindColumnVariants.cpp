@@ -1,7 +1,7 @@
 #include "component/kind/KindColumnVariants.h"
 
 #include "component/kind/KindListQuery.h"
-#include "component/kind/KindSql.h"
+#include "foundation/SqlHelpers.h"
 #include "foundation/SessionCaptions.h"
 #include "framework/FieldDescriptions.h"
 

@@ -9,18 +9,6 @@
 #include <QSqlQuery>
 #include <stdexcept>
 
-QSqlQuery ExecBound(const QString& databaseName, const QString& sql, const SqlParams& values)
-{
-    QSqlQuery query(QSqlDatabase::database(databaseName, false));
-    if (!query.prepare(sql))
-        throw EDatabaseError(query.lastError(), sql);
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        throw EDatabaseError(query.lastError(), sql);
-    return query;
-}
-
 QString CheckedTable(const QString& table, const QString& column)
 {
     if (!IsKnownColumn(table, column))

@@ -1,17 +1,13 @@
 #pragma once
-// Bound statements of the engine's writes; a failure throws, so that the caller's transaction rolls
-// back and the global handler reports it.
+// The checked table names and the record keys that the engine's statements are made of.
 
 #include "foundation/SqlHelpers.h"
 
-#include <QSqlQuery>
 #include <QString>
 
 struct KindSpec;
 class TDataSet;
 
-// The executed query, for a select's rows.
-QSqlQuery ExecBound(const QString& databaseName, const QString& sql, const SqlParams& values = {});
 // A definition-table or layout-table name of a description, checked against the catalogue before it
 // is spliced into a statement.
 QString CheckedTable(const QString& table, const QString& column);

@@ -1,6 +1,5 @@
 #include "component/kind/OwnerNoteForm.h"
 
-#include "component/kind/KindSql.h"
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SqlHelpers.h"

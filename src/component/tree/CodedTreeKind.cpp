@@ -1,6 +1,5 @@
 #include "component/tree/CodedTreeKind.h"
 
-#include "component/kind/KindSql.h"
 #include "component/tree/KXTreeView.h"
 #include "foundation/CodedTree.h"
 #include "foundation/Dialect.h"

@@ -1,0 +1,148 @@
+#include "component/export/ExportFiles.h"
+#include "foundation/SessionCaptions.h"
+#include "shell/HelpManual.h"
+#include "shell/MainForm.h"
+#include "shell/MainMenu.h"
+#include "shell/ManualWindow.h"
+#include "support/SchemaDatabase.h"
+#include "support/ScriptedPresenter.h"
+#include "support/RightsFixture.h"
+#include "support/UserFixture.h"
+#include "ManualPlace.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+namespace {
+
+TManualWindow* shownManualWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* manual = qobject_cast<TManualWindow*>(window); manual && manual->isVisible())
+            return manual;
+    return nullptr;
+}
+
+class HelpManualTest : public SchemaDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        SchemaDatabaseTest::SetUp();
+        InsertRightsUser("U1");
+        LogOnAs("U1", "U1");
+    }
+    ScopedPresenter boxes;
+};
+
+TEST_P(HelpManualTest, F1OnTheMainWindowOpensTheManualThroughTheFileOpener)
+{
+    ManualPlace manual;
+    TMainForm form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QApplication::processEvents();
+    QTest::keyClick(&form, Qt::Key_F1);
+    EXPECT_EQ(manual.opened, QStringList{manual.index});
+    form.Menu().item("F11")->trigger();
+    EXPECT_EQ(manual.opened.size(), 2);
+    EXPECT_TRUE(boxes->texts().isEmpty());
+    EXPECT_EQ(shownManualWindow(), nullptr);
+}
+
+TEST_P(HelpManualTest, WithoutADesktopProgramTheProgramShowsTheManualItself)
+{
+    ManualPlace manual(false);
+    OpenManual();
+    TManualWindow* window = shownManualWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Browser()->source(), QUrl::fromLocalFile(manual.index));
+    EXPECT_TRUE(window->Browser()->toPlainText().contains("操作说明"));
+    OpenManual();  // the one reader is brought back, not a second one
+    int readers = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        readers += qobject_cast<TManualWindow*>(top) != nullptr;
+    EXPECT_EQ(readers, 1);
+}
+
+TEST_P(HelpManualTest, AMissingManualSaysWhereItWasLookedFor)
+{
+    ManualPlace manual;
+    QFile::remove(manual.index);
+    OpenManual();
+    EXPECT_TRUE(manual.opened.isEmpty());
+    ASSERT_EQ(boxes->texts().size(), 1);
+    const QString text = boxes->texts().front();
+    EXPECT_TRUE(text.startsWith("找不到操作说明")) << text.toStdString();
+    for (const QString& place : ManualLocations())
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(place))) << text.toStdString();
+}
+
+TEST_P(HelpManualTest, TheProgramLooksBesideItsInstalledDataAndInTheBuildFolder)
+{
+    const QString bin = QCoreApplication::applicationDirPath();
+    const QStringList replaced = SetManualLocations({});
+    const QStringList places = ManualLocations();
+    SetManualLocations(replaced);
+    EXPECT_EQ(places.value(0), QDir::cleanPath(bin + "/../share/doc/tenemo/manual/index.html"));
+    EXPECT_EQ(places.value(1), QDir::cleanPath(bin + "/../manual/index.html"));
+    EXPECT_TRUE(places.contains("/usr/share/doc/tenemo/manual/index.html"));
+}
+
+TENEMO_ON_EVERY_ENGINE(HelpManualTest);
+
+// The manual's source pages, as the build copies them.
+QString manualPage(const QString& name)
+{
+    QFile file(QString(TENEMO_MANUAL_SOURCE_DIR) + "/" + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+TEST(ManualIndex, NamesEveryItemOfTheMainMenu)
+{
+    const QString index = manualPage("index.html");
+    ASSERT_FALSE(index.isEmpty());
+    QMenuBar bar;
+    const MainMenu menu = BuildMainMenu(&bar);
+    QStringList named;
+    for (QAction* top : bar.actions()) {
+        if (!top->isVisible() || !top->menu() || top->menu() == menu.windowList)
+            continue;
+        named << top->text();
+        for (QAction* item : top->menu()->actions())
+            if (!item->isSeparator())
+                named << item->text();
+    }
+    ASSERT_GT(named.size(), 40);
+    for (const QString& caption : named)
+        EXPECT_TRUE(index.contains(caption.toHtmlEscaped())) << "not in the index: " << caption.toStdString();
+}
+
+TEST(ManualIndex, EveryPageItLinksExistsAndEveryPictureComesFromThePictureMaker)
+{
+    const QString index = manualPage("index.html");
+    const QRegularExpression link("href=\"([a-z0-9-]+\\.html)");
+    QStringList pages;
+    for (const auto& match : link.globalMatch(index))
+        pages << match.captured(1);
+    pages.removeDuplicates();
+    ASSERT_GT(pages.size(), 8);
+    const QRegularExpression picture("src=\"([^\"]+)\"");
+    for (const QString& page : pages) {
+        const QString text = manualPage(page);
+        EXPECT_FALSE(text.isEmpty()) << page.toStdString();
+        for (const auto& match : picture.globalMatch(text))
+            EXPECT_TRUE(match.captured(1).startsWith("pictures/")) << page.toStdString() << ": " << match.captured(1).toStdString();
+    }
+}
+
+}  // namespace
