@@ -145,6 +145,12 @@ QString SqlDialect::ifNull(const QString& expr, const QString& replacement) cons
 
 QString SqlDialect::exactSum(const QString& expr, int scale) const
 {
+    // PostgreSQL's sum of numbers of that scale is exact as it stands.
+    return m_engine == SqlEngine::SQLite ? roundedSum(expr, scale) : QString("SUM(%1)").arg(expr);
+}
+
+QString SqlDialect::roundedSum(const QString& expr, int scale) const
+{
     return m_engine == SqlEngine::SQLite ? QString("%1(%2, %3)").arg(kDecimalSumFunction, expr).arg(scale)
                                          : QString("ROUND(SUM(%1), %2)").arg(expr).arg(scale);
 }

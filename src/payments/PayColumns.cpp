@@ -317,7 +317,7 @@ QString PaySelectList(const TFieldsDataArray& fields, const QString& headAlias, 
         } else if (!sums) {
             selected << field.Alias + "." + name;
         } else if (field.Footer == "@Sum") {
-            selected << dialect.ifNull(dialect.exactSum(field.Alias + "." + name, scales.value(name, 2)), "0") + " AS " +
+            selected << dialect.ifNull(dialect.roundedSum(field.Alias + "." + name, scales.value(name, 2)), "0") + " AS " +
                             name;
         } else if (grouped.contains(name)) {
             selected << field.Alias + "." + name;

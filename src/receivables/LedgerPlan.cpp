@@ -40,7 +40,7 @@ Where sourceWhere(const LedgerRequest& request, bool withFind)
     return where;
 }
 
-// Money, readings and usage all show two decimals.
+// The scale of money, which the readings and the usage are shown at too.
 constexpr int kLedgerScale = 2;
 
 }  // namespace
@@ -155,7 +155,7 @@ LedgerStatement LedgerRowsStatement(const LedgerRequest& request, const QList<Le
         keys << "S.CHARGE_MONTH";
     QStringList grouped = keys;
     SqlParams values;
-    bool amounts = false;
+    QStringList cells;
     for (int i = 0; i < columns.size(); ++i) {
         const LedgerColumn& column = columns[i];
         QString expr;
@@ -163,11 +163,12 @@ LedgerStatement LedgerRowsStatement(const LedgerRequest& request, const QList<Le
         case LedgerColumnKind::Amount:
             expr = MoneySumSql("CASE WHEN S.LEDGER_KEY = ? THEN " + dialect.ifNull("S.LEDGER_AMOUNT", "0") + " END",
                                dialect);
-            amounts = true;
+            cells << dialect.ifNull("G." + LedgerColumnField(i), "0");
             break;
         case LedgerColumnKind::Usage:
-            expr = MoneySumSql("CASE WHEN S.LEDGER_KEY = ? THEN " + dialect.ifNull("S.LEDGER_USAGE", "0") + " END",
-                               dialect);
+            // Usage keeps two decimals, as the ledger's other columns.
+            expr = dialect.roundedSum("CASE WHEN S.LEDGER_KEY = ? THEN " + dialect.ifNull("S.LEDGER_USAGE", "0") + " END",
+                                      kLedgerScale);
             break;
         case LedgerColumnKind::PriorReading:
         case LedgerColumnKind::Reading:
@@ -178,10 +179,12 @@ LedgerStatement LedgerRowsStatement(const LedgerRequest& request, const QList<Le
         grouped << expr + " AS " + LedgerColumnField(i);
         values << column.key;
     }
-    // Every source row has its amount column, so the sum of the group's amounts is the sum of its
-    // amount cells.
-    grouped << (amounts ? MoneySumSql(dialect.ifNull("S.LEDGER_AMOUNT", "0"), dialect) : QString("0")) + " AS " +
-                   kLedgerTotalField;
+    // Every source row has its column, so the total is the sum of the row's amount cells. They are
+    // exact; rounded, their sum is exact too on SQLite, whose addition is binary, far beyond any
+    // ledger's amounts (an error of 34 units in the last place of 10^12 is below a half fen).
+    const QString total = (cells.isEmpty() ? QString("0") : "ROUND(" + cells.join(" + ") + ", " +
+                                                               QString::number(kLedgerScale) + ")") +
+                          " AS " + kLedgerTotalField;
 
     const auto text = [&](const QString& column) { return dialect.ifNull(column, "''"); };
     LedgerStatement statement;
@@ -196,7 +199,7 @@ LedgerStatement LedgerRowsStatement(const LedgerRequest& request, const QList<Le
           << "R.ROOM_ID" << "R.ROOM_ORDER" << "R.ROOM_ADD";
     for (int i = 0; i < columns.size(); ++i)
         outer << "G." + LedgerColumnField(i);
-    outer << QString("G.") + kLedgerTotalField;
+    outer << total;
     statement.sql = "SELECT " + outer.join(", ") + " FROM (" + groups +
                     ") G JOIN KX_ROOM_TABLE R ON R.ROOM_RECORD_ID = G.ROOM_RECORD_ID ORDER BY R.ROOM_ORDER, R.ROOM_ID, "
                     "G.CLIENT_NAME" + (months ? ", G.CHARGE_MONTH" : "");

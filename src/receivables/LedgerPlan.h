@@ -69,7 +69,7 @@ struct LedgerPlan {
 };
 LedgerPlan PlanLedger(const LedgerRequest& request, const QString& databaseName);
 
-// SUM(expr), exact, at the money's scale of two decimals.
+// SUM(expr) of money, exact.
 class SqlDialect;
 QString MoneySumSql(const QString& expr, const SqlDialect& dialect);
 

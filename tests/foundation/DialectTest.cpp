@@ -155,11 +155,16 @@ TEST_P(DialectTest, SumsExactlyAtTheScaleAndOrdersBySums)
                  "VALUES (?, ?, '01', ?)",
                  {c.group, QString::number(i), c.values[i] == "null" ? NullVariant() : QVariant(c.values[i])});
     const SqlDialect d = dialect();
+    const auto sum = [&](const QString& expression, const char* group) {
+        const QVariant v = value(expression + " FROM KX_TOTAL_METER_TABLE WHERE ROOM_TYPE_ID = ?", {group});
+        return v.isNull() ? std::string("NULL") : MoneyTextToDecimal(v.toString()).toString();
+    };
     for (const Case& c : cases) {
-        const QVariant sum = value(d.exactSum("CHARGE_MOVE_DATA", c.scale) +
-                                       " FROM KX_TOTAL_METER_TABLE WHERE ROOM_TYPE_ID = ?",
-                                   {c.group});
-        EXPECT_EQ(sum.isNull() ? "NULL" : MoneyTextToDecimal(sum.toString()).toString(), c.expected) << c.group;
+        EXPECT_EQ(sum(d.roundedSum("CHARGE_MOVE_DATA", c.scale), c.group), c.expected) << c.group;
+        // Values that fit the scale need no rounding.
+        if (QString("ABFGHI").contains(c.group)) {
+            EXPECT_EQ(sum(d.exactSum("CHARGE_MOVE_DATA", c.scale), c.group), c.expected) << c.group;
+        }
     }
     // As numbers, not as texts ("10" before "9.9").
     EXPECT_EQ(column("SELECT ROOM_TYPE_ID FROM KX_TOTAL_METER_TABLE WHERE ROOM_TYPE_ID IN ('H', 'I', 'B') GROUP BY "
