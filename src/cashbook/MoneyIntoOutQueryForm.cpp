@@ -52,9 +52,10 @@ TFieldsDataArray rowFields()
 }
 
 // The sums of the records whose type satisfies `typeTest`, under the find condition.
-QString sumOf(const QString& expression, const QString& typeTest, const QString& find)
+QString sumOf(const QString& expression, const QString& typeTest, const QString& find, const SqlDialect& dialect)
 {
-    return "(SELECT ROUND(COALESCE(SUM(" + expression + "), 0), 2) FROM KX_INTO_OUT_MONEY_TABLE A WHERE " + typeTest +
+    return "(SELECT " + dialect.ifNull(dialect.exactSum(expression, 2), "0") + " FROM KX_INTO_OUT_MONEY_TABLE A WHERE " +
+           typeTest +
            (find.isEmpty() ? QString() : " AND " + find) + ")";
 }
 
@@ -122,8 +123,9 @@ void TMoneyIntoOutQueryForm::BuildMoneySummary()
     const QString in = dialect.ifNull("A.MONEY_INTO_NUMBER", "0");
     const QString out = dialect.ifNull("A.MONEY_OUT_NUMBER", "0");
     const auto sums = [&](const QString& typeTest) {
-        return sumOf(in, typeTest, FindCondition) + " AS MONEY_INTO_NUMBER, " + sumOf(out, typeTest, FindCondition) +
-               " AS MONEY_OUT_NUMBER, " + sumOf(in + " - " + out, typeTest, FindCondition) + " AS " + kMoneySumField;
+        return sumOf(in, typeTest, FindCondition, dialect) + " AS MONEY_INTO_NUMBER, " +
+               sumOf(out, typeTest, FindCondition, dialect) + " AS MONEY_OUT_NUMBER, " +
+               sumOf(in + " - " + out, typeTest, FindCondition, dialect) + " AS " + kMoneySumField;
     };
     // The records booked on the type itself, when there are any; then each direct sub-type with
     // its whole subtree, a sub-type without records at 0.

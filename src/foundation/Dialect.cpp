@@ -2,6 +2,7 @@
 
 #include "foundation/Errors.h"
 #include "foundation/NativeStatement.h"
+#include "foundation/SqliteDecimalSum.h"
 
 #include <QCollator>
 #include <QCryptographicHash>
@@ -53,8 +54,10 @@ void prepareSqlite(QSqlDatabase& db)
     execOrThrow(db, "PRAGMA foreign_keys = ON");
     execOrThrow(db, QString("PRAGMA busy_timeout = %1").arg(kBusyTimeoutMs));
     sqlite3* handle = sqliteHandle(db);
-    const int rc = sqlite3_create_collation_v2(handle, kPinyinCollation, SQLITE_UTF16_ALIGNED, nullptr,
-                                               comparePinyin, nullptr);
+    int rc = sqlite3_create_collation_v2(handle, kPinyinCollation, SQLITE_UTF16_ALIGNED, nullptr, comparePinyin,
+                                         nullptr);
+    if (rc == SQLITE_OK)
+        rc = RegisterDecimalSum(handle);
     if (rc != SQLITE_OK)
         throw EDatabaseError(QString::number(rc), QString::fromUtf8(sqlite3_errmsg(handle)));
 }
@@ -137,6 +140,18 @@ QString SqlDialect::substring(const QString& expr, const QString& start, const Q
 QString SqlDialect::ifNull(const QString& expr, const QString& replacement) const
 {
     return QString("COALESCE(%1, %2)").arg(expr, replacement);
+}
+
+QString SqlDialect::exactSum(const QString& expr, int scale) const
+{
+    // PostgreSQL's sum of numbers of that scale is exact as it stands.
+    return m_engine == SqlEngine::SQLite ? roundedSum(expr, scale) : QString("SUM(%1)").arg(expr);
+}
+
+QString SqlDialect::roundedSum(const QString& expr, int scale) const
+{
+    return m_engine == SqlEngine::SQLite ? QString("%1(%2, %3)").arg(kDecimalSumFunction, expr).arg(scale)
+                                         : QString("ROUND(SUM(%1), %2)").arg(expr).arg(scale);
 }
 
 QString SqlDialect::nullSafeEquals(const QString& expr, const QString& placeholder) const

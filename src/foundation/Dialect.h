@@ -21,7 +21,8 @@ SqlEngine EngineOf(const QString& connectionName);
 void SetConnectionOptions(QSqlDatabase& db);
 
 // Session set-up every new connection runs once it is open. SQLite: foreign keys on, the pinyin
-// collation, a busy timeout; PostgreSQL: standard conforming strings. Throws EDatabaseError.
+// collation, the exact sum aggregate, a busy timeout; PostgreSQL: standard conforming strings.
+// Throws EDatabaseError.
 void PrepareConnection(QSqlDatabase& db);
 
 // Name of the collation that orders Chinese text by pinyin on both engines.
@@ -47,6 +48,12 @@ public:
     // `start` counts from 1.
     QString substring(const QString& expr, const QString& start, const QString& length) const;
     QString ifNull(const QString& expr, const QString& replacement) const;
+    // SUM(expr) of values with at most `scale` decimals, exact on both engines; NULL over no
+    // values, as SUM. Sums of money and quantities go through it: SQLite's own SUM adds binary
+    // numbers.
+    QString exactSum(const QString& expr, int scale) const;
+    // The same of values with any decimals, the exact sum rounded half away from zero to `scale`.
+    QString roundedSum(const QString& expr, int scale) const;
     // `expr` equals the bound value, NULL matching NULL: a group's NULL key finds its own rows.
     QString nullSafeEquals(const QString& expr, const QString& placeholder = "?") const;
     // `expr LIKE pattern` without regard to letter case.

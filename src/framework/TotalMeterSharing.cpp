@@ -17,6 +17,9 @@
 namespace {
 
 const QString kCannotGenerate = "，不能生成应收费用";
+// The decimals and integer digits of CHARGE_MOVE_DATA.
+constexpr int kUsageScale = 6;
+constexpr int kUsageIntegerDigits = 20;
 const QStringList kMonthMeterKey{"ROOM_TYPE_ID", "CHARGE_MONTH", "CHARGE_ITEM_NAME"};
 const QStringList kMonthMeterColumns{"ROOM_TYPE_ID",      "CHARGE_MONTH",      "CHARGE_ITEM_NAME", "CHARGE_TYPE_ID",
                                      "CHARGE_START_DATE", "CHARGE_START_DATA", "CHARGE_END_DATE",  "CHARGE_END_DATA",
@@ -91,11 +94,13 @@ public:
     {
         if (monthFrozen() || !readTotalMeter() || !periodsAgree() || !sumRooms())
             return false;
-        const Decimal coefficient = TotalMeterCoefficient(m_total, m_roomSum);
-        if (coefficient.isNegative() && !confirmNegative(coefficient))
+        const std::optional<Decimal> coefficient = TotalMeterCoefficient(m_total, m_roomSum);
+        if (!coefficient)
+            return refuse(m_roomTypeName + " " + "的该收费项目的总表用量或户表用量合计太大" + kCannotGenerate);
+        if (coefficient->isNegative() && !confirmNegative(*coefficient))
             return false;
         SqlTransaction transaction(kMainDatabaseName);
-        if (!writeCoefficient(coefficient) || !writeMonthRow())
+        if (!writeCoefficient(*coefficient) || !writeMonthRow())
             return false;
         transaction.commit();
         return true;
@@ -158,9 +163,10 @@ private:
 
     bool sumRooms()
     {
+        // Summed exactly: a binary sum of 0.3, -0.1 and -0.2 is not zero, and would be divided by.
+        const QString sum = m_dialect.exactSum("A.CHARGE_MOVE_DATA", kUsageScale);
         m_roomSum = MoneyTextToDecimal(
-            SelectFirstValue(kMainDatabaseName, "SELECT SUM(A.CHARGE_MOVE_DATA) " + m_items.from, m_items.values)
-                .toString());
+            SelectFirstValue(kMainDatabaseName, "SELECT " + sum + " " + m_items.from, m_items.values).toString());
         if (!m_roomSum.isZero())
             return true;
         return refuse(m_roomTypeName + " " + "的该收费项目的户表抄表数据合计是零" + kCannotGenerate);
@@ -228,12 +234,18 @@ private:
 
 }  // namespace
 
-Decimal TotalMeterCoefficient(const Decimal& total, const Decimal& roomSum)
+std::optional<Decimal> TotalMeterCoefficient(const Decimal& total, const Decimal& roomSum)
 {
+    // Within the column the scaled values have at most 26 digits, and the numerator 37.
+    const Decimal limit = Decimal::fromParts(1, kUsageIntegerDigits);
+    if (total.abs() >= limit || roomSum.abs() >= limit)
+        return std::nullopt;
+    const __int128 divisor = scaled(roomSum, kUsageScale);
+    if (divisor == 0)
+        return std::nullopt;
     // Ten places, cut, are enough for the four that are kept: the cut digits never carry a half.
-    constexpr int places = 6;
-    const __int128 numerator = scaled(total - roomSum, places) * static_cast<__int128>(10'000'000'000LL);
-    const __int128 quotient = numerator / scaled(roomSum, places);
+    const __int128 numerator = scaled(total - roomSum, kUsageScale) * static_cast<__int128>(10'000'000'000LL);
+    const __int128 quotient = numerator / divisor;
     const std::string digits = [quotient] {
         __int128 v = quotient < 0 ? -quotient : quotient;
         std::string text;

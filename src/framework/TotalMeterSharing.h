@@ -7,11 +7,13 @@
 #include "foundation/Decimal.h"
 
 #include <QString>
+#include <optional>
 
 class TDataSet;
 
-// (total - roomSum) / roomSum to 4 places by the default rounding; roomSum must not be zero.
-Decimal TotalMeterCoefficient(const Decimal& total, const Decimal& roomSum);
+// (total - roomSum) / roomSum to 4 places by the default rounding. None when roomSum is zero at
+// the usage's 6 places, or when a value has more integer digits than the usage column keeps.
+std::optional<Decimal> TotalMeterCoefficient(const Decimal& total, const Decimal& roomSum);
 
 // True when generation may go on (also when the item has nothing to share); false after a refusal
 // that has been shown. `monthQuery` is replaced by the month row just written and left open on it.

@@ -317,8 +317,8 @@ QString PaySelectList(const TFieldsDataArray& fields, const QString& headAlias, 
         } else if (!sums) {
             selected << field.Alias + "." + name;
         } else if (field.Footer == "@Sum") {
-            // Exact sums rounded to the column's scale: SQLite adds binary numbers.
-            selected << QString("ROUND(COALESCE(SUM(%1.%2), 0), %3) AS %2").arg(field.Alias, name).arg(scales.value(name, 2));
+            selected << dialect.ifNull(dialect.roundedSum(field.Alias + "." + name, scales.value(name, 2)), "0") + " AS " +
+                            name;
         } else if (grouped.contains(name)) {
             selected << field.Alias + "." + name;
         }

@@ -39,6 +39,9 @@ TFieldsData described(const QString& field, const QString& caption, const char* 
     d.FieldType = type;
     d.Visible = visible;
     d.Footer = footer;
+    // Amounts, readings and usage are summed at two decimals and shown with both.
+    if (d.FieldType == "N")
+        d.Decimals = "2";
     return d;
 }
 

@@ -40,17 +40,12 @@ Where sourceWhere(const LedgerRequest& request, bool withFind)
     return where;
 }
 
-// SQLite sums binary numbers: money is rounded to its scale. PostgreSQL's sums are exact.
-QString money(const QString& expr, const SqlDialect& dialect)
-{
-    return dialect.engine() == SqlEngine::SQLite ? "ROUND(" + expr + ", 2)" : expr;
-}
-
-QString sumOf(const QString& expr, const SqlDialect& dialect) { return MoneySumSql(expr, dialect); }
+// The scale of money, which the readings and the usage are shown at too.
+constexpr int kLedgerScale = 2;
 
 }  // namespace
 
-QString MoneySumSql(const QString& expr, const SqlDialect& dialect) { return money("SUM(" + expr + ")", dialect); }
+QString MoneySumSql(const QString& expr, const SqlDialect& dialect) { return dialect.exactSum(expr, kLedgerScale); }
 
 QString LedgerColumnField(int index) { return "SUM_DATA" + QString::number(index + 1); }
 
@@ -166,12 +161,14 @@ LedgerStatement LedgerRowsStatement(const LedgerRequest& request, const QList<Le
         QString expr;
         switch (column.kind) {
         case LedgerColumnKind::Amount:
-            expr = sumOf("CASE WHEN S.LEDGER_KEY = ? THEN " + dialect.ifNull("S.LEDGER_AMOUNT", "0") + " END", dialect);
-            cells << dialect.ifNull(LedgerColumnField(i), "0");
+            expr = MoneySumSql("CASE WHEN S.LEDGER_KEY = ? THEN " + dialect.ifNull("S.LEDGER_AMOUNT", "0") + " END",
+                               dialect);
+            cells << dialect.ifNull("G." + LedgerColumnField(i), "0");
             break;
         case LedgerColumnKind::Usage:
             // Usage keeps two decimals, as the ledger's other columns.
-            expr = "ROUND(SUM(CASE WHEN S.LEDGER_KEY = ? THEN " + dialect.ifNull("S.LEDGER_USAGE", "0") + " END), 2)";
+            expr = dialect.roundedSum("CASE WHEN S.LEDGER_KEY = ? THEN " + dialect.ifNull("S.LEDGER_USAGE", "0") + " END",
+                                      kLedgerScale);
             break;
         case LedgerColumnKind::PriorReading:
         case LedgerColumnKind::Reading:
@@ -182,9 +179,12 @@ LedgerStatement LedgerRowsStatement(const LedgerRequest& request, const QList<Le
         grouped << expr + " AS " + LedgerColumnField(i);
         values << column.key;
     }
-    // Every source row has its column, so the total is the sum of the row's amount cells.
-    const QString total =
-        (cells.isEmpty() ? QString("0") : money(cells.join(" + "), dialect)) + " AS " + kLedgerTotalField;
+    // Every source row has its column, so the total is the sum of the row's amount cells. They are
+    // exact; rounded, their sum is exact too on SQLite, whose addition is binary, far beyond any
+    // ledger's amounts (an error of 34 units in the last place of 10^12 is below a half fen).
+    const QString total = (cells.isEmpty() ? QString("0") : "ROUND(" + cells.join(" + ") + ", " +
+                                                               QString::number(kLedgerScale) + ")") +
+                          " AS " + kLedgerTotalField;
 
     const auto text = [&](const QString& column) { return dialect.ifNull(column, "''"); };
     LedgerStatement statement;

@@ -69,7 +69,7 @@ struct LedgerPlan {
 };
 LedgerPlan PlanLedger(const LedgerRequest& request, const QString& databaseName);
 
-// SUM(expr) at the money's scale: SQLite sums binary numbers, PostgreSQL's sums are exact.
+// SUM(expr) of money, exact.
 class SqlDialect;
 QString MoneySumSql(const QString& expr, const SqlDialect& dialect);
 

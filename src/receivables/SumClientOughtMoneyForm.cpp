@@ -55,6 +55,7 @@ TFieldsDataArray statisticsColumns()
     for (const auto& [field, caption] : {std::pair{"CHARGE_MONEY", "收费金额"}, {"CHARGE_PAY_MONEY", "已交金额"},
                                          {"CHARGE_OWE_MONEY", "未交金额"}}) {
         TFieldsData money = statisticsColumn(field, caption, "N", "@Sum");
+        money.Decimals = "2";
         ApplyMoneyFormat(money);
         f.push_back(money);
     }

@@ -1,5 +1,6 @@
 #include "roommap/RoomSumStatement.h"
 
+#include "foundation/schema/SchemaCatalogue.h"
 #include "roommap/RoomSumColumns.h"
 
 namespace {
@@ -22,7 +23,8 @@ RoomSumStatement BuildRoomSumStatement(const SqlCondition& find, const ProjectSc
     statement.projectFilter = ProjectCondition(scope, "B", dialect);
     QStringList selected{"B.STATUS", QString("COUNT(B.ROOM_RECORD_ID) AS ") + kRoomCountField};
     for (const QString& column : RoomSumSummedColumns(areaColumns))
-        selected << "SUM(" + dialect.ifNull("B." + column, "0") + ") AS " + column;
+        selected << dialect.exactSum(dialect.ifNull("B." + column, "0"), ColumnScale("KX_ROOM_TABLE", column)) + " AS " +
+                        column;
     statement.sql = "SELECT " + selected.join(", ") + " FROM KX_ROOM_TABLE B" +
                     whereClause({statement.projectFilter.text, find.text}) + " GROUP BY B.STATUS ORDER BY " +
                     (order.isEmpty() ? QString("B.STATUS") : order);

@@ -1,6 +1,7 @@
 // The dialect's fragments give the same results on every engine.
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
+#include "foundation/Money.h"
 #include "support/SchemaDatabase.h"
 
 #include <QDateTime>
@@ -127,6 +128,48 @@ TEST_P(DialectTest, OrdersChineseNamesByPinyinAndLimitsRows)
     EXPECT_EQ(column(select), QStringList({"阿姨", "白云", "陈晨", "李四", "王五", "张三"}));
     EXPECT_EQ(column(d.limitRows(select, 2)), QStringList({"阿姨", "白云"}));
     EXPECT_EQ(column(d.limitRows(select + " DESC", 1)), QStringList({"张三"}));
+}
+
+TEST_P(DialectTest, SumsExactlyAtTheScaleAndOrdersBySums)
+{
+    struct Case {
+        const char* group;
+        QStringList values;  // "null" for NULL
+        int scale;
+        const char* expected;  // "NULL" when nothing is summed
+    };
+    const Case cases[] = {
+        {"A", {"0.3", "-0.1", "-0.2"}, 6, "0"},
+        {"B", {"0.1", "0.2"}, 2, "0.3"},
+        {"C", {"0.125", "0.25"}, 2, "0.38"},
+        {"D", {"-0.125", "-0.25"}, 2, "-0.38"},
+        {"E", {"2.5", "1", "null"}, 0, "4"},
+        {"F", {"9999999999999.99", "9999999999999.99", "9999999999999.99"}, 2, "29999999999999.97"},
+        {"G", {"null"}, 2, "NULL"},
+        {"H", {"9.5", "0.4"}, 1, "9.9"},
+        {"I", {"10"}, 1, "10"},
+    };
+    for (const Case& c : cases)
+        for (int i = 0; i < c.values.size(); ++i)
+            exec("INSERT INTO KX_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, CHARGE_MOVE_DATA) "
+                 "VALUES (?, ?, '01', ?)",
+                 {c.group, QString::number(i), c.values[i] == "null" ? NullVariant() : QVariant(c.values[i])});
+    const SqlDialect d = dialect();
+    const auto sum = [&](const QString& expression, const char* group) {
+        const QVariant v = value(expression + " FROM KX_TOTAL_METER_TABLE WHERE ROOM_TYPE_ID = ?", {group});
+        return v.isNull() ? std::string("NULL") : MoneyTextToDecimal(v.toString()).toString();
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(sum(d.roundedSum("CHARGE_MOVE_DATA", c.scale), c.group), c.expected) << c.group;
+        // Values that fit the scale need no rounding.
+        if (QString("ABFGHI").contains(c.group)) {
+            EXPECT_EQ(sum(d.exactSum("CHARGE_MOVE_DATA", c.scale), c.group), c.expected) << c.group;
+        }
+    }
+    // As numbers, not as texts ("10" before "9.9").
+    EXPECT_EQ(column("SELECT ROOM_TYPE_ID FROM KX_TOTAL_METER_TABLE WHERE ROOM_TYPE_ID IN ('H', 'I', 'B') GROUP BY "
+                     "ROOM_TYPE_ID ORDER BY " + d.exactSum("CHARGE_MOVE_DATA", 2)),
+              QStringList({"B", "H", "I"}));
 }
 
 TEST_P(DialectTest, StoresBlobs)

@@ -15,14 +15,19 @@ const QString kShared = "000201";
 
 TEST(TotalMeterCoefficient, SharesTheDifferenceOverTheRoomSum)
 {
+    // None: a room sum that is zero at the usage's six places, or a value beyond its 20 digits.
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"1100", "1000", "0.1"},  {"900", "1000", "-0.1"},       {"1000", "3000", "-0.6667"},
         {"1000", "1000", "0"},    {"2", "3", "-0.3333"},         {"1000.000001", "0.000003", "333333332.6667"},
         {"10.5", "7", "0.5"},     {"1.00005", "1", "0.0001"}, {"0.99995", "1", "-0.0001"},    {"0", "0.000001", "-1"},
+        {"99999999999999999999.999999", "0.000001", "99999999999999999999999998"},
+        {"5", "0", nullptr},      {"5", "0.0000004", nullptr},   {"100000000000000000000", "1", nullptr},
+        {"1", "-100000000000000000000", nullptr},
     };
-    for (const auto& [total, sum, expected] : cases)
-        EXPECT_EQ(TotalMeterCoefficient(*Decimal::fromText(total), *Decimal::fromText(sum)).toString(), expected)
-            << total << " / " << sum;
+    for (const auto& [total, sum, expected] : cases) {
+        const std::optional<Decimal> k = TotalMeterCoefficient(*Decimal::fromText(total), *Decimal::fromText(sum));
+        EXPECT_EQ(k ? k->toString() : std::string("none"), expected ? expected : "none") << total << " / " << sum;
+    }
 }
 
 class TotalMeterSharingTest : public SchemaDatabaseTest {
@@ -150,6 +155,25 @@ TEST_P(TotalMeterSharingTest, RefusalsShowTheirMessageAndWriteNothing)
         exec("UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET CHARGE_MOVE_DATA = 300 WHERE ROOM_RECORD_ID = 'R2'");
     }
     EXPECT_EQ(monthRows(), 0);
+}
+
+TEST_P(TotalMeterSharingTest, UsagesThatCancelOutAreAZeroSumAndOnesJustOffZeroAreShared)
+{
+    // Added as binary numbers, 0.3 - 0.1 - 0.2 is not zero.
+    exec("UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET CHARGE_MOVE_DATA = CASE ROOM_RECORD_ID WHEN 'R1' THEN 0.3 "
+         "WHEN 'R2' THEN -0.1 WHEN 'R3' THEN -0.2 ELSE CHARGE_MOVE_DATA END");
+    EXPECT_FALSE(share());
+    EXPECT_EQ(boxes->texts(), QStringList{"阳光花园 的该收费项目的户表抄表数据合计是零，不能生成应收费用"});
+    EXPECT_EQ(coefficients(), QStringList({"R1=9", "R2=9", "R3=9", "R9=9"}));
+    EXPECT_EQ(monthRows(), 0);
+
+    exec("UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET CHARGE_MOVE_DATA = -0.199999 WHERE ROOM_RECORD_ID = 'R3'");
+    boxes->boxes.clear();
+    EXPECT_TRUE(share());
+    EXPECT_TRUE(boxes->boxes.empty());
+    // (1100 - 0.000001) / 0.000001
+    EXPECT_EQ(coefficients(), QStringList({"R1=1099999999", "R2=1099999999", "R3=1099999999", "R9=9"}));
+    EXPECT_EQ(monthRows(), 1);
 }
 
 TEST_P(TotalMeterSharingTest, ARoomItemWithAUsageButNoReadingDatesIsRefused)

@@ -117,6 +117,18 @@ TEST_P(PaidLedgerTest, PaidAndReconciledBillsByDefaultAColumnPerTypeIdAndTheFind
     EXPECT_EQ(occupants, (QStringList{"张三", "王二", "李四"}));
 }
 
+TEST_P(PaidLedgerTest, MoneyIsShownWithTwoDecimals)
+{
+    line("P8", 2, "02", "水费", {"0", "0", "1", "0", "0", "0", "0", "0", "0"});
+    auto form = open();
+    ASSERT_TRUE(selectNode(*form->KXTreeView, "001"));
+    ASSERT_EQ(keys(*form), (QStringList{"01", "03", "02"}));
+    // Rows 张三, 王二 (R1) and 李四 (R2).
+    EXPECT_EQ(ShownTexts(*form->DBGrid1, LedgerColumnField(0)), (QStringList{"160.30", "", "0.30"}));
+    EXPECT_EQ(ShownTexts(*form->DBGrid1, LedgerColumnField(2)), (QStringList{"20.00", "10.00", "0.00"}));
+    EXPECT_EQ(ShownTexts(*form->DBGrid1, kLedgerTotalField), (QStringList{"180.30", "10.00", "7.30"}));
+}
+
 TEST_P(PaidLedgerTest, TheItemVariantGivesOneColumnPerItemNameAtItsFirstType)
 {
     auto form = open();

@@ -106,6 +106,25 @@ TEST_P(LedgerFormTest, TheRootOfAUserWhoSeesAllIsEmptyAndAProjectSumsItsRooms)
     EXPECT_EQ(captions, (QStringList{"水费", "物业费", "电费"}));
 }
 
+TEST_P(LedgerFormTest, MoneyIsShownWithTwoDecimals)
+{
+    exec("UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET CHARGE_MONEY = 160.3 WHERE CHARGE_OUGHT_ID = 'O01'");
+    auto form = open();
+    ASSERT_TRUE(selectNode(*form->KXTreeView, "001"));
+    const auto shown = [&](const QString& caption) {
+        for (int i = 0; i < form->Columns().size(); ++i)
+            if (form->Columns()[i].caption == caption)
+                return ShownTexts(*form->DBGrid1, LedgerColumnField(i));
+        return QStringList{"no column " + caption};
+    };
+    // Rows 张三 of January and February and 李五 (R1), 李四 (R2).
+    EXPECT_EQ(shown("物业费"), (QStringList{"160.30", "100.00", "50.00", "90.25"}));
+    EXPECT_EQ(ShownTexts(*form->DBGrid1, kLedgerTotalField), (QStringList{"190.30", "130.00", "50.00", "170.75"}));
+    form->findChild<QRadioButton*>("RadioButton2")->click();
+    EXPECT_EQ(shown("水费"), (QStringList{"0.00", "30.00", "", "0.00"}));
+    EXPECT_EQ(ShownTexts(*form->DBGrid1, kLedgerTotalField), (QStringList{"100.00", "70.00", "0.00", "80.00"}));
+}
+
 TEST_P(LedgerFormTest, AFindNarrowsTheCellsAsWellAsTheTotals)
 {
     auto form = open();

@@ -4,6 +4,9 @@
 // month.
 
 #include "component/export/KXExcel.h"
+#include "component/grid/GridTableView.h"
+#include "component/grid/KXNDBGrid.h"
+#include "component/grid/MoneyCellDelegate.h"
 #include "component/find/KXFindForm.h"
 #include "component/tree/KXTreeView.h"
 #include "foundation/Money.h"
@@ -77,6 +80,20 @@ inline QStringList ExpectLedgerExport(TLedgerForm& form, const QString& radio, c
         EXPECT_FALSE(text.contains("SUM")) << text.toStdString();
         EXPECT_FALSE(absent.contains(text)) << text.toStdString();
     }
+    return texts;
+}
+
+// The texts the grid draws in the column of `field`, top to bottom.
+inline QStringList ShownTexts(const TKXNDBGrid& grid, const QString& field)
+{
+    QStringList texts;
+    const auto* delegate = dynamic_cast<const TMoneyCellDelegate*>(grid.view()->itemDelegate());
+    const QAbstractItemModel* model = grid.view()->model();
+    const int column = grid.DataSet() ? grid.DataSet()->fieldIndex(field) : -1;
+    if (!delegate || !model || column < 0)
+        return texts;
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts << delegate->CellText(model->index(row, column));
     return texts;
 }
 

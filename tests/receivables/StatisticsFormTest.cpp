@@ -130,6 +130,17 @@ TEST_P(StatisticsFormTest, EachRoomAndOccupantSumsItsReceivablesWithEmptyMoneyAs
     EXPECT_EQ(sums(*form->Query), QStringList{"R3|王五=500/0/500"});
 }
 
+TEST_P(StatisticsFormTest, MoneyIsShownWithTwoDecimals)
+{
+    exec("UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET CHARGE_MONEY = 160.3, CHARGE_OWE_MONEY = 160.3 WHERE CHARGE_OUGHT_ID = "
+         "'O12'");
+    auto form = open(FindAll(), Sort(0));
+    // Rows 张三 and 李五 (R1), 李四 (R2), 王五 (R3).
+    EXPECT_EQ(ShownTexts(*form->DBGrid1, "CHARGE_MONEY"), (QStringList{"260.00", "1049.00", "170.75", "160.30"}));
+    EXPECT_EQ(ShownTexts(*form->DBGrid1, "CHARGE_PAY_MONEY"), (QStringList{"170.00", "0.00", "80.00", "0.00"}));
+    EXPECT_EQ(ShownTexts(*form->DBGrid1, "CHARGE_OWE_MONEY"), (QStringList{"90.00", "1049.00", "90.75", "160.30"}));
+}
+
 TEST_P(StatisticsFormTest, TheChosenOrderListsTheLowestFirstAndNoChoiceListsByRoom)
 {
     struct Case {

@@ -525,12 +525,7 @@ void TKXNDBGrid::recalculateFooterSums()
 
 const TFieldsData* TKXNDBGrid::numericDescription(int column) const
 {
-    const TFieldsData* found = nullptr;
-    if (m_fieldsData)
-        for (const TFieldsData& d : *m_fieldsData)
-            if (SameField(d.FieldName, fieldNameOf(column)) && d.FieldType == "N" && !d.Decimals.isEmpty())
-                found = &d;
-    return found;
+    return TMoneyCellDelegate::ScaledDescription(m_fieldsData, fieldNameOf(column));
 }
 
 QString TKXNDBGrid::FooterValue(int column) const

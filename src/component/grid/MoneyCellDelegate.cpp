@@ -2,6 +2,7 @@
 
 #include "component/edit/DigitBoxes.h"
 #include "component/grid/FooterSums.h"
+#include "foundation/Decimal.h"
 #include "framework/dataset/DataSet.h"
 
 #include <QPainter>
@@ -16,6 +17,31 @@ const TFieldsData* TMoneyCellDelegate::FinancialDescription(const TFieldsDataArr
             if (d.FieldName.compare(fieldName, Qt::CaseInsensitive) == 0 && d.Financial)
                 found = &d;
     return found;
+}
+
+const TFieldsData* TMoneyCellDelegate::ScaledDescription(const TFieldsDataArray& fields, const QString& fieldName)
+{
+    const TFieldsData* found = nullptr;
+    if (fields)
+        for (const TFieldsData& d : *fields)
+            if (d.FieldName.compare(fieldName, Qt::CaseInsensitive) == 0 && d.FieldType == "N" && !d.Decimals.isEmpty())
+                found = &d;
+    return found;
+}
+
+QString TMoneyCellDelegate::CellText(const QModelIndex& index) const
+{
+    QString text = index.data(Qt::DisplayRole).toString();
+    if (blankNoDate && text == QLatin1String("1900-01-01"))
+        return {};
+    const TFieldsData* scaled =
+        fieldsData && dataSet ? ScaledDescription(*fieldsData, dataSet->fieldDef(index.column()).name) : nullptr;
+    bool whole = false;
+    const int decimals = scaled ? scaled->Decimals.trimmed().toInt(&whole) : 0;
+    // Texts that are no number ("inf", a date in a mis-described column) are shown as they are.
+    if (!whole || decimals < 0 || !Decimal::fromText(text.trimmed().toStdString()))
+        return text;
+    return QString::fromStdString(TFooterSums::ValueOf(index.data(Qt::EditRole)).toFixed(decimals));
 }
 
 TCellCanvas TMoneyCellDelegate::StartCanvas(const QStyleOptionViewItem& option)
@@ -62,9 +88,7 @@ void TMoneyCellDelegate::drawContent(QPainter& painter, const QStyleOptionViewIt
                                      const TCellCanvas&) const
 {
     const int column = index.column();
-    QString text = index.data(Qt::DisplayRole).toString();
-    if (blankNoDate && text == QLatin1String("1900-01-01"))
-        text.clear();
+    const QString text = CellText(index);
     painter.drawText(option.rect.adjusted(2, 2, -2, 0), FieldAlignment(*dataSet, column) | Qt::AlignTop, text);
 
     const TFieldsData* financial = fieldsData ? FinancialDescription(*fieldsData, dataSet->fieldDef(column).name) : nullptr;

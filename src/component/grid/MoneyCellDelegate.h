@@ -1,7 +1,8 @@
 #pragma once
 // Draws the data cells of the grids: the window's cell-attribute handler picks colours and font,
-// the field's text is written 2 pixels in with the field's alignment, and a financial column is
-// then drawn as digit boxes over the cell.
+// the field's text is written 2 pixels in with the field's alignment (a number whose description
+// names its decimals at exactly that many), and a financial column is then drawn as digit boxes
+// over the cell.
 
 #include "component/grid/GridCellAttr.h"
 #include "framework/KXQueryTypes.h"
@@ -23,6 +24,11 @@ public:
 
     // The last description of the field that marks it financial, or null.
     static const TFieldsData* FinancialDescription(const TFieldsDataArray& fields, const QString& fieldName);
+    // The last number description of the field that names its decimals, or null.
+    static const TFieldsData* ScaledDescription(const TFieldsDataArray& fields, const QString& fieldName);
+    // The text a cell shows: "160.30" and "0.00" in a number column described with 2 decimals,
+    // whatever digits the engine gave.
+    QString CellText(const QModelIndex& index) const;
     // The colours and font a cell starts with, before the handler changes them.
     static TCellCanvas StartCanvas(const QStyleOptionViewItem& option);
     static Qt::Alignment FieldAlignment(const TDataSet& dataSet, int column);

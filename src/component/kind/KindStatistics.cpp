@@ -43,8 +43,9 @@ KindStatisticsStatement BuildKindStatistics(const KindSpec& kind, const KindList
     // Every number column is summed, whether the design shows it or not; an empty one counts 0.
     for (const PoolEntry& e : kind.pool) {
         if (e.role == UserFieldRole::Number || e.role == UserFieldRole::Area)
-            items.append({e.column, "SUM(" + dialect.ifNull("A." + checkedColumn(kind.recordTable, e.column), "0") +
-                                        ") AS " + e.column});
+            items.append({e.column, dialect.exactSum(dialect.ifNull("A." + checkedColumn(kind.recordTable, e.column), "0"),
+                                                     ColumnScale(kind.recordTable, e.column)) +
+                                        " AS " + e.column});
     }
     const QStringList selected = OrderedSelectItems(items, columnOrder);
 

@@ -57,3 +57,9 @@ int ColumnWidth(const QString& table, const QString& column)
     const schema::ColumnDef* c = schema::FindColumn(table, column);
     return c && c->spec.type == schema::ColumnType::Text ? c->spec.width : 0;
 }
+
+int ColumnScale(const QString& table, const QString& column)
+{
+    const schema::ColumnDef* c = schema::FindColumn(table, column);
+    return c && c->spec.type == schema::ColumnType::Numeric ? c->spec.scale : 0;
+}

@@ -27,3 +27,5 @@ bool IsKnownColumn(const QString& table, const QString& column);
 
 // The width in GBK bytes of a text column; 0 for columns without a text width and unknown ones.
 int ColumnWidth(const QString& table, const QString& column);
+// The decimals a number column keeps; 0 for other columns and unknown ones.
+int ColumnScale(const QString& table, const QString& column);
