@@ -294,6 +294,7 @@ TEST_P(ReceivableBatchMenuTest, BatchAuditPostsTheStoredPeriodAndOnlyWithAStatus
         Click(choice, "Button_ok");
     }));
     dialogs.then(Choose("已审核"));
+    boxes->answer(true);  // the batch's one question
     form->button_batch->click();
     EXPECT_EQ(ought("R1", "STATUS", "2024年04月"), "已审核");
     EXPECT_EQ(ought("R1", "STATUS", "2024年06月"), "未审核");
