@@ -72,24 +72,17 @@ int buildLedger(bool byItem)
     const LedgerPlan plan = PlanLedger(request(byItem), kMainDatabaseName);
     if (plan.outcome != LedgerPlan::Built)
         throw std::runtime_error("the ledger was not built");
-    TDataSet rows;
-    rows.setSql(plan.statement.sql);
-    rows.setPositionalParams(plan.statement.values);
-    rows.open();
-    return rows.recordCount();
+    return OpenedRowCount(plan.statement.sql, plan.statement.values);
 }
 
 int bareGrouping()
 {
     const SqlCondition project = RoomTypeLevelFilter("001", 1, "D");
-    TDataSet rows;
-    rows.setSql("SELECT B.ROOM_RECORD_ID, B.CLIENT_NAME, SUM(A.CHARGE_REAL_MONEY) AS TOTAL "
-                "FROM KX_CLIENT_PAY_DETAIL_TABLE A JOIN KX_CLIENT_PAY_MASTER_TABLE B ON A.PAY_RECORD_ID = B.PAY_RECORD_ID "
-                "JOIN KX_ROOM_TABLE D ON B.ROOM_RECORD_ID = D.ROOM_RECORD_ID WHERE " +
-                project.text + " AND " + PaidStatusCondition("B") + " GROUP BY B.ROOM_RECORD_ID, B.CLIENT_NAME");
-    rows.setPositionalParams(project.values);
-    rows.open();
-    return rows.recordCount();
+    return OpenedRowCount("SELECT B.ROOM_RECORD_ID, B.CLIENT_NAME, SUM(A.CHARGE_REAL_MONEY) AS TOTAL "
+                          "FROM KX_CLIENT_PAY_DETAIL_TABLE A JOIN KX_CLIENT_PAY_MASTER_TABLE B ON A.PAY_RECORD_ID = B.PAY_RECORD_ID "
+                          "JOIN KX_ROOM_TABLE D ON B.ROOM_RECORD_ID = D.ROOM_RECORD_ID WHERE " +
+                          project.text + " AND " + PaidStatusCondition("B") + " GROUP BY B.ROOM_RECORD_ID, B.CLIENT_NAME",
+                          project.values);
 }
 
 }  // namespace

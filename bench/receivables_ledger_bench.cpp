@@ -69,23 +69,16 @@ int buildLedger(bool meters)
     const LedgerPlan plan = PlanLedger(request(meters), kMainDatabaseName);
     if (plan.outcome != LedgerPlan::Built)
         throw std::runtime_error("the ledger was not built");
-    TDataSet rows;
-    rows.setSql(plan.statement.sql);
-    rows.setPositionalParams(plan.statement.values);
-    rows.open();
-    return rows.recordCount();
+    return OpenedRowCount(plan.statement.sql, plan.statement.values);
 }
 
 int bareGrouping()
 {
     const SqlCondition project = RoomTypeLevelFilter("001", 1, "B");
-    TDataSet rows;
-    rows.setSql("SELECT A.ROOM_RECORD_ID, A.CLIENT_NAME, A.CHARGE_MONTH, SUM(A.CHARGE_MONEY) AS TOTAL "
-                "FROM KX_CLIENT_OUGHT_MONEY_TABLE A JOIN KX_ROOM_TABLE B ON A.ROOM_RECORD_ID = B.ROOM_RECORD_ID "
-                "WHERE " + project.text + " GROUP BY A.ROOM_RECORD_ID, A.CLIENT_NAME, A.CHARGE_MONTH");
-    rows.setPositionalParams(project.values);
-    rows.open();
-    return rows.recordCount();
+    return OpenedRowCount("SELECT A.ROOM_RECORD_ID, A.CLIENT_NAME, A.CHARGE_MONTH, SUM(A.CHARGE_MONEY) AS TOTAL "
+                          "FROM KX_CLIENT_OUGHT_MONEY_TABLE A JOIN KX_ROOM_TABLE B ON A.ROOM_RECORD_ID = B.ROOM_RECORD_ID "
+                          "WHERE " + project.text + " GROUP BY A.ROOM_RECORD_ID, A.CLIENT_NAME, A.CHARGE_MONTH",
+                          project.values);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/SqlHelpers.h"
+#include "framework/dataset/DataSet.h"
 #include "framework/dataset/PostgresFetcher.h"
 #include "framework/dataset/SqliteFetcher.h"
 
@@ -236,4 +237,13 @@ bool CheckRequested(int argc, char** argv)
         if (std::strcmp(argv[i], "--check") == 0)
             return true;
     return false;
+}
+
+int OpenedRowCount(const QString& sql, const QVariantList& values)
+{
+    TDataSet rows;
+    rows.setSql(sql);
+    rows.setPositionalParams(values);
+    rows.open();
+    return rows.recordCount();
 }

@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -58,6 +59,9 @@ double MedianOf(std::vector<double> values);
 
 // Milliseconds that `work` takes.
 double MillisecondsOf(const std::function<void()>& work);
+
+// Reads the select into a dataset, as a window opens its list, and gives the number of rows.
+int OpenedRowCount(const QString& sql, const QVariantList& values);
 
 // Bytes malloc has handed out, mmapped blocks included.
 std::size_t HeapInUse();
