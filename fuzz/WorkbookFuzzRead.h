@@ -1,7 +1,9 @@
 #pragma once
-// What both workbook fuzz targets do with a file: open it and read every sheet, each read sheet
-// checked against the limits of a sheet. A refusal (EWorkbookError) is a right answer; anything
-// else thrown, or a sheet past the limits, aborts.
+// What both workbook fuzz targets do with a file: open it and read one sheet, as the import does
+// with the sheet the clerk picks, and check it against the limits of a sheet. A refusal
+// (EWorkbookError) is a right answer; anything else thrown, or a sheet past the limits, aborts.
+// One sheet per input keeps a run bounded: an .xls sheet may rightly claim 65536 x 256 cells,
+// which takes seconds to walk under the sanitizers, and a small file can name many such sheets.
 
 #include "component/import/WorkbookReader.h"
 
@@ -16,13 +18,14 @@ inline QString FuzzScratchFile(const char* suffix)
     return QString("/tmp/tenemo-fuzz-%1%2").arg(getpid()).arg(QString::fromLatin1(suffix));
 }
 
-inline void FuzzReadWorkbook(const QString& file)
+inline void FuzzReadWorkbook(const QString& file, std::size_t pick)
 {
     try {
         std::unique_ptr<WorkbookReader> book = OpenWorkbook(file);
-        for (int i = 0; i < book->sheetNames().size(); ++i) {
+        const qsizetype count = book->sheetNames().size();
+        if (count > 0) {
             try {
-                const WorkbookSheet sheet = book->readSheet(i);
+                const WorkbookSheet sheet = book->readSheet(static_cast<int>(pick % static_cast<std::size_t>(count)));
                 if (sheet.rowCount() > kWorkbookMaxRows || sheet.columnCount() > kWorkbookMaxColumns)
                     std::abort();
                 for (int row = 0; row < std::min(sheet.rowCount(), 4096); ++row)

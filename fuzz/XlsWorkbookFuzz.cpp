@@ -11,6 +11,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     out.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     out.close();
-    FuzzReadWorkbook(file);
+    FuzzReadWorkbook(file, size);
     return 0;
 }

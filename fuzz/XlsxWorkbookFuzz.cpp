@@ -17,6 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (qsizetype i = 0; i < parts.size() && i < 4; ++i)
         entries.insert(names[i], parts[i]);
     WriteZipEntries(file, entries);
-    FuzzReadWorkbook(file);
+    FuzzReadWorkbook(file, size);
     return 0;
 }
