@@ -60,13 +60,18 @@ KindSpec makeMoneyKind()
     kind.generatedKey = "MONEY_RECORD_ID";
     // The key is the server clock alone; a clash draws the next free second.
     kind.keyPrefix.clear();
-    kind.owner = {OwnerKind::MoneyType, "MONEY_TYPE_ID", {}, {}, "type path", "必须选择帐款类别", {}, {}};
+    kind.owner = {.kind = OwnerKind::MoneyType,
+                  .column = "MONEY_TYPE_ID",
+                  .headingRule = "type path",
+                  .missingMessage = "必须选择帐款类别"};
     kind.hasStatus = true;
     kind.definitionTable = "SYS_MONEY_FIELD_TABLE";
     kind.valueListCount = 7;
     kind.slotCount = 21;
-    kind.fixedSlots = {{1, "MONEY_ID", 1, FixedRole::NumberBox, {}, "KXDBEdit_MONEY_ID"},
-                       {21, "MONEY_TEXT_NOTE", 21, FixedRole::Note, {}, "KXDBEdit_MONEY_TEXT_NOTE"}};
+    kind.fixedSlots = {{.slot = 1, .column = "MONEY_ID", .storedOrder = 1, .role = FixedRole::NumberBox,
+                        .control = "KXDBEdit_MONEY_ID"},
+                       {.slot = 21, .column = "MONEY_TEXT_NOTE", .storedOrder = 21, .role = FixedRole::Note,
+                        .control = "KXDBEdit_MONEY_TEXT_NOTE"}};
     kind.requiredColumns = {"MONEY_DATE", "MONEY_INTO_NUMBER", "MONEY_OUT_NUMBER"};
     for (int n = 1; n <= 7; ++n) {
         PoolEntry text = TextPoolEntry(kind.prefix, n, n <= 5 ? 50 : 160);
@@ -97,14 +102,19 @@ KindSpec makeMoneyKind()
         DesignRow(7, "MONEY_EMPLOYEE_NAME", "经办人员", "String", "DT", 20, 20),
         DesignRow(21, "MONEY_TEXT_NOTE", "备注", "String", "T", 160, 80),
     };
-    kind.designer = {"单位收支字段设置窗口", {809, 230},
-                     "备注字段、字符字段6 和字符字段7 可以输入160英文字符,其他字符字段可以输入50个英文字符",
-                     {153, 138}, {}, true};
+    kind.designer = {.caption = "单位收支字段设置窗口",
+                     .size = {809, 230},
+                     .hint = "备注字段、字符字段6 和字符字段7 可以输入160英文字符,其他字符字段可以输入50个英文字符",
+                     .hintAt = {153, 138}};
     kind.title = "收支";
     kind.editorCaption = "单位收支资料录入编辑窗口";
     kind.messages.emptyListEdit = "没有收支资料";
-    kind.windows = {{"TMoneyIntoOutForm", "SYS_MONEY_INTO_OUT_TABLE", "MoneyIntoOutForm", "MoneyIntoOutForm",
-                     "SYS_PRINT_MONEY_TABLE", {}, {}, "A.MONEY_DATE,A.MONEY_ID", {}}};
+    kind.windows = {{.formClass = "TMoneyIntoOutForm",
+                     .layoutTable = "SYS_MONEY_INTO_OUT_TABLE",
+                     .formName = "MoneyIntoOutForm",
+                     .printIndex = "MoneyIntoOutForm",
+                     .printTable = "SYS_PRINT_MONEY_TABLE",
+                     .defaultOrder = "A.MONEY_DATE,A.MONEY_ID"}};
     kind.designLayoutTables = {"SYS_MONEY_INTO_OUT_TABLE", "SYS_MONEY_INTO_OUT_QUERY_TABLE",
                                "SYS_SHOW_INTO_OUT_MONEY_TABLE", "SYS_INTO_OUT_ACCOUNT_TABLE"};
     kind.ownColumns = ownColumns;

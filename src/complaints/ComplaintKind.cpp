@@ -6,14 +6,14 @@ namespace {
 
 KindSpec makeComplaintKind()
 {
-    KindSpec kind = RoomRecordKind({"TRUCK",
-                                    "Truck",
-                                    "物业投诉",
-                                    "物业投诉编号",
-                                    "TruckTitle",
-                                    {147, 218},
-                                    {{{"TRUCK_DATE_TIME", "TRUCK_DATE", "TRUCK_TIME"},
-                                      {"FINISH_DATE_TIME", "FINISH_DATE", "FINISH_TIME"}}}});
+    KindSpec kind = RoomRecordKind({.prefix = "TRUCK",
+                                    .formWord = "Truck",
+                                    .title = "物业投诉",
+                                    .numberingOption = "物业投诉编号",
+                                    .titleTarget = "TruckTitle",
+                                    .hintAt = {147, 218},
+                                    .pairs = {{{"TRUCK_DATE_TIME", "TRUCK_DATE", "TRUCK_TIME"},
+                                               {"FINISH_DATE_TIME", "FINISH_DATE", "FINISH_TIME"}}}});
     // A complaint is kept with the time it was made, whatever the design.
     kind.requiredColumns = {"TRUCK_DATE_TIME"};
     // The one seed of every complaint list, with its two sort choices.

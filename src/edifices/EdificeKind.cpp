@@ -25,23 +25,35 @@ KindSpec makeEdificeKind()
     kind.keyColumns = {"EDIFICE_RECORD_ID"};
     kind.generatedKey = "EDIFICE_RECORD_ID";
     kind.keyPrefix = "N";
-    kind.owner = {OwnerKind::FirstLevelProject, "ROOM_TYPE_ID", "KX_ROOM_TYPE_TABLE", {"ROOM_TYPE_NAME"},
-                  "ROOM_TYPE_NAME", "必须选择一个物业项目", "物业项目", {}};
+    kind.owner = {.kind = OwnerKind::FirstLevelProject,
+                  .column = "ROOM_TYPE_ID",
+                  .joinedTable = "KX_ROOM_TYPE_TABLE",
+                  .joinedColumns = {"ROOM_TYPE_NAME"},
+                  .headingRule = "ROOM_TYPE_NAME",
+                  .missingMessage = "必须选择一个物业项目",
+                  .pickerCaption = "物业项目"};
     // Looked up by the project column, so that an edifice whose project row is gone still lists.
     kind.ownerLookups = {{"ROOM_TYPE_NAME", "ROOM_TYPE_NAME"}};
     kind.pickOwnerBeforeAdd = "必须选择一个物业项目节点";
-    kind.ownerNumber = {"EDIFICE_ORDER", 3, "KXDBEdit1", "Label34", "排列序号", projectOrderKey};
+    kind.ownerNumber = {.column = "EDIFICE_ORDER",
+                        .digits = 3,
+                        .control = "KXDBEdit1",
+                        .labelControl = "Label34",
+                        .labelCaption = "排列序号",
+                        .prefix = projectOrderKey};
     kind.uniqueInOwner = "EDIFICE_NAME";
     // Works name their edifice; an edifice they name is kept.
-    kind.deleteRefusals = {{"EXISTS (SELECT 1 FROM KX_EDIFICE_PROJECT_TABLE W WHERE W.EDIFICE_RECORD_ID = "
-                            "KX_EDIFICE_TABLE.EDIFICE_RECORD_ID)",
-                            [] { return QString(kEdificeHasWorksText); }}};
+    kind.deleteRefusals = {{.condition = "EXISTS (SELECT 1 FROM KX_EDIFICE_PROJECT_TABLE W WHERE W.EDIFICE_RECORD_ID = "
+                                         "KX_EDIFICE_TABLE.EDIFICE_RECORD_ID)",
+                            .message = [] { return QString(kEdificeHasWorksText); }}};
     kind.countedColumn = "EDIFICE_NAME";
     kind.hasStatus = true;
     kind.definitionTable = "SYS_EDIFICE_FIELD_TABLE";
     kind.slotCount = 33;
-    kind.fixedSlots = {{1, "EDIFICE_NAME", 1, FixedRole::NameBox, "物业名称", "KXDBEdit41"},
-                       {33, "EDIFICE_TEXT_NOTE", 33, FixedRole::Note, {}, "KXDBEdit_EDIFICE_TEXT_NOTE"}};
+    kind.fixedSlots = {{.slot = 1, .column = "EDIFICE_NAME", .storedOrder = 1, .role = FixedRole::NameBox,
+                        .labelCaption = "物业名称", .control = "KXDBEdit41"},
+                       {.slot = 33, .column = "EDIFICE_TEXT_NOTE", .storedOrder = 33, .role = FixedRole::Note,
+                        .control = "KXDBEdit_EDIFICE_TEXT_NOTE"}};
     // In the slot dialog's order of items; texts 11 and 12 hold 160 bytes.
     kind.pool = GenericPoolEntries(kind.prefix, 12, 10, 4, 8);
     kind.pool << NamePoolEntry("EDIFICE_NAME", 20, 13, 50) << NotePoolEntry("EDIFICE_TEXT_NOTE");
@@ -57,13 +69,23 @@ KindSpec makeEdificeKind()
         DesignRow(33, "EDIFICE_TEXT_NOTE", "备注", "String", "T", 160, 80),
     };
     kind.dateControlStem = "KXDBComboEdit";
-    kind.designer = {{}, {809, 304}, "备注字段、字符字段11 和字符字段12 可以输入160英文字符,其他字符字段可以输入50个英文字符",
-                     {44, 206}, "EdificeWord", true, true};
-    kind.windows = {{"TRoomProjectForm", "SYS_EDIFICE_TABLE", "RoomProjectForm", "RoomProjectForm1",
-                     "SYS_PRINT_CLIENT_PARKING_SPACE_TABLE", "排列序号", "A.EDIFICE_ORDER,A.EDIFICE_NAME",
-                     "A.EDIFICE_ORDER,A.EDIFICE_NAME", {}},
-                    {"TSelectEdifictForm", "SYS_SELECT_EDIFICE_TABLE", "SelectEdifictForm", {}, {}, {}, {},
-                     "A.EDIFICE_ORDER,A.EDIFICE_NAME", {}}};
+    kind.designer = {.size = {809, 304},
+                     .hint = "备注字段、字符字段11 和字符字段12 可以输入160英文字符,其他字符字段可以输入50个英文字符",
+                     .hintAt = {44, 206},
+                     .titleTarget = "EdificeWord",
+                     .previewsWithoutPrefix = true};
+    kind.windows = {{.formClass = "TRoomProjectForm",
+                     .layoutTable = "SYS_EDIFICE_TABLE",
+                     .formName = "RoomProjectForm",
+                     .printIndex = "RoomProjectForm1",
+                     .printTable = "SYS_PRINT_CLIENT_PARKING_SPACE_TABLE",
+                     .firstSortCaption = "排列序号",
+                     .firstSortOrder = "A.EDIFICE_ORDER,A.EDIFICE_NAME",
+                     .defaultOrder = "A.EDIFICE_ORDER,A.EDIFICE_NAME"},
+                    {.formClass = "TSelectEdifictForm",
+                     .layoutTable = "SYS_SELECT_EDIFICE_TABLE",
+                     .formName = "SelectEdifictForm",
+                     .defaultOrder = "A.EDIFICE_ORDER,A.EDIFICE_NAME"}};
     kind.designLayoutTables = {"SYS_EDIFICE_TABLE", "SYS_SELECT_EDIFICE_TABLE"};
     kind.attachments = {EdificeDocumentSpec, EdificePictureSpec};
     kind.documentsHeading = "EDIFICE_NAME";

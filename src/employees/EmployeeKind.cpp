@@ -14,17 +14,20 @@ KindSpec makeEmployeeKind()
     kind.recordTable = "KX_EMPLOYEE_TABLE";
     kind.keyColumns = {"EMPLOYEE_RECORD_ID"};
     kind.generatedKey = "EMPLOYEE_RECORD_ID";
-    kind.owner.kind = OwnerKind::Department;
-    kind.owner.column = "COMPANY_ID";
-    kind.owner.joinedTable = "SYS_COMPANY_TABLE";
-    kind.owner.headingRule = "department path";
-    kind.owner.missingMessage = "必须选择一个部门名称节点";
+    kind.owner = {.kind = OwnerKind::Department,
+                  .column = "COMPANY_ID",
+                  .joinedTable = "SYS_COMPANY_TABLE",
+                  .headingRule = "department path",
+                  .missingMessage = "必须选择一个部门名称节点"};
     kind.ownerLookups = {{"COMPANY_NAME", kEmployeeDeptColumn}};
     kind.definitionTable = "SYS_EMPLOYEE_FIELD_TABLE";
     kind.slotCount = 21;
-    kind.fixedSlots = {{1, "EMPLOYEE_ID", 0, FixedRole::NumberBox, "档案编号", "KXDBEdit41"},
-                       {2, "EMPLOYEE_NAME", 1, FixedRole::NameBox, "档案名称", "KXDBEdit5"},
-                       {21, "EMPLOYEE_TEXT_NOTE", 22, FixedRole::Note, {}, "KXDBEdit_EMPLOYEE_TEXT_NOTE"}};
+    kind.fixedSlots = {{.slot = 1, .column = "EMPLOYEE_ID", .storedOrder = 0, .role = FixedRole::NumberBox,
+                        .labelCaption = "档案编号", .control = "KXDBEdit41"},
+                       {.slot = 2, .column = "EMPLOYEE_NAME", .storedOrder = 1, .role = FixedRole::NameBox,
+                        .labelCaption = "档案名称", .control = "KXDBEdit5"},
+                       {.slot = 21, .column = "EMPLOYEE_TEXT_NOTE", .storedOrder = 22, .role = FixedRole::Note,
+                        .control = "KXDBEdit_EMPLOYEE_TEXT_NOTE"}};
     // In the slot dialog's order of items.
     kind.pool = GenericPoolEntries(kind.prefix, 12, 10, 4, 6);
     PoolEntry number = RecordNumberPoolEntry("EMPLOYEE_ID", 13);
@@ -49,14 +52,20 @@ KindSpec makeEmployeeKind()
     };
     kind.emptyDesignCaptions = {{1, "资料编号"}, {2, "资料名称"}, {21, "备注"}};
     kind.designerCaptions = {{1, "员工编号"}, {2, "员工姓名"}};
-    kind.designer = {"员工资料字段设置窗口", {809, 230},
-                     "字符字段11 和字符字段12 可以输入160英文字符,其他字符字段可以输入50个英文字符",
-                     {153, 138}, {}, true};
+    kind.designer = {.caption = "员工资料字段设置窗口",
+                     .size = {809, 230},
+                     .hint = "字符字段11 和字符字段12 可以输入160英文字符,其他字符字段可以输入50个英文字符",
+                     .hintAt = {153, 138}};
     kind.title = "员工";
     kind.editorCaption = "单位员工资料录入编辑窗口";
-    kind.windows = {{"TEmployeeForm", "SYS_EMPLOYEE_DBGRID_TABLE", "EmployeeForm", "EmployeeFormMaster",
-                     "SYS_PRINT_EMPLOYEE_TABLE", "排列序号", "A.EMPLOYEE_ORDER_ID,A.EMPLOYEE_ID",
-                     "A.EMPLOYEE_ID,A.EMPLOYEE_NAME", {}}};
+    kind.windows = {{.formClass = "TEmployeeForm",
+                     .layoutTable = "SYS_EMPLOYEE_DBGRID_TABLE",
+                     .formName = "EmployeeForm",
+                     .printIndex = "EmployeeFormMaster",
+                     .printTable = "SYS_PRINT_EMPLOYEE_TABLE",
+                     .firstSortCaption = "排列序号",
+                     .firstSortOrder = "A.EMPLOYEE_ORDER_ID,A.EMPLOYEE_ID",
+                     .defaultOrder = "A.EMPLOYEE_ID,A.EMPLOYEE_NAME"}};
     kind.designLayoutTables = {"SYS_EMPLOYEE_DBGRID_TABLE"};
     kind.messages.emptyListEdit = "没有员工资料";
     kind.attachments = {EmployeeDocumentSpec, EmployeePictureSpec};

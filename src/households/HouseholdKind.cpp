@@ -42,13 +42,18 @@ KindSpec makeHouseholdKind()
     // The key is the workstation and the clock, without a letter.
     kind.keyPrefix = {};
     kind.keyWithWorkstation = true;
-    kind.owner = {OwnerKind::Room, "ROOM_RECORD_ID", "KX_ROOM_TABLE",
-                  {"ROOM_TYPE_ID", "ROOM_ID", "CLIENT_NAME", "ROOM_ORDER", "ROOM_ADD", "STATUS"},
-                  "CLIENT_ROOM_ADD", "主数据库页面没有数据纪录，从数据页面不能有新的纪录", {}, {}};
+    kind.owner = {.kind = OwnerKind::Room,
+                  .column = "ROOM_RECORD_ID",
+                  .joinedTable = "KX_ROOM_TABLE",
+                  .joinedColumns = {"ROOM_TYPE_ID", "ROOM_ID", "CLIENT_NAME", "ROOM_ORDER", "ROOM_ADD", "STATUS"},
+                  .headingRule = "CLIENT_ROOM_ADD",
+                  .missingMessage = "主数据库页面没有数据纪录，从数据页面不能有新的纪录"};
     kind.definitionTable = "SYS_CLIENT_FAMILY_FIELD_TABLE";
     kind.slotCount = 21;
-    kind.fixedSlots = {{1, "FAMILY_NAME", 1, FixedRole::NameBox, {}, "KXDBEdit41"},
-                       {21, "FAMILY_TEXT_FIELD13", 21, FixedRole::Note, {}, "KXDBEdit_FAMILY_TEXT_FIELD13"}};
+    kind.fixedSlots = {{.slot = 1, .column = "FAMILY_NAME", .storedOrder = 1, .role = FixedRole::NameBox,
+                        .control = "KXDBEdit41"},
+                       {.slot = 21, .column = "FAMILY_TEXT_FIELD13", .storedOrder = 21, .role = FixedRole::Note,
+                        .control = "KXDBEdit_FAMILY_TEXT_FIELD13"}};
     // No field grows over its empty neighbours.
     for (int n = 1; n <= 12; ++n) {
         PoolEntry text = TextPoolEntry(kind.prefix, n);
@@ -77,13 +82,24 @@ KindSpec makeHouseholdKind()
     };
     for (const UserFieldDefinition& row : kind.defaultDesign)
         kind.designerCaptions.insert(row.order.toInt(), row.displayName);
-    kind.designer = {"字段设置窗口", {809, 221}, {}, {}, kFamilyTitleTarget, true, true};
+    kind.designer = {.caption = "字段设置窗口",
+                     .size = {809, 221},
+                     .titleTarget = kFamilyTitleTarget,
+                     .previewsWithoutPrefix = true};
     kind.messages.namePosition = "第一个字段才能是\"名称字段\"";
     kind.windows = {
-        {"TSelectClientDetailForm", "SYS_CLIENT_FAMILY_TABLE", "SelectClientDetailForm", "SelectClientDetailForm",
-         "SYS_PRINT_QUERY_FAMILY_TABLE", {}, {}, "A.FAMILY_NAME", {}},
-        {"TQueryClientFamilyForm", "SYS_QUERY_FAMILY_TABLE", "QueryClientFamilyForm", "QueryClientFamilyForm",
-         "SYS_PRINT_QUERY_FAMILY_TABLE", {}, {}, "B.ROOM_ORDER,B.ROOM_ID", {}},
+        {.formClass = "TSelectClientDetailForm",
+         .layoutTable = "SYS_CLIENT_FAMILY_TABLE",
+         .formName = "SelectClientDetailForm",
+         .printIndex = "SelectClientDetailForm",
+         .printTable = "SYS_PRINT_QUERY_FAMILY_TABLE",
+         .defaultOrder = "A.FAMILY_NAME"},
+        {.formClass = "TQueryClientFamilyForm",
+         .layoutTable = "SYS_QUERY_FAMILY_TABLE",
+         .formName = "QueryClientFamilyForm",
+         .printIndex = "QueryClientFamilyForm",
+         .printTable = "SYS_PRINT_QUERY_FAMILY_TABLE",
+         .defaultOrder = "B.ROOM_ORDER,B.ROOM_ID"},
     };
     kind.designLayoutTables = {"SYS_CLIENT_FAMILY_TABLE", "SYS_QUERY_FAMILY_TABLE"};
     kind.attachments = {HouseholdDocumentSpec, HouseholdPictureSpec};

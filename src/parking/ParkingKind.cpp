@@ -18,13 +18,20 @@ KindSpec makeParkingKind()
     kind.generatedKey = "PARKING_SPACE_RECORD_ID";
     kind.keyPrefix = "A";
     kind.keyWithWorkstation = true;
-    kind.owner = {OwnerKind::FirstLevelProject, "ROOM_TYPE_ID", "KX_ROOM_TYPE_TABLE", {"ROOM_TYPE_NAME", "ORDER_ID"},
-                  "ROOM_TYPE_NAME", "必须选择一个物业项目", "物业选择", {}};
+    kind.owner = {.kind = OwnerKind::FirstLevelProject,
+                  .column = "ROOM_TYPE_ID",
+                  .joinedTable = "KX_ROOM_TYPE_TABLE",
+                  .joinedColumns = {"ROOM_TYPE_NAME", "ORDER_ID"},
+                  .headingRule = "ROOM_TYPE_NAME",
+                  .missingMessage = "必须选择一个物业项目",
+                  .pickerCaption = "物业选择"};
     kind.hasStatus = true;
     kind.definitionTable = "SYS_CLIENT_PARKING_SPACE_FIELD_TABLE";
     kind.slotCount = 33;
-    kind.fixedSlots = {{1, "PARKING_SPACE_ID", 1, FixedRole::NumberBox, "档案编号", "KXDBEdit41"},
-                       {33, "PARKING_SPACE_TEXT_NOTE", 33, FixedRole::Note, {}, "KXDBEdit_PARKING_SPACE_TEXT_NOTE"}};
+    kind.fixedSlots = {{.slot = 1, .column = "PARKING_SPACE_ID", .storedOrder = 1, .role = FixedRole::NumberBox,
+                        .labelCaption = "档案编号", .control = "KXDBEdit41"},
+                       {.slot = 33, .column = "PARKING_SPACE_TEXT_NOTE", .storedOrder = 33, .role = FixedRole::Note,
+                        .control = "KXDBEdit_PARKING_SPACE_TEXT_NOTE"}};
     // In the slot dialog's order of items; texts 11 and 12 hold 160 bytes.
     kind.pool = GenericPoolEntries(kind.prefix, 12, 10, 2, 6);
     kind.pool << PairPoolEntry("PARKING_SPACE_START_DATE_TIME", "1时间字段", "PARKING_SPACE_START_DATE",
@@ -44,11 +51,17 @@ KindSpec makeParkingKind()
         DesignRow(33, "PARKING_SPACE_TEXT_NOTE", "备注", "String", "T", 160, 80),
     };
     kind.dateControlStem = "KXDBComboEdit";
-    kind.designer = {{}, {809, 304}, "备注字段、字符字段11 和字符字段12 可以输入160英文字符,其他字符字段可以输入50个英文字符",
-                     {44, 206}, "ParkingSpaceTitle", true, true};
-    kind.windows = {{"TClientParkingSpaceForm", "SYS_CLIENT_PARKING_SPACE_TABLE", "ClientParkingSpaceForm",
-                     "ClientParkingSpaceForm", "SYS_PRINT_CLIENT_PARKING_SPACE_TABLE", {}, {},
-                     "A.PARKING_SPACE_START_DATE,A.PARKING_SPACE_ID", {}}};
+    kind.designer = {.size = {809, 304},
+                     .hint = "备注字段、字符字段11 和字符字段12 可以输入160英文字符,其他字符字段可以输入50个英文字符",
+                     .hintAt = {44, 206},
+                     .titleTarget = "ParkingSpaceTitle",
+                     .previewsWithoutPrefix = true};
+    kind.windows = {{.formClass = "TClientParkingSpaceForm",
+                     .layoutTable = "SYS_CLIENT_PARKING_SPACE_TABLE",
+                     .formName = "ClientParkingSpaceForm",
+                     .printIndex = "ClientParkingSpaceForm",
+                     .printTable = "SYS_PRINT_CLIENT_PARKING_SPACE_TABLE",
+                     .defaultOrder = "A.PARKING_SPACE_START_DATE,A.PARKING_SPACE_ID"}};
     kind.designLayoutTables = {"SYS_CLIENT_PARKING_SPACE_TABLE"};
     kind.attachments = {ParkingDocumentSpec};
     kind.documentsHeading = "PARKING_SPACE_ID";

@@ -6,14 +6,14 @@ namespace {
 
 KindSpec makeRepairKind()
 {
-    KindSpec kind = RoomRecordKind({"DEMAND",
-                                    "Demand",
-                                    "物业报修",
-                                    "物业报修编号",
-                                    "DemandTitle",
-                                    {147, 206},
-                                    {{{"DEMAND_DATE_TIME", "DEMAND_DATE", "DEMAND_TIME"},
-                                      {"TRANSACT_DATE_TIME", "TRANSACT_DATE", "TRANSACT_TIME"}}}});
+    KindSpec kind = RoomRecordKind({.prefix = "DEMAND",
+                                    .formWord = "Demand",
+                                    .title = "物业报修",
+                                    .numberingOption = "物业报修编号",
+                                    .titleTarget = "DemandTitle",
+                                    .hintAt = {147, 206},
+                                    .pairs = {{{"DEMAND_DATE_TIME", "DEMAND_DATE", "DEMAND_TIME"},
+                                               {"TRANSACT_DATE_TIME", "TRANSACT_DATE", "TRANSACT_TIME"}}}});
     // The one seed of every repair list, with its two sort choices.
     kind.defaultDesign = {
         DesignRow(1, "DEMAND_ID", "报修编号", "String", "T", 20, 13, "是"),

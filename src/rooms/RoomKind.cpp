@@ -53,13 +53,21 @@ KindSpec makeRoomKind()
     kind.recordTable = "KX_ROOM_TABLE";
     kind.keyColumns = {"ROOM_RECORD_ID"};
     kind.generatedKey = "ROOM_RECORD_ID";
-    kind.owner = {OwnerKind::Project, "ROOM_TYPE_ID", "KX_ROOM_TYPE_TABLE", {"ROOM_TYPE_NAME"}, "project path",
-                  "必须选择一个物业项目节点", {}, {}};
+    kind.owner = {.kind = OwnerKind::Project,
+                  .column = "ROOM_TYPE_ID",
+                  .joinedTable = "KX_ROOM_TYPE_TABLE",
+                  .joinedColumns = {"ROOM_TYPE_NAME"},
+                  .headingRule = "project path",
+                  .missingMessage = "必须选择一个物业项目节点"};
     kind.definitionTable = "SYS_ROOM_FIELD_TABLE";
     kind.slotCount = 21;
-    kind.fixedSlots = {{1, "ROOM_ID", 1, FixedRole::NumberBox, "档案编号", "KXDBEdit41"},
-                       {2, "CLIENT_NAME", 2, FixedRole::PlacedAsText, "档案名称", "KXDBEdit_CLIENT_NAME"},
-                       {21, "ROOM_TEXT_NOTE", 21, FixedRole::Note, {}, "KXDBEdit_ROOM_TEXT_NOTE"}};
+    kind.fixedSlots = {
+        {.slot = 1, .column = "ROOM_ID", .storedOrder = 1, .role = FixedRole::NumberBox, .labelCaption = "档案编号",
+         .control = "KXDBEdit41"},
+        {.slot = 2, .column = "CLIENT_NAME", .storedOrder = 2, .role = FixedRole::PlacedAsText,
+         .labelCaption = "档案名称", .control = "KXDBEdit_CLIENT_NAME"},
+        {.slot = 21, .column = "ROOM_TEXT_NOTE", .storedOrder = 21, .role = FixedRole::Note,
+         .control = "KXDBEdit_ROOM_TEXT_NOTE"}};
     // In the slot dialog's order of items.
     kind.pool = GenericPoolEntries(kind.prefix, 12, 10, 4, 6);
     kind.pool << RecordNumberPoolEntry("ROOM_ID") << AreaPoolEntry("ROOM_BUILD_AREA", "建筑面积")
@@ -68,13 +76,19 @@ KindSpec makeRoomKind()
     kind.defaultDesign = rentalRows();
     kind.emptyDesignCaptions = {{1, "资料编号"}, {2, "资料名称"}, {21, "备注"}};
     kind.designerCaptions = {{1, "房号"}, {2, "租户名称"}};
-    kind.designer = {"物业资料字段设置窗口", {809, 230},
-                     "字符字段11、字符字段12和备注字段可以输入160英文字符,其他字符字段可以输入50个英文字符",
-                     {153, 138}, {}, false};
+    kind.designer = {.caption = "物业资料字段设置窗口",
+                     .size = {809, 230},
+                     .hint = "字符字段11、字符字段12和备注字段可以输入160英文字符,其他字符字段可以输入50个英文字符",
+                     .hintAt = {153, 138},
+                     .sortFlagVisible = false};
     kind.title = "物业";
     kind.editorCaption = "物业资料录入编辑窗口";
-    kind.windows = {{"TRoomForm", "SYS_ROOM_DBGRID_TABLE", "RoomForm", "RoomForm", "SYS_PRINT_ROOM_TABLE", {}, {},
-                     "A.ROOM_ORDER, A.ROOM_ID", {}}};
+    kind.windows = {{.formClass = "TRoomForm",
+                     .layoutTable = "SYS_ROOM_DBGRID_TABLE",
+                     .formName = "RoomForm",
+                     .printIndex = "RoomForm",
+                     .printTable = "SYS_PRINT_ROOM_TABLE",
+                     .defaultOrder = "A.ROOM_ORDER, A.ROOM_ID"}};
     kind.designLayoutTables = {"SYS_ROOM_DBGRID_TABLE"};
     kind.messages.staleStatus = "该物业的状态类别已经被其他用户修改成 完成状态，不能保存您修改后的数据";
     kind.messages.staleAuditHead = "该房产的状态已经被其他用户审核成 ";

@@ -18,13 +18,20 @@ KindSpec makeSecurityKind()
     kind.keyPrefix = "A";
     kind.keyWithWorkstation = true;
     kind.numbering.option = SysOption::SecurityNumbering;
-    kind.owner = {OwnerKind::FirstLevelProject, "ROOM_TYPE_ID", "KX_ROOM_TYPE_TABLE", {"ROOM_TYPE_NAME", "ORDER_ID"},
-                  "ROOM_TYPE_NAME", "必须选择一个物业项目", "物业选择", {}};
+    kind.owner = {.kind = OwnerKind::FirstLevelProject,
+                  .column = "ROOM_TYPE_ID",
+                  .joinedTable = "KX_ROOM_TYPE_TABLE",
+                  .joinedColumns = {"ROOM_TYPE_NAME", "ORDER_ID"},
+                  .headingRule = "ROOM_TYPE_NAME",
+                  .missingMessage = "必须选择一个物业项目",
+                  .pickerCaption = "物业选择"};
     kind.hasStatus = true;
     kind.definitionTable = "SYS_CLIENT_SECURITY_FIELD_TABLE";
     kind.slotCount = 33;
-    kind.fixedSlots = {{1, "SECURITY_ID", 1, FixedRole::NumberBox, "档案编号", "KXDBEdit41"},
-                       {33, "SECURITY_TEXT_NOTE", 33, FixedRole::Note, {}, "KXDBEdit_SECURITY_TEXT_NOTE"}};
+    kind.fixedSlots = {{.slot = 1, .column = "SECURITY_ID", .storedOrder = 1, .role = FixedRole::NumberBox,
+                        .labelCaption = "档案编号", .control = "KXDBEdit41"},
+                       {.slot = 33, .column = "SECURITY_TEXT_NOTE", .storedOrder = 33, .role = FixedRole::Note,
+                        .control = "KXDBEdit_SECURITY_TEXT_NOTE"}};
     // In the slot dialog's order of items; texts 9 to 12 hold 160 bytes.
     kind.pool = GenericPoolEntries(kind.prefix, 12, 8, 2, 6);
     kind.pool << PairPoolEntry("SECURITY_START_DATE_TIME", "1时间字段", "SECURITY_START_DATE", "SECURITY_START_TIME")
@@ -41,11 +48,18 @@ KindSpec makeSecurityKind()
         DesignRow(33, "SECURITY_TEXT_NOTE", "备注", "String", "T", 160, 80),
     };
     kind.dateControlStem = "KXDBComboEdit";
-    kind.designer = {{}, {809, 304},
-                     "备注字段、字符字段9、字符字段10、字符字段11 和字符字段12 可以输入160英文字符,其他字符字段可以输入50个英文字符",
-                     {44, 206}, "SecurityTitle", true, true};
-    kind.windows = {{"TClientSecurityForm", "SYS_CLIENT_SECURITY_TABLE", "ClientSecurityForm", "ClientSecurityForm",
-                     "SYS_PRINT_CLIENT_SECURITY_TABLE", {}, {}, "A.SECURITY_START_DATE,A.SECURITY_ID", {}}};
+    kind.designer = {
+        .size = {809, 304},
+        .hint = "备注字段、字符字段9、字符字段10、字符字段11 和字符字段12 可以输入160英文字符,其他字符字段可以输入50个英文字符",
+        .hintAt = {44, 206},
+        .titleTarget = "SecurityTitle",
+        .previewsWithoutPrefix = true};
+    kind.windows = {{.formClass = "TClientSecurityForm",
+                     .layoutTable = "SYS_CLIENT_SECURITY_TABLE",
+                     .formName = "ClientSecurityForm",
+                     .printIndex = "ClientSecurityForm",
+                     .printTable = "SYS_PRINT_CLIENT_SECURITY_TABLE",
+                     .defaultOrder = "A.SECURITY_START_DATE,A.SECURITY_ID"}};
     kind.designLayoutTables = {"SYS_CLIENT_SECURITY_TABLE"};
     kind.attachments = {SecurityDocumentSpec};
     kind.documentsHeading = "SECURITY_ID";

@@ -60,8 +60,11 @@ KindSpec makeWorksKind()
     kind.keyColumns = {"PROJECT_RECORD_ID"};
     kind.generatedKey = "PROJECT_RECORD_ID";
     kind.keyPrefix = "N";
-    kind.owner = {OwnerKind::Edifice, "EDIFICE_RECORD_ID", "KX_EDIFICE_TABLE", {"EDIFICE_NAME", "ROOM_TYPE_ID"},
-                  "EDIFICE_HEADING", {}, {}, {}};
+    kind.owner = {.kind = OwnerKind::Edifice,
+                  .column = "EDIFICE_RECORD_ID",
+                  .joinedTable = "KX_EDIFICE_TABLE",
+                  .joinedColumns = {"EDIFICE_NAME", "ROOM_TYPE_ID"},
+                  .headingRule = "EDIFICE_HEADING"};
     kind.ownerCopies = {"ROOM_TYPE_NAME"};
     kind.headingParts = {"ROOM_TYPE_NAME", "EDIFICE_NAME"};
     // The works keep the order they started in.
@@ -70,8 +73,10 @@ KindSpec makeWorksKind()
     kind.hasStatus = true;
     kind.definitionTable = "SYS_EDIFICE_PROJECT_FIELD_TABLE";
     kind.slotCount = 33;
-    kind.fixedSlots = {{1, "PROJECT_NAME", 1, FixedRole::NameBox, "档案编号", "KXDBEdit41"},
-                       {33, "PROJECT_TEXT_NOTE", 33, FixedRole::Note, {}, "KXDBEdit_PROJECT_TEXT_NOTE"}};
+    kind.fixedSlots = {{.slot = 1, .column = "PROJECT_NAME", .storedOrder = 1, .role = FixedRole::NameBox,
+                        .labelCaption = "档案编号", .control = "KXDBEdit41"},
+                       {.slot = 33, .column = "PROJECT_TEXT_NOTE", .storedOrder = 33, .role = FixedRole::Note,
+                        .control = "KXDBEdit_PROJECT_TEXT_NOTE"}};
     // In the slot dialog's order of items; texts 9 to 12 hold 160 bytes.
     kind.pool = GenericPoolEntries(kind.prefix, 12, 8, 2, 6);
     kind.pool << PairPoolEntry("PROJECT_START_DATE_TIME", "1时间字段", "PROJECT_START_DATE", "PROJECT_START_TIME")
@@ -89,17 +94,26 @@ KindSpec makeWorksKind()
         DesignRow(33, "PROJECT_TEXT_NOTE", "备注", "String", "T", 160, 80),
     };
     kind.dateControlStem = "KXDBComboEdit";
-    kind.designer = {{}, {809, 304},
-                     "备注字段、字符字段9、字符字段10、字符字段11 和字符字段12 可以输入160英文字符,其他字符字段可以输入50个英文字符",
-                     {44, 206}, "ProjectTitle", true, true};
-    kind.windows = {{"TRoomProjectForm", "SYS_EDIFICE_PROJECT_TABLE", "RoomProjectForm", "RoomProjectForm2",
-                     "SYS_PRINT_CLIENT_PARKING_SPACE_TABLE", {}, {}, "A.PROJECT_START_DATE,A.PROJECT_RECORD_ID", {}},
+    kind.designer = {
+        .size = {809, 304},
+        .hint = "备注字段、字符字段9、字符字段10、字符字段11 和字符字段12 可以输入160英文字符,其他字符字段可以输入50个英文字符",
+        .hintAt = {44, 206},
+        .titleTarget = "ProjectTitle",
+        .previewsWithoutPrefix = true};
+    kind.windows = {{.formClass = "TRoomProjectForm",
+                     .layoutTable = "SYS_EDIFICE_PROJECT_TABLE",
+                     .formName = "RoomProjectForm",
+                     .printIndex = "RoomProjectForm2",
+                     .printTable = "SYS_PRINT_CLIENT_PARKING_SPACE_TABLE",
+                     .defaultOrder = "A.PROJECT_START_DATE,A.PROJECT_RECORD_ID"},
                     // Newest first; works without a start date last on either engine.
-                    {"TSelectEdificeProjectForm", "SYS_SELECT_EDIFICE_PROJECT_TABLE", "SelectEdificeProjectForm",
-                     "SelectEdificeProjectForm", "SYS_PRINT_CLIENT_PARKING_SPACE_TABLE", {}, {},
-                     "CASE WHEN A.PROJECT_START_DATE IS NULL THEN 1 ELSE 0 END,A.PROJECT_START_DATE DESC,"
-                     "A.PROJECT_RECORD_ID",
-                     {}}};
+                    {.formClass = "TSelectEdificeProjectForm",
+                     .layoutTable = "SYS_SELECT_EDIFICE_PROJECT_TABLE",
+                     .formName = "SelectEdificeProjectForm",
+                     .printIndex = "SelectEdificeProjectForm",
+                     .printTable = "SYS_PRINT_CLIENT_PARKING_SPACE_TABLE",
+                     .defaultOrder = "CASE WHEN A.PROJECT_START_DATE IS NULL THEN 1 ELSE 0 END,A.PROJECT_START_DATE DESC,"
+                                     "A.PROJECT_RECORD_ID"}};
     kind.designLayoutTables = {"SYS_EDIFICE_PROJECT_TABLE", "SYS_SELECT_EDIFICE_PROJECT_TABLE"};
     kind.attachments = {WorksDocumentSpec};
     kind.documentsHeading = "PROJECT_NAME";

@@ -52,7 +52,8 @@ TEST_P(UserFieldOtherKindTest, EmployeeFieldsLayOutFromTheirOwnTable)
     for (int n = 1; n <= 3; ++n)
         kind.pool << TextPoolEntry(kind.prefix, n) << DatePoolEntry(kind.prefix, n);
     kind.pool << NotePoolEntry("EMPLOYEE_TEXT_NOTE");
-    kind.fixedSlots = {{21, "EMPLOYEE_TEXT_NOTE", 22, FixedRole::Note, {}, "KXDBEdit_EMPLOYEE_TEXT_NOTE"}};
+    kind.fixedSlots = {{.slot = 21, .column = "EMPLOYEE_TEXT_NOTE", .storedOrder = 22, .role = FixedRole::Note,
+                        .control = "KXDBEdit_EMPLOYEE_TEXT_NOTE"}};
     ASSERT_EQ(KindSpecProblems(kind), QStringList());
 
     const QString insert = "INSERT INTO SYS_EMPLOYEE_FIELD_TABLE (FIELD_NAME, FIELD_DISPLAY_NAME, FIELD_FIND_TYPE, "

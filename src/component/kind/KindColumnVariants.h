@@ -27,12 +27,12 @@ QList<ColumnEntry> OwnerColumns(const KindSpec& kind, const RoomCaptions& captio
 
 // The plan of a variant; `window` is the list's entry in the kind's windows (its first sort choice).
 ColumnPlan KindColumnPlan(const KindSpec& kind, ColumnVariant variant, const RoomCaptions& captions,
-                          const KindWindow& window = {});
+                          const KindWindow& window = KindWindow());
 
 // The variant's columns. The module list also shows the number, the owner's number and occupant
 // and the audit stamps whatever their entries say, and names a duplicate number by its caption.
 ColumnSet BuildColumns(const KindSpec& kind, const QList<UserFieldDefinition>& rows, ColumnVariant variant,
-                       const RoomCaptions& captions, const KindWindow& window = {});
+                       const RoomCaptions& captions, const KindWindow& window = KindWindow());
 
 // The caption of the design's record-number row + "重复"; empty without such a row.
 QString DuplicateNumberMessage(const KindSpec& kind, const QList<UserFieldDefinition>& rows);

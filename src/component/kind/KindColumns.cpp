@@ -32,7 +32,7 @@ QString recordNumberColumn(const KindSpec& kind)
 QString leaderColumn(const KindSpec& kind)
 {
     const FixedSlot* f = kind.fixedSlot(1);
-    return f ? f->column : QString();
+    return f ? QString(f->column) : QString();
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ const UserFieldDefinition* KindSpec::defaultRow(int slot) const
 int KindSpec::storedOrder(int slot) const
 {
     const FixedSlot* f = fixedSlot(slot);
-    return f ? f->storedOrder : slot;
+    return f ? int(f->storedOrder) : slot;
 }
 
 namespace {

@@ -4,9 +4,13 @@
 // its one default design, the designer's and editor's values, the layout tables its design governs,
 // its windows' print names, messages and attachments. Every kind is one such description; the rules
 // that read, place, design, seed and list the fields are written once over it.
+//
+// Descriptions are written with designated initializers: a member with an initializer may be left
+// out, a `Required` one must be named.
 
 #include "component/kind/AttachmentKind.h"
 #include "component/kind/DefinitionRow.h"
+#include "component/kind/RequiredField.h"
 
 #include <QList>
 #include <QMap>
@@ -82,74 +86,75 @@ enum class FixedRole {
 };
 
 struct FixedSlot {
-    int slot = 0;
-    QString column;
+    Required<int> slot;
+    Required<QString> column;
     // The FIELD_ORDER its row is written with.
-    int storedOrder = 0;
-    FixedRole role = FixedRole::NumberBox;
+    Required<int> storedOrder;
+    Required<FixedRole> role;
     // The editor label's caption before any row names it.
-    QString labelCaption;
+    QString labelCaption{};
     // Its control's object name.
-    QString control;
+    Required<QString> control;
 };
 
 enum class OwnerKind { None, Room, FirstLevelProject, Project, Department, MoneyType, Edifice, RoomMaster };
 
 struct OwnerSpec {
-    OwnerKind kind = OwnerKind::None;
+    // None for a kind without owner, which describes no owner at all.
+    Required<OwnerKind> kind;
     // The record's column that names the owner.
-    QString column;
+    Required<QString> column;
     // The owner's table, joined as "B", and the columns the lists read from it.
-    QString joinedTable;
-    QStringList joinedColumns;
+    QString joinedTable{};
+    QStringList joinedColumns{};
     // What the editor's heading shows, as the kind's hook builds it.
-    QString headingRule;
+    QString headingRule{};
     // The editor's refusal when a record has no owner.
-    QString missingMessage;
+    QString missingMessage{};
     // The editor's button that picks the owner through the installed picker; none when empty.
-    QString pickerCaption;
+    QString pickerCaption{};
     // Its caption while the record is not being changed, when it shows the owner's card.
-    QString cardCaption;
+    QString cardCaption{};
 };
 
 // A number an added record draws within its owner: the owner's prefix and a running number of
 // `digits` digits, one more than the owner's highest; shown locked in its own box under the grid.
 struct OwnerNumberSpec {
-    QString column;
+    Required<QString> column;
     int digits = 3;
-    QString control;
-    QString labelControl;
-    QString labelCaption;
+    Required<QString> control;
+    Required<QString> labelControl;
+    QString labelCaption{};
     // The owner's prefix for its id.
-    std::function<QString(const QString& ownerId)> prefix;
+    Required<std::function<QString(const QString& ownerId)>> prefix;
     bool isNull() const { return column.isEmpty(); }
 };
 
 // A list window of the kind: its class, the layout table and form name of its grid, its print
 // index and print template table.
 struct KindWindow {
-    QString formClass;
-    QString layoutTable;
-    QString formName;
-    QString printIndex;
-    QString printTable;
+    Required<QString> formClass;
+    Required<QString> layoutTable;
+    Required<QString> formName;
+    QString printIndex{};
+    QString printTable{};
     // The list's own first sort choice ("物业地址" and its ORDER BY list) and the order when none is
     // chosen; trusted texts of the description, never typed by a user.
-    QString firstSortCaption;
-    QString firstSortOrder;
-    QString defaultOrder;
+    QString firstSortCaption{};
+    QString firstSortOrder{};
+    QString defaultOrder{};
     // The generated key's letter for records added here while the kind's numbering is on; the
     // kind's own letter when empty.
-    QString numberedKeyPrefix;
+    QString numberedKeyPrefix{};
 };
 
 struct KindDesigner {
-    QString caption;
-    QSize size;
-    QString hint;
-    QPoint hintAt;
+    QString caption{};
+    Required<QSize> size;
+    QString hint{};
+    QPoint hintAt{};
     // The title editor behind "修改标题"; empty when the kind has none.
-    QString titleTarget;
+    QString titleTarget{};
     // Whether the slot dialog shows "是排序字段".
     bool sortFlagVisible = true;
     // The previews of the generic columns are named without the kind's prefix
@@ -177,16 +182,16 @@ struct KindMessages {
 // stay; it is asked before the delete and again in the delete statement itself, so that another
 // workstation's write between the two is caught.
 struct DeleteRefusal {
-    QString condition;
-    std::function<QString()> message;
+    Required<QString> condition;
+    Required<std::function<QString()>> message;
 };
 
 // What goes with a deleted record, in its delete's transaction, in order. `sql` takes the record's
 // key values as parameters, or none when `keyed` is false (a clean-up of rows left without owner).
 struct DeleteCascade {
-    QString sql;
+    Required<QString> sql;
     bool keyed = true;
-    std::function<QString()> failure;  // shown when the statement fails; the whole delete is undone
+    Required<std::function<QString()>> failure;  // shown when the statement fails; the whole delete is undone
 };
 
 struct KindSpec {

@@ -10,17 +10,17 @@
 
 struct RoomRecordNames {
     // DEMAND: KX_CLIENT_DEMAND_TABLE, DEMAND_ID, SYS_CLIENT_DEMAND_FIELD_TABLE, ...
-    QString prefix;
+    Required<QString> prefix;
     // Demand: TClientDemandForm, SelectClientDemandForm, ClientDemandQueryForm.
-    QString formWord;
-    QString title;
-    QString numberingOption;
+    Required<QString> formWord;
+    Required<QString> title;
+    Required<QString> numberingOption;
     // The title editor's target behind "修改标题".
-    QString titleTarget;
+    Required<QString> titleTarget;
     // The designer's hint, placed under the grid.
-    QPoint hintAt;
+    Required<QPoint> hintAt;
     // The two pairs: the definition name, its date and time columns.
-    std::array<std::array<QString, 3>, 2> pairs;
+    std::array<std::array<QString, 3>, 2> pairs{};
 };
 
 // The kind's windows, as indexes into its windows.

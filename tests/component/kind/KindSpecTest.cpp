@@ -7,6 +7,22 @@
 
 namespace {
 
+// A description that leaves out a member it must name, or names one out of order, does not compile.
+template <class Slot>
+concept SlotWithoutControl = requires { Slot{.slot = 1, .column = "A", .storedOrder = 1, .role = FixedRole::Note}; };
+template <class Slot>
+concept SlotWithControl =
+    requires { Slot{.slot = 1, .column = "A", .storedOrder = 1, .role = FixedRole::Note, .control = "B"}; };
+template <class Slot>
+concept SlotOutOfOrder =
+    requires { Slot{.column = "A", .slot = 1, .storedOrder = 1, .role = FixedRole::Note, .control = "B"}; };
+template <class Window>
+concept WindowWithoutFormName = requires { Window{.formClass = "T", .layoutTable = "SYS_T"}; };
+static_assert(SlotWithControl<FixedSlot>);
+static_assert(!SlotWithoutControl<FixedSlot>);
+static_assert(!SlotOutOfOrder<FixedSlot>);
+static_assert(!WindowWithoutFormName<KindWindow>);
+
 TEST(KindSpecTest, DescriptionsMatchTheSchema)
 {
     for (const KindSpec* kind : {&RoomKind(), &RepairKind(), &EmployeeKind()}) {
@@ -21,7 +37,8 @@ TEST(KindSpecTest, DescriptionsMatchTheSchema)
 TEST(KindSpecTest, FaultsOfADescriptionAreNamed)
 {
     KindSpec kind = RepairKind();
-    kind.fixedSlots.append({2, "DEMAND_NO_SUCH", 2, FixedRole::NameBox, {}, "KXDBEdit5"});
+    kind.fixedSlots.append({.slot = 2, .column = "DEMAND_NO_SUCH", .storedOrder = 2, .role = FixedRole::NameBox,
+                            .control = "KXDBEdit5"});
     kind.pool << PairPoolEntry("DEMAND_X_DATE_TIME", "1时间字段", "DEMAND_X_DATE", "DEMAND_TIME");
     kind.designLayoutTables << "SYS_NO_SUCH_TABLE";
     kind.defaultDesign << DesignRow(40, "DEMAND_LISTED", "列", "String", {}, 20, 20);
