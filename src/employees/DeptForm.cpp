@@ -10,6 +10,7 @@
 #include "foundation/CodedTree.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
+#include "foundation/NamedWidget.h"
 #include "foundation/SessionWorkstation.h"
 #include "foundation/MessageBoxes.h"
 #include "framework/KXChild.h"
@@ -28,13 +29,6 @@ namespace {
 constexpr const char* kNoNode = "必须选择一个节点";
 constexpr const char* kHasChildren = "请先删除该部门的下级部门";
 constexpr const char* kHasEmployees = "员工数据库中有对该记录的引用,记录不能删除";
-
-template <class T>
-T* named(T* widget, const char* name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 }  // namespace
 

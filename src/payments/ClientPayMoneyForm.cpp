@@ -43,13 +43,6 @@
 
 namespace {
 
-template <class T>
-T* named(T* widget, const char* name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
 constexpr const char* kNoProjects = "必须先打开物业资料录入编辑窗口,录入物业资料";
 constexpr const char* kCancelledOrder = "B.ROOM_ORDER, B.ROOM_ID, A.CLIENT_PAY_DATE, A.CLIENT_PAY_ID";
 

@@ -6,6 +6,7 @@
 #include "charges/SelectChargeTypeForm.h"
 #include "component/dialog/KXThread.h"
 #include "component/dialog/SetStatusForm.h"
+#include "foundation/NamedWidget.h"
 #include "foundation/SqlHelpers.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/find/FindFormDialog.h"
@@ -47,13 +48,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <class T>
-T* named(T* widget, const char* name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 constexpr const char* kNoProjects = "必须先打开物业资料录入编辑窗口,录入物业资料";
 constexpr const char* kCancelledOrder = "B.ROOM_ORDER, B.ROOM_ID, A.CHARGE_MONTH, A.CHARGE_ITEM_NAME";

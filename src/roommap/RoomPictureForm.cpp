@@ -14,6 +14,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/Money.h"
 #include "foundation/ModalRunner.h"
+#include "foundation/NamedWidget.h"
 #include "foundation/SessionAppearance.h"
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionOptions.h"
@@ -38,13 +39,6 @@
 #include <cmath>
 
 namespace {
-
-template <class T>
-T* named(T* widget, const char* name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 TFieldsData described(const QString& field, const QString& caption, const QString& type, const QString& find)
 {

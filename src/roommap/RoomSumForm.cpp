@@ -13,6 +13,7 @@
 #include "foundation/Dialect.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
+#include "foundation/NamedWidget.h"
 #include "foundation/SessionAppearance.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SessionWorkstation.h"
@@ -35,13 +36,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <class T>
-T* named(T* widget, const char* name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 constexpr const char* kNoDetailsText = "没有物业统计资料,不能有相关明细资料";
 

@@ -6,6 +6,7 @@
 #include "component/grid/KXNDBGrid.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
+#include "foundation/NamedWidget.h"
 #include "foundation/SessionAppearance.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
@@ -47,13 +48,6 @@ TFieldsData described(const char* field, const char* caption, const char* type, 
     TFieldsData d = DescribedField(field, caption, type, required);
     d.Visible = inGrid;
     return d;
-}
-
-template <class T>
-T* named(T* widget, const char* name)
-{
-    widget->setObjectName(name);
-    return widget;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "foundation/CodedTree.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
+#include "foundation/NamedWidget.h"
 #include "foundation/SessionAppearance.h"
 #include "foundation/SessionWorkstation.h"
 #include "foundation/MessageBoxes.h"
@@ -36,13 +37,6 @@
 
 namespace {
 constexpr const char* kUsersOrder = " ORDER BY USE_ID";
-
-template <class T>
-T* named(T* widget, const char* name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 QString fieldText(TDataSet& data, const char* name)
 {

@@ -14,6 +14,7 @@
 #include "foundation/CodedTree.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
+#include "foundation/NamedWidget.h"
 #include "foundation/SessionAppearance.h"
 #include "foundation/SessionWorkstation.h"
 #include "foundation/MessageBoxes.h"
@@ -42,13 +43,6 @@ namespace {
 constexpr const char* kLayoutTable = "SYS_EMPLOYEE_DBGRID_TABLE";
 // The boxes from top to bottom.
 constexpr TRightBox kBoxOrder[] = {CB1, CB2, CB3, CB4, CB6, CB5};
-
-template <class T>
-T* named(T* widget, const char* name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 void keepLayoutOf(TKXNDBGrid& grid)
 {

@@ -20,6 +20,7 @@
 #include "component/kind/RecordDocumentsForm.h"
 #include "component/kind/SortChoice.h"
 #include "foundation/Errors.h"
+#include "foundation/NamedWidget.h"
 #include "foundation/SessionAppearance.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SessionWorkstation.h"
@@ -37,17 +38,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-template <class T>
-T* named(T* widget, const char* name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-}  // namespace
 
 TModuleListWindow::TModuleListWindow(const KindSpec& kind, ModuleListSpec spec, QWidget* owner)
     : TKXDForm(owner), Kind(kind), Spec(std::move(spec))
