@@ -43,7 +43,6 @@
 
 namespace {
 
-constexpr const char* kNoProjects = "必须先打开物业资料录入编辑窗口,录入物业资料";
 constexpr const char* kCancelledOrder = "B.ROOM_ORDER, B.ROOM_ID, A.CLIENT_PAY_DATE, A.CLIENT_PAY_ID";
 
 ColumnSet sortChoices()
@@ -74,19 +73,11 @@ QList<ListedBill> listedBills(TKXQuery& query)
 }  // namespace
 
 TClientPayMoneyForm::TClientPayMoneyForm(QWidget* owner)
-    : TProjectListForm(owner, kClientPayMoneyFormKey, "SYS_CLIENT_PAY_TABLE")
+    : TChargeListForm(owner, kClientPayMoneyFormKey, "SYS_CLIENT_PAY_TABLE", "审核收款")
 {
     setWindowTitle("物业收费单据录入编辑窗口");
     GroupName = "物业收费管理";
     ProgramName = "物业收费单据录入编辑";
-    button_save->hide();
-    button_cancel->hide();
-    Button_Other->hide();
-    button_check->setText("审核收款");
-    button_check->show();
-    button_batch = AddToolButton("button_batch", "批处理", true, button_find);
-    BindKey(Qt::Key_F8, button_batch);
-    connect(button_batch, &QToolButton::clicked, this, [this] { RunGuarded([this] { button_batchClick(); }); });
     button_set = AddToolButton("button_set", "设置", true, button_check);
     connect(button_set, &QToolButton::clicked, this, [this] {
         RunGuarded([this] {
@@ -111,8 +102,7 @@ TClientPayMoneyForm::~TClientPayMoneyForm() = default;
 
 void TClientPayMoneyForm::FormCreate()
 {
-    TProjectListForm::FormCreate();
-    Decimals = GetFormDecimals(kChargeDecimalsName);
+    TChargeListForm::FormCreate();
     Options = ReadBillOptions();
     CurrentBillOptions() = Options;
     SetListFields(BillHeadColumns());
@@ -142,27 +132,15 @@ QString TClientPayMoneyForm::ListSelect(const SqlDialect& dialect) const { retur
 ColumnSet TClientPayMoneyForm::SortChoices() const { return sortChoices(); }
 QString TClientPayMoneyForm::DefaultOrder() const { return kCancelledOrder; }
 
-QString TClientPayMoneyForm::RoomText() const
-{
-    return Query->fieldByName("ROOM_ADD").asString() + Query->fieldByName("ROOM_ID").asString() + " " +
-           Query->fieldByName("CLIENT_NAME").asString();
-}
-
 void TClientPayMoneyForm::OpenEditor(int mode)
 {
     if (!TreeHasProjects(*KXTreeView)) {
         if (mode != TSelectClientPayMoneyDetailForm::ShowOnly)
-            ShowInfoBox(kNoProjects);
+            ShowInfoBox(kNoProjectsText);
         return;
     }
     if (!Query->GetActive() || Query->isEditing())
         return;
-    if (!RoomPicker) {
-        RoomPicker = std::make_unique<TSelectRegionRoomForm>();
-        RoomPicker->AllProjects = MaySeeAll();
-    }
-    if (!ChargeItemPicker)
-        ChargeItemPicker = std::make_unique<TSelectChargeItemEditForm>();
     Query->updateObject = &UpdateSQL1;
     TSelectClientPayMoneyDetailForm editor;
     editor.MasterQuery = Query;
@@ -170,8 +148,8 @@ void TClientPayMoneyForm::OpenEditor(int mode)
     editor.Options = Options;
     editor.DecimalNumber = Decimals.decimals;
     editor.SetAbandon = Decimals.roundMode;
-    editor.RoomPicker = RoomPicker.get();
-    editor.ChargeItemPicker = ChargeItemPicker.get();
+    editor.RoomPicker = Rooms();
+    editor.ChargeItemPicker = ChargeItems();
     editor.EmployeePicker = &EmployeePicker;
     editor.Mode = mode;
     m_editorOpen = true;

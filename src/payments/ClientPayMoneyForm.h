@@ -3,34 +3,27 @@
 // condition. Bills are written in the bill editor; their status changes with "审核收款" on the
 // stored status; a batch moves or deletes the listed bills over their keys as listed.
 
-#include "foundation/FormDecimals.h"
+#include "charges/ChargeListForm.h"
 #include "payments/BillHeadQuery.h"
-#include "rooms/ProjectListForm.h"
 
 #include <memory>
 
 class QToolButton;
 class TEmployeePicker;
-class TSelectChargeItemEditForm;
-class TSelectRegionRoomForm;
 
 inline constexpr const char* kClientPayMoneyFormKey = "ClientPayMoneyForm";
 
-class TClientPayMoneyForm : public TProjectListForm {
+class TClientPayMoneyForm : public TChargeListForm {
     Q_OBJECT
 public:
     explicit TClientPayMoneyForm(QWidget* owner = nullptr);
     ~TClientPayMoneyForm() override;
 
-    QToolButton* button_batch;  // 批处理
-    QToolButton* button_set;    // 设置
+    QToolButton* button_set;  // 设置
 
-    FormDecimals Decimals;
     BillOptions Options;
 
-    std::unique_ptr<TSelectChargeItemEditForm> ChargeItemPicker;
     std::unique_ptr<TEmployeePicker> EmployeePicker;
-    std::unique_ptr<TSelectRegionRoomForm> RoomPicker;
 
     void FormCreate() override;
     void FormShow() override;
@@ -39,7 +32,7 @@ public:
     void button_deleteClick() override;
     void button_checkClick() override;
     void button_printClick() override;
-    void button_batchClick();
+    void button_batchClick() override;
 
     void BatchSetBillStatus();
     void BatchDeleteBills();
@@ -51,7 +44,6 @@ protected:
 
 private:
     void OpenEditor(int mode);
-    QString RoomText() const;
 
     bool m_editorOpen = false;
 };

@@ -49,7 +49,6 @@
 
 namespace {
 
-constexpr const char* kNoProjects = "必须先打开物业资料录入编辑窗口,录入物业资料";
 constexpr const char* kCancelledOrder = "B.ROOM_ORDER, B.ROOM_ID, A.CHARGE_MONTH, A.CHARGE_ITEM_NAME";
 
 ColumnSet sortChoices()
@@ -65,20 +64,11 @@ ColumnSet sortChoices()
 }  // namespace
 
 TClientOughtMoneyForm::TClientOughtMoneyForm(QWidget* owner)
-    : TProjectListForm(owner, kClientOughtMoneyFormKey, "SYS_CLIENT_OUGHT_TABLE")
+    : TChargeListForm(owner, kClientOughtMoneyFormKey, "SYS_CLIENT_OUGHT_TABLE", "审核")
 {
     setWindowTitle("物业应收费用录入编辑窗口");
     GroupName = "物业应收费用管理";
     ProgramName = "物业应收费用录入编辑";
-    button_save->hide();
-    button_cancel->hide();
-    Button_Other->hide();
-    button_check->setText("审核");
-    button_check->show();
-    button_batch = AddToolButton("button_batch", "批处理", true, button_find);
-    BindKey(Qt::Key_F8, button_batch);
-    connect(button_batch, &QToolButton::clicked, this, [this] { RunGuarded([this] { button_batchClick(); }); });
-
     Query->SetTableName(kReceivableTable);
     Query->KEY_FIELD_NAME = "CHARGE_OUGHT_ID";
     Query->SetStatusEditValue("未审核");
@@ -105,20 +95,10 @@ TClientOughtMoneyForm::~TClientOughtMoneyForm() = default;
 
 void TClientOughtMoneyForm::FormCreate()
 {
-    TProjectListForm::FormCreate();
-    Decimals = GetFormDecimals(kChargeDecimalsName);
+    TChargeListForm::FormCreate();
     SetListFields(ReceivableColumns(true));
-    FindFormDialog->PopupWindow = ChargeFindPopup({[this] {
-                                                       if (!ChargeItemPicker)
-                                                           ChargeItemPicker = std::make_unique<TSelectChargeItemEditForm>();
-                                                       return ChargeItemPicker.get();
-                                                   },
-                                                   [this] {
-                                                       if (!ChargeTypePicker)
-                                                           ChargeTypePicker = std::make_unique<TSelectChargeTypeForm>();
-                                                       return ChargeTypePicker.get();
-                                                   }},
-                                                  "A");
+    FindFormDialog->PopupWindow =
+        ChargeFindPopup({[this] { return ChargeItems(); }, [this] { return ChargeTypes(); }}, "A");
     Query->SetCheckData(std::make_shared<std::vector<TCheckData>>(ReceivableChecks()));
 }
 
@@ -137,34 +117,27 @@ QString TClientOughtMoneyForm::ListSelect(const SqlDialect& dialect) const
 ColumnSet TClientOughtMoneyForm::SortChoices() const { return sortChoices(); }
 QString TClientOughtMoneyForm::DefaultOrder() const { return kCancelledOrder; }
 
-QString TClientOughtMoneyForm::RoomText() const
+TSelectChargeTypeForm* TClientOughtMoneyForm::ChargeTypes()
 {
-    return Query->fieldByName("ROOM_ADD").asString() + Query->fieldByName("ROOM_ID").asString() + " " +
-           Query->fieldByName("CLIENT_NAME").asString();
+    if (!ChargeTypePicker)
+        ChargeTypePicker = std::make_unique<TSelectChargeTypeForm>();
+    return ChargeTypePicker.get();
 }
 
 void TClientOughtMoneyForm::OpenEditor(bool add)
 {
     if (!TreeHasProjects(*KXTreeView)) {
-        ShowInfoBox(kNoProjects);
+        ShowInfoBox(kNoProjectsText);
         return;
     }
     if (!Query->GetActive() || Query->isEditing())
         return;
-    if (!RoomPicker) {
-        RoomPicker = std::make_unique<TSelectRegionRoomForm>();
-        RoomPicker->AllProjects = MaySeeAll();
-    }
-    if (!ChargeItemPicker)
-        ChargeItemPicker = std::make_unique<TSelectChargeItemEditForm>();
-    if (!ChargeTypePicker)
-        ChargeTypePicker = std::make_unique<TSelectChargeTypeForm>();
     TEditClientOughtMoneyForm editor;
     editor.SourceQuery = Query;
     editor.Rights = Rights;
-    editor.RoomPicker = RoomPicker.get();
-    editor.ChargeItemPicker = ChargeItemPicker.get();
-    editor.ChargeTypePicker = ChargeTypePicker.get();
+    editor.RoomPicker = Rooms();
+    editor.ChargeItemPicker = ChargeItems();
+    editor.ChargeTypePicker = ChargeTypes();
     editor.DecimalNumber = Decimals.decimals;
     editor.SetAbandon = Decimals.roundMode;
     editor.AddOnShow = add;
@@ -308,17 +281,15 @@ void TClientOughtMoneyForm::GenerateBatch()
             anyProject = anyProject || !TKXTreeView::IsPlaceholder(KXTreeView->RootNode()->child(i));
         ShowInfoBox(anyProject || (KXTreeView->RootNode() && !KXTreeView->RootNode()->isExpanded())
                         ? "必须选择一个物业项目节点"
-                        : kNoProjects);
+                        : kNoProjectsText);
         return;
     }
-    if (!ChargeItemPicker)
-        ChargeItemPicker = std::make_unique<TSelectChargeItemEditForm>();
     TEditChargeBatchForm batch(this);
     batch.RoomTypeId = ProjectId;
     batch.RoomTypeName = ProjectName;
     batch.Decimals = Decimals.decimals;
     batch.RoundMode = Decimals.roundMode;
-    batch.ChargeItemPicker = ChargeItemPicker.get();
+    batch.ChargeItemPicker = ChargeItems();
     if (RunModal(batch) != QDialog::Accepted)
         return;
     FindCondition = "(A.CHARGE_MONTH = ? AND A.CHARGE_ITEM_NAME = ?)";

@@ -4,34 +4,25 @@
 // and deleted one at a time on their stored status, and a period's receivables of an item are
 // generated for the chosen project in a batch.
 
-#include "foundation/FormDecimals.h"
-#include "rooms/ProjectListForm.h"
+#include "charges/ChargeListForm.h"
 
 #include <memory>
 
 class QPushButton;
-class QToolButton;
-class TSelectChargeItemEditForm;
 class TSelectChargeTypeForm;
-class TSelectRegionRoomForm;
 
 inline constexpr const char* kClientOughtMoneyFormKey = "ClientOughtMoneyForm";
 
-class TClientOughtMoneyForm : public TProjectListForm {
+class TClientOughtMoneyForm : public TChargeListForm {
     Q_OBJECT
 public:
     explicit TClientOughtMoneyForm(QWidget* owner = nullptr);
     ~TClientOughtMoneyForm() override;
 
-    QToolButton* button_batch;  // 批处理
-    QPushButton* Button_Pay;    // 收费明细
-    QPushButton* Button_Exp;    // 计算公式显示
+    QPushButton* Button_Pay;  // 收费明细
+    QPushButton* Button_Exp;  // 计算公式显示
 
-    FormDecimals Decimals;
-
-    std::unique_ptr<TSelectChargeItemEditForm> ChargeItemPicker;
     std::unique_ptr<TSelectChargeTypeForm> ChargeTypePicker;
-    std::unique_ptr<TSelectRegionRoomForm> RoomPicker;
 
     void FormCreate() override;
     void FormShow() override;
@@ -40,7 +31,7 @@ public:
     void button_deleteClick() override;
     void button_checkClick() override;
     void button_printClick() override;
-    void button_batchClick();
+    void button_batchClick() override;
 
     void GenerateBatch();
     void AuditBatch();
@@ -52,7 +43,7 @@ protected:
     QString DefaultOrder() const override;
 
 private:
+    TSelectChargeTypeForm* ChargeTypes();
     void OpenEditor(bool add);
-    QString RoomText() const;
     void Button_ExpClick();
 };
