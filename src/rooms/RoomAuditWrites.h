@@ -1,7 +1,8 @@
 #pragma once
 // The room query's modify statement narrowed to the columns one command writes, for as long as the
-// command runs. Writing back the other listed columns would undo what another user changed in
-// them since the list was read.
+// command runs. Every modify writes only its changed columns anyway; what this adds is the key: the
+// room's old record id, project and number, so that a room another workstation renumbered since
+// the list was read is refused rather than moved under a number the list no longer shows.
 
 #include "framework/dataset/UpdateSql.h"
 
