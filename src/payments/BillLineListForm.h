@@ -4,8 +4,9 @@
 // the opener's subject list, the current line's bill in the bill viewer, its item's formula, and
 // the rows of unaudited bills drawn green.
 
+#include "component/window/SubjectListForm.h"
+#include "payments/PayFindPopups.h"
 #include "payments/PayStatements.h"
-#include "payments/SubjectListForm.h"
 
 class TBillLineListForm : public TSubjectListForm {
     Q_OBJECT
@@ -14,6 +15,7 @@ public:
 
     QPushButton* button_Pay;  // 收费单据资料
     QPushButton* Button_Exp;  // 计算公式显示
+    TPayFindPopups Popups;
 
     void FormShow() override;
     void OpenList() override;

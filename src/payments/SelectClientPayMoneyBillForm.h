@@ -4,8 +4,9 @@
 // the move buttons step through the caller's rooms.
 
 #include "component/kind/DesignedColumns.h"
+#include "component/window/SubjectListForm.h"
 #include "payments/BillHeadQuery.h"
-#include "payments/SubjectListForm.h"
+#include "payments/PayFindPopups.h"
 
 #include <memory>
 
@@ -31,6 +32,7 @@ public:
     QString SetAbandon = "四舍五入";
 
     BillOptions Options;  // read when the window is created
+    TPayFindPopups Popups;
 
     void FormShow() override;
     void OpenList() override;

@@ -4,6 +4,7 @@
 #include "component/edit/KX3DLabel.h"
 #include "component/grid/GridCellAttr.h"
 #include "component/grid/KXNDBGrid.h"
+#include "component/window/SourceStep.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/WidgetOff.h"
 #include "foundation/SessionWorkstation.h"
@@ -11,7 +12,6 @@
 #include "payments/BillViewerOpen.h"
 #include "payments/PayColumns.h"
 #include "payments/PayPrint.h"
-#include "payments/SourceStep.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

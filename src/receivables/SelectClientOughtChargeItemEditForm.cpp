@@ -11,7 +11,6 @@
 #include "foundation/Dialect.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
-#include "foundation/SessionAppearance.h"
 #include "foundation/SessionWorkstation.h"
 #include "framework/KXNavigation.h"
 #include "framework/KXQuery.h"
@@ -23,30 +22,18 @@
 
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QVBoxLayout>
 
-TSelectClientOughtChargeItemEditForm::TSelectClientOughtChargeItemEditForm(QWidget* owner) : TKXAppPopForm(owner)
+TSelectClientOughtChargeItemEditForm::TSelectClientOughtChargeItemEditForm(QWidget* owner)
+    : TSubjectListForm(owner, "SelectClientOughtChargeItemEditForm", "物业应收费用")
 {
-    setObjectName("SelectClientOughtChargeItemEditForm");
     setWindowTitle("物业应收费用录入编辑窗口");
     setFixedSize(790, 500);
+    // The room spans the window.
+    KX3DLabel1->setMinimumWidth(0);
+    KX3DLabel1->setMaximumWidth(QWIDGETSIZE_MAX);
     button_save->hide();
     button_cancel->hide();
     button_Ok->setText("审核[F3]");
-    KX3DLabel1 = new TKX3DLabel(ClientArea);
-    KX3DLabel1->setObjectName("KX3DLabel1");
-    KX3DLabel1->SetAlignment(Qt::AlignHCenter);
-    KX3DLabel2 = new TKX3DLabel(ClientArea);
-    KX3DLabel2->setObjectName("KX3DLabel2");
-    KX3DLabel2->SetAlignment(Qt::AlignHCenter);
-    KX3DLabel2->SetCaption("查找条件：");
-    auto* layout = static_cast<QVBoxLayout*>(ClientArea->layout());
-    layout->insertWidget(0, KX3DLabel1);
-    layout->addWidget(KX3DLabel2);
-    button1_first = AddButton("button1_first", "首条", 0, [this] { StepRoom(0); });
-    button1_prior = AddButton("button1_prior", "前条", 0, [this] { StepRoom(1); });
-    button1_next = AddButton("button1_next", "下条", 0, [this] { StepRoom(2); });
-    button1_last = AddButton("button1_last", "末条", 0, [this] { StepRoom(3); });
     button_Pay = AddButton("button_Pay", "收费明细", 0, [this] { button_PayClick(); });
     Button_Exp = AddButton("Button_Exp", "计算公式显示", 0, [] {});
     Button_Exp->hide();
@@ -57,9 +44,9 @@ TSelectClientOughtChargeItemEditForm::TSelectClientOughtChargeItemEditForm(QWidg
     Query->ActiveStatus = true;
     UpdateSQL1 = ReceivableStatements();
     Query->SetCheckData(std::make_shared<std::vector<TCheckData>>(ReceivableChecks()));
-    const TFieldsDataArray fields = ReceivableColumns(false);
-    Query->SetFieldsData(fields);
-    DBGrid->SetFieldsData(fields);
+    SetListColumns(ReceivableColumns(false));
+    // Numbers and dates are compared as they stand, an empty number not taken for a zero.
+    FindFormDialog->SqlType = urStandard;
     DBGrid->FormName = "SelectClientOughtCharge";
     DBGrid->LayoutTable = "SYS_ROOM_CHARGE_ITEM_TABLE";
     DBGrid->DatabaseName = kMainDatabaseName;
@@ -70,10 +57,6 @@ TSelectClientOughtChargeItemEditForm::TSelectClientOughtChargeItemEditForm(QWidg
     DBGrid->OnApplyCellAttr = [this](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) {
         PaintReceivableRow(*Query, cell, canvas, state & QStyle::State_Selected);
     };
-    FindFormDialog = new TFindFormDialog(this);
-    FindFormDialog->Caption = "物业应收费用";
-    FindFormDialog->TableName = "ARCHIVE_RECORD_TABLE";
-    FindFormDialog->SetFieldsData(fields);
     FindFormDialog->PopupWindow =
         ChargeFindPopup({[this] { return ChargeItemPicker; }, [this] { return ChargeTypePicker; }}, "A");
 }
@@ -87,10 +70,7 @@ void TSelectClientOughtChargeItemEditForm::FormShow()
                                                                button_find, KX3DLabel2})
             hidden->hide();
     }
-    FindFormDialog->ColorOnFocus = GFocusColor;
-    FindFormDialog->ColorNotOnFocus = GEditColor;
-    FindFormDialog->Color = GEditColor;
-    OpenRoomReceivables();
+    OpenList();
 }
 
 QString TSelectClientOughtChargeItemEditForm::RoomText() const
@@ -99,7 +79,7 @@ QString TSelectClientOughtChargeItemEditForm::RoomText() const
            RoomQuery->fieldByName("CLIENT_NAME").asString();
 }
 
-void TSelectClientOughtChargeItemEditForm::OpenRoomReceivables()
+void TSelectClientOughtChargeItemEditForm::OpenList()
 {
     if (!RoomQuery || !RoomQuery->GetActive() || RoomQuery->isEmpty())
         return;
@@ -120,8 +100,8 @@ void TSelectClientOughtChargeItemEditForm::OpenRoomReceivables()
         sql += " AND (" + Condition.text + ")";
         values += Condition.values;
     }
-    if (!FindCondition.isEmpty()) {
-        sql += " AND " + FindCondition;
+    if (!FindFilter.isEmpty()) {
+        sql += " AND " + FindFilter;
         values += FindValues;
     }
     sql += " ORDER BY A.CHARGE_MONTH, A.CHARGE_ITEM_NAME";
@@ -131,13 +111,15 @@ void TSelectClientOughtChargeItemEditForm::OpenRoomReceivables()
     Query->OpenData();
 }
 
-void TSelectClientOughtChargeItemEditForm::StepRoom(int move)
+TDataSet* TSelectClientOughtChargeItemEditForm::Subjects() const { return RoomQuery; }
+
+void TSelectClientOughtChargeItemEditForm::Step(int move)
 {
     if (!RoomQuery || RoomQuery->isEmpty() || Query->isEditing())
         return;
     static const TNavMove moves[] = {TNavMove::First, TNavMove::Prior, TNavMove::Next, TNavMove::Last};
     NavigateRecord(RoomQuery, moves[move], false);
-    OpenRoomReceivables();
+    OpenList();
 }
 
 void TSelectClientOughtChargeItemEditForm::button_PayClick()
@@ -147,17 +129,8 @@ void TSelectClientOughtChargeItemEditForm::button_PayClick()
 
 void TSelectClientOughtChargeItemEditForm::button_findClick()
 {
-    if (ReadOnly)
-        return;
-    if (Query->isEditing())
-        return;
-    TFindOutcome outcome;
-    if (!FindFormDialog->ExecuteInto(outcome))
-        return;
-    FindCondition = outcome.condition;
-    FindValues = outcome.values;
-    KX3DLabel2->SetCaption(outcome.caption);
-    OpenRoomReceivables();
+    if (!ReadOnly)
+        TSubjectListForm::button_findClick();
 }
 
 void TSelectClientOughtChargeItemEditForm::OpenEditor(bool add)

@@ -3,21 +3,18 @@
 // added and changed in the receivable editor with the room fixed, audited and deleted on their
 // stored status; the move buttons step through the caller's rooms.
 
-#include "component/window/KXAppPopForm.h"
+#include "component/window/SubjectListForm.h"
 #include "foundation/CodedTree.h"
-#include "framework/KXQueryTypes.h"
 
 // The print index of one room's receivables.
 inline constexpr const char* kSelectClientOughtChargeItemPrintIndex = "SelectClientOughtChargeItem";
 
 class QPushButton;
-class TFindFormDialog;
-class TKX3DLabel;
 class TKXQuery;
 class TSelectChargeItemEditForm;
 class TSelectChargeTypeForm;
 
-class TSelectClientOughtChargeItemEditForm : public TKXAppPopForm {
+class TSelectClientOughtChargeItemEditForm : public TSubjectListForm {
     Q_OBJECT
 public:
     explicit TSelectClientOughtChargeItemEditForm(QWidget* owner = nullptr);
@@ -34,17 +31,8 @@ public:
     bool MatchClientName = false;
     SqlCondition Condition;
 
-    TKX3DLabel* KX3DLabel1;   // the room
-    TKX3DLabel* KX3DLabel2;   // the find condition
-    TFindFormDialog* FindFormDialog;
-    QPushButton* button1_first;
-    QPushButton* button1_prior;
-    QPushButton* button1_next;
-    QPushButton* button1_last;
     QPushButton* button_Pay;  // 收费明细: the bill lines that paid the current receivable
     QPushButton* Button_Exp;
-    QString FindCondition;
-    QVariantList FindValues;
 
     void FormShow() override;
     void button_addClick() override;
@@ -55,11 +43,15 @@ public:
     void Button_PrintClick() override;
     void DBGridDblClick() override;
 
-    void OpenRoomReceivables();
+    void OpenList() override;
     void button_PayClick();
+
+protected:
+    TDataSet* Subjects() const override;
+    // The rooms step and their receivables load again; at either end it says so first.
+    void Step(int move) override;
 
 private:
     void OpenEditor(bool add);
-    void StepRoom(int move);
     QString RoomText() const;
 };

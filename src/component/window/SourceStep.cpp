@@ -1,4 +1,4 @@
-#include "payments/SourceStep.h"
+#include "component/window/SourceStep.h"
 
 #include "framework/KXNavigation.h"
 #include "framework/dataset/DataSet.h"

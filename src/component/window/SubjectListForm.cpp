@@ -1,4 +1,4 @@
-#include "payments/SubjectListForm.h"
+#include "component/window/SubjectListForm.h"
 
 #include "component/edit/KX3DLabel.h"
 #include "component/find/FindFormDialog.h"
@@ -6,7 +6,7 @@
 #include "foundation/SessionAppearance.h"
 #include "foundation/SessionWorkstation.h"
 #include "framework/KXQuery.h"
-#include "payments/SourceStep.h"
+#include "component/window/SourceStep.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
-// The move buttons of the payment viewers and lists: they step the opener's data set and load
-// again; at either end the window loads again first and then says so.
+// The move buttons of the viewers and lists over one subject of their opener's list: they step
+// the opener's data set and load again; at either end the window loads again first and then says so.
 
 #include <functional>
 

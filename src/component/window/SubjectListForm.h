@@ -1,12 +1,11 @@
 #pragma once
-// What the pop-up lists over one subject of their opener's list share (the bills of a room, the
-// bill lines of a room, a receivable or a statistics row): the subject as the title, the find line
-// with its find dialog, and the move buttons stepping the opener's list, the rows loaded again
-// after each step and each find.
+// What the pop-up lists over one subject of their opener's list share (the receivables and the
+// bills of a room, the bill lines of a room, a receivable or a statistics row): the subject as the
+// title, the find line with its find dialog, and the move buttons stepping the opener's list, the
+// rows loaded again after each step and each find.
 
 #include "component/window/KXAppPopForm.h"
 #include "framework/KXQueryTypes.h"
-#include "payments/PayFindPopups.h"
 
 #include <QVariantList>
 
@@ -22,7 +21,6 @@ public:
     TKX3DLabel* KX3DLabel1;  // the subject
     TKX3DLabel* KX3DLabel2;  // the find condition
     TFindFormDialog* FindFormDialog;
-    TPayFindPopups Popups;
     QPushButton* button1_first;
     QPushButton* button1_prior;
     QPushButton* button1_next;
@@ -39,7 +37,7 @@ protected:
     // The columns of the rows: the list, its grid and the find dialog with the shared colours.
     void SetListColumns(const TFieldsDataArray& fields);
     QString TextOf(TDataSet* source, const char* field) const;
-
-private:
-    void Step(int move);
+    // `move`: 0 first, 1 prior, 2 next, 3 last. By default the subjects step and the rows load
+    // again; at either end they load again first and then it says so.
+    virtual void Step(int move);
 };
