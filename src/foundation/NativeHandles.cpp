@@ -1,6 +1,7 @@
 #include "foundation/NativeHandles.h"
 
 #include "foundation/Errors.h"
+#include "foundation/StoredValueText.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -76,14 +77,8 @@ void bindSqliteValue(sqlite3_stmt* statement, int index, const QVariant& value, 
         bytes = value.toByteArray();
         sqlite3_bind_blob(statement, index, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_STATIC);
         return;
-    case QMetaType::QDateTime:
-        bytes = value.toDateTime().toString("yyyy-MM-dd hh:mm:ss").toUtf8();
-        break;
-    case QMetaType::QDate:
-        bytes = value.toDate().toString("yyyy-MM-dd").toUtf8();
-        break;
     default:
-        bytes = value.toString().toUtf8();
+        bytes = StoredValueText(value);
         break;
     }
     sqlite3_bind_text(statement, index, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_STATIC);

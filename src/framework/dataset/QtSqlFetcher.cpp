@@ -3,8 +3,8 @@
 
 #include "foundation/Errors.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/StoredValueText.h"
 
-#include <QDateTime>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -62,14 +62,8 @@ void AppendVariantCell(RowWriter& row, const QVariant& value)
     case QMetaType::Bool:
         bytes = value.toBool() ? "1" : "0";
         break;
-    case QMetaType::QDateTime:
-        bytes = value.toDateTime().toString("yyyy-MM-dd hh:mm:ss").toUtf8();
-        break;
-    case QMetaType::QDate:
-        bytes = value.toDate().toString("yyyy-MM-dd").toUtf8();
-        break;
     default:
-        bytes = value.toString().toUtf8();
+        bytes = StoredValueText(value);
         break;
     }
     row.addBytes(bytes.constData(), static_cast<std::size_t>(bytes.size()));
