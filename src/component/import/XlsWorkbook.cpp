@@ -18,8 +18,8 @@ constexpr char kError = 'E';
 
 void PutNumber(IsolatedOutput& out, quint32 value)
 {
-    char bytes[4];
-    std::memcpy(bytes, &value, sizeof bytes);
+    const char bytes[4] = {static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 24)};
     out.write(bytes, sizeof bytes);
 }
 
@@ -50,7 +50,8 @@ public:
     {
         need(4);
         quint32 value = 0;
-        std::memcpy(&value, m_bytes.constData() + m_at, sizeof value);
+        for (int i = 3; i >= 0; --i)
+            value = value << 8 | static_cast<uchar>(m_bytes.at(m_at + i));
         m_at += 4;
         return value;
     }
