@@ -169,6 +169,12 @@ TEST_P(CashDeskWindowTest, TypedValuesAreSettledExactlyOrRefusedByNameAndNothing
             desk.KXComboEdit2->setText(c.date);
             desk.KXEdit4->setText(c.note);
             QTest::keyClick(&desk, Qt::Key_F2);
+            // A refused typed value takes the focus to its box.
+            if (c.refusal.startsWith("实交金额")) {
+                EXPECT_EQ(desk.focusWidget(), desk.KXEdit5);
+            } else if (c.refusal.startsWith("备注")) {
+                EXPECT_EQ(desk.focusWidget(), desk.KXEdit4);
+            }
             if (desk.isVisible())
                 Click(desk, "Button_Cancel");
         });
