@@ -42,6 +42,23 @@ TSelectChargeItemEditForm* TChargeListForm::ChargeItems()
     return ChargeItemPicker.get();
 }
 
+void TChargeListForm::RunListedBatch(const QString& caption, TOptionKind kind, int count,
+                                     const std::function<void(int)>& step)
+{
+    TKXThread progress;
+    progress.Caption = caption;
+    progress.Kind = kind;
+    progress.AllowStop = true;
+    progress.Start();
+    progress.SetBar1Max(count);
+    for (int i = 0; i < count && !progress.Cancelled(); ++i) {
+        progress.SetBar1Position(i + 1);
+        step(i);
+    }
+    progress.Stop();
+    RefreshList(true);
+}
+
 TSelectRegionRoomForm* TChargeListForm::Rooms()
 {
     if (!RoomPicker) {

@@ -1,12 +1,14 @@
 #pragma once
 // A module list of the charge records of a project's rooms (the receivables, the bills): the tool
 // bar with the audit button under its own caption and "批处理" (F8) in place of save, cancel and
-// other, the charge decimals, the room card's text of the current record, and the room and
-// charge-item pickers its editors share, made once when first asked for.
+// other, the charge decimals, the room card's text of the current record, the room and
+// charge-item pickers its editors share, made once when first asked for, and the batches' run.
 
+#include "component/dialog/KXThread.h"
 #include "foundation/FormDecimals.h"
 #include "rooms/ProjectListForm.h"
 
+#include <functional>
 #include <memory>
 
 class QToolButton;
@@ -38,4 +40,7 @@ protected:
     TSelectChargeItemEditForm* ChargeItems();
     // Lists every project's rooms when the user may see all.
     TSelectRegionRoomForm* Rooms();
+    // A batch: `step` for rows 0 to count - 1 under a progress window the user may stop, then the
+    // list read again.
+    void RunListedBatch(const QString& caption, TOptionKind kind, int count, const std::function<void(int)>& step);
 };

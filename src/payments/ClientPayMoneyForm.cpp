@@ -2,7 +2,6 @@
 
 #include "charges/SelectChargeItemEditForm.h"
 #include "charges/SetNoteForm.h"
-#include "component/dialog/KXThread.h"
 #include "component/dialog/SetStatusForm.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/find/FindFormDialog.h"
@@ -231,18 +230,8 @@ void TClientPayMoneyForm::BatchSetBillStatus()
     if (chosen.isEmpty())
         return;
     const QList<ListedBill> bills = listedBills(*Query);
-    TKXThread progress;
-    progress.Caption = "正在审核.....";
-    progress.Kind = crFind;
-    progress.AllowStop = true;
-    progress.Start();
-    progress.SetBar1Max(static_cast<int>(bills.size()));
-    for (int i = 0; i < bills.size() && !progress.Cancelled(); ++i) {
-        progress.SetBar1Position(i + 1);
-        MoveListedBill(kMainDatabaseName, bills[i].key, bills[i].status, chosen);
-    }
-    progress.Stop();
-    RefreshList(true);
+    RunListedBatch("正在审核.....", crFind, static_cast<int>(bills.size()),
+             [&](int i) { MoveListedBill(kMainDatabaseName, bills[i].key, bills[i].status, chosen); });
 }
 
 void TClientPayMoneyForm::BatchDeleteBills()
@@ -254,20 +243,11 @@ void TClientPayMoneyForm::BatchDeleteBills()
     if (!Query->GetActive() || Query->isEmpty() || !AskYesNo("只有状态是 未审核 的收款记录才可以被删除，是否开始删除"))
         return;
     const QList<ListedBill> bills = listedBills(*Query);
-    TKXThread progress;
-    progress.Caption = "正在删除.....";
-    progress.Kind = crDelete;
-    progress.AllowStop = true;
-    progress.Start();
-    progress.SetBar1Max(static_cast<int>(bills.size()));
     // A bill another user moved on meanwhile is refused with its message; the run goes on.
-    for (int i = 0; i < bills.size() && !progress.Cancelled(); ++i) {
-        progress.SetBar1Position(i + 1);
+    RunListedBatch("正在删除.....", crDelete, static_cast<int>(bills.size()), [&](int i) {
         if (bills[i].status == kBillUnaudited)
             DeleteBill(kMainDatabaseName, bills[i].key);
-    }
-    progress.Stop();
-    RefreshList(true);
+    });
 }
 
 void TClientPayMoneyForm::button_printClick()

@@ -4,7 +4,6 @@
 #include "charges/SelectChargeItemCalculateExpForm.h"
 #include "charges/SelectChargeItemEditForm.h"
 #include "charges/SelectChargeTypeForm.h"
-#include "component/dialog/KXThread.h"
 #include "component/dialog/SetStatusForm.h"
 #include "foundation/NamedWidget.h"
 #include "foundation/SqlHelpers.h"
@@ -221,24 +220,13 @@ void TClientOughtMoneyForm::AuditBatch()
     if (chosen.isEmpty())
         return;
     const QList<ListedReceivable> rows = listedRows(*Query);
-    TKXThread progress;
-    progress.Caption = "正在审核.....";
-    progress.Kind = crFind;
-    progress.AllowStop = true;
-    progress.Start();
-    progress.SetBar1Max(static_cast<int>(rows.size()));
-    for (int i = 0; i < rows.size(); ++i) {
-        if (progress.Cancelled())
-            break;
-        progress.SetBar1Position(i + 1);
+    // Each row is audited whole, status and period together, on its stored status; a row another
+    // user changed meanwhile is passed over.
+    RunListedBatch("正在审核.....", crFind, static_cast<int>(rows.size()), [&](int i) {
         const ListedReceivable& row = rows[i];
-        // Each row is audited whole, status and period together, on its stored status; a row another
-        // user changed meanwhile is passed over.
         if (row.status != chosen)
             AuditStoredReceivable(kMainDatabaseName, row.id, row.room, row.status, chosen, row.roomText);
-    }
-    progress.Stop();
-    RefreshList(true);
+    });
 }
 
 void TClientOughtMoneyForm::DeleteBatch()
@@ -251,21 +239,10 @@ void TClientOughtMoneyForm::DeleteBatch()
         !AskYesNo("只有状态是 未审核 并且没有收款记录的应收记录才可以被删除，是否开始删除"))
         return;
     const QList<ListedReceivable> rows = listedRows(*Query);
-    TKXThread progress;
-    progress.Caption = "正在删除.....";
-    progress.Kind = crDelete;
-    progress.AllowStop = true;
-    progress.Start();
-    progress.SetBar1Max(static_cast<int>(rows.size()));
-    for (int i = 0; i < rows.size(); ++i) {
-        if (progress.Cancelled())
-            break;
-        progress.SetBar1Position(i + 1);
+    RunListedBatch("正在删除.....", crDelete, static_cast<int>(rows.size()), [&](int i) {
         if (rows[i].status == "未审核")
             DeleteUnauditedReceivable(kMainDatabaseName, rows[i].id, rows[i].room);
-    }
-    progress.Stop();
-    RefreshList(true);
+    });
 }
 
 void TClientOughtMoneyForm::GenerateBatch()
