@@ -6,7 +6,9 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QEvent>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -94,14 +96,32 @@ private:
                 check(*window);
     }
 
-    static void check(const QWidget& window)
+    static void check(QWidget& window)
     {
-        if (!::testing::UnitTest::GetInstance()->current_test_info())
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        if (!test)
             return;
+        keepPicture(window, *test);
         const QStringList faults = WindowGeometryFaults(window, screenOfClientArea());
         if (!faults.isEmpty())
             ADD_FAILURE() << "window \"" << window.windowTitle().toStdString() << "\" does not fit:\n  "
                           << faults.join("\n  ").toStdString();
+    }
+
+    // With TENEMO_WINDOW_PICTURES naming a folder, each checked window is saved there to be looked at.
+    static void keepPicture(QWidget& window, const ::testing::TestInfo& test)
+    {
+        static int count = 0;
+        const QString folder = qEnvironmentVariable("TENEMO_WINDOW_PICTURES");
+        // A window that hides as it is freed has lost its own class already: it cannot paint.
+        const QMetaObject* kind = window.metaObject();
+        if (folder.isEmpty() || kind == &QWidget::staticMetaObject || kind == &QDialog::staticMetaObject)
+            return;
+        const QString name = QString("%1/%2-%3-%4.png")
+                                 .arg(folder)
+                                 .arg(++count, 4, 10, QChar('0'))
+                                 .arg(QString(test.name()).section('/', 0, 0), window.objectName());
+        window.grab().save(name);
     }
 
     QList<QPointer<QWidget>> m_pending;
