@@ -33,6 +33,13 @@ TFieldsData field(const char* name, const QString& caption, const char* type, co
     return d;
 }
 
+// A column as wide as `chars` characters, so that the item's amount shows without scrolling.
+TFieldsData narrow(TFieldsData d, int chars)
+{
+    d.DisplayWidth = chars;
+    return d;
+}
+
 TFieldsData hidden(const char* name, const QString& caption, const char* type, bool required = false)
 {
     TFieldsData d = DescribedField(name, caption, type, required);
@@ -93,12 +100,18 @@ void SetRoomChargeItemRules(TKXQuery& query)
     typeName.Required = true;
     TFieldsData money = field("CHARGE_MONEY", "收费金额", "N", "@Sum");
     money.Financial = GFinancialFormat;
+    // The columns up to the amount fit the window on the smallest screen.
+    constexpr int kNameChars = 12, kShortChars = 8, kReadingChars = 10;
     query.SetFieldsData(std::make_shared<std::vector<TFieldsData>>(std::vector<TFieldsData>{
-        name, typeName, field("CHARGE_CYCLE", "收费周期", "C"), field("CHARGE_START_DATE", "起始日期", "D", "@Count"),
-        field("CHARGE_START_DATA", "起始表数", "N"), field("CHARGE_END_DATE", "终止日期", "D"),
-        field("CHARGE_END_DATA", "终止表数", "N"), field("CHARGE_MOVE_DATA", "用量", "N"),
-        field("CHARGE_WEAR", "分摊耗损", "N"), field("CHARGE_MONTH_NUMBER", "计费次数", "N"),
-        field("CHARGE_SUM_DATA", "合计用量", "N"), field("CHARGE_PRICE", "收费价格", "N"), money,
+        narrow(name, kNameChars), narrow(typeName, kShortChars), narrow(field("CHARGE_CYCLE", "收费周期", "C"), kShortChars),
+        field("CHARGE_START_DATE", "起始日期", "D", "@Count"),
+        narrow(field("CHARGE_START_DATA", "起始表数", "N"), kReadingChars), field("CHARGE_END_DATE", "终止日期", "D"),
+        narrow(field("CHARGE_END_DATA", "终止表数", "N"), kReadingChars),
+        narrow(field("CHARGE_MOVE_DATA", "用量", "N"), kReadingChars),
+        narrow(field("CHARGE_WEAR", "分摊耗损", "N"), kReadingChars),
+        narrow(field("CHARGE_MONTH_NUMBER", "计费次数", "N"), kShortChars),
+        narrow(field("CHARGE_SUM_DATA", "合计用量", "N"), kReadingChars),
+        narrow(field("CHARGE_PRICE", "收费价格", "N"), kReadingChars), money,
         field("CHARGE_EXPLAIN", "收费说明", "C"), field("CHARGE_MODULUS", "分摊系数", "N"),
         field("CHARGE_MIN_NUMBER", "最小用量", "N"), field("PRIOR_START_DATE", "前次收费起日", "D"),
         field("PRIOR_END_DATE", "前次收费止日", "D"), field("CHARGE_AWAKE_DATE", "收费提醒日", "D"),

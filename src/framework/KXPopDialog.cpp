@@ -4,6 +4,7 @@
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
+#include "framework/CaptionButton.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
 
@@ -32,7 +33,7 @@ int TKXPopDialog::ShowModal() { return RunModal(*this); }
 
 QPushButton* TKXPopDialog::AddButton(const char* name, const char* caption, int key, std::function<void()> handler)
 {
-    auto* button = new QPushButton(QString::fromUtf8(caption), ButtonPanel);
+    auto* button = new TCaptionButton(QString::fromUtf8(caption), ButtonPanel);
     button->setObjectName(QString::fromLatin1(name));
     // Enter moves between the edits; it must never press a button by itself.
     button->setAutoDefault(false);

@@ -23,7 +23,6 @@ constexpr int kClientHeight = 505;
 constexpr int kButtonBarHeight = 40;
 constexpr TColor kGridFontColour = 0x00400040;
 // Where the button goes over a project cell that may not be chosen.
-constexpr int kOutOfReach = 8000;
 
 }  // namespace
 
@@ -212,12 +211,11 @@ void TSelectRegionRoomForm::KXStrGrid1MouseEnterCell(int col, int row)
     m_hoverCol = col;
     m_hoverRow = row;
     const RoomCell* cell = m_cells.at(col, row);
-    if (!cell)
+    // A locked project cell gets no button to press.
+    if (!cell || cell->locked)
         return;
     const QRect rect = m_grid->visualRect(m_grid->model()->index(row, col));
     m_roomButton->setGeometry(QRect(m_grid->viewport()->mapTo(this, rect.topLeft()), rect.size()));
-    if (cell->locked)
-        m_roomButton->move(kOutOfReach, kOutOfReach);
     m_roomButton->SetColor(ColourFromTColor(cell->colour));
     QPalette palette = m_roomButton->palette();
     palette.setColor(QPalette::ButtonText, palette.color(QPalette::WindowText));
@@ -229,7 +227,7 @@ void TSelectRegionRoomForm::KXStrGrid1MouseEnterCell(int col, int row)
 
 void TSelectRegionRoomForm::RoomButtonClick()
 {
-    // A locked project cell is out of the mouse's reach; keys or a stray click must not choose it either.
+    // A locked project cell shows no button; keys or a stray click must not choose it either.
     const RoomCell* hovered = m_cells.at(m_hoverCol, m_hoverRow);
     if (hovered && hovered->locked)
         return;

@@ -199,13 +199,20 @@ void TFunctionPanels::buildStrip()
         m_buttons[static_cast<size_t>(number - 1)] = button;
         column->addWidget(button);
     }
-    m_buttonBox->adjustSize();
+    // The buttons stand a fifth of the free height from the top, however tall the strip is.
+    auto* place = new QVBoxLayout(m_stripInner);
+    place->setContentsMargins(0, 0, 0, 0);
+    place->addStretch(1);
+    place->addWidget(m_buttonBox);
+    place->addStretch(4);
 }
 
 void TFunctionPanels::buildPanels()
 {
     m_main = new QFrame(this);
     m_main->setObjectName("PanelMain");
+    // Room for a whole panel and the margins LayoutMainPanels leaves around it.
+    m_main->setMinimumSize(kPanelWidth + 20, kPanelHeight + 40);
     m_show = new QFrame(m_main);
     m_show->setObjectName("PanelShow");
     m_show->setStyleSheet("QFrame#PanelShow { background: white; }");
@@ -323,7 +330,6 @@ void TFunctionPanels::resizeEvent(QResizeEvent* event)
 
 void TFunctionPanels::LayoutMainPanels()
 {
-    m_buttonBox->move(0, RoundLayoutPixels((m_stripInner->height() - m_buttonBox->height()) / 5.0));
     m_show->setGeometry(0, 20, m_main->width() - 20, m_main->height() - 40);
     for (QWidget* panel : m_panels)
         panel->move(RoundLayoutPixels((m_show->width() - panel->width()) / 2.0),

@@ -29,7 +29,7 @@ public:
 
     // Button n (1 to 5) lowered with yellow text, the others raised and white; its panel in front.
     void ShowMainPanel(int n);
-    // Places the strip's buttons and centres the content panels in the area to the right.
+    // Centres the content panels in the area to the right of the strip.
     void LayoutMainPanels();
     // Captions that follow the program names and module titles.
     void ApplyRunTimeCaptions();

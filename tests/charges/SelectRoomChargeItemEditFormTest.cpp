@@ -11,12 +11,14 @@
 #include "component/edit/KXDBEdit.h"
 #include "component/find/KXFindForm.h"
 #include "component/grid/GridCellAttr.h"
+#include "component/grid/GridTableView.h"
 #include "component/grid/KXNDBGrid.h"
 #include "foundation/ModalRunner.h"
 #include "foundation/Money.h"
 #include "foundation/SessionUser.h"
 #include "framework/KXQuery.h"
 #include "report/SelectPrintTableForm.h"
+#include "support/WindowGeometry.h"
 #include "rooms/RoomForm.h"
 #include "rooms/RoomSubWindows.h"
 
@@ -201,6 +203,24 @@ TEST_P(SelectRoomChargeItemEditFormTest, TypedReadingsGiveUsageLossTotalAndAmoun
     EXPECT_DOUBLE_EQ(stored("CHARGE_SUM_DATA", "R1", "水费"), 63);
     EXPECT_DOUBLE_EQ(stored("CHARGE_MONEY", "R1", "水费"), 50.4);
     EXPECT_EQ(storedText("SELECT EDIT_NAME FROM KX_ROOM_CHARGE_ITEM_TABLE WHERE ROOM_RECORD_ID = 'R1'"), "U1");
+}
+
+TEST_P(SelectRoomChargeItemEditFormTest, TheAmountShowsWithoutScrollingOnTheSmallestScreen)
+{
+    insertItem("E1", "水费", 101203, "0.8");
+    insertRoomItem("R1", "水费", "0.05", "2", "0.8");
+    make();
+    show([](TSelectRoomChargeItemEditForm& w) {
+        QApplication::processEvents();
+        EXPECT_LE(w.width(), kSmallestScreen.width());
+        QTableView& view = *w.DBGrid1->view();
+        const int amount = w.DBGrid1->columnOfField("CHARGE_MONEY");
+        ASSERT_GE(amount, 0);
+        const QRect cell = view.visualRect(view.model()->index(0, amount));
+        EXPECT_TRUE(view.viewport()->rect().contains(cell)) << cell.left() << " " << cell.right() << " of "
+                                                            << view.viewport()->width();
+        Click(w, "button_close");
+    });
 }
 
 TEST_P(SelectRoomChargeItemEditFormTest, TypedReadingsAndPricesAreStoredExactlyOrRefusedByName)

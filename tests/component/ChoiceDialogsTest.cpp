@@ -26,6 +26,7 @@ struct Seen {
     int groupHeight = 0;
     int windowHeight = 0;
     bool hasClose = false;
+    bool optionsWhole = true;  // every option as tall as it needs and inside the group
 };
 
 ModalHandler Answer(Seen& seen, std::function<void(SelectItemBaseForm&)> act)
@@ -34,8 +35,11 @@ ModalHandler Answer(Seen& seen, std::function<void(SelectItemBaseForm&)> act)
         auto& form = dynamic_cast<SelectItemBaseForm&>(dialog);
         form.show();
         seen.title = form.windowTitle();
-        for (QRadioButton* button : form.RadioGroup->findChildren<QRadioButton*>())
+        for (QRadioButton* button : form.RadioGroup->findChildren<QRadioButton*>()) {
             seen.options << button->text();
+            seen.optionsWhole = seen.optionsWhole && button->height() >= button->sizeHint().height() &&
+                                form.RadioGroup->rect().contains(button->geometry());
+        }
         seen.selected = form.selectedIndex();
         seen.groupHeight = form.RadioGroup->height();
         seen.windowHeight = form.height();
@@ -67,7 +71,8 @@ TEST(ChoiceDialogs, PreselectionHeightsAndAnswers)
         Click(f, "Button_ok");
     }));
     EXPECT_EQ(ChooseOfFive("1", "2", "3", "4", "5", "五选一"), 4);
-    EXPECT_EQ(five.groupHeight, 145);  // no rule for five: the designed height
+    EXPECT_GE(five.groupHeight, 145);  // no rule for five: at least the designed height
+    EXPECT_TRUE(five.optionsWhole);
     EXPECT_TRUE(five.hasClose);
 
     script.then(Answer(item, [](SelectItemBaseForm& f) { Click(f, "Button_Close"); }));
@@ -118,14 +123,16 @@ TEST(ChoiceDialogs, SortOrder)
     EXPECT_EQ(orderBy, " ORDER BY A.EMPLOYEE_TEXT_FIELD12");
     EXPECT_EQ(many.options.size(), 12);
     EXPECT_EQ(many.options.first(), "按字段1排序");
-    EXPECT_EQ(many.windowHeight, 252);
-    EXPECT_EQ(many.groupHeight, 166);
+    EXPECT_GE(many.windowHeight, 252);
+    EXPECT_GE(many.groupHeight, 166);
+    EXPECT_TRUE(many.optionsWhole);
 
     Seen few;
     script.then(Answer(few, [](SelectItemBaseForm& f) { Click(f, "Button_ok"); }));
     ChooseSortOrder(captions.mid(0, 8), fields.mid(0, 8), "", "排序", orderBy);
     EXPECT_EQ(orderBy, " ORDER BY EMPLOYEE_TEXT_FIELD1");
-    EXPECT_EQ(few.windowHeight, 190);
+    EXPECT_GE(few.windowHeight, 190);
+    EXPECT_TRUE(few.optionsWhole);
 
     Seen hostile;
     script.then(Answer(hostile, [](SelectItemBaseForm& f) { Click(f, "Button_ok"); }));

@@ -1,8 +1,10 @@
 #include "component/grid/GridTableView.h"
 #include "component/grid/KXNDBGrid.h"
+#include "framework/FieldDescriptions.h"
 #include "framework/dataset/DataSet.h"
 #include "support/TestDatabase.h"
 
+#include <QFont>
 #include <QHeaderView>
 #include <QStyleOptionViewItem>
 #include <gtest/gtest.h>
@@ -14,11 +16,13 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
-        exec("CREATE TABLE DATE_TEST (ID VARCHAR(4), MADE TIMESTAMP, STAMPED TIMESTAMP)");
-        exec("INSERT INTO DATE_TEST VALUES (?, ?, ?)", {"1", QDateTime(QDate(2026, 12, 24), QTime(0, 0)),
-                                                       QDateTime(QDate(2026, 12, 28), QTime(23, 58, 48))});
-        exec("INSERT INTO DATE_TEST VALUES (?, ?, ?)", {"2", QDateTime(QDate(2008, 8, 8), QTime(0, 0)), QVariant()});
-        data.setSql("SELECT ID, MADE, STAMPED FROM DATE_TEST ORDER BY ID");
+        // KEPT holds a date as text, as some stored tables do.
+        exec("CREATE TABLE DATE_TEST (ID VARCHAR(4), MADE TIMESTAMP, STAMPED TIMESTAMP, KEPT VARCHAR(10))");
+        exec("INSERT INTO DATE_TEST VALUES (?, ?, ?, ?)", {"1", QDateTime(QDate(2026, 12, 24), QTime(0, 0)),
+                                                          QDateTime(QDate(2026, 12, 28), QTime(23, 58, 48)), "2026-12-24"});
+        exec("INSERT INTO DATE_TEST VALUES (?, ?, ?, ?)",
+             {"2", QDateTime(QDate(2008, 8, 8), QTime(0, 0)), QVariant(), "2008-08-08"});
+        data.setSql("SELECT ID, MADE, STAMPED, KEPT FROM DATE_TEST ORDER BY ID");
         data.open();
     }
 
@@ -63,6 +67,18 @@ TEST_P(GridDateColumnsTest, DatesAndTimesAreNeverCutOff)
         grid.LoadLayout();
         expectWholeTexts(grid, 1);
     }
+}
+
+TEST_P(GridDateColumnsTest, ADateKeptAsTextIsWidenedByItsDescription)
+{
+    TKXNDBGrid grid;
+    grid.view()->setFont(QFont("宋体", 14));
+    grid.resize(900, 300);
+    grid.SetFieldsData(std::make_shared<std::vector<TFieldsData>>(std::vector<TFieldsData>{DescribedField("KEPT", "日期", "D")}));
+    grid.SetDataSet(&data);
+    grid.show();
+    EXPECT_EQ(grid.view()->model()->index(0, 3).data().toString(), "2026-12-24");
+    expectWholeTexts(grid, 3);
 }
 
 TENEMO_ON_EVERY_ENGINE(GridDateColumnsTest);

@@ -51,14 +51,16 @@ TEST(KXThread, StopButtonOnlyWithAllowStop)
 {
     TKXThread quiet;
     quiet.Start();
-    EXPECT_EQ(quiet.window()->height(), 158);
+    const int quietHeight = quiet.window()->height();
     EXPECT_FALSE(quiet.window()->stopButton()->isEnabled());
+    EXPECT_FALSE(quiet.window()->stopButton()->isVisible());
     quiet.Stop();
 
     TKXThread stoppable;
     stoppable.AllowStop = true;
     stoppable.Start();
-    EXPECT_EQ(stoppable.window()->height(), 194);
+    EXPECT_GT(stoppable.window()->height(), quietHeight);
+    EXPECT_TRUE(stoppable.window()->stopButton()->isVisible());
     EXPECT_FALSE(stoppable.Cancelled());
     QTest::mouseClick(stoppable.window()->stopButton(), Qt::LeftButton);
     EXPECT_TRUE(stoppable.Cancelled());

@@ -5,6 +5,7 @@
 #include "support/TestDatabase.h"
 
 #include <QLineEdit>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -16,9 +17,11 @@ public:
     explicit TestWindow(const QString& connection = kMainDatabaseName)
     {
         setObjectName("TestForm");
+        auto* column = new QVBoxLayout(this);
         for (const char* name : {"EditCode", "EditName", "EditDate"}) {
             auto* edit = new QLineEdit(this);
             edit->setObjectName(name);
+            column->addWidget(edit);
         }
         edit("EditCode")->setProperty("dataField", "CODE");
         edit("EditName")->setProperty("dataField", "NAME");

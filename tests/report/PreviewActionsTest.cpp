@@ -1,11 +1,15 @@
 #include "ReportEngineFixture.h"
 #include "foundation/ModalRunner.h"
+#include "report/ReportPageView.h"
 #include "report/ReportPreviewForm.h"
 #include "report/design/PageSettingsForm.h"
 #include "support/DialogScript.h"
 #include "support/PdfPrinter.h"
 
+#include <QApplication>
 #include <QPrintDialog>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
@@ -55,6 +59,27 @@ TEST_P(PreviewActions, PageSettingsBuildThePagesAgainForThisPrintOnly)
     }
     EXPECT_EQ(script.unexpected(), 0);
     EXPECT_TRUE(boxes->boxes.empty());
+}
+
+TEST_P(PreviewActions, ThePreviewOpensWithinTheScreenAndShowsTheWholePage)
+{
+    addLines(5);
+    load(kList, 1038);  // an A4 page, taller than the smallest screen
+    script.then([&](QDialog& dialog) {
+        auto& preview = dynamic_cast<TReportPreviewForm&>(dialog);
+        preview.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(preview.screen() && preview.screen()->availableGeometry().contains(preview.geometry()));
+        EXPECT_LT(preview.ZoomPercent(), 100) << "zoomed out to the screen";
+        const QSize page = preview.ReportControl1->size();
+        const QSize shown = preview.ScrollBox1->viewport()->size();
+        EXPECT_LE(page.width(), shown.width());
+        EXPECT_LE(page.height(), shown.height());
+        preview.hide();
+        return int(QDialog::Rejected);
+    });
+    ASSERT_GT(PreviewReport(report, true), 0);
+    EXPECT_EQ(script.unexpected(), 0);
 }
 
 TEST_P(PreviewActions, APrintCanBeAbortedBetweenPages)

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -23,7 +24,10 @@ protected:
         control.Model.TopMargin = 36;
         ASSERT_TRUE(NewTable(control.Model, 3, 3));
         control.UpdatePageSize();
-        control.show();
+        // The page in a scrolled window, as the designer holds it.
+        window.setWidget(&control);
+        window.resize(800, 600);
+        window.show();
     }
     TReportCell* at(int line, int cell) { return control.Model.Line(line)->Cell(cell); }
     void click(QPoint p, Qt::KeyboardModifiers keys = Qt::NoModifier) { ClickAt(control, p, keys); }
@@ -32,6 +36,7 @@ protected:
 
     ScopedFixedTextMeasure measure;
     ScopedPresenter boxes;
+    QScrollArea window;  // before the control, which leaves it when freed first
     TReportControl control;
 };
 

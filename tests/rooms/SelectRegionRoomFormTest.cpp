@@ -329,7 +329,7 @@ TEST_P(SelectRegionRoomFormTest, ProjectCellIsChosenOnlyWhenNotLocked)
     form.show();
     select("001");
     hover(0, 0);
-    EXPECT_EQ(form.RoomButton()->pos(), QPoint(8000, 8000));
+    EXPECT_FALSE(form.RoomButton()->isVisible());
     form.RoomButton()->click();
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.result(), 0);
@@ -342,7 +342,7 @@ TEST_P(SelectRegionRoomFormTest, ProjectCellIsChosenOnlyWhenNotLocked)
     select("001");
     hover(5, 5);  // the mouse leaves the cell it stood on before the window closed
     hover(0, 0);
-    EXPECT_NE(form.RoomButton()->pos(), QPoint(8000, 8000));
+    EXPECT_TRUE(form.RoomButton()->isVisible());
     QTest::mouseClick(form.RoomButton(), Qt::LeftButton);
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_TRUE(form.ResultRoomRecordId.isEmpty());

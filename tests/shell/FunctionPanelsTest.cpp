@@ -59,13 +59,14 @@ TEST_F(FunctionPanelsTest, ABigButtonBringsItsPanelToTheFront)
 
 TEST_F(FunctionPanelsTest, LayoutCentresThePanels)
 {
-    panels.resize(1169, 720);
+    // The main window's client area on a 1024 x 768 screen.
+    panels.resize(1016, 678);
     panels.show();
     QCoreApplication::processEvents();
     panels.LayoutMainPanels();
     QWidget* show = panels.findChild<QWidget*>("PanelShow");
-    EXPECT_EQ(show->geometry(), QRect(0, 20, 980, 680));
-    EXPECT_EQ(panels.panel(1)->pos(), QPoint(125, 50));
+    EXPECT_EQ(show->geometry(), QRect(0, 20, 827, 638));
+    EXPECT_EQ(panels.panel(1)->pos(), QPoint(48, 29));
 }
 
 TEST(FunctionPanels, LayoutRoundsHalvesToEven)

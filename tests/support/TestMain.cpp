@@ -1,8 +1,10 @@
-// Shared test main: a QApplication on the offscreen platform, fresh session globals per test.
+// Shared test main: a QApplication on the offscreen platform, fresh session globals per test, and
+// every window a test shows checked for cut captions and controls outside their place.
 #include "foundation/SessionStart.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 #include "support/TestDatabase.h"
+#include "support/WindowGeometry.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -30,6 +32,8 @@ class ResetGlobals : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override
     {
         InitSessionGlobals();
+        // Module windows take the main window's client area of the smallest screen.
+        SetClientAreaOfScreen(kSmallestScreen);
         SetMessagePresenter(std::make_shared<UnexpectedBoxes>());
         SetModalHandler(unexpectedDialog);
     }
@@ -39,11 +43,12 @@ class ResetGlobals : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        qputenv("QT_QPA_PLATFORM", TENEMO_TEST_PLATFORM);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetGlobals);
+    CheckEveryShownWindow();
     const int result = RUN_ALL_TESTS();
     ReleaseTestDatabases();
     return result;

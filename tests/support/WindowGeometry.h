@@ -7,10 +7,20 @@
 
 class QWidget;
 
+// The smallest screen the program is made for; every window the tests show is checked against it.
+inline constexpr QSize kSmallestScreen{1024, 768};
+
 // With a screen size, a window larger than the screen is a fault too.
 QStringList WindowGeometryFaults(const QWidget& window, QSize screen = {});
 
-// The main window's client area of a screen of that size, as module windows read it.
+// From now on every window a test shows is checked once it has settled (at the next turn of the
+// event loop, or when it hides, whichever comes first); a fault fails the running test.
+void CheckEveryShownWindow();
+
+// Sets the main window's client area, as module windows read it, to that of a screen of that size.
+void SetClientAreaOfScreen(QSize screen);
+
+// The main window's client area of a screen of that size for the life of the object.
 struct ScopedClientArea {
     ScopedClientArea(int screenWidth, int screenHeight);
     ~ScopedClientArea();

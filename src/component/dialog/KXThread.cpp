@@ -6,11 +6,10 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
-constexpr int kClientWidth = 355;
-constexpr int kHeightWithStop = 194;
-constexpr int kHeightWithoutStop = 158;  // cuts the stop button off below the visible area
+constexpr int kBarWidth = 337;
 }  // namespace
 
 TThreadForm::TThreadForm(QWidget* parent) : QDialog(parent)
@@ -20,35 +19,45 @@ TThreadForm::TThreadForm(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     setFont(QFont("宋体", 9));
     setModal(false);
-    resize(kClientWidth, 169);
 
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
     auto* panel = new QFrame(this);
     panel->setObjectName("Panel1");
-    panel->setGeometry(0, 0, kClientWidth, 169);
+    outer->addWidget(panel);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(8, 12, 8, 8);
 
     // A busy bar stands in for the system's file animations.
     m_animation = new QProgressBar(panel);
     m_animation->setObjectName("Animate1");
-    m_animation->setGeometry(8, 12, 337, 24);
+    m_animation->setMinimumWidth(kBarWidth);
     m_animation->setRange(0, 0);
     m_animation->setTextVisible(false);
+    layout->addWidget(m_animation);
     m_status = new QLabel(panel);
     m_status->setObjectName("StatusLabel");
-    m_status->setGeometry(8, 40, 337, 18);
+    layout->addWidget(m_status);
+    layout->addStretch();
 
-    const int tops[3] = {106, 86, 66};  // bars 1, 2, 3 from the bottom up
     for (int i = 0; i < 3; ++i) {
         m_bars[i] = new QProgressBar(panel);
         m_bars[i]->setObjectName(QString("ProgressBar%1").arg(i + 1));
-        m_bars[i]->setGeometry(8, tops[i], 337, 18);
         m_bars[i]->setRange(0, 0);
+        // The window keeps its size as a job shows and hides its bars.
+        QSizePolicy policy = m_bars[i]->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        m_bars[i]->setSizePolicy(policy);
         m_bars[i]->hide();
     }
+    // Bar 3 stands on top, bar 1 at the bottom.
+    for (int i = 2; i >= 0; --i)
+        layout->addWidget(m_bars[i]);
 
-    m_stop = new QPushButton("停止", this);
+    m_stop = new QPushButton("停止", panel);
     m_stop->setObjectName("button_close");
-    m_stop->setGeometry(139, 129, 76, 27);
     m_stop->setCursor(Qt::PointingHandCursor);
+    layout->addWidget(m_stop, 0, Qt::AlignHCenter);
     connect(m_stop, &QPushButton::clicked, this, [this] { m_cancelled = true; });
 }
 
@@ -83,8 +92,9 @@ void TKXThread::Start()
             bar->setValue(0);
         }
         m_window->setWindowTitle(Caption.isEmpty() ? QString("提示窗口") : Caption);
-        m_window->setFixedSize(kClientWidth, AllowStop ? kHeightWithStop : kHeightWithoutStop);
         m_window->stopButton()->setEnabled(AllowStop);
+        m_window->stopButton()->setVisible(AllowStop);
+        m_window->setFixedSize(m_window->sizeHint());
         QApplication::processEvents();
         m_window->setKind(Kind);
         m_window->show();

@@ -233,6 +233,19 @@ void TKXNDBGrid::applyFieldDisplays()
 
 // A date is never cut off ("2026-12-2"): a shown date column is at least as wide as its longest
 // text in the grid's font, with the time when the first rows carry one.
+// A date kept as text (a column the engine reports without its type) is described as a date.
+bool TKXNDBGrid::describedAsDate(int column) const
+{
+    if (m_dataSet->fieldDef(column).kind == FieldKind::Date)
+        return true;
+    if (!m_fieldsData)
+        return false;
+    const QString name = fieldNameOf(column);
+    return std::any_of(m_fieldsData->begin(), m_fieldsData->end(), [&](const TFieldsData& d) {
+        return d.FieldType == "D" && SameField(d.FieldName, name);
+    });
+}
+
 void TKXNDBGrid::widenDateColumns()
 {
     const QFontMetrics metrics(m_view->font());
@@ -241,7 +254,7 @@ void TKXNDBGrid::widenDateColumns()
     for (int column = 0; column < columnCount(); ++column) {
         const FieldDef& def = m_dataSet->fieldDef(column);
         const int width = m_view->horizontalHeader()->sectionSize(column);
-        if (def.kind != FieldKind::Date || m_view->isColumnHidden(column) || width == 0)
+        if (!describedAsDate(column) || m_view->isColumnHidden(column) || width == 0)
             continue;
         bool withTime = false;
         for (int row = 0; row < rows && !withTime; ++row)

@@ -128,6 +128,7 @@ private:
     std::vector<TFooterCell> footerCells() const;
     void paintEmptyRows(QPainter& painter, int top);
     QString fieldNameOf(int column) const;
+    bool describedAsDate(int column) const;
     const TFieldsData* numericDescription(int column) const;
     void refreshHeader();
     void syncStore();

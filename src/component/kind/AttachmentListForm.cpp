@@ -50,13 +50,11 @@ TAttachmentListForm::TAttachmentListForm(AttachmentSpec spec, std::function<QStr
 {
     setObjectName(m_spec.listFormName);
     setWindowTitle(m_spec.listCaption);
-    setFixedSize(790, 450);
 
     Label24 = new QLabel(ClientArea);
     Label24->setObjectName("Label24");
     Label24->setAlignment(Qt::AlignCenter);
-    Label24->setFixedWidth(775);
-    static_cast<QVBoxLayout*>(ClientArea->layout())->insertWidget(0, Label24, 0, Qt::AlignHCenter);
+    static_cast<QVBoxLayout*>(ClientArea->layout())->insertWidget(0, Label24);
 
     const AttachmentSpec& s = m_spec;
     Query->SetTableName(s.headerTable);
@@ -112,6 +110,8 @@ TAttachmentListForm::TAttachmentListForm(AttachmentSpec spec, std::function<QStr
     button1_last = AddButton("button1_last", "末条", 0, [this] { button1_lastClick(); });
     Button_Print->hide();
     button_Ok->hide();
+    // The size the window always had, and never smaller than its heading and its buttons.
+    resize(QSize(790, 450).expandedTo(sizeHint()));
 }
 
 std::unique_ptr<TAttachmentEditForm> TAttachmentListForm::CreateEditWindow()

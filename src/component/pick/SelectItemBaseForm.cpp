@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 constexpr int kWindowWidth = 300;
@@ -26,6 +27,7 @@ SelectItemBaseForm::SelectItemBaseForm(QWidget* parent, bool withCloseButton) : 
     RadioGroup->setObjectName("RadioGroup");
     RadioGroup->setFocusPolicy(Qt::StrongFocus);
     m_options = new QVBoxLayout(RadioGroup);
+    m_options->setSpacing(2);
     m_buttons = new QButtonGroup(this);
 
     Button_ok = new QPushButton("确定", this);
@@ -85,8 +87,9 @@ void SelectItemBaseForm::showEvent(QShowEvent* event)
         height = 113;
     else if (count == 4)
         height = 129;
-    RadioGroup->setFixedHeight(height);
-    setFixedSize(kWindowWidth, m_windowHeight - (m_groupHeight - height));
+    // The designed heights, and never less than the options and their captions need.
+    RadioGroup->setFixedHeight(std::max(height, RadioGroup->sizeHint().height()));
+    setFixedSize(QSize(kWindowWidth, m_windowHeight - (m_groupHeight - height)).expandedTo(sizeHint()));
     if (selectedIndex() < 0 && count > 0)
         selectOption(0);
     RadioGroup->setFocus();

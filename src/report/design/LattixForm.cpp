@@ -18,12 +18,14 @@
 #include <QFileDialog>
 #include <QFontComboBox>
 #include <QFontDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QToolBar>
@@ -51,7 +53,10 @@ TLattixForm::TLattixForm(QWidget* owner) : QDialog(owner)
 {
     setObjectName("LattixForm");
     setWindowTitle(kNoTemplateCaption);
+    // Maximised where a window manager does it; within the screen where none does.
     resize(1032, 767);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        resize(size().boundedTo(screen->availableSize()));
     setWindowState(Qt::WindowMaximized);
     setSizeGripEnabled(true);
     QFont dialogFont("宋体");
