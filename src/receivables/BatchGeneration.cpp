@@ -279,10 +279,12 @@ std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& p, c
     }
 
     QHash<QByteArray, Existing> existing;
+    // Ordered by an expression of the key: SQLite would otherwise walk the key's index and fetch
+    // every receivable of every period row by row instead of scanning the table once.
     QSqlQuery stored = ExecBound(connectionName,
                                  "SELECT CHARGE_OUGHT_ID, ROOM_RECORD_ID, STATUS, CHARGE_PAY_MONEY "
                                  "FROM KX_CLIENT_OUGHT_MONEY_TABLE WHERE CHARGE_MONTH = ? AND CHARGE_ITEM_NAME = ? "
-                                 "ORDER BY CHARGE_OUGHT_ID",
+                                 "ORDER BY CHARGE_OUGHT_ID || ''",
                                  {p.month, p.chargeItemName});
     while (stored.next()) {
         const QByteArray room = stored.value(1).toString().toUtf8();
