@@ -1,4 +1,6 @@
-// The .xls path: any bytes as a workbook file, read through freexl and the sheet limits.
+// The .xls path: any bytes as a workbook file, read through freexl in the reader's child process
+// and the sheet limits. Coverage is the parent's only (the record stream and the limits): the
+// target checks that no file takes the reader down, hangs it or leaks in it.
 #include "WorkbookFuzzRead.h"
 
 #include <cstdint>

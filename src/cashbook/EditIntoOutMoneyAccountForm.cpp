@@ -167,9 +167,10 @@ void TEditIntoOutMoneyAccountForm::RecomputeClosing()
 {
     if (!SourceQuery || !SourceQuery->isEditing())
         return;
-    const Decimal closing = RoundedByMode(2, QString(),
-                                          MoneyTextToDecimal(KXDBEdit3->text()) + MoneyTextToDecimal(KXDBEdit10->text()) -
-                                              MoneyTextToDecimal(KXDBEdit1->text()));
+    // From the fields, which hold the typed amounts at their column's scale, as they are saved.
+    const auto amount = [this](const char* field) { return SourceQuery->fieldByName(field).asDecimal(); };
+    const Decimal closing =
+        RoundedByMode(2, QString(), amount("PRIOR_MONEY") + amount("INTO_MONEY") - amount("OUT_MONEY"));
     const QString text = QString::fromStdString(closing.toFixed(2));
     SourceQuery->fieldByName("TODAY_MONEY").setAsString(text);
     // Shown with its cents while it is being typed.

@@ -4,6 +4,7 @@
 #include "component/dialog/DateForm.h"
 #include "component/edit/KXComboEdit.h"
 #include "component/edit/KXEdit.h"
+#include "component/edit/TypedEntry.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/Money.h"
 #include "foundation/SessionUser.h"
@@ -137,5 +138,10 @@ void TSetAmercefForm::Button_okClick()
         return refuse("终止日期必须大于或等于起始日期", KXComboEdit1);
     if (KXEdit4->text().trimmed().isEmpty())
         return refuse("必须输入滞纳金额", KXEdit4);
-    accept();
+    // The rate is kept nowhere: only its digits are limited. The fee goes into the bill line.
+    TTypedEntry typed;
+    typed.number(KXEdit3, "滞纳率", {});
+    typed.number(KXEdit4, "滞纳金额", KnownColumn("KX_CLIENT_PAY_DETAIL_TABLE", "CHARGE_AMERCEF_MONEY"));
+    if (typed.accepted())
+        accept();
 }

@@ -5,10 +5,12 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 namespace {
 constexpr char16_t kCurrencySign = u'￥';
+constexpr int kIntegerDigits = 9;
 
 QString subjectOf(ValueFault fault, const QString& caption)
 {
@@ -179,8 +181,16 @@ std::optional<ValueColumn> CatalogueColumn(const QString& table, const QString& 
         return std::nullopt;
     switch (known->spec.type) {
     case schema::ColumnType::Numeric: return ValueColumn{known->spec.width, known->spec.scale, 0};
-    case schema::ColumnType::Integer: return ValueColumn{0, 0, 0};
+    case schema::ColumnType::Integer: return ValueColumn{kIntegerDigits, 0, 0};
     case schema::ColumnType::Text: return ValueColumn{0, -1, known->spec.width};
     default: return ValueColumn{};
     }
+}
+
+ValueColumn KnownColumn(const QString& table, const QString& column)
+{
+    const std::optional<ValueColumn> known = CatalogueColumn(table, column);
+    if (!known)
+        throw std::logic_error(QString("no column %1.%2 in the schema catalogue").arg(table, column).toStdString());
+    return *known;
 }

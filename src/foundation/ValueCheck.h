@@ -21,8 +21,12 @@ struct ValueColumn {
     int width = 0;      // GBK bytes of a text
 };
 
-// The shape of a column of the schema catalogue; nullopt for a column it does not know.
+// The shape of a column of the schema catalogue; nullopt for a column it does not know. An
+// INTEGER column takes nine digits: every such number fits PostgreSQL's four bytes.
 std::optional<ValueColumn> CatalogueColumn(const QString& table, const QString& column);
+// The same for a column the caller names in code; a name the catalogue does not know throws
+// std::logic_error, so a misspelt column never goes unchecked.
+ValueColumn KnownColumn(const QString& table, const QString& column);
 
 enum class ValueFault { NotANumber, TooLarge, TooManyDigits, NotADate, InvalidText, NulInText, TooLong };
 

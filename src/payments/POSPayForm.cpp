@@ -3,6 +3,7 @@
 #include "component/dialog/DateForm.h"
 #include "component/edit/KXComboEdit.h"
 #include "component/edit/KXEdit.h"
+#include "component/edit/TypedEntry.h"
 #include "component/pick/StaffPickers.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
@@ -14,6 +15,7 @@
 #include "framework/KXQuery.h"
 #include "payments/BillColumns.h"
 #include "payments/BillHeadQuery.h"
+#include "payments/BillRecords.h"
 #include "payments/BillSettlementHooks.h"
 #include "payments/CashDeskAmounts.h"
 #include "payments/PayPrint.h"
@@ -217,8 +219,16 @@ void TPOSPayForm::Button_SaveClick()
 {
     KXComboEdit1->setText(KXComboEdit1->text().trimmed());
     KXComboEdit2->setText(KXComboEdit2->text().trimmed());
+    TTypedEntry typed;
+    const ValueColumn money = KnownColumn(kBillHeadTable, "CLIENT_REAL_PAY_MONEY");
+    const Decimal paid = typed.number(KXEdit5, "实交金额", money);
+    const Decimal received = typed.number(KXEdit2, "实收金额", money);
+    const QString note = typed.text(KXEdit4, "备注", KnownColumn(kBillHeadTable, "NOTE"));
+    if (!typed.accepted())
+        return;
+    const QString receivedText = KXEdit2->text().trimmed().isEmpty() ? QString() : shortest(received);
     const CashDeskRefusal refusal =
-        CheckCashDesk({KXEdit5->text(), KXEdit1->text(), KXComboEdit1->text(), KXComboEdit2->text(), KXEdit2->text()},
+        CheckCashDesk({shortest(paid), KXEdit1->text(), KXComboEdit1->text(), KXComboEdit2->text(), receivedText},
                       {GCarryJiao, GCarryFen}, CurrentBillOptions().allowArrears);
     if (!refusal.message.isEmpty()) {
         ShowInfoBox(refusal.message);
@@ -238,11 +248,11 @@ void TPOSPayForm::Button_SaveClick()
     entry.total = amount(KXEdit26);
     entry.prior = amount(KXEdit14);
     entry.due = amount(KXEdit1);
-    entry.paid = amount(KXEdit5);
+    entry.paid = paid;
     entry.payModel = KXComboEdit1->text();
     entry.payDate = KXComboEdit2->text();
     entry.collector = KXComboEdit3->text().trimmed();
-    entry.note = KXEdit4->text();
+    entry.note = note;
     const QString failed = SettleBill(head.connectionName, entry, m_request.rights);
     if (!failed.isEmpty()) {
         ShowInfoBox(failed);

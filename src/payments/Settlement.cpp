@@ -4,6 +4,7 @@
 #include "foundation/Money.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/ValueCheck.h"
 #include "framework/RightsRecord.h"
 #include "payments/BillRecords.h"
 #include "payments/CashDeskAmounts.h"
@@ -181,6 +182,15 @@ QString SettleBill(const QString& connectionName, const SettlementEntry& entry, 
 {
     if (!rights.Edit)
         return "没有收款权限，不能结帐";
+    // What is written must be what both engines keep: the paid amount at its column's scale, and
+    // the balance carried worked out from it.
+    const NumberReading paid = CheckNumber(entry.paid, KnownColumn(kBillHeadTable, "CLIENT_REAL_PAY_MONEY"), "实交金额");
+    if (!paid.refusal.isEmpty())
+        return paid.refusal;
+    const NumberReading carried =
+        CheckNumber(CarriedAmount(paid.value, entry.due), KnownColumn(kBillHeadTable, "CLIENT_CURRENTLY_SURPLUS"), "本次结存");
+    if (!carried.refusal.isEmpty())
+        return carried.refusal;
     const BillKey& bill = entry.bill;
     SqlTransaction transaction(connectionName);
     transaction.lockName(BillLockName(bill));
@@ -199,21 +209,20 @@ QString SettleBill(const QString& connectionName, const SettlementEntry& entry, 
     if (stored.total.rounded(2) != entry.total.rounded(2) ||
         StoredLinesTotal(connectionName, bill.payRecordId) != stored.total.rounded(2))
         return refuse("该单据的交费金额已经被其他用户修改，请重新打开窗口刷新数据后再结帐");
-    const Decimal carried = CarriedAmount(entry.paid, entry.due);
     const QSqlQuery head = ExecBound(
         connectionName,
         "UPDATE KX_CLIENT_PAY_MASTER_TABLE SET CLIENT_PAY_MODEL = ?, CLIENT_PAY_DATE = ?, CLIENT_PRIOR_SURPLUS = ?, "
         "CLIENT_SUM_PAY_MONEY = ?, CLIENT_REAL_PAY_MONEY = ?, CLIENT_CURRENTLY_SURPLUS = ?, NOTE = ?, "
         "EMPLOYEE_NAME_PAY = ?, STATUS = ?, VERIFY_NAME = ?, VERIFY_DATE = ?, EDIT_NAME = ?, EDIT_DATE = ? "
         "WHERE PAY_RECORD_ID = ? AND ROOM_RECORD_ID = ? AND STATUS = ?",
-        {entry.payModel.trimmed(), entry.payDate.trimmed(), text(entry.prior), text(entry.due), text(entry.paid),
-         text(carried), entry.note, entry.collector, kBillPaid, GCurrentUserName, GServerDate, GCurrentUserName,
+        {entry.payModel.trimmed(), entry.payDate.trimmed(), text(entry.prior), text(entry.due), text(paid.value),
+         text(carried.value), entry.note, entry.collector, kBillPaid, GCurrentUserName, GServerDate, GCurrentUserName,
          GServerDate, bill.payRecordId, bill.roomRecordId, entry.shownStatus});
     if (head.numRowsAffected() <= 0)
         return refuse(staleStatus(storedHead(connectionName, bill).status));
     if (QString refusal = applyLines(connectionName, bill, stored.clientName, true); !refusal.isEmpty())
         return refuse(refusal);
-    if (!swapRoomBalance(connectionName, bill, stored.clientName, entry.prior, carried))
+    if (!swapRoomBalance(connectionName, bill, stored.clientName, entry.prior, carried.value))
         return refuse("前次结转数据读取错误");
     transaction.commit();
     return {};

@@ -103,6 +103,33 @@ enum ItemColumn {
     Explain, Note, Client, RoomAdd, RoomId
 };
 
+// The first worked-out figure a receivable's column cannot keep exactly on both engines; empty
+// when all fit.
+QString figureRefusal(const ChargeFigures& figures, const Decimal& owed)
+{
+    struct Written {
+        const char* column;
+        const char* caption;
+        Decimal ChargeFigures::*figure;  // none: the amount owed
+    };
+    static const Written written[] = {
+        {"CHARGE_MOVE_DATA", "用量", &ChargeFigures::usage},       {"CHARGE_WEAR", "分摊耗损", &ChargeFigures::loss},
+        {"CHARGE_MONTH_NUMBER", "计费次数", &ChargeFigures::count}, {"CHARGE_SUM_DATA", "合计用量", &ChargeFigures::total},
+        {"CHARGE_MONEY", "收费金额", &ChargeFigures::amount},       {"CHARGE_OWE_MONEY", "未交金额", nullptr}};
+    static const auto columns = [] {
+        std::vector<ValueColumn> shapes;
+        for (const Written& w : written)
+            shapes.push_back(KnownColumn("KX_CLIENT_OUGHT_MONEY_TABLE", w.column));
+        return shapes;
+    }();
+    for (std::size_t i = 0; i < std::size(written); ++i) {
+        const Decimal& value = written[i].figure ? figures.*written[i].figure : owed;
+        if (QString refusal = CheckNumber(value, columns[i], written[i].caption).refusal; !refusal.isEmpty())
+            return refusal;
+    }
+    return {};
+}
+
 // The stored text of a cell, nullopt for a null, valid while the rows are.
 std::optional<QByteArrayView> cellBytes(const TDataSet& rows, int row, int column)
 {
@@ -371,6 +398,13 @@ std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& p, c
         }
         const ChargeFigures figures = PriceCharge(record, rounding);
         const Decimal paid = match != existing.constEnd() ? match->paid : Decimal();
+        const Decimal owed = figures.amount - paid;
+        if (const QString refusal = figureRefusal(figures, owed); !refusal.isEmpty()) {
+            transaction.rollback();
+            ShowInfoBox(QString::fromUtf8(bytesAt(RoomAdd).value_or(QByteArrayView())) +
+                        QString::fromUtf8(bytesAt(RoomId).value_or(QByteArrayView())) + "的" + refusal + "，没有生成应收费用");
+            return std::nullopt;
+        }
 
         // The written columns, bound from `offset` on, in the order of kWritten.
         const auto bindWritten = [&](PreparedStatement& query, int offset) {
@@ -388,7 +422,7 @@ std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& p, c
             query.bindDecimal(offset + 11, record.price);
             query.bindDecimal(offset + 12, figures.amount);
             query.bindDecimal(offset + 13, paid);
-            query.bindDecimal(offset + 14, figures.amount - paid);
+            query.bindDecimal(offset + 14, owed);
             bindOptional(query, offset + 15, explainOverride ? QByteArrayView(explainBytes) : bytesAt(Explain));
             bindOptional(query, offset + 16, limitDate);
             bindOptional(query, offset + 17, bytesAt(Note));

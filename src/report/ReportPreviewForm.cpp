@@ -49,6 +49,8 @@ TReportPreviewForm::TReportPreviewForm(TReportRunTime& report, QWidget* owner) :
     PrevPageBtn = toolButton(this, bar, "PrevPageBtn", "上一页");
     NextPageBtn = toolButton(this, bar, "NextPageBtn", "下一页");
     But2 = toolButton(this, bar, "But2", "最后一页");
+    EditEptk = toolButton(this, bar, "EditEptk", "修改模板");
+    EditEptk->hide();
     CloseBtn = toolButton(this, bar, "CloseBtn", "关闭");
     bar->addStretch();
     ScrollBox1 = new QScrollArea(this);
@@ -76,6 +78,7 @@ TReportPreviewForm::TReportPreviewForm(TReportRunTime& report, QWidget* owner) :
     connect(PrevPageBtn, &QToolButton::clicked, this, [this] { ShowPage(m_currentPage - 1); });
     connect(NextPageBtn, &QToolButton::clicked, this, [this] { ShowPage(m_currentPage + 1); });
     connect(But2, &QToolButton::clicked, this, [this] { ShowPage(PageCount()); });
+    connect(EditEptk, &QToolButton::clicked, this, &TReportPreviewForm::editTemplateClick);
     connect(CloseBtn, &QToolButton::clicked, this, &QDialog::reject);
     connect(ReportControl1, &TReportPageView::ColumnEdgeMoved, this, &TReportPreviewForm::columnEdgeMoved);
 }
@@ -113,6 +116,25 @@ void TReportPreviewForm::SetWidthWriteBack(TWidthWriteBack writeBack)
 {
     m_writeBack = std::move(writeBack);
     ReportControl1->ColumnDrags = static_cast<bool>(m_writeBack);
+}
+
+void TReportPreviewForm::SetTemplateEdit(TTemplateEdit edit)
+{
+    m_templateEdit = std::move(edit);
+    EditEptk->setVisible(static_cast<bool>(m_templateEdit));
+}
+
+void TReportPreviewForm::editTemplateClick()
+{
+    if (!m_templateEdit)
+        return;
+    m_templateEdit(this);
+    // Whatever the designer did, the pages show the engine's template as it now stands.
+    if (RebuildReport(m_report) > 0)
+        ShowPage(1);
+    else
+        refresh();
+    FitZoom();
 }
 
 void TReportPreviewForm::columnEdgeMoved(int from, int to)

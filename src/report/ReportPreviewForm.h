@@ -2,10 +2,12 @@
 // The preview of a report engine's built pages: one page at a time in print look, paging, a zoom
 // kept within bounds that fits the window at first, printing with the printer dialog (which can be
 // aborted between pages), page settings for this print with the pages built again, the page
-// text "第n／m页", and, where the caller stores them, column edges dragged on the page written back
-// into the template with the pages built again.
+// text "第n／m页", where the caller stores them, column edges dragged on the page written back
+// into the template with the pages built again, and, where the caller allows it, the template
+// edited in the designer ("修改模板") with the pages built again from it.
 
 #include "report/ColumnWidthWriteBack.h"
+#include "report/ReportPrinting.h"
 
 #include <QDialog>
 
@@ -30,6 +32,8 @@ public:
     // Column edges may be dragged on the page; a drag is stored through it, or undone when it is
     // not stored.
     void SetWidthWriteBack(TWidthWriteBack writeBack);
+    // "修改模板" shows only with an edit; none hides it.
+    void SetTemplateEdit(TTemplateEdit edit);
 
     int CurrentPage() const { return m_currentPage; }
     int PageCount() const;
@@ -49,6 +53,7 @@ public:
     QToolButton* PrevPageBtn;
     QToolButton* NextPageBtn;
     QToolButton* But2;  // last
+    QToolButton* EditEptk;  // the template in the designer, then the pages built again
     QToolButton* CloseBtn;
     QScrollArea* ScrollBox1;
     TReportPageView* ReportControl1;
@@ -61,8 +66,10 @@ private:
     void refresh();
     void printClick();
     void pageSettingsClick();
+    void editTemplateClick();
     void columnEdgeMoved(int from, int to);
     TWidthWriteBack m_writeBack;
+    TTemplateEdit m_templateEdit;
     bool m_abort = false;
 
     TReportRunTime& m_report;

@@ -8,12 +8,14 @@
 #include "report/ReportPainter.h"
 #include "report/ReportPreviewForm.h"
 #include "report/ReportRunTime.h"
+#include "report/design/EngineDesign.h"
 
 #include <QPainter>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QToolButton>
 #include <cmath>
 
 namespace {
@@ -230,7 +232,23 @@ int RebuildReport(TReportRunTime& report)
     return ok ? pages : -1;
 }
 
-int PreviewReport(TReportRunTime& report, bool printLook, QWidget* owner, TWidthWriteBack writeBack)
+namespace {
+
+// The edit a preview offers for the engine: the caller's, or the designer on the engine's own
+// template; none when the engine does not allow editing.
+TTemplateEdit templateEditOf(TReportRunTime& report, TTemplateEdit given)
+{
+    if (!report.EditEpt)
+        return {};
+    if (given)
+        return given;
+    return [&report](QWidget* owner) { EditPreviewTemplate(report, owner); };
+}
+
+}  // namespace
+
+int PreviewReport(TReportRunTime& report, bool printLook, QWidget* owner, TWidthWriteBack writeBack,
+                  TTemplateEdit templateEdit)
 {
     int shown = 0;
     const bool ok = guarded([&] {
@@ -243,6 +261,39 @@ int PreviewReport(TReportRunTime& report, bool printLook, QWidget* owner, TWidth
         preview.SetPrintLook(printLook);
         preview.SetEditEnabled(report.EnableEdit || writeBack);
         preview.SetWidthWriteBack(std::move(writeBack));
+        preview.SetTemplateEdit(templateEditOf(report, std::move(templateEdit)));
+        preview.ShowPages();
+    });
+    report.ClearPages();
+    return ok ? shown : -1;
+}
+
+int StandAlonePreview(TReportRunTime& report, QWidget* owner)
+{
+    report.ClearPages();
+    report.Bindings.ClearDataSets();
+    if (report.ReportFile().isEmpty() && report.SetData().isEmpty()) {
+        ShowInfoBox(QString::fromUtf8(kNoReportSettingsMessage));
+        return 0;
+    }
+    try {
+        report.SetReportFile(report.ReportFile());  // read again: the file may have changed since
+    } catch (const EReportError& error) {
+        ShowInfoBox(error.message());
+        return -1;
+    }
+    int shown = 0;
+    const bool ok = guarded([&] {
+        report.Bindings.ExecScript(report.SetData(), true);
+        shown = report.BuildReport();
+        if (shown == 0)
+            return;
+        TReportPreviewForm preview(report, owner);
+        preview.PrintBtn->setEnabled(false);
+        preview.SpeedButton1->setEnabled(false);
+        preview.SetPrintLook(true);
+        preview.SetEditEnabled(report.EnableEdit);
+        preview.SetTemplateEdit(templateEditOf(report, {}));
         preview.ShowPages();
     });
     report.ClearPages();

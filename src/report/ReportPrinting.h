@@ -19,6 +19,11 @@ class TReportRunTime;
 inline constexpr const char* kNoPrinterMessage = "未安装打印机";
 inline constexpr const char* kBuildErrorMessage = "形成报表时发生错误，请检查各项参数与模板设置等是否正确";
 inline constexpr const char* kUntitledReport = "未命名报表";
+inline constexpr const char* kNoReportSettingsMessage = "ReportFile或SetData属性未填列，不能预览";
+
+// A preview's "修改模板": opens the template behind the pages in the designer, owned by the
+// preview; the preview builds its pages again from the engine's template afterwards.
+using TTemplateEdit = std::function<void(QWidget* owner)>;
 
 // Where reports print: the default makes a printer for the system's default printer and none when
 // no printer is installed. Tests and PDF output install their own.
@@ -63,6 +68,15 @@ int PrintReport(TReportRunTime& report, bool skipDialog, QWidget* owner = nullpt
 int RebuildReport(TReportRunTime& report);
 
 // Builds the pages and shows them in the preview window, modally. With `writeBack` column edges
-// dragged on a page are stored through it. Returns the page count shown, 0 when nothing was built
-// and -1 after an error, which it has reported.
-int PreviewReport(TReportRunTime& report, bool printLook, QWidget* owner = nullptr, TWidthWriteBack writeBack = {});
+// dragged on a page are stored through it. When the engine allows editing its template (EditEpt)
+// the preview offers "修改模板" through `templateEdit`, or, without one, the designer on the
+// engine's template file or stream. Returns the page count shown, 0 when nothing was built and -1
+// after an error, which it has reported.
+int PreviewReport(TReportRunTime& report, bool printLook, QWidget* owner = nullptr, TWidthWriteBack writeBack = {},
+                  TTemplateEdit templateEdit = {});
+
+// The engine's own preview, from its template file and binding script alone: the data sets handed
+// in before are dropped and the script registers them again. Refuses with its message when the
+// engine names neither a file nor a script line. The preview neither prints nor changes the page
+// settings. Returns as PreviewReport does.
+int StandAlonePreview(TReportRunTime& report, QWidget* owner = nullptr);

@@ -40,6 +40,7 @@ bool TReportRunTime::readTemplate(const QByteArray& stream, qsizetype position, 
         ShowInfoBox(refusal);
         return false;
     }
+    m_templateSource = stream.mid(position);
     PrintPageWidth = Template.PageWidth;
     PrintPageHeight = Template.PageHeight;
     for (const auto& line : Template.Lines)

@@ -60,6 +60,9 @@ public:
     // a file that cannot be opened raises EReportError.
     bool LoadReportFile();
     bool LoadReportStream(const QByteArray& stream, qsizetype position = 0);
+    // The template read last as it was stored, before its texts were translated: what a designer
+    // opened on this engine's template edits.
+    const QByteArray& TemplateSource() const { return m_templateSource; }
 
     // Pass false counts the pages; pass true builds them again and stores each with the count
     // given, and returns the index of the detail line (0 without one). 0 after a sum error.
@@ -80,5 +83,6 @@ private:
 
     QString m_reportFile;
     QStringList m_setData;
+    QByteArray m_templateSource;
     std::function<void(int pageNo)> m_pageBuilt;  // while the progress window shows
 };

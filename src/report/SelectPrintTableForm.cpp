@@ -8,6 +8,7 @@
 #include "report/design/LattixForm.h"
 #include "foundation/ModalRunner.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 namespace {
@@ -177,8 +179,15 @@ void TSelectPrintTableForm::run(const TPrintTemplateEntry& entry, bool preview)
         writeBack = [this, id = entry.Id](const TColumnEdgeMove& move) {
             return CanEditTemplates && WriteBackColumnWidths(Store, id, move, m_loadedBody);
         };
+    // Likewise "修改模板" in the preview, for a caller that turns EditEpt on: the template is changed
+    // in its catalogue home and read again from there. A user without the edit right gets none.
+    const QScopedValueRollback<bool> editable(ReportRunTime1.EditEpt, ReportRunTime1.EditEpt && CanEditTemplates);
+    const TTemplateEdit templateEdit = [this, entry](QWidget* preview) {
+        if (design(&entry, preview))
+            loadTemplate(entry);
+    };
     if (preview)
-        PreviewReport(ReportRunTime1, true, this, std::move(writeBack));
+        PreviewReport(ReportRunTime1, true, this, std::move(writeBack), templateEdit);
     else
         PrintReport(ReportRunTime1, true, this);
     if (mark && GMAIN_DATASET->isActive() && GMAIN_DATASET->bookmarkValid(*mark))
@@ -232,10 +241,12 @@ void TSelectPrintTableForm::button_EditClick()
     design(&copy);
 }
 
-void TSelectPrintTableForm::design(const TPrintTemplateEntry* entry)
+bool TSelectPrintTableForm::design(const TPrintTemplateEntry* entry, QWidget* preview)
 {
     const bool detail = entry ? entry->Type == "MD" : GPRINT_KIND == 2;
-    TLattixForm designer(this);
+    TLattixForm designer(preview ? preview : this);
+    // Opened from a preview, the designer previews nothing itself.
+    designer.Preview1->setEnabled(!preview);
     designer.GFIELDS = detail ? GFIELDS_MD : GFIELDS_M;
     designer.GPRINT_TYPE = detail ? "MD" : "M";
     designer.DataSets = DataSets;
@@ -248,10 +259,11 @@ void TSelectPrintTableForm::design(const TPrintTemplateEntry* entry)
         designer.GPRINT_ID = entry->Id;
         designer.GPRINT_NAME = entry->Name;
         if (!designer.LoadTemplateById())
-            return;
+            return false;
     }
     RunModal(designer);
     ListTemplates();
+    return true;
 }
 
 void TSelectPrintTableForm::Button_ExcelClick()

@@ -1,8 +1,8 @@
 #pragma once
 // The print dialog every module window prints through: the templates of the window's print index
-// by title, print and preview of the chosen one through the report engine, delete (with its body)
-// and column widths dragged in the preview written back into the template, for a window whose
-// user may edit, the export of the window's data to Excel, and the shared
+// by title, print and preview of the chosen one through the report engine, delete (with its body),
+// and, for a window whose user may edit, column widths dragged in the preview written back into
+// the template and the preview's "修改模板" when the engine allows it, the export of the window's data to Excel, and the shared
 // whole-page option.
 
 #include "component/export/KXExcel.h"
@@ -77,8 +77,9 @@ private:
     const TPrintTemplateEntry* chosen(const char* noRows, const char* noChoice);
     bool loadTemplate(const TPrintTemplateEntry& entry);
     void run(const TPrintTemplateEntry& entry, bool preview);
-    // Opens the designer for a new template (no entry) or for the entry's, then lists again.
-    void design(const TPrintTemplateEntry* entry);
+    // Opens the designer for a new template (no entry) or for the entry's, then lists again; owned
+    // by the preview when one opens it. False when the entry's template could not be loaded.
+    bool design(const TPrintTemplateEntry* entry, QWidget* preview = nullptr);
 
     QButtonGroup* m_choices;
     QList<QRadioButton*> m_items;

@@ -1,7 +1,5 @@
 #include "works/SelectEdificeProjectForm.h"
 
-#include "component/kind/SteppingAttachments.h"
-#include "foundation/SessionCaptions.h"
 #include "framework/KXQuery.h"
 #include "framework/dataset/DataSet.h"
 #include "works/WorksDocuments.h"
@@ -19,8 +17,5 @@ TSelectEdificeProjectForm::TSelectEdificeProjectForm(QWidget* owner)
 
 void TSelectEdificeProjectForm::button_FileClick()
 {
-    ShowSteppingAttachments(WorksDocumentSpec(), *Query,
-                            {[](TDataSet& works) { return works.fieldByName("PROJECT_NAME").asString(); },
-                             "没有" + GProjectTitle + "记录,不能有" + GProjectTitle + "电子文档", Rights.Add, button_File,
-                             this});
+    ShowWorkDocuments(*Query, Rights.Add, button_File, this);
 }

@@ -1,6 +1,8 @@
 #include "works/WorksDocuments.h"
 
+#include "component/kind/SteppingAttachments.h"
 #include "foundation/SessionCaptions.h"
+#include "framework/dataset/DataSet.h"
 
 AttachmentSpec WorksDocumentSpec()
 {
@@ -10,4 +12,12 @@ AttachmentSpec WorksDocumentSpec()
     spec.layoutTable = "SYS_SELECT_EMPLOYEE_FILE_TABLE";
     spec.editFormName = "EditEdificeProjectFileForm";
     return spec;
+}
+
+void ShowWorkDocuments(TKXQuery& works, bool mayEdit, QAbstractButton* button, QWidget* parent)
+{
+    ShowSteppingAttachments(WorksDocumentSpec(), works,
+                            {[](TDataSet& rows) { return rows.fieldByName("PROJECT_NAME").asString(); },
+                             "没有" + GProjectTitle + "记录,不能有" + GProjectTitle + "电子文档", mayEdit, button,
+                             parent});
 }

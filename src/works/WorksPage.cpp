@@ -3,6 +3,8 @@
 #include "component/find/FindFormDialog.h"
 #include "component/grid/KXNDBGrid.h"
 #include "foundation/SessionCaptions.h"
+#include "framework/KXQuery.h"
+#include "works/WorksDocuments.h"
 #include "works/WorksKind.h"
 
 #include <QLabel>
@@ -45,3 +47,5 @@ void TWorksPage::FollowTitle()
     FindFormDialog->Caption = GProjectTitle;
     ProgramName = GProjectManageTitle;
 }
+
+void TWorksPage::SpeedButton4Click() { ShowWorkDocuments(*Query, Rights.Add, SpeedButton4, this); }

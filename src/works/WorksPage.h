@@ -11,6 +11,9 @@ class TWorksPage : public TModuleListWindow {
 public:
     explicit TWorksPage(QWidget* parent = nullptr);
 
+    // A work's documents step through the page's works.
+    void SpeedButton4Click() override;
+
 protected:
     // A work starts without an edifice: the user picks it in the editor.
     OwnerValues StartOwner() const override;

@@ -20,6 +20,7 @@
 #include "component/pick/SelectItemBaseForm.h"
 #include "component/pick/SelectMoneyTypeRootForm.h"
 #include "framework/KXQuery.h"
+#include "foundation/Money.h"
 #include "foundation/SessionOptions.h"
 #include "report/DefaultTemplates.h"
 #include "report/SelectPrintTableForm.h"
@@ -119,6 +120,43 @@ TEST_P(MoneyLedgerTest, AHandRowShowsItsClosingBalanceAndIsOnePerMonthAndType)
     addRow("0", "1", "0");
     EXPECT_EQ(boxes->texts(), QStringList{"有该台账年月、收支类别记录,台账记录重复"});
     EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_MONEY_MONTH_TABLE"), "1");
+}
+
+TEST_P(MoneyLedgerTest, TypedAmountsAreStoredExactlyOrRefusedByNameAndNothingIsStored)
+{
+    struct Typed {
+        QString in;
+        const char* stored;  // 本月收入 stored; null when refused
+        const char* closing;
+        QString refusal;
+    };
+    const Typed cases[] = {
+        {"500", "500", "1300", {}},
+        // Rounded at its column, and the closing balance follows the rounded amount.
+        {"500.005", "500.01", "1300.01", {}},
+        {"1e2", "100", "900", {}},
+        {"1,5,0", "150", "950", {}},
+        {"999999999.99", "999999999.99", "1000000799.99", {}},
+        {"nan", nullptr, nullptr, "本月进账是错误的数据"},
+        {"1.2.3", nullptr, nullptr, "本月进账是错误的数据"},
+        {"1e25", nullptr, nullptr, "本月进账超出范围,整数部分最多18位"},
+    };
+    open();
+    for (const Typed& c : cases) {
+        SCOPED_TRACE(c.in.toStdString());
+        exec("DELETE FROM KX_MONEY_MONTH_TABLE");
+        boxes->boxes.clear();
+        addRow("1000", c.in, "200");
+        const QString stored = storedText("SELECT INTO_MONEY FROM KX_MONEY_MONTH_TABLE");
+        if (!c.stored) {
+            EXPECT_EQ(boxes->texts().value(0), c.refusal);
+            EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_MONEY_MONTH_TABLE"), "0");
+            continue;
+        }
+        EXPECT_EQ(boxes->texts(), QStringList());
+        EXPECT_EQ(MoneyTextToDecimal(stored).toString(), c.stored);
+        EXPECT_EQ(MoneyTextToDecimal(storedText("SELECT TODAY_MONEY FROM KX_MONEY_MONTH_TABLE")).toString(), c.closing);
+    }
 }
 
 TEST_P(MoneyLedgerTest, AnAuditedRowClosesItsMonthForTheRecordsAudits)

@@ -203,6 +203,57 @@ TEST_P(SelectRoomChargeItemEditFormTest, TypedReadingsGiveUsageLossTotalAndAmoun
     EXPECT_EQ(storedText("SELECT EDIT_NAME FROM KX_ROOM_CHARGE_ITEM_TABLE WHERE ROOM_RECORD_ID = 'R1'"), "U1");
 }
 
+TEST_P(SelectRoomChargeItemEditFormTest, TypedReadingsAndPricesAreStoredExactlyOrRefusedByName)
+{
+    struct Typed {
+        QString end;
+        QString price;
+        const char* storedEnd;  // null when refused
+        const char* storedPrice;
+        QString refusal;
+    };
+    const Typed cases[] = {
+        {"150.25", "2.5", "150.25", "2.5", {}},
+        // The largest each column keeps exactly, and one digit more.
+        {"9999999999999.99", "0.5", "9999999999999.99", "0.5", {}},
+        {"99999999999999.99", "1", nullptr, nullptr, "终止表数的有效数字超过15位,不能准确保存"},
+        {"150", "999999999.999999", "150", "999999999.999999", {}},
+        {"150", "9999999999.999999", nullptr, nullptr, "收费价格的有效数字超过15位,不能准确保存"},
+        // Rounded to the column's places.
+        {"150.005", "0.0000005", "150.01", "0.000001", {}},
+    };
+    insertItem("E1", "水费", 1010, "2");
+    insertRoomItem("R1", "水费", "0", "1", "2");
+    make();
+    for (const Typed& c : cases) {
+        SCOPED_TRACE((c.end + " " + c.price).toStdString());
+        const QString endBefore = storedText("SELECT CHARGE_END_DATA FROM KX_ROOM_CHARGE_ITEM_TABLE");
+        const QString priceBefore = storedText("SELECT CHARGE_PRICE FROM KX_ROOM_CHARGE_ITEM_TABLE");
+        boxes->boxes.clear();
+        show([&](TSelectRoomChargeItemEditForm& w) {
+            Click(w, "button_edit");
+            type("CHARGE_START_DATA", "0");
+            type("CHARGE_END_DATA", c.end);
+            type("CHARGE_PRICE", c.price);
+            Click(w, "button_save");
+            if (w.Query->isEditing())
+                Click(w, "button_cancel");
+            Click(w, "button_close");
+        });
+        const QString end = storedText("SELECT CHARGE_END_DATA FROM KX_ROOM_CHARGE_ITEM_TABLE");
+        const QString price = storedText("SELECT CHARGE_PRICE FROM KX_ROOM_CHARGE_ITEM_TABLE");
+        if (!c.storedEnd) {
+            EXPECT_EQ(boxes->texts().value(0), c.refusal);
+            EXPECT_EQ(end, endBefore);
+            EXPECT_EQ(price, priceBefore);
+            continue;
+        }
+        EXPECT_EQ(boxes->texts(), QStringList());
+        EXPECT_EQ(MoneyTextToDecimal(end).toString(), c.storedEnd);
+        EXPECT_EQ(MoneyTextToDecimal(price).toString(), c.storedPrice);
+    }
+}
+
 TEST_P(SelectRoomChargeItemEditFormTest, PickedFormulasTakeTheAreaAndTheRowsCoefficient)
 {
     struct Case {

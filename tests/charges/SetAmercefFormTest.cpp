@@ -73,6 +73,7 @@ TEST_F(LateFeeDialog, OkChecksTheDatesAndReturnsTheFeeAsTyped)
         QString end;
         QString fee;
         QString message;
+        QString rate = "0.003";
     };
     const QString badDate = "错误的日期格式，正确的日期格式是如：2000-12-28，它表示2000年12月28日";
     const Case cases[] = {
@@ -82,12 +83,17 @@ TEST_F(LateFeeDialog, OkChecksTheDatesAndReturnsTheFeeAsTyped)
         {"2005-03-01", "2005-13-01", "1", badDate},
         {"2005-03-31", "2005-03-01", "1", "终止日期必须大于或等于起始日期"},
         {"2005-03-01", "2005-03-31", "", "必须输入滞纳金额"},
+        // A fee the bill line cannot keep, or a rate that is no number.
+        {"2005-03-01", "2005-03-31", "nan", "滞纳金额是错误的数据"},
+        {"2005-03-01", "2005-03-31", "1e25", "滞纳金额超出范围,整数部分最多18位"},
+        {"2005-03-01", "2005-03-31", "1", "滞纳率是错误的数据", "0.0.3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
         dialogs.then(Acting<TSetAmercefForm>([&](TSetAmercefForm& dialog) {
             dialog.SetStartDate(c.start);
             dialog.SetEndDate(c.end);
+            dialog.SetRate(c.rate);
             typeOver(dialog.KXEdit4, c.fee);
             Click(dialog, "Button_ok");
             EXPECT_TRUE(dialog.isVisible());
@@ -99,12 +105,13 @@ TEST_F(LateFeeDialog, OkChecksTheDatesAndReturnsTheFeeAsTyped)
     dialogs.then(Acting<TSetAmercefForm>([&](TSetAmercefForm& dialog) {
         dialog.SetStartDate("2005-03-01");
         dialog.SetEndDate("2005-03-01");
+        dialog.SetRate("0.003");
         typeOver(dialog.KXEdit4, "5");
         Click(dialog, "Button_ok");
     }));
     EXPECT_EQ(RunModal(form), QDialog::Accepted);
     EXPECT_EQ(form.LateFeeText(), "5");
-    EXPECT_EQ(boxes->texts().size(), 6);
+    EXPECT_EQ(boxes->texts().size(), 9);
 }
 
 }  // namespace

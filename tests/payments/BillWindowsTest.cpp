@@ -223,7 +223,13 @@ TEST_P(BillWindowsTest, AnUntouchedLineIsNeverStoredAndALineNeedsItsChargeItem)
         // A line with an amount but no charge item is refused by name, by 增行 and by 保存.
         Click(editor, "button_add");
         ASSERT_TRUE(editor.Lines->isEditing());
-        TypeText(editor.findChild<TKXDBEdit*>("KXDBEdit1"), "5");
+        auto* amount = editor.findChild<TKXDBEdit*>("KXDBEdit1");
+        // The amount keeps its point while the line's other figures follow it.
+        TypeText(amount, "5.");
+        EXPECT_EQ(amount->text(), "5.");
+        TypeText(amount, "25");
+        EXPECT_EQ(amount->text(), "5.25");
+        EXPECT_EQ(editor.Lines->fieldByName(amount->DataField()).asDecimal(), Decimal::fromParts(525, -2));
         Click(editor, "button_add");
         EXPECT_EQ(boxes->texts(), QStringList{"收费项目必须有一个值"});
         Click(editor, "button_save");

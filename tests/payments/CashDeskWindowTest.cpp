@@ -134,4 +134,68 @@ TEST_P(CashDeskWindowTest, SettlesAfterItsChecksAndTheMoveBackWithdrawsIt)
     EXPECT_EQ(owed(), "300");
 }
 
+TEST_P(CashDeskWindowTest, TypedValuesAreSettledExactlyOrRefusedByNameAndNothingIsWritten)
+{
+    struct Typed {
+        QString paid;
+        QString date;
+        QString note;
+        const char* stored;  // the paid amount stored; null when refused
+        const char* carried;
+        QString refusal;
+    };
+    const QString badDate = "错误的日期格式";
+    const Typed cases[] = {
+        {"125", "2024-02-29", "", "125", "-0.3", {}},
+        {"￥1,25.5", "2024-02-29", "", "125.5", "0.2", {}},
+        {"125.305", "2024-02-29", "", "125.31", "0.01", {}},
+        {"99999999999.99", "9999-12-31", "", "99999999999.99", "99999999874.69", {}},
+        {"nan", "2024-02-29", "", nullptr, nullptr, "实交金额是错误的数据"},
+        {"inf", "2024-02-29", "", nullptr, nullptr, "实交金额是错误的数据"},
+        {"1e25", "2024-02-29", "", nullptr, nullptr, "实交金额超出范围,整数部分最多18位"},
+        // Fits its column, but the balance carried from it has more digits than SQLite keeps.
+        {"999999999999999", "2024-02-29", "", nullptr, nullptr, "本次结存的有效数字超过15位,不能准确保存"},
+        {"125", "2023-02-29", "", nullptr, nullptr, badDate},
+        {"125", "2024-02-30", "", nullptr, nullptr, badDate},
+        {"125", "0000-00-00", "", nullptr, nullptr, badDate},
+        {"125", "2024-13-45", "", nullptr, nullptr, badDate},
+        {"125", "2024-02-29", QString(QChar(0xD800)) + "abc", nullptr, nullptr, "备注含有无效的字符"},
+    };
+    for (const Typed& c : cases) {
+        SCOPED_TRACE((c.paid + " " + c.date).toStdString());
+        boxes->boxes.clear();
+        const ModalHandler desk = Acting<TPOSPayForm>([&](TPOSPayForm& desk) {
+            desk.KXEdit5->setText(c.paid);
+            desk.KXComboEdit2->setText(c.date);
+            desk.KXEdit4->setText(c.note);
+            QTest::keyClick(&desk, Qt::Key_F2);
+            // A refused typed value takes the focus to its box.
+            if (c.refusal.startsWith("实交金额")) {
+                EXPECT_EQ(desk.focusWidget(), desk.KXEdit5);
+            } else if (c.refusal.startsWith("备注")) {
+                EXPECT_EQ(desk.focusWidget(), desk.KXEdit4);
+            }
+            if (desk.isVisible())
+                Click(desk, "Button_Cancel");
+        });
+        const QString paidBefore = head("B1", "CLIENT_REAL_PAY_MONEY");
+        const bool settled = changeTo("已付款", false, desk);
+        if (!c.stored) {
+            EXPECT_FALSE(settled);
+            EXPECT_EQ(boxes->texts().value(0), c.refusal);
+            EXPECT_EQ(head("B1", "STATUS"), "待收款");
+            EXPECT_EQ(head("B1", "CLIENT_REAL_PAY_MONEY"), paidBefore);
+            EXPECT_EQ(roomBalance(), "0.3");
+            EXPECT_EQ(owed(), "300");
+            continue;
+        }
+        ASSERT_TRUE(settled);
+        EXPECT_EQ(money("B1", "CLIENT_REAL_PAY_MONEY"), c.stored);
+        EXPECT_EQ(money("B1", "CLIENT_CURRENTLY_SURPLUS"), c.carried);
+        EXPECT_EQ(roomBalance(), c.carried);
+        EXPECT_EQ(head("B1", "CLIENT_PAY_DATE").left(10), c.date);
+        ASSERT_TRUE(changeTo("待收款", true));
+    }
+}
+
 TENEMO_ON_EVERY_ENGINE(CashDeskWindowTest);

@@ -199,6 +199,19 @@ TEST_P(BatchGenerationTest, RefusalsAndAFailureMidwayLeaveNothing)
         << "the sharing's coefficients are rolled back with the run";
 }
 
+TEST_P(BatchGenerationTest, AFigureNoEngineKeepsExactlyStopsTheRunAndLeavesNothing)
+{
+    catalogue("物业费", "1010");
+    fixedItem("R1", "物业费", {"1", "0", "0", "1", "1"});
+    // 1000000.01 x 12345678.123456 has sixteen significant digits at two places.
+    fixedItem("R2", "物业费", {"1000000.01", "0", "0", "1", "12345678.123456"});
+    EXPECT_FALSE(generate(may()));
+    ASSERT_EQ(boxes->texts().size(), 1);
+    EXPECT_TRUE(boxes->texts().first().endsWith("的收费金额的有效数字超过15位,不能准确保存，没有生成应收费用"))
+        << boxes->texts().first().toStdString();
+    EXPECT_EQ(count(), 0);
+}
+
 TENEMO_ON_EVERY_ENGINE(BatchGenerationTest);
 
 }  // namespace

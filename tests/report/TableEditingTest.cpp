@@ -23,6 +23,7 @@ TEST(TableEditing, NewTableIsRefusedWhileATableIsHeld)
     DesignTable t(2, 2);
     EXPECT_FALSE(NewTable(t.model, 3, 3));
     EXPECT_EQ(t.boxes->last().text, kCloseBeforeNewTable);
+    EXPECT_EQ(t.boxes->last().title, kWarningTitle);
     EXPECT_EQ(t.model.LineCount(), 2);
     EXPECT_EQ(t.widths(0).size(), 2u);
 }

@@ -1,4 +1,5 @@
 #include "ControlMouse.h"
+#include "DesignerScript.h"
 #include "ReportEngineFixture.h"
 #include "foundation/SqlHelpers.h"
 #include "report/ColumnWidthWriteBack.h"
@@ -156,6 +157,39 @@ TEST_P(WidthWriteBack, AColumnDraggedInThePreviewLandsInTheStoredTemplate)
         EXPECT_EQ(model.Line(1)->Cell(1)->Text(), "[名称]") << kind << ": the texts stay as the author wrote them";
         ASSERT_TRUE(DeletePrintTemplate(store, {"RoomForm", "清单", "M", kId}));
     }
+}
+
+TEST_P(WidthWriteBack, TheTemplateEditedFromThePreviewIsStoredAndShownWhereTheUserMayEdit)
+{
+    const TPrintTemplateStore store = stores().front();
+    catalogue(store);
+    QString heading;
+    for (const bool mayEdit : {false, true}) {
+        TSelectPrintTableForm dialog;
+        prepare(dialog, store, mayEdit, false);
+        dialog.ReportRunTime1.EditEpt = true;
+        bool offered = !mayEdit;
+        script.then([&](QDialog& opened) {
+            auto& preview = dynamic_cast<TReportPreviewForm&>(opened);
+            offered = !preview.EditEptk->isHidden();
+            if (offered) {
+                script.then(RetypeFirstCellAndSave("收费清单"));
+                preview.EditEptk->click();
+                heading = dialog.ReportRunTime1.Page.Line(0)->Cell(0)->Text();
+            }
+            return int(QDialog::Rejected);
+        });
+        dialog.Button_Pre->click();
+        EXPECT_EQ(offered, mayEdit);
+    }
+    EXPECT_EQ(script.unexpected(), 0);
+    EXPECT_TRUE(boxes->boxes.empty());
+    EXPECT_EQ(heading, "收费清单") << "the pages built again from the stored template";
+    const auto stored = ReadTemplateBody(store, kId);
+    ASSERT_TRUE(stored);
+    TReportTemplate model;
+    ASSERT_EQ(ReadReportTemplate(*stored, 0, model), TReportReadStatus::Read);
+    EXPECT_EQ(model.Line(0)->Cell(0)->Text(), "收费清单");
 }
 
 TEST_P(WidthWriteBack, AStaleWriteIsRefusedAndTheOthersTemplateStays)

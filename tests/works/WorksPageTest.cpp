@@ -9,7 +9,7 @@
 #include "component/kind/AttachmentFiles.h"
 #include "component/kind/FieldDesigner.h"
 #include "component/kind/ListPrint.h"
-#include "component/kind/RecordDocumentsForm.h"
+#include "component/kind/AttachmentListForm.h"
 #include "component/edit/KXDBComboEdit.h"
 #include "edifices/EdificeWindows.h"
 #include "edifices/EdificeWorksHook.h"
@@ -199,7 +199,7 @@ TEST_P(WorksPageTest, AnAuditedWorkStaysAndAnUnauditedOneGoesWithItsOwnDocuments
     EXPECT_EQ(count("KX_EDIFICE_TABLE"), 4);
 }
 
-TEST_P(WorksPageTest, TheDocumentsOfAWorkAreHeadedByItsNameAndStoredWithIt)
+TEST_P(WorksPageTest, TheDocumentsOfAWorkAreHeadedByItsNameStoredWithItAndStepThroughTheWorks)
 {
     QTemporaryDir folder;
     const QString path = WriteTestFile(folder, "合同.pdf", "contract");
@@ -210,7 +210,9 @@ TEST_P(WorksPageTest, TheDocumentsOfAWorkAreHeadedByItsNameAndStoredWithIt)
     ASSERT_TRUE(documents->isVisible());
     QString heading;
     int listed = -1;
-    dialogs.then(Acting<TRecordDocumentsForm>([&](TRecordDocumentsForm& list) {
+    // What the list shows after each step: its heading, its documents, the page's current work.
+    QStringList steps;
+    dialogs.then(Acting<TAttachmentListForm>([&](TAttachmentListForm& list) {
         heading = list.Label24->text();
         EXPECT_EQ(list.windowTitle(), "维修工程电子文档保存浏览窗口");
         dialogs.then([&](QDialog& editor) {
@@ -226,12 +228,20 @@ TEST_P(WorksPageTest, TheDocumentsOfAWorkAreHeadedByItsNameAndStoredWithIt)
         });
         Click(list, "button_add");
         listed = list.Query->recordCount();
+        for (const char* step : {"button1_prior", "button1_first", "button1_last", "button1_next"}) {
+            EXPECT_TRUE(list.findChild<QPushButton*>(step)->isVisible()) << step;
+            Click(list, step);
+            steps << list.Label24->text() + " " + QString::number(list.Query->recordCount()) + " " +
+                         window->Works->Query->fieldByName("PROJECT_NAME").asString();
+        }
         Click(list, "button_close");
     }));
     documents->click();
-    EXPECT_EQ(boxes->texts(), QStringList{});
     EXPECT_EQ(heading, "外墙翻新");
     EXPECT_EQ(listed, 1);
+    EXPECT_EQ(steps, (QStringList{"屋面防水 0 屋面防水", "电梯检修 0 电梯检修", "外墙翻新 1 外墙翻新",
+                                  "外墙翻新 1 外墙翻新"}));
+    EXPECT_EQ(boxes->texts(), QStringList{"已到最后一个纪录"});
     const QString document = SelectFirstValue(kMainDatabaseName,
                                               "SELECT FILE_RECORD_ID FROM KX_PROJECT_MASTER_FILE_TABLE WHERE "
                                               "PROJECT_RECORD_ID = 'W2' AND FILE_TITLE_NAME = '合同.pdf'")

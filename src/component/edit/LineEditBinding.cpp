@@ -1,6 +1,7 @@
 #include "component/edit/LineEditBinding.h"
 
 #include "component/edit/KXEditFilter.h"
+#include "framework/dataset/CellValue.h"
 
 #include <QLineEdit>
 
@@ -40,6 +41,11 @@ void TLineEditBinding::DataChanged()
         if (field->kind() == FieldKind::Text && field->def().width > 0 && m_edit->maxLength() == kNoMaxLength)
             m_edit->setMaxLength(field->def().width);
         text = field->asString();
+        // Another field's change must not rewrite what is being typed here: "12." holds 12 and
+        // would lose its point.
+        if (text != m_edit->text() && m_link->Editing() &&
+            ValueText(field->def(), ValueFromText(field->def(), m_edit->text())) == text)
+            text = m_edit->text();
     }
     if (text != m_edit->text())
         m_edit->setText(text);

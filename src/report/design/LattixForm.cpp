@@ -349,6 +349,7 @@ void TLattixForm::newTable()
         ReportControl1->ClearSelection();
         changed();
     }
+    StreamMode = false;
     FileMode = true;
     CatalogueMode = false;
     m_rowMadeHere = false;

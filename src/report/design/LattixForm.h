@@ -1,8 +1,8 @@
 #pragma once
 // The template designer: a page-sized table on a scroll box with the table and cell commands in
 // menus and tool bars, the printable fields of the calling window, and its own preview and print.
-// A template lives in one home at a time: a catalogue row with its body, or a file; Save writes
-// it there and Save As moves it. Closing with changes asks first, and a save that does not happen
+// A template lives in one home at a time: a catalogue row with its body, a file, or a stream its
+// opener holds; Save writes it there and Save As moves it. Closing with changes asks first, and a save that does not happen
 // keeps the window open.
 
 #include "component/kind/DesignedColumns.h"
@@ -48,6 +48,8 @@ public:
     // Loads the template GPRINT_ID from the store; false after the store's message.
     bool LoadTemplateById();
     bool OpenTemplateFile(const QString& fileName);
+    // The template in `stream`, which stays the opener's and takes what Save writes.
+    bool OpenTemplateStream(QByteArray* stream);
 
     // Each returns whether closing may go on.
     bool Save();
@@ -56,8 +58,10 @@ public:
     bool CloseDesigner();
 
     bool FileMode = false;
+    bool StreamMode = false;
     bool CatalogueMode = false;
     QString TemplateFileName;
+    QByteArray* TemplateStream = nullptr;
     bool Saved = true;
     int ZoomPercent = 100;
 

@@ -55,10 +55,23 @@ bool TLattixForm::OpenTemplateFile(const QString& fileName)
     }
     if (!loadBody(bytes))
         return false;
+    StreamMode = false;
     FileMode = true;
     TemplateFileName = fileName;
     m_fileBody = bytes;
     setWindowTitle(QDir::toNativeSeparators(fileName));
+    return true;
+}
+
+bool TLattixForm::OpenTemplateStream(QByteArray* stream)
+{
+    if (!stream || !loadBody(*stream))
+        return false;
+    FileMode = false;
+    StreamMode = true;
+    TemplateStream = stream;
+    if (!GPRINT_NAME.isEmpty())
+        setWindowTitle(GPRINT_NAME);
     return true;
 }
 
@@ -173,6 +186,7 @@ void TLattixForm::closeTemplate()
 {
     if (!AskYesNo("确实要关闭报表吗"))
         return;
+    StreamMode = false;
     FileMode = true;
     TemplateFileName.clear();
     ReportControl1->ClearTable();
@@ -196,6 +210,10 @@ bool TLattixForm::Save()
         return saveToCatalogue();
     if (FileMode)
         return TemplateFileName.isEmpty() ? SaveAs() : writeFile(TemplateFileName, true);
+    if (StreamMode && TemplateStream) {
+        *TemplateStream = body();
+        Saved = true;
+    }
     // A window opened for a new template holds nothing before its first table.
     return true;
 }

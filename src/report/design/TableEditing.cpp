@@ -65,7 +65,7 @@ void removeEmptyLines(TReportTemplate& model)
 bool NewTable(TReportTemplate& model, int columns, int rows)
 {
     if (model.LineCount() > 0) {
-        ShowInfoBox(kCloseBeforeNewTable);
+        ShowWarningBox(kCloseBeforeNewTable);
         return false;
     }
     if (columns < 1 || rows < 1)

@@ -180,6 +180,12 @@ TEST_F(WorkbookReaderTest, FilesThatAreNoReadableWorkbookAreRefusedWithAReason)
     QFile goodXls(path("good.xls"));
     ASSERT_TRUE(goodXls.open(QIODevice::ReadOnly));
     const QByteArray xls = goodXls.readAll();
+    // Seven bytes changed that make the .xls library itself crash on the file (found by fuzzing).
+    ASSERT_EQ(xls.size(), 6656);
+    QByteArray crashing = xls;
+    for (const auto& [at, byte] : {std::pair{1881, 0xdf}, {1882, 0xdf}, {5206, 0x77}, {5276, 0x01}, {5277, 0x02},
+                                   {5278, 0x00}, {5280, 0x0e}})
+        crashing[at] = static_cast<char>(byte);
 
     const struct {
         const char* name;
@@ -191,6 +197,7 @@ TEST_F(WorkbookReaderTest, FilesThatAreNoReadableWorkbookAreRefusedWithAReason)
         {"image.xls", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "文件不是Excel文件"},
         {"cut.xlsx", xlsx.left(xlsx.size() / 2), "Excel文件已损坏"},
         {"cut.xls", xls.left(600), "Excel文件已损坏"},
+        {"crashing.xls", crashing, "Excel文件已损坏"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

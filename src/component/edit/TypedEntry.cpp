@@ -1,0 +1,35 @@
+#include "component/edit/TypedEntry.h"
+
+#include "foundation/MessageBoxes.h"
+
+#include <QLineEdit>
+
+Decimal TTypedEntry::number(QLineEdit* edit, const QString& caption, const ValueColumn& column)
+{
+    const QString typed = edit->text();
+    if (!accepted() || typed.trimmed().isEmpty())
+        return Decimal();
+    const NumberReading reading = ReadNumber(typed, column, caption);
+    if (!reading.refusal.isEmpty())
+        refuse(edit, reading.refusal);
+    return reading.value;
+}
+
+QString TTypedEntry::text(QLineEdit* edit, const QString& caption, const ValueColumn& column)
+{
+    const QString typed = edit->text();
+    if (!accepted())
+        return {};
+    if (const QString refusal = TextRefusal(typed, column.width, caption); !refusal.isEmpty()) {
+        refuse(edit, refusal);
+        return {};
+    }
+    return typed;
+}
+
+void TTypedEntry::refuse(QLineEdit* edit, const QString& refusal)
+{
+    m_refusal = refusal;
+    ShowInfoBox(refusal);
+    edit->setFocus();
+}

@@ -1,0 +1,26 @@
+#pragma once
+// What a clerk typed into a dialog's own edits (a record's fields are the dataset's to check),
+// read through the one value check before anything is written or worked out from it. The first
+// refusal is shown naming the field, its edit takes the focus, and the reads after it give empty
+// values; the window goes on only when accepted().
+
+#include "foundation/ValueCheck.h"
+
+class QLineEdit;
+
+class TTypedEntry {
+public:
+    // A number for its column, rounded to the column's scale; an empty edit reads as 0, as the
+    // edits always did.
+    Decimal number(QLineEdit* edit, const QString& caption, const ValueColumn& column);
+    // A text within its column's width, without a lone surrogate or a NUL.
+    QString text(QLineEdit* edit, const QString& caption, const ValueColumn& column);
+
+    bool accepted() const { return m_refusal.isEmpty(); }
+    const QString& refusal() const { return m_refusal; }
+
+private:
+    void refuse(QLineEdit* edit, const QString& refusal);
+
+    QString m_refusal;
+};
