@@ -258,7 +258,7 @@ bool PrintRatios(const std::vector<BenchRatio>& ratios)
         if (r.limit > 0)
             std::printf("%s: ratio %.2f (limit %.1f)\n", r.label.c_str(), r.ratio, r.limit);
         else
-            std::printf("%s: ratio %.2f\n", r.label.c_str(), r.ratio);
+            std::printf("%s: ratio %.2f (limit none, not checked)\n", r.label.c_str(), r.ratio);
         over = over || (r.limit > 0 && r.ratio > r.limit);
     }
     std::fflush(stdout);

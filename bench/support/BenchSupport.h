@@ -74,7 +74,7 @@ std::size_t HeapInUse();
 // True when the program was started with --check.
 bool CheckRequested(int argc, char** argv);
 
-// One measured ratio against its limit; a limit of 0 is printed, not checked.
+// One measured ratio against its limit; a limit of 0 is printed as "limit none", not checked.
 struct BenchRatio {
     std::string label;
     double ratio = 0;
