@@ -1,8 +1,11 @@
-// A month counter drawn from key tables of 10,000, 100,000 and 400,000 keys, against the key-range
-// MAX that the draw continues from, run alone as the program runs a one-value select. The draw adds
-// its transaction, lock, ledger and the probe for a stored value. Prints the medians of interleaved
-// runs at each size, the draw's ratio to the MAX at 100,000 keys and the draw at 400,000 against the
-// draw at 10,000. With --check it fails when either is over its limit.
+// A month counter drawn from key tables of 10,000, 100,000 and 400,000 keys, against the bare
+// statements a draw needs, prepared once on the engine's own handle: the transaction, the lock
+// (PostgreSQL's advisory lock; on SQLite the write transaction is one), the key-range MAX the draw
+// continues from, the probe for a stored value, the commit. The draw adds its ledger and the texts
+// it builds. Prints the medians of interleaved runs at each size, the index MAX alone beside them,
+// the draw's ratio to the bare statements at 100,000 keys and the draw at 400,000 against the draw
+// at 10,000. With --check it fails when either is over its limit.
+#include "BareStatements.h"
 #include "BenchSupport.h"
 
 #include "foundation/Errors.h"
@@ -14,11 +17,14 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace {
 
-constexpr double kLimitRatio = 3.0;
+// The old limit, three times the MAX alone, allowed as much on SQLite; this baseline does the draw's
+// engine work too, so it moves with the engine instead of with one select.
+constexpr double kLimitRatio = 2.0;
 constexpr double kLimitGrowth = 2.0;  // a draw that read the table would grow forty-fold
 constexpr int kPeriods = 40;
 const int kSizes[] = {10000, 100000, 400000};
@@ -34,8 +40,11 @@ BenchRow keyRow(int row)
 
 struct SizeFigures {
     double drawMs = 0;
+    double bareMs = 0;
     double maxMs = 0;
 };
+
+std::optional<QByteArray> utf8(const QVariant& value) { return value.toString().toUtf8(); }
 
 // One key table per size, so that the draws of all sizes can take turns in one run.
 std::map<int, SizeFigures> measure(BenchEngine engine, int rounds, int batch)
@@ -45,6 +54,9 @@ std::map<int, SizeFigures> measure(BenchEngine engine, int rounds, int batch)
     const QString period = QString::fromUtf8(periodOf(kPeriods / 2));
     const TCounterRequest request{"B", period, 6, 12, {}, {}};
     std::vector<std::function<double()>> measures;
+    const auto bare = std::make_shared<BareStatements>(scratch.db());
+    const bool postgres = engine == BenchEngine::PostgreSQL;
+    const int lock = postgres ? bare->prepare("SELECT pg_advisory_xact_lock(?)") : -1;
     for (int size : kSizes) {
         const QString table = QString("KX_COUNTER%1_TABLE").arg(size);
         if (!ExecSqlText(kMainDatabaseName,
@@ -71,7 +83,26 @@ std::map<int, SizeFigures> measure(BenchEngine engine, int rounds, int batch)
                    }) /
                    batch;
         });
-        measures.push_back([select = CounterSelect(scope, request), batch] {
+        const TCounterSelect select = CounterSelect(scope, request);
+        std::vector<std::optional<QByteArray>> range;
+        for (const QVariant& value : select.values)
+            range.push_back(utf8(value));
+        const int max = bare->prepare(select.sql);
+        const int probe = bare->prepare("SELECT COUNT(*) FROM " + table + " WHERE KEY_ID = ?");
+        measures.push_back([bare, postgres, lock, max, probe, range, key = expected.toUtf8(), batch] {
+            return MillisecondsOf([&] {
+                       for (int i = 0; i < batch; ++i) {
+                           bare->exec(postgres ? "BEGIN" : "BEGIN IMMEDIATE");
+                           if (postgres)
+                               bare->run(lock, {QByteArray("62")});
+                           bare->run(max, range);
+                           bare->run(probe, {key});
+                           bare->exec("COMMIT");
+                       }
+                   }) /
+                   batch;
+        });
+        measures.push_back([select, batch] {
             return MillisecondsOf([&] {
                        for (int i = 0; i < batch; ++i)
                            SelectFirstValue(kMainDatabaseName, select.sql, select.values);
@@ -82,7 +113,7 @@ std::map<int, SizeFigures> measure(BenchEngine engine, int rounds, int batch)
     const std::vector<double> medians = InterleavedMedians(rounds, measures);
     std::map<int, SizeFigures> figures;
     for (std::size_t i = 0; i < std::size(kSizes); ++i)
-        figures[kSizes[i]] = {medians[2 * i], medians[2 * i + 1]};
+        figures[kSizes[i]] = {medians[3 * i], medians[3 * i + 1], medians[3 * i + 2]};
     return figures;
 }
 
@@ -91,31 +122,15 @@ std::map<int, SizeFigures> measure(BenchEngine engine, int rounds, int batch)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const bool check = CheckRequested(argc, argv);
-    const int rounds = check ? 7 : 11;
-    const int batch = check ? 50 : 200;
-    bool over = false;
-    for (BenchEngine engine : BenchEngines()) {
-        std::map<int, SizeFigures> f;
-        try {
-            f = measure(engine, rounds, batch);
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "counter_bench on %s: %s\n", BenchEngineName(engine), e.what());
-            return 1;
-        }
-        const char* name = BenchEngineName(engine);
+    return RunEngines("counter_bench", argc, argv, [](BenchEngine engine, bool check) {
+        const int rounds = check ? 7 : 11;
+        std::map<int, SizeFigures> f = measure(engine, rounds, check ? 50 : 200);
         for (const auto& [size, figures] : f)
-            std::printf("%s, %d keys, medians of %d: DrawCounter %.4f ms, index MAX %.4f ms, ratio %.2f\n", name, size,
-                        rounds, figures.drawMs, figures.maxMs, figures.drawMs / figures.maxMs);
-        const double ratio = f[100000].drawMs / f[100000].maxMs;
-        const double growth = f[400000].drawMs / f[10000].drawMs;
-        std::printf("%s: draw/MAX at 100000 keys %.2f (limit %.1f); draw at 400000/10000 keys %.2f (limit %.1f)\n",
-                    name, ratio, kLimitRatio, growth, kLimitGrowth);
-        over = over || ratio > kLimitRatio || growth > kLimitGrowth;
-    }
-    if (check && over) {
-        std::fprintf(stderr, "counter_bench: over the limit\n");
-        return 1;
-    }
-    return 0;
+            std::printf("%s, %d keys, medians of %d: DrawCounter %.4f ms, bare statements %.4f ms, index MAX alone "
+                        "%.4f ms\n",
+                        BenchEngineName(engine), size, rounds, figures.drawMs, figures.bareMs, figures.maxMs);
+        return std::vector<BenchRatio>{
+            {"DrawCounter against its bare statements at 100000 keys", f[100000].drawMs / f[100000].bareMs, kLimitRatio},
+            {"DrawCounter at 400000 keys against 10000 keys", f[400000].drawMs / f[10000].drawMs, kLimitGrowth}};
+    });
 }

@@ -91,53 +91,30 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     InitSessionGlobals();
-    const bool check = CheckRequested(argc, argv);
-    const int rounds = 7;
-    bool over = false;
-    for (BenchEngine engine : BenchEngines()) {
-        try {
-            ScratchDatabase scratch(engine, kMainDatabaseName);
-            const QSqlDatabase db = scratch.db();
-            CreateSchema(kMainDatabaseName);
-            BulkInsert(db, "KX_CHARGE_TYPE_TABLE", {"CHARGE_TYPE_ID", "CHARGE_TYPE_NAME", "PRIOR_ID", "ORDER_ID"}, 0, kLines,
-                       typeRow);
-            BulkInsert(db, "KX_ROOM_TABLE",
-                       {"ROOM_RECORD_ID", "ROOM_TYPE_ID", "ROOM_ID", "CLIENT_NAME", "ROOM_ORDER", "ROOM_ADD"}, 0, kRooms,
-                       roomRow);
-            BulkInsert(db, "KX_CLIENT_PAY_MASTER_TABLE",
-                       {"PAY_RECORD_ID", "ROOM_RECORD_ID", "CLIENT_PAY_ID", "CLIENT_NAME", "STATUS"}, 0, kRooms * kBills,
-                       billRow);
-            BulkInsert(db, "KX_CLIENT_PAY_DETAIL_TABLE",
-                       {"PAY_RECORD_ID", "DETAIL_RECORD_ID", "CHARGE_TYPE_ID", "CHARGE_ITEM_NAME", "CURRENTLY_PAY_MONEY",
-                        "CHARGE_REAL_MONEY"},
-                       0, kRooms * kBills * kLines, lineRow);
-            const auto measured = [&](const std::function<int()>& build) {
-                return [&, build] {
-                    int rows = 0;
-                    const double ms = MillisecondsOf([&] { rows = build(); });
-                    if (rows != kRooms)
-                        throw std::runtime_error("a build gave the wrong number of rows");
-                    return ms;
-                };
-            };
-            const auto samples = InterleavedSamples(
-                rounds, {measured([] { return buildLedger(false); }), measured([] { return buildLedger(true); }),
-                         measured(bareGrouping)});
-            const double byType = MedianRatio(samples[0], samples[2]);
-            const double byItem = MedianRatio(samples[1], samples[2]);
-            std::printf("%s: paid-charge ledger of %d rooms x %d bills x %d lines: by type %.0f ms, by item %.0f ms, "
-                        "one GROUP BY %.0f ms, ratios %.2f and %.2f (limit %.1f)\n",
-                        BenchEngineName(engine), kRooms, kBills, kLines, MedianOf(samples[0]), MedianOf(samples[1]),
-                        MedianOf(samples[2]), byType, byItem, kLimitRatio);
-            over = over || byType > kLimitRatio || byItem > kLimitRatio;
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "paid_ledger_bench on %s: %s\n", BenchEngineName(engine), e.what());
-            return 1;
-        }
-    }
-    if (check && over) {
-        std::fprintf(stderr, "paid_ledger_bench: over the limit\n");
-        return 1;
-    }
-    return 0;
+    return RunEngines("paid_ledger_bench", argc, argv, [](BenchEngine engine, bool) {
+        const int rounds = 7;
+        ScratchDatabase scratch(engine, kMainDatabaseName);
+        const QSqlDatabase db = scratch.db();
+        CreateSchema(kMainDatabaseName);
+        BulkInsert(db, "KX_CHARGE_TYPE_TABLE", {"CHARGE_TYPE_ID", "CHARGE_TYPE_NAME", "PRIOR_ID", "ORDER_ID"}, 0, kLines,
+                   typeRow);
+        BulkInsert(db, "KX_ROOM_TABLE", {"ROOM_RECORD_ID", "ROOM_TYPE_ID", "ROOM_ID", "CLIENT_NAME", "ROOM_ORDER", "ROOM_ADD"},
+                   0, kRooms, roomRow);
+        BulkInsert(db, "KX_CLIENT_PAY_MASTER_TABLE", {"PAY_RECORD_ID", "ROOM_RECORD_ID", "CLIENT_PAY_ID", "CLIENT_NAME", "STATUS"},
+                   0, kRooms * kBills, billRow);
+        BulkInsert(db, "KX_CLIENT_PAY_DETAIL_TABLE",
+                   {"PAY_RECORD_ID", "DETAIL_RECORD_ID", "CHARGE_TYPE_ID", "CHARGE_ITEM_NAME", "CURRENTLY_PAY_MONEY",
+                    "CHARGE_REAL_MONEY"},
+                   0, kRooms * kBills * kLines, lineRow);
+        const auto samples = InterleavedSamples(rounds, {RowCountMeasure(kRooms, [] { return buildLedger(false); }),
+                                                         RowCountMeasure(kRooms, [] { return buildLedger(true); }),
+                                                         RowCountMeasure(kRooms, bareGrouping)});
+        std::printf("%s: paid-charge ledger of %d rooms x %d bills x %d lines: by type %.0f ms, by item %.0f ms, "
+                    "one GROUP BY %.0f ms\n",
+                    BenchEngineName(engine), kRooms, kBills, kLines, MedianOf(samples[0]), MedianOf(samples[1]),
+                    MedianOf(samples[2]));
+        return std::vector<BenchRatio>{
+            {"paid-charge ledger by type against one GROUP BY", MedianRatio(samples[0], samples[2]), kLimitRatio},
+            {"paid-charge ledger by item against one GROUP BY", MedianRatio(samples[1], samples[2]), kLimitRatio}};
+    });
 }

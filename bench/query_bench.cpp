@@ -247,32 +247,17 @@ Figures measure(BenchEngine engine, int rows, int rounds)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const bool check = CheckRequested(argc, argv);
-    const int rows = check ? 20000 : 100000;
-    const int rounds = check ? 5 : 7;
-    bool over = false;
-    for (BenchEngine engine : BenchEngines()) {
-        Figures f;
-        try {
-            f = measure(engine, rows, rounds);
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "query_bench on %s: %s\n", BenchEngineName(engine), e.what());
-            return 1;
-        }
-        const double ratio = f.queryMs / f.rawMs;
-        const double memory = f.heapBytesPerRow / f.textBytesPerRow;
+    return RunEngines("query_bench", argc, argv, [](BenchEngine engine, bool check) {
+        const int rows = check ? 20000 : 100000;
+        const int rounds = check ? 5 : 7;
+        const Figures f = measure(engine, rows, rounds);
         const char* bare = engine == BenchEngine::SQLite ? "sqlite3" : "libpq";
-        std::printf("%s, %d rows, medians of %d: bare %s copy %.1f ms, TKXQuery open %.1f ms, ratio %.2f (limit %.1f)\n",
-                    BenchEngineName(engine), rows, rounds, bare, f.rawMs, f.queryMs, ratio, kLimitRatio);
-        std::printf("%s per row: UTF-8 text %.0f bytes (%.0f%% not ASCII), query heap %.0f bytes, ratio %.2f "
-                    "(limit %.1f)\n",
-                    BenchEngineName(engine), f.textBytesPerRow, 100 * f.nonAscii, f.heapBytesPerRow, memory,
-                    kLimitMemory);
-        over = over || ratio > kLimitRatio || memory > kLimitMemory;
-    }
-    if (check && over) {
-        std::fprintf(stderr, "query_bench: over the limit\n");
-        return 1;
-    }
-    return 0;
+        std::printf("%s, %d rows, medians of %d: bare %s copy %.1f ms, TKXQuery open %.1f ms\n", BenchEngineName(engine),
+                    rows, rounds, bare, f.rawMs, f.queryMs);
+        std::printf("%s per row: UTF-8 text %.0f bytes (%.0f%% not ASCII), query heap %.0f bytes\n",
+                    BenchEngineName(engine), f.textBytesPerRow, 100 * f.nonAscii, f.heapBytesPerRow);
+        return std::vector<BenchRatio>{
+            {std::string("TKXQuery open against a bare ") + bare + " copy", f.queryMs / f.rawMs, kLimitRatio},
+            {"query heap against the UTF-8 text per row", f.heapBytesPerRow / f.textBytesPerRow, kLimitMemory}};
+    });
 }

@@ -21,10 +21,12 @@
 
 namespace {
 
-// The goal is 1.5 on both engines. On SQLite the generation's own reading and pricing of the
-// rows weighs against a bare insert that reads nothing; its check guards the measured 2.5.
+// The goal is 1.5 on both engines. On SQLite the generation's own reading of the items (a join and
+// a sort as long as a quarter of the bare insert) weighs against an insert that reads nothing; its
+// check guards the measured 1.6-1.9 (the per-row check of the figures against their columns
+// costs about a fifth of it).
 constexpr double kGoalRatio = 1.5;
-double limitOn(BenchEngine engine) { return engine == BenchEngine::SQLite ? 3.0 : kGoalRatio; }
+double limitOn(BenchEngine engine) { return engine == BenchEngine::SQLite ? 2.5 : kGoalRatio; }
 constexpr int kRooms = 3000;
 const char* const kItems[] = {"物业费", "水费", "电费", "垃圾费"};
 
@@ -99,50 +101,37 @@ int main(int argc, char** argv)
     InitSessionGlobals();
     GCurrentUserName = "U1";
     GServerDate = "2024-06-01";
-    const bool check = CheckRequested(argc, argv);
-    const int rounds = 7;
-    bool over = false;
-    for (BenchEngine engine : BenchEngines()) {
-        try {
-            ScratchDatabase scratch(engine, kMainDatabaseName);
-            const QSqlDatabase db = scratch.db();
-            CreateSchema(kMainDatabaseName);
-            ExecSqlText(kMainDatabaseName, "INSERT INTO KX_ROOM_TYPE_TABLE (ROOM_TYPE_ID, ROOM_TYPE_NAME, PRIOR_ID) "
-                                           "VALUES ('001', '阳光花园', 'G001')");
-            for (const char* item : kItems)
-                ExecSqlText(kMainDatabaseName,
-                            "INSERT INTO KX_CHARGE_ITEM_TABLE (CHARGE_ITEM_RECORD_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, "
-                            "CALCULATE_EXP) VALUES (?, ?, '01', 1010)",
-                            {QString("I") + item, item});
-            BulkInsert(db, "KX_ROOM_TABLE", {"ROOM_RECORD_ID", "ROOM_TYPE_ID", "ROOM_ID", "CLIENT_NAME", "ROOM_ORDER"}, 0,
-                       kRooms, roomRow);
-            BulkInsert(db, "KX_ROOM_CHARGE_ITEM_TABLE",
-                       {"ROOM_RECORD_ID", "CHARGE_ITEM_NAME", "CHARGE_TYPE_ID", "CHARGE_MOVE_DATA", "CHARGE_MIN_NUMBER",
-                        "CHARGE_WEAR", "CHARGE_MONTH_NUMBER", "CHARGE_PRICE", "CHARGE_START_DATA", "CHARGE_END_DATA"},
-                       0, kRooms * 4, itemRow);
-            const auto samples = InterleavedSamples(rounds, {
-                [&] {
-                    clearReceivables(db);
-                    return generateAll();
-                },
-                [&] {
-                    clearReceivables(db);
-                    return bareInsert(db, engine == BenchEngine::SQLite);
-                },
-            });
-            const double ratio = MedianRatio(samples[0], samples[1]);
-            std::printf("%s: receivables of %d rooms x 4 items: batch generation %.0f ms, prepared insert %.0f ms, "
-                        "ratio %.2f (limit %.1f, goal %.1f)\n",
-                        BenchEngineName(engine), kRooms, MedianOf(samples[0]), MedianOf(samples[1]), ratio, limitOn(engine), kGoalRatio);
-            over = over || ratio > limitOn(engine);
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "receivables_bench on %s: %s\n", BenchEngineName(engine), e.what());
-            return 1;
-        }
-    }
-    if (check && over) {
-        std::fprintf(stderr, "receivables_bench: over the limit\n");
-        return 1;
-    }
-    return 0;
+    return RunEngines("receivables_bench", argc, argv, [](BenchEngine engine, bool) {
+        const int rounds = 7;
+        ScratchDatabase scratch(engine, kMainDatabaseName);
+        const QSqlDatabase db = scratch.db();
+        CreateSchema(kMainDatabaseName);
+        ExecSqlText(kMainDatabaseName, "INSERT INTO KX_ROOM_TYPE_TABLE (ROOM_TYPE_ID, ROOM_TYPE_NAME, PRIOR_ID) "
+                                       "VALUES ('001', '阳光花园', 'G001')");
+        for (const char* item : kItems)
+            ExecSqlText(kMainDatabaseName,
+                        "INSERT INTO KX_CHARGE_ITEM_TABLE (CHARGE_ITEM_RECORD_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, "
+                        "CALCULATE_EXP) VALUES (?, ?, '01', 1010)",
+                        {QString("I") + item, item});
+        BulkInsert(db, "KX_ROOM_TABLE", {"ROOM_RECORD_ID", "ROOM_TYPE_ID", "ROOM_ID", "CLIENT_NAME", "ROOM_ORDER"}, 0,
+                   kRooms, roomRow);
+        BulkInsert(db, "KX_ROOM_CHARGE_ITEM_TABLE",
+                   {"ROOM_RECORD_ID", "CHARGE_ITEM_NAME", "CHARGE_TYPE_ID", "CHARGE_MOVE_DATA", "CHARGE_MIN_NUMBER",
+                    "CHARGE_WEAR", "CHARGE_MONTH_NUMBER", "CHARGE_PRICE", "CHARGE_START_DATA", "CHARGE_END_DATA"},
+                   0, kRooms * 4, itemRow);
+        const auto samples = InterleavedSamples(rounds, {
+            [&] {
+                clearReceivables(db);
+                return generateAll();
+            },
+            [&] {
+                clearReceivables(db);
+                return bareInsert(db, engine == BenchEngine::SQLite);
+            },
+        });
+        std::printf("%s: receivables of %d rooms x 4 items: batch generation %.0f ms, prepared insert %.0f ms\n",
+                    BenchEngineName(engine), kRooms, MedianOf(samples[0]), MedianOf(samples[1]));
+        return std::vector<BenchRatio>{{"batch generation against a prepared insert (goal 1.5)",
+                                        MedianRatio(samples[0], samples[1]), limitOn(engine)}};
+    });
 }

@@ -87,52 +87,31 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     InitSessionGlobals();
-    const bool check = CheckRequested(argc, argv);
-    const int rounds = 9;
-    bool over = false;
-    for (BenchEngine engine : BenchEngines()) {
-        try {
-            ScratchDatabase scratch(engine, kMainDatabaseName);
-            const QSqlDatabase db = scratch.db();
-            CreateSchema(kMainDatabaseName);
-            BulkInsert(db, "KX_ROOM_TABLE",
-                       {"ROOM_RECORD_ID", "ROOM_TYPE_ID", "ROOM_ID", "CLIENT_NAME", "ROOM_ORDER", "ROOM_ADD"}, 0, kRooms,
-                       roomRow);
-            BulkInsert(db, "KX_CLIENT_OUGHT_MONEY_TABLE",
-                       {"CHARGE_OUGHT_ID", "ROOM_RECORD_ID", "CHARGE_MONTH", "CHARGE_TYPE_ID", "CHARGE_ITEM_NAME",
-                        "CLIENT_NAME", "CHARGE_MONEY", "CHARGE_PAY_MONEY", "CHARGE_OWE_MONEY", "STATUS",
-                        "CHARGE_START_DATA", "CHARGE_END_DATA", "CHARGE_MOVE_DATA", "CHARGE_END_DATE"},
-                       0, kRooms * kMonths * kItemCount, receivableRow);
-            if (engine == BenchEngine::PostgreSQL)
-                ExecSqlText(kMainDatabaseName, "ANALYZE");
-            const int expected = kRooms * kMonths;
-            const auto measured = [&](const std::function<int()>& build) {
-                return [&, build] {
-                    int rows = 0;
-                    const double ms = MillisecondsOf([&] { rows = build(); });
-                    if (rows != expected)
-                        throw std::runtime_error("a build gave the wrong number of rows");
-                    return ms;
-                };
-            };
-            const auto samples = InterleavedSamples(
-                rounds, {measured([] { return buildLedger(false); }), measured([] { return buildLedger(true); }),
-                         measured(bareGrouping)});
-            const double plain = MedianRatio(samples[0], samples[2]);
-            const double meters = MedianRatio(samples[1], samples[2]);
-            std::printf("%s: ledger of %d rooms x %d months x %d items: %.0f ms, with meter columns %.0f ms, "
-                        "one GROUP BY %.0f ms, ratios %.2f (limit %.1f) and %.2f\n",
-                        BenchEngineName(engine), kRooms, kMonths, kItemCount, MedianOf(samples[0]),
-                        MedianOf(samples[1]), MedianOf(samples[2]), plain, kLimitRatio, meters);
-            over = over || plain > kLimitRatio;
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "receivables_ledger_bench on %s: %s\n", BenchEngineName(engine), e.what());
-            return 1;
-        }
-    }
-    if (check && over) {
-        std::fprintf(stderr, "receivables_ledger_bench: over the limit\n");
-        return 1;
-    }
-    return 0;
+    return RunEngines("receivables_ledger_bench", argc, argv, [](BenchEngine engine, bool) {
+        const int rounds = 9;
+        ScratchDatabase scratch(engine, kMainDatabaseName);
+        const QSqlDatabase db = scratch.db();
+        CreateSchema(kMainDatabaseName);
+        BulkInsert(db, "KX_ROOM_TABLE", {"ROOM_RECORD_ID", "ROOM_TYPE_ID", "ROOM_ID", "CLIENT_NAME", "ROOM_ORDER", "ROOM_ADD"},
+                   0, kRooms, roomRow);
+        BulkInsert(db, "KX_CLIENT_OUGHT_MONEY_TABLE",
+                   {"CHARGE_OUGHT_ID", "ROOM_RECORD_ID", "CHARGE_MONTH", "CHARGE_TYPE_ID", "CHARGE_ITEM_NAME",
+                    "CLIENT_NAME", "CHARGE_MONEY", "CHARGE_PAY_MONEY", "CHARGE_OWE_MONEY", "STATUS",
+                    "CHARGE_START_DATA", "CHARGE_END_DATA", "CHARGE_MOVE_DATA", "CHARGE_END_DATE"},
+                   0, kRooms * kMonths * kItemCount, receivableRow);
+        if (engine == BenchEngine::PostgreSQL)
+            ExecSqlText(kMainDatabaseName, "ANALYZE");
+        const int expected = kRooms * kMonths;
+        const auto samples = InterleavedSamples(rounds, {RowCountMeasure(expected, [] { return buildLedger(false); }),
+                                                         RowCountMeasure(expected, [] { return buildLedger(true); }),
+                                                         RowCountMeasure(expected, bareGrouping)});
+        std::printf("%s: ledger of %d rooms x %d months x %d items: %.0f ms, with meter columns %.0f ms, "
+                    "one GROUP BY %.0f ms\n",
+                    BenchEngineName(engine), kRooms, kMonths, kItemCount, MedianOf(samples[0]), MedianOf(samples[1]),
+                    MedianOf(samples[2]));
+        return std::vector<BenchRatio>{
+            {"receivables ledger against one GROUP BY", MedianRatio(samples[0], samples[2]), kLimitRatio},
+            {"receivables ledger with meter columns against one GROUP BY (goal 3.0)", MedianRatio(samples[1], samples[2]),
+             0}};
+    });
 }

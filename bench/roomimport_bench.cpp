@@ -128,28 +128,19 @@ int main(int argc, char** argv)
     GCurrentUserName = "U";
     GServerDate = "2024-03-05";
     GRoomInitialStatus = "未审核";
-    const bool check = CheckRequested(argc, argv);
-    const int rounds = check ? 5 : 7;
     QTemporaryDir folder;
     const QString file = QDir(folder.path()).filePath("rooms.xlsx");
-    bool over = false;
     try {
         writeWorkbook(file);
-        for (BenchEngine engine : BenchEngines()) {
-            const Figures f = measure(engine, rounds, file);
-            const double ratio = f.importMs / f.insertMs;
-            std::printf("%s: import of %d rooms from an .xlsx %.1f ms (reading the workbook %.1f ms), one prepared "
-                        "insert in one transaction %.1f ms, ratio %.2f (limit %.1f)\n",
-                        BenchEngineName(engine), kRooms, f.importMs, f.readMs, f.insertMs, ratio, kLimitRatio);
-            over = over || ratio > kLimitRatio;
-        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "roomimport_bench: %s\n", e.what());
         return 1;
     }
-    if (check && over) {
-        std::fprintf(stderr, "roomimport_bench: over the limit\n");
-        return 1;
-    }
-    return 0;
+    return RunEngines("roomimport_bench", argc, argv, [&file](BenchEngine engine, bool check) {
+        const Figures f = measure(engine, check ? 5 : 7, file);
+        std::printf("%s: import of %d rooms from an .xlsx %.1f ms (reading the workbook %.1f ms), one prepared "
+                    "insert in one transaction %.1f ms\n",
+                    BenchEngineName(engine), kRooms, f.importMs, f.readMs, f.insertMs);
+        return std::vector<BenchRatio>{{"room import against a prepared insert", f.importMs / f.insertMs, kLimitRatio}};
+    });
 }

@@ -89,26 +89,11 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     InitSessionGlobals();
-    const bool check = CheckRequested(argc, argv);
-    const int rounds = check ? 5 : 9;
-    bool over = false;
-    for (BenchEngine engine : BenchEngines()) {
-        Figures f;
-        try {
-            f = measure(engine, rounds);
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "roommap_bench on %s: %s\n", BenchEngineName(engine), e.what());
-            return 1;
-        }
-        const double ratio = f.fillMs / f.bareMs;
-        std::printf("%s: map of %d rooms under %d children: fill %.1f ms, bare forward-only read %.1f ms, "
-                    "ratio %.2f (limit %.1f)\n",
-                    BenchEngineName(engine), kRooms, kChildren, f.fillMs, f.bareMs, ratio, kLimitRatio);
-        over = over || ratio > kLimitRatio;
-    }
-    if (check && over) {
-        std::fprintf(stderr, "roommap_bench: over the limit\n");
-        return 1;
-    }
-    return 0;
+    return RunEngines("roommap_bench", argc, argv, [](BenchEngine engine, bool check) {
+        const int rounds = check ? 5 : 9;
+        const Figures f = measure(engine, rounds);
+        std::printf("%s: map of %d rooms under %d children: fill %.1f ms, bare forward-only read %.1f ms\n",
+                    BenchEngineName(engine), kRooms, kChildren, f.fillMs, f.bareMs);
+        return std::vector<BenchRatio>{{"room map fill against a bare read", f.fillMs / f.bareMs, kLimitRatio}};
+    });
 }

@@ -170,59 +170,46 @@ int main(int argc, char** argv)
     InitSessionGlobals();
     GCurrentUserName = "U1";
     GServerDate = "2024-06-01";
-    const bool check = CheckRequested(argc, argv);
-    const int rounds = 9;
-    bool over = false;
-    for (BenchEngine engine : BenchEngines()) {
-        try {
-            ScratchDatabase scratch(engine, kMainDatabaseName);
-            const QSqlDatabase db = scratch.db();
-            CreateSchema(kMainDatabaseName);
-            ExecSqlText(kMainDatabaseName, "INSERT INTO KX_ROOM_TYPE_TABLE (ROOM_TYPE_ID, ROOM_TYPE_NAME, PRIOR_ID) "
-                                           "VALUES ('001', '阳光花园', 'G001')");
-            BulkInsert(db, "KX_ROOM_TABLE",
-                       {"ROOM_RECORD_ID", "ROOM_TYPE_ID", "ROOM_ID", "CLIENT_NAME", "ROOM_ORDER", "ROOM_ADD",
-                        "CLIENT_PAY_SURPLUS"},
-                       0, kBills, roomRow);
-            BulkInsert(db, "KX_CLIENT_OUGHT_MONEY_TABLE",
-                       {"CHARGE_OUGHT_ID", "ROOM_RECORD_ID", "CHARGE_MONTH", "CHARGE_ITEM_NAME", "CLIENT_NAME",
-                        "CHARGE_TYPE_ID", "CHARGE_MONEY", "CHARGE_PAY_MONEY", "CHARGE_OWE_MONEY", "STATUS"},
-                       0, kBills, receivableRow);
-            BulkInsert(db, "KX_CLIENT_PAY_MASTER_TABLE",
-                       {"PAY_RECORD_ID", "ROOM_RECORD_ID", "CLIENT_PAY_ID", "CLIENT_NAME", "CLIENT_PAY_MONEY",
-                        "CLIENT_PAY_MODEL", "STATUS"},
-                       0, kBills, billRow);
-            BulkInsert(db, "KX_CLIENT_PAY_DETAIL_TABLE",
-                       {"PAY_RECORD_ID", "DETAIL_RECORD_ID", "CHARGE_TYPE_ID", "CHARGE_ITEM_NAME", "CHARGE_OUGHT_ID",
-                        "CURRENTLY_PAY_MONEY", "CHARGE_REAL_MONEY"},
-                       0, kBills, lineRow);
-            BarePath bare(db, engine == BenchEngine::PostgreSQL);
-            const auto samples = InterleavedSamples(rounds, {
-                [&] {
-                    resetBills();
-                    return settleAll();
-                },
-                [&] {
-                    resetBills();
-                    return MillisecondsOf([&] {
-                        for (int row = 0; row < kBills; ++row)
-                            bare.settle(row);
-                    });
-                },
-            });
-            const double ratio = MedianRatio(samples[0], samples[1]);
-            std::printf("%s: settlement of %d bills: SettleBill %.1f ms, bare statements %.1f ms, ratio %.2f "
-                        "(limit %.1f)\n",
-                        BenchEngineName(engine), kBills, MedianOf(samples[0]), MedianOf(samples[1]), ratio, kLimitRatio);
-            over = over || ratio > kLimitRatio;
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "settlement_bench on %s: %s\n", BenchEngineName(engine), e.what());
-            return 1;
-        }
-    }
-    if (check && over) {
-        std::fprintf(stderr, "settlement_bench: over the limit\n");
-        return 1;
-    }
-    return 0;
+    return RunEngines("settlement_bench", argc, argv, [](BenchEngine engine, bool) {
+        const int rounds = 9;
+        ScratchDatabase scratch(engine, kMainDatabaseName);
+        const QSqlDatabase db = scratch.db();
+        CreateSchema(kMainDatabaseName);
+        ExecSqlText(kMainDatabaseName, "INSERT INTO KX_ROOM_TYPE_TABLE (ROOM_TYPE_ID, ROOM_TYPE_NAME, PRIOR_ID) "
+                                       "VALUES ('001', '阳光花园', 'G001')");
+        BulkInsert(db, "KX_ROOM_TABLE",
+                   {"ROOM_RECORD_ID", "ROOM_TYPE_ID", "ROOM_ID", "CLIENT_NAME", "ROOM_ORDER", "ROOM_ADD",
+                    "CLIENT_PAY_SURPLUS"},
+                   0, kBills, roomRow);
+        BulkInsert(db, "KX_CLIENT_OUGHT_MONEY_TABLE",
+                   {"CHARGE_OUGHT_ID", "ROOM_RECORD_ID", "CHARGE_MONTH", "CHARGE_ITEM_NAME", "CLIENT_NAME",
+                    "CHARGE_TYPE_ID", "CHARGE_MONEY", "CHARGE_PAY_MONEY", "CHARGE_OWE_MONEY", "STATUS"},
+                   0, kBills, receivableRow);
+        BulkInsert(db, "KX_CLIENT_PAY_MASTER_TABLE",
+                   {"PAY_RECORD_ID", "ROOM_RECORD_ID", "CLIENT_PAY_ID", "CLIENT_NAME", "CLIENT_PAY_MONEY",
+                    "CLIENT_PAY_MODEL", "STATUS"},
+                   0, kBills, billRow);
+        BulkInsert(db, "KX_CLIENT_PAY_DETAIL_TABLE",
+                   {"PAY_RECORD_ID", "DETAIL_RECORD_ID", "CHARGE_TYPE_ID", "CHARGE_ITEM_NAME", "CHARGE_OUGHT_ID",
+                    "CURRENTLY_PAY_MONEY", "CHARGE_REAL_MONEY"},
+                   0, kBills, lineRow);
+        BarePath bare(db, engine == BenchEngine::PostgreSQL);
+        const auto samples = InterleavedSamples(rounds, {
+            [&] {
+                resetBills();
+                return settleAll();
+            },
+            [&] {
+                resetBills();
+                return MillisecondsOf([&] {
+                    for (int row = 0; row < kBills; ++row)
+                        bare.settle(row);
+                });
+            },
+        });
+        std::printf("%s: settlement of %d bills: SettleBill %.1f ms, bare statements %.1f ms\n", BenchEngineName(engine),
+                    kBills, MedianOf(samples[0]), MedianOf(samples[1]));
+        return std::vector<BenchRatio>{
+            {"SettleBill against the bare statements", MedianRatio(samples[0], samples[1]), kLimitRatio}};
+    });
 }

@@ -19,6 +19,7 @@
 #include <libpq-fe.h>
 #include <malloc.h>
 #include <memory>
+#include <stdexcept>
 #include <sqlite3.h>
 
 namespace {
@@ -237,6 +238,54 @@ bool CheckRequested(int argc, char** argv)
         if (std::strcmp(argv[i], "--check") == 0)
             return true;
     return false;
+}
+
+std::function<double()> RowCountMeasure(int expected, std::function<int()> build)
+{
+    return [expected, build = std::move(build)] {
+        int rows = 0;
+        const double ms = MillisecondsOf([&] { rows = build(); });
+        if (rows != expected)
+            throw std::runtime_error("a build gave " + std::to_string(rows) + " rows, not " + std::to_string(expected));
+        return ms;
+    };
+}
+
+bool PrintRatios(const std::vector<BenchRatio>& ratios)
+{
+    bool over = false;
+    for (const BenchRatio& r : ratios) {
+        if (r.limit > 0)
+            std::printf("%s: ratio %.2f (limit %.1f)\n", r.label.c_str(), r.ratio, r.limit);
+        else
+            std::printf("%s: ratio %.2f (limit none, not checked)\n", r.label.c_str(), r.ratio);
+        over = over || (r.limit > 0 && r.ratio > r.limit);
+    }
+    std::fflush(stdout);
+    return over;
+}
+
+int RunEngines(const char* bench, int argc, char** argv, const EngineMeasure& measure)
+{
+    const bool check = CheckRequested(argc, argv);
+    bool over = false;
+    for (BenchEngine engine : BenchEngines()) {
+        std::vector<BenchRatio> ratios;
+        try {
+            ratios = measure(engine, check);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s on %s: %s\n", bench, BenchEngineName(engine), e.what());
+            return 1;
+        }
+        for (BenchRatio& r : ratios)
+            r.label = std::string(BenchEngineName(engine)) + ": " + r.label;
+        over = PrintRatios(ratios) || over;
+    }
+    if (check && over) {
+        std::fprintf(stderr, "%s: over the limit\n", bench);
+        return 1;
+    }
+    return 0;
 }
 
 int OpenedRowCount(const QString& sql, const QVariantList& values)

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 enum class BenchEngine { SQLite, PostgreSQL };
@@ -63,8 +64,31 @@ double MillisecondsOf(const std::function<void()>& work);
 // Reads the select into a dataset, as a window opens its list, and gives the number of rows.
 int OpenedRowCount(const QString& sql, const QVariantList& values);
 
+// The milliseconds of `build`, a measure for InterleavedSamples; throws when it reads another number
+// of rows than `expected`.
+std::function<double()> RowCountMeasure(int expected, std::function<int()> build);
+
 // Bytes malloc has handed out, mmapped blocks included.
 std::size_t HeapInUse();
 
 // True when the program was started with --check.
 bool CheckRequested(int argc, char** argv);
+
+// One measured ratio against its limit; a limit of 0 is printed as "limit none", not checked.
+struct BenchRatio {
+    std::string label;
+    double ratio = 0;
+    double limit = 0;
+};
+
+// Prints each ratio as "<label>: ratio R (limit L)", the line scripts/test reads, and says whether
+// one is over its limit.
+bool PrintRatios(const std::vector<BenchRatio>& ratios);
+
+// What a benchmark measures on one engine: it prints its own figures and gives its ratios, whose
+// labels the engine's name is put before.
+using EngineMeasure = std::function<std::vector<BenchRatio>(BenchEngine engine, bool check)>;
+
+// Runs `measure` on every engine in turn and gives main's exit code: 1 when a run threw (its
+// message printed under the benchmark's name) or, in checking mode, when a ratio is over its limit.
+int RunEngines(const char* bench, int argc, char** argv, const EngineMeasure& measure);

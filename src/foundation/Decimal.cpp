@@ -343,9 +343,20 @@ std::string Decimal::toString() const
     if (isZero())
         return "0";
     Decimal v = *this;
-    while (v.m_coefficient != 0 && v.m_coefficient % 10 == 0) {
-        v.m_coefficient /= 10;
-        ++v.m_exponent;
+    const UInt m = magnitude(v.m_coefficient);
+    if (m <= UINT64_MAX) {
+        // The usual amounts: 64-bit steps instead of 128-bit divisions.
+        std::uint64_t w = std::uint64_t(m);
+        while (w % 10 == 0) {
+            w /= 10;
+            ++v.m_exponent;
+        }
+        v.m_coefficient = v.m_coefficient < 0 ? -Int(w) : Int(w);
+    } else {
+        while (v.m_coefficient % 10 == 0) {
+            v.m_coefficient /= 10;
+            ++v.m_exponent;
+        }
     }
     return v.toFixed(v.m_exponent < 0 ? -v.m_exponent : 0);
 }

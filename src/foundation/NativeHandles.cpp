@@ -54,8 +54,7 @@ bool IsBoundNull(const QVariant& value)
     }
 }
 
-namespace {
-void bindSqliteValue(sqlite3_stmt* statement, int index, const QVariant& value, QByteArray& bytes, NullValues nulls)
+void BindSqliteValue(sqlite3_stmt* statement, int index, const QVariant& value, QByteArray& bytes, NullValues nulls)
 {
     if (nulls == NullValues::AsQtSql ? IsBoundNull(value) : value.isNull()) {
         sqlite3_bind_null(statement, index);
@@ -83,14 +82,13 @@ void bindSqliteValue(sqlite3_stmt* statement, int index, const QVariant& value, 
     }
     sqlite3_bind_text(statement, index, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_STATIC);
 }
-}  // namespace
 
 void BindSqliteValues(sqlite3_stmt* statement, const QVariantList& values, std::vector<QByteArray>& bytes,
                       NullValues nulls)
 {
     bytes.resize(static_cast<std::size_t>(values.size()));
     for (int i = 0; i < values.size(); ++i)
-        bindSqliteValue(statement, i + 1, values[i], bytes[static_cast<std::size_t>(i)], nulls);
+        BindSqliteValue(statement, i + 1, values[i], bytes[static_cast<std::size_t>(i)], nulls);
 }
 
 void ThrowSqliteError(sqlite3* handle, const QString& sql)

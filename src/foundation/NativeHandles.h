@@ -30,6 +30,7 @@ enum class NullValues { AsQtSql, NullVariantOnly };
 
 // Binds `values` in order to the statement's places. Their bytes are kept in `bytes`, not copied
 // by the engine, so `bytes` must live until the statement was run and reset or bound anew.
+void BindSqliteValue(sqlite3_stmt* statement, int place, const QVariant& value, QByteArray& bytes, NullValues nulls);
 void BindSqliteValues(sqlite3_stmt* statement, const QVariantList& values, std::vector<QByteArray>& bytes,
                       NullValues nulls);
 [[noreturn]] void ThrowSqliteError(sqlite3* handle, const QString& sql);

@@ -1,15 +1,20 @@
 #pragma once
 // One statement prepared once and run once for each row of a batch, on the connection's engine
 // handle: a named statement on PostgreSQL (each run one round trip, dropped at the end), the
-// connection's kept statement on SQLite. Other drivers run it through Qt SQL each time.
+// connection's kept statement on SQLite, where a value bound as it was on the last run is not
+// bound again. Other drivers run it through Qt SQL each time.
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
 #include <memory>
+#include <optional>
 #include <vector>
 
+class Decimal;
 class SqliteStatementLease;
 
 class PreparedStatement {
@@ -20,21 +25,46 @@ public:
     PreparedStatement(const PreparedStatement&) = delete;
     PreparedStatement& operator=(const PreparedStatement&) = delete;
 
-    // The value of the "?" at `index` (from 0) for the next run.
+    // The value of the "?" at `index` (from 0) for the next run. A text with a NUL character or a
+    // lone surrogate throws EDatabaseError (kNulCharacterCode), as every bound statement does.
     void bindValue(int index, const QVariant& value);
+    // A text given as its UTF-8 bytes, bound without passing through QString; a NUL byte throws as
+    // above. An empty view is an empty text, not NULL.
+    void bindText(int index, QByteArrayView utf8);
+    void bindNull(int index);
+    // A number as its plain decimal text.
+    void bindDecimal(int index, const Decimal& value);
+
     // Runs with the bound values, which stay bound, and gives the rows (before the first);
     // throws EDatabaseError.
     QSqlQuery exec();
+    // Runs a statement that gives no rows (a batch's write) and gives the rows it changed.
+    int execWrite();
     // Binds `values` from the first "?" on and runs.
     QSqlQuery run(const QVariantList& values);
     int numRowsAffected() const { return m_rowsAffected; }
+    const QString& sql() const { return m_sql; }
 
 private:
+    enum class Kind { Value, Text, Null };
+    struct Slot {
+        Kind kind = Kind::Value;
+        QVariant value;
+        QByteArray bytes;     // the text, or the bound form of the value
+        bool changed = true;  // not bound on the engine's statement as it stands
+    };
+    Slot& slotAt(int index);
+    void bindSqliteSlots();
+    const char* postgresValue(Slot& slot, int& length, int& format);
+    QVariantList slotValues() const;
+    // Runs on the native handle, reading the rows into `result` unless it is null; gives false for
+    // other drivers.
+    bool runNative(std::optional<QSqlQuery>* result);
+
     QSqlDatabase m_db;
     QString m_sql;
-    QVariantList m_values;
+    std::vector<Slot> m_slots;
     int m_rowsAffected = -1;
     std::unique_ptr<SqliteStatementLease> m_sqlite;
-    std::vector<QByteArray> m_boundBytes;
     QByteArray m_postgresName;
 };

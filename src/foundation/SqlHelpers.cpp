@@ -13,17 +13,21 @@
 #include <algorithm>
 #include <cmath>
 
+void CheckBoundText(const QVariant& value, const QString& sql)
+{
+    if (value.typeId() == QMetaType::QString) {
+        const QString& text = *static_cast<const QString*>(value.constData());
+        if (const QString refusal = TextRefusal(text, 0, {}); !refusal.isEmpty())
+            throw EDatabaseError(kNulCharacterCode, refusal, sql);
+    } else if (value.typeId() == QMetaType::Double && !std::isfinite(value.toDouble())) {
+        throw EValueRefused(ValueFaultText(ValueFault::NotANumber, {}));
+    }
+}
+
 void CheckBoundTexts(const SqlParams& params, const QString& sql)
 {
-    for (const QVariant& value : params) {
-        if (value.typeId() == QMetaType::QString) {
-            const QString text = value.toString();
-            if (const QString refusal = TextRefusal(text, 0, {}); !refusal.isEmpty())
-                throw EDatabaseError(kNulCharacterCode, refusal, sql);
-        } else if (value.typeId() == QMetaType::Double && !std::isfinite(value.toDouble())) {
-            throw EValueRefused(ValueFaultText(ValueFault::NotANumber, {}));
-        }
-    }
+    for (const QVariant& value : params)
+        CheckBoundText(value, sql);
 }
 
 QVariant BoundForm(const QVariant& value)

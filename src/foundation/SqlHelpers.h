@@ -27,6 +27,7 @@ bool IsNullResult(const QVariant& v);
 // lone surrogate, which the engines would cut, refuse with a raw error, or store changed, each in
 // its own way; and EValueRefused for a double that is no finite number.
 void CheckBoundTexts(const SqlParams& params, const QString& sql);
+void CheckBoundText(const QVariant& value, const QString& sql);
 // The form a value is bound in: an exact decimal (foundation/DecimalVariant.h) as its decimal text,
 // every other value as it is.
 QVariant BoundForm(const QVariant& value);

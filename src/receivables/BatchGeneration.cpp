@@ -19,6 +19,7 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -27,8 +28,6 @@ constexpr const char* kUnchecked = "未审核";
 constexpr int kCounterLimit = 1000;  // the id's counter runs 0 to 999
 
 Decimal decimalOf(const QVariant& value) { return value.isNull() ? Decimal() : MoneyTextToDecimal(value.toString()); }
-QString text(const Decimal& value) { return QString::fromStdString(value.toString()); }
-QVariant dateOrNull(const QString& date) { return date.trimmed().isEmpty() ? QVariant() : QVariant(date.left(10)); }
 bool given(const QString& override) { return !override.trimmed().isEmpty(); }
 
 // The run's receivable keys: the server's second as "yymmddhhnnss" and a counter, moving on past
@@ -53,7 +52,7 @@ public:
             m_second = latestSecond.addSecs(1);
         loadTaken();
     }
-    QString next()
+    QByteArray next()
     {
         for (;;) {
             if (m_counter >= kCounterLimit) {
@@ -61,7 +60,7 @@ public:
                 m_counter = 0;
                 loadTaken();
             }
-            const QString id = m_stamp + QString::number(m_counter++);
+            QByteArray id = m_stamp + QByteArray::number(m_counter++);
             if (!m_taken.contains(id))
                 return id;
         }
@@ -81,21 +80,21 @@ private:
     void loadTaken()
     {
         m_taken.clear();
-        m_stamp = stamp();
+        m_stamp = stamp().toUtf8();
         // The second's keys are the stamp and digits, all below the stamp and ":", read through the key's index.
         QSqlQuery taken = ExecBound(m_connection,
                                     "SELECT CHARGE_OUGHT_ID FROM KX_CLIENT_OUGHT_MONEY_TABLE "
                                     "WHERE CHARGE_OUGHT_ID >= ? AND CHARGE_OUGHT_ID < ?",
-                                    {m_stamp, m_stamp + ":"});
+                                    {QString::fromUtf8(m_stamp), QString::fromUtf8(m_stamp + ":")});
         while (taken.next())
-            m_taken.insert(taken.value(0).toString());
+            m_taken.insert(taken.value(0).toString().toUtf8());
     }
 
     QString m_connection;
     QDateTime m_second;
-    QString m_stamp;  // of m_second, made once for its keys
+    QByteArray m_stamp;  // of m_second, made once for its keys
     int m_counter = 0;
-    QSet<QString> m_taken;
+    QSet<QByteArray> m_taken;
 };
 
 // The fixed items' columns as the run selects them.
@@ -131,16 +130,48 @@ QString figureRefusal(const ChargeFigures& figures, const Decimal& owed)
     return {};
 }
 
-QString cellText(const TDataSet& rows, int row, int column)
+// The stored text of a cell, nullopt for a null, valid while the rows are.
+std::optional<QByteArrayView> cellBytes(const TDataSet& rows, int row, int column)
 {
     const CellView cell = rows.storedCell(row, column);
-    return cell.null ? QString() : QString::fromUtf8(cell.data, cell.size);
+    return cell.null ? std::nullopt : std::optional<QByteArrayView>(QByteArrayView(cell.data, cell.size));
 }
 
-QVariant nullable(const TDataSet& rows, int row, int column)
+// A text of the run as it binds: a null text binds NULL.
+std::optional<QByteArray> boundText(const QString& text)
 {
-    const CellView cell = rows.storedCell(row, column);
-    return cell.null ? QVariant() : QVariant(QString::fromUtf8(cell.data, cell.size));
+    return text.isNull() ? std::nullopt : std::optional<QByteArray>(text.toUtf8());
+}
+
+// A date as the run writes it: its first ten characters, nullopt when they are blank. `held` keeps
+// the bytes of a text that is not plain ASCII.
+std::optional<QByteArrayView> dateOf(QByteArrayView text, QByteArray& held)
+{
+    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) {
+        const QString date = QString::fromUtf8(text).left(10);
+        if (date.trimmed().isEmpty())
+            return std::nullopt;
+        held = date.toUtf8();
+        return QByteArrayView(held);
+    }
+    const QByteArrayView date = text.first(std::min<qsizetype>(text.size(), 10));
+    if (date.trimmed().isEmpty())
+        return std::nullopt;
+    return date;
+}
+
+void bindOptional(PreparedStatement& query, int index, const std::optional<QByteArrayView>& text)
+{
+    if (text)
+        query.bindText(index, *text);
+    else
+        query.bindNull(index);
+}
+
+void bindOptional(PreparedStatement& query, int index, const std::optional<QByteArray>& text)
+{
+    bindOptional(query, index, text ? std::optional<QByteArrayView>(*text) : std::nullopt);
 }
 
 // Stored numbers are read at their column's scale (SQLite keeps binary numbers).
@@ -170,7 +201,7 @@ Decimal cellNumber(const TDataSet& rows, int row, int column)
 }
 
 struct Existing {
-    QString id;
+    QByteArray id;
     QString status;
     Decimal paid;
 };
@@ -274,16 +305,18 @@ std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& p, c
         return std::nullopt;
     }
 
-    QHash<QString, Existing> existing;
+    QHash<QByteArray, Existing> existing;
+    // Ordered by an expression of the key: SQLite would otherwise walk the key's index and fetch
+    // every receivable of every period row by row instead of scanning the table once.
     QSqlQuery stored = ExecBound(connectionName,
                                  "SELECT CHARGE_OUGHT_ID, ROOM_RECORD_ID, STATUS, CHARGE_PAY_MONEY "
                                  "FROM KX_CLIENT_OUGHT_MONEY_TABLE WHERE CHARGE_MONTH = ? AND CHARGE_ITEM_NAME = ? "
-                                 "ORDER BY CHARGE_OUGHT_ID",
+                                 "ORDER BY CHARGE_OUGHT_ID || ''",
                                  {p.month, p.chargeItemName});
     while (stored.next()) {
-        const QString room = stored.value(1).toString();
+        const QByteArray room = stored.value(1).toString().toUtf8();
         if (!existing.contains(room))
-            existing.insert(room, {stored.value(0).toString(), stored.value(2).toString(), decimalOf(stored.value(3))});
+            existing.insert(room, {stored.value(0).toString().toUtf8(), stored.value(2).toString(), decimalOf(stored.value(3))});
     }
 
     const ChargeBands bands = chargeCode == kChargeByBands ? ReadChargeBands(p.chargeItemName) : ChargeBands{};
@@ -293,15 +326,32 @@ std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& p, c
     PreparedStatement update(db, updateStatement());
     OughtIdDraw ids(connectionName);
 
+    // The run's own values as the statements bind them, made once.
+    const QString explainGiven = p.explain.trimmed();
+    CheckBoundText(explainGiven, insert.sql());
+    const QByteArray explainBytes = explainGiven.toUtf8();
+    const QByteArray month = p.month.toUtf8(), item = p.chargeItemName.toUtf8();
+    const std::optional<QByteArray> user = boundText(GCurrentUserName);
+    const QByteArray runStart = p.startDate.toUtf8(), runEnd = p.endDate.toUtf8(), limit = p.limitDate.toUtf8(),
+                     today = GServerDate.toUtf8();
+    QByteArray heldStart, heldEnd, heldLimit, heldToday;
+    const std::optional<QByteArrayView> limitDate = dateOf(limit, heldLimit), todayDate = dateOf(today, heldToday);
+    const bool areaItem = chargeCode == kChargeByBuildArea || chargeCode == kChargeByInsideArea;
+    const bool explainOverride = given(p.explain), priceOverride = given(p.price), modulusOverride = given(p.modulus),
+               lossOverride = given(p.loss);
+    const Decimal priceGiven = MoneyTextToDecimal(p.price), modulusGiven = MoneyTextToDecimal(p.modulus),
+                  lossGiven = MoneyTextToDecimal(p.loss);
+    const QString typedLossFormula = QString::number(chargeCode);
+
     BatchOutcome outcome;
     const int total = items.recordCount();
     for (int index = 0; index < total; ++index) {
         if (progress)
             progress(index + 1, total);
-        const auto textAt = [&](ItemColumn column) { return cellText(items, index, column); };
+        const auto bytesAt = [&](ItemColumn column) { return cellBytes(items, index, column); };
         const auto numberAt = [&](ItemColumn column) { return cellNumber(items, index, column); };
-        const QString room = textAt(Room);
-        const auto match = existing.constFind(room);
+        const QByteArrayView room = bytesAt(Room).value_or(QByteArrayView());
+        const auto match = existing.constFind(QByteArray::fromRawData(room.data(), room.size()));
         if (match != existing.constEnd() && match->status != kUnchecked) {
             ++outcome.skipped;
             continue;
@@ -311,95 +361,94 @@ std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& p, c
         const Decimal endReading = numberAt(EndReading);
         const bool metered = !startReading.isZero() || !endReading.isZero();
         Decimal usage = numberAt(Usage);
-        QString startDate = textAt(StartDate).left(10);
-        QString endDate = textAt(EndDate).left(10);
-        Decimal count = numberAt(Count);
-        const bool areaItem = chargeCode == kChargeByBuildArea || chargeCode == kChargeByInsideArea;
-        if (!metered) {
-            startDate = p.startDate.left(10);
-            endDate = p.endDate.left(10);
+        std::optional<QByteArrayView> startDate, endDate;
+        Decimal count;
+        if (metered) {
+            startDate = dateOf(bytesAt(StartDate).value_or(QByteArrayView()), heldStart);
+            endDate = dateOf(bytesAt(EndDate).value_or(QByteArrayView()), heldEnd);
+            count = numberAt(Count);
+        } else {
+            startDate = dateOf(runStart, heldStart);
+            endDate = dateOf(runEnd, heldEnd);
             count = windowCount;
             // An area item without an area stays at 0 and is reported, not charged for one unit.
             if (usage.isZero() && !areaItem)
                 usage = Decimal(1);
         }
         if (usage.isZero() && areaItem)
-            outcome.unpricedRooms << textAt(RoomAdd) + textAt(RoomId);
+            outcome.unpricedRooms << QString::fromUtf8(bytesAt(RoomAdd).value_or(QByteArrayView())) +
+                                         QString::fromUtf8(bytesAt(RoomId).value_or(QByteArrayView()));
 
-        const Decimal price = given(p.price) ? MoneyTextToDecimal(p.price) : numberAt(Price);
-        const QString explain = given(p.explain) ? p.explain.trimmed() : textAt(Explain);
-        const Decimal coefficient =
-            given(p.modulus) ? MoneyTextToDecimal(p.modulus) : numberAt(Modulus);
         ChargeRecord record;
         record.formula = formula;
         record.usage = usage;
         record.minimum = numberAt(Minimum);
-        record.coefficient = coefficient;
+        record.coefficient = modulusOverride ? modulusGiven : numberAt(Modulus);
         record.loss = numberAt(Loss);
         record.count = count;
-        record.price = price;
+        record.price = priceOverride ? priceGiven : numberAt(Price);
         record.bands = &bands;
         if (lossCode == kLossSharedByTotalMeter) {
             // The sharing's coefficient, just written on the row, always wins.
             record.coefficient = numberAt(Modulus);
-        } else if (given(p.loss)) {
+        } else if (lossOverride) {
             // A typed loss wins over the loss formula.
-            record.formula = QString::number(chargeCode);
-            record.loss = MoneyTextToDecimal(p.loss);
+            record.formula = typedLossFormula;
+            record.loss = lossGiven;
         }
         const ChargeFigures figures = PriceCharge(record, rounding);
         const Decimal paid = match != existing.constEnd() ? match->paid : Decimal();
         const Decimal owed = figures.amount - paid;
         if (const QString refusal = figureRefusal(figures, owed); !refusal.isEmpty()) {
             transaction.rollback();
-            ShowInfoBox(textAt(RoomAdd) + textAt(RoomId) + "的" + refusal + "，没有生成应收费用");
+            ShowInfoBox(QString::fromUtf8(bytesAt(RoomAdd).value_or(QByteArrayView())) +
+                        QString::fromUtf8(bytesAt(RoomId).value_or(QByteArrayView())) + "的" + refusal + "，没有生成应收费用");
             return std::nullopt;
         }
 
         // The written columns, bound from `offset` on, in the order of kWritten.
         const auto bindWritten = [&](PreparedStatement& query, int offset) {
-            const QVariant values[] = {textAt(Client),
-                                       textAt(ChargeType),
-                                       dateOrNull(startDate),
-                                       text(startReading),
-                                       dateOrNull(endDate),
-                                       text(endReading),
-                                       text(figures.usage),
-                                       text(record.minimum),
-                                       text(figures.loss),
-                                       text(figures.count),
-                                       text(figures.total),
-                                       text(price),
-                                       text(figures.amount),
-                                       text(paid),
-                                       text(owed),
-                                       explain,
-                                       dateOrNull(p.limitDate),
-                                       nullable(items, index, Note)};
-            for (const QVariant& value : values)
-                query.bindValue(offset++, value);
-            return offset;
+            bindOptional(query, offset + 0, bytesAt(Client));
+            bindOptional(query, offset + 1, bytesAt(ChargeType));
+            bindOptional(query, offset + 2, startDate);
+            query.bindDecimal(offset + 3, startReading);
+            bindOptional(query, offset + 4, endDate);
+            query.bindDecimal(offset + 5, endReading);
+            query.bindDecimal(offset + 6, figures.usage);
+            query.bindDecimal(offset + 7, record.minimum);
+            query.bindDecimal(offset + 8, figures.loss);
+            query.bindDecimal(offset + 9, figures.count);
+            query.bindDecimal(offset + 10, figures.total);
+            query.bindDecimal(offset + 11, record.price);
+            query.bindDecimal(offset + 12, figures.amount);
+            query.bindDecimal(offset + 13, paid);
+            query.bindDecimal(offset + 14, owed);
+            bindOptional(query, offset + 15, explainOverride ? QByteArrayView(explainBytes) : bytesAt(Explain));
+            bindOptional(query, offset + 16, limitDate);
+            bindOptional(query, offset + 17, bytesAt(Note));
+            return offset + 18;
         };
         if (match != existing.constEnd()) {
-            int at = bindWritten(update, 0);
-            for (const QVariant& value : {QVariant(GCurrentUserName), dateOrNull(GServerDate), QVariant(match->id),
-                                          QVariant(room)})
-                update.bindValue(at++, value);
-            update.exec();
-            if (update.numRowsAffected() == 0) {
+            const int at = bindWritten(update, 0);
+            bindOptional(update, at, user);
+            bindOptional(update, at + 1, todayDate);
+            update.bindText(at + 2, match->id);
+            update.bindText(at + 3, room);
+            if (update.execWrite() == 0) {
                 ++outcome.skipped;
                 continue;
             }
             ids.pass();
         } else {
-            insert.bindValue(0, ids.next());
-            insert.bindValue(1, room);
-            insert.bindValue(2, p.month);
-            insert.bindValue(3, p.chargeItemName);
-            int at = bindWritten(insert, 4);
-            for (const QVariant& value : {QVariant(kUnchecked), QVariant(GCurrentUserName), dateOrNull(GServerDate)})
-                insert.bindValue(at++, value);
-            insert.exec();
+            insert.bindText(0, ids.next());
+            insert.bindText(1, room);
+            insert.bindText(2, month);
+            insert.bindText(3, item);
+            const int at = bindWritten(insert, 4);
+            insert.bindText(at, QByteArrayView(kUnchecked));
+            bindOptional(insert, at + 1, user);
+            bindOptional(insert, at + 2, todayDate);
+            insert.execWrite();
         }
         ++outcome.written;
     }

@@ -1,4 +1,6 @@
+#include "foundation/Decimal.h"
 #include "foundation/Errors.h"
+#include "foundation/PreparedStatement.h"
 #include "foundation/SqlHelpers.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TestDatabase.h"
@@ -192,6 +194,43 @@ TEST_P(SqlHelpersTest, NativeStatementsBindAndReadAsTheDriversDid)
     connection.close();
     ASSERT_TRUE(connection.open());
     EXPECT_EQ(SelectFirstValue(db, kept, {2}).toString(), "n");
+}
+
+// A batch statement binds bytes, NULLs and exact numbers; what a run does not bind again stays as
+// the last run bound it, and a text bound anew replaces it.
+TEST_P(SqlHelpersTest, APreparedBatchKeepsWhatItDoesNotBindAgain)
+{
+    const QSqlDatabase connection = QSqlDatabase::database(db, false);
+    PreparedStatement insert(connection, "INSERT INTO T (ID, NAME, AMOUNT) VALUES (?, ?, ?)");
+    insert.bindValue(0, 10);
+    insert.bindText(1, QByteArrayView("张三"));
+    insert.bindDecimal(2, Decimal::fromParts(-12345, -3));
+    EXPECT_EQ(insert.execWrite(), 1);
+    insert.bindValue(0, 11);
+    EXPECT_EQ(insert.execWrite(), 1);
+    insert.bindValue(0, 12);
+    insert.bindText(1, QByteArrayView(""));
+    insert.bindNull(2);
+    EXPECT_EQ(insert.execWrite(), 1);
+    insert.bindValue(0, 13);
+    insert.bindText(1, QByteArrayView("李四"));
+    EXPECT_EQ(insert.execWrite(), 1);
+
+    QStringList rows;
+    const auto read = OpenSelectQuery(db, "SELECT ID, NAME, AMOUNT FROM T WHERE ID >= 10 ORDER BY ID");
+    for (bool row = read->isValid(); row; row = read->next())
+        rows << read->value(0).toString() + "|" + (read->value(1).isNull() ? "null" : read->value(1).toString()) + "|" +
+                    (read->value(2).isNull() ? "null" : read->value(2).toString());
+    EXPECT_EQ(rows, (QStringList{"10|张三|-12.345", "11|张三|-12.345", "12||null", "13|李四|null"}));
+
+    // A NUL byte is refused as a NUL in a text is, before the statement runs.
+    try {
+        insert.bindText(1, QByteArrayView("a\0b", 3));
+        ADD_FAILURE() << "a NUL byte was bound";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.nativeCode(), kNulCharacterCode);
+    }
+    EXPECT_EQ(SelectFirstValue(db, "SELECT COUNT(*) FROM T").toInt(), 6);
 }
 
 TENEMO_ON_EVERY_ENGINE(SqlHelpersTest);
