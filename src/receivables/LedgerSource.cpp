@@ -11,6 +11,7 @@ LedgerSource ReceivableLedgerSource()
     source.startReading = "A.CHARGE_START_DATA";
     source.endReading = "A.CHARGE_END_DATA";
     source.usage = "A.CHARGE_MOVE_DATA";
-    source.latestFirst = "A.CHARGE_END_DATE DESC, A.CHARGE_OUGHT_ID DESC";
+    // NULLS LAST: PostgreSQL would put a receivable without an end date first, SQLite last.
+    source.latestFirst = "A.CHARGE_END_DATE DESC NULLS LAST, A.CHARGE_OUGHT_ID DESC";
     return source;
 }

@@ -145,11 +145,16 @@ TEST_P(LedgerFormTest, MeterColumnsShowTheLatestReadingsAndTheSummedUsage)
 {
     SaveSysOption(SysOption::LedgerShowMeterReadings, "是");
     SaveSysOption(SysOption::LedgerShowMeterUsage, "是");
+    // A reading without an end date is never the latest, on either engine.
+    exec("INSERT INTO KX_CLIENT_OUGHT_MONEY_TABLE (CHARGE_OUGHT_ID, ROOM_RECORD_ID, CHARGE_MONTH, CHARGE_TYPE_ID, "
+         "CHARGE_ITEM_NAME, CLIENT_NAME, CHARGE_MONEY, CHARGE_PAY_MONEY, CHARGE_OWE_MONEY, STATUS, CHARGE_START_DATA, "
+         "CHARGE_END_DATA, CHARGE_MOVE_DATA) "
+         "VALUES ('O99', 'R2', '2024年01月', '01', '水费', '李四', 0, 0, 0, '已审核', 1, 2, 1)");
     auto form = open();
     ASSERT_TRUE(selectNode(*form->KXTreeView, "001"));
     const LedgerRows read = rows(*form);
     EXPECT_EQ(read.value("R2|李四|2024年01月"), (Cells{{"物业费", "90.25"}, {"水费前期表数", "110"}, {"水费本期表数", "130"},
-                                                   {"水费用量", "30"}, {"水费金额", "60"}, {"电费", "20.5"},
+                                                   {"水费用量", "31"}, {"水费金额", "60"}, {"电费", "20.5"},
                                                    {"合计金额", "170.75"}}));
     EXPECT_EQ(read.value("R1|张三|2024年01月"), (Cells{{"物业费", "100"}, {"水费前期表数", "10"}, {"水费本期表数", "25"},
                                                    {"水费用量", "15"}, {"水费金额", "30"}, {"合计金额", "130"}}));
