@@ -3,24 +3,20 @@
 #include "component/dialog/DateForm.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/edit/KXDBComboEdit.h"
+#include "component/edit/KXDBEdit.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/pick/SelectItemQueryForm.h"
-#include "component/pick/StaffPickers.h"
 #include "foundation/DateHelpers.h"
 #include "foundation/Dialect.h"
-#include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 #include "foundation/Money.h"
-#include "foundation/SessionCaptions.h"
 #include "foundation/SessionUser.h"
-#include "foundation/SqlHelpers.h"
 #include "foundation/TextValuePicker.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
 #include "payments/BillColumns.h"
 #include "payments/BillLineRules.h"
-#include "payments/BillRecords.h"
 #include "payments/BillStatus.h"
 #include "payments/PayPrint.h"
 #include "payments/ShowClientOughtChargeItemForm.h"
@@ -28,11 +24,8 @@
 #include "rooms/SelectRegionRoomForm.h"
 #include "rooms/ShowRoomForm.h"
 
-#include <QGridLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
