@@ -188,11 +188,8 @@ void TRoomChargeItemNameForm::FormCreate()
 {
     TKXDForm::FormCreate();
     GetFormDecimals("物业收费管理", DecimalNumber, SetAbandon);
-    for (TFindFormDialog* find : {FindFormDialog, TotalFindDialog}) {
-        find->ColorOnFocus = GFocusColor;
-        find->ColorNotOnFocus = find->Color = GEditColor;
-        find->SqlType = GSqlType;
-    }
+    for (TFindFormDialog* find : {FindFormDialog, TotalFindDialog})
+        find->TakeSessionSettings();
     KXTreeView->DataBaseName = kMainDatabaseName;
     KXTreeView->RootId = kTreeRootId;
     KXTreeView->RootName = GRoomTypeCaption;

@@ -197,9 +197,7 @@ void TSelectEditTotalMeterForm::FormCreate()
 void TSelectEditTotalMeterForm::FormShow()
 {
     TKXBasePopForm::FormShow();
-    FindFormDialog->ColorOnFocus = GFocusColor;
-    FindFormDialog->ColorNotOnFocus = FindFormDialog->Color = GEditColor;
-    FindFormDialog->SqlType = GSqlType;
+    FindFormDialog->TakeSessionSettings();
     ShowMeter();
 }
 

@@ -88,10 +88,7 @@ void TPayStatisticsForm::FormCreate()
     TKXDForm::FormCreate();
     m_initialising = true;
     FindFormDialog->SetFieldsData(FindColumns());
-    FindFormDialog->ColorOnFocus = GFocusColor;
-    FindFormDialog->ColorNotOnFocus = GEditColor;
-    FindFormDialog->Color = GEditColor;
-    FindFormDialog->SqlType = GSqlType;
+    FindFormDialog->TakeSessionSettings();
     SetUpProjectTree(*KXTreeView, GRoomTypeCaption, *this, [this] { return MaySeeAll(); },
                      [this](QTreeWidgetItem* node) { TreeChange(node); });
     RegionId = kTreeRootId;

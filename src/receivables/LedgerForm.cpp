@@ -127,10 +127,7 @@ void TLedgerForm::FormCreate()
         LoadLedgerOptions();
     const TFieldsDataArray find = m_spec.findFields();
     FindFormDialog->SetFieldsData(find);
-    FindFormDialog->ColorOnFocus = GFocusColor;
-    FindFormDialog->ColorNotOnFocus = GEditColor;
-    FindFormDialog->Color = GEditColor;
-    FindFormDialog->SqlType = GSqlType;
+    FindFormDialog->TakeSessionSettings();
     FindFormDialog->PopupWindow = ChargeFindPopup(Pickers.Lazy(), "A");
     SetUpProjectTree(*KXTreeView, "物业项目", *this, [this] { return MaySeeAll(); },
                      [this](QTreeWidgetItem* node) { KXTreeViewChange(node); });

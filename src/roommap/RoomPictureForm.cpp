@@ -141,10 +141,7 @@ void TRoomPictureForm::FormCreate()
         ReportException(this, std::current_exception());
     }
     BuildRoomFieldsData();
-    FindFormDialog->ColorOnFocus = GFocusColor;
-    FindFormDialog->ColorNotOnFocus = GEditColor;
-    FindFormDialog->Color = GEditColor;
-    FindFormDialog->SqlType = GSqlType;
+    FindFormDialog->TakeSessionSettings();
 
     KXTreeView->DataBaseName = kMainDatabaseName;
     KXTreeView->RootId = kTreeRootId;

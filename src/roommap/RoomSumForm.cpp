@@ -127,10 +127,7 @@ void TRoomSumForm::FormCreate()
     } catch (...) {
         ReportException(this, std::current_exception());
     }
-    FindFormDialog->ColorOnFocus = GFocusColor;
-    FindFormDialog->ColorNotOnFocus = GEditColor;
-    FindFormDialog->Color = GEditColor;
-    FindFormDialog->SqlType = GSqlType;
+    FindFormDialog->TakeSessionSettings();
     BuildRoomSumFieldsData();
 
     KXTreeView->DataBaseName = kMainDatabaseName;

@@ -55,10 +55,7 @@ void TProjectListForm::SetListFields(const TFieldsDataArray& fields, const TFiel
     Query->SetFieldsData(fields);
     DBGrid1->SetFieldsData(fields);
     FindFormDialog->SetFieldsData(findFields);
-    FindFormDialog->ColorOnFocus = GFocusColor;
-    FindFormDialog->ColorNotOnFocus = GEditColor;
-    FindFormDialog->Color = GEditColor;
-    FindFormDialog->SqlType = GSqlType;
+    FindFormDialog->TakeSessionSettings();
 }
 
 void TProjectListForm::FormCreate()

@@ -3,6 +3,8 @@
 #include "component/find/KXFindForm.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
+#include "foundation/SessionAppearance.h"
+#include "foundation/SessionWorkstation.h"
 
 TFindFormDialog::TFindFormDialog(QObject* owner) : QObject(owner), m_window(std::make_unique<TKXFindForm>())
 {
@@ -43,4 +45,11 @@ bool TFindFormDialog::ExecuteInto(TFindOutcome& outcome)
     GetConditionText(readable);
     outcome.caption = "查找条件：" + readable;
     return true;
+}
+
+void TFindFormDialog::TakeSessionSettings()
+{
+    ColorOnFocus = GFocusColor;
+    ColorNotOnFocus = Color = GEditColor;
+    SqlType = GSqlType;
 }

@@ -26,6 +26,8 @@ public:
     ~TFindFormDialog() override;
 
     void SetFieldsData(TFieldsDataArray fields);
+    // The session's edit colours and find type, as every list window's find dialog takes them.
+    void TakeSessionSettings();
     bool Execute();
     // Entry 0 has no joiner; later entries start with " and " or " or ". The window joins them in
     // order inside one pair of parentheses.

@@ -215,10 +215,7 @@ void TModuleListWindow::FormCreate()
         SetUpFailed = true;
         ReportException(this, std::current_exception());
     }
-    FindFormDialog->ColorOnFocus = GFocusColor;
-    FindFormDialog->ColorNotOnFocus = GEditColor;
-    FindFormDialog->Color = GEditColor;
-    FindFormDialog->SqlType = GSqlType;
+    FindFormDialog->TakeSessionSettings();
 
     KXTreeView->DataBaseName = kMainDatabaseName;
     KXTreeView->RootId = kTreeRootId;

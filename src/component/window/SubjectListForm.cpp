@@ -40,10 +40,7 @@ void TSubjectListForm::SetListColumns(const TFieldsDataArray& fields)
     Query->SetFieldsData(fields);
     DBGrid->SetFieldsData(fields);
     FindFormDialog->SetFieldsData(fields);
-    FindFormDialog->ColorOnFocus = GFocusColor;
-    FindFormDialog->ColorNotOnFocus = GEditColor;
-    FindFormDialog->Color = GEditColor;
-    FindFormDialog->SqlType = GSqlType;
+    FindFormDialog->TakeSessionSettings();
 }
 
 QString TSubjectListForm::TextOf(TDataSet* source, const char* field) const
