@@ -137,13 +137,18 @@ void WriteSheetCells(const QByteArray& path, int index, IsolatedOutput& out)
         PutError(out, "Excel文件已损坏");
         return;
     }
+    // A damaged dimension record can claim four billion rows of no columns: the rows are checked
+    // on their own, and a sheet of no columns has nothing to walk.
     try {
-        if (rows > 0 && columns > 0)
-            CheckWithinSheet(static_cast<long long>(rows) - 1, static_cast<long long>(columns) - 1);
+        if (rows > 0 || columns > 0)
+            CheckWithinSheet(std::max(static_cast<long long>(rows) - 1, 0LL),
+                             std::max(static_cast<long long>(columns) - 1, 0LL));
     } catch (const EWorkbookError& e) {
         PutError(out, e.Reason);
         return;
     }
+    if (columns == 0)
+        return;
     for (unsigned int row = 0; row < rows; ++row) {
         for (unsigned short column = 0; column < columns; ++column) {
             FreeXL_CellValue value;

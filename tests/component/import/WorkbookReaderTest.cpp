@@ -187,6 +187,15 @@ TEST_F(WorkbookReaderTest, FilesThatAreNoReadableWorkbookAreRefusedWithAReason)
                                    {5278, 0x00}, {5280, 0x0e}})
         crashing[at] = static_cast<char>(byte);
 
+    // An empty sheet whose dimension record claims rows 4294967288 to 4294967295 and no columns.
+    WriteTestXls(path("blank.xls"), {{"空", {}}});
+    QFile emptyXls(path("blank.xls"));
+    ASSERT_TRUE(emptyXls.open(QIODevice::ReadOnly));
+    QByteArray endless = emptyXls.readAll();
+    const qsizetype dimensions = endless.indexOf(QByteArray("\x00\x02\x0e\x00", 4));
+    ASSERT_GT(dimensions, 0);
+    endless.replace(dimensions + 4, 12, QByteArray("\xf8\xff\xff\xff\xff\xff\xff\xff\0\0\0\0", 12));
+
     const struct {
         const char* name;
         QByteArray bytes;
@@ -198,6 +207,7 @@ TEST_F(WorkbookReaderTest, FilesThatAreNoReadableWorkbookAreRefusedWithAReason)
         {"cut.xlsx", xlsx.left(xlsx.size() / 2), "Excel文件已损坏"},
         {"cut.xls", xls.left(600), "Excel文件已损坏"},
         {"crashing.xls", crashing, "Excel文件已损坏"},
+        {"endless.xls", endless, "工作表超出了1048576行、16384列的范围"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
