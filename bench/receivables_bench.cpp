@@ -8,7 +8,10 @@
 #include "ProjectScratch.h"
 
 #include "foundation/Errors.h"
+#include "foundation/SessionStart.h"
+#include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/schema/SchemaScript.h"
 #include "receivables/BatchGeneration.h"
 
 #include <QApplication>
