@@ -5,6 +5,7 @@
 // generation takes more than its limit times the bare insert.
 #include "BareStatements.h"
 #include "BenchSupport.h"
+#include "ProjectScratch.h"
 
 #include "foundation/Errors.h"
 #include "foundation/SessionStart.h"
@@ -98,16 +99,11 @@ double bareInsert(const QSqlDatabase& db, bool immediate)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    InitSessionGlobals();
-    GCurrentUserName = "U1";
-    GServerDate = "2024-06-01";
+    StartBenchSession();
     return RunEngines("receivables_bench", argc, argv, [](BenchEngine engine, bool) {
         const int rounds = 7;
-        ScratchDatabase scratch(engine, kMainDatabaseName);
+        const ProjectScratch scratch(engine);
         const QSqlDatabase db = scratch.db();
-        CreateSchema(kMainDatabaseName);
-        ExecSqlText(kMainDatabaseName, "INSERT INTO KX_ROOM_TYPE_TABLE (ROOM_TYPE_ID, ROOM_TYPE_NAME, PRIOR_ID) "
-                                       "VALUES ('001', '阳光花园', 'G001')");
         for (const char* item : kItems)
             ExecSqlText(kMainDatabaseName,
                         "INSERT INTO KX_CHARGE_ITEM_TABLE (CHARGE_ITEM_RECORD_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, "

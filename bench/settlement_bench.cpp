@@ -5,6 +5,7 @@
 // settlement takes more than its limit times the bare statements.
 #include "BareStatements.h"
 #include "BenchSupport.h"
+#include "ProjectScratch.h"
 
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
@@ -167,16 +168,11 @@ struct BarePath {
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    InitSessionGlobals();
-    GCurrentUserName = "U1";
-    GServerDate = "2024-06-01";
+    StartBenchSession();
     return RunEngines("settlement_bench", argc, argv, [](BenchEngine engine, bool) {
         const int rounds = 9;
-        ScratchDatabase scratch(engine, kMainDatabaseName);
+        const ProjectScratch scratch(engine);
         const QSqlDatabase db = scratch.db();
-        CreateSchema(kMainDatabaseName);
-        ExecSqlText(kMainDatabaseName, "INSERT INTO KX_ROOM_TYPE_TABLE (ROOM_TYPE_ID, ROOM_TYPE_NAME, PRIOR_ID) "
-                                       "VALUES ('001', '阳光花园', 'G001')");
         BulkInsert(db, "KX_ROOM_TABLE",
                    {"ROOM_RECORD_ID", "ROOM_TYPE_ID", "ROOM_ID", "CLIENT_NAME", "ROOM_ORDER", "ROOM_ADD",
                     "CLIENT_PAY_SURPLUS"},

@@ -130,15 +130,8 @@ void TRoomSumForm::FormCreate()
     FindFormDialog->TakeSessionSettings();
     BuildRoomSumFieldsData();
 
-    KXTreeView->DataBaseName = kMainDatabaseName;
-    KXTreeView->RootId = kTreeRootId;
-    KXTreeView->RootName = "物业项目";
-    KXTreeView->SetNodeQuery(TKXTreeView::ProbeSlot, {}, {}, "A");
-    KXTreeView->OnExpanding = [this](QTreeWidgetItem* node) {
-        RunGuarded([this, node] { SetCodedTreeQueries(*KXTreeView, node, kProjectTree, MaySeeAll()); });
-    };
-    KXTreeView->OnChange = [this](QTreeWidgetItem* node) { RunGuarded([this, node] { KXTreeViewChange(node); }); };
-    KXTreeView->HookEvents();
+    SetUpProjectTree(*KXTreeView, "物业项目", *this, [this] { return MaySeeAll(); },
+                     [this](QTreeWidgetItem* node) { KXTreeViewChange(node); });
     ProjectId = kTreeRootId;
     ProjectName = "物业项目";
 }
