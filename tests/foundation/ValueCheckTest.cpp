@@ -45,8 +45,9 @@ TEST(ValueCheck, NumbersAreReadAsAnEditShowsThemAndCheckedForTheirColumn)
         if (const std::optional<Decimal> number = ReadDecimalText(QString::fromUtf8(c.text))) {
             const std::optional<NumberFault> fault = NumberFaultOf(*number, c.column);
             ASSERT_EQ(fault.has_value(), c.value == nullptr);
-            if (fault)
+            if (fault) {
                 EXPECT_EQ(ValueFaultText(fault->fault, "金额", fault->limit), reading.refusal);
+            }
         }
     }
     EXPECT_THROW(CheckedNumber("1e25", money, "金额"), EValueRefused);
