@@ -23,11 +23,10 @@
 namespace {
 
 // The goal is 1.5 on both engines. On SQLite the generation's own reading of the items (a join and
-// a sort as long as a quarter of the bare insert) weighs against an insert that reads nothing; its
-// check guards the measured 1.6-1.9 (the per-row check of the figures against their columns
-// costs about a fifth of it).
+// a sort, about 0.4 of the bare insert by itself, where the sort is the larger part) weighs
+// against an insert that reads nothing; its check guards the measured 1.45-1.7 on a loaded machine.
 constexpr double kGoalRatio = 1.5;
-double limitOn(BenchEngine engine) { return engine == BenchEngine::SQLite ? 2.5 : kGoalRatio; }
+double limitOn(BenchEngine engine) { return engine == BenchEngine::SQLite ? 2.0 : kGoalRatio; }
 constexpr int kRooms = 3000;
 const char* const kItems[] = {"物业费", "水费", "电费", "垃圾费"};
 

@@ -338,10 +338,13 @@ std::string Decimal::toFixed(int places) const
     return text;
 }
 
-std::string Decimal::toString() const
+std::size_t Decimal::writeText(char* out, std::size_t capacity) const
 {
-    if (isZero())
-        return "0";
+    if (isZero()) {
+        if (capacity >= 1)
+            *out = '0';
+        return 1;
+    }
     Decimal v = *this;
     const UInt m = magnitude(v.m_coefficient);
     if (m <= UINT64_MAX) {
@@ -358,7 +361,41 @@ std::string Decimal::toString() const
             ++v.m_exponent;
         }
     }
-    return v.toFixed(v.m_exponent < 0 ? -v.m_exponent : 0);
+    return v.writeFixed(out, capacity, v.m_exponent < 0 ? -v.m_exponent : 0);
+}
+
+std::string Decimal::toString() const
+{
+    char buf[96];
+    const std::size_t needed = writeText(buf, sizeof buf);
+    if (needed <= sizeof buf)
+        return std::string(buf, needed);
+    std::string text(needed, '\0');
+    writeText(text.data(), needed);
+    return text;
+}
+
+Decimal::Digits Decimal::digits() const
+{
+    if (isZero())
+        return {};
+    UInt m = magnitude(m_coefficient);
+    int exponent = m_exponent;
+    if (m <= UINT64_MAX) {
+        std::uint64_t w = std::uint64_t(m);
+        while (w % 10 == 0) {
+            w /= 10;
+            ++exponent;
+        }
+        m = w;
+    } else {
+        while (m % 10 == 0) {
+            m /= 10;
+            ++exponent;
+        }
+    }
+    const int significant = digitCount(m);
+    return {std::max(0, significant + exponent), significant};
 }
 
 double Decimal::toDouble() const

@@ -52,8 +52,17 @@ public:
     std::size_t writeFixed(char* out, std::size_t capacity, int places) const;
     // Shortest plain text without exponent or trailing zeros: "1.5", "-0.003", "1200".
     std::string toString() const;
+    // The same into `out`; returns the length needed and writes only when it fits `capacity`.
+    std::size_t writeText(char* out, std::size_t capacity) const;
     // The nearest double.
     double toDouble() const;
+    // Digits of the plain text of the absolute value, counted without making it: those before
+    // the point (0 below 1) and the significant ones (0 for zero).
+    struct Digits {
+        int integer = 0;
+        int significant = 0;
+    };
+    Digits digits() const;
 
 private:
     using Int = __int128;

@@ -93,6 +93,13 @@ void PreparedStatement::bindNull(int index)
 
 void PreparedStatement::bindDecimal(int index, const Decimal& value)
 {
+    // Batches bind numbers on every row: the text is made on the stack.
+    char buffer[64];
+    const std::size_t length = value.writeText(buffer, sizeof buffer);
+    if (length <= sizeof buffer) {
+        bindText(index, QByteArrayView(buffer, static_cast<qsizetype>(length)));
+        return;
+    }
     const std::string text = value.toString();
     bindText(index, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }

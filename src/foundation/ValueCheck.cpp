@@ -25,25 +25,9 @@ QString subjectOf(ValueFault fault, const QString& caption)
     }
 }
 
-struct DigitCounts {
-    int integer = 0;
-    int significant = 0;
-};
-
-DigitCounts digitsOf(const Decimal& value)
+Decimal roundedFor(const Decimal& value, const ValueColumn& column)
 {
-    const std::string text = value.abs().toString();
-    const std::size_t point = text.find('.');
-    const std::string whole = text.substr(0, point);
-    DigitCounts counts;
-    counts.integer = whole == "0" ? 0 : static_cast<int>(whole.size());
-    std::string digits = whole == "0" ? std::string() : whole;
-    if (point != std::string::npos)
-        digits += text.substr(point + 1);
-    const std::size_t first = digits.find_first_not_of('0');
-    if (first != std::string::npos)
-        counts.significant = static_cast<int>(digits.find_last_not_of('0') - first + 1);
-    return counts;
+    return column.scale >= 0 ? value.rounded(column.scale) : value;
 }
 }  // namespace
 
@@ -97,18 +81,23 @@ std::optional<Decimal> ReadDecimalText(const QString& text)
     return Decimal::fromText(std::string_view(latin.constData(), static_cast<std::size_t>(latin.size())));
 }
 
-NumberReading CheckNumber(const Decimal& value, const ValueColumn& column, const QString& caption)
+std::optional<NumberFault> NumberFaultOf(const Decimal& value, const ValueColumn& column)
 {
-    NumberReading reading{column.scale >= 0 ? value.rounded(column.scale) : value, {}};
-    const DigitCounts digits = digitsOf(reading.value);
+    const Decimal::Digits digits = roundedFor(value, column).digits();
     const int integerLimit = column.precision > 0 ? column.precision - std::max(column.scale, 0) : 0;
     if (integerLimit > 0 && digits.integer > integerLimit)
-        reading.refusal = ValueFaultText(ValueFault::TooLarge, caption, integerLimit);
-    else if (digits.significant > kExactDigits)
-        reading.refusal = ValueFaultText(ValueFault::TooManyDigits, caption);
-    if (!reading.refusal.isEmpty())
-        reading.value = Decimal();
-    return reading;
+        return NumberFault{ValueFault::TooLarge, integerLimit};
+    if (digits.significant > kExactDigits)
+        return NumberFault{ValueFault::TooManyDigits, 0};
+    return std::nullopt;
+}
+
+NumberReading CheckNumber(const Decimal& value, const ValueColumn& column, const QString& caption)
+{
+    const Decimal rounded = roundedFor(value, column);
+    if (const std::optional<NumberFault> fault = NumberFaultOf(rounded, column))
+        return {Decimal(), ValueFaultText(fault->fault, caption, fault->limit)};
+    return {rounded, {}};
 }
 
 NumberReading ReadNumber(const QString& text, const ValueColumn& column, const QString& caption)

@@ -57,6 +57,13 @@ struct NumberReading {
     QString refusal;
 };
 NumberReading ReadNumber(const QString& text, const ValueColumn& column, const QString& caption);
+// The fault CheckNumber finds in a number, with the limit its sentence names (ValueFaultText);
+// nullopt when it fits. Makes no text: for checks run on every row of a batch.
+struct NumberFault {
+    ValueFault fault;
+    int limit = 0;
+};
+std::optional<NumberFault> NumberFaultOf(const Decimal& value, const ValueColumn& column);
 NumberReading CheckNumber(const Decimal& value, const ValueColumn& column, const QString& caption);
 // The same, throwing EValueRefused.
 Decimal CheckedNumber(const QString& text, const ValueColumn& column, const QString& caption);

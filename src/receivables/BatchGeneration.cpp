@@ -124,8 +124,9 @@ QString figureRefusal(const ChargeFigures& figures, const Decimal& owed)
     }();
     for (std::size_t i = 0; i < std::size(written); ++i) {
         const Decimal& value = written[i].figure ? figures.*written[i].figure : owed;
-        if (QString refusal = CheckNumber(value, columns[i], written[i].caption).refusal; !refusal.isEmpty())
-            return refusal;
+        // The sentence is made only for the refused figure: this runs for every row.
+        if (const auto fault = NumberFaultOf(value, columns[i]))
+            return ValueFaultText(fault->fault, written[i].caption, fault->limit);
     }
     return {};
 }

@@ -131,3 +131,36 @@ TEST(Decimal, RoundsHalvesAwayFromZero)
     }
     EXPECT_EQ(D("7").toFixed(400).size(), 402u);
 }
+
+TEST(Decimal, CountsTheDigitsOfItsPlainText)
+{
+    const struct {
+        const char* text;
+        int integer;
+        int significant;
+    } cases[] = {
+        {"0", 0, 0},       {"-0.00", 0, 0},     {"7", 1, 1},         {"-12.50", 2, 3},
+        {"0.003", 0, 1},   {"1200", 4, 2},      {"1.2e20", 21, 2},   {"100.5", 3, 4},
+        {"123456789012345678901234567890123456", 36, 36},
+    };
+    for (const auto& c : cases) {
+        const Decimal::Digits digits = D(c.text).digits();
+        EXPECT_EQ(digits.integer, c.integer) << c.text;
+        EXPECT_EQ(digits.significant, c.significant) << c.text;
+    }
+}
+
+TEST(Decimal, WritesItsTextIntoABufferOnlyWhenItFits)
+{
+    for (const char* text : {"0", "-0.003", "1200", "-123456789012345678901234567890.123456"}) {
+        const std::string shortest = D(text).toString();
+        char buffer[64];
+        ASSERT_EQ(D(text).writeText(buffer, sizeof buffer), shortest.size()) << text;
+        EXPECT_EQ(std::string(buffer, shortest.size()), shortest);
+        char small[2] = {'x', 'x'};
+        if (shortest.size() > sizeof small) {
+            EXPECT_EQ(D(text).writeText(small, sizeof small), shortest.size()) << text;
+            EXPECT_EQ(std::string(small, 2), "xx") << "nothing written when it does not fit";
+        }
+    }
+}

@@ -25,6 +25,7 @@ TEST(ValueCheck, NumbersAreReadAsAnEditShowsThemAndCheckedForTheirColumn)
         {"0.1234567890123456", {0, 16, 0}, nullptr, ValueFault::TooManyDigits},
         {"1000000000000000000", money, nullptr, ValueFault::TooLarge},
         {"1e25", money, nullptr, ValueFault::TooLarge},
+        {"999999999999999999.995", money, nullptr, ValueFault::TooLarge},  // carried into a 19th digit
         {"", money, nullptr, ValueFault::NotANumber},
         {"nan", money, nullptr, ValueFault::NotANumber},
         {"-inf", money, nullptr, ValueFault::NotANumber},
@@ -39,6 +40,14 @@ TEST(ValueCheck, NumbersAreReadAsAnEditShowsThemAndCheckedForTheirColumn)
             EXPECT_EQ(reading.value.toString(), c.value);
         } else {
             EXPECT_EQ(reading.refusal, ValueFaultText(c.fault, "金额", c.fault == ValueFault::TooLarge ? 18 : 0));
+        }
+        // The batches' check without a sentence finds the same fault and limit.
+        if (const std::optional<Decimal> number = ReadDecimalText(QString::fromUtf8(c.text))) {
+            const std::optional<NumberFault> fault = NumberFaultOf(*number, c.column);
+            ASSERT_EQ(fault.has_value(), c.value == nullptr);
+            if (fault) {
+                EXPECT_EQ(ValueFaultText(fault->fault, "金额", fault->limit), reading.refusal);
+            }
         }
     }
     EXPECT_THROW(CheckedNumber("1e25", money, "金额"), EValueRefused);

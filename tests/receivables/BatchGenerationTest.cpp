@@ -201,15 +201,28 @@ TEST_P(BatchGenerationTest, RefusalsAndAFailureMidwayLeaveNothing)
 
 TEST_P(BatchGenerationTest, AFigureNoEngineKeepsExactlyStopsTheRunAndLeavesNothing)
 {
-    catalogue("物业费", "1010");
-    fixedItem("R1", "物业费", {"1", "0", "0", "1", "1"});
-    // 1000000.01 x 12345678.123456 has sixteen significant digits at two places.
-    fixedItem("R2", "物业费", {"1000000.01", "0", "0", "1", "12345678.123456"});
-    EXPECT_FALSE(generate(may()));
-    ASSERT_EQ(boxes->texts().size(), 1);
-    EXPECT_TRUE(boxes->texts().first().endsWith("的收费金额的有效数字超过15位,不能准确保存，没有生成应收费用"))
-        << boxes->texts().first().toStdString();
-    EXPECT_EQ(count(), 0);
+    const struct {
+        const char* item;
+        const char* usage;
+        const char* price;
+        const char* refusal;
+    } cases[] = {
+        // Sixteen significant digits at two places.
+        {"物业费", "1000000.01", "12345678.123456", "的收费金额的有效数字超过15位,不能准确保存，没有生成应收费用"},
+        // Twenty-one integer digits, where the amount's column takes eighteen.
+        {"卫生费", "10000000000", "10000000000", "的收费金额超出范围,整数部分最多18位，没有生成应收费用"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        catalogue(c.item, "1010");
+        fixedItem("R1", c.item, {"1", "0", "0", "1", "1"});
+        fixedItem("R2", c.item, {c.usage, "0", "0", "1", c.price});
+        EXPECT_FALSE(generate(may(c.item)));
+        ASSERT_FALSE(boxes->texts().isEmpty());
+        EXPECT_TRUE(boxes->texts().last().endsWith(QString::fromUtf8(c.refusal))) << boxes->texts().last().toStdString();
+        EXPECT_TRUE(boxes->texts().last().startsWith("幸福路R2室")) << "names the room";
+        EXPECT_EQ(count(), 0);
+    }
 }
 
 TENEMO_ON_EVERY_ENGINE(BatchGenerationTest);
