@@ -7,6 +7,7 @@
 #include "charges/SelectChargeItemEditForm.h"
 #include "charges/SelectChargeTypeForm.h"
 #include "charges/SelectMonthForm.h"
+#include "charges/TotalMeterRecords.h"
 #include "component/find/FindFormDialog.h"
 #include "component/dialog/SetStatusForm.h"
 #include "component/edit/KXDBComboEdit.h"
@@ -18,12 +19,9 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/Money.h"
 #include "foundation/SessionAppearance.h"
-#include "foundation/SessionCaptions.h"
 #include "foundation/SessionWorkstation.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/WidgetOff.h"
-#include "framework/ChargeFigureInputs.h"
-#include "framework/FieldDescriptions.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXNavigation.h"
 #include "framework/KXQuery.h"
@@ -38,17 +36,6 @@ namespace {
 constexpr const char* kUnaudited = "未审核";
 constexpr const char* kAudited = "已审核";
 
-// Each column is found under the alias of its table in the history's select.
-TFieldsData column(const char* name, const QString& caption, const char* type, const char* footer = "",
-                   const char* alias = "A")
-{
-    TFieldsData d = DescribedField(name, caption, type);
-    d.Footer = footer;
-    d.Alias = alias;
-    d.FindKind = QString(type) == "D" ? "D" : "T";
-    return d;
-}
-
 }  // namespace
 
 TSelectEditTotalMeterForm::TSelectEditTotalMeterForm(QWidget* owner) : TKXBasePopForm(owner)
@@ -59,47 +46,8 @@ TSelectEditTotalMeterForm::TSelectEditTotalMeterForm(QWidget* owner) : TKXBasePo
     button_find->setText("查找[F10]");
     button_Ok->hide();
 
-    Query->SetTableName("KX_MONTH_TOTAL_METER_TABLE");
-    TFieldsData status = column("STATUS", "状态", "C", "合计");
-    TFieldsData month = column("CHARGE_MONTH", "费用年月", "C", "@Count");
-    month.Required = true;
-    auto hidden = [](const char* name) {
-        TFieldsData d = DescribedField(name, name, "C", true);
-        d.DisplayWidth = -2;
-        return d;
-    };
-    Query->SetFieldsData(std::make_shared<std::vector<TFieldsData>>(std::vector<TFieldsData>{
-        status, month, column("CHARGE_ITEM_NAME", "收费项目", "C"), column("CHARGE_TYPE_NAME", GChargeTypeCaption, "C", "", "T"),
-        column("CHARGE_START_DATE", "起始日期", "D"), column("CHARGE_START_DATA", "起始表数", "N"),
-        column("CHARGE_END_DATE", "终止日期", "D"), column("CHARGE_END_DATA", "终止表数", "N"),
-        column("CHARGE_MOVE_DATA", "用量", "N", "@Sum"), column("NOTE", "备注", "C"),
-        column("CREATE_NAME", "建档人员", "C"), column("CREATE_DATE", "建档日期", "D"),
-        column("EDIT_NAME", "修改人员", "C"), column("EDIT_DATE", "修改日期", "D"),
-        column("VERIFY_NAME", "审核人员", "C"), column("VERIFY_DATE", "审核日期", "D"), hidden("ROOM_TYPE_ID"),
-        hidden("CHARGE_TYPE_ID")}));
-    TCheckData sameMonth =
-        MustNotExistRule("KX_MONTH_TOTAL_METER_TABLE", {"CHARGE_MONTH", "ROOM_TYPE_ID", "CHARGE_ITEM_NAME"},
-                         GChargeItemCaption + "重复,该费用年月该物业已有该" + GChargeItemCaption + "记录");
-    sameMonth.NoRegenerate = true;
-    Query->SetCheckData(std::make_shared<std::vector<TCheckData>>(std::vector<TCheckData>{sameMonth}));
-    QStringList columns{"ROOM_TYPE_ID",      "CHARGE_MONTH",      "CHARGE_ITEM_NAME", "CHARGE_TYPE_ID",
-                        "CHARGE_START_DATE", "CHARGE_START_DATA", "CHARGE_END_DATE",  "CHARGE_END_DATA",
-                        "CHARGE_MOVE_DATA",  "NOTE",              "STATUS",           "VERIFY_NAME",
-                        "VERIFY_DATE",       "CREATE_NAME",       "CREATE_DATE",      "EDIT_NAME",
-                        "EDIT_DATE"};
-    QStringList values, sets;
-    for (const QString& c : columns) {
-        values << ":" + c;
-        sets << c + " = :" + c;
-    }
-    const QString key = " WHERE ROOM_TYPE_ID = :OLD_ROOM_TYPE_ID AND CHARGE_MONTH = :OLD_CHARGE_MONTH AND "
-                        "CHARGE_ITEM_NAME = :OLD_CHARGE_ITEM_NAME";
-    UpdateSQL1.insertSql = "INSERT INTO KX_MONTH_TOTAL_METER_TABLE (" + columns.join(", ") + ") VALUES (" +
-                           values.join(", ") + ")";
-    UpdateSQL1.modifySql = "UPDATE KX_MONTH_TOTAL_METER_TABLE SET " + sets.join(", ") + key;
-    UpdateSQL1.deleteSql = "DELETE FROM KX_MONTH_TOTAL_METER_TABLE" + key;
-    UpdateSQL1.computed = MeterUsageInputs();
-    Query->ActiveStatus = true;
+    SetMonthReadingRules(*Query);
+    UpdateSQL1 = MonthReadingStatements();
 
     HeaderLabel = new QLabel(ClientArea);
     HeaderLabel->setObjectName("HeaderLabel");

@@ -25,6 +25,36 @@ TFieldsData column(const char* name, const QString& caption, const char* type, c
     return d;
 }
 
+// A monthly reading's column, under the alias A of the history's select.
+TFieldsData readingColumn(const char* name, const QString& caption, const char* type, const char* footer = "",
+                          const char* alias = "A")
+{
+    return column(name, caption, type, footer, alias);
+}
+
+TFieldsData hiddenColumn(const char* name, const QString& caption, const char* type)
+{
+    TFieldsData d = DescribedField(name, caption, type, true);
+    d.DisplayWidth = -2;
+    return d;
+}
+
+// The three statements over `columns`, the row found by `key`, each column bound by its name.
+TUpdateSql statementsOver(const QString& table, const QStringList& columns, const QString& key)
+{
+    QStringList values, sets;
+    for (const QString& c : columns) {
+        values << ":" + c;
+        sets << c + " = :" + c;
+    }
+    TUpdateSql statements;
+    statements.insertSql = "INSERT INTO " + table + " (" + columns.join(", ") + ") VALUES (" + values.join(", ") + ")";
+    statements.modifySql = "UPDATE " + table + " SET " + sets.join(", ") + key;
+    statements.deleteSql = "DELETE FROM " + table + key;
+    statements.computed = MeterUsageInputs();
+    return statements;
+}
+
 }  // namespace
 
 void OpenTotalMeters(TKXQuery& query, const QString& where, const SqlParams& values)
@@ -45,29 +75,13 @@ void OpenTotalMeters(TKXQuery& query, const QString& where, const SqlParams& val
 
 TUpdateSql TotalMeterStatements()
 {
-    QStringList values, sets;
-    for (const QString& c : kColumns) {
-        values << ":" + c;
-        sets << c + " = :" + c;
-    }
-    const QString key = " WHERE ROOM_TYPE_ID = :OLD_ROOM_TYPE_ID AND CHARGE_ITEM_NAME = :OLD_CHARGE_ITEM_NAME";
-    TUpdateSql statements;
-    statements.insertSql =
-        "INSERT INTO KX_TOTAL_METER_TABLE (" + kColumns.join(", ") + ") VALUES (" + values.join(", ") + ")";
-    statements.modifySql = "UPDATE KX_TOTAL_METER_TABLE SET " + sets.join(", ") + key;
-    statements.deleteSql = "DELETE FROM KX_TOTAL_METER_TABLE" + key;
-    statements.computed = MeterUsageInputs();
-    return statements;
+    return statementsOver("KX_TOTAL_METER_TABLE", kColumns,
+                          " WHERE ROOM_TYPE_ID = :OLD_ROOM_TYPE_ID AND CHARGE_ITEM_NAME = :OLD_CHARGE_ITEM_NAME");
 }
 
 void SetTotalMeterRules(TKXQuery& query)
 {
     query.SetTableName("KX_TOTAL_METER_TABLE");
-    auto hiddenColumn = [](const char* name, const QString& caption, const char* type) {
-        TFieldsData d = DescribedField(name, caption, type, true);
-        d.DisplayWidth = -2;
-        return d;
-    };
     TFieldsData item = column("CHARGE_ITEM_NAME", "收费项目", "C");
     item.Required = true;
     query.SetFieldsData(std::make_shared<std::vector<TFieldsData>>(std::vector<TFieldsData>{
@@ -83,4 +97,40 @@ void SetTotalMeterRules(TKXQuery& query)
     sameItem.NoRegenerate = true;
     query.SetCheckData(std::make_shared<std::vector<TCheckData>>(std::vector<TCheckData>{sameItem}));
     query.SetAuditStamps();
+}
+
+TUpdateSql MonthReadingStatements()
+{
+    const QStringList columns{"ROOM_TYPE_ID",      "CHARGE_MONTH",      "CHARGE_ITEM_NAME", "CHARGE_TYPE_ID",
+                              "CHARGE_START_DATE", "CHARGE_START_DATA", "CHARGE_END_DATE",  "CHARGE_END_DATA",
+                              "CHARGE_MOVE_DATA",  "NOTE",              "STATUS",           "VERIFY_NAME",
+                              "VERIFY_DATE",       "CREATE_NAME",       "CREATE_DATE",      "EDIT_NAME",
+                              "EDIT_DATE"};
+    return statementsOver("KX_MONTH_TOTAL_METER_TABLE", columns,
+                          " WHERE ROOM_TYPE_ID = :OLD_ROOM_TYPE_ID AND CHARGE_MONTH = :OLD_CHARGE_MONTH AND "
+                          "CHARGE_ITEM_NAME = :OLD_CHARGE_ITEM_NAME");
+}
+
+void SetMonthReadingRules(TKXQuery& query)
+{
+    query.SetTableName("KX_MONTH_TOTAL_METER_TABLE");
+    TFieldsData status = readingColumn("STATUS", "状态", "C", "合计");
+    TFieldsData month = readingColumn("CHARGE_MONTH", "费用年月", "C", "@Count");
+    month.Required = true;
+    query.SetFieldsData(std::make_shared<std::vector<TFieldsData>>(std::vector<TFieldsData>{
+        status, month, readingColumn("CHARGE_ITEM_NAME", "收费项目", "C"),
+        readingColumn("CHARGE_TYPE_NAME", GChargeTypeCaption, "C", "", "T"),
+        readingColumn("CHARGE_START_DATE", "起始日期", "D"), readingColumn("CHARGE_START_DATA", "起始表数", "N"),
+        readingColumn("CHARGE_END_DATE", "终止日期", "D"), readingColumn("CHARGE_END_DATA", "终止表数", "N"),
+        readingColumn("CHARGE_MOVE_DATA", "用量", "N", "@Sum"), readingColumn("NOTE", "备注", "C"),
+        readingColumn("CREATE_NAME", "建档人员", "C"), readingColumn("CREATE_DATE", "建档日期", "D"),
+        readingColumn("EDIT_NAME", "修改人员", "C"), readingColumn("EDIT_DATE", "修改日期", "D"),
+        readingColumn("VERIFY_NAME", "审核人员", "C"), readingColumn("VERIFY_DATE", "审核日期", "D"),
+        hiddenColumn("ROOM_TYPE_ID", "ROOM_TYPE_ID", "C"), hiddenColumn("CHARGE_TYPE_ID", "CHARGE_TYPE_ID", "C")}));
+    TCheckData sameMonth =
+        MustNotExistRule("KX_MONTH_TOTAL_METER_TABLE", {"CHARGE_MONTH", "ROOM_TYPE_ID", "CHARGE_ITEM_NAME"},
+                         GChargeItemCaption + "重复,该费用年月该物业已有该" + GChargeItemCaption + "记录");
+    sameMonth.NoRegenerate = true;
+    query.SetCheckData(std::make_shared<std::vector<TCheckData>>(std::vector<TCheckData>{sameMonth}));
+    query.ActiveStatus = true;
 }

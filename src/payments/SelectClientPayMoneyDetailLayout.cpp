@@ -1,5 +1,5 @@
-// The bill editor's boxes, grids and buttons and their wiring; its commands are in
-// SelectClientPayMoneyDetailForm.cpp.
+// The bill editor's boxes, grids and buttons and their wiring; its head's commands are in
+// SelectClientPayMoneyDetailForm.cpp, its current line's in SelectClientPayMoneyDetailLines.cpp.
 #include "payments/SelectClientPayMoneyDetailForm.h"
 
 #include "component/edit/KX3DLabel.h"

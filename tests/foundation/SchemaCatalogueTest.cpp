@@ -4,6 +4,7 @@
 #include "foundation/schema/SchemaCatalogue.h"
 #include "foundation/schema/SchemaScript.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -211,6 +212,32 @@ TEST(SchemaCatalogue, GivesTextWidthsInBytes)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ColumnWidth(c.table, c.column), c.width) << c.table << "." << c.column;
+}
+
+TEST(SchemaCatalogue, KnowsMoneyColumnsByName)
+{
+    // Money without "MONEY" in its name, and numbers of money's type that are not money.
+    for (const char* money : {"CHARGE_MONEY", "CLIENT_PAY_MONEY", "CLIENT_PRIOR_SURPLUS", "CLIENT_CURRENTLY_SURPLUS",
+                              "CLIENT_PAY_SURPLUS", "CHARGE_AMERCEF_MONEY", "MONEY_INTO_NUMBER", "today_money"})
+        EXPECT_TRUE(IsMoneyColumnName(money)) << money;
+    for (const char* other : {"CHARGE_START_DATA", "CHARGE_END_DATA", "CHARGE_ITEM_ORDER", "CHARGE_MONTH_NUMBER",
+                              "CHARGE_PRICE", "ROOM_BUILD_AREA", "SUM_DATA35", "CLIENT_NAME", "NO_SUCH_COLUMN"})
+        EXPECT_FALSE(IsMoneyColumnName(other)) << other;
+}
+
+TEST(SchemaCatalogue, GivesEachMoneyColumnNameOneMeaning)
+{
+    // Results are matched by name alone: a name that is money in one table must be money in all,
+    // or its edits quietly lose their two places.
+    QHash<QString, QStringList> byName;
+    for (const TableDef& table : SchemaTables())
+        for (const ColumnDef& column : table.columns)
+            byName[column.name.toUpper()] << QString("%1:%2").arg(table.name).arg(column.spec.money);
+    for (auto it = byName.cbegin(); it != byName.cend(); ++it) {
+        const bool anyMoney = it.value().join(' ').contains(":1");
+        const bool anyOther = it.value().join(' ').contains(":0");
+        EXPECT_FALSE(anyMoney && anyOther) << it.key().toStdString() << ": " << it.value().join(", ").toStdString();
+    }
 }
 
 TEST(SchemaCatalogue, KnowsIdentifiersWithoutRegardToCase)

@@ -149,7 +149,7 @@ TEST_P(BillWindowsTest, ABillForTwoReceivablesAndAFixedItemAwaitsCollection)
         Click(editor, "button_save");
         EXPECT_EQ(lineCount(payRecordId), 3);
         EXPECT_EQ(money(payRecordId, "CLIENT_PAY_MONEY"), "395");
-        EXPECT_EQ(editor.KXDBEdit82->text().remove(','), "395");
+        EXPECT_EQ(editor.KXDBEdit82->text().remove(','), "395.00");
 
         dialogs.then(Choose("待收款"));
         Click(editor, "button_Ok");

@@ -7,6 +7,7 @@
 #include "payments/ShowClientPayMoneyDetailForm.h"
 #include "payments/ShowRoomPayChargeItemForm.h"
 #include "report/SelectPrintTableForm.h"
+#include "component/edit/KXDBEdit.h"
 #include "component/grid/KXNDBGrid.h"
 #include "foundation/SessionCaptions.h"
 #include "support/DialogScript.h"
@@ -132,6 +133,27 @@ TEST_P(ChargeViewersTest, TheBillViewerShowsNothingForABillOfAnotherRoom)
         EXPECT_FALSE(viewer.Button_New->isVisible());
         EXPECT_FALSE(viewer.button_edit->isVisible());
     }
+}
+
+// The head's and the line's money at two places, as the grid shows it; usage, count and price
+// in their shortest form.
+TEST_P(ChargeViewersTest, TheBillViewerShowsMoneyAtItsTwoPlaces)
+{
+    TShowClientPayMoneyDetailForm viewer;
+    viewer.RoomSource = &rooms;
+    viewer.BillSource = &lines;
+    viewer.show();
+    QApplication::processEvents();
+    viewer.Query->moveTo(1);
+    QMap<QString, QString> shown;
+    for (const TKXDBEdit* edit : viewer.findChildren<TKXDBEdit*>())
+        shown.insert(edit->DataField(), edit->text());
+    EXPECT_EQ(shown.value("CLIENT_PAY_MONEY"), "100.10");
+    EXPECT_EQ(shown.value("CLIENT_PRIOR_SURPLUS"), "0.00");
+    EXPECT_EQ(shown.value("CLIENT_CURRENTLY_SURPLUS"), "0.00");
+    EXPECT_EQ(shown.value("CHARGE_MONEY"), "20.00");
+    EXPECT_EQ(shown.value("CHARGE_MOVE_DATA"), "12.5");
+    EXPECT_EQ(shown.value("CHARGE_MONTH_NUMBER"), "1");
 }
 
 // The print offers the lines as row fields and the head as master fields only, the occupant

@@ -89,7 +89,7 @@ TEST_P(ShowRoomFormTest, FirstOpeningWritesTheDefaultsAndLaysTheCardOutFromThem)
     EXPECT_EQ(shown("KXDBEdit_ROOM_BUILD_AREA"), "88.5");
     EXPECT_EQ(shown("KXDBEdit_ROOM_TEXT_NOTE"), "朝南");
     EXPECT_EQ(shown("KXDBEdit1"), "001001001");
-    EXPECT_EQ(shown("KXDBEdit2"), "30");
+    EXPECT_EQ(shown("KXDBEdit2"), "30.00");
     EXPECT_EQ(card.Panel3->text(), "未审核");
 
     // The definitions name the program-wide captions.
@@ -187,7 +187,7 @@ TEST_P(ShowRoomFormTest, TheCarriedBalanceIsShownAtTwoPlaces)
     openSource({"E2", "E4"});
     EXPECT_EQ(shown("KXDBEdit2"), "-0.31");
     Click(card, "button1_next");
-    EXPECT_EQ(shown("KXDBEdit2"), "12.5");
+    EXPECT_EQ(shown("KXDBEdit2"), "12.50");
 }
 
 TEST_P(ShowRoomFormTest, ARoomNoLongerStoredLeavesTheCardEmpty)

@@ -40,11 +40,11 @@ void TLineEditBinding::DataChanged()
     if (field) {
         if (field->kind() == FieldKind::Text && field->def().width > 0 && m_edit->maxLength() == kNoMaxLength)
             m_edit->setMaxLength(field->def().width);
-        text = field->asString();
+        text = EditText(field->def(), field->value());
         // Another field's change must not rewrite what is being typed here: "12." holds 12 and
-        // would lose its point.
+        // would lose its point, "5" would become "5.00" under the clerk's cursor.
         if (text != m_edit->text() && m_link->Editing() &&
-            ValueText(field->def(), ValueFromText(field->def(), m_edit->text())) == text)
+            ValueText(field->def(), ValueFromText(field->def(), m_edit->text())) == field->asString())
             text = m_edit->text();
     }
     if (text != m_edit->text())

@@ -113,6 +113,8 @@ private:
     void applyFieldDisplays();
     void widenDateColumns();
     void applyDescriptions();
+    // The footer a description names for its column: a sum, a count or a fixed text.
+    void describeFooter(int column, const TFieldsData& d);
     void applyStoredWidths();
     void applyStoredOrders();
     void applyDescriptionOrder();

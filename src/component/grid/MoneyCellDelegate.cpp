@@ -2,6 +2,7 @@
 
 #include "component/edit/DigitBoxes.h"
 #include "component/grid/FooterSums.h"
+#include "component/grid/GridFieldName.h"
 #include "foundation/Decimal.h"
 #include "framework/dataset/DataSet.h"
 
@@ -14,7 +15,7 @@ const TFieldsData* TMoneyCellDelegate::FinancialDescription(const TFieldsDataArr
     const TFieldsData* found = nullptr;
     if (fields)
         for (const TFieldsData& d : *fields)
-            if (d.FieldName.compare(fieldName, Qt::CaseInsensitive) == 0 && d.Financial)
+            if (SameFieldName(d.FieldName, fieldName) && d.Financial)
                 found = &d;
     return found;
 }
@@ -24,7 +25,7 @@ const TFieldsData* TMoneyCellDelegate::ScaledDescription(const TFieldsDataArray&
     const TFieldsData* found = nullptr;
     if (fields)
         for (const TFieldsData& d : *fields)
-            if (d.FieldName.compare(fieldName, Qt::CaseInsensitive) == 0 && d.FieldType == "N" && !d.Decimals.isEmpty())
+            if (SameFieldName(d.FieldName, fieldName) && d.FieldType == "N" && !d.Decimals.isEmpty())
                 found = &d;
     return found;
 }

@@ -1,9 +1,8 @@
+// The editor of a described record: its state strip, owner, record number, checks and save.
+// Filling a field from its picker is in RecordEditorPickers.cpp.
 #include "component/kind/RecordEditor.h"
 
-#include "component/dialog/DateForm.h"
-#include "component/edit/KXCustomComboEdit.h"
 #include "component/edit/KXDBEdit.h"
-#include "component/pick/SelectEditForm.h"
 #include "component/kind/KindAudit.h"
 #include "component/kind/KindListSetup.h"
 #include "component/pick/StaffPickers.h"
@@ -15,7 +14,6 @@
 #include "foundation/SessionUser.h"
 #include "foundation/SessionWorkstation.h"
 #include "foundation/MessageBoxes.h"
-#include "foundation/ModalRunner.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/FormControls.h"
 #include "framework/KXDataSource.h"
@@ -119,45 +117,6 @@ void TRecordEditor::button_deleteClick()
         return;
     DeleteCurrentRecord(Kind, *SourceQuery);
     ShowRecordState();
-}
-
-void TRecordEditor::PickRoomAddress(const QString& column)
-{
-    if (!SourceQuery || !SourceQuery->isEditing())
-        return;
-    const OwnerPicker picker = OwnerPickerOf(OwnerKind::Room);
-    if (!picker)
-        return;
-    const std::optional<OwnerValues> chosen = picker({this, OwnerAllProjects});
-    if (!chosen)
-        return;
-    QString address, client;
-    for (const auto& [name, value] : *chosen) {
-        if (name == "ROOM_ADD")
-            address = value.toString();
-        else if (name == "CLIENT_NAME")
-            client = value.toString();
-    }
-    // A room without an occupant gives its address alone.
-    SourceQuery->fieldByName(column).setAsString((address + " " + client).trimmed());
-}
-
-void TRecordEditor::PickerFieldButtonClick(const QString& column)
-{
-    const PoolEntry* e = Kind.entry(column);
-    if (!e)
-        return;
-    // The employee or the room is picked by the button; Enter moves on.
-    if (e->role == UserFieldRole::EmployeePicker)
-        PickEmployeeField(column);
-    else if (e->role == UserFieldRole::RoomAddress)
-        PickRoomAddress(column);
-}
-
-void TRecordEditor::PickEmployeeField(const QString& column)
-{
-    std::unique_ptr<TEmployeePicker>& picker = EmployeePicker ? *EmployeePicker : m_employeePicker;
-    PickEmployeeName(picker, *SourceQuery, column);
 }
 
 void TRecordEditor::Button_ClientClick()
@@ -455,73 +414,3 @@ void TRecordEditor::button_saveClick()
     TKXBasePopEditShowForm::button_saveClick();
 }
 
-void TRecordEditor::ConnectPickers(const LayoutPlan& layout)
-{
-    m_dateBoxes.clear();
-    for (const UserFieldControlPlan& plan : layout.controls) {
-        auto* box = qobject_cast<TKXCustomComboEdit*>(FieldControl(plan.objectName));
-        if (!box)
-            continue;
-        const QString column = plan.column;
-        if (plan.part == UserFieldControlPart::Date) {
-            m_dateBoxes.insert(column, box);
-            connect(box, &TKXCustomComboEdit::ButtonClick, this,
-                    [this, column] { RunGuarded([this, column] { DateFieldButtonClick(column); }); });
-            box->OnSelect = [this, column](bool& stay) {
-                RunGuarded([this, column, &stay] { DateFieldSelect(column, stay); });
-            };
-        } else if (plan.part == UserFieldControlPart::Picker) {
-            connect(box, &TKXCustomComboEdit::ButtonClick, this,
-                    [this, column] { RunGuarded([this, column] { PickerFieldButtonClick(column); }); });
-        } else if (plan.part == UserFieldControlPart::PickList) {
-            connect(box, &TKXCustomComboEdit::ButtonClick, this,
-                    [this, column] { RunGuarded([this, column] { PickTextFieldValue(column); }); });
-            box->OnSelect = [this, column](bool& stay) {
-                RunGuarded([this, column, &stay] { stay = PickTextFieldValue(column); });
-            };
-        }
-    }
-}
-
-bool TRecordEditor::PickDateField(const QString& column)
-{
-    QLineEdit* box = m_dateBoxes.value(column);
-    const QString date = PickDate(box ? box->text() : QString(), GServerDate);
-    if (date.isEmpty())
-        return false;
-    SourceQuery->fieldByName(column).setAsString(date);
-    return true;
-}
-
-void TRecordEditor::DateFieldButtonClick(const QString& column)
-{
-    if (SourceQuery->isEditing())
-        PickDateField(column);
-}
-
-void TRecordEditor::DateFieldSelect(const QString& column, bool& stay)
-{
-    stay = false;
-    QLineEdit* box = m_dateBoxes.value(column);
-    if (!SourceQuery->isEditing() || !box || !box->text().trimmed().isEmpty())
-        return;
-    stay = !PickDateField(column);
-}
-
-bool TRecordEditor::PickTextFieldValue(const QString& column)
-{
-    if (!SourceQuery->isEditing())
-        return false;
-    const UserFieldValueList list = ValueListOf(Kind, column);
-    if (list.isNull())
-        return false;
-    TSelectEditForm picker;
-    picker.SetupCodeTable(list.valueColumn, CaptionOf(column), list.table);
-    // The values are edited with the opener's rights.
-    picker.MayEdit = Rights.Add;
-    ForceFocus(&picker);
-    if (RunModal(picker) != QDialog::Accepted)
-        return true;
-    SourceQuery->fieldByName(column).setAsString(picker.ChosenValue());
-    return false;
-}

@@ -63,3 +63,17 @@ int ColumnScale(const QString& table, const QString& column)
     const schema::ColumnDef* c = schema::FindColumn(table, column);
     return c && c->spec.type == schema::ColumnType::Numeric ? c->spec.scale : 0;
 }
+
+bool IsMoneyColumnName(const QString& column)
+{
+    static const QHash<QString, bool> moneyByName = [] {
+        QHash<QString, bool> byName;
+        for (const schema::TableDef& table : schema::SchemaTables())
+            for (const schema::ColumnDef& c : table.columns) {
+                const QString name = c.name.toUpper();
+                byName.insert(name, byName.value(name, true) && c.spec.money);
+            }
+        return byName;
+    }();
+    return moneyByName.value(column.toUpper(), false);
+}

@@ -29,3 +29,7 @@ bool IsKnownColumn(const QString& table, const QString& column);
 int ColumnWidth(const QString& table, const QString& column);
 // The decimals a number column keeps; 0 for other columns and unknown ones.
 int ColumnScale(const QString& table, const QString& column);
+// True when the catalogue has a column of this name and every one of them is money: a result
+// column is known by its name alone, so a name that is money in one table and a reading in
+// another is not taken for money.
+bool IsMoneyColumnName(const QString& column);

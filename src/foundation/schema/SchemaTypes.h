@@ -12,15 +12,20 @@ namespace schema {
 
 enum class ColumnType { Text, Integer, Numeric, DateTime, Blob };
 
-// Width is the text width in GBK bytes, or the precision of a number; scale its decimals.
+// Width is the text width in GBK bytes, or the precision of a number; scale its decimals. A money
+// column is stored as any number is; the mark only tells the screens to show it as money.
 struct ColumnSpec {
     ColumnType type;
     int width = 0;
     int scale = 0;
+    bool money = false;
 };
 
 constexpr ColumnSpec Varchar(int width) { return {ColumnType::Text, width, 0}; }
 constexpr ColumnSpec Numeric(int precision, int scale) { return {ColumnType::Numeric, precision, scale}; }
+// An amount of money, NUMERIC(20,2), shown at its two places ("223.50"). Readings, orders and
+// counts of the same type stay Numeric(20, 2).
+inline constexpr ColumnSpec Money{ColumnType::Numeric, 20, 2, true};
 inline constexpr ColumnSpec Integer{ColumnType::Integer};
 inline constexpr ColumnSpec DateTime{ColumnType::DateTime};
 inline constexpr ColumnSpec Image{ColumnType::Blob};

@@ -30,6 +30,17 @@ Decimal scaled(const FieldDef& def, const Decimal& value)
 }
 
 QString textOf(const Decimal& value) { return QString::fromStdString(value.toString()); }
+
+constexpr int kMoneyPlaces = 2;
+
+// "223.5" as "223.50" for two places; a value with more places keeps them all.
+QString atLeastPlaces(const Decimal& value, int places)
+{
+    const QString shortest = textOf(value);
+    const qsizetype point = shortest.indexOf(u'.');
+    const int decimals = point < 0 ? 0 : static_cast<int>(shortest.size() - point - 1);
+    return QString::fromStdString(value.toFixed(std::max(decimals, places)));
+}
 }  // namespace
 
 QDateTime ReadDateTimeText(const QString& text) { return ReadDateText(text); }
@@ -134,11 +145,15 @@ QString DisplayText(const FieldDef& def, const QVariant& value)
 {
     if (def.kind != FieldKind::Money || !HoldsDecimal(value))
         return ValueText(def, value);
-    const Decimal money = scaled(def, value.value<Decimal>());
-    const QString shortest = textOf(money);
-    const qsizetype point = shortest.indexOf(u'.');
-    const int decimals = point < 0 ? 0 : static_cast<int>(shortest.size() - point - 1);
-    return QString::fromStdString(money.toFixed(std::max(decimals, std::min(def.scale, 2))));
+    return atLeastPlaces(scaled(def, value.value<Decimal>()), std::min(def.scale, kMoneyPlaces));
+}
+
+QString EditText(const FieldDef& def, const QVariant& value)
+{
+    const bool number = HoldsDecimal(value) || value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int;
+    if (!number || !IsMoneyField(def))
+        return ValueText(def, value);
+    return atLeastPlaces(scaled(def, *DecimalOfVariant(value)), kMoneyPlaces);
 }
 
 QVariant BindableValue(const FieldDef& def, const QVariant& value)

@@ -23,6 +23,9 @@ QString ValueText(const FieldDef& def, const QVariant& value);
 // The text a grid shows: money with at least the two places of money ("223.50"), more when the
 // value has them; every other value as ValueText gives it.
 QString DisplayText(const FieldDef& def, const QVariant& value);
+// The text a bound edit shows: a money field (IsMoneyField) at least at its two places, as the
+// grid shows it; areas, readings and every other value as ValueText gives them.
+QString EditText(const FieldDef& def, const QVariant& value);
 
 // The value bound for a new value; numbers as their decimal text, dates as ISO text.
 QVariant BindableValue(const FieldDef& def, const QVariant& value);

@@ -1,6 +1,15 @@
 #include "framework/dataset/FieldDef.h"
 
+#include "foundation/schema/SchemaCatalogue.h"
+
 #include <QRegularExpression>
+
+bool IsMoneyField(const FieldDef& def)
+{
+    // A sum the engine types on its own (no declared scale) is still money by its name.
+    const bool number = def.kind == FieldKind::Money || def.kind == FieldKind::Float || def.kind == FieldKind::Integer;
+    return number && IsMoneyColumnName(def.name);
+}
 
 FieldDef FieldDefFromDeclaredType(const QString& name, const QString& declaredType)
 {

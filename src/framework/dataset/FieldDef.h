@@ -15,5 +15,9 @@ struct FieldDef {
     QString caption;    // the name users know the field by, for messages; empty: none given
 };
 
+// A number whose column the schema catalogue marks as money, known by the field's name (a result
+// does not say which table a column came from). Areas, readings and prices are not.
+bool IsMoneyField(const FieldDef& def);
+
 // Reads a declared SQL type ("VARCHAR(20)", "NUMERIC(20,2)", "TIMESTAMP", "BYTEA" ...) on either engine.
 FieldDef FieldDefFromDeclaredType(const QString& name, const QString& declaredType);

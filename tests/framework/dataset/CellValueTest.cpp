@@ -78,6 +78,46 @@ TEST(CellValue, MoneyTextDropsTrailingZerosAndTheGridShowsMoneyPlaces)
     }
 }
 
+TEST(CellValue, AnEditShowsMoneyColumnsAtTwoPlacesAndOtherNumbersShortest)
+{
+    struct Case {
+        const char* name;
+        FieldKind kind;
+        int scale;
+        QVariant value;
+        const char* shown;
+    };
+    const auto number = [](const char* text) { return DecimalVariant(*Decimal::fromText(text)); };
+    const Case cases[] = {
+        {"CLIENT_PAY_MONEY", FieldKind::Money, 2, number("100.1"), "100.10"},
+        {"CLIENT_PRIOR_SURPLUS", FieldKind::Money, 2, number("0"), "0.00"},
+        {"CHARGE_REAL_MONEY", FieldKind::Money, 2, number("223.5"), "223.50"},
+        {"CLIENT_CURRENTLY_SURPLUS", FieldKind::Money, 2, number("-0.3"), "-0.30"},
+        {"CHARGE_MONEY", FieldKind::Money, 2, number("1.005"), "1.01"},  // rounded to its scale
+        // Sums the engine types itself (no declared scale) are money by their names too.
+        {"CHARGE_MONEY", FieldKind::Float, 0, number("12.5"), "12.50"},
+        {"CHARGE_MONEY", FieldKind::Integer, 0, QVariant(qlonglong(7)), "7.00"},
+        // Numbers that are not money stay in their shortest form.
+        {"ROOM_BUILD_AREA", FieldKind::Money, 4, number("88.5"), "88.5"},
+        {"CHARGE_START_DATA", FieldKind::Money, 2, number("120.5"), "120.5"},
+        {"CHARGE_ITEM_ORDER", FieldKind::Money, 2, number("3"), "3"},
+        {"START_DATA", FieldKind::Money, 6, number("10"), "10"},
+        {"M", FieldKind::Money, 2, number("2.5"), "2.5"},
+        // What is no number is shown as it is.
+        {"CHARGE_MONEY", FieldKind::Money, 2, QVariant(QString("1.2.3")), "1.2.3"},
+        {"CHARGE_MONEY", FieldKind::Money, 2, QVariant(), ""},
+        {"CHARGE_MONEY", FieldKind::Text, 0, QVariant(QString("12")), "12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FieldDef def;
+        def.name = c.name;
+        def.kind = c.kind;
+        def.scale = c.scale;
+        EXPECT_EQ(EditText(def, c.value), c.shown);
+    }
+}
+
 TEST(CellValue, CellTextOfStoredMoney)
 {
     // The text a grid cell shows, from the bytes either engine stores.

@@ -1,0 +1,185 @@
+// How each column of the grid shows: widths and visibility from the dataset's field displays,
+// captions, hiding and order from the window's descriptions, date columns wide enough for their
+// dates, and the shown columns as listed for those who copy the grid elsewhere.
+#include "component/grid/KXNDBGrid.h"
+
+#include "component/edit/DigitBoxes.h"
+#include "component/grid/GridFieldName.h"
+#include "component/grid/GridTableView.h"
+#include "component/grid/MoneyCellDelegate.h"
+#include "framework/dataset/CellValue.h"
+#include "framework/dataset/DataSet.h"
+
+#include <QHeaderView>
+#include <QStyleOptionViewItem>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int DefaultChars(const FieldDef& def)
+{
+    switch (def.kind) {
+    case FieldKind::Text:
+        return def.width > 0 ? std::clamp(def.width, 4, 40) : 10;
+    case FieldKind::Date:
+        return 10;
+    default:
+        return 13;
+    }
+}
+
+int CharsToPixels(int chars) { return static_cast<int>(std::lround(chars / TGridLayoutStore::kCharsPerPixel)); }
+
+// Rows looked at for a time of day in a date column; enough for the first screens of a list.
+constexpr int kDateRowsLooked = 200;
+
+// The widest text a date column shows, with the font's widest digit in every place.
+QString widestDateText(const QFontMetrics& metrics, bool withTime)
+{
+    QChar widest = u'0';
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit)
+        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widest))
+            widest = QChar(digit);
+    QString text = withTime ? QStringLiteral("0000-00-00 00:00:00") : QStringLiteral("0000-00-00");
+    return text.replace(u'0', widest);
+}
+
+// The pixels a cell takes besides its text: the style's text margin on both sides (as the item
+// delegates lay a cell out) and the grid line.
+int cellTextMargin(const QTableView& view)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    const int textMargin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, &view) + 1;
+    return 2 * textMargin + (view.showGrid() ? 1 : 0);
+}
+
+}  // namespace
+
+void TKXNDBGrid::setColumnWidth(int column, int pixels) { m_view->horizontalHeader()->resizeSection(column, pixels); }
+
+void TKXNDBGrid::setColumnHidden(int column, bool hidden) { m_view->setColumnHidden(column, hidden); }
+
+void TKXNDBGrid::setCaption(int column, const QString& caption) { m_dataSet->fieldDisplay(column).label = caption; }
+
+// Widths and visibility from the dataset's field displays, which the query sets from the descriptions.
+void TKXNDBGrid::applyFieldDisplays()
+{
+    const bool loading = m_loading;
+    m_loading = true;
+    const int columns = columnCount();
+    if (static_cast<int>(m_footers.size()) != columns)
+        m_footers.assign(static_cast<size_t>(columns), Footer());
+    for (int column = 0; column < columns; ++column) {
+        const FieldDisplay& shown = m_dataSet->fieldDisplay(column);
+        setColumnHidden(column, !shown.visible);
+        if (shown.label.isEmpty())
+            m_dataSet->fieldDisplay(column).label = m_dataSet->fieldDef(column).name;
+        // A column is never narrower than its caption, so a short field keeps a readable head.
+        const int caption = m_view->horizontalHeader()->fontMetrics().horizontalAdvance(shown.label) + 8;
+        int width = std::max(caption, CharsToPixels(shown.displayWidth > 0 ? shown.displayWidth
+                                                                             : DefaultChars(m_dataSet->fieldDef(column))));
+        // A money column in the accounting format holds all its digit boxes, with a box to spare.
+        if (const TFieldsData* financial = TMoneyCellDelegate::FinancialDescription(m_fieldsData, fieldNameOf(column)))
+            width = std::max(width, (financial->DigitCount + 1) * DigitBoxWidth(m_view->fontMetrics()) + 2);
+        setColumnWidth(column, width);
+    }
+    widenDateColumns();
+    refreshHeader();
+    m_loading = loading;
+}
+
+// A date is never cut off ("2026-12-2"): a shown date column is at least as wide as its longest
+// text in the grid's font, with the time when the first rows carry one.
+// A date kept as text (a column the engine reports without its type) is described as a date.
+bool TKXNDBGrid::describedAsDate(int column) const
+{
+    if (m_dataSet->fieldDef(column).kind == FieldKind::Date)
+        return true;
+    if (!m_fieldsData)
+        return false;
+    const QString name = fieldNameOf(column);
+    return std::any_of(m_fieldsData->begin(), m_fieldsData->end(), [&](const TFieldsData& d) {
+        return d.FieldType == "D" && SameFieldName(d.FieldName, name);
+    });
+}
+
+void TKXNDBGrid::widenDateColumns()
+{
+    const QFontMetrics metrics(m_view->font());
+    const int margin = cellTextMargin(*m_view);
+    const int rows = std::min(m_dataSet->isActive() ? m_dataSet->recordCount() : 0, kDateRowsLooked);
+    for (int column = 0; column < columnCount(); ++column) {
+        const FieldDef& def = m_dataSet->fieldDef(column);
+        const int width = m_view->horizontalHeader()->sectionSize(column);
+        if (!describedAsDate(column) || m_view->isColumnHidden(column) || width == 0)
+            continue;
+        bool withTime = false;
+        for (int row = 0; row < rows && !withTime; ++row)
+            withTime = ValueText(def, m_dataSet->cellValue(row, column)).contains(u' ');
+        const int needed = metrics.horizontalAdvance(widestDateText(metrics, withTime)) + margin;
+        if (width < needed)
+            setColumnWidth(column, needed);
+    }
+}
+
+void TKXNDBGrid::applyDescriptions()
+{
+    for (const TFieldsData& d : *m_fieldsData) {
+        const int column = columnOfField(d.FieldName);
+        if (column < 0)
+            continue;
+        if (!applyCaptionAndHiding(column, d))
+            setColumnHidden(column, !d.Visible);
+        describeFooter(column, d);
+    }
+}
+
+void TKXNDBGrid::applyDescriptionOrder()
+{
+    if (!OrderByDescriptions)
+        return;
+    QHeaderView* header = m_view->horizontalHeader();
+    int place = 0;
+    for (const TFieldsData& d : *m_fieldsData)
+        if (const int column = columnOfField(d.FieldName); column >= 0)
+            header->moveSection(header->visualIndex(column), place++);
+}
+
+bool TKXNDBGrid::applyCaptionAndHiding(int column, const TFieldsData& d)
+{
+    setCaption(column, d.Caption);
+    if (d.DisplayWidth == -1)
+        setColumnWidth(column, 0);
+    if (d.DisplayWidth != -1 && d.DisplayWidth != -2)
+        return false;
+    setColumnHidden(column, true);
+    return true;
+}
+
+// A description's hiding wins over a stored width.
+void TKXNDBGrid::hideDescribed()
+{
+    for (const TFieldsData& d : *m_fieldsData)
+        if (const int column = columnOfField(d.FieldName); column >= 0)
+            applyCaptionAndHiding(column, d);
+}
+
+std::vector<TGridColumn> TKXNDBGrid::VisibleColumns() const
+{
+    std::vector<TGridColumn> columns;
+    if (!m_dataSet || !m_dataSet->isActive())
+        return columns;
+    const QHeaderView* header = m_view->horizontalHeader();
+    for (int v = 0; v < columnCount(); ++v) {
+        const int column = header->logicalIndex(v);
+        if (header->isSectionHidden(column))
+            continue;
+        const size_t at = static_cast<size_t>(column);
+        columns.push_back({fieldNameOf(column), m_dataSet->fieldDisplay(column).label, header->sectionSize(column),
+                           FooterText(column), m_footers.size() > at ? m_footers[at].alignment : Qt::AlignLeft,
+                           TMoneyCellDelegate::FinancialDescription(m_fieldsData, fieldNameOf(column)) != nullptr});
+    }
+    return columns;
+}

@@ -1,0 +1,141 @@
+// The grid's footer row: each column's footer as its description names it (a sum, a count or a
+// fixed text), the sums kept by FooterSums, their texts rounded as the descriptions say, and the
+// cells the footer row paints.
+#include "component/grid/KXNDBGrid.h"
+
+#include "component/grid/FooterSums.h"
+#include "component/grid/GridFieldName.h"
+#include "component/grid/GridFooter.h"
+#include "component/grid/GridTableView.h"
+#include "component/grid/MoneyCellDelegate.h"
+#include "foundation/Money.h"
+#include "framework/dataset/DataSet.h"
+
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace {
+
+// A count in a display format such as "共0条" or "#,##0": the run of digit marks takes the number,
+// quoted texts stand as they are.
+QString FormatCount(const QString& format, int count)
+{
+    if (format.isEmpty())
+        return QString::number(count);
+    static const QRegularExpression marks(R"([#0][#0,.]*)");
+    const QRegularExpressionMatch m = marks.match(format);
+    QString number = QString::number(count);
+    if (m.hasMatch() && m.captured().contains(u',')) {
+        for (qsizetype i = number.size() - 3; i > 0; i -= 3)
+            number.insert(i, u',');
+    }
+    QString text = m.hasMatch() ? format.left(m.capturedStart()) + number + format.mid(m.capturedEnd()) : format;
+    return text.remove(u'"').remove(u'\'');
+}
+
+}  // namespace
+
+// A description without a footer leaves the column's footer as it was.
+void TKXNDBGrid::describeFooter(int column, const TFieldsData& d)
+{
+    Footer& footer = m_footers[static_cast<size_t>(column)];
+    if (d.Footer == "@Sum") {
+        const int summed = d.FooterField.isEmpty() ? column : columnOfField(d.FooterField);
+        footer = {Footer::Sum, summed, {}, {}, Qt::AlignRight};
+    } else if (d.Footer == "@Count") {
+        footer = {Footer::Count, -1, {}, d.FooterFormat, Qt::AlignRight};
+    } else if (!d.Footer.isEmpty()) {
+        footer = {Footer::Text, -1, d.Footer, {}, d.FieldType == "N" ? Qt::AlignRight : Qt::AlignLeft};
+    }
+}
+
+void TKXNDBGrid::updateSummedFields()
+{
+    if (!m_sums)
+        return;
+    std::vector<int> fields;
+    for (const Footer& footer : m_footers)
+        if (footer.kind == Footer::Sum && footer.sumField >= 0)
+            fields.push_back(footer.sumField);
+    m_sums->setSummedFields(fields);
+}
+
+bool TKXNDBGrid::footerSumsActive() const { return m_sums && m_sums->hasSums(); }
+
+void TKXNDBGrid::recalculateFooterSums()
+{
+    if (m_sums)
+        m_sums->recalculate();
+    m_footer->update();
+}
+
+const TFieldsData* TKXNDBGrid::numericDescription(int column) const
+{
+    return TMoneyCellDelegate::ScaledDescription(m_fieldsData, fieldNameOf(column));
+}
+
+QString TKXNDBGrid::FooterValue(int column) const
+{
+    if (!m_dataSet || !m_dataSet->isActive() || column < 0 || column >= static_cast<int>(m_footers.size()))
+        return {};
+    const Footer& footer = m_footers[static_cast<size_t>(column)];
+    if (footer.kind == Footer::Count)
+        return QString::number(m_dataSet->recordCount());
+    if (footer.kind != Footer::Sum || !m_sums)
+        return {};
+    const std::optional<Decimal> sum = m_sums->sumOf(footer.sumField);
+    return sum ? QString::fromStdString(sum->toString()) : QString();
+}
+
+QString TKXNDBGrid::FooterText(int column) const
+{
+    if (!m_dataSet || !m_dataSet->isActive() || column < 0 || column >= static_cast<int>(m_footers.size()))
+        return {};
+    const Footer& footer = m_footers[static_cast<size_t>(column)];
+    switch (footer.kind) {
+    case Footer::None:
+        return {};
+    case Footer::Text:
+        return footer.text;
+    case Footer::Count:
+        return FormatCount(footer.format, m_dataSet->recordCount());
+    case Footer::Sum:
+        break;
+    }
+    const QString value = FooterValue(column);
+    const TFieldsData* d = numericDescription(column);
+    if (value.isEmpty() || !d)
+        return value;
+    const int decimals = static_cast<int>(std::lround(MoneyTextToFloat(d->Decimals)));
+    return QString::fromStdString(RoundedByMode(decimals, d->RoundMode, MoneyTextToDecimal(value)).toString());
+}
+
+std::vector<TFooterCell> TKXNDBGrid::footerCells() const
+{
+    std::vector<TFooterCell> cells;
+    const QHeaderView* header = m_view->horizontalHeader();
+    const int offset = m_view->viewport()->x();
+    for (const TGridColumn& shown : VisibleColumns()) {
+        const int column = columnOfField(shown.fieldName);
+        TFooterCell cell{header->sectionViewportPosition(column) + offset, shown.width, shown.footerText,
+                         shown.footerAlignment, -1};
+        if (const TFieldsData* financial = TMoneyCellDelegate::FinancialDescription(m_fieldsData, shown.fieldName)) {
+            cell.digitBoxes = financial->DigitCount;
+        } else if (m_fieldsData) {
+            // A footer that only feeds a total the window reads is computed but not shown.
+            for (const TFieldsData& d : *m_fieldsData)
+                if (SameFieldName(d.FieldName, shown.fieldName) && !d.FooterField.isEmpty())
+                    cell.text.clear();
+        }
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
+QString GetGridFooterValue(const TKXNDBGrid& grid, const QString& fieldName)
+{
+    if (grid.columnCount() < 2)
+        return {};
+    return grid.FooterValue(grid.columnOfField(fieldName));
+}
