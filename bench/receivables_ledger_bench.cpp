@@ -3,8 +3,9 @@
 // (the charged sum per room, occupant and month) into the same kind of dataset. Prints the
 // fastest of interleaved runs and their ratios; with --check it fails when the ledger, as it opens
 // with the default options, takes more than three times the bare grouping. The ledger with its
-// meter columns shown is measured too: finding each group's latest readings costs a window
-// function's sort of every source row, and that ratio is printed, not checked.
+// meter columns shown is checked too, against a looser limit than its goal of three times (printed
+// beside it): its latest readings are picked in the grouping's pass, but its more columns cost
+// more aggregates on both engines and, on PostgreSQL, an ordered aggregate per group and item.
 #include "BenchSupport.h"
 
 #include "foundation/CodedTree.h"
@@ -21,6 +22,8 @@
 namespace {
 
 constexpr double kLimitRatio = 3.0;
+// What the meter variant is held to until it reaches kLimitRatio.
+double meterLimit(BenchEngine engine) { return engine == BenchEngine::SQLite ? 4.5 : 6.5; }
 constexpr int kRooms = 5000;
 constexpr int kMonths = 12;
 const char* const kItems[] = {"物业费", "水费", "电费", "垃圾费"};
@@ -112,6 +115,6 @@ int main(int argc, char** argv)
         return std::vector<BenchRatio>{
             {"receivables ledger against one GROUP BY", MedianRatio(samples[0], samples[2]), kLimitRatio},
             {"receivables ledger with meter columns against one GROUP BY (goal 3.0)", MedianRatio(samples[1], samples[2]),
-             0}};
+             meterLimit(engine)}};
     });
 }

@@ -3,6 +3,7 @@
 #include "foundation/Errors.h"
 #include "foundation/NativeStatement.h"
 #include "foundation/SqliteDecimalSum.h"
+#include "foundation/SqliteLatestValue.h"
 
 #include <QCollator>
 #include <QCryptographicHash>
@@ -58,6 +59,8 @@ void prepareSqlite(QSqlDatabase& db)
                                          nullptr);
     if (rc == SQLITE_OK)
         rc = RegisterDecimalSum(handle);
+    if (rc == SQLITE_OK)
+        rc = RegisterLatestValue(handle);
     if (rc != SQLITE_OK)
         throw EDatabaseError(QString::number(rc), QString::fromUtf8(sqlite3_errmsg(handle)));
 }
@@ -142,16 +145,31 @@ QString SqlDialect::ifNull(const QString& expr, const QString& replacement) cons
     return QString("COALESCE(%1, %2)").arg(expr, replacement);
 }
 
-QString SqlDialect::exactSum(const QString& expr, int scale) const
+namespace {
+QString filtered(const QString& filter) { return filter.isEmpty() ? QString() : " FILTER (WHERE " + filter + ")"; }
+}  // namespace
+
+QString SqlDialect::exactSum(const QString& expr, int scale, const QString& filter) const
 {
     // PostgreSQL's sum of numbers of that scale is exact as it stands.
-    return m_engine == SqlEngine::SQLite ? roundedSum(expr, scale) : QString("SUM(%1)").arg(expr);
+    return m_engine == SqlEngine::SQLite ? roundedSum(expr, scale, filter)
+                                         : QString("SUM(%1)%2").arg(expr, filtered(filter));
 }
 
-QString SqlDialect::roundedSum(const QString& expr, int scale) const
+QString SqlDialect::roundedSum(const QString& expr, int scale, const QString& filter) const
 {
-    return m_engine == SqlEngine::SQLite ? QString("%1(%2, %3)").arg(kDecimalSumFunction, expr).arg(scale)
-                                         : QString("ROUND(SUM(%1), %2)").arg(expr).arg(scale);
+    return m_engine == SqlEngine::SQLite
+               ? QString("%1(%2, %3)%4").arg(kDecimalSumFunction, expr).arg(scale).arg(filtered(filter))
+               : QString("ROUND(SUM(%1)%2, %3)").arg(expr, filtered(filter)).arg(scale);
+}
+
+QString SqlDialect::latestValue(const QString& value, const QString& order, const QString& tie,
+                                const QString& filter) const
+{
+    // SQLite's aggregate picks the row in one pass; PostgreSQL orders each group's few values.
+    if (m_engine == SqlEngine::SQLite)
+        return QString("%1(%2, %3, %4)%5").arg(kLatestValueFunction, value, order, tie, filtered(filter));
+    return QString("(ARRAY_AGG(%1 ORDER BY %2 DESC NULLS LAST, %3 DESC)%4)[1]").arg(value, order, tie, filtered(filter));
 }
 
 QString SqlDialect::nullSafeEquals(const QString& expr, const QString& placeholder) const

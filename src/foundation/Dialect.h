@@ -51,9 +51,15 @@ public:
     // SUM(expr) of values with at most `scale` decimals, exact on both engines; NULL over no
     // values, as SUM. Sums of money and quantities go through it: SQLite's own SUM adds binary
     // numbers.
-    QString exactSum(const QString& expr, int scale) const;
+    // With `filter`, only the rows that meet it are added (FILTER (WHERE ...), which skips the
+    // others without a call).
+    QString exactSum(const QString& expr, int scale, const QString& filter = {}) const;
     // The same of values with any decimals, the exact sum rounded half away from zero to `scale`.
-    QString roundedSum(const QString& expr, int scale) const;
+    QString roundedSum(const QString& expr, int scale, const QString& filter = {}) const;
+    // The `value` of the row that "ORDER BY order DESC NULLS LAST, tie DESC" puts first, among the
+    // rows that meet `filter`; NULL over no rows. An aggregate: no sort of the rows.
+    QString latestValue(const QString& value, const QString& order, const QString& tie,
+                        const QString& filter = {}) const;
     // `expr` equals the bound value, NULL matching NULL: a group's NULL key finds its own rows.
     QString nullSafeEquals(const QString& expr, const QString& placeholder = "?") const;
     // `expr LIKE pattern` without regard to letter case.

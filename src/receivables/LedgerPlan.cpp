@@ -45,7 +45,10 @@ constexpr int kLedgerScale = 2;
 
 }  // namespace
 
-QString MoneySumSql(const QString& expr, const SqlDialect& dialect) { return dialect.exactSum(expr, kLedgerScale); }
+QString MoneySumSql(const QString& expr, const SqlDialect& dialect, const QString& filter)
+{
+    return dialect.exactSum(expr, kLedgerScale, filter);
+}
 
 QString LedgerColumnField(int index) { return "SUM_DATA" + QString::number(index + 1); }
 
@@ -134,19 +137,14 @@ LedgerStatement LedgerRowsStatement(const LedgerRequest& request, const QList<Le
 
     QStringList inner{source.roomKey + " AS ROOM_RECORD_ID", source.clientName + " AS CLIENT_NAME",
                       source.columnKey + " AS LEDGER_KEY", request.amount + " AS LEDGER_AMOUNT"};
-    QStringList partition{source.roomKey, source.clientName};
-    if (months) {
+    if (months)
         inner << source.month + " AS CHARGE_MONTH";
-        partition << source.month;
-    }
-    partition << source.columnKey;
     if (!source.usage.isEmpty())
         inner << source.usage + " AS LEDGER_USAGE";
     if (hasMeters(source))
         inner << source.startReading + " AS LEDGER_START" << source.endReading + " AS LEDGER_END";
     if (latest)
-        inner << "ROW_NUMBER() OVER (PARTITION BY " + partition.join(", ") + " ORDER BY " + source.latestFirst +
-                     ") AS LEDGER_LATEST";
+        inner << source.latestOrder + " AS LEDGER_LATEST_ORDER" << source.latestTie + " AS LEDGER_LATEST_TIE";
     const Where where = sourceWhere(request, true);
 
     // Grouped on the row's key alone, narrow to sort; the room's columns are joined to the groups.
@@ -158,22 +156,23 @@ LedgerStatement LedgerRowsStatement(const LedgerRequest& request, const QList<Le
     QStringList cells;
     for (int i = 0; i < columns.size(); ++i) {
         const LedgerColumn& column = columns[i];
+        // A filter, not a CASE: the rows of other columns skip the aggregate's call.
+        const QString ofColumn = "S.LEDGER_KEY = ?";
         QString expr;
         switch (column.kind) {
         case LedgerColumnKind::Amount:
-            expr = MoneySumSql("CASE WHEN S.LEDGER_KEY = ? THEN " + dialect.ifNull("S.LEDGER_AMOUNT", "0") + " END",
-                               dialect);
+            expr = MoneySumSql(dialect.ifNull("S.LEDGER_AMOUNT", "0"), dialect, ofColumn);
             cells << dialect.ifNull("G." + LedgerColumnField(i), "0");
             break;
         case LedgerColumnKind::Usage:
             // Usage keeps two decimals, as the ledger's other columns.
-            expr = dialect.roundedSum("CASE WHEN S.LEDGER_KEY = ? THEN " + dialect.ifNull("S.LEDGER_USAGE", "0") + " END",
-                                      kLedgerScale);
+            expr = dialect.roundedSum(dialect.ifNull("S.LEDGER_USAGE", "0"), kLedgerScale, ofColumn);
             break;
         case LedgerColumnKind::PriorReading:
         case LedgerColumnKind::Reading:
-            expr = "MAX(CASE WHEN S.LEDGER_KEY = ? AND S.LEDGER_LATEST = 1 THEN " +
-                   QString(column.kind == LedgerColumnKind::Reading ? "S.LEDGER_END" : "S.LEDGER_START") + " END)";
+            // The group's latest row of the column, picked in the grouping's own pass.
+            expr = dialect.latestValue(column.kind == LedgerColumnKind::Reading ? "S.LEDGER_END" : "S.LEDGER_START",
+                                       "S.LEDGER_LATEST_ORDER", "S.LEDGER_LATEST_TIE", ofColumn);
             break;
         }
         grouped << expr + " AS " + LedgerColumnField(i);

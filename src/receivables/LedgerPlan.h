@@ -69,9 +69,9 @@ struct LedgerPlan {
 };
 LedgerPlan PlanLedger(const LedgerRequest& request, const QString& databaseName);
 
-// SUM(expr) of money, exact.
+// SUM(expr) of money, exact; with `filter`, of the rows that meet it.
 class SqlDialect;
-QString MoneySumSql(const QString& expr, const SqlDialect& dialect);
+QString MoneySumSql(const QString& expr, const SqlDialect& dialect, const QString& filter = {});
 
 // "SUM_DATA1" ...; the total is "SUM_DATA35".
 QString LedgerColumnField(int index);

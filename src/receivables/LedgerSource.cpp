@@ -11,7 +11,8 @@ LedgerSource ReceivableLedgerSource()
     source.startReading = "A.CHARGE_START_DATA";
     source.endReading = "A.CHARGE_END_DATA";
     source.usage = "A.CHARGE_MOVE_DATA";
-    // NULLS LAST: PostgreSQL would put a receivable without an end date first, SQLite last.
-    source.latestFirst = "A.CHARGE_END_DATE DESC NULLS LAST, A.CHARGE_OUGHT_ID DESC";
+    // A receivable without an end date is the latest only when no other has one.
+    source.latestOrder = "A.CHARGE_END_DATE";
+    source.latestTie = "A.CHARGE_OUGHT_ID";
     return source;
 }

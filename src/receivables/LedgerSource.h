@@ -24,7 +24,8 @@ struct LedgerSource {
     QString startReading;           // empty: the source has no meters
     QString endReading;
     QString usage;
-    QString latestFirst;            // ORDER BY list naming a group's latest source row first
+    QString latestOrder;            // a group's latest source row has the greatest (NULL counts least)
+    QString latestTie;              // and among equal orders the greatest of this
 };
 
 // The receivables of KX_CLIENT_OUGHT_MONEY_TABLE, a column per charge item.

@@ -172,6 +172,43 @@ TEST_P(DialectTest, SumsExactlyAtTheScaleAndOrdersBySums)
               QStringList({"B", "H", "I"}));
 }
 
+TEST_P(DialectTest, TakesTheValueOfTheLatestRowWithoutAnEndDateLast)
+{
+    struct Row {
+        const char* group;
+        const char* id;
+        const char* item;
+        const char* endDate;  // null: none
+        const char* value;    // null: NULL
+    };
+    const Row rows[] = {
+        {"G1", "O1", "水", "2024-01-15", "1"}, {"G1", "O2", "水", "2024-01-31", "2"}, {"G1", "O3", "水", nullptr, "3"},
+        {"G2", "O2", "水", "2024-01-31", "2"}, {"G2", "O1", "水", "2024-01-31", "1"},
+        {"G3", "O1", "水", nullptr, "1"},      {"G3", "O2", "水", nullptr, "2"},
+        {"G4", "O1", "水", "2024-02-01", nullptr}, {"G4", "O2", "水", "2024-01-01", "5"},
+        {"G5", "O1", "水", "2024-01-31", "7"}, {"G5", "O2", "电", "2024-02-29", "8"},
+    };
+    for (const Row& r : rows)
+        exec("INSERT INTO KX_CLIENT_OUGHT_MONEY_TABLE (CHARGE_OUGHT_ID, ROOM_RECORD_ID, CHARGE_MONTH, CHARGE_TYPE_ID, "
+             "CHARGE_ITEM_NAME, CHARGE_END_DATE, CHARGE_END_DATA) VALUES (?, ?, '2024年01月', '01', ?, ?, ?)",
+             {r.id, r.group, QString::fromUtf8(r.item), r.endDate ? QVariant(r.endDate) : NullVariant(),
+              r.value ? QVariant(r.value) : NullVariant()});
+    const QString latest = dialect().latestValue("CHARGE_END_DATA", "CHARGE_END_DATE", "CHARGE_OUGHT_ID",
+                                                 "CHARGE_ITEM_NAME = ?");
+    struct Case {
+        const char* group;
+        const char* item;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"G1", "水", "2"}, Case{"G2", "水", "2"}, Case{"G3", "水", "2"}, Case{"G4", "水", "NULL"},
+                          Case{"G5", "水", "7"}, Case{"G5", "电", "8"}, Case{"G1", "电", "NULL"}}) {
+        const QVariant v = value(latest + " FROM KX_CLIENT_OUGHT_MONEY_TABLE WHERE ROOM_RECORD_ID = ?",
+                                 {QString::fromUtf8(c.item), c.group});
+        EXPECT_EQ(v.isNull() ? std::string("NULL") : MoneyTextToDecimal(v.toString()).toString(), c.expected)
+            << c.group << " " << c.item;
+    }
+}
+
 TEST_P(DialectTest, StoresBlobs)
 {
     const QByteArray bytes("\x00\x01\xff\x27 template", 14);
