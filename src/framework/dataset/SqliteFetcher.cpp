@@ -7,6 +7,7 @@
 #include "foundation/SqlHelpers.h"
 #include "foundation/SqliteStatementCache.h"
 
+#include <charconv>
 #include <memory>
 #include <sqlite3.h>
 #include <vector>
@@ -82,6 +83,11 @@ void FetchWithSqlite(const QSqlDatabase& db, const QString& sql, const QVariantL
             } else if (type == SQLITE_BLOB) {
                 const void* bytes = sqlite3_column_blob(raw, i);
                 row.addBytes(static_cast<const char*>(bytes), static_cast<std::size_t>(sqlite3_column_bytes(raw, i)));
+            } else if (type == SQLITE_INTEGER) {
+                // The same digits sqlite3_column_text would give, without its conversion.
+                char digits[24];
+                const auto end = std::to_chars(digits, digits + sizeof digits, sqlite3_column_int64(raw, i)).ptr;
+                row.addBytes(digits, static_cast<std::size_t>(end - digits));
             } else {
                 const unsigned char* chars = sqlite3_column_text(raw, i);
                 row.addBytes(reinterpret_cast<const char*>(chars), static_cast<std::size_t>(sqlite3_column_bytes(raw, i)));
