@@ -18,7 +18,9 @@
 #include "foundation/TaskProgress.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QThread>
 
 namespace {
 
@@ -67,11 +69,23 @@ QString refusal(StageResult result, const TRestoreStage& stage)
     return QString("备份文件已经损坏，与其中记录的校验内容不符，不能用它恢复数据库。") + kUnchanged;
 }
 
+// How long a session that is ending may stay listed: the server drops a closed connection's
+// process a moment after the client left (the backup's own dump, a workstation just closed).
+constexpr int kLeavingSessionMs = 1000;
+constexpr int kLeavingPollMs = 50;
+
 // PostgreSQL would wait for other sessions and then refuse; asking first answers at once.
 bool othersConnected(const QSqlDatabase& db)
 {
     try {
-        return !OtherWorkstations(db).isEmpty();
+        QElapsedTimer waited;
+        waited.start();
+        while (!OtherWorkstations(db).isEmpty()) {
+            if (waited.elapsed() >= kLeavingSessionMs)
+                return true;
+            QThread::msleep(kLeavingPollMs);
+        }
+        return false;
     } catch (const EDatabaseError&) {
         return false;  // the swap itself still refuses while others are connected
     }

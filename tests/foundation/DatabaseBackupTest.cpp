@@ -21,7 +21,10 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <chrono>
+#include <future>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -354,6 +357,33 @@ TEST_P(DatabaseBackupTest, ABackupOfANewerVersionOrWhoseUpgradeFailsIsRefused)
     EXPECT_EQ(optionRows(), current);
     EXPECT_EQ(StoredSchemaVersion(kMainDatabaseName), 1);
     expectNothingStaged();
+}
+
+TEST_P(DatabaseBackupTest, ASessionThatIsLeavingDoesNotBlockTheRestore)
+{
+    if (engine() != Engine::PostgreSQL)
+        GTEST_SKIP() << "only a shared server has other workstations";
+    ScopedPresenter boxes;
+    ASSERT_TRUE(backUp(*boxes));
+    const QStringList backedUp = optionRows();
+    exec("INSERT INTO SYS_ID_TABLE (NAME_ID, AUTO_ID) VALUES (?, ?)", {"之后", "x"});
+    // A workstation that closes a moment after the restore began, as the backup's own dump does.
+    std::promise<void> connected;
+    std::thread leaving([&connected, location = database().location()] {
+        {
+            QSqlDatabase other = OpenTestConnection(Engine::PostgreSQL, location, "backup_leaving_workstation");
+            connected.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase("backup_leaving_workstation");
+    });
+    connected.get_future().wait();
+    const bool restored = restoreFrom(*boxes, backupFile());
+    leaving.join();
+    EXPECT_TRUE(restored);
+    EXPECT_EQ(boxes->last().text, "数据库成功恢复,程序将重新启动");
+    EXPECT_EQ(optionRows(), backedUp);
 }
 
 TEST_P(DatabaseBackupTest, RestoreWithAnotherWorkstationConnectedIsRefusedAtOnce)
