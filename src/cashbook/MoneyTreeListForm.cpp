@@ -20,8 +20,7 @@ TMoneyTreeListForm::TMoneyTreeListForm(const MoneyTreeListSpec& spec, QWidget* o
 {
     setObjectName(spec.formKey);
     setWindowTitle(spec.caption);
-    if (GMainClientWidth > 10 && GMainClientHeight > 35)
-        setFixedSize(GMainClientWidth - 10, GMainClientHeight - 35);
+    FitToMainClientArea();
     GroupName = "单位收支管理";
     ProgramName = spec.programName;
 

@@ -2,6 +2,7 @@
 
 #include "foundation/DateHelpers.h"
 #include "foundation/Errors.h"
+#include "foundation/SessionAppearance.h"
 #include "foundation/SessionWorkstation.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/KXDataSource.h"
@@ -134,3 +135,9 @@ void TKXDForm::button_FirstClick() { NavigateRecord(NavQuery, TNavMove::First, t
 void TKXDForm::Button_PriorClick() { NavigateRecord(NavQuery, TNavMove::Prior, true); }
 void TKXDForm::Button_NextClick() { NavigateRecord(NavQuery, TNavMove::Next, true); }
 void TKXDForm::button_LastClick() { NavigateRecord(NavQuery, TNavMove::Last, true); }
+
+void TKXDForm::FitToMainClientArea()
+{
+    if (GMainClientWidth > 10 && GMainClientHeight > 35)
+        setFixedSize(GMainClientWidth - 10, GMainClientHeight - 35);
+}

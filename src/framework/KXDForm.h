@@ -42,4 +42,6 @@ public:
 protected:
     // Stops silently (the abort) unless the edit query is open.
     void RequireEditQueryOpen() const;
+    // A module window fills the main window's client area, once that area is known.
+    void FitToMainClientArea();
 };

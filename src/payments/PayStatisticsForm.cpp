@@ -9,7 +9,6 @@
 #include "component/kind/SortChoice.h"
 #include "component/tree/CodedTreeQueries.h"
 #include "component/tree/KXTreeView.h"
-#include "foundation/SessionAppearance.h"
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
@@ -31,8 +30,7 @@ constexpr const char* kNothingShown = "不显示资料";
 TPayStatisticsForm::TPayStatisticsForm(QWidget* owner, const QString& key, const QString& program) : TKXDForm(owner)
 {
     setObjectName(key);
-    if (GMainClientWidth > 10 && GMainClientHeight > 35)
-        setFixedSize(GMainClientWidth - 10, GMainClientHeight - 35);
+    FitToMainClientArea();
     GroupName = "物业收费管理";
     ProgramName = program;
     for (QToolButton* b : {button_add, button_edit, button_delete, button_save, button_cancel, Button_Other, button_check})

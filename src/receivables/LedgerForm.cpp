@@ -12,7 +12,6 @@
 #include "foundation/Dialect.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
-#include "foundation/SessionAppearance.h"
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SessionWorkstation.h"
@@ -80,8 +79,7 @@ TLedgerForm::TLedgerForm(LedgerWindowSpec spec, QWidget* owner) : TKXDForm(owner
 {
     setObjectName(m_spec.key);
     setWindowTitle(m_spec.caption);
-    if (GMainClientWidth > 10 && GMainClientHeight > 35)
-        setFixedSize(GMainClientWidth - 10, GMainClientHeight - 35);
+    FitToMainClientArea();
     GroupName = m_spec.groupName;
     ProgramName = m_spec.programName;
     for (QWidget* hidden : {button_add, button_edit, button_delete, button_save, button_cancel})

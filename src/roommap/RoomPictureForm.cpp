@@ -15,7 +15,6 @@
 #include "foundation/Money.h"
 #include "foundation/ModalRunner.h"
 #include "foundation/NamedWidget.h"
-#include "foundation/SessionAppearance.h"
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionOptions.h"
 #include "foundation/SessionUser.h"
@@ -72,8 +71,7 @@ TRoomPictureForm::TRoomPictureForm(QWidget* owner) : TKXDForm(owner)
 {
     setObjectName(kRoomPictureFormKey);
     setWindowTitle("物业状态图表显示窗口");
-    if (GMainClientWidth > 10 && GMainClientHeight > 35)
-        setFixedSize(GMainClientWidth - 10, GMainClientHeight - 35);
+    FitToMainClientArea();
     GroupName = "物业收费管理";
     ProgramName = "物业状态图表显示";
     for (QToolButton* button : {button_add, button_edit, button_delete, button_save, button_cancel, button_check,

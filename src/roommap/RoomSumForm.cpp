@@ -14,7 +14,6 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 #include "foundation/NamedWidget.h"
-#include "foundation/SessionAppearance.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SessionWorkstation.h"
 #include "framework/ErrorReport.h"
@@ -45,8 +44,7 @@ TRoomSumForm::TRoomSumForm(QWidget* owner) : TKXDForm(owner)
 {
     setObjectName(kRoomSumFormKey);
     setWindowTitle("物业数据统计报表窗口");
-    if (GMainClientWidth > 10 && GMainClientHeight > 35)
-        setFixedSize(GMainClientWidth - 10, GMainClientHeight - 35);
+    FitToMainClientArea();
     GroupName = "物业收费管理";
     ProgramName = "物业数据统计报表";
     for (QToolButton* button : {button_add, button_edit, button_delete, button_save, button_cancel, button_check,

@@ -10,7 +10,6 @@
 #include "foundation/Dialect.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
-#include "foundation/SessionAppearance.h"
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SessionWorkstation.h"
@@ -25,8 +24,7 @@ TProjectListForm::TProjectListForm(QWidget* owner, const QString& formKey, const
     : TKXDForm(owner)
 {
     setObjectName(formKey);
-    if (GMainClientWidth > 10 && GMainClientHeight > 35)
-        setFixedSize(GMainClientWidth - 10, GMainClientHeight - 35);
+    FitToMainClientArea();
     FindFormDialog = new TFindFormDialog(this);
     // Only its being set matters: the dialog then offers its all-data choice.
     FindFormDialog->TableName = "ARCHIVE_RECORD_TABLE";

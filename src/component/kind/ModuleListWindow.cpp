@@ -11,7 +11,6 @@
 #include "component/kind/KindRecordStatements.h"
 #include "component/pick/StaffPickers.h"
 #include "foundation/NamedWidget.h"
-#include "foundation/SessionAppearance.h"
 #include "foundation/SessionWorkstation.h"
 #include "framework/KXQuery.h"
 
@@ -32,8 +31,8 @@ TModuleListWindow::TModuleListWindow(const KindSpec& kind, ModuleListSpec spec, 
         setWindowFlags(Qt::Widget);
         setAttribute(Qt::WA_DeleteOnClose, false);
         CoolBar1->hide();
-    } else if (GMainClientWidth > 10 && GMainClientHeight > 35) {
-        setFixedSize(GMainClientWidth - 10, GMainClientHeight - 35);
+    } else {
+        FitToMainClientArea();
     }
     GroupName = Spec.groupName;
     ProgramName = Spec.programName;
