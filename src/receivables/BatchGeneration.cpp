@@ -205,6 +205,7 @@ struct Existing {
     QByteArray id;
     QString status;
     Decimal paid;
+    std::optional<QByteArray> paidAsRead;  // the stored text; nullopt for NULL
 };
 
 // The receivable's columns the run writes, in the order of the statements below.
@@ -224,15 +225,17 @@ QString insertStatement()
     return "INSERT INTO KX_CLIENT_OUGHT_MONEY_TABLE (" + columns.join(", ") + ") VALUES (" + marks.join(", ") + ")";
 }
 
-QString updateStatement()
+QString updateStatement(const SqlDialect& dialect)
 {
     QStringList sets;
     for (const QString& column : kWritten)
         sets << column + " = ?";
     sets << "EDIT_NAME = ?" << "EDIT_DATE = ?";
-    // Another workstation's audit since the lookup leaves no row to rewrite.
+    // Another workstation's audit or payment since the lookup leaves no row to rewrite: what is
+    // owed follows the paid amount as read.
     return "UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET " + sets.join(", ") +
-           " WHERE CHARGE_OUGHT_ID = ? AND ROOM_RECORD_ID = ? AND STATUS = '未审核'";
+           " WHERE CHARGE_OUGHT_ID = ? AND ROOM_RECORD_ID = ? AND STATUS = '未审核' AND " +
+           dialect.nullSafeEquals("ROUND(CHARGE_PAY_MONEY, 2)", "ROUND(?, 2)");
 }
 
 }  // namespace
@@ -310,21 +313,23 @@ std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& p, c
     // Ordered by an expression of the key: SQLite would otherwise walk the key's index and fetch
     // every receivable of every period row by row instead of scanning the table once.
     QSqlQuery stored = ExecBound(connectionName,
-                                 "SELECT CHARGE_OUGHT_ID, ROOM_RECORD_ID, STATUS, CHARGE_PAY_MONEY "
+                                 "SELECT CHARGE_OUGHT_ID, ROOM_RECORD_ID, STATUS, CAST(CHARGE_PAY_MONEY AS TEXT) "
                                  "FROM KX_CLIENT_OUGHT_MONEY_TABLE WHERE CHARGE_MONTH = ? AND CHARGE_ITEM_NAME = ? "
                                  "ORDER BY CHARGE_OUGHT_ID || ''",
                                  {p.month, p.chargeItemName});
     while (stored.next()) {
         const QByteArray room = stored.value(1).toString().toUtf8();
         if (!existing.contains(room))
-            existing.insert(room, {stored.value(0).toString().toUtf8(), stored.value(2).toString(), decimalOf(stored.value(3))});
+            existing.insert(room, {stored.value(0).toString().toUtf8(), stored.value(2).toString(), decimalOf(stored.value(3)),
+                                   stored.value(3).isNull() ? std::nullopt
+                                                            : std::optional(stored.value(3).toString().toUtf8())});
     }
 
     const ChargeBands bands = chargeCode == kChargeByBands ? ReadChargeBands(p.chargeItemName) : ChargeBands{};
     const Decimal windowCount = MoneyTextToDecimal(p.count).isZero() ? Decimal(1) : MoneyTextToDecimal(p.count);
     const QSqlDatabase db = QSqlDatabase::database(connectionName, false);
     PreparedStatement insert(db, insertStatement());
-    PreparedStatement update(db, updateStatement());
+    PreparedStatement update(db, updateStatement(SqlDialect::of(connectionName)));
     OughtIdDraw ids(connectionName);
 
     // The run's own values as the statements bind them, made once.
@@ -435,6 +440,7 @@ std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& p, c
             bindOptional(update, at + 1, todayDate);
             update.bindText(at + 2, match->id);
             update.bindText(at + 3, room);
+            bindOptional(update, at + 4, match->paidAsRead);
             if (update.execWrite() == 0) {
                 ++outcome.skipped;
                 continue;

@@ -30,7 +30,7 @@ struct BatchParameters {
 
 struct BatchOutcome {
     int written = 0;   // added or rewritten
-    int skipped = 0;   // audited receivables, and rows another workstation audited meanwhile
+    int skipped = 0;   // audited receivables, and rows another workstation audited or paid meanwhile
     // Rooms whose area item had no area: no amount was charged.
     QStringList unpricedRooms;
 };

@@ -2,6 +2,8 @@
 #include "ReceivableFixture.h"
 
 #include <QSqlError>
+#include <QSqlQuery>
+#include <utility>
 
 namespace {
 
@@ -149,6 +151,33 @@ TEST_P(BatchGenerationTest, ASecondRunRewritesOnlyUnauditedRowsAndKeepsWhatWasPa
     EXPECT_EQ(amount("R2", "CHARGE_OWE_MONEY"), "10");
     EXPECT_EQ(ought("R3", "CLIENT_NAME"), "新住户");
     EXPECT_EQ(ought("R2", "EDIT_NAME"), "U1");
+}
+
+TEST_P(BatchGenerationTest, AReceivablePaidByAnotherWorkstationDuringTheRunKeepsThePayment)
+{
+    if (engine() != Engine::PostgreSQL)
+        GTEST_SKIP() << "SQLite lets no second writer in while the run holds its transaction";
+    catalogue("物业费", "1010");
+    for (const char* room : {"R1", "R2", "R3"})
+        fixedItem(room, "物业费", {"10", "0", "0", "1", "2"});
+    ASSERT_TRUE(generate(may()));
+    exec("UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET CHARGE_PRICE = 3");
+    QSqlDatabase other = database().openSecondConnection("batch_other_workstation");
+    bool paid = false;
+    // The other workstation pays R2 after the run read the period's receivables.
+    const auto outcome = GenerateBatchReceivables(may(), "001", "阳光花园", kPlain, kMainDatabaseName, [&](int, int) {
+        if (!std::exchange(paid, true)) {
+            ASSERT_TRUE(QSqlQuery(other).exec("UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET CHARGE_PAY_MONEY = 5, "
+                                              "CHARGE_OWE_MONEY = 15 WHERE ROOM_RECORD_ID = 'R2'"));
+        }
+    });
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->written, 2);
+    EXPECT_EQ(outcome->skipped, 1);
+    EXPECT_EQ(amount("R1", "CHARGE_MONEY"), "30");
+    EXPECT_EQ(amount("R2", "CHARGE_MONEY"), "20") << "the row paid meanwhile is not rewritten";
+    EXPECT_EQ(amount("R2", "CHARGE_PAY_MONEY"), "5");
+    EXPECT_EQ(amount("R2", "CHARGE_OWE_MONEY"), "15");
 }
 
 TEST_P(BatchGenerationTest, AnAreaItemWithoutAnAreaIsListedNotCharged)
