@@ -22,9 +22,10 @@
 
 namespace {
 
-// The goal is 1.5 on both engines. On SQLite the generation's own reading of the items (a join and
-// a sort, about 0.4 of the bare insert by itself, where the sort is the larger part) weighs
-// against an insert that reads nothing; its check guards the measured 1.45-1.7 on a loaded machine.
+// The goal is 1.5 on both engines. On SQLite the generation's own reading of the items (the
+// engine's join and sort, and the dataset's copy of every cell: about 0.5 of the bare insert)
+// weighs against an insert that reads nothing; its check guards the measured 1.45-1.6 alone and
+// about 1.8 beside a parallel test run.
 constexpr double kGoalRatio = 1.5;
 double limitOn(BenchEngine engine) { return engine == BenchEngine::SQLite ? 2.0 : kGoalRatio; }
 constexpr int kRooms = 3000;

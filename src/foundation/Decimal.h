@@ -39,6 +39,11 @@ public:
     friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b);
     friend bool operator==(const Decimal& a, const Decimal& b) { return (a <=> b) == 0; }
 
+    // The same coefficient and exponent, so the same text too (1.5 and 1.50 are equal, not identical).
+    bool isIdenticalTo(const Decimal& other) const
+    {
+        return m_coefficient == other.m_coefficient && m_exponent == other.m_exponent;
+    }
     bool isZero() const { return m_coefficient == 0; }
     bool isNegative() const { return m_coefficient < 0; }
     Decimal abs() const { return isNegative() ? -*this : *this; }

@@ -49,11 +49,9 @@ PreparedStatement::~PreparedStatement()
         PostgresResult(PQexec(connection, ("DEALLOCATE " + m_postgresName).constData()));
 }
 
-PreparedStatement::Slot& PreparedStatement::slotAt(int index)
+void PreparedStatement::throwNoSlot(int index) const
 {
-    if (index < 0 || index >= static_cast<int>(m_slots.size()))
-        throw EDatabaseError("", QString("the statement has no value %1").arg(index + 1), m_sql);
-    return m_slots[static_cast<std::size_t>(index)];
+    throw EDatabaseError("", QString("the statement has no value %1").arg(index + 1), m_sql);
 }
 
 void PreparedStatement::bindValue(int index, const QVariant& value)
@@ -62,18 +60,27 @@ void PreparedStatement::bindValue(int index, const QVariant& value)
     CheckBoundText(value, m_sql);
     slot.kind = Kind::Value;
     slot.value = value;
+    slot.number.reset();
     slot.changed = true;
 }
 
 void PreparedStatement::bindText(int index, QByteArrayView utf8)
 {
     Slot& slot = slotAt(index);
-    if (std::memchr(utf8.data(), 0, static_cast<std::size_t>(utf8.size())))
-        throw EDatabaseError(kNulCharacterCode, ValueFaultText(ValueFault::NulInText, {}), m_sql);
+    slot.number.reset();
+    // The same bytes as the last run were checked then.
     if (slot.kind == Kind::Text && slot.bytes == utf8)
         return;
+    if (std::memchr(utf8.data(), 0, static_cast<std::size_t>(utf8.size())))
+        throw EDatabaseError(kNulCharacterCode, ValueFaultText(ValueFault::NulInText, {}), m_sql);
+    storeText(slot, utf8);
+}
+
+void PreparedStatement::storeText(Slot& slot, QByteArrayView utf8)
+{
+    if (slot.kind == Kind::Value)
+        slot.value.clear();
     slot.kind = Kind::Text;
-    slot.value.clear();
     // Reuses the slot's buffer from row to row.
     slot.bytes.resize(utf8.size());
     if (utf8.size() > 0)
@@ -84,6 +91,7 @@ void PreparedStatement::bindText(int index, QByteArrayView utf8)
 void PreparedStatement::bindNull(int index)
 {
     Slot& slot = slotAt(index);
+    slot.number.reset();
     if (slot.kind == Kind::Null)
         return;
     slot.kind = Kind::Null;
@@ -93,15 +101,21 @@ void PreparedStatement::bindNull(int index)
 
 void PreparedStatement::bindDecimal(int index, const Decimal& value)
 {
-    // Batches bind numbers on every row: the text is made on the stack.
+    Slot& slot = slotAt(index);
+    if (slot.kind == Kind::Text && slot.number && slot.number->isIdenticalTo(value))
+        return;
+    // Batches bind numbers on every row: the text is made on the stack, and has no NUL.
     char buffer[64];
     const std::size_t length = value.writeText(buffer, sizeof buffer);
     if (length <= sizeof buffer) {
-        bindText(index, QByteArrayView(buffer, static_cast<qsizetype>(length)));
-        return;
+        const QByteArrayView text(buffer, static_cast<qsizetype>(length));
+        if (slot.kind != Kind::Text || slot.bytes != text)
+            storeText(slot, text);
+    } else {
+        const std::string text = value.toString();
+        storeText(slot, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
     }
-    const std::string text = value.toString();
-    bindText(index, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    slot.number = value;
 }
 
 QSqlQuery PreparedStatement::run(const QVariantList& values)

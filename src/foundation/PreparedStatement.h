@@ -4,6 +4,8 @@
 // connection's kept statement on SQLite, where a value bound as it was on the last run is not
 // bound again. Other drivers run it through Qt SQL each time.
 
+#include "foundation/Decimal.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QSqlDatabase>
@@ -14,7 +16,6 @@
 #include <optional>
 #include <vector>
 
-class Decimal;
 class SqliteStatementLease;
 
 class PreparedStatement {
@@ -32,7 +33,7 @@ public:
     // above. An empty view is an empty text, not NULL.
     void bindText(int index, QByteArrayView utf8);
     void bindNull(int index);
-    // A number as its plain decimal text.
+    // A number as its plain decimal text; the text is not made again for the number bound last.
     void bindDecimal(int index, const Decimal& value);
 
     // Runs with the bound values, which stay bound, and gives the rows (before the first);
@@ -52,8 +53,17 @@ private:
         QVariant value;
         QByteArray bytes;     // the text, or the bound form of the value
         bool changed = true;  // not bound on the engine's statement as it stands
+        std::optional<Decimal> number;  // the number `bytes` was written from
     };
-    Slot& slotAt(int index);
+    // Batches bind every value of every row: the check is inline, the throw is not.
+    Slot& slotAt(int index)
+    {
+        if (index < 0 || index >= static_cast<int>(m_slots.size())) [[unlikely]]
+            throwNoSlot(index);
+        return m_slots[static_cast<std::size_t>(index)];
+    }
+    [[noreturn]] void throwNoSlot(int index) const;
+    void storeText(Slot& slot, QByteArrayView utf8);
     void bindSqliteSlots();
     const char* postgresValue(Slot& slot, int& length, int& format);
     QVariantList slotValues() const;

@@ -20,6 +20,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <iterator>
 #include <tuple>
 
 namespace {
@@ -52,7 +55,8 @@ public:
             m_second = latestSecond.addSecs(1);
         loadTaken();
     }
-    QByteArray next()
+    // The key stays valid until the next call.
+    QByteArrayView next()
     {
         for (;;) {
             if (m_counter >= kCounterLimit) {
@@ -60,8 +64,9 @@ public:
                 m_counter = 0;
                 loadTaken();
             }
-            QByteArray id = m_stamp + QByteArray::number(m_counter++);
-            if (!m_taken.contains(id))
+            char* const end = std::to_chars(m_key + m_stamp.size(), std::end(m_key), m_counter++).ptr;
+            const QByteArrayView id(m_key, end - m_key);
+            if (m_taken.isEmpty() || !m_taken.contains(QByteArray::fromRawData(id.data(), id.size())))
                 return id;
         }
     }
@@ -81,6 +86,7 @@ private:
     {
         m_taken.clear();
         m_stamp = stamp().toUtf8();
+        std::copy(m_stamp.begin(), m_stamp.end(), m_key);
         // The second's keys are the stamp and digits, all below the stamp and ":", read through the key's index.
         QSqlQuery taken = ExecBound(m_connection,
                                     "SELECT CHARGE_OUGHT_ID FROM KX_CLIENT_OUGHT_MONEY_TABLE "
@@ -93,6 +99,7 @@ private:
     QString m_connection;
     QDateTime m_second;
     QByteArray m_stamp;  // of m_second, made once for its keys
+    char m_key[16];      // the stamp, then the counter's digits
     int m_counter = 0;
     QSet<QByteArray> m_taken;
 };
@@ -100,7 +107,7 @@ private:
 // The fixed items' columns as the run selects them.
 enum ItemColumn {
     Room, ChargeType, StartDate, StartReading, EndDate, EndReading, Usage, Minimum, Loss, Count, Price, Modulus,
-    Explain, Note, Client, RoomAdd, RoomId
+    Explain, Note, Client, RoomAdd, RoomId, kItemColumns
 };
 
 // The first worked-out figure a receivable's column cannot keep exactly on both engines; empty
@@ -191,15 +198,39 @@ int scaleOf(int column)
     }
 }
 
-Decimal cellNumber(const TDataSet& rows, int row, int column)
-{
-    const CellView cell = rows.storedCell(row, column);
-    if (cell.null)
-        return {};
-    return Decimal::fromText(std::string_view(cell.data, static_cast<std::size_t>(cell.size)))
-        .value_or(Decimal())
-        .rounded(scaleOf(column));
-}
+// The fixed items' numbers repeat from room to room (prices, counts, minimums): each column keeps
+// the last text it read and its number.
+class ItemNumbers {
+public:
+    explicit ItemNumbers(const TDataSet& rows) : m_rows(rows) {}
+    const Decimal& at(int row, ItemColumn column)
+    {
+        Last& last = m_last[static_cast<std::size_t>(column)];
+        const CellView cell = m_rows.storedCell(row, column);
+        const QByteArrayView text(cell.data, cell.size);
+        if (last.read && last.null == cell.null && last.text == text)
+            return last.value;
+        last.read = true;
+        last.null = cell.null;
+        last.text.resize(text.size());  // keeps the buffer from row to row
+        std::copy(text.begin(), text.end(), last.text.begin());
+        last.value = cell.null ? Decimal()
+                               : Decimal::fromText(std::string_view(cell.data, static_cast<std::size_t>(cell.size)))
+                                     .value_or(Decimal())
+                                     .rounded(scaleOf(column));
+        return last.value;
+    }
+
+private:
+    struct Last {
+        bool read = false;
+        bool null = true;
+        QByteArray text;
+        Decimal value;
+    };
+    const TDataSet& m_rows;
+    std::array<Last, kItemColumns> m_last;
+};
 
 struct Existing {
     QByteArray id;
@@ -349,13 +380,14 @@ std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& p, c
                   lossGiven = MoneyTextToDecimal(p.loss);
     const QString typedLossFormula = QString::number(chargeCode);
 
+    ItemNumbers numbers(items);
     BatchOutcome outcome;
     const int total = items.recordCount();
     for (int index = 0; index < total; ++index) {
         if (progress)
             progress(index + 1, total);
         const auto bytesAt = [&](ItemColumn column) { return cellBytes(items, index, column); };
-        const auto numberAt = [&](ItemColumn column) { return cellNumber(items, index, column); };
+        const auto numberAt = [&](ItemColumn column) { return numbers.at(index, column); };
         const QByteArrayView room = bytesAt(Room).value_or(QByteArrayView());
         const auto match = existing.constFind(QByteArray::fromRawData(room.data(), room.size()));
         if (match != existing.constEnd() && match->status != kUnchecked) {

@@ -197,7 +197,8 @@ TEST_P(SqlHelpersTest, NativeStatementsBindAndReadAsTheDriversDid)
 }
 
 // A batch statement binds bytes, NULLs and exact numbers; what a run does not bind again stays as
-// the last run bound it, and a text bound anew replaces it.
+// the last run bound it, and a text bound anew replaces it, as a number bound again after another
+// value does.
 TEST_P(SqlHelpersTest, APreparedBatchKeepsWhatItDoesNotBindAgain)
 {
     const QSqlDatabase connection = QSqlDatabase::database(db, false);
@@ -215,13 +216,23 @@ TEST_P(SqlHelpersTest, APreparedBatchKeepsWhatItDoesNotBindAgain)
     insert.bindValue(0, 13);
     insert.bindText(1, QByteArrayView("李四"));
     EXPECT_EQ(insert.execWrite(), 1);
+    insert.bindValue(0, 14);
+    insert.bindDecimal(2, Decimal::fromParts(-12345, -3));
+    EXPECT_EQ(insert.execWrite(), 1);
+    insert.bindValue(0, 15);
+    insert.bindText(2, QByteArrayView("7"));
+    EXPECT_EQ(insert.execWrite(), 1);
+    insert.bindValue(0, 16);
+    insert.bindDecimal(2, Decimal::fromParts(-12345, -3));
+    EXPECT_EQ(insert.execWrite(), 1);
 
     QStringList rows;
     const auto read = OpenSelectQuery(db, "SELECT ID, NAME, AMOUNT FROM T WHERE ID >= 10 ORDER BY ID");
     for (bool row = read->isValid(); row; row = read->next())
         rows << read->value(0).toString() + "|" + (read->value(1).isNull() ? "null" : read->value(1).toString()) + "|" +
                     (read->value(2).isNull() ? "null" : read->value(2).toString());
-    EXPECT_EQ(rows, (QStringList{"10|张三|-12.345", "11|张三|-12.345", "12||null", "13|李四|null"}));
+    EXPECT_EQ(rows, (QStringList{"10|张三|-12.345", "11|张三|-12.345", "12||null", "13|李四|null", "14|李四|-12.345",
+                                 "15|李四|7", "16|李四|-12.345"}));
 
     // A NUL byte is refused as a NUL in a text is, before the statement runs.
     try {
@@ -230,7 +241,7 @@ TEST_P(SqlHelpersTest, APreparedBatchKeepsWhatItDoesNotBindAgain)
     } catch (const EDatabaseError& e) {
         EXPECT_EQ(e.nativeCode(), kNulCharacterCode);
     }
-    EXPECT_EQ(SelectFirstValue(db, "SELECT COUNT(*) FROM T").toInt(), 6);
+    EXPECT_EQ(SelectFirstValue(db, "SELECT COUNT(*) FROM T").toInt(), 9);
 }
 
 TENEMO_ON_EVERY_ENGINE(SqlHelpersTest);
