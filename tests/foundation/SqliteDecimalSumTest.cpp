@@ -1,0 +1,126 @@
+// DECIMAL_SUM on values of every storage class, where the sum in units of the scale and the exact
+// decimal meet: the result's class and value are the decimal's in every case.
+#include "foundation/SqliteDecimalSum.h"
+
+#include <charconv>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+class SqliteDecimalSumTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(sqlite3_open(":memory:", &m_db), SQLITE_OK);
+        ASSERT_EQ(RegisterDecimalSum(m_db), SQLITE_OK);
+        // No declared type: every value keeps the class its literal gives.
+        exec("CREATE TABLE V (G INTEGER, X)");
+    }
+    void TearDown() override { sqlite3_close(m_db); }
+
+    void exec(const std::string& sql)
+    {
+        char* error = nullptr;
+        ASSERT_EQ(sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << sql << ": " << error;
+    }
+
+    // "class:value", a REAL by its shortest text, so that its every bit shows; or "error:message".
+    std::string sumOf(int group, int scale)
+    {
+        const std::string sql =
+            "SELECT DECIMAL_SUM(X, " + std::to_string(scale) + ") FROM V WHERE G = " + std::to_string(group);
+        sqlite3_stmt* statement = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(m_db, sql.c_str(), -1, &statement, nullptr), SQLITE_OK);
+        std::string result;
+        if (sqlite3_step(statement) != SQLITE_ROW) {
+            result = std::string("error:") + sqlite3_errmsg(m_db);
+        } else {
+            switch (sqlite3_column_type(statement, 0)) {
+            case SQLITE_INTEGER:
+                result = "integer:" + std::to_string(sqlite3_column_int64(statement, 0));
+                break;
+            case SQLITE_FLOAT: {
+                char digits[32];
+                const auto end = std::to_chars(digits, digits + sizeof digits, sqlite3_column_double(statement, 0)).ptr;
+                result = "real:" + std::string(digits, end);
+                break;
+            }
+            case SQLITE_TEXT:
+                result = "text:" + std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+                break;
+            default:
+                result = "null";
+            }
+        }
+        sqlite3_finalize(statement);
+        return result;
+    }
+
+    sqlite3* m_db = nullptr;
+};
+
+TEST_F(SqliteDecimalSumTest, ValuesOnAndOffTheScaleSumAsTheirDecimals)
+{
+    struct Case {
+        int scale;
+        std::vector<const char*> values;  // SQL literals, in the order summed
+        const char* expected;
+    };
+    const Case cases[] = {
+        // One unit of the last place beyond the scale, before, after and between values on it.
+        {2, {"10.35", "0.001"}, "real:10.35"},
+        {2, {"0.001", "10.35"}, "real:10.35"},
+        {2, {"10.35", "0.01"}, "real:10.36"},
+        {2, {"1.23", "0.005"}, "real:1.24"},
+        {2, {"-1.23", "-0.005"}, "real:-1.24"},
+        {2, {"0.015"}, "real:0.02"},
+        {2, {"10.350000000000001", "0.65"}, "real:11"},
+        {2, {"0.29", "0.30000000000000004", "-0.59"}, "real:0"},
+        {2, {"0.1", "0.2", "-0.3"}, "real:0"},
+        {2, {"-0.0"}, "real:0"},
+        {2, {"0", "0.0", "NULL"}, "real:0"},
+        {2, {"NULL"}, "null"},
+        // Integers with and without a scale; REALs that are whole.
+        {0, {"2.0", "3"}, "integer:5"},
+        {0, {"2.5", "1", "NULL"}, "integer:4"},
+        {-1, {"14.5", "1"}, "integer:16"},
+        {2, {"3", "0.25", "-1"}, "real:2.25"},
+        // The 64-bit limit, of the values and of the sum in units.
+        {0, {"9223372036854775807", "-1"}, "integer:9223372036854775806"},
+        {0, {"9223372036854775807", "1"}, "text:9223372036854775808"},
+        {0, {"-9223372036854775808"}, "text:-9223372036854775808"},
+        {2, {"9223372036854775807"}, "text:9223372036854775807"},
+        {2, {"92233720368547758", "1"}, "text:92233720368547759"},
+        {2, {"90000000000000000", "90000000000000000"}, "real:1.8e+17"},
+        // 15 digits and one more.
+        {0, {"999999999999999", "1"}, "integer:1000000000000000"},
+        {2, {"9999999999999.99", "0.01"}, "real:1e+13"},
+        {2, {"9999999999999.99", "9999999999999.99", "9999999999999.99"}, "text:29999999999999.97"},
+        {2, {"999999999999.999"}, "real:1e+12"},
+        // Texts, and values far beyond the units, where the decimal's own rounding shows.
+        {2, {"1.5", "2", "'0.25'"}, "real:3.75"},
+        {2, {"0.1", "'0.2'", "0.3"}, "real:0.6"},
+        {2, {"'abc'", "1", "NULL"}, "real:1"},
+        {1, {"' 2.5 '", "0.25"}, "real:2.8"},
+        {2, {"0.5", "0.25", "'123456789012345678901234567890123.456'"}, "text:123456789012345678901234567890124.21"},
+        {2, {"1", "1e300", "-1e300"}, "real:0"},
+        {2, {"1e20", "0.01"}, "text:100000000000000000000.01"},
+        {16, {"0.1", "0.2"}, "real:0.3"},
+        {2, {"1.5", "9e999"}, "error:DECIMAL_SUM: a value is not a finite number"},
+    };
+    for (int group = 0; group < static_cast<int>(std::size(cases)); ++group)
+        for (const char* value : cases[group].values)
+            exec("INSERT INTO V VALUES (" + std::to_string(group) + ", " + value + ")");
+    for (int group = 0; group < static_cast<int>(std::size(cases)); ++group) {
+        const Case& c = cases[group];
+        std::string values;
+        for (const char* value : c.values)
+            values += std::string(values.empty() ? "" : ", ") + value;
+        EXPECT_EQ(sumOf(group, c.scale), c.expected) << values << " at scale " << c.scale;
+    }
+}
+
+}  // namespace
