@@ -1,6 +1,6 @@
-// DECIMAL_SUM on values of every storage class, where the sum in units of the scale and the exact
-// decimal meet: the result's class and value are the decimal's in every case.
+// The aggregates registered on SQLite connections, on values of every storage class.
 #include "foundation/SqliteDecimalSum.h"
+#include "foundation/SqliteLatestValue.h"
 
 #include <charconv>
 #include <gtest/gtest.h>
@@ -10,14 +10,15 @@
 
 namespace {
 
-class SqliteDecimalSumTest : public ::testing::Test {
+class SqliteAggregatesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_EQ(sqlite3_open(":memory:", &m_db), SQLITE_OK);
         ASSERT_EQ(RegisterDecimalSum(m_db), SQLITE_OK);
-        // No declared type: every value keeps the class its literal gives.
-        exec("CREATE TABLE V (G INTEGER, X)");
+        ASSERT_EQ(RegisterLatestValue(m_db), SQLITE_OK);
+        // No declared types: every value keeps the class its literal gives.
+        exec("CREATE TABLE V (G INTEGER, X, O, T)");
     }
     void TearDown() override { sqlite3_close(m_db); }
 
@@ -27,11 +28,11 @@ protected:
         ASSERT_EQ(sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << sql << ": " << error;
     }
 
-    // "class:value", a REAL by its shortest text, so that its every bit shows; or "error:message".
-    std::string sumOf(int group, int scale)
+    // "class:value" of the aggregate over a group's rows, a REAL by its shortest text, so that its
+    // every bit shows, a blob in hex; or "error:message".
+    std::string resultOf(const std::string& aggregate, int group)
     {
-        const std::string sql =
-            "SELECT DECIMAL_SUM(X, " + std::to_string(scale) + ") FROM V WHERE G = " + std::to_string(group);
+        const std::string sql = "SELECT " + aggregate + " FROM V WHERE G = " + std::to_string(group);
         sqlite3_stmt* statement = nullptr;
         EXPECT_EQ(sqlite3_prepare_v2(m_db, sql.c_str(), -1, &statement, nullptr), SQLITE_OK);
         std::string result;
@@ -51,6 +52,13 @@ protected:
             case SQLITE_TEXT:
                 result = "text:" + std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
                 break;
+            case SQLITE_BLOB: {
+                result = "blob:";
+                const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(statement, 0));
+                for (int i = 0; i < sqlite3_column_bytes(statement, 0); ++i)
+                    result += "0123456789abcdef"[bytes[i] >> 4] + std::string(1, "0123456789abcdef"[bytes[i] & 15]);
+                break;
+            }
             default:
                 result = "null";
             }
@@ -62,7 +70,9 @@ protected:
     sqlite3* m_db = nullptr;
 };
 
-TEST_F(SqliteDecimalSumTest, ValuesOnAndOffTheScaleSumAsTheirDecimals)
+// Where the sum in units of the scale and the exact decimal meet: the result's class and value
+// are the decimal's in every case.
+TEST_F(SqliteAggregatesTest, DecimalSumsOfValuesOnAndOffTheScale)
 {
     struct Case {
         int scale;
@@ -113,14 +123,49 @@ TEST_F(SqliteDecimalSumTest, ValuesOnAndOffTheScaleSumAsTheirDecimals)
     };
     for (int group = 0; group < static_cast<int>(std::size(cases)); ++group)
         for (const char* value : cases[group].values)
-            exec("INSERT INTO V VALUES (" + std::to_string(group) + ", " + value + ")");
+            exec("INSERT INTO V (G, X) VALUES (" + std::to_string(group) + ", " + value + ")");
     for (int group = 0; group < static_cast<int>(std::size(cases)); ++group) {
         const Case& c = cases[group];
         std::string values;
         for (const char* value : c.values)
             values += std::string(values.empty() ? "" : ", ") + value;
-        EXPECT_EQ(sumOf(group, c.scale), c.expected) << values << " at scale " << c.scale;
+        EXPECT_EQ(resultOf("DECIMAL_SUM(X, " + std::to_string(c.scale) + ")", group), c.expected) << values << " at scale " << c.scale;
     }
+}
+
+// The kept row's value comes back as it was, texts and blobs of any length included.
+TEST_F(SqliteAggregatesTest, LatestValuesKeepTheirClassAndBytes)
+{
+    const std::string a40(40, 'a');
+    struct Row {
+        std::string value, order, tie;  // SQL literals
+    };
+    struct Case {
+        std::vector<Row> rows;  // in the order read
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{{"'" + std::string(40, 'x') + "'", "1", "1"}, {"'" + std::string(50, 'y') + "'", "2", "1"}}, "text:" + std::string(50, 'y')},
+        {{{"'" + std::string(50, 'y') + "'", "1", "1"}, {"'" + std::string(35, 'z') + "'", "2", "1"}, {"'short'", "0", "9"}},
+         "text:" + std::string(35, 'z')},
+        {{{"'first'", "'" + a40 + "2'", "1"}, {"'second'", "'" + a40 + "1'", "9"}}, "text:first"},
+        {{{"'first'", "5", "'" + a40 + "1'"}, {"'second'", "5", "'" + a40 + "2'"}, {"'third'", "5", "'" + a40 + "2'"}},
+         "text:second"},
+        {{{"x'00ff'", "'2024-01-31'", "'O1'"}, {"1.5", "'2024-01-15'", "'O2'"}}, "blob:00ff"},
+        {{{"x''", "1", "1"}}, "blob:"},
+        {{{"''", "1", "1"}}, "text:"},
+        {{{"7", "4.5", "1"}, {"1.5", "5", "1"}}, "real:1.5"},
+        {{{"7", "'1'", "1"}, {"1.5", "5", "1"}, {"NULL", "NULL", "9"}}, "integer:7"},
+        {{{"NULL", "'2024-02-01'", "1"}, {"3", "'2024-01-01'", "2"}}, "null"},
+        {{{"NULL", "NULL", "1"}, {"4", "NULL", "2"}}, "integer:4"},
+    };
+    for (int group = 0; group < static_cast<int>(std::size(cases)); ++group)
+        for (const Row& row : cases[group].rows)
+            exec("INSERT INTO V VALUES (" + std::to_string(group) + ", " + row.value + ", " + row.order + ", " +
+                 row.tie + ")");
+    for (int group = 0; group < static_cast<int>(std::size(cases)); ++group)
+        EXPECT_EQ(resultOf("LATEST_VALUE(X, O, T)", group), cases[group].expected) << "case " << group;
+    EXPECT_EQ(resultOf("LATEST_VALUE(X, O, T)", -1), "null");
 }
 
 }  // namespace
