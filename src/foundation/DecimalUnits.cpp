@@ -19,7 +19,7 @@ std::optional<long long> ExactDecimalUnits(double value, int places)
         return std::nullopt;
     // The product is only a guess; the check is exact: both operands of the division are exact
     // in binary, so the quotient is the nearest double to units / 10^places.
-    const long long units = std::llround(scaled);
+    const long long units = static_cast<long long>(scaled + (scaled < 0 ? -0.5 : 0.5));
     if (units >= kUnitLimit || units <= -kUnitLimit || static_cast<double>(units) / kPow10[places] != value)
         return std::nullopt;
     return units;

@@ -88,9 +88,8 @@ FieldDef defOfColumn(sqlite3_stmt* statement, int column)
 // An expression's class as far as read: an integer column that later gives a fraction is a float
 // column (a sum whose first row happened to be whole), and one that began with nulls takes the
 // class of its first value.
-void widenExpressionClass(sqlite3_stmt* statement, int column, int& seenClass, FieldDef& def)
+void widenExpressionClass(int type, int& seenClass, FieldDef& def)
 {
-    const int type = sqlite3_column_type(statement, column);
     if (type == SQLITE_NULL || type == seenClass)
         return;
     if (seenClass == SQLITE_NULL || (seenClass == SQLITE_INTEGER && type == SQLITE_FLOAT)) {
@@ -124,9 +123,9 @@ void FetchWithSqlite(const QSqlDatabase& db, const QString& sql, const QVariantL
         }
         row.clear();
         for (int i = 0; i < columns; ++i) {
-            if (expressionClass[static_cast<size_t>(i)] != 0)
-                widenExpressionClass(raw, i, expressionClass[static_cast<size_t>(i)], target.fields[static_cast<size_t>(i)]);
             const int type = sqlite3_column_type(raw, i);
+            if (expressionClass[static_cast<size_t>(i)] != 0)
+                widenExpressionClass(type, expressionClass[static_cast<size_t>(i)], target.fields[static_cast<size_t>(i)]);
             if (type == SQLITE_NULL) {
                 row.addNull();
             } else if (type == SQLITE_BLOB) {
