@@ -85,15 +85,17 @@ SqlEngine EngineOf(const QString& connectionName) { return EngineOf(QSqlDatabase
 void SetConnectionOptions(QSqlDatabase& db)
 {
     if (EngineOf(db) == SqlEngine::PostgreSQL)
-        db.setConnectOptions("options='-c standard_conforming_strings=on'");
+        db.setConnectOptions("options='-c standard_conforming_strings=on -c DateStyle=ISO'");
 }
 
 void PrepareConnection(QSqlDatabase& db)
 {
-    if (EngineOf(db) == SqlEngine::SQLite)
+    if (EngineOf(db) == SqlEngine::SQLite) {
         prepareSqlite(db);
-    else
+    } else {
         execOrThrow(db, "SET standard_conforming_strings = on");
+        execOrThrow(db, "SET DateStyle = ISO");
+    }
 }
 
 // --- fragments --------------------------------------------------------------------------------
@@ -166,10 +168,14 @@ QString SqlDialect::roundedSum(const QString& expr, int scale, const QString& fi
 QString SqlDialect::latestValue(const QString& value, const QString& order, const QString& tie,
                                 const QString& filter) const
 {
-    // SQLite's aggregate picks the row in one pass; PostgreSQL orders each group's few values.
+    // SQLite's aggregate picks the row in one pass. On PostgreSQL the largest of "order, tie,
+    // value" as texts: a plain MAX, which groups in parallel where an ordered aggregate cannot.
+    // Every connection shows times in ISO style, whose text sorts as the time does; no time ('')
+    // sorts below every one.
     if (m_engine == SqlEngine::SQLite)
         return QString("%1(%2, %3, %4)%5").arg(kLatestValueFunction, value, order, tie, filtered(filter));
-    return QString("(ARRAY_AGG(%1 ORDER BY %2 DESC NULLS LAST, %3 DESC)%4)[1]").arg(value, order, tie, filtered(filter));
+    return QString("CAST((MAX(ARRAY[COALESCE(CAST(%2 AS TEXT), ''), CAST(%3 AS TEXT), CAST(%1 AS TEXT)])%4)[3] AS NUMERIC)")
+        .arg(value, order, tie, filtered(filter));
 }
 
 QString SqlDialect::nullSafeEquals(const QString& expr, const QString& placeholder) const

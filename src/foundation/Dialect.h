@@ -17,11 +17,13 @@ SqlEngine EngineOf(const QSqlDatabase& db);
 SqlEngine EngineOf(const QString& connectionName);
 
 // Options a connection takes before it opens. PostgreSQL: standard conforming strings from the
-// start, since Qt chooses how it escapes bound texts when the connection opens.
+// start, since Qt chooses how it escapes bound texts when the connection opens, and times in ISO
+// style, which the dataset reads and the latest-value aggregate orders by.
 void SetConnectionOptions(QSqlDatabase& db);
 
 // Session set-up every new connection runs once it is open. SQLite: foreign keys on, the pinyin
-// collation, the exact sum aggregate, a busy timeout; PostgreSQL: standard conforming strings.
+// collation, the exact sum aggregate, a busy timeout; PostgreSQL: standard conforming strings and
+// ISO times.
 // Throws EDatabaseError.
 void PrepareConnection(QSqlDatabase& db);
 
@@ -57,7 +59,8 @@ public:
     // The same of values with any decimals, the exact sum rounded half away from zero to `scale`.
     QString roundedSum(const QString& expr, int scale, const QString& filter = {}) const;
     // The `value` of the row that "ORDER BY order DESC NULLS LAST, tie DESC" puts first, among the
-    // rows that meet `filter`; NULL over no rows. An aggregate: no sort of the rows.
+    // rows that meet `filter`; NULL over no rows. An aggregate: no sort of the rows. `order` is a
+    // date or time, `value` a number.
     QString latestValue(const QString& value, const QString& order, const QString& tie,
                         const QString& filter = {}) const;
     // `expr` equals the bound value, NULL matching NULL: a group's NULL key finds its own rows.

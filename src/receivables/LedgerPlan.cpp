@@ -63,10 +63,19 @@ QList<LedgerItem> FindLedgerItems(const LedgerRequest& request, const QString& d
     if (hasMeters(source) && (request.display.showReadings || request.display.showUsage))
         metered = "CASE WHEN " + dialect.ifNull(source.startReading, "0") + " <> 0 OR " +
                   dialect.ifNull(source.endReading, "0") + " <> 0 THEN 1 ELSE 0 END";
-    // DISTINCT keeps the few keys in a small index instead of sorting every source row.
     const Where where = sourceWhere(request, source.findNarrowsColumns);
-    const QString sql = "SELECT DISTINCT " + source.columnKey + ", " + caption + ", " + metered +
-                        (ordered ? ", " + source.columnOrder : QString()) + " FROM " + source.from + where.text();
+    QString sql;
+    if (dialect.engine() == SqlEngine::SQLite) {
+        // DISTINCT keeps the few keys in a small index instead of sorting every source row.
+        sql = "SELECT DISTINCT " + source.columnKey + ", " + caption + ", " + metered +
+              (ordered ? ", " + source.columnOrder : QString()) + " FROM " + source.from + where.text();
+    } else {
+        // Grouped on the key and caption, whose few values PostgreSQL estimates and hashes; as a
+        // DISTINCT the meter test would make it expect many and sort every source row.
+        sql = "SELECT " + source.columnKey + ", " + caption + ", MAX(" + metered + ")" +
+              (ordered ? ", MIN(" + source.columnOrder + ")" : QString()) + " FROM " + source.from + where.text() +
+              " GROUP BY " + source.columnKey + ", " + caption;
+    }
     struct Found {
         LedgerItem item;
         std::optional<double> order;  // the least; none sorts last

@@ -195,6 +195,7 @@ TEST_P(DialectTest, TakesTheValueOfTheLatestRowWithoutAnEndDateLast)
         {"G3", "O1", "水", nullptr, "1"},      {"G3", "O2", "水", nullptr, "2"},
         {"G4", "O1", "水", "2024-02-01", nullptr}, {"G4", "O2", "水", "2024-01-01", "5"},
         {"G5", "O1", "水", "2024-01-31", "7"}, {"G5", "O2", "电", "2024-02-29", "8"},
+        {"G6", "O1", "水", "2024-01-31T08:00:00", "9"}, {"G6", "O2", "水", "2024-01-31", "10"},
     };
     for (const Row& r : rows)
         exec("INSERT INTO KX_CLIENT_OUGHT_MONEY_TABLE (CHARGE_OUGHT_ID, ROOM_RECORD_ID, CHARGE_MONTH, CHARGE_TYPE_ID, "
@@ -209,7 +210,8 @@ TEST_P(DialectTest, TakesTheValueOfTheLatestRowWithoutAnEndDateLast)
         const char* expected;
     };
     for (const Case& c : {Case{"G1", "水", "2"}, Case{"G2", "水", "2"}, Case{"G3", "水", "2"}, Case{"G4", "水", "NULL"},
-                          Case{"G5", "水", "7"}, Case{"G5", "电", "8"}, Case{"G1", "电", "NULL"}}) {
+                          Case{"G5", "水", "7"}, Case{"G5", "电", "8"}, Case{"G1", "电", "NULL"},
+                          Case{"G6", "水", "9"}}) {
         const QVariant v = value(latest + " FROM KX_CLIENT_OUGHT_MONEY_TABLE WHERE ROOM_RECORD_ID = ?",
                                  {QString::fromUtf8(c.item), c.group});
         EXPECT_EQ(v.isNull() ? std::string("NULL") : MoneyTextToDecimal(v.toString()).toString(), c.expected)
