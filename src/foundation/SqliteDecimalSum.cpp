@@ -1,10 +1,13 @@
 #include "foundation/SqliteDecimalSum.h"
 
 #include "foundation/Decimal.h"
+#include "foundation/DecimalUnits.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <new>
+#include <optional>
 #include <sqlite3.h>
 #include <string>
 #include <string_view>
@@ -14,10 +17,78 @@ namespace {
 // What SQLite keeps of a REAL's text: values with more significant digits go back as text.
 constexpr int kRealDigits = 15;
 
+constexpr long long kPow10[] = {1LL, 10LL, 100LL, 1000LL, 10000LL, 100000LL, 1000000LL, 10000000LL,
+                                100000000LL, 1000000000LL, 10000000000LL, 100000000000LL, 1000000000000LL,
+                                10000000000000LL, 100000000000000LL, 1000000000000000LL};
+
+// While every value fits the scale, the sum runs in units of the scale's last place: the decimal
+// additions it stands for are all exact then. `exponent` is the exponent the decimal total would
+// have (the least of its addends' since it was last zero), so that leaving the units gives the
+// very same decimal, and rounding in later additions stays as it was.
 struct SumState {
     Decimal total;
     int scale = 0;
+    bool inUnits = false;
+    long long units = 0;
+    int exponent = 0;
 };
+
+// The exponent of the decimal a nonzero value of `units` at `places` reads as, trailing zeros dropped.
+int exponentOf(long long units, int places)
+{
+    int exponent = -places;
+    while (units % 10 == 0) {
+        units /= 10;
+        ++exponent;
+    }
+    return exponent;
+}
+
+void leaveUnits(SumState& state)
+{
+    if (state.units != 0)
+        state.total = Decimal::fromParts(state.units / kPow10[state.exponent + state.scale], state.exponent);
+    state.inUnits = false;
+}
+
+// Adds a value in units when it and the sum stay within them; false leaves it, and the state, to
+// the decimal.
+bool addInUnits(SumState& state, sqlite3_value* value)
+{
+    long long units;
+    bool integer = false;
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+        if (__builtin_mul_overflow(static_cast<long long>(sqlite3_value_int64(value)), kPow10[state.scale], &units))
+            return false;
+        integer = true;
+        break;
+    case SQLITE_FLOAT: {
+        const std::optional<long long> exact = ExactDecimalUnits(sqlite3_value_double(value), state.scale);
+        if (!exact)
+            return false;
+        units = *exact;
+        break;
+    }
+    default:
+        return false;
+    }
+    if (units == 0)
+        return true;
+    // An integer reads as itself at exponent 0, a double as its shortest text.
+    const int exponent = integer ? 0 : exponentOf(units, state.scale);
+    if (state.units == 0) {
+        state.units = units;
+        state.exponent = exponent;
+        return true;
+    }
+    long long sum;
+    if (__builtin_add_overflow(state.units, units, &sum))
+        return false;
+    state.units = sum;
+    state.exponent = std::min(state.exponent, exponent);
+    return true;
+}
 
 // The value of an argument; text that names no number counts 0, as in SQLite's SUM.
 bool addValue(Decimal& total, sqlite3_value* value)
@@ -83,10 +154,17 @@ void step(sqlite3_context* context, int, sqlite3_value** arguments)
     }
     auto& built = *static_cast<unsigned char*>(memory);
     if (!built) {
-        new (stateIn(memory)) SumState{Decimal(), sqlite3_value_int(arguments[1])};
+        const int scale = sqlite3_value_int(arguments[1]);
+        new (stateIn(memory)) SumState{Decimal(), scale, scale >= 0 && scale <= kMaxUnitPlaces};
         built = 1;
     }
-    if (!addValue(stateIn(memory)->total, arguments[0]))
+    SumState& state = *stateIn(memory);
+    if (state.inUnits) {
+        if (addInUnits(state, arguments[0]))
+            return;
+        leaveUnits(state);
+    }
+    if (!addValue(state.total, arguments[0]))
         sqlite3_result_error(context, "DECIMAL_SUM: a value is not a finite number", -1);
 }
 
@@ -97,10 +175,20 @@ void finish(sqlite3_context* context)
         sqlite3_result_null(context);
         return;
     }
-    const SumState* state = stateIn(memory);
-    const Decimal total = state->total.rounded(state->scale);
+    SumState& state = *stateIn(memory);
+    if (state.inUnits && state.units > -kPow10[kRealDigits] && state.units < kPow10[kRealDigits]) {
+        // At most 15 digits at the scale: the result the decimal would give, without its text.
+        if (state.scale == 0)
+            sqlite3_result_int64(context, state.units);
+        else
+            sqlite3_result_double(context, static_cast<double>(state.units) / static_cast<double>(kPow10[state.scale]));
+        return;
+    }
+    if (state.inUnits)
+        leaveUnits(state);
+    const Decimal total = state.total.rounded(state.scale);
     const std::string plain = total.toString();
-    if (state->scale <= 0 && total.abs() <= Decimal(static_cast<long long>(INT64_MAX))) {
+    if (state.scale <= 0 && total.abs() <= Decimal(static_cast<long long>(INT64_MAX))) {
         sqlite3_result_int64(context, static_cast<sqlite3_int64>(std::stoll(plain)));
     } else if (significantDigits(plain) <= kRealDigits) {
         sqlite3_result_double(context, total.toDouble());

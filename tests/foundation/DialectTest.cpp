@@ -148,6 +148,12 @@ TEST_P(DialectTest, SumsExactlyAtTheScaleAndOrdersBySums)
         {"G", {"null"}, 2, "NULL"},
         {"H", {"9.5", "0.4"}, 1, "9.9"},
         {"I", {"10"}, 1, "10"},
+        // Values one unit of the last place beyond the scale among values on it.
+        {"J", {"10.35", "0.001", "0.01"}, 2, "10.36"},
+        {"K", {"1.23", "0.005"}, 2, "1.24"},
+        {"L", {"-1.23", "-0.005"}, 2, "-1.24"},
+        {"M", {"3", "0.25", "-1"}, 2, "2.25"},
+        {"N", {"9999999999999.99", "0.01"}, 2, "10000000000000"},
     };
     for (const Case& c : cases)
         for (int i = 0; i < c.values.size(); ++i)
@@ -162,7 +168,7 @@ TEST_P(DialectTest, SumsExactlyAtTheScaleAndOrdersBySums)
     for (const Case& c : cases) {
         EXPECT_EQ(sum(d.roundedSum("CHARGE_MOVE_DATA", c.scale), c.group), c.expected) << c.group;
         // Values that fit the scale need no rounding.
-        if (QString("ABFGHI").contains(c.group)) {
+        if (QString("ABFGHIMN").contains(c.group)) {
             EXPECT_EQ(sum(d.exactSum("CHARGE_MOVE_DATA", c.scale), c.group), c.expected) << c.group;
         }
     }

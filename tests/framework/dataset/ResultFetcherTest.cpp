@@ -6,7 +6,13 @@
 #include "framework/dataset/SqliteFetcher.h"
 #include "support/TestDatabase.h"
 
+#include <cfloat>
+#include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <random>
+#include <sqlite3.h>
+#include <vector>
 
 namespace {
 
@@ -210,6 +216,67 @@ TEST_P(ResultFetcherTest, ExpressionsKeepTheFractionsOfLaterRows)
     EXPECT_EQ(set.fieldByName("N").asDecimal(), *Decimal::fromText("31.5"));
     set.moveTo(1);
     EXPECT_EQ(set.fieldByName("N").asDecimal(), Decimal(2));
+}
+
+TEST_P(ResultFetcherTest, RealCellsKeepTheTextSqliteGivesThem)
+{
+    if (engine() == Engine::PostgreSQL)
+        GTEST_SKIP() << "the text of a REAL cell is SQLite's";
+    std::vector<double> values = {0.0, -0.0, 1.0, -1.0, 0.5, 0.1, 0.2, 0.1 + 0.2, 10.35, -10.35, 1.0 / 3, -2.0 / 3,
+                                  100.0, 120.5, 1e14, 1e15, -1e15, 1e16, 123456789012345.0, -123456789012345.0,
+                                  999999999999999.0, 999999999999999.4, 999999999999999.5, 99999999999999.99,
+                                  29999999999999.97, 12345678901234.5, 1234567890123.45, 0.123456789012345,
+                                  0.1234567890123456, 0.9999999999999999, 99999.99999999999, 1e-4, -1e-4, 1.5e-4,
+                                  9.99999999999999e-5, 0.0001234, 1e-5, -1e-5, 0.015, 0.00015, 5e-324,
+                                  DBL_MIN, DBL_MAX, -DBL_MAX, HUGE_VAL, -HUGE_VAL, NAN, 9007199254740992.0,
+                                  9007199254740993.0, 1e22, 1e23, 1.5e300, std::nextafter(10.35, 11.0),
+                                  std::nextafter(10.35, 10.0), std::nextafter(0.1, 1.0), std::nextafter(1e-4, 0.0)};
+    // Decimals of every length at every place, with their neighbours, and doubles of any bits.
+    std::mt19937_64 random(62);
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 17);
+        const double units = static_cast<double>(random() % static_cast<unsigned long long>(std::pow(10.0, digits)));
+        const double value = (i % 2 ? -units : units) / std::pow(10.0, static_cast<double>(random() % 20));
+        values.insert(values.end(), {value, std::nextafter(value, HUGE_VAL), std::nextafter(value, -HUGE_VAL)});
+        const unsigned long long bits = random();
+        double any;
+        std::memcpy(&any, &bits, sizeof any);
+        values.push_back(any);
+    }
+    sqlite3* handle = NativeSqliteHandle(db());
+    exec("CREATE TABLE REALS (K INTEGER PRIMARY KEY, V REAL)");
+    sqlite3_stmt* insert = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(handle, "INSERT INTO REALS VALUES (?, ?)", -1, &insert, nullptr), SQLITE_OK);
+    exec("BEGIN");
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        sqlite3_bind_int64(insert, 1, static_cast<sqlite3_int64>(i));
+        sqlite3_bind_double(insert, 2, values[i]);
+        ASSERT_EQ(sqlite3_step(insert), SQLITE_DONE);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    exec("COMMIT");
+
+    // The stored column (whole numbers are kept as integers there) and values of expressions.
+    for (const char* column : {"V", "V + 0", "-V"}) {
+        SCOPED_TRACE(column);
+        const std::string sql = std::string("SELECT ") + column + " AS V FROM REALS ORDER BY K";
+        TDataSet set;
+        set.setSql(QString::fromStdString(sql));
+        set.open();
+        ASSERT_EQ(set.recordCount(), static_cast<int>(values.size()));
+        sqlite3_stmt* select = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(handle, sql.c_str(), -1, &select, nullptr), SQLITE_OK);
+        for (int row = 0; sqlite3_step(select) == SQLITE_ROW; ++row) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+            const CellView cell = set.storedCell(row, 0);
+            ASSERT_EQ(cell.null, text == nullptr) << values[static_cast<std::size_t>(row)];
+            if (text) {
+                ASSERT_EQ(cell.bytes().toStdString(), std::string(text)) << values[static_cast<std::size_t>(row)];
+            }
+        }
+        sqlite3_finalize(select);
+    }
 }
 
 TENEMO_ON_EVERY_ENGINE(ResultFetcherTest);
