@@ -24,8 +24,8 @@ namespace {
 
 // The goal is 1.5 on both engines. On SQLite the generation's own reading of the items (the
 // engine's join and sort, and the dataset's copy of every cell: about 0.5 of the bare insert)
-// weighs against an insert that reads nothing; its check guards the measured 1.45-1.6 alone and
-// about 1.8 beside a parallel test run.
+// weighs against an insert that reads nothing; its check guards the measured 1.35-1.62 on a
+// shared, loaded machine, which leaves the goal no margin yet.
 constexpr double kGoalRatio = 1.5;
 double limitOn(BenchEngine engine) { return engine == BenchEngine::SQLite ? 2.0 : kGoalRatio; }
 constexpr int kRooms = 3000;
