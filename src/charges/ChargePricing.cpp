@@ -23,10 +23,17 @@ Decimal ChargeLoss(const LossInputs& inputs)
     }
 }
 
+FormulaCodes CodesOf(const QString& formula) { return {ComputedChargeCode(formula), LossCodeOf(formula)}; }
+
 ChargeFigures PriceCharge(const ChargeRecord& record, const MoneyRounding& rounding)
 {
+    return PriceCharge(record, CodesOf(record.formula), rounding);
+}
+
+ChargeFigures PriceCharge(const ChargeRecord& record, const FormulaCodes& codes, const MoneyRounding& rounding)
+{
     ChargeFigures figures;
-    const int chargeCode = ComputedChargeCode(record.formula);
+    const int chargeCode = codes.charge;
     figures.usage = record.usage;
     if (chargeCode == kChargeByBuildArea && record.buildArea)
         figures.usage = *record.buildArea;
@@ -34,7 +41,7 @@ ChargeFigures PriceCharge(const ChargeRecord& record, const MoneyRounding& round
         figures.usage = *record.insideArea;
 
     figures.quantity = std::max(figures.usage, record.minimum);
-    figures.loss = ChargeLoss({.lossCode = record.keepLoss ? 0 : LossCodeOf(record.formula),
+    figures.loss = ChargeLoss({.lossCode = record.keepLoss ? 0 : codes.loss,
                                .usage = figures.usage,
                                .coefficient = record.coefficient,
                                .typedLoss = record.loss});

@@ -62,3 +62,12 @@ struct ChargeFigures {
 };
 
 ChargeFigures PriceCharge(const ChargeRecord& record, const MoneyRounding& rounding);
+
+// The charge and loss codes of a formula, for a caller that prices many rows of one formula.
+struct FormulaCodes {
+    int charge = 0;
+    int loss = 0;
+};
+FormulaCodes CodesOf(const QString& formula);
+// The same with the record's formula read as `codes`.
+ChargeFigures PriceCharge(const ChargeRecord& record, const FormulaCodes& codes, const MoneyRounding& rounding);

@@ -139,9 +139,8 @@ QString figureRefusal(const ChargeFigures& figures, const Decimal& owed)
 }
 
 // The stored text of a cell, nullopt for a null, valid while the rows are.
-std::optional<QByteArrayView> cellBytes(const TDataSet& rows, int row, int column)
+std::optional<QByteArrayView> cellBytes(const CellView& cell)
 {
-    const CellView cell = rows.storedCell(row, column);
     return cell.null ? std::nullopt : std::optional<QByteArrayView>(QByteArrayView(cell.data, cell.size));
 }
 
@@ -202,11 +201,9 @@ int scaleOf(int column)
 // the last text it read and its number.
 class ItemNumbers {
 public:
-    explicit ItemNumbers(const TDataSet& rows) : m_rows(rows) {}
-    const Decimal& at(int row, ItemColumn column)
+    const Decimal& at(const CellView& cell, ItemColumn column)
     {
         Last& last = m_last[static_cast<std::size_t>(column)];
-        const CellView cell = m_rows.storedCell(row, column);
         const QByteArrayView text(cell.data, cell.size);
         if (last.read && last.null == cell.null && last.text == text)
             return last.value;
@@ -228,7 +225,6 @@ private:
         QByteArray text;
         Decimal value;
     };
-    const TDataSet& m_rows;
     std::array<Last, kItemColumns> m_last;
 };
 
@@ -309,8 +305,9 @@ std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& p, c
 {
     Decimal minimum, catalogueModulus;
     const QString formula = ReadChargeFormula(minimum, catalogueModulus, p.chargeItemName, {});
-    const int chargeCode = ComputedChargeCode(formula);
-    const int lossCode = LossCodeOf(formula);
+    const FormulaCodes codes = CodesOf(formula);
+    const int chargeCode = codes.charge;
+    const int lossCode = codes.loss;
 
     SqlTransaction transaction(connectionName);
     // Two runs at once would draw the same keys and rewrite the same rows.
@@ -378,16 +375,20 @@ std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& p, c
                lossOverride = given(p.loss);
     const Decimal priceGiven = MoneyTextToDecimal(p.price), modulusGiven = MoneyTextToDecimal(p.modulus),
                   lossGiven = MoneyTextToDecimal(p.loss);
+    // A typed loss prices by the charge code alone, without the formula's loss code.
     const QString typedLossFormula = QString::number(chargeCode);
+    const FormulaCodes typedLossCodes = CodesOf(typedLossFormula);
 
-    ItemNumbers numbers(items);
+    ItemNumbers numbers;
     BatchOutcome outcome;
     const int total = items.recordCount();
+    std::array<CellView, kItemColumns> cells;
     for (int index = 0; index < total; ++index) {
         if (progress)
             progress(index + 1, total);
-        const auto bytesAt = [&](ItemColumn column) { return cellBytes(items, index, column); };
-        const auto numberAt = [&](ItemColumn column) { return numbers.at(index, column); };
+        items.storedRow(index, cells.data(), kItemColumns);
+        const auto bytesAt = [&](ItemColumn column) { return cellBytes(cells[column]); };
+        const auto numberAt = [&](ItemColumn column) { return numbers.at(cells[column], column); };
         const QByteArrayView room = bytesAt(Room).value_or(QByteArrayView());
         const auto match = existing.constFind(QByteArray::fromRawData(room.data(), room.size()));
         if (match != existing.constEnd() && match->status != kUnchecked) {
@@ -418,7 +419,8 @@ std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& p, c
                                          QString::fromUtf8(bytesAt(RoomId).value_or(QByteArrayView()));
 
         ChargeRecord record;
-        record.formula = formula;
+        // The formula's codes, worked out once for the run, stand for its text.
+        const FormulaCodes* recordCodes = &codes;
         record.usage = usage;
         record.minimum = numberAt(Minimum);
         record.coefficient = modulusOverride ? modulusGiven : numberAt(Modulus);
@@ -431,10 +433,10 @@ std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& p, c
             record.coefficient = numberAt(Modulus);
         } else if (lossOverride) {
             // A typed loss wins over the loss formula.
-            record.formula = typedLossFormula;
+            recordCodes = &typedLossCodes;
             record.loss = lossGiven;
         }
-        const ChargeFigures figures = PriceCharge(record, rounding);
+        const ChargeFigures figures = PriceCharge(record, *recordCodes, rounding);
         const Decimal paid = match != existing.constEnd() ? match->paid : Decimal();
         const Decimal owed = figures.amount - paid;
         if (const QString refusal = figureRefusal(figures, owed); !refusal.isEmpty()) {

@@ -13,6 +13,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -111,6 +112,11 @@ public:
     // The stored bytes of a cell, for readers that decode a whole column themselves. The record
     // being edited is not among them: read it through cellValue.
     CellView storedCell(int row, int column) const { return RowStore::cell(m_rows.at(static_cast<size_t>(row)), column); }
+    // The row's first `count` stored cells at once, fewer walks over its bytes than cell by cell.
+    void storedRow(int row, CellView* out, int count) const
+    {
+        RowStore::cells(m_rows.at(static_cast<size_t>(row)), out, std::min(count, fieldCount()));
+    }
 
     // --- editing ---
     void append();

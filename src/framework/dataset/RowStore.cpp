@@ -80,3 +80,14 @@ CellView RowStore::cell(RowHandle row, int column)
         return {};
     return {p, static_cast<int>(header - 1), false};
 }
+
+void RowStore::cells(RowHandle row, CellView* out, int count)
+{
+    const char* p = row;
+    for (int i = 0; i < count; ++i) {
+        const std::size_t header = readHeader(p);
+        out[i] = header ? CellView{p, static_cast<int>(header - 1), false} : CellView{};
+        if (header)
+            p += header - 1;
+    }
+}

@@ -36,6 +36,8 @@ public:
     void clear();
 
     static CellView cell(RowHandle row, int column);
+    // The first `count` cells of a row in one pass, for readers of a whole row.
+    static void cells(RowHandle row, CellView* out, int count);
 
     // Bytes held by the arena and the row index, for the memory report.
     std::size_t bytesHeld() const { return m_chunkBytes; }

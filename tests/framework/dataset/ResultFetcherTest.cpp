@@ -97,6 +97,30 @@ TEST_P(ResultFetcherTest, ValuesKeepTheirTextAndBytes)
     }
 }
 
+TEST_P(ResultFetcherTest, AWholeRowReadsAsItsCellsDo)
+{
+    // A text past 127 bytes takes a longer length header.
+    exec("INSERT INTO KINDS (K, W, X) VALUES ('c', '', ?)", {QString(300, QChar(u'长'))});
+    TDataSet set;
+    set.setSql("SELECT * FROM KINDS ORDER BY K");
+    set.open();
+    const int fields = set.fieldCount();
+    std::vector<CellView> cells(static_cast<std::size_t>(fields) + 2);
+    for (int row = 0; row < set.recordCount(); ++row) {
+        set.storedRow(row, cells.data(), static_cast<int>(cells.size()));
+        for (int column = 0; column < fields; ++column) {
+            SCOPED_TRACE(QString("row %1 column %2").arg(row).arg(column).toStdString());
+            const CellView alone = set.storedCell(row, column);
+            const CellView& together = cells[static_cast<std::size_t>(column)];
+            EXPECT_EQ(together.null, alone.null);
+            EXPECT_EQ(together.bytes(), alone.bytes());
+        }
+        // Cells asked for beyond the row's fields are left as they were.
+        EXPECT_TRUE(cells[static_cast<std::size_t>(fields)].null);
+    }
+    EXPECT_EQ(cells[static_cast<std::size_t>(set.fieldIndex("X"))].size, 900);
+}
+
 TEST_P(ResultFetcherTest, BoundValuesOfEveryTypeFindTheRow)
 {
     struct Case {
