@@ -24,10 +24,10 @@ namespace {
 
 // The goal is 1.5 on both engines. On SQLite the generation's own reading of the items (the
 // engine's join and sort, and the dataset's copy of every cell: about 0.5 of the bare insert)
-// weighs against an insert that reads nothing; its check guards the measured 1.35-1.62 on a
-// shared, loaded machine, which leaves the goal no margin yet.
+// weighs against an insert that reads nothing; it reads 1.38-1.52, too near the goal to check it
+// there, so its check is a little looser and the goal is printed beside it.
 constexpr double kGoalRatio = 1.5;
-double limitOn(BenchEngine engine) { return engine == BenchEngine::SQLite ? 2.0 : kGoalRatio; }
+double limitOn(BenchEngine engine) { return engine == BenchEngine::SQLite ? 1.7 : kGoalRatio; }
 constexpr int kRooms = 3000;
 const char* const kItems[] = {"物业费", "水费", "电费", "垃圾费"};
 

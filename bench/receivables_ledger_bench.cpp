@@ -2,10 +2,10 @@
 // (240,000 rows) and, in the same run, reads a single hand-written GROUP BY over the same rows
 // (the charged sum per room, occupant and month) into the same kind of dataset. Prints the
 // fastest of interleaved runs and their ratios; with --check it fails when the ledger, as it opens
-// with the default options, takes more than three times the bare grouping. The ledger with its
-// meter columns shown is checked too, against a looser limit than its goal of three times (printed
-// beside it): its latest readings are picked in the grouping's pass, but its more columns cost
-// more aggregates on both engines and, on PostgreSQL, an ordered aggregate per group and item.
+// with the default options or with its meter columns shown, takes more than three times the bare
+// grouping. On PostgreSQL the meter columns are held to a looser limit than that goal (printed
+// beside it): their ten aggregates a group, the latest readings among them, cost the server's
+// workers and the final combine of their sums more than three times the bare one's.
 #include "BenchSupport.h"
 
 #include "foundation/CodedTree.h"
@@ -22,8 +22,8 @@
 namespace {
 
 constexpr double kLimitRatio = 3.0;
-// What the meter variant is held to until it reaches kLimitRatio.
-double meterLimit(BenchEngine engine) { return engine == BenchEngine::SQLite ? 4.5 : 6.5; }
+// What the meter variant is held to until it reaches kLimitRatio on PostgreSQL too.
+double meterLimit(BenchEngine engine) { return engine == BenchEngine::SQLite ? kLimitRatio : 5.0; }
 constexpr int kRooms = 5000;
 constexpr int kMonths = 12;
 const char* const kItems[] = {"物业费", "水费", "电费", "垃圾费"};
@@ -114,7 +114,8 @@ int main(int argc, char** argv)
                     MedianOf(samples[2]));
         return std::vector<BenchRatio>{
             {"receivables ledger against one GROUP BY", MedianRatio(samples[0], samples[2]), kLimitRatio},
-            {"receivables ledger with meter columns against one GROUP BY (goal 3.0)", MedianRatio(samples[1], samples[2]),
-             meterLimit(engine)}};
+            {engine == BenchEngine::SQLite ? "receivables ledger with meter columns against one GROUP BY"
+                                           : "receivables ledger with meter columns against one GROUP BY (goal 3.0)",
+             MedianRatio(samples[1], samples[2]), meterLimit(engine)}};
     });
 }
