@@ -2,6 +2,7 @@
 
 #include "component/edit/KX3DLabel.h"
 #include "component/find/FindFormDialog.h"
+#include "component/grid/GridBinding.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/tree/CodedTreeQueries.h"
 #include "component/tree/KXTreeView.h"
@@ -11,7 +12,6 @@
 #include "framework/KXQuery.h"
 
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -42,16 +42,9 @@ TMoneyTreeListForm::TMoneyTreeListForm(const MoneyTreeListSpec& spec, QWidget* o
     side->addWidget(KX3DLabel1);
     DBGrid1 = new TKXNDBGrid(Panel1);
     DBGrid1->setObjectName("DBGrid1");
-    DBGrid1->FormName = spec.formKey;
-    DBGrid1->LayoutTable = spec.layoutTable;
-    DBGrid1->DatabaseName = kMainDatabaseName;
     DBGrid1->OrderByDescriptions = true;
-    Query->DBNGride = DBGrid1;
-    DBGrid1->SetDataSet(Query);
-    DBGrid1->OnMouseDown = [](TKXNDBGrid& grid, QMouseEvent* event) {
-        if (event->button() == Qt::RightButton)
-            grid.RestoreDefaultLayout();
-    };
+    BindGridToQuery(*DBGrid1, *Query, spec.formKey, spec.layoutTable);
+    RestoreLayoutOnRightClick(*DBGrid1);
     side->addWidget(DBGrid1, 1);
     RowsButton = new QPushButton("收支明细资料", Panel1);
     RowsButton->setObjectName(spec.buttonName);

@@ -1,6 +1,7 @@
 #include "cashbook/SelectShowIntoOutMoneyForm.h"
 
 #include "cashbook/MoneyKind.h"
+#include "component/grid/GridBinding.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/kind/KindColumnVariants.h"
 #include "component/kind/KindListQuery.h"
@@ -26,9 +27,7 @@ TSelectShowIntoOutMoneyForm::TSelectShowIntoOutMoneyForm(QWidget* owner) : TKXAp
     Label24->setAlignment(Qt::AlignCenter);
     if (auto* layout = qobject_cast<QVBoxLayout*>(ClientArea->layout()))
         layout->insertWidget(0, Label24);
-    DBGrid->FormName = objectName();
-    DBGrid->LayoutTable = "SYS_SHOW_INTO_OUT_MONEY_TABLE";
-    DBGrid->DatabaseName = kMainDatabaseName;
+    NameGridLayout(*DBGrid, objectName(), "SYS_SHOW_INTO_OUT_MONEY_TABLE");
     DBGrid->OrderByDescriptions = true;
     resize(800, 420);
 }

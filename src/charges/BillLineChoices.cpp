@@ -1,5 +1,6 @@
 #include "charges/BillLineChoices.h"
 
+#include "component/grid/GridBinding.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/window/KXAppPopForm.h"
 #include "foundation/SessionCaptions.h"
@@ -8,7 +9,6 @@
 #include "framework/FieldDescriptions.h"
 #include "framework/KXQuery.h"
 
-#include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
@@ -119,11 +119,6 @@ void SetUpLinePicker(TKXAppPopForm& picker, const char* layoutKey)
                                 picker.button_cancel, picker.button_find, picker.Button_Print})
         hidden->hide();
     picker.button_Ok->setText("确认[F3]");
-    picker.DBGrid->FormName = layoutKey;
-    picker.DBGrid->LayoutTable = kLinePickerLayoutTable;
-    picker.DBGrid->DatabaseName = kMainDatabaseName;
-    picker.DBGrid->OnMouseDown = [](TKXNDBGrid& grid, QMouseEvent* event) {
-        if (event->button() == Qt::RightButton)
-            grid.RestoreDefaultLayout();
-    };
+    NameGridLayout(*picker.DBGrid, layoutKey, kLinePickerLayoutTable);
+    RestoreLayoutOnRightClick(*picker.DBGrid);
 }

@@ -16,6 +16,7 @@
 #include "component/pick/SelectRegionForm.h"
 #include "component/kind/DesignSeeding.h"
 #include "component/edit/KX3DLabel.h"
+#include "component/grid/GridBinding.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/tree/KXTreeView.h"
 #include "foundation/CodedTree.h"
@@ -37,7 +38,6 @@
 #include "rooms/RoomKind.h"
 
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -78,16 +78,9 @@ TChargeItemForm::TChargeItemForm(QWidget* owner) : TKXDForm(owner)
     side->addWidget(KX3DLabel1);
     DBGrid1 = new TKXNDBGrid(Panel1);
     DBGrid1->setObjectName("DBGrid1");
-    DBGrid1->FormName = kChargeItemFormKey;
-    DBGrid1->LayoutTable = "SYS_CHARGE_ITEM_DBGRID_TABLE";
-    DBGrid1->DatabaseName = kMainDatabaseName;
-    DBGrid1->SetDataSet(Query);
+    BindGridToQuery(*DBGrid1, *Query, kChargeItemFormKey, "SYS_CHARGE_ITEM_DBGRID_TABLE");
     DBGrid1->SetFieldsData(Query->FieldsData());
-    Query->DBNGride = DBGrid1;
-    DBGrid1->OnMouseDown = [](TKXNDBGrid& grid, QMouseEvent* event) {
-        if (event->button() == Qt::RightButton)
-            grid.RestoreDefaultLayout();
-    };
+    RestoreLayoutOnRightClick(*DBGrid1);
     connect(DBGrid1->view(), &QAbstractItemView::doubleClicked, this, [this] { RunGuarded([this] { DBGrid1DblClick(); }); });
     side->addWidget(DBGrid1, 1);
     auto* buttons = new QHBoxLayout;

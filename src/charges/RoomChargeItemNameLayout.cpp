@@ -13,6 +13,7 @@
 #include "component/edit/KX3DLabel.h"
 #include "component/find/FindFormDialog.h"
 #include "component/grid/GridTableView.h"
+#include "component/grid/GridBinding.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/tree/KXTreeView.h"
 #include "foundation/CodedTree.h"
@@ -25,7 +26,6 @@
 
 #include <QAbstractItemView>
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -86,16 +86,9 @@ TRoomChargeItemNameForm::TRoomChargeItemNameForm(QWidget* owner) : TKXDForm(owne
     side->addWidget(KX3DLabel1);
     DBGrid1 = new TKXNDBGrid(Panel1);
     DBGrid1->setObjectName("DBGrid1");
-    DBGrid1->FormName = "RoomChargeItemName1";
-    DBGrid1->LayoutTable = kRoomChargeItemLayoutTable;
-    DBGrid1->DatabaseName = kMainDatabaseName;
-    DBGrid1->SetDataSet(Query);
+    BindGridToQuery(*DBGrid1, *Query, "RoomChargeItemName1", kRoomChargeItemLayoutTable);
     DBGrid1->SetFieldsData(Query->FieldsData());
-    Query->DBNGride = DBGrid1;
-    DBGrid1->OnMouseDown = [](TKXNDBGrid& grid, QMouseEvent* event) {
-        if (event->button() == Qt::RightButton)
-            grid.RestoreDefaultLayout();
-    };
+    RestoreLayoutOnRightClick(*DBGrid1);
     connect(DBGrid1->view(), &QAbstractItemView::doubleClicked, this,
             [this] { RunGuarded([this] { button_editClick(); }); });
     side->addWidget(DBGrid1, 1);
@@ -106,13 +99,9 @@ TRoomChargeItemNameForm::TRoomChargeItemNameForm(QWidget* owner) : TKXDForm(owne
     SetTotalMeterRules(*TotalQuery);
     DBGrid2 = new TKXNDBGrid(Panel1);
     DBGrid2->setObjectName("DBGrid2");
-    DBGrid2->FormName = "RoomChargeItemName2";
-    DBGrid2->LayoutTable = kRoomChargeItemLayoutTable;
-    DBGrid2->DatabaseName = kMainDatabaseName;
-    DBGrid2->SetDataSet(TotalQuery);
+    BindGridToQuery(*DBGrid2, *TotalQuery, "RoomChargeItemName2", kRoomChargeItemLayoutTable);
     DBGrid2->SetFieldsData(TotalQuery->FieldsData());
-    TotalQuery->DBNGride = DBGrid2;
-    DBGrid2->OnMouseDown = DBGrid1->OnMouseDown;
+    RestoreLayoutOnRightClick(*DBGrid2);
     connect(DBGrid2->view(), &QAbstractItemView::doubleClicked, this,
             [this] { RunGuarded([this] { button_editClick(); }); });
     DBGrid2->hide();

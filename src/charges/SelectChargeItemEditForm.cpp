@@ -9,6 +9,7 @@
 #include "component/pick/ChoiceDialogs.h"
 #include "component/edit/KXDBComboBox.h"
 #include "component/edit/KXDBEdit.h"
+#include "component/grid/GridBinding.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/grid/GridTableView.h"
 #include "component/tree/KXTreeView.h"
@@ -44,14 +45,9 @@ TSelectChargeItemEditForm::TSelectChargeItemEditForm(QWidget* owner) : TKXAppPop
     SetChargeItemRules(*Query);
     Query->beforePost = [this](TDataSet&) { RefuseRenameInUse(*Query); };
     Query->SetActiveControl("KXDBEdit1");
-    DBGrid->FormName = kSelectChargeItemLayoutKey;
-    DBGrid->LayoutTable = "SYS_CHARGE_ITEM_DBGRID_TABLE";
-    DBGrid->DatabaseName = kMainDatabaseName;
+    NameGridLayout(*DBGrid, kSelectChargeItemLayoutKey, "SYS_CHARGE_ITEM_DBGRID_TABLE");
     DBGrid->SetFieldsData(Query->FieldsData());
-    DBGrid->OnMouseDown = [](TKXNDBGrid& grid, QMouseEvent* event) {
-        if (event->button() == Qt::RightButton)
-            grid.RestoreDefaultLayout();
-    };
+    RestoreLayoutOnRightClick(*DBGrid);
 
     KXTreeView = new TKXTreeView(ClientArea);
     KXTreeView->setObjectName("KXTreeView");

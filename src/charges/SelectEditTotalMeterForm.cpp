@@ -12,6 +12,7 @@
 #include "component/dialog/SetStatusForm.h"
 #include "component/edit/KXDBComboEdit.h"
 #include "component/edit/KXDBEdit.h"
+#include "component/grid/GridBinding.h"
 #include "component/grid/KXNDBGrid.h"
 #include "foundation/CodedTree.h"
 #include "foundation/DateHelpers.h"
@@ -73,12 +74,8 @@ TSelectEditTotalMeterForm::TSelectEditTotalMeterForm(QWidget* owner) : TKXBasePo
         "A");
     DBGrid1 = new TKXNDBGrid(ClientArea);
     DBGrid1->setObjectName("DBGrid1");
-    DBGrid1->FormName = "SelectEditTotalMeterForm";
-    DBGrid1->LayoutTable = "SYS_ROOM_CHARGE_ITEM_TABLE";
-    DBGrid1->DatabaseName = kMainDatabaseName;
-    DBGrid1->SetDataSet(Query);
+    BindGridToQuery(*DBGrid1, *Query, "SelectEditTotalMeterForm", "SYS_ROOM_CHARGE_ITEM_TABLE");
     DBGrid1->SetFieldsData(Query->FieldsData());
-    Query->DBNGride = DBGrid1;
     DBGrid1->OnApplyCellAttr = [](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State) {
         const int at = cell.dataSet ? cell.dataSet->fieldIndex("STATUS") : -1;
         if (at >= 0 && cell.dataSet->cellValue(cell.row, at).toString() == kUnaudited)

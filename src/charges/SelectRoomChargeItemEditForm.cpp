@@ -14,6 +14,7 @@
 #include "component/edit/KXDBComboBox.h"
 #include "component/edit/KXDBComboEdit.h"
 #include "component/edit/KXDBEdit.h"
+#include "component/grid/GridBinding.h"
 #include "component/grid/KXNDBGrid.h"
 #include "foundation/ChargeFormula.h"
 #include "foundation/DateHelpers.h"
@@ -33,7 +34,6 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -55,16 +55,9 @@ TSelectRoomChargeItemEditForm::TSelectRoomChargeItemEditForm(QWidget* owner) : T
 
     DBGrid1 = new TKXNDBGrid(ClientArea);
     DBGrid1->setObjectName("DBGrid1");
-    DBGrid1->FormName = kSelectRoomChargeItemEditLayoutKey;
-    DBGrid1->LayoutTable = kRoomChargeItemLayoutTable;
-    DBGrid1->DatabaseName = kMainDatabaseName;
-    DBGrid1->SetDataSet(Query);
+    BindGridToQuery(*DBGrid1, *Query, kSelectRoomChargeItemEditLayoutKey, kRoomChargeItemLayoutTable);
     DBGrid1->SetFieldsData(Query->FieldsData());
-    Query->DBNGride = DBGrid1;
-    DBGrid1->OnMouseDown = [](TKXNDBGrid& grid, QMouseEvent* event) {
-        if (event->button() == Qt::RightButton)
-            grid.RestoreDefaultLayout();
-    };
+    RestoreLayoutOnRightClick(*DBGrid1);
     // Items whose next charge is due by the working date stand out; a selected row keeps its colours.
     DBGrid1->OnApplyCellAttr = [](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) {
         const int at = cell.dataSet ? cell.dataSet->fieldIndex("CHARGE_AWAKE_DATE") : -1;

@@ -1,5 +1,6 @@
 #include "edifices/SelectEdifictForm.h"
 
+#include "component/grid/GridBinding.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/kind/DesignChange.h"
 #include "component/kind/DesignSeeding.h"
@@ -15,7 +16,6 @@
 #include "framework/ErrorReport.h"
 #include "framework/KXQuery.h"
 
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -34,17 +34,12 @@ TSelectEdifictForm::TSelectEdifictForm(QWidget* owner) : TKXAppPopForm(owner)
     setWindowTitle(GEdificeWord + "选择窗口");
     Query->SetTableName(EdificeKind().recordTable);
     Query->KEY_FIELD_NAME = "EDIFICE_RECORD_ID";
-    DBGrid->FormName = pickerWindow().formName;
-    DBGrid->LayoutTable = pickerWindow().layoutTable;
-    DBGrid->DatabaseName = kMainDatabaseName;
+    NameGridLayout(*DBGrid, pickerWindow().formName, pickerWindow().layoutTable);
     DBGrid->UseFieldOrder = true;
     DBGrid->OnApplyCellAttr = [this](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) {
         PaintUncheckedRow(*Query, cell, canvas, state);
     };
-    DBGrid->OnMouseDown = [](TKXNDBGrid& grid, QMouseEvent* event) {
-        if (event->button() == Qt::RightButton)
-            grid.RestoreDefaultLayout();
-    };
+    RestoreLayoutOnRightClick(*DBGrid);
     // A picker picks and nothing else.
     for (QPushButton* button : {button_add, button_edit, button_delete, button_save, button_cancel, button_find,
                                 Button_Print})

@@ -3,6 +3,7 @@
 #include "charges/SelectChargeItemEditForm.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/grid/GridTableView.h"
+#include "component/grid/GridBinding.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/pick/StaffPickers.h"
 #include "foundation/Dialect.h"
@@ -15,7 +16,6 @@
 #include "payments/PayPrint.h"
 #include "payments/SelectClientPayMoneyDetailForm.h"
 
-#include <QMouseEvent>
 #include <QPushButton>
 
 TSelectClientPayMoneyBillForm::TSelectClientPayMoneyBillForm(QWidget* owner)
@@ -32,13 +32,8 @@ TSelectClientPayMoneyBillForm::TSelectClientPayMoneyBillForm(QWidget* owner)
     CurrentBillOptions() = Options;
     UpdateSQL1 = BillHeadStatements();
     SetListColumns(RoomBillHeadColumns());
-    DBGrid->FormName = kSelectClientPayMoneyBillPrintIndex;
-    DBGrid->LayoutTable = "SYS_SHOW_CLIENT_PAY_TABLE";
-    DBGrid->DatabaseName = kMainDatabaseName;
-    DBGrid->OnMouseDown = [](TKXNDBGrid& grid, QMouseEvent* event) {
-        if (event->button() == Qt::RightButton)
-            grid.RestoreDefaultLayout();
-    };
+    NameGridLayout(*DBGrid, kSelectClientPayMoneyBillPrintIndex, "SYS_SHOW_CLIENT_PAY_TABLE");
+    RestoreLayoutOnRightClick(*DBGrid);
     DBGrid->OnApplyCellAttr = [this](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) {
         PaintBillRow(*Query, cell, canvas, state & QStyle::State_Selected);
     };

@@ -8,6 +8,7 @@
 #include "component/edit/KX3DLabel.h"
 #include "component/edit/KXDBComboEdit.h"
 #include "component/edit/KXDBEdit.h"
+#include "component/grid/GridBinding.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/pick/SelectItemQueryForm.h"
 #include "foundation/MessageBoxes.h"
@@ -62,9 +63,7 @@ void TSelectClientPayMoneyDetailForm::FormShow()
     const TFieldsDataArray fields = BillLineColumns();
     Lines->SetFieldsData(fields);
     DBGrid->SetFieldsData(fields);
-    DBGrid->FormName = "SelectClientPayMoneyDetail";
-    DBGrid->LayoutTable = "SYS_CLIENT_PAY_DETAIL_TABLE";
-    DBGrid->DatabaseName = kMainDatabaseName;
+    NameGridLayout(*DBGrid, "SelectClientPayMoneyDetail", "SYS_CLIENT_PAY_DETAIL_TABLE");
     Lines->SetCheckData(std::make_shared<std::vector<TCheckData>>(BillLineChecks()));
     TInsertData bill;
     bill.FieldName = bill.Caption = "PAY_RECORD_ID";

@@ -5,6 +5,7 @@
 #include "component/edit/KX3DLabel.h"
 #include "component/edit/KXDBComboEdit.h"
 #include "component/edit/KXDBEdit.h"
+#include "component/grid/GridBinding.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/pick/StaffPickers.h"
 #include "foundation/SessionCaptions.h"
@@ -21,7 +22,6 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -224,10 +224,7 @@ TSelectClientPayMoneyDetailForm::TSelectClientPayMoneyDetailForm(QWidget* owner)
         };
     }
 
-    DBGrid->OnMouseDown = [](TKXNDBGrid& grid, QMouseEvent* event) {
-        if (event->button() == Qt::RightButton)
-            grid.RestoreDefaultLayout();
-    };
+    RestoreLayoutOnRightClick(*DBGrid);
     DBGrid->OnApplyCellAttr = [this](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) {
         const QString status = MasterQuery && MasterQuery->GetActive() && !MasterQuery->isEmpty() ? Head("STATUS") : QString();
         PaintBillLineRow(*Lines, status, cell, canvas, state & QStyle::State_Selected);

@@ -6,6 +6,7 @@
 #include "component/dialog/SetStatusForm.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/find/FindFormDialog.h"
+#include "component/grid/GridBinding.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/kind/DesignedColumns.h"
 #include "foundation/Dialect.h"
@@ -20,7 +21,6 @@
 #include "receivables/ReceivableRecords.h"
 #include "report/ListPrintDialog.h"
 
-#include <QMouseEvent>
 #include <QPushButton>
 
 TSelectClientOughtChargeItemEditForm::TSelectClientOughtChargeItemEditForm(QWidget* owner)
@@ -47,13 +47,8 @@ TSelectClientOughtChargeItemEditForm::TSelectClientOughtChargeItemEditForm(QWidg
     SetListColumns(ReceivableColumns(false));
     // Numbers and dates are compared as they stand, an empty number not taken for a zero.
     FindFormDialog->SqlType = urStandard;
-    DBGrid->FormName = "SelectClientOughtCharge";
-    DBGrid->LayoutTable = "SYS_ROOM_CHARGE_ITEM_TABLE";
-    DBGrid->DatabaseName = kMainDatabaseName;
-    DBGrid->OnMouseDown = [](TKXNDBGrid& grid, QMouseEvent* event) {
-        if (event->button() == Qt::RightButton)
-            grid.RestoreDefaultLayout();
-    };
+    NameGridLayout(*DBGrid, "SelectClientOughtCharge", "SYS_ROOM_CHARGE_ITEM_TABLE");
+    RestoreLayoutOnRightClick(*DBGrid);
     DBGrid->OnApplyCellAttr = [this](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) {
         PaintReceivableRow(*Query, cell, canvas, state & QStyle::State_Selected);
     };

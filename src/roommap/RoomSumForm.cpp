@@ -3,6 +3,7 @@
 #include "component/edit/KX3DLabel.h"
 #include "component/find/FindFormDialog.h"
 #include "component/find/FindPopup.h"
+#include "component/grid/GridBinding.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/kind/DesignSeeding.h"
 #include "component/kind/SortChoice.h"
@@ -25,7 +26,6 @@
 #include "roommap/ShowRoomDetailForm.h"
 
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -75,15 +75,8 @@ TRoomSumForm::TRoomSumForm(QWidget* owner) : TKXDForm(owner)
     right->addWidget(KX3DLabel1);
     m_views = new QStackedWidget(Panel1);
     DBGrid1 = named(new TKXNDBGrid(m_views), "DBGrid1");
-    DBGrid1->FormName = kRoomSumFormKey;
-    DBGrid1->LayoutTable = "SYS_SUM_CLIENT_PAY_BILL_TABLE";
-    DBGrid1->DatabaseName = kMainDatabaseName;
-    Query->DBNGride = DBGrid1;
-    DBGrid1->SetDataSet(Query);
-    DBGrid1->OnMouseDown = [](TKXNDBGrid& grid, QMouseEvent* event) {
-        if (event->button() == Qt::RightButton)
-            grid.RestoreDefaultLayout();
-    };
+    BindGridToQuery(*DBGrid1, *Query, kRoomSumFormKey, "SYS_SUM_CLIENT_PAY_BILL_TABLE");
+    RestoreLayoutOnRightClick(*DBGrid1);
     DBChartSum1 = new TRoomSumChart(m_views);
     m_views->addWidget(DBGrid1);
     m_views->addWidget(DBChartSum1);

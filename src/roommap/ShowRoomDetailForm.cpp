@@ -1,6 +1,7 @@
 #include "roommap/ShowRoomDetailForm.h"
 
 #include "component/edit/KX3DLabel.h"
+#include "component/grid/GridBinding.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/kind/UserFieldDescription.h"
 #include "foundation/ModalRunner.h"
@@ -8,7 +9,6 @@
 #include "framework/KXQuery.h"
 #include "report/SelectPrintTableForm.h"
 
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -37,13 +37,8 @@ TShowRoomDetailForm::TShowRoomDetailForm(QWidget* owner) : TKXAppPopForm(owner)
     static_cast<QVBoxLayout*>(ClientArea->layout())->insertWidget(0, KX3DLabel1);
     for (QPushButton* button : {button_add, button_edit, button_delete, button_save, button_cancel, button_find, button_Ok})
         button->hide();
-    DBGrid->FormName = "ShowRoomDetailForm";
-    DBGrid->LayoutTable = "SYS_SELECT_EMPLOYEE_FILE_TABLE";
-    DBGrid->DatabaseName = kMainDatabaseName;
-    DBGrid->OnMouseDown = [](TKXNDBGrid& grid, QMouseEvent* event) {
-        if (event->button() == Qt::RightButton)
-            grid.RestoreDefaultLayout();
-    };
+    NameGridLayout(*DBGrid, "ShowRoomDetailForm", "SYS_SELECT_EMPLOYEE_FILE_TABLE");
+    RestoreLayoutOnRightClick(*DBGrid);
     // Rows in the colour of their status, as in the rooms window.
     DBGrid->OnApplyCellAttr = [this](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) {
         const int column = Query->fieldIndex("STATUS");

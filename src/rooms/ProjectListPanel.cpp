@@ -1,13 +1,13 @@
 #include "rooms/ProjectListPanel.h"
 
 #include "component/edit/KX3DLabel.h"
+#include "component/grid/GridBinding.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/tree/KXTreeView.h"
 #include "foundation/SessionWorkstation.h"
 #include "framework/KXQuery.h"
 
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 ProjectListPanel BuildProjectListPanel(QWidget* panel, TKXQuery* query, const QString& formName,
@@ -28,15 +28,8 @@ ProjectListPanel BuildProjectListPanel(QWidget* panel, TKXQuery* query, const QS
     built.right->addWidget(built.findLabel);
     built.grid = new TKXNDBGrid(panel);
     built.grid->setObjectName("DBGrid1");
-    built.grid->FormName = formName;
-    built.grid->LayoutTable = layoutTable;
-    built.grid->DatabaseName = kMainDatabaseName;
-    query->DBNGride = built.grid;
-    built.grid->SetDataSet(query);
-    built.grid->OnMouseDown = [](TKXNDBGrid& grid, QMouseEvent* event) {
-        if (event->button() == Qt::RightButton)
-            grid.RestoreDefaultLayout();
-    };
+    BindGridToQuery(*built.grid, *query, formName, layoutTable);
+    RestoreLayoutOnRightClick(*built.grid);
     built.right->addWidget(built.grid, 1);
     layout->addLayout(built.right, 1);
     return built;

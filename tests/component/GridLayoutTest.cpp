@@ -1,4 +1,5 @@
 #include "GridTestWindow.h"
+#include "component/grid/GridBinding.h"
 #include "framework/ErrorReport.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
@@ -153,10 +154,7 @@ TEST_P(GridLayoutTest, RestoringDefaultsAsksAndKeepsTheWindowAsItIs)
     {
         GridTestWindow w("U1");
         w.open();
-        w.grid->OnMouseDown = [](TKXNDBGrid& grid, QMouseEvent* event) {
-            if (event->button() == Qt::RightButton)
-                grid.RestoreDefaultLayout();
-        };
+        RestoreLayoutOnRightClick(*w.grid);
         boxes->answer(false);
         QTest::mouseClick(w.grid->view()->viewport(), Qt::RightButton);
         // The question box adds its question mark.

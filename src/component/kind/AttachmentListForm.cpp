@@ -1,6 +1,7 @@
 #include "component/kind/AttachmentListForm.h"
 
 #include "component/kind/AttachmentEditForm.h"
+#include "component/grid/GridBinding.h"
 #include "component/grid/KXNDBGrid.h"
 #include "foundation/Dialect.h"
 #include "foundation/SessionUser.h"
@@ -12,7 +13,6 @@
 #include "framework/KXQuery.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -93,14 +93,9 @@ TAttachmentListForm::TAttachmentListForm(AttachmentSpec spec, std::function<QStr
     const TCheckData rule = MustNotExistRule(s.headerTable, {s.idColumn}, "纪录编号重复");
     Query->SetCheckData(std::make_shared<std::vector<TCheckData>>(std::vector<TCheckData>{rule}));
 
-    DBGrid->FormName = s.listFormName;
-    DBGrid->LayoutTable = s.layoutTable;
-    DBGrid->DatabaseName = kMainDatabaseName;
+    NameGridLayout(*DBGrid, s.listFormName, s.layoutTable);
     DBGrid->UseFieldOrder = true;
-    DBGrid->OnMouseDown = [](TKXNDBGrid& grid, QMouseEvent* event) {
-        if (event->button() == Qt::RightButton)
-            grid.RestoreDefaultLayout();
-    };
+    RestoreLayoutOnRightClick(*DBGrid);
     InstallAttachmentBodyWriter(m_spec, *Query, m_pending);
 
     button_find->setText(s.browseButtonCaption);

@@ -5,6 +5,7 @@
 #include "component/edit/KX3DLabel.h"
 #include "component/find/FindFormDialog.h"
 #include "component/grid/GridTableView.h"
+#include "component/grid/GridBinding.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/tree/KXTreeView.h"
 #include "component/kind/DesignChange.h"
@@ -17,7 +18,6 @@
 #include <QAbstractItemView>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <array>
@@ -71,21 +71,14 @@ TModuleListWindow::TModuleListWindow(const KindSpec& kind, ModuleListSpec spec, 
     KX3DLabel1->SetCaption("查找条件：");
     ListSide->addWidget(KX3DLabel1);
     DBGrid1 = named(new TKXNDBGrid(Panel1), "DBGrid1");
-    DBGrid1->FormName = Window().formName;
-    DBGrid1->LayoutTable = Window().layoutTable;
-    DBGrid1->DatabaseName = kMainDatabaseName;
     DBGrid1->OrderByDescriptions = Spec.columnsInDesignOrder;
     // A user's moves of the columns are kept with the widths.
     DBGrid1->UseFieldOrder = true;
-    Query->DBNGride = DBGrid1;
-    DBGrid1->SetDataSet(Query);
+    BindGridToQuery(*DBGrid1, *Query, Window().formName, Window().layoutTable);
     DBGrid1->OnApplyCellAttr = [this](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) {
         DBGrid1ApplyCellAttr(cell, canvas, state);
     };
-    DBGrid1->OnMouseDown = [](TKXNDBGrid& grid, QMouseEvent* event) {
-        if (event->button() == Qt::RightButton)
-            grid.RestoreDefaultLayout();
-    };
+    RestoreLayoutOnRightClick(*DBGrid1);
     DBGrid1->view()->viewport()->installEventFilter(this);
     ListSide->addWidget(DBGrid1, 1);
     PanelShow = named(new QLabel("正在处理数据......", Panel1), "PanelShow");

@@ -1,6 +1,7 @@
 #include "component/kind/OwnerListWindow.h"
 
 #include "component/edit/KX3DLabel.h"
+#include "component/grid/GridBinding.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/kind/DesignChange.h"
 #include "component/kind/DesignFollow.h"
@@ -55,12 +56,8 @@ TOwnerListWindow::TOwnerListWindow(const KindSpec& kind, int window, QWidget* ow
     layout->addWidget(Label24);
     DBGrid = new TKXNDBGrid(ClientArea);
     DBGrid->setObjectName("DBGrid");
-    DBGrid->FormName = Window().formName;
-    DBGrid->LayoutTable = Window().layoutTable;
-    DBGrid->DatabaseName = kMainDatabaseName;
     DBGrid->UseFieldOrder = true;
-    Query->DBNGride = DBGrid;
-    DBGrid->SetDataSet(Query);
+    BindGridToQuery(*DBGrid, *Query, Window().formName, Window().layoutTable);
     layout->addWidget(DBGrid, 1);
     PanelShow = new QLabel("正在处理数据......", ClientArea);
     PanelShow->setObjectName("PanelShow");

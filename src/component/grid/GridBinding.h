@@ -1,0 +1,16 @@
+#pragma once
+// How a window's grid stands on its query: the layout it keeps under its form's name and table
+// (in the main database, the grid's own default), the query shown, and the query told of its grid
+// (which applies the kept layout when it opens).
+
+#include <QString>
+
+class TKXNDBGrid;
+class TKXQuery;
+
+void BindGridToQuery(TKXNDBGrid& grid, TKXQuery& query, const QString& formName, const QString& layoutTable);
+// The layout part alone, for a grid whose dataset is given elsewhere.
+void NameGridLayout(TKXNDBGrid& grid, const QString& formName, const QString& layoutTable);
+
+// A right click on the grid puts back the layout the program ships with.
+void RestoreLayoutOnRightClick(TKXNDBGrid& grid);
