@@ -22,7 +22,9 @@
 namespace {
 
 constexpr double kLimitRatio = 3.0;
-// What the meter variant is held to until it reaches kLimitRatio on PostgreSQL too.
+// What the meter variant is held to. On PostgreSQL merely fetching the source rows once, in the
+// ledger's order, costs more than two bare groupings, so pivoting them in the program would not
+// reach kLimitRatio either.
 double meterLimit(BenchEngine engine) { return engine == BenchEngine::SQLite ? kLimitRatio : 5.0; }
 constexpr int kRooms = 5000;
 constexpr int kMonths = 12;
