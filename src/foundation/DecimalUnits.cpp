@@ -4,9 +4,14 @@
 
 namespace {
 
-constexpr double kPow10[kMaxUnitPlaces + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-constexpr long long kUnitLimit = 1'000'000'000'000'000LL;
+// The same powers as doubles; every one of them is exact in binary.
+constexpr std::array<double, kMaxUnitPlaces + 1> kPow10 = [] {
+    std::array<double, kMaxUnitPlaces + 1> powers{};
+    for (std::size_t i = 0; i < powers.size(); ++i)
+        powers[i] = static_cast<double>(kUnitPowers[i]);
+    return powers;
+}();
+constexpr long long kUnitLimit = kUnitPowers[kMaxUnitPlaces];
 
 }  // namespace
 

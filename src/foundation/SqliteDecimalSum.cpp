@@ -17,10 +17,6 @@ namespace {
 // What SQLite keeps of a REAL's text: values with more significant digits go back as text.
 constexpr int kRealDigits = 15;
 
-constexpr long long kPow10[] = {1LL, 10LL, 100LL, 1000LL, 10000LL, 100000LL, 1000000LL, 10000000LL,
-                                100000000LL, 1000000000LL, 10000000000LL, 100000000000LL, 1000000000000LL,
-                                10000000000000LL, 100000000000000LL, 1000000000000000LL};
-
 // While every value fits the scale, the sum runs in units of the scale's last place: the decimal
 // additions it stands for are all exact then. `exponent` is the exponent the decimal total would
 // have (the least of its addends' since it was last zero), so that leaving the units gives the
@@ -47,7 +43,7 @@ int exponentOf(long long units, int places)
 void leaveUnits(SumState& state)
 {
     if (state.units != 0)
-        state.total = Decimal::fromParts(state.units / kPow10[state.exponent + state.scale], state.exponent);
+        state.total = Decimal::fromParts(state.units / kUnitPowers[state.exponent + state.scale], state.exponent);
     state.inUnits = false;
 }
 
@@ -59,7 +55,7 @@ bool addInUnits(SumState& state, sqlite3_value* value)
     bool integer = false;
     switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
-        if (__builtin_mul_overflow(static_cast<long long>(sqlite3_value_int64(value)), kPow10[state.scale], &units))
+        if (__builtin_mul_overflow(static_cast<long long>(sqlite3_value_int64(value)), kUnitPowers[state.scale], &units))
             return false;
         integer = true;
         break;
@@ -176,12 +172,12 @@ void finish(sqlite3_context* context)
         return;
     }
     SumState& state = *stateIn(memory);
-    if (state.inUnits && state.units > -kPow10[kRealDigits] && state.units < kPow10[kRealDigits]) {
+    if (state.inUnits && state.units > -kUnitPowers[kRealDigits] && state.units < kUnitPowers[kRealDigits]) {
         // At most 15 digits at the scale: the result the decimal would give, without its text.
         if (state.scale == 0)
             sqlite3_result_int64(context, state.units);
         else
-            sqlite3_result_double(context, static_cast<double>(state.units) / static_cast<double>(kPow10[state.scale]));
+            sqlite3_result_double(context, static_cast<double>(state.units) / static_cast<double>(kUnitPowers[state.scale]));
         return;
     }
     if (state.inUnits)
