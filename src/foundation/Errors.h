@@ -20,6 +20,10 @@ inline constexpr const char* kRowChangedCode = "tenemo:row-changed";
 // character the encoding cannot take, so both engines answer alike.
 inline constexpr const char* kNulCharacterCode = "22021";
 
+// A refusal found inside a transaction, said once the transaction has rolled back, since no box
+// is shown while a lock is held: its text is the sentence the user sees.
+inline constexpr const char* kRefusedCode = "tenemo:refused";
+
 // SQLite's "database is locked": another connection holds a write lock past the busy timeout
 // (SQLITE_BUSY and its extended codes).
 inline bool IsDatabaseBusyCode(const QString& code)
@@ -81,4 +85,9 @@ private:
     QString m_text;
     QString m_statement;
     std::string m_what;
+};
+
+class ERefused : public EDatabaseError {
+public:
+    explicit ERefused(const QString& message) : EDatabaseError(kRefusedCode, message) {}
 };

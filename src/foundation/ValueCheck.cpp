@@ -51,7 +51,7 @@ QString ValueFaultText(ValueFault fault, const QString& caption, int limit)
 
 QString ValueErrorText(const QString& code, const QString& engineText)
 {
-    if (code == kValueRefusedCode)
+    if (code == kValueRefusedCode || code == kRefusedCode)
         return engineText;
     if (code == "22003")  // numeric value out of range
         return ValueFaultText(ValueFault::TooLarge, {});

@@ -1,0 +1,44 @@
+#include "foundation/OwnerHold.h"
+
+#include "foundation/Dialect.h"
+#include "foundation/Errors.h"
+#include "foundation/SqlHelpers.h"
+
+namespace {
+
+void requireTransaction(const QString& connection)
+{
+    if (!SqlTransaction::isActive(connection))
+        throw EInvalidOperation("An owner is held only inside a transaction");
+}
+
+QString lockedSelect(const QString& connection, const QString& table, const QString& keyColumn,
+                     const char* postgresLock)
+{
+    const QString select = QString("SELECT 1 FROM %1 WHERE %2 = ?").arg(table, keyColumn);
+    return SqlDialect::of(connection).engine() == SqlEngine::PostgreSQL ? select + " " + postgresLock : select;
+}
+
+}  // namespace
+
+void HoldOwner(const QString& connection, const QString& table, const QString& keyColumn, const QVariant& key,
+               const QString& goneMessage, OwnerHoldStrength strength)
+{
+    requireTransaction(connection);
+    const char* lock = strength == OwnerHoldStrength::Update ? "FOR UPDATE" : "FOR KEY SHARE";
+    if (!SelectRowExists(connection, lockedSelect(connection, table, keyColumn, lock), {key}))
+        throw ERefused(goneMessage);
+}
+
+bool LockOwnerRow(const QString& connection, const QString& table, const QString& keyColumn, const QVariant& key)
+{
+    requireTransaction(connection);
+    return SelectRowExists(connection, lockedSelect(connection, table, keyColumn, "FOR UPDATE"), {key});
+}
+
+void ExecTouchingRow(const QString& connection, const QString& sql, const QVariantList& params,
+                     const QString& noRowMessage)
+{
+    if (ExecBound(connection, sql, params).numRowsAffected() < 1)
+        throw ERefused(noRowMessage);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// A record written under another (rooms under their project, documents under their record, lines
+// under their head) holds its owner for the rest of the writing transaction, so that the owner's
+// delete waits for the write, and is refused when the owner is gone. The owner's delete takes the
+// same row first, then looks for what stands under it.
+
+#include <QString>
+#include <QVariant>
+
+enum class OwnerHoldStrength {
+    KeyShare,  // the owner must stay; its other columns may change meanwhile
+    Update,    // the owner's status or figures decide the write: nobody else changes it meanwhile
+};
+
+// Inside an open SqlTransaction on `connection`: holds the row of `table` whose `keyColumn` equals
+// `key` until the transaction ends (PostgreSQL: FOR KEY SHARE or FOR UPDATE; SQLite: the
+// transaction's write lock already holds every row). Throws ERefused with `goneMessage` when no
+// such row is stored, and EInvalidOperation when no transaction is open. `table` and `keyColumn`
+// are the program's own names.
+void HoldOwner(const QString& connection, const QString& table, const QString& keyColumn, const QVariant& key,
+               const QString& goneMessage, OwnerHoldStrength strength = OwnerHoldStrength::KeyShare);
+
+// The owner's delete (or status change): inside an open SqlTransaction, locks the owner row against
+// the writes under it (FOR UPDATE), waiting for those under way; false when it is gone.
+bool LockOwnerRow(const QString& connection, const QString& table, const QString& keyColumn, const QVariant& key);
+
+// Runs an UPDATE or DELETE that must touch a row (a posting, a status change, a balance): throws
+// ERefused with `noRowMessage` when it touched none, so the caller's transaction rolls back.
+void ExecTouchingRow(const QString& connection, const QString& sql, const QVariantList& params,
+                     const QString& noRowMessage);
