@@ -56,5 +56,15 @@ int main(int argc, char** argv)
                    "</sheetData></worksheet>" +
                        QByteArray(1, '\0') + "<sst><si><r><t>富</t></r><rPh><t>フ</t></rPh></si></sst>"))
         return 1;
+    // Parts that unpack to megabytes (see the runs of XlsxWorkbookFuzz.cpp): blanks between two
+    // elements, a cell's text past what a cell may hold, a shared string of the same.
+    if (!writeFile(xlsxFolder + "/blanks", "<worksheet><sheetData><row>\x01\x10 </row></sheetData></worksheet>") ||
+        !writeFile(xlsxFolder + "/longcell",
+                   "<worksheet><sheetData><row><c t=\"inlineStr\"><is><t>\x01\x01x</t></is></c></row>"
+                   "</sheetData></worksheet>") ||
+        !writeFile(xlsxFolder + "/longstring", QByteArray("<worksheet><sheetData><row><c t=\"s\"><v>0</v></c></row>"
+                                                          "</sheetData></worksheet>") +
+                                                   '\0' + "<sst><si><t>\x01\x01y</t></si></sst>"))
+        return 1;
     return 0;
 }

@@ -56,6 +56,15 @@ void CheckWithinSheet(long long row, long long column)
         throw EWorkbookError(QString("工作表超出了%1行、%2列的范围").arg(kWorkbookMaxRows).arg(kWorkbookMaxColumns));
 }
 
+void CheckCellLength(const QString& text, const QString& place)
+{
+    if (text.size() <= kWorkbookMaxCellChars)
+        return;
+    throw EWorkbookError(place.isEmpty()
+                             ? QString(kWorkbookTextTooLong)
+                             : QString("Excel文件的单元格%1超过%2个字符，不能读取").arg(place).arg(kWorkbookMaxCellChars));
+}
+
 void WorkbookSheet::addCell(int row, int column, QString text)
 {
     CheckWithinSheet(row, column);

@@ -28,6 +28,13 @@ inline constexpr int kWorkbookMaxColumns = 16384;
 // Throws EWorkbookError for a place outside the largest sheet.
 void CheckWithinSheet(long long row, long long column);
 
+// A cell holds at most this many characters, as the workbook format allows; a longer text marks
+// the file as damaged or hostile.
+inline constexpr int kWorkbookMaxCellChars = 32767;
+// Throws EWorkbookError for a cell text longer than that; `place` names the cell, if known.
+void CheckCellLength(const QString& text, const QString& place = {});
+inline constexpr const char* kWorkbookTextTooLong = "Excel文件里有超过32767个字符的文本，不能读取";
+
 // The cells of a sheet that hold a text, so that memory follows what the file holds, not its
 // largest reference. Rows and columns count from 0; the first row is the header row.
 class WorkbookSheet {

@@ -9,6 +9,10 @@
 
 namespace {
 
+// The most bytes one part of the archive may unpack to, whatever its header claims: a sheet of a
+// million rows of text stays well below it, a small file that unpacks to gigabytes does not.
+constexpr zip_uint64_t kMaxEntryBytes = zip_uint64_t(1) << 30;
+
 // One entry of the archive read as XML in chunks, so that a large sheet is never held as text.
 class EntryXml {
 public:
@@ -19,6 +23,9 @@ public:
               const zip_int64_t read = zip_fread(m_file, buffer, static_cast<zip_uint64_t>(size));
               if (read < 0)
                   throw EWorkbookError("Excel文件已损坏");
+              m_unpacked += static_cast<zip_uint64_t>(read);
+              if (m_unpacked > kMaxEntryBytes)
+                  throw EWorkbookError("Excel文件里的工作表解压后超过1GB，不能读取");
               return static_cast<qsizetype>(read);
           })
     {
@@ -44,6 +51,7 @@ public:
 
 private:
     zip_file_t* m_file;
+    zip_uint64_t m_unpacked = 0;
     XmlScanner m_xml;
 };
 
@@ -90,6 +98,15 @@ bool isShownAsStored(const QString& value)
     while (i < value.size() && value[i] >= u'0' && value[i] <= u'9')
         ++i;
     return i == value.size() && i > fractionStart && value.back() != u'0' && whole + (i - fractionStart) <= 15;
+}
+
+// "Sheet1!B3", as a spreadsheet names a cell.
+QString cellPlace(const QString& sheet, int row, int column)
+{
+    QString letters;
+    for (int c = column + 1; c > 0; c = (c - 1) / 26)
+        letters.prepend(QChar(u'A' + (c - 1) % 26));
+    return QString("%1!%2%3").arg(sheet, letters).arg(row + 1);
 }
 
 bool isBuiltInDateFormat(int id)
@@ -187,8 +204,10 @@ void XlsxWorkbook::readStrings()
             inText = !inPhonetic;
         else if (strings.endOf("t"))
             inText = false;
-        else if (inText && strings.isCharacters() && !m_strings.isEmpty())
+        else if (inText && strings.isCharacters() && !m_strings.isEmpty()) {
             strings.appendText(m_strings.last());
+            CheckCellLength(m_strings.last());
+        }
     }
 }
 
@@ -285,6 +304,8 @@ WorkbookSheet XlsxWorkbook::readSheet(int index)
             collecting = false;
         } else if (collecting && xml.isCharacters()) {
             xml.appendText(value);
+            if (value.size() > kWorkbookMaxCellChars)
+                CheckCellLength(value, cellPlace(sheet.name, rowIndex, column));
         } else if (xml.endOf("c") && inRow) {
             QString text = cellText(type, style, value);
             if (!text.isEmpty())

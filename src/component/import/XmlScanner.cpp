@@ -126,6 +126,9 @@ bool XmlScanner::fill()
 {
     if (m_atEnd)
         return false;
+    // The buffer holds the current token from m_pos on: it may not grow past the bound.
+    if (m_buffer.size() - m_pos > kMaxTokenBytes)
+        tooLong();
     const size_t old = m_buffer.size();
     m_buffer.resize(old + static_cast<size_t>(kChunk));
     const qsizetype read = m_feed(m_buffer.data() + old, kChunk);
@@ -135,12 +138,22 @@ bool XmlScanner::fill()
     return read > 0;
 }
 
+void XmlScanner::tooLong() const
+{
+    if (m_inText)
+        throw EWorkbookError(kWorkbookTextTooLong);
+    damaged();
+}
+
 size_t XmlScanner::find(std::string_view what, size_t from)
 {
     for (;;) {
         const size_t at = m_buffer.find(what, from);
-        if (at != std::string::npos)
+        if (at != std::string::npos) {
+            if (at - m_pos > kMaxTokenBytes)
+                tooLong();
             return at;
+        }
         // A match may start in the last bytes already read.
         from = std::max(from, m_buffer.size() >= what.size() ? m_buffer.size() - what.size() + 1 : 0);
         if (!fill())
@@ -171,7 +184,9 @@ XmlScanner::Token XmlScanner::next()
             return m_token = Token::EndDocument;
         }
         if (m_buffer[m_pos] != '<') {
+            m_inText = true;
             const size_t lt = find("<", m_pos);
+            m_inText = false;
             const size_t end = lt == std::string::npos ? m_buffer.size() : lt;
             const std::string_view text(m_buffer.data() + m_pos, end - m_pos);
             m_pos = end;
@@ -201,7 +216,9 @@ XmlScanner::Token XmlScanner::next()
             continue;
         }
         if (head.starts_with("<![CDATA[")) {
+            m_inText = true;
             const size_t end = find("]]>", m_pos + 9);
+            m_inText = false;
             if (end == std::string::npos || m_open.empty())
                 damaged();
             m_text = std::string_view(m_buffer.data() + m_pos + 9, end - m_pos - 9);
@@ -249,6 +266,8 @@ void XmlScanner::startTag()
             damaged();
         }
     }
+    if (end - m_pos > kMaxTokenBytes)
+        tooLong();
     std::string_view tag(m_buffer.data() + m_pos + 1, end - m_pos - 1);
     m_pos = end + 1;
     const bool empty = tag.ends_with('/');

@@ -2,7 +2,9 @@
 // A small pull reader for the XML parts of a workbook, over bytes fed in chunks. It knows what
 // spreadsheet parts hold: elements, attributes, text, CDATA, comments and processing instructions;
 // names are matched by their local part. A document type is refused (no entity may expand), as is
-// anything not well formed, with EWorkbookError. Texts are decoded only when asked for.
+// anything not well formed, with EWorkbookError. Texts are decoded only when asked for. No token
+// (a text run, a tag, a comment) may be longer than kMaxTokenBytes, so memory stays bounded
+// whatever a hostile file holds between two elements.
 
 #include <QString>
 #include <functional>
@@ -17,6 +19,9 @@ public:
     enum class Token { StartElement, EndElement, Characters, EndDocument };
 
     explicit XmlScanner(Feed feed);
+
+    // Room for a text of a cell's largest length written wholly as character references.
+    static constexpr size_t kMaxTokenBytes = 512 * 1024;
 
     Token next();
 
@@ -42,12 +47,15 @@ private:
     size_t find(std::string_view what, size_t from);
     void startTag();
     [[noreturn]] static void damaged();
+    // The current token is longer than kMaxTokenBytes.
+    [[noreturn]] void tooLong() const;
     static std::string_view localPart(std::string_view name);
 
     Feed m_feed;
     std::string m_buffer;
     size_t m_pos = 0;
     bool m_atEnd = false;
+    bool m_inText = false;  // the token being read is character data
     Token m_token = Token::EndDocument;
     std::string_view m_name;
     std::string_view m_text;

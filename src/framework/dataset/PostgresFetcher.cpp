@@ -123,28 +123,38 @@ void addCell(RowWriter& row, CellForm form, const char* text, int length)
 
 }  // namespace
 
-void FetchWithLibpq(PGconn* connection, const QString& sql, const QVariantList& values, FetchTarget target)
-{
-    CheckBoundTexts(values, sql);
-    const QByteArray text = ToNumberedPlaceholders(sql).toUtf8();
-    const PostgresParameters parameters(values, NullValues::NullVariantOnly);
-    const PostgresResult result(PQexecParams(connection, text.constData(), static_cast<int>(values.size()),
-                                     parameters.types.data(), parameters.values.data(), parameters.lengths.data(),
-                                     parameters.formats.data(), 0));
-    if (!result || PQresultStatus(result.get()) != PGRES_TUPLES_OK)
-        ThrowPostgresError(connection, result.get(), sql);
+namespace {
 
-    const PGresult* r = result.get();
+// Rows a batch brings: enough that the round trips do not count, few enough that the batch in
+// libpq's hands is small beside the rows the dataset keeps.
+constexpr int kBatchRows = 2000;
+constexpr const char* kCursor = "tenemo_fetch";
+
+// Only a plain read can stand behind a cursor; anything else is read in one call.
+bool readsThroughCursor(const QString& sql)
+{
+    const QStringView text = QStringView(sql).trimmed();
+    return text.startsWith(u"SELECT", Qt::CaseInsensitive) || text.startsWith(u"WITH", Qt::CaseInsensitive);
+}
+
+PostgresResult runPlain(PGconn* connection, const char* statement)
+{
+    return PostgresResult(PQexec(connection, statement));
+}
+
+// Copies the result's rows into the target; the first result also gives the fields.
+void storeRows(const PGresult* r, FetchTarget& target, std::vector<CellForm>& forms, RowWriter& row)
+{
     const int columns = PQnfields(r);
-    const int rows = PQntuples(r);
-    target.fields.clear();
-    std::vector<CellForm> forms;
-    for (int i = 0; i < columns; ++i) {
-        target.fields.push_back(defOfColumn(r, i));
-        forms.push_back(formOfColumn(r, i));
+    if (forms.empty() && columns > 0) {
+        target.fields.clear();
+        for (int i = 0; i < columns; ++i) {
+            target.fields.push_back(defOfColumn(r, i));
+            forms.push_back(formOfColumn(r, i));
+        }
     }
+    const int rows = PQntuples(r);
     target.rows.reserve(target.rows.size() + static_cast<std::size_t>(rows));
-    RowWriter row;
     for (int tuple = 0; tuple < rows; ++tuple) {
         row.clear();
         for (int i = 0; i < columns; ++i) {
@@ -155,4 +165,76 @@ void FetchWithLibpq(PGconn* connection, const QString& sql, const QVariantList& 
         }
         target.rows.push_back(target.store.store(row));
     }
+}
+
+}  // namespace
+
+void FetchWithLibpq(PGconn* connection, const QString& sql, const QVariantList& values, FetchTarget target)
+{
+    CheckBoundTexts(values, sql);
+    const PostgresParameters parameters(values, NullValues::NullVariantOnly);
+    auto execute = [&](const QByteArray& text) {
+        return PostgresResult(PQexecParams(connection, text.constData(), static_cast<int>(values.size()),
+                                           parameters.types.data(), parameters.values.data(),
+                                           parameters.lengths.data(), parameters.formats.data(), 0));
+    };
+    std::vector<CellForm> forms;
+    RowWriter row;
+    target.fields.clear();
+
+    // A large result read in one call is held whole by libpq while the rows are copied; a cursor
+    // brings it in batches, so the peak stays near what the dataset keeps. A cursor lives in a
+    // transaction: the caller's, or one of its own that only reads.
+    const PGTransactionStatusType status = PQtransactionStatus(connection);
+    if (!readsThroughCursor(sql) || (status != PQTRANS_IDLE && status != PQTRANS_INTRANS)) {
+        const PostgresResult result = execute(ToNumberedPlaceholders(sql).toUtf8());
+        if (!result || PQresultStatus(result.get()) != PGRES_TUPLES_OK)
+            ThrowPostgresError(connection, result.get(), sql);
+        storeRows(result.get(), target, forms, row);
+        return;
+    }
+    const bool ownTransaction = status == PQTRANS_IDLE;
+    auto fail = [&](const PGresult* result) {
+        // The error is read before the roll-back replaces it.
+        try {
+            ThrowPostgresError(connection, result, sql);
+        } catch (...) {
+            if (ownTransaction)
+                runPlain(connection, "ROLLBACK");
+            throw;
+        }
+    };
+    if (ownTransaction) {
+        const PostgresResult begun = runPlain(connection, "BEGIN");
+        if (!begun || PQresultStatus(begun.get()) != PGRES_COMMAND_OK)
+            ThrowPostgresError(connection, begun.get(), sql);
+    }
+    {
+        const PostgresResult declared =
+            execute(QString("DECLARE %1 NO SCROLL CURSOR FOR %2").arg(kCursor, ToNumberedPlaceholders(sql)).toUtf8());
+        if (!declared || PQresultStatus(declared.get()) != PGRES_COMMAND_OK)
+            fail(declared.get());
+    }
+    const QByteArray fetch = QString("FETCH %1 FROM %2").arg(kBatchRows).arg(kCursor).toUtf8();
+    for (;;) {
+        const PostgresResult batch = runPlain(connection, fetch.constData());
+        if (!batch || PQresultStatus(batch.get()) != PGRES_TUPLES_OK)
+            fail(batch.get());
+        try {
+            storeRows(batch.get(), target, forms, row);
+        } catch (...) {
+            if (ownTransaction)
+                runPlain(connection, "ROLLBACK");
+            else
+                runPlain(connection, QString("CLOSE %1").arg(kCursor).toUtf8().constData());
+            throw;
+        }
+        if (PQntuples(batch.get()) < kBatchRows)
+            break;
+    }
+    // The end of its own transaction closes the cursor; in the caller's it is closed by name.
+    const PostgresResult closed = runPlain(connection, ownTransaction ? "COMMIT"
+                                                                      : QString("CLOSE %1").arg(kCursor).toUtf8().constData());
+    if (!closed || PQresultStatus(closed.get()) != PGRES_COMMAND_OK)
+        fail(closed.get());
 }

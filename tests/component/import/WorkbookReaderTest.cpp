@@ -232,4 +232,32 @@ TEST_F(WorkbookReaderTest, FilesThatAreNoReadableWorkbookAreRefusedWithAReason)
     EXPECT_EQ(refusal(path("broken.xlsx")), "Excel文件已损坏");
 }
 
+TEST_F(WorkbookReaderTest, ACellHoldsAtMostTheCharactersAWorkbookAllows)
+{
+    const QByteArray book = "<workbook><sheets><sheet name=\"S\" r:id=\"a\"/></sheets></workbook>";
+    const QByteArray relations = "<Relationships><Relationship Id=\"a\" Target=\"s.xml\"/></Relationships>";
+    auto write = [&](const QString& name, const QByteArray& cells, const QByteArray& strings) {
+        WriteZipEntries(path(name), {{"xl/workbook.xml", book},
+                                     {"xl/_rels/workbook.xml.rels", relations},
+                                     {"xl/sharedStrings.xml", "<sst>" + strings + "</sst>"},
+                                     {"xl/s.xml", "<worksheet><sheetData><row r=\"2\">" + cells +
+                                                      "</row></sheetData></worksheet>"}});
+        return path(name);
+    };
+    const QByteArray longest(kWorkbookMaxCellChars, 'x');
+    // The text in runs, as a rich text or split CDATA gives it.
+    const QByteArray inRuns = "<![CDATA[" + longest.left(20000) + "]]>" + longest.mid(20000);
+    const WorkbookSheet sheet =
+        OpenWorkbook(write("longest.xlsx", "<c r=\"B2\" t=\"inlineStr\"><is><t>" + inRuns + "</t></is></c>",
+                           "<si><t>" + longest + "</t></si>"))
+            ->readSheet(0);
+    EXPECT_EQ(sheet.cell(1, 1).size(), kWorkbookMaxCellChars);
+
+    EXPECT_EQ(refusal(write("inline.xlsx", "<c r=\"B2\" t=\"inlineStr\"><is><t>" + inRuns + "y</t></is></c>", {})),
+              "Excel文件的单元格S!B2超过32767个字符，不能读取");
+    EXPECT_EQ(refusal(write("shared.xlsx", "<c r=\"C2\" t=\"s\"><v>0</v></c>",
+                            "<si><r><t>" + longest + "</t></r><r><t>y</t></r></si>")),
+              kWorkbookTextTooLong);
+}
+
 }  // namespace

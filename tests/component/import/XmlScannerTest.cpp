@@ -87,4 +87,31 @@ TEST(XmlScannerTest, WhatIsNotWellFormedIsRefused)
     }
 }
 
+TEST(XmlScannerTest, NoTokenGrowsPastItsBoundWhateverLiesBetweenTwoElements)
+{
+    const size_t bound = XmlScanner::kMaxTokenBytes;
+    // Just below the bound a text reads whole; at it the file is refused before more is held.
+    const std::string fits = "<root>" + std::string(bound - 1, ' ') + "</root>";
+    EXPECT_EQ(tokensOf(fits, 64 * 1024).size(), 3);
+    const struct {
+        std::string document;
+        const char* reason;
+    } cases[] = {
+        {"<root>" + std::string(bound + 1, ' ') + "</root>", kWorkbookTextTooLong},
+        {"<root>" + std::string(4 * bound, 'x') + "</root>", kWorkbookTextTooLong},
+        {"<root><![CDATA[" + std::string(bound + 1, 'x') + "]]></root>", kWorkbookTextTooLong},
+        {"<root a=\"" + std::string(bound + 1, 'x') + "\"/>", "Excel文件已损坏"},
+        {"<root><!--" + std::string(bound + 1, '-') + " --></root>", "Excel文件已损坏"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.document.substr(0, 16));
+        try {
+            tokensOf(c.document, 64 * 1024);
+            ADD_FAILURE() << "read";
+        } catch (const EWorkbookError& e) {
+            EXPECT_EQ(e.Reason, c.reason);
+        }
+    }
+}
+
 }  // namespace
