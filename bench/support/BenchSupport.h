@@ -71,6 +71,10 @@ std::function<double()> RowCountMeasure(int expected, std::function<int()> build
 // Bytes malloc has handed out, mmapped blocks included.
 std::size_t HeapInUse();
 
+// The most memory the process held while `work` ran beyond what it held before: the growth of its
+// resident set to the peak the kernel records (reset first through /proc/self/clear_refs).
+std::size_t PeakResidentGrowth(const std::function<void()>& work);
+
 // True when the program was started with --check.
 bool CheckRequested(int argc, char** argv);
 
