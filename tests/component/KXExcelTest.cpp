@@ -1,4 +1,5 @@
 #include "support/XlsxReader.h"
+#include "component/export/ExcelSheetWriter.h"
 #include "component/export/KXExcel.h"
 #include "framework/dataset/DataSet.h"
 #include "support/SaveDialogs.h"
@@ -144,6 +145,7 @@ TEST_P(KXExcelTest, RefusalsAndMessages)
     excel.Export({{"NO_SUCH_FIELD", "无"}}, {}, {});
     EXPECT_EQ(boxes->last().text, "Excel打开过程发生错误");
     EXPECT_TRUE(opened.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(out.filePath("空表.xlsx"))) << "a half-written workbook was left";
     openSucceeds = false;
     boxes->answer(false);
     excel.Export(fields, {}, {});
@@ -183,7 +185,50 @@ TEST_P(KXExcelTest, TheWorkbookGoesWhereTheSaveDialogSays)
     EXPECT_EQ(boxes->last().text, "文件已保存到：" + written + "\n是否打开文件所在的文件夹 ?");
 }
 
+TEST_P(KXExcelTest, ATextPastACellsLimitIsCutAndSaidAndAnyReportNameMakesASheet)
+{
+    ScopedPresenter boxes;
+    boxes->answer(false);
+    openSucceeds = false;
+    exec("CREATE TABLE LONG_ROWS (NOTE TEXT)");
+    const QString longest = QString(TExcelSheetWriter::kMaxCellText - 1, u'甲') + "😀";
+    exec("INSERT INTO LONG_ROWS VALUES (?)", {longest + "乙"});
+    exec("INSERT INTO LONG_ROWS VALUES (?)", {QString(40000, u'x')});
+    TDataSet rows;
+    rows.setSql("SELECT NOTE FROM LONG_ROWS");
+    rows.open();
+    excel.DataSet = &rows;
+    excel.ReportName = "'三月'";
+    excel.Export({{"NOTE", "备注"}}, {}, {});
+    const XlsxSheet sheet = ReadFirstSheet(out.filePath("'三月'.xlsx"));
+    ASSERT_TRUE(sheet.valid);
+    EXPECT_EQ(sheet.name, "三月");
+    // Cut at the limit, never inside the emoji written as two.
+    EXPECT_EQ(sheet.text("A2"), longest.left(TExcelSheetWriter::kMaxCellText - 1));
+    EXPECT_EQ(sheet.text("A3"), QString(TExcelSheetWriter::kMaxCellText, u'x'));
+    ASSERT_EQ(boxes->boxes.size(), 2u);
+    EXPECT_EQ(boxes->boxes.front().text, "有2个单元格的文本超过32767个字符，导出时只写入了前32767个字符");
+}
+
 TENEMO_ON_EVERY_ENGINE(KXExcelTest);
+
+TEST(SheetNameFor, WhatASpreadsheetRefusesIsCleanedAway)
+{
+    const struct {
+        QString text;
+        QString name;
+    } cases[] = {
+        {"收费明细表", "收费明细表"},
+        {"'月报'", "月报"},
+        {"O'Neil", "O'Neil"},
+        {"''", "Sheet1"},
+        {"收费/明细[1]:*?", "收费_明细_1____"},
+        {QString(30, u'a') + "😀", QString(30, u'a')},
+        {QString(40, u'b'), QString(31, u'b')},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TExcelSheetWriter::sheetNameFor(c.text), c.name) << c.text.toStdString();
+}
 
 TEST(NeedsTextFormat, LongTextsAndNineOrTenWithoutPoint)
 {

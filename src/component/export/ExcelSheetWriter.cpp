@@ -34,10 +34,26 @@ TExcelSheetWriter::TExcelSheetWriter(const QString& file, const QString& sheetNa
 
 TExcelSheetWriter::~TExcelSheetWriter() { close(); }
 
+namespace {
+
+// The text cut to at most `length` characters, never inside a character written as two.
+QString cutAt(const QString& text, int length)
+{
+    if (text.size() <= length)
+        return text;
+    QString cut = text.left(length);
+    if (cut.back().isHighSurrogate())
+        cut.chop(1);
+    return cut;
+}
+
+}  // namespace
+
 QString TExcelSheetWriter::sheetNameFor(const QString& text)
 {
     static const QRegularExpression forbidden(R"([\[\]:*?/\\])");
-    QString name = QString(text).replace(forbidden, "_").left(kMaxSheetName);
+    static const QRegularExpression edgeApostrophes(R"(^'+|'+$)");
+    QString name = cutAt(QString(text).replace(forbidden, "_"), kMaxSheetName).remove(edgeApostrophes);
     return name.trimmed().isEmpty() ? QString("Sheet1") : name;
 }
 
@@ -49,10 +65,13 @@ bool TExcelSheetWriter::writeText(int row, int column, const QString& text, bool
     const lxw_col_t c = static_cast<lxw_col_t>(column - 1);
     double value = 0;
     lxw_error error;
-    if (!asText && readsAsNumber(text, value))
+    if (!asText && readsAsNumber(text, value)) {
         error = worksheet_write_number(m_sheet, r, c, value, nullptr);
-    else
-        error = worksheet_write_string(m_sheet, r, c, text.toUtf8().constData(), asText ? m_textFormat : nullptr);
+    } else {
+        const QString cell = cutAt(text, kMaxCellText);
+        m_cutTexts += cell.size() < text.size() ? 1 : 0;
+        error = worksheet_write_string(m_sheet, r, c, cell.toUtf8().constData(), asText ? m_textFormat : nullptr);
+    }
     m_ok = m_ok && error == LXW_NO_ERROR;
     return error == LXW_NO_ERROR;
 }

@@ -19,7 +19,8 @@ public:
     // False when the file or the sheet could not be started.
     bool isOpen() const { return m_sheet != nullptr; }
 
-    // Each returns false on a write error; an empty text leaves the cell empty.
+    // Each returns false on a write error; an empty text leaves the cell empty. A text longer than
+    // a cell may hold is written cut at the limit and counted.
     bool writeText(int row, int column, const QString& text, bool asText);
     bool writeNumber(int row, int column, double value);
     bool setColumnWidth(int column, int width);
@@ -27,7 +28,14 @@ public:
     // Writes the file; false on an error.
     bool close();
 
-    // The sheet name Excel accepts for a text: at most 31 characters, none of []:*?/\.
+    // The texts cut at the limit of a cell so far.
+    int cutTexts() const { return m_cutTexts; }
+
+    // The most characters a cell holds.
+    static constexpr int kMaxCellText = 32767;
+
+    // The sheet name Excel accepts for a text: at most 31 characters, none of []:*?/\, not
+    // beginning or ending with an apostrophe.
     static QString sheetNameFor(const QString& text);
 
 private:
@@ -35,4 +43,5 @@ private:
     lxw_worksheet* m_sheet = nullptr;
     lxw_format* m_textFormat = nullptr;
     bool m_ok = true;
+    int m_cutTexts = 0;
 };

@@ -4,6 +4,8 @@
 #include "foundation/MessageBoxes.h"
 #include "framework/dataset/DataSet.h"
 
+#include <QFile>
+
 namespace {
 
 constexpr const char* kFillFailed = "Excel打开过程发生错误";
@@ -112,9 +114,16 @@ void TKXExcel::Export(const TExcelFieldArray& fields, const TExcelFieldArray& ti
         fillSheet(sheet, *DataSet, ID, fields, titles, footers);
         check(sheet.close());
     } catch (const std::exception&) {
+        // No half-written workbook is left behind under the name the user chose.
+        sheet.close();
+        QFile::remove(file);
         ShowInfoBox(kFillFailed);
         return;
     }
     m_lastFile = file;
+    if (sheet.cutTexts() > 0)
+        ShowInfoBox(QString("有%1个单元格的文本超过%2个字符，导出时只写入了前%2个字符")
+                        .arg(sheet.cutTexts())
+                        .arg(TExcelSheetWriter::kMaxCellText));
     ShowExportedFile(file);
 }
