@@ -1,4 +1,5 @@
 #include "foundation/MessageBoxes.h"
+#include "foundation/ProgramTermination.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -45,6 +46,8 @@ std::shared_ptr<MessagePresenter>& currentPresenter()
 
 bool showOwned(QWidget* owner, BoxKind kind, const QString& text, const QString& titled = {})
 {
+    if (TerminationRequested())
+        return false;  // the program is ending: its last message was said
     const QString title = !titled.isEmpty() ? titled : kind == BoxKind::Error ? kErrorTitle : kInfoTitle;
     const QString shown = kind == BoxKind::Question ? text + " ?" : text;
     if (owner)

@@ -1,4 +1,5 @@
 #include "foundation/ModalRunner.h"
+#include "foundation/ProgramTermination.h"
 
 #include <QDialog>
 
@@ -12,6 +13,8 @@ ModalHandler& currentHandler()
 
 int RunModal(QDialog& dialog)
 {
+    if (TerminationRequested())
+        return QDialog::Rejected;
     if (auto& handler = currentHandler())
         return handler(dialog);
     return dialog.exec();

@@ -18,7 +18,7 @@ void RequestTermination()
     if (const TerminationHook& hook = currentHook())
         hook();
     else
-        QCoreApplication::quit();
+        QCoreApplication::exit(0);
 }
 
 bool TerminationRequested() { return gRequested; }

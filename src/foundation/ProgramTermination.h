@@ -1,7 +1,10 @@
 #pragma once
 // Ending the program from wherever the decision falls (the start-up, a refused log-on, a second
-// running copy): the request is recorded, so the start-up stops before the main window shows, and
-// the hook runs. Tests install their own hook.
+// running copy, a lost database connection): the request is recorded, so the start-up stops before
+// the main window shows, and the hook runs. Once it is recorded the program asks nothing more: no
+// box or dialog is shown and no window refuses to close, since nothing could be saved anyway. The
+// default hook leaves every running event loop, modal ones included, without asking the windows.
+// Tests install their own hook.
 
 #include <functional>
 

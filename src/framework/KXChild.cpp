@@ -3,6 +3,7 @@
 
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/ProgramTermination.h"
 #include "framework/FormControls.h"
 #include "framework/FormGrids.h"
 #include "framework/KXDataControl.h"
@@ -161,15 +162,17 @@ bool TKXChild::FormKeyDown(QKeyEvent* event)
 
 bool TKXChild::FormCloseQuery()
 {
+    // A program that is ending keeps no window open for edits that cannot be saved any more.
+    const bool ending = TerminationRequested();
     for (QObject* object : m_owner->findChildren<QObject*>()) {
         auto* dataSet = dynamic_cast<TDataSet*>(object);
-        if (dataSet && object->property("tag").toInt() == 0 && dataSet->isEditing()) {
+        if (!ending && dataSet && object->property("tag").toInt() == 0 && dataSet->isEditing()) {
             ShowInfoBox("必须先保存或取消新增的数据或修改后的数据");
             return false;
         }
     }
     bool canClose = true;
-    if (OnCloseQuery)
+    if (OnCloseQuery && !ending)
         OnCloseQuery(canClose);
     if (canClose && m_windowRecorded) {
         m_windowRecorded = false;

@@ -209,6 +209,8 @@ bool TKXMain::eventFilter(QObject* watched, QEvent* event)
 // taken down with unsaved work; closing them is the user's step, each through its own guard.
 bool TKXMain::MainFormClose()
 {
+    if (TerminationRequested())
+        return true;
     for (const TChildForm& child : m_children)
         if (child.Handle) {
             ShowInfoBoxOwned(nullptr, QString::fromUtf8(kCloseChildrenFirst));

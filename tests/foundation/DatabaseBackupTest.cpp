@@ -71,7 +71,11 @@ protected:
         WriteRegString(kBackupFolderValue, m_folder);
         GCompanyName = "阳光'物业/公司";
         SetBackupClock([] { return kNoon; });
-        m_previousEnd = SetTerminationHook([this] { ++m_ended; });
+        // Each refused restore ends a program of its own; the next case starts a running one.
+        m_previousEnd = SetTerminationHook([this] {
+            ++m_ended;
+            ClearTerminationRequest();
+        });
         exec("INSERT INTO SYS_ID_TABLE (NAME_ID, AUTO_ID) VALUES (?, ?)", {"备份测试", "O'Brien 一"});
         exec("INSERT INTO SYS_ID_TABLE (NAME_ID, AUTO_ID) VALUES (?, ?)", {"空值", QVariant()});
     }

@@ -14,6 +14,8 @@
 #include "charges/SelectOughtChargeItemForm.h"
 #include "charges/SelectRoomChargeItemForm.h"
 #include "component/export/KXExcel.h"
+#include "foundation/ProgramTermination.h"
+#include "framework/ErrorReport.h"
 #include "framework/KXQuery.h"
 #include "payments/ShowClientOughtChargeItemForm.h"
 #include "payments/ShowRoomPayChargeItemForm.h"
@@ -468,6 +470,53 @@ TEST_P(BillWindowsTest, TheEditorPrintsTheBillWithItsLines)
         texts << cell.text;
     for (const char* expected : {"幸福路101 张三", "项目1", "项目2", "30.5"})
         EXPECT_TRUE(texts.contains(expected)) << expected << ": " << texts.join('|').toStdString();
+}
+
+// The server goes while a clerk has a new bill line open: one message that the program ends, then
+// every window lets itself be closed, with no refusal for the edits that cannot be saved.
+TEST_P(BillWindowsTest, ALostServerUnderANewBillEndsTheProgramWithOneMessage)
+{
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    ScopedPresenter boxes;
+    int ended = 0;
+    bool editorClosed = false;
+    bool listClosed = false;
+    dialogs.then(Acting<TSelectClientPayMoneyDetailForm>([&](TSelectClientPayMoneyDetailForm& editor) {
+        Click(editor, "button_add");
+        ASSERT_TRUE(editor.Lines->isEditing());
+        const TerminationHook previous = SetTerminationHook([&] {
+            ++ended;
+            // As the windows are taken down when the program ends.
+            editorClosed = editor.close();
+            listClosed = form->close();
+        });
+        if (engine() == Engine::PostgreSQL) {
+            const QString backend = SelectFirstValue(kMainDatabaseName, "SELECT pg_backend_pid()").toString();
+            QSqlDatabase other = database().openSecondConnection("lost_server");
+            ASSERT_TRUE(QSqlQuery(other).exec("SELECT pg_terminate_backend(" + backend + ", 5000)"));
+        } else {
+            db().close();
+        }
+        try {
+            editor.button_saveClick();
+        } catch (...) {
+            ReportException(&editor, std::current_exception());
+        }
+        // Whatever the clerk still tries asks nothing.
+        editor.button_cancelClick();
+        SetTerminationHook(previous);
+    }));
+    dialogs.then(PickRoom());
+    try {
+        form->button_add->click();
+    } catch (...) {
+        ReportException(form.get(), std::current_exception());
+    }
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(editorClosed);
+    EXPECT_TRUE(listClosed);
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].text, DatabaseErrorText(DatabaseErrorKind::LostConnection));
 }
 
 TENEMO_ON_EVERY_ENGINE(BillWindowsTest);

@@ -3,6 +3,7 @@
 #include "foundation/SessionStart.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
+#include "foundation/ProgramTermination.h"
 #include "support/TestDatabase.h"
 #include "support/WindowGeometry.h"
 
@@ -32,6 +33,8 @@ class ResetGlobals : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override
     {
         InitSessionGlobals();
+        // A program that was told to end asks nothing more; each test starts a running one.
+        ClearTerminationRequest();
         // Module windows take the main window's client area of the smallest screen.
         SetClientAreaOfScreen(kSmallestScreen);
         SetMessagePresenter(std::make_shared<UnexpectedBoxes>());

@@ -3,6 +3,7 @@
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/ProgramTermination.h"
 #include "framework/ErrorReport.h"
 #include "framework/dataset/DataSet.h"
 
@@ -232,7 +233,7 @@ void TOwnerNoteForm::button1_lastClick() { step(3); }
 void TOwnerNoteForm::reject()
 {
     // A note being written is saved or cancelled first.
-    if (m_editing) {
+    if (m_editing && !TerminationRequested()) {
         ShowInfoBox("必须先保存或取消新增的数据或修改后的数据");
         return;
     }

@@ -5,6 +5,7 @@
 #include "component/grid/KXNDBGrid.h"
 #include "foundation/SessionUser.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/ProgramTermination.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
 
@@ -46,7 +47,7 @@ void TKXAppPopForm::FormShow()
 
 bool TKXAppPopForm::FormCloseQuery()
 {
-    if (Query->isEditing()) {
+    if (Query->isEditing() && !TerminationRequested()) {
         ShowInfoBox(QStringLiteral("必须先保存或取消新增的数据或修改后的数据"));
         return false;
     }
