@@ -251,6 +251,48 @@ TEST_P(ComplaintWindowsTest, TheRoomsButtonListsTheRoomsComplaintsInTheOrderOfTh
     EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join("|").toStdString();
 }
 
+// A double click shows the complaint in the editor, browsing; the field design is offered to a
+// system user only.
+TEST_P(ComplaintWindowsTest, TheRoomsComplaintsBrowseOnADoubleClickAndOfferTheDesignToASystemUser)
+{
+    GrantRights("U1", "物业收费管理", "物业资料录入编辑", {"BROWSE_RIGHT"});
+    insertComplaint("C1", "E1", "2024000001", "2024-03-05");
+    insertComplaint("C2", "E1", "2024000002", "2024-01-05");
+    dialogs.then(FindAll());
+    rooms = std::make_unique<TRoomForm>();
+    rooms->show();
+    QApplication::processEvents();
+    for (const bool systemUser : {false, true}) {
+        SCOPED_TRACE(systemUser ? "system user" : "clerk");
+        GIsSystemUser = systemUser;
+        bool settingsShown = !systemUser;
+        QString browsed;
+        DataSetState state = DataSetState::Inactive;
+        dialogs.then(Acting<TSelectClientTruckForm>([&](TSelectClientTruckForm& list) {
+            settingsShown = list.button_Ok->isVisible();
+            dialogs.then(Acting<TRecordEditor>([&](TRecordEditor& editor) {
+                state = editor.SourceQuery->state();
+                browsed = editor.SourceQuery->fieldByName("TRUCK_RECORD_ID").asString();
+                Click(editor, "button_close");
+            }));
+            // The first press of a double click makes the row current; then the view's signal.
+            QAbstractItemView* view = list.DBGrid->view();
+            const QModelIndex cell = view->model()->index(1, 0);
+            view->setCurrentIndex(cell);
+            emit view->doubleClicked(cell);
+            Click(list, "button_close");
+        }));
+        dialogs.then(Sort(1));
+        rooms->SpeedButtons[9]->click();
+        EXPECT_EQ(settingsShown, systemUser);
+        EXPECT_EQ(state, DataSetState::Browse);
+        EXPECT_EQ(browsed, "C2") << "the second row in the order of the numbers";
+    }
+    GIsSystemUser = false;
+    EXPECT_EQ(count("SELECT COUNT(*) FROM KX_CLIENT_TRUCK_TABLE"), 2);
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join("|").toStdString();
+}
+
 TEST_P(ComplaintWindowsTest, TheStatisticsCountAndSumPerRoomAndALineListsItsComplaints)
 {
     ASSERT_TRUE(ComplaintKind().entry("TRUCK_NUMBER_FIELD1"));

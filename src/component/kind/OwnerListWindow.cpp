@@ -2,6 +2,7 @@
 
 #include "component/edit/KX3DLabel.h"
 #include "component/grid/GridBinding.h"
+#include "component/grid/GridTableView.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/kind/DesignChange.h"
 #include "component/kind/DesignFollow.h"
@@ -17,11 +18,13 @@
 #include "component/kind/SortChoice.h"
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/SessionUser.h"
 #include "framework/ErrorReport.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXNavigation.h"
 #include "framework/KXQuery.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -78,6 +81,9 @@ TOwnerListWindow::TOwnerListWindow(const KindSpec& kind, int window, QWidget* ow
     if (!Kind.attachments.isEmpty())
         button_File = AddButton("button_File", "电子文档", 0, [this] { RunGuardedIn(this, [this] { button_FileClick(); }); });
 
+    connect(DBGrid->view(), &QAbstractItemView::doubleClicked, this,
+            [this] { RunGuardedIn(this, [this] { DBGridDblClick(); }); });
+
     connect(&DesignRegistry::instance(), &DesignRegistry::designChanged, this, [this](const QString& prefix) {
         if (prefix == Kind.prefix && Query->GetActive())
             RunGuardedIn(this, [this] { FollowDesignChange(); });
@@ -112,6 +118,9 @@ void TOwnerListWindow::FormShow()
 {
     TKXBasePopForm::FormShow();
     Button_Check->setEnabled(Rights.Verify);
+    // The field design is a system user's; the others do not see its button.
+    if (!GIsSystemUser)
+        button_Ok->hide();
     RebuildColumns();
     ShowOwner();
     OpenOwnerRecords();
@@ -225,6 +234,15 @@ void TOwnerListWindow::OpenEditor(bool add)
     KindEditorExtras extras;
     extras.numberedKeyPrefix = Window().numberedKeyPrefix;
     RunKindEditor(Kind, *Query, Rights, Definitions, add, owner, false, extras);
+}
+
+void TOwnerListWindow::DBGridDblClick()
+{
+    if (!Query->GetActive() || Query->isEmpty() || Query->isEditing())
+        return;
+    KindEditorExtras extras;
+    extras.numberedKeyPrefix = Window().numberedKeyPrefix;
+    RunKindEditor(Kind, *Query, Rights, Definitions, false, {}, false, extras);
 }
 
 void TOwnerListWindow::Button_addClick() { OpenEditor(true); }

@@ -2,8 +2,9 @@
 // The records of one owner (a room's repairs, say), modal: the header names the owner, "首条" to
 // "末条" step the owner in the opener's list and list the new owner's records, records added here
 // belong to the shown owner. Records are added and changed in the kind's editor, audited and
-// deleted on their shown status. The sort is asked once for the window's life. A system user
-// redesigns the fields from "设置", after which the columns follow the new design.
+// deleted on their shown status; a double click shows the current record in the editor, browsing.
+// The sort is asked once for the window's life. A system user redesigns the fields from "设置"
+// (hidden for anyone else), after which the columns follow the new design.
 
 #include "component/kind/KindColumnVariants.h"
 #include "component/kind/KindListQuery.h"
@@ -56,6 +57,8 @@ public:
     virtual void button_FileClick();
     // "设置": the field designer.
     void button_OkClick() override;
+    // The current record in the editor, browsing; nothing on an empty list.
+    virtual void DBGridDblClick();
     // Reads the design again, rebuilds the columns, drops the grid's layout and lists anew.
     void FollowDesignChange();
     // Lists the shown owner's records, in the order chosen once.

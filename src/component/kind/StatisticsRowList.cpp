@@ -21,8 +21,6 @@ TStatisticsRowList::TStatisticsRowList(const KindSpec& kind, int window, QWidget
         row->removeWidget(button_File);
         row->insertWidget(row->indexOf(Button_Print), button_File);
     }
-    connect(DBGrid->view(), &QAbstractItemView::doubleClicked, this,
-            [this] { RunGuardedIn(this, [this] { DBGridDblClick(); }); });
 }
 
 KindListRequest TStatisticsRowList::RecordsRequest() const

@@ -22,7 +22,7 @@ public:
     void button_deleteClick() override {}
     void button_OkClick() override {}
     // The current record in the editor, for viewing only.
-    void DBGridDblClick();
+    void DBGridDblClick() override;
 
 protected:
     KindListRequest RecordsRequest() const override;
