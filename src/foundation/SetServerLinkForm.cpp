@@ -1,6 +1,7 @@
 #include "foundation/SetServerLinkForm.h"
 
 #include "foundation/ConnectionSettings.h"
+#include "foundation/DataModule.h"
 #include "foundation/SessionAppearance.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/Settings.h"
@@ -74,6 +75,10 @@ TSetServerLinkForm::TSetServerLinkForm(QWidget* parent) : QDialog(parent)
     form->addRow("用户口令", m_password);
 
     m_serverHelp = makeNote(this, QString());
+    // An administrator who prepares the server beforehand needs the database's name and owner.
+    m_databaseHelp = makeNote(this, QString());
+    m_databaseHelp->setObjectName("DatabaseHelp");
+    m_databaseHelp->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* buttons = new QHBoxLayout;
     auto* ok = new QPushButton("确定", this);
     ok->setObjectName("Button_ok");
@@ -88,6 +93,7 @@ TSetServerLinkForm::TSetServerLinkForm(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(m_serverHelp);
+    layout->addWidget(m_databaseHelp);
     layout->addWidget(makeNote(this, "数据库用户名称---PostgreSQL 数据库的登录用户名。"));
     layout->addWidget(makeNote(this, "用户口令---PostgreSQL 数据库用户口令，保存在本机的 PostgreSQL 口令文件里。"));
     layout->addWidget(makeNote(this, "其它客户端电脑的参数设置完全相同"));
@@ -144,6 +150,12 @@ void TSetServerLinkForm::ComboEngineChange()
     m_password->setEnabled(server);
     m_serverHelp->setText(server ? "服务器名称---安装 PostgreSQL 数据库的电脑名称或IP地址，可加 :端口号。"
                                  : "服务器名称---存放 SQLite 数据库文件的文件夹。");
+    const QString name = kProgramDatabaseName;
+    m_databaseHelp->setText(
+        server ? QString("数据库名称---%1，第一次连接时由程序建立；管理员也可以事先建立，数据库用户须是它的所有者："
+                         "CREATE DATABASE \"%1\" OWNER 数据库用户名称 ENCODING 'UTF8' TEMPLATE template0")
+                     .arg(name)
+               : QString("数据库文件---文件夹中的 %1.db，第一次启动时由程序建立。").arg(name));
 }
 
 void TSetServerLinkForm::Button_okClick()

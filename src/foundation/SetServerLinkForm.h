@@ -36,6 +36,7 @@ private:
     QLineEdit* m_server;
     QLineEdit* m_user;
     QLineEdit* m_password;
+    QLabel* m_databaseHelp = nullptr;
     QLabel* m_serverHelp;
     // The server text of each engine (SQLite, PostgreSQL), kept while the other one is chosen.
     QString m_servers[2];

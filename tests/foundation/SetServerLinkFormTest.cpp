@@ -2,6 +2,7 @@
 #include "foundation/SetServerLinkForm.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -32,6 +33,18 @@ TEST(SetServerLinkForm, EachEngineShowsItsOwnServer)
         choose(form, 0);
         EXPECT_EQ(serverShown(form), c.sqlite) << c.server.toStdString();
     }
+}
+
+TEST(SetServerLinkForm, TheDialogNamesTheDatabaseAndHowAnAdministratorMakesIt)
+{
+    TSetServerLinkForm form;
+    form.setValues(DatabaseEngine::SQLite, DefaultSqliteFolder(), QString());
+    const QLabel* help = form.findChild<QLabel*>("DatabaseHelp");
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->text().contains("TenemoDataBase.db")) << help->text().toStdString();
+    choose(form, 1);
+    EXPECT_TRUE(help->text().contains("CREATE DATABASE \"TenemoDataBase\" OWNER 数据库用户名称 ENCODING 'UTF8'"))
+        << help->text().toStdString();
 }
 
 TEST(SetServerLinkForm, WhatWasTypedForAnEngineComesBackWithIt)
