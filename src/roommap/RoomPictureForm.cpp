@@ -296,6 +296,10 @@ void TRoomPictureForm::RoomButtonClick()
     Map->SetSelected(row, column);
     TShowEditRoomForm editor(this);
     editor.RoomRecordId = cell->recordId;
+    if (!editor.OpenRoom()) {
+        ShowInfoBox("该记录已被其它用户删除或在其它窗口被删除");
+        return;
+    }
     editor.FieldQuery = ReadUserFieldDefinitions(RoomKind());
     editor.StatusQuery = Statuses;
     editor.Rights = Rights;

@@ -63,7 +63,8 @@ TShowEditRoomForm::TShowEditRoomForm(QWidget* owner) : TEditRoomForm(owner)
 void TShowEditRoomForm::FormShow()
 {
     QyShow->SetStatusEditValue(GRoomInitialStatus);
-    OpenRoomRecord();
+    if (!QyShow->GetActive())
+        OpenRoomRecord();
     TEditRoomForm::FormShow();
     ShowRoomAddress();
     const RoomSubWindowHost host{*this, *this, *QyShow, Kept ? *Kept : m_ownKept};
@@ -84,6 +85,12 @@ void TShowEditRoomForm::OpenRoomRecord()
     QyShow->setSql("SELECT * FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = ?");
     QyShow->setPositionalParams({RoomRecordId});
     QyShow->OpenData();
+}
+
+bool TShowEditRoomForm::OpenRoom()
+{
+    OpenRoomRecord();
+    return !QyShow->isEmpty();
 }
 
 void TShowEditRoomForm::ShowRoomAddress()

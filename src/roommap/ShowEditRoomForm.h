@@ -28,6 +28,9 @@ public:
     void button_cancelClick() override;
     // The room's status as the window last showed it; empty when the room is gone.
     QString RoomStatus() const;
+    // Reads the room before the editor is shown; false when no room has the key any more (another
+    // workstation deleted it).
+    bool OpenRoom();
 
 private:
     void OpenRoomRecord();

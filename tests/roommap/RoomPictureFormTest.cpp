@@ -255,6 +255,19 @@ TEST_P(RoomMapEditorTest, AStaleSaveIsRefusedAndTheBalanceIsNeverWritten)
     EXPECT_EQ(stored("R1", "CLIENT_PAY_SURPLUS").toDouble(), 95) << "the save leaves the balance alone";
 }
 
+TEST_P(RoomMapEditorTest, ARoomDeletedElsewhereIsSaidSoAndNoEditorOpens)
+{
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    select(*form, "001");
+    QSqlQuery other(database().openSecondConnection("Second"));
+    ASSERT_TRUE(other.exec("DELETE FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = 'R1'"));
+    const int before = dialogs.opened();
+    form->KXStrGrid1MouseEnterCell(1, 0);
+    form->RoomButton->click();
+    EXPECT_EQ(dialogs.opened(), before) << "an editor of no room was opened";
+    EXPECT_EQ(boxes->texts(), QStringList{"该记录已被其它用户删除或在其它窗口被删除"});
+}
+
 TEST_P(RoomMapEditorTest, OnlyARoomInItsInitialStatusIsEdited)
 {
     auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
