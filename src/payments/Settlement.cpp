@@ -105,6 +105,25 @@ QString roomText(const QString& connectionName, const BillKey& bill)
     return row.size() < 2 ? QString() : row[0].toString() + row[1].toString();
 }
 
+// Which other bills already collected the receivable, so that the clerk knows what to do with
+// this one; empty when none did.
+QString collectedElsewhere(const QString& connectionName, const BillKey& bill, const QString& oughtId,
+                           const QString& month)
+{
+    auto others = OpenSelectQuery(connectionName,
+                                  "SELECT DISTINCT M.CLIENT_PAY_ID FROM KX_CLIENT_PAY_DETAIL_TABLE D, "
+                                  "KX_CLIENT_PAY_MASTER_TABLE M WHERE D.PAY_RECORD_ID = M.PAY_RECORD_ID "
+                                  "AND D.CHARGE_OUGHT_ID = ? AND M.ROOM_RECORD_ID = ? AND M.STATUS IN (?, ?) "
+                                  "AND M.PAY_RECORD_ID <> ? ORDER BY M.CLIENT_PAY_ID",
+                                  {oughtId, bill.roomRecordId, kBillPaid, kBillReconciled, bill.payRecordId});
+    QStringList numbers;
+    for (bool row = others->isValid(); row; row = others->next())
+        numbers << (others->value(0).toString().trimmed().isEmpty() ? QString("（无编号）") : others->value(0).toString());
+    if (numbers.isEmpty())
+        return {};
+    return QString("\n\r该项%1的应收费用已由收费单据 %2 收款").arg(month, numbers.join("、"));
+}
+
 // The receivable's paid money from the lines of the room's paid bills, as now stored.
 QString applyReceivable(const QString& connectionName, const BillKey& bill, const QString& oughtId,
                         const QString& itemName, bool settling)
@@ -113,12 +132,12 @@ QString applyReceivable(const QString& connectionName, const BillKey& bill, cons
     const QVariantList receivable =
         SelectFirstRow(connectionName,
                        SqlDialect::of(connectionName)
-                           .lockingRead("SELECT CHARGE_MONEY, STATUS FROM KX_CLIENT_OUGHT_MONEY_TABLE "
+                           .lockingRead("SELECT CHARGE_MONEY, STATUS, CHARGE_MONTH FROM KX_CLIENT_OUGHT_MONEY_TABLE "
                                         "WHERE CHARGE_OUGHT_ID = ? AND ROOM_RECORD_ID = ?"),
                        {oughtId, bill.roomRecordId})
             .toList();
     const QString item = "收费项目: " + itemName + "\n\r";
-    if (receivable.size() < 2)
+    if (receivable.size() < 3)
         return item + "该物业应收费用已经不存在，不能结帐";
     if (settling && receivable[1].toString() != "已审核")
         return item + "该物业应收费用不是已审核状态，不能结帐";
@@ -133,7 +152,8 @@ QString applyReceivable(const QString& connectionName, const BillKey& bill, cons
     const Decimal charge = money(receivable[0]);
     // Paying more than was charged would leave a negative debt behind.
     if (settling && (charge.isNegative() ? paid < charge : paid > charge))
-        return item + "本次交费使已收金额大于收费金额，不能结帐";
+        return item + "本次交费使已收金额大于收费金额，不能结帐" +
+               collectedElsewhere(connectionName, bill, oughtId, receivable[2].toString());
     ExecBound(connectionName,
               "UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET CHARGE_PAY_MONEY = ?, CHARGE_OWE_MONEY = ? "
               "WHERE CHARGE_OUGHT_ID = ? AND ROOM_RECORD_ID = ?",

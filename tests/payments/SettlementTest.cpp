@@ -257,7 +257,7 @@ TEST_P(SettlementTest, RefusalsWriteNothing)
          [this] { exec("UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET STATUS = '未审核' WHERE CHARGE_OUGHT_ID = 'O2'"); },
          "收费项目: 水费\n\r该物业应收费用不是已审核状态，不能结帐"},
         {"overpaid receivable", [this] { payBill("B0", "已付款", {{"O2", "水费", "60", nullptr}}); },
-         "收费项目: 水费\n\r本次交费使已收金额大于收费金额，不能结帐"},
+         "收费项目: 水费\n\r本次交费使已收金额大于收费金额，不能结帐\n\r该项2024年02月的应收费用已由收费单据 B0 收款"},
         {"settled meanwhile",
          [this] { exec("UPDATE KX_CLIENT_PAY_MASTER_TABLE SET STATUS = '已付款' WHERE PAY_RECORD_ID = 'B1'"); },
          "该单据的状态已经被其他用户审核成 已付款，请重新打开窗口刷新数据后再审核"},
