@@ -75,11 +75,12 @@ void SetUpBillHeads(TKXQuery& heads, const BillOptions& options)
 
 bool StoreNewBillHead(TKXQuery& heads, const QString& roomRecordId)
 {
+    if (roomRecordId.trimmed().isEmpty())
+        return false;
     heads.QuietEdit = true;
     heads.AddRecord();
     if (heads.state() != DataSetState::Insert)
         return false;
-    // Stored before any room is chosen, unless the room is given.
     heads.fieldByName("ROOM_RECORD_ID").setAsString(roomRecordId);
     for (int attempt = 1;; ++attempt) {
         try {

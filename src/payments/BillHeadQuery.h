@@ -24,9 +24,10 @@ BillOptions& CurrentBillOptions();
 void SetUpBillHeads(TKXQuery& heads, const BillOptions& options);
 
 // Appends a head and stores it at once, without the field checks, with a bill number that no
-// other head holds (drawn again when another workstation took it meanwhile), for the room given
-// or for none yet. False when it could not be stored; the message was shown.
-bool StoreNewBillHead(TKXQuery& heads, const QString& roomRecordId = {});
+// other head holds (drawn again when another workstation took it meanwhile), for the room given:
+// a head without its room is never stored. False when it could not be stored; the message was
+// shown.
+bool StoreNewBillHead(TKXQuery& heads, const QString& roomRecordId);
 
 // Deletes the current head with its lines after the query's status rule and the confirmation,
 // while the bill is stored as "未审核". True when it was deleted.

@@ -144,25 +144,29 @@ void TSelectClientPayMoneyDetailForm::Button_NewClick()
         ShowInfoBox("没有物业资料,不能录入收费单据");
         return;
     }
+    // The head is stored with its room only: a head that no room owns is listed by no window.
+    QStringList room{fixedRoom, FixedRoom("ROOM_ADD"), FixedRoom("ROOM_ID"), FixedRoom("CLIENT_NAME")};
+    if (!RoomListQuery) {
+        room = PickBillRoom();
+        if (room.isEmpty())
+            return;
+    }
     m_beforeNew = MasterQuery->isEmpty() ? TBookmark{} : MasterQuery->bookmark();
     const bool shown = !MasterQuery->isEmpty();
     const QString payModel = shown ? Head("CLIENT_PAY_MODEL") : QString();
     const QString collector = shown ? Head("EMPLOYEE_NAME_PAY") : QString();
-    if (!StoreNewBillHead(*MasterQuery, fixedRoom))
+    if (!StoreNewBillHead(*MasterQuery, room[0]))
         return;
     MasterQuery->NotEdit = true;
     MasterQuery->EditRecord();
     MasterQuery->fieldByName("CLIENT_PAY_MODEL").setAsString(payModel);
     MasterQuery->fieldByName("EMPLOYEE_NAME_PAY").setAsString(collector);
-    if (RoomListQuery) {
-        for (const char* field : {"ROOM_ADD", "ROOM_ID", "CLIENT_NAME"})
-            MasterQuery->fieldByName(field).setAsString(FixedRoom(field));
-    }
+    const char* roomFields[] = {"ROOM_ADD", "ROOM_ID", "CLIENT_NAME"};
+    for (int i = 0; i < 3; ++i)
+        MasterQuery->fieldByName(roomFields[i]).setAsString(room[i + 1]);
     NewBillPending = true;
     LoadBillLines();
     AppendLine();
-    if (!RoomListQuery && Head("ROOM_RECORD_ID").trimmed().isEmpty())
-        Button_RoomClick();
     ShowRoomTitle();
     ApplyHeadState();
     (Options.autoNumber ? static_cast<QWidget*>(KXDBComboEdit14) : KXDBEdit4)->setFocus();
@@ -332,24 +336,32 @@ void TSelectClientPayMoneyDetailForm::button1_lastClick()
     RefreshAfterNavigation();
 }
 
+QStringList TSelectClientPayMoneyDetailForm::PickBillRoom()
+{
+    if (!RoomPicker)
+        return {};
+    Button_Room->setEnabled(false);
+    RoomPicker->HeaderLocked = true;
+    ForceFocus(RoomPicker);
+    const bool chosen = RunModal(*RoomPicker) == QDialog::Accepted && !RoomPicker->ResultRoomRecordId.isEmpty();
+    Button_Room->setEnabled(true);
+    if (!chosen)
+        return {};
+    return {RoomPicker->ResultRoomRecordId, RoomPicker->ResultRoomAdd, RoomPicker->ResultRoomId,
+            RoomPicker->ResultClientName};
+}
+
 void TSelectClientPayMoneyDetailForm::Button_RoomClick()
 {
     if (RoomListQuery)
         return;
     if (HeadEditing()) {
-        if (!RoomPicker)
+        const QStringList room = PickBillRoom();
+        if (room.isEmpty() || !HeadEditing())
             return;
-        Button_Room->setEnabled(false);
-        RoomPicker->HeaderLocked = true;
-        ForceFocus(RoomPicker);
-        const bool chosen = RunModal(*RoomPicker) == QDialog::Accepted && !RoomPicker->ResultRoomRecordId.isEmpty();
-        Button_Room->setEnabled(true);
-        if (!chosen || !HeadEditing())
-            return;
-        MasterQuery->fieldByName("ROOM_RECORD_ID").setAsString(RoomPicker->ResultRoomRecordId);
-        MasterQuery->fieldByName("ROOM_ADD").setAsString(RoomPicker->ResultRoomAdd);
-        MasterQuery->fieldByName("ROOM_ID").setAsString(RoomPicker->ResultRoomId);
-        MasterQuery->fieldByName("CLIENT_NAME").setAsString(RoomPicker->ResultClientName);
+        const char* fields[] = {"ROOM_RECORD_ID", "ROOM_ADD", "ROOM_ID", "CLIENT_NAME"};
+        for (int i = 0; i < 4; ++i)
+            MasterQuery->fieldByName(fields[i]).setAsString(room[i]);
         ShowRoomTitle();
         ApplyHeadState();
         return;

@@ -81,6 +81,9 @@ public:
     void TakeFixedItem();
     void TakeOneOffItem();
     void Button_RoomClick();
+    // Runs the room picker; the room's key, place, number and occupant, or nothing when none was
+    // chosen.
+    QStringList PickBillRoom();
     void Button_ExpClick();
     void button_OughtClick();
     void button_ChargeClick();

@@ -40,7 +40,7 @@ protected:
     }
     QString newNumber(TKXQuery& query)
     {
-        EXPECT_TRUE(StoreNewBillHead(query));
+        EXPECT_TRUE(StoreNewBillHead(query, "R1"));
         return query.fieldByName("CLIENT_PAY_ID").asString();
     }
 };
@@ -63,12 +63,15 @@ TEST_P(BillRecordsTest, GeneratedNumbersFollowTheStoredOnesOfTheMonthOrYear)
     GServerDate = "2025-01-10";
     EXPECT_EQ(newNumber(*heads()), "202500000001");
 
-    // A new head is stored at once, unaudited, with no room yet.
+    // A new head is stored at once, unaudited, with its room; never without one.
     const QString id = query->fieldByName("PAY_RECORD_ID").asString();
     EXPECT_EQ(id.size(), 12);
     EXPECT_EQ(head(id, "STATUS"), "未审核");
     EXPECT_EQ(head(id, "CREATE_NAME"), "U1");
-    EXPECT_TRUE(head(id, "ROOM_RECORD_ID").trimmed().isEmpty());
+    EXPECT_EQ(head(id, "ROOM_RECORD_ID"), "R1");
+    const int heads = SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_PAY_MASTER_TABLE").toInt();
+    EXPECT_FALSE(StoreNewBillHead(*query, " "));
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_PAY_MASTER_TABLE").toInt(), heads);
 }
 
 TEST_P(BillRecordsTest, TwoWorkstationsDrawNumbersInSequence)

@@ -472,6 +472,46 @@ TEST_P(BillWindowsTest, TheEditorPrintsTheBillWithItsLines)
         EXPECT_TRUE(texts.contains(expected)) << expected << ": " << texts.join('|').toStdString();
 }
 
+// A new bill's head is stored with the room picked for it, or not at all: a program ended before
+// the first line leaves no head that no room owns.
+TEST_P(BillWindowsTest, ANewBillsHeadIsStoredWithItsRoomOrNotAtAll)
+{
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    const auto roomless = [] {
+        return SelectFirstValue(kMainDatabaseName,
+                                "SELECT COUNT(*) FROM KX_CLIENT_PAY_MASTER_TABLE WHERE ROOM_RECORD_ID IS NULL "
+                                "OR ROOM_RECORD_ID = ''")
+            .toInt();
+    };
+    const auto heads = [] {
+        return SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_PAY_MASTER_TABLE").toInt();
+    };
+    // The room picker cancelled: nothing is stored.
+    dialogs.then(Acting<TSelectClientPayMoneyDetailForm>([&](TSelectClientPayMoneyDetailForm& editor) {
+        EXPECT_EQ(heads(), 0);
+        Click(editor, "button_close");
+    }));
+    dialogs.then(Acting<TSelectRegionRoomForm>([](TSelectRegionRoomForm& picker) { picker.reject(); }));
+    form->button_add->click();
+    EXPECT_EQ(heads(), 0);
+
+    // Picked: the head holds its room from the first write, before any line.
+    int storedHeads = 0;
+    int storedRoomless = -1;
+    dialogs.then(Acting<TSelectClientPayMoneyDetailForm>([&](TSelectClientPayMoneyDetailForm& editor) {
+        storedHeads = heads();
+        storedRoomless = roomless();
+        EXPECT_EQ(lineCount(editor.MasterQuery->fieldByName("PAY_RECORD_ID").asString()), 0);
+        Click(editor, "button_cancel");
+        Click(editor, "button_close");
+    }));
+    dialogs.then(PickRoom());
+    form->button_add->click();
+    EXPECT_EQ(storedHeads, 1);
+    EXPECT_EQ(storedRoomless, 0);
+    EXPECT_EQ(heads(), 0) << "a head without lines goes again with 取消";
+}
+
 // The server goes while a clerk has a new bill line open: one message that the program ends, then
 // every window lets itself be closed, with no refusal for the edits that cannot be saved.
 TEST_P(BillWindowsTest, ALostServerUnderANewBillEndsTheProgramWithOneMessage)
