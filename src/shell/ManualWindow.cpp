@@ -1,5 +1,7 @@
 #include "shell/ManualWindow.h"
 
+#include "shell/ManualBrowser.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -14,7 +16,7 @@ TManualWindow::TManualWindow(const QString& indexFile, QWidget* parent) : QWidge
     setObjectName("ManualWindow");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("操作说明");
-    m_browser = new QTextBrowser(this);
+    m_browser = new TManualBrowser(this);
     m_browser->setObjectName("ManualBrowser");
     m_browser->setOpenExternalLinks(false);
     m_browser->setSource(QUrl::fromLocalFile(indexFile));

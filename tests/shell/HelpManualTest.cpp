@@ -19,6 +19,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
+#include <QTextBlock>
+#include <QImage>
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -143,6 +148,47 @@ TEST(ManualIndex, EveryPageItLinksExistsAndEveryPictureComesFromThePictureMaker)
         for (const auto& match : picture.globalMatch(text))
             EXPECT_TRUE(match.captured(1).startsWith("pictures/")) << page.toStdString() << ": " << match.captured(1).toStdString();
     }
+}
+
+// The reader lays the rooms page out as a clerk reads it: the picture below its own paragraph, in a
+// block of its own with its caption, scaled into the visible width.
+TEST(ManualReader, APictureStandsBelowItsParagraphWithinTheVisibleWidth)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir("pictures"));
+    const QString page = folder.filePath("catalogue.html");
+    QFile copy(page);
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(manualPage("catalogue.html").toUtf8());
+    copy.close();
+    QImage shot(1280, 1024, QImage::Format_RGB32);
+    shot.fill(Qt::gray);
+    ASSERT_TRUE(shot.save(folder.filePath("pictures/rooms.png")));
+
+    TManualWindow reader(page);
+    reader.resize(700, 600);
+    reader.show();
+    QApplication::processEvents();
+    QTextBrowser* browser = reader.Browser();
+    QTextDocument* document = browser->document();
+    bool found = false;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat() || !format.toImageFormat().name().endsWith("rooms.png"))
+                continue;
+            found = true;
+            // Only the picture and its caption: the paragraph before stands in a block of its own.
+            EXPECT_TRUE(block.text().startsWith(QChar::ObjectReplacementCharacter)) << block.text().toStdString();
+            EXPECT_TRUE(block.text().contains("物业资料录入编辑：项目树和房间列表"));
+            const QRectF place = document->documentLayout()->blockBoundingRect(block);
+            EXPECT_LE(place.right(), browser->viewport()->width());
+            EXPECT_LE(format.toImageFormat().width(), browser->viewport()->width());
+            EXPECT_GT(format.toImageFormat().width(), 300) << "scaled far below the page";
+            EXPECT_NEAR(format.toImageFormat().height() / format.toImageFormat().width(), 1024.0 / 1280.0, 0.01);
+        }
+    }
+    EXPECT_TRUE(found) << "the rooms picture is not on the page";
 }
 
 }  // namespace

@@ -1,0 +1,84 @@
+#include "shell/ManualBrowser.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextImageFormat>
+
+namespace {
+
+// A picture as the document keeps it: read from the file's bytes, or made already.
+QImage imageOf(const QVariant& resource)
+{
+    switch (resource.typeId()) {
+    case QMetaType::QImage: return resource.value<QImage>();
+    case QMetaType::QPixmap: return resource.value<QPixmap>().toImage();
+    case QMetaType::QByteArray: return QImage::fromData(resource.toByteArray());
+    default: return {};
+    }
+}
+
+}  // namespace
+
+TManualBrowser::TManualBrowser(QWidget* parent) : QTextBrowser(parent)
+{
+    connect(this, &QTextBrowser::sourceChanged, this, [this] { fitPictures(); });
+}
+
+QString TManualBrowser::WithFigureBlocks(const QString& html)
+{
+    QString text = html;
+    text.replace(QRegularExpression("<figure[^>]*>"), "<p align=\"center\">");
+    text.replace("</figure>", "</p>");
+    text.replace(QRegularExpression("<figcaption[^>]*>"), "<br/><span style=\"color:#555555;\">");
+    text.replace("</figcaption>", "</span>");
+    return text;
+}
+
+QVariant TManualBrowser::loadResource(int type, const QUrl& name)
+{
+    QVariant resource = QTextBrowser::loadResource(type, name);
+    if (type == QTextDocument::HtmlResource && resource.isValid()) {
+        const QString html = resource.typeId() == QMetaType::QByteArray ? QString::fromUtf8(resource.toByteArray())
+                                                                         : resource.toString();
+        return WithFigureBlocks(html);
+    }
+    return resource;
+}
+
+void TManualBrowser::resizeEvent(QResizeEvent* event)
+{
+    QTextBrowser::resizeEvent(event);
+    fitPictures();
+}
+
+void TManualBrowser::fitPictures()
+{
+    QTextDocument* page = document();
+    const qreal margins = 2 * page->documentMargin() + verticalScrollBar()->sizeHint().width() + 8;
+    const qreal room = std::max<qreal>(viewport()->width() - margins, 50);
+    for (QTextBlock block = page->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() || !fragment.charFormat().isImageFormat())
+                continue;
+            QTextImageFormat picture = fragment.charFormat().toImageFormat();
+            const QImage image = imageOf(page->resource(QTextDocument::ImageResource, QUrl(picture.name())));
+            if (image.isNull())
+                continue;
+            const qreal width = std::min<qreal>(image.width(), room);
+            if (qFuzzyCompare(picture.width(), width))
+                continue;
+            picture.setWidth(width);
+            picture.setHeight(image.height() * width / image.width());
+            QTextCursor cursor(page);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(picture);
+        }
+    }
+}
