@@ -176,9 +176,16 @@ bool TEditRoomForm::StatusStillShown() const
 
 void TEditRoomForm::WriteBeforeSave()
 {
+    // Only what differs from the record as read counts as this clerk's change: an empty box over
+    // a name never given, or the same path, leaves the column to whoever changes it meanwhile.
+    const auto write = [this](const char* field, const QString& text) {
+        TField value = SourceQuery->fieldByName(field);
+        if (value.asString() != text)
+            value.setAsString(text);
+    };
     if (auto* name = qobject_cast<QLineEdit*>(FieldControl(kClientNameControl)))
-        SourceQuery->fieldByName("CLIENT_NAME").setAsString(name->text().trimmed());
-    SourceQuery->fieldByName("ROOM_ADD").setAsString(Label24->Caption());
+        write("CLIENT_NAME", name->text().trimmed());
+    write("ROOM_ADD", Label24->Caption());
 }
 
 void TEditRoomForm::button_cancelClick()

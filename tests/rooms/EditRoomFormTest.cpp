@@ -2,6 +2,7 @@
 #include "component/edit/KX3DLabel.h"
 #include "component/pick/SelectEditForm.h"
 #include "foundation/CodedTree.h"
+#include "foundation/Money.h"
 #include "rooms/EditRoomForm.h"
 #include "rooms/RoomAuditFixture.h"
 #include "support/TypeText.h"
@@ -261,6 +262,39 @@ TEST_P(EditRoomFormTest, AnOccupantEditKeepsAnotherWorkstationsAuditAndMoveAndSt
     // The edit reads the working date from the server again; the stamp is that day.
     EXPECT_TRUE(stored("E3", "EDIT_DATE").startsWith(GServerDate))
         << stored("E3", "EDIT_DATE").toStdString() << " " << GServerDate.toStdString();
+}
+
+// Two clerks on one room: changes of different fields are both kept; a change of the same field is
+// refused and the clerk's typing stays on screen.
+TEST_P(EditRoomFormTest, TwoClerksKeepTheirChangesOfDifferentFieldsOfOneRoom)
+{
+    exec("UPDATE KX_ROOM_TABLE SET ROOM_ADD = ? WHERE ROOM_RECORD_ID = 'E3'", {namePath("001001")});
+    auto form = open(kEditRight);
+    current(*form, "E3");
+    QSqlQuery other(database().openSecondConnection("Second"));
+    dialogs.then(InEditor([&](TEditRoomForm& editor) {
+        Click(editor, "button_edit");
+        typeInto(editor, "KXDBEdit_ROOM_BUILD_AREA", "120.5");
+        // As the other clerk's editor saves: the field and that clerk's edit stamps.
+        ASSERT_TRUE(other.exec("UPDATE KX_ROOM_TABLE SET CLIENT_NAME = '赵六', EDIT_NAME = 'B', EDIT_DATE = '2026-12-27' "
+                               "WHERE ROOM_RECORD_ID = 'E3'"));
+        Click(editor, "button_save");
+        EXPECT_TRUE(boxes->boxes.empty()) << boxes->texts().join("|").toStdString();
+        EXPECT_FALSE(editor.SourceQuery->isEditing());
+
+        Click(editor, "button_edit");
+        typeInto(editor, "KXDBEdit41", "909");
+        ASSERT_TRUE(other.exec("UPDATE KX_ROOM_TABLE SET ROOM_ID = '808' WHERE ROOM_RECORD_ID = 'E3'"));
+        Click(editor, "button_save");
+        EXPECT_EQ(boxes->texts(), QStringList{"数据已被其它用户修改,请重新查找刷新该记录,查看其它用户修改后的数据"});
+        EXPECT_EQ(editor.SourceQuery->state(), DataSetState::Edit);
+        EXPECT_EQ(edit(editor, "KXDBEdit41")->text(), "909") << "the clerk's typing was lost";
+        Click(editor, "button_cancel");
+    }));
+    QTest::mouseClick(form->button_edit, Qt::LeftButton);
+    EXPECT_EQ(stored("E3", "CLIENT_NAME"), "赵六");
+    EXPECT_EQ(MoneyTextToDecimal(stored("E3", "ROOM_BUILD_AREA")), MoneyTextToDecimal("120.5"));
+    EXPECT_EQ(stored("E3", "ROOM_ID"), "808");
 }
 
 TEST_P(EditRoomFormTest, TheStatusPanelTakesTheStatusColourAndKeepsItForUnknownStatuses)

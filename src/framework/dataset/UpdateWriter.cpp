@@ -202,6 +202,10 @@ QString changedAssignmentsOnly(const QString& sql, const std::vector<FieldDef>& 
     return sql.left(shape.set) + "SET " + kept.join(", ") + (shape.where < 0 ? QString() : " " + sql.mid(shape.where));
 }
 
+// Who edited last and when: every edit writes them, so another user's edit of another field
+// always changed them; holding them would refuse every second edit of a record.
+bool isEditStamp(const QString& field) { return field == "EDIT_NAME" || field == "EDIT_DATE"; }
+
 // The condition that a changed column still holds what was read: null-safe, and money compared at its
 // scale, since an engine that keeps binary numbers may hold more digits than the text it gave.
 QString stillAsReadCondition(const QString& column, const FieldDef& def, const CellView& before, QVariantList& values)
@@ -315,7 +319,7 @@ void WriteRowChange(const QSqlDatabase& db, const TUpdateSql& statements, const 
                    !sameCell(RowStore::cell(change.original, i), RowStore::cell(change.current, i));
         };
         for (int i : written)
-            if (changedHere(i))
+            if (changedHere(i) && !isEditStamp(fields[static_cast<size_t>(i)].name))
                 hold(i);
         for (int i : RecomputedFields(statements.computed, [&](const QString& name) { return fieldIndex(fields, name); },
                                       changedHere))
