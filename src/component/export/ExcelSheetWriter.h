@@ -4,6 +4,7 @@
 // text format.
 
 #include <QString>
+#include <map>
 
 struct lxw_workbook;
 struct lxw_worksheet;
@@ -21,7 +22,8 @@ public:
 
     // Each returns false on a write error; an empty text leaves the cell empty.
     bool writeText(int row, int column, const QString& text, bool asText);
-    bool writeNumber(int row, int column, double value);
+    // `places` >= 0: shown in the number format of that many places ("0.00" for two).
+    bool writeNumber(int row, int column, double value, int places = -1);
     bool setColumnWidth(int column, int width);
 
     // Writes the file; false on an error.
@@ -34,5 +36,6 @@ private:
     lxw_workbook* m_book = nullptr;
     lxw_worksheet* m_sheet = nullptr;
     lxw_format* m_textFormat = nullptr;
+    std::map<int, lxw_format*> m_placesFormats;
     bool m_ok = true;
 };

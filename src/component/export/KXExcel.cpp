@@ -1,6 +1,7 @@
 #include "component/export/KXExcel.h"
 
 #include "component/export/ExcelSheetWriter.h"
+#include "foundation/Decimal.h"
 #include "foundation/MessageBoxes.h"
 #include "framework/dataset/DataSet.h"
 
@@ -16,6 +17,16 @@ void check(bool written)
 {
     if (!written)
         throw EFillFailed();
+}
+
+// A figure of a column shown at fixed places goes in as a number in that format, however long;
+// anything else as its text.
+bool writeValue(TExcelSheetWriter& sheet, int row, int column, const QString& text, int places)
+{
+    if (places >= 0)
+        if (const std::optional<Decimal> number = Decimal::fromText(text.toStdString()))
+            return sheet.writeNumber(row, column, number->toDouble(), places);
+    return sheet.writeText(row, column, text, NeedsTextFormat(text));
 }
 
 // Lays the export out on the sheet.
@@ -56,7 +67,7 @@ void fillSheet(TExcelSheetWriter& sheet, TDataSet& data, bool numbered, const TE
             if (fields[j].name.isEmpty())
                 continue;
             const QString text = data.fieldByName(fields[j].name).asString().trimmed();
-            check(sheet.writeText(row, j + 1 + shift, text, NeedsTextFormat(text)));
+            check(writeValue(sheet, row, j + 1 + shift, text, fields[j].places));
         }
     }
 
@@ -72,7 +83,7 @@ void fillSheet(TExcelSheetWriter& sheet, TDataSet& data, bool numbered, const TE
             check(sheet.writeText(row, column, item.caption, false));
             valueRow = row + 1;
         }
-        check(sheet.writeText(valueRow, column, item.name, NeedsTextFormat(item.name)));
+        check(writeValue(sheet, valueRow, column, item.name, item.places));
     }
 }
 

@@ -18,6 +18,7 @@ struct TExcelFieldName {
     QString name;     // columns: the dataset's field (empty: a caption without data); items: the value
     QString caption;  // columns: the header caption; items: the label, may be empty
     int width = 0;    // columns: width in characters, 0 for the sheet's default
+    int places = -1;  // a number shown at this many places: written as a number in that format
 };
 using TExcelFieldArray = QList<TExcelFieldName>;
 
