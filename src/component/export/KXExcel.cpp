@@ -3,6 +3,7 @@
 #include "component/export/ExcelSheetWriter.h"
 #include "foundation/Decimal.h"
 #include "foundation/MessageBoxes.h"
+#include "framework/dataset/CellValue.h"
 #include "framework/dataset/DataSet.h"
 
 namespace {
@@ -29,6 +30,17 @@ bool writeValue(TExcelSheetWriter& sheet, int row, int column, const QString& te
     return sheet.writeText(row, column, text, NeedsTextFormat(text));
 }
 
+// The places each column's figures are written at: as the caller says, else two for an amount.
+QList<int> columnPlaces(const TDataSet& data, const TExcelFieldArray& fields)
+{
+    QList<int> places;
+    for (const TExcelFieldName& field : fields) {
+        const int index = field.name.isEmpty() ? -1 : data.fieldIndex(field.name);
+        places << (field.places >= 0 || index < 0 ? field.places : AmountPlaces(data.fieldDef(index)));
+    }
+    return places;
+}
+
 // Lays the export out on the sheet.
 void fillSheet(TExcelSheetWriter& sheet, TDataSet& data, bool numbered, const TExcelFieldArray& fields,
                const TExcelFieldArray& titles, const TExcelFieldArray& footers)
@@ -50,6 +62,7 @@ void fillSheet(TExcelSheetWriter& sheet, TDataSet& data, bool numbered, const TE
     }
 
     const int shift = numbered ? 1 : 0;
+    const QList<int> places = columnPlaces(data, fields);
     if (numbered)
         check(sheet.writeText(headerRow, 1, "序号", false));
     for (int j = 0; j < fields.size(); ++j) {
@@ -67,7 +80,7 @@ void fillSheet(TExcelSheetWriter& sheet, TDataSet& data, bool numbered, const TE
             if (fields[j].name.isEmpty())
                 continue;
             const QString text = data.fieldByName(fields[j].name).asString().trimmed();
-            check(writeValue(sheet, row, j + 1 + shift, text, fields[j].places));
+            check(writeValue(sheet, row, j + 1 + shift, text, places[j]));
         }
     }
 
@@ -83,7 +96,8 @@ void fillSheet(TExcelSheetWriter& sheet, TDataSet& data, bool numbered, const TE
             check(sheet.writeText(row, column, item.caption, false));
             valueRow = row + 1;
         }
-        check(writeValue(sheet, valueRow, column, item.name, item.places));
+        // A footer under an amount is an amount.
+        check(writeValue(sheet, valueRow, column, item.name, item.places >= 0 ? item.places : places.value(k, -1)));
     }
 }
 
