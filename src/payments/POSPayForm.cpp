@@ -31,6 +31,8 @@
 namespace {
 
 QString shortest(const Decimal& value) { return QString::fromStdString(value.toString()); }
+// The amounts shown read as money, as the bill's grid shows them.
+QString atTwoPlaces(const Decimal& value) { return QString::fromStdString(value.toFixed(2)); }
 Decimal amount(const TKXEdit* edit) { return MoneyTextToDecimal(edit->text()); }
 
 }  // namespace
@@ -167,8 +169,8 @@ TPOSPayForm::TPOSPayForm(BillSettlementRequest& request, QWidget* parent) : QDia
     KXComboEdit1->setText(head.fieldByName("CLIENT_PAY_MODEL").asString());
     const QString collector = head.fieldByName("EMPLOYEE_NAME_PAY").asString();
     KXComboEdit3->setText(collector.trimmed().isEmpty() ? LastCollectorName() : collector);
-    KXEdit26->setText(shortest(MoneyTextToDecimal(head.fieldByName("CLIENT_PAY_MONEY").asString())));
-    KXEdit14->setText(shortest(RoomCarriedBalance(head.connectionName, head.fieldByName("ROOM_RECORD_ID").asString(),
+    KXEdit26->setText(atTwoPlaces(MoneyTextToDecimal(head.fieldByName("CLIENT_PAY_MONEY").asString())));
+    KXEdit14->setText(atTwoPlaces(RoomCarriedBalance(head.connectionName, head.fieldByName("ROOM_RECORD_ID").asString(),
                                                   head.fieldByName("CLIENT_NAME").asString().trimmed())));
 }
 
@@ -195,24 +197,24 @@ void TPOSPayForm::keyPressEvent(QKeyEvent* event)
 
 void TPOSPayForm::RecomputeDue()
 {
-    KXEdit1->setText(shortest(DueAmount(amount(KXEdit26), amount(KXEdit14), m_request.rounding.mode)));
+    KXEdit1->setText(atTwoPlaces(DueAmount(amount(KXEdit26), amount(KXEdit14), m_request.rounding.mode)));
 }
 
 void TPOSPayForm::RecomputePaid()
 {
-    KXEdit5->setText(shortest(PaidAmount(amount(KXEdit1), {GCarryJiao, GCarryFen})));
+    KXEdit5->setText(atTwoPlaces(PaidAmount(amount(KXEdit1), {GCarryJiao, GCarryFen})));
     // An unchanged paid text signals nothing, but the due amount moved.
     RecomputeCarried();
 }
 
 void TPOSPayForm::RecomputeCarried()
 {
-    KXEdit6->setText(QString::fromStdString(CarriedAmount(amount(KXEdit5), amount(KXEdit1)).toFixed(2)));
+    KXEdit6->setText(atTwoPlaces(CarriedAmount(amount(KXEdit5), amount(KXEdit1))));
 }
 
 void TPOSPayForm::RecomputeChange()
 {
-    KXEdit3->setText(QString::fromStdString(ChangeAmount(amount(KXEdit2), amount(KXEdit5)).toFixed(2)));
+    KXEdit3->setText(atTwoPlaces(ChangeAmount(amount(KXEdit2), amount(KXEdit5))));
 }
 
 void TPOSPayForm::Button_SaveClick()
@@ -259,7 +261,7 @@ void TPOSPayForm::Button_SaveClick()
         return;
     }
     LastCollectorName() = entry.collector;
-    ShowInfoBox("收款已保存：实交金额 " + QString::fromStdString(entry.paid.toFixed(2)) + " 元，单据状态是 已付款");
+    ShowInfoBox("收款已保存：实交金额 " + atTwoPlaces(entry.paid) + " 元，单据状态是 已付款");
     accept();
 }
 

@@ -81,15 +81,25 @@ TListReport LedgerPrintReport(const LedgerPrintRequest& request)
         summary << total;
         report.columns.push_back(column);
     }
-    // "其他费用" is a sum of several columns, written as a plain number.
-    report.cellText = [layout, cells, columns](int row, int column) -> std::optional<QString> {
-        const int slot = column - kFirstSlotColumn;
-        if (slot < 0 || slot >= layout->placed.size() || layout->placed[slot].column >= 0)
-            return std::nullopt;
-        return QString::fromStdString(LedgerSlotValue(*layout, slot, *columns, cells->rows.at(row)).toString());
-    };
     report.columns.push_back({kLedgerTotalField, "合计金额", request.landscape ? kLandscapeTotalMm : kTotalMm,
                               Qt::AlignRight | Qt::AlignVCenter, false});
+    // Every figure at the two places the ledger's grid shows, an empty cell empty; "其他费用" is a
+    // sum of several columns.
+    QList<int> fields;
+    for (const TListReportColumn& column : report.columns)
+        fields << (column.fieldName.isEmpty() ? -1 : request.rows->fieldIndex(column.fieldName));
+    const TDataSet* rows = request.rows;
+    report.cellText = [layout, cells, columns, rows, fields](int row, int column) -> std::optional<QString> {
+        const auto twoPlaces = [](const Decimal& value) { return QString::fromStdString(value.toFixed(2)); };
+        const int slot = column - kFirstSlotColumn;
+        if (slot >= 0 && slot < layout->placed.size() && layout->placed[slot].column < 0)
+            return twoPlaces(LedgerSlotValue(*layout, slot, *columns, cells->rows.at(row)));
+        const int field = fields.value(column, -1);
+        if (column < kFirstSlotColumn || field < 0)
+            return std::nullopt;
+        const QVariant value = rows->cellValue(row, field);
+        return value.isNull() ? QString() : twoPlaces(MoneyTextToDecimal(value.toString()));
+    };
     Decimal total;
     for (const Decimal& value : cells->totals)
         total += value;

@@ -82,6 +82,12 @@ TEST_P(GridExcelExportTest, ShownColumnsRowsAndFootersAsTheGridShowsThem)
             EXPECT_EQ(sheet.text("A6"), "3");
         }
         EXPECT_DOUBLE_EQ(sheet.text(at(2, 6)).toDouble(), -0.25);
+        // The amounts stay numbers and read at the grid's two places, footer included.
+        for (const int row : {4, 5, 6, 7}) {
+            EXPECT_TRUE(sheet.cells[at(2, row)].isNumber) << row;
+            EXPECT_EQ(sheet.cells[at(2, row)].numberFormat, "0.00") << row;
+        }
+        EXPECT_EQ(sheet.cells[at(0, 4)].numberFormat, "");
 
         // Footers under their own columns, in the row after the last record.
         EXPECT_EQ(sheet.text(at(1, 7)), "共3条");

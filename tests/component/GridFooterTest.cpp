@@ -36,10 +36,12 @@ TEST_P(GridFooterTest, SumsAreRoundedByTheColumnsDecimalsAndMode)
         QString decimals, mode, shown;
     };
     const std::vector<Case> cases = {
-        {{"2000.25", "85.25"}, "2", "四舍五入", "2085.5"},
+        // At the places the cells show, not in the sum's shortest form.
+        {{"2000.25", "85.25"}, "2", "四舍五入", "2085.50"},
         {{"1.25", "1.25"}, "0", "五舍六入", "2"},
         {{"1.3", "1.3"}, "0", "五舍六入", "3"},
-        {{"1.3", "1.3"}, "", "", "2.6"},
+        // No decimals described: as the column's cells show, at least two places.
+        {{"1.3", "1.3"}, "", "", "2.60"},
         {{"1.24", QVariant(QMetaType(QMetaType::QString))}, "1", "四舍五入", "1.2"},
     };
     for (const Case& c : cases) {
@@ -191,7 +193,7 @@ TEST_P(GridFooterTest, FinancialColumnsPaintTheirDigitsInBoxes)
     EXPECT_GT(RedPixels(image, QRect(empty[2].ruleX - 1, below.top(), 1, below.height())), 0);
 
     std::vector<TFooterCell> cells = w->grid->footer()->cells();
-    EXPECT_EQ(cells[2].text, "0");
+    EXPECT_EQ(cells[2].text, "0.00");
     EXPECT_EQ(cells[2].digitBoxes, 8);
 }
 

@@ -91,6 +91,37 @@ TEST_P(KXExcelTest, NumberedListWithFootersReadsBackCellForCell)
     EXPECT_TRUE(data.eof());
 }
 
+TEST_P(KXExcelTest, AmountsAreNumbersAtTwoPlacesHoweverLong)
+{
+    exec("CREATE TABLE EXPORT_MONEY (ROOM_ADD VARCHAR(20), CHARGE_MONEY NUMERIC(20,2), RATE NUMERIC(20,6))");
+    exec("INSERT INTO EXPORT_MONEY VALUES ('幸福路1室', 854999999914.5, 0.5), ('幸福路2室', 12, 0.125)");
+    TDataSet money;
+    money.setSql("SELECT ROOM_ADD, CHARGE_MONEY, RATE FROM EXPORT_MONEY ORDER BY ROOM_ADD");
+    money.open();
+    excel.DataSet = &money;
+    // The amount is known by its name; the rate's places are given; the footers stand under them.
+    excel.Export({{"ROOM_ADD", "物业位置"}, {"CHARGE_MONEY", "金额"}, {"RATE", "比率", 0, 3}}, {},
+                 {{"合计", ""}, {"854999999926.5", ""}, {"0.625", ""}});
+    ASSERT_EQ(opened.size(), 1);
+    const XlsxSheet sheet = ReadFirstSheet(opened[0]);
+    struct Case {
+        const char* ref;
+        double value;
+        const char* format;
+    };
+    const Case cases[] = {{"B2", 854999999914.5, "0.00"}, {"B3", 12, "0.00"},    {"B4", 854999999926.5, "0.00"},
+                          {"C2", 0.5, "0.000"},           {"C3", 0.125, "0.000"}, {"C4", 0.625, "0.000"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ref);
+        EXPECT_TRUE(sheet.cells[c.ref].isNumber);
+        EXPECT_DOUBLE_EQ(sheet.text(c.ref).toDouble(), c.value);
+        EXPECT_EQ(sheet.cells[c.ref].numberFormat, c.format);
+    }
+    EXPECT_EQ(sheet.text("A4"), "合计");
+    EXPECT_FALSE(sheet.cells["A2"].isNumber);
+    money.close();
+}
+
 TEST_P(KXExcelTest, TitleItemsPushTheHeaderDown)
 {
     ScopedPresenter boxes;

@@ -469,6 +469,26 @@ TEST_P(ListReportTest, ComputedCellsAndATotalsBandUnderTheLastRowOnly)
     EXPECT_GT(total->at.y(), last->at.y());
 }
 
+TEST_P(ListReportTest, AmountsPrintAtTwoPlacesAndAFigureTooWideForItsCellAsMarks)
+{
+    exec("CREATE TABLE REPORT_AMOUNTS (ROOM_ADD VARCHAR(40), CHARGE_MONEY NUMERIC(20,2))");
+    exec("INSERT INTO REPORT_AMOUNTS VALUES ('幸福路1室', 223.5), ('幸福路2室', 854999999914.5)");
+    rows.setSql("SELECT ROOM_ADD, CHARGE_MONEY FROM REPORT_AMOUNTS ORDER BY ROOM_ADD");
+    rows.open();
+    report.columns = {{"ROOM_ADD", "物业位置", 40, Qt::AlignLeft | Qt::AlignVCenter},
+                      {"CHARGE_MONEY", "金额", 20, Qt::AlignRight | Qt::AlignVCenter}};
+    report.summary = {"合计：", "854999999914.50"};
+    RecordingPrinter printer;
+    report.ApplyPageLayout(printer);
+    report.PaintPages(printer);
+    // What the amount column shows, top to bottom: its cells, then the totals band.
+    QStringList drawn;
+    for (const PaintedPages::Text& t : printer.painted.texts)
+        if (t.at.x() >= pixels(40) && t.at.x() < pixels(60) && t.at.y() > pixels(report.HeaderHeightMm() + report.headHeightMm))
+            drawn << t.text;
+    EXPECT_EQ(drawn, (QStringList{"223.50", "###", "###"}));
+}
+
 TENEMO_ON_EVERY_ENGINE(ListReportTest);
 
 }  // namespace

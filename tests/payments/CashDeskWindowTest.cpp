@@ -88,10 +88,11 @@ TEST_P(CashDeskWindowTest, ShowsTheFiguresAndWritesNothingWhenCancelled)
 {
     const ModalHandler desk = Acting<TPOSPayForm>([](TPOSPayForm& desk) {
         EXPECT_EQ(desk.Panel3->text(), "幸福路101 张三");
-        EXPECT_EQ(desk.KXEdit26->text(), "125.6");
-        EXPECT_EQ(desk.KXEdit14->text(), "0.3");
-        EXPECT_EQ(desk.KXEdit1->text(), "125.3");
-        EXPECT_EQ(desk.KXEdit5->text(), "125");
+        // Every amount reads as money, whatever its shortest form: 125.6, 0.3, 125.3 and 125.
+        EXPECT_EQ(desk.KXEdit26->text(), "125.60");
+        EXPECT_EQ(desk.KXEdit14->text(), "0.30");
+        EXPECT_EQ(desk.KXEdit1->text(), "125.30");
+        EXPECT_EQ(desk.KXEdit5->text(), "125.00");
         EXPECT_EQ(desk.KXEdit6->text(), "-0.30");
         EXPECT_EQ(desk.KXComboEdit1->text(), "现金");
         EXPECT_EQ(desk.focusWidget(), desk.KXEdit2);
@@ -103,6 +104,43 @@ TEST_P(CashDeskWindowTest, ShowsTheFiguresAndWritesNothingWhenCancelled)
     EXPECT_EQ(head("B1", "STATUS"), "待收款");
     EXPECT_EQ(roomBalance(), "0.3");
     EXPECT_EQ(owed(), "300");
+}
+
+TEST_P(CashDeskWindowTest, EveryAmountReadsAtTwoPlacesUnderEachCarryOption)
+{
+    // A room carrying nothing (null) and a bill of 223.45, with each carry option.
+    exec("UPDATE KX_ROOM_TABLE SET CLIENT_PAY_SURPLUS = NULL WHERE ROOM_RECORD_ID = 'R1'");
+    exec("UPDATE KX_CLIENT_PAY_MASTER_TABLE SET CLIENT_PAY_MONEY = 223.45 WHERE PAY_RECORD_ID = 'B1'");
+    exec("UPDATE KX_CLIENT_PAY_DETAIL_TABLE SET CURRENTLY_PAY_MONEY = 223.45, CHARGE_REAL_MONEY = 223.45 "
+         "WHERE PAY_RECORD_ID = 'B1'");
+    query->CloseData();
+    query->OpenData();
+    struct Case {
+        bool jiao, fen;
+        QString paid, carried, change;
+    };
+    const Case cases[] = {
+        {false, false, "223.45", "0.00", "76.55"},
+        {false, true, "223.50", "0.05", "76.50"},
+        {true, false, "223.00", "-0.45", "77.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.paid.toStdString());
+        GCarryJiao = c.jiao;
+        GCarryFen = c.fen;
+        const ModalHandler desk = Acting<TPOSPayForm>([&c](TPOSPayForm& desk) {
+            EXPECT_EQ(desk.KXEdit26->text(), "223.45");
+            EXPECT_EQ(desk.KXEdit14->text(), "0.00");
+            EXPECT_EQ(desk.KXEdit1->text(), "223.45");
+            EXPECT_EQ(desk.KXEdit5->text(), c.paid);
+            EXPECT_EQ(desk.KXEdit6->text(), c.carried);
+            TypeText(desk.KXEdit2, "300");
+            EXPECT_EQ(desk.KXEdit3->text(), c.change);
+            Click(desk, "Button_Cancel");
+        });
+        EXPECT_FALSE(changeTo("已付款", false, desk));
+    }
+    GCarryFen = false;
 }
 
 TEST_P(CashDeskWindowTest, SettlesAfterItsChecksAndTheMoveBackWithdrawsIt)

@@ -127,6 +127,12 @@ TEST_P(PaidLedgerTest, MoneyIsShownWithTwoDecimals)
     EXPECT_EQ(ShownTexts(*form->DBGrid1, LedgerColumnField(0)), (QStringList{"160.30", "", "0.30"}));
     EXPECT_EQ(ShownTexts(*form->DBGrid1, LedgerColumnField(2)), (QStringList{"20.00", "10.00", "0.00"}));
     EXPECT_EQ(ShownTexts(*form->DBGrid1, kLedgerTotalField), (QStringList{"180.30", "10.00", "7.30"}));
+    // The footers read as their cells: 160.3 + 0.3, 7, 20 + 10 + 0 and the total.
+    const auto footer = [&](const QString& field) { return form->DBGrid1->FooterText(form->DBGrid1->columnOfField(field)); };
+    EXPECT_EQ(footer(LedgerColumnField(0)), "160.60");
+    EXPECT_EQ(footer(LedgerColumnField(1)), "7.00");
+    EXPECT_EQ(footer(LedgerColumnField(2)), "30.00");
+    EXPECT_EQ(footer(kLedgerTotalField), "197.60");
 }
 
 TEST_P(PaidLedgerTest, TheItemVariantGivesOneColumnPerItemNameAtItsFirstType)
@@ -248,9 +254,22 @@ TEST_P(PaidLedgerTest, TheExportNamesTheVariantAndLeavesOutTheOccupantColumn)
 {
     auto form = open();
     ASSERT_TRUE(selectNode(*form->KXTreeView, "001"));
+    XlsxSheet sheet;
     const QStringList texts =
         ExpectLedgerExport(*form, "RadioButton2", "住户物业收费明细台帐",
-                           {"序号", "物业地址", "物业费金额", "水费金额", "合计金额", "幸福路R2室 李四"}, {"李四", "住户名称"});
+                           {"序号", "物业地址", "物业费金额", "水费金额", "合计金额", "幸福路R2室 李四"}, {"李四", "住户名称"},
+                           &sheet);
+    // The amounts, cells and footers, are numbers at two places; the numbering and the count of
+    // the addresses (columns A and B) are plain numbers.
+    int amounts = 0;
+    for (auto cell = sheet.cells.cbegin(); cell != sheet.cells.cend(); ++cell) {
+        if (!cell->isNumber)
+            continue;
+        const bool amountColumn = !cell.key().startsWith(u'A') && !cell.key().startsWith(u'B');
+        EXPECT_EQ(cell->numberFormat, amountColumn ? "0.00" : "") << cell.key().toStdString();
+        amounts += amountColumn;
+    }
+    EXPECT_GE(amounts, 4);
     // R2's row and the footer's total.
     const auto holds = [&](const char* amount) {
         return std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return sameAmount(t, amount); });

@@ -6,7 +6,9 @@
 #include "charges/SelectRoomChargeItemEditForm.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/find/KXFindForm.h"
+#include "component/grid/GridTableView.h"
 #include "component/grid/KXNDBGrid.h"
+#include "component/grid/MoneyCellDelegate.h"
 #include "component/pick/SelectItemBaseForm.h"
 #include "component/tree/KXTreeView.h"
 #include "foundation/ModalRunner.h"
@@ -147,6 +149,18 @@ protected:
     {
         return sameAmount(GetGridFooterValue(grid, field), expected);
     }
+    // The texts the grid draws in the column of `field`, top to bottom, then its footer.
+    static QStringList shown(const TKXNDBGrid& grid, const char* field)
+    {
+        QStringList texts;
+        const auto* delegate = dynamic_cast<const TMoneyCellDelegate*>(grid.view()->itemDelegate());
+        const int column = grid.columnOfField(field);
+        if (!delegate || column < 0)
+            return {"no column"};
+        for (int row = 0; row < grid.view()->model()->rowCount(); ++row)
+            texts << delegate->CellText(grid.view()->model()->index(row, column));
+        return texts << grid.FooterText(column);
+    }
 
     ScopedModalScript dialogs;
 };
@@ -162,6 +176,8 @@ TEST_P(PayWindowsTest, LineStatisticsShowThePaidTotalsAndTheirLines)
     EXPECT_TRUE(footerIs(*form->DBGrid1, "CHARGE_AMERCEF_MONEY", "0.20"));
     EXPECT_TRUE(footerIs(*form->DBGrid1, "CHARGE_REDUCTION_MONEY", "0.10"));
     EXPECT_TRUE(footerIs(*form->DBGrid1, "CHARGE_MOVE_DATA", "16.5"));
+    EXPECT_EQ(shown(*form->DBGrid1, "CHARGE_AMERCEF_MONEY").last(), "0.20");
+    EXPECT_EQ(shown(*form->DBGrid1, "CHARGE_REAL_MONEY").last(), "195.60");
     EXPECT_EQ(form->QySum->fieldByName("CLIENT_ROOM_ADD").asString(), "幸福路R1室 张三");
 
     // The lines of the first row (张三's 物业费 of R1): the paid and the reconciled bill.
@@ -266,6 +282,12 @@ TEST_P(PayWindowsTest, BillStatisticsSumTheHeadsAndOpenTheBillsAndABill)
     EXPECT_TRUE(footerIs(*form->DBGrid1, "CLIENT_SUM_PAY_MONEY", "195.30"));
     EXPECT_TRUE(footerIs(*form->DBGrid1, "CLIENT_REAL_PAY_MONEY", "195.40"));
     EXPECT_TRUE(footerIs(*form->DBGrid1, "CLIENT_CURRENTLY_SURPLUS", "0.10"));
+    // Rows 张三 and 王二 (R1), 李四 (R2) and R3's bill without an occupant; every sum, cell and
+    // footer, reads at two places.
+    EXPECT_EQ(shown(*form->DBGrid1, "CLIENT_PAY_MONEY"), (QStringList{"180.30", "10.00", "0.30", "5.00", "195.60"}));
+    EXPECT_EQ(shown(*form->DBGrid1, "CLIENT_PRIOR_SURPLUS"), (QStringList{"0.30", "0.00", "0.00", "0.00", "0.30"}));
+    EXPECT_EQ(shown(*form->DBGrid1, "CLIENT_REAL_PAY_MONEY"), (QStringList{"180.10", "10.00", "0.30", "5.00", "195.40"}));
+    EXPECT_EQ(shown(*form->DBGrid1, "CLIENT_CURRENTLY_SURPLUS"), (QStringList{"0.10", "0.00", "0.00", "0.00", "0.10"}));
 
     // The last row is the room whose bill has no occupant; its bills are found all the same.
     form->Query->moveTo(form->Query->recordCount() - 1);

@@ -165,10 +165,10 @@ TEST_P(RoomBillsWindowTest, ABillAddedForTheShownRoomIsSettledAndWithdrawnWithTh
     QString payRecordId;
     const ModalHandler desk = Acting<TPOSPayForm>([&](TPOSPayForm& desk) {
         EXPECT_EQ(desk.Panel3->text(), "幸福路101 张三");
-        EXPECT_EQ(desk.KXEdit26->text(), "380");
-        EXPECT_EQ(desk.KXEdit14->text(), "0.6");
-        EXPECT_EQ(desk.KXEdit1->text(), "379.4");
-        EXPECT_EQ(desk.KXEdit5->text(), "379");
+        EXPECT_EQ(desk.KXEdit26->text(), "380.00");
+        EXPECT_EQ(desk.KXEdit14->text(), "0.60");
+        EXPECT_EQ(desk.KXEdit1->text(), "379.40");
+        EXPECT_EQ(desk.KXEdit5->text(), "379.00");
         EXPECT_EQ(desk.KXEdit6->text(), "-0.40");
         dialogs.then(Acting<TSelectPrintTableForm>([&](TSelectPrintTableForm& print) {
             EXPECT_EQ(print.windowTitle(), "设置销售单报表(主从表报表模版)");
@@ -246,7 +246,7 @@ TEST_P(RoomBillsWindowTest, ABillSettledFromTheListStoresTheBalanceOnly)
         dialogs.then(Choose("已付款"));
         dialogs.then(Acting<TPOSPayForm>([](TPOSPayForm& desk) {
             EXPECT_EQ(desk.Panel3->text(), "幸福路101 张三");
-            EXPECT_EQ(desk.KXEdit5->text(), "125");
+            EXPECT_EQ(desk.KXEdit5->text(), "125.00");
             // Without the print right the print keys do nothing.
             QTest::keyClick(&desk, Qt::Key_F5);
             desk.KXComboEdit1->setText("现金");

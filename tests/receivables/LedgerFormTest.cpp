@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QToolButton>
 
 namespace {
@@ -98,6 +99,18 @@ TEST_P(LedgerFormTest, TheRootOfAUserWhoSeesAllIsEmptyAndAProjectSumsItsRooms)
         form->findChild<QRadioButton*>(v.radio)->click();
         EXPECT_EQ(rows(*form), v.expected) << v.radio;
         EXPECT_EQ(GetGridFooterValue(*form->DBGrid1, kLedgerTotalField), v.footer) << v.radio;
+        // Shown at the places of the cells above it.
+        const QString shownFooter = QString::fromStdString(Decimal::fromText(v.footer)->toFixed(2));
+        EXPECT_EQ(form->DBGrid1->FooterText(form->DBGrid1->columnOfField(kLedgerTotalField)), shownFooter) << v.radio;
+        int sums = 0;
+        for (int i = 0; i < form->Columns().size(); ++i) {
+            const QString sum = form->DBGrid1->FooterText(form->DBGrid1->columnOfField(LedgerColumnField(i)));
+            if (sum.isEmpty())
+                continue;  // a column of readings has no sum
+            ++sums;
+            EXPECT_TRUE(QRegularExpression(R"(^-?\d+\.\d\d$)").match(sum).hasMatch()) << sum.toStdString();
+        }
+        EXPECT_EQ(sums, 3) << v.radio;
     }
     QStringList captions;
     for (const LedgerColumn& column : form->Columns())

@@ -50,9 +50,9 @@ inline ModalHandler FindStatus(const QString& status)
 
 // Exports the ledger in the variant of the radio button `radio` and checks what was written: one
 // workbook proposed under a name holding `name`, holding every text of `shown`, and no text that
-// is one of `absent` or holds "SUM". The workbook's texts.
+// is one of `absent` or holds "SUM". The workbook's texts; `read` takes the sheet when given.
 inline QStringList ExpectLedgerExport(TLedgerForm& form, const QString& radio, const QString& name,
-                                      const QStringList& shown, const QStringList& absent)
+                                      const QStringList& shown, const QStringList& absent, XlsxSheet* read = nullptr)
 {
     form.findChild<QRadioButton*>(radio)->click();
     QStringList opened, proposed;
@@ -80,6 +80,8 @@ inline QStringList ExpectLedgerExport(TLedgerForm& form, const QString& radio, c
         EXPECT_FALSE(text.contains("SUM")) << text.toStdString();
         EXPECT_FALSE(absent.contains(text)) << text.toStdString();
     }
+    if (read)
+        *read = sheet;
     return texts;
 }
 

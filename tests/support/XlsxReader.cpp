@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QXmlStreamReader>
 
 #include <zip.h>
@@ -36,22 +37,22 @@ QList<QString> sharedStrings(const QByteArray& xml)
     return strings;
 }
 
-// Whether each cell style, in style order, has the text format: built-in 49 or a format "@".
-QList<bool> styleTextFormats(const QByteArray& xml)
+// The number format code of each cell style, in style order: the sheet's own formats or the
+// built-in ones a writer may refer to by number; empty for General.
+QList<QString> styleNumberFormats(const QByteArray& xml)
 {
-    QList<bool> formats;
-    QList<int> textFormatIds{49};
+    QList<QString> formats;
+    QMap<int, QString> codes{{1, "0"}, {2, "0.00"}, {3, "#,##0"}, {4, "#,##0.00"}, {49, "@"}};
     QXmlStreamReader reader(xml);
     bool inCellStyles = false;
     while (!reader.atEnd()) {
         reader.readNext();
-        if (reader.isStartElement() && reader.name() == QLatin1String("numFmt") &&
-            reader.attributes().value("formatCode") == QLatin1String("@"))
-            textFormatIds.append(reader.attributes().value("numFmtId").toInt());
+        if (reader.isStartElement() && reader.name() == QLatin1String("numFmt"))
+            codes.insert(reader.attributes().value("numFmtId").toInt(), reader.attributes().value("formatCode").toString());
         if (reader.name() == QLatin1String("cellXfs"))
             inCellStyles = reader.isStartElement();
         else if (inCellStyles && reader.isStartElement() && reader.name() == QLatin1String("xf"))
-            formats.append(textFormatIds.contains(reader.attributes().value("numFmtId").toInt()));
+            formats.append(codes.value(reader.attributes().value("numFmtId").toInt()));
     }
     return formats;
 }
@@ -66,7 +67,7 @@ XlsxSheet ReadFirstSheet(const QString& file)
     if (!archive)
         return sheet;
     const QList<QString> strings = sharedStrings(entry(archive, "xl/sharedStrings.xml"));
-    const QList<bool> formats = styleTextFormats(entry(archive, "xl/styles.xml"));
+    const QList<QString> formats = styleNumberFormats(entry(archive, "xl/styles.xml"));
     const QByteArray workbook = entry(archive, "xl/workbook.xml");
     const QByteArray cells = entry(archive, "xl/worksheets/sheet1.xml");
     zip_close(archive);
@@ -87,7 +88,8 @@ XlsxSheet ReadFirstSheet(const QString& file)
         const QString ref = reader.attributes().value("r").toString();
         const QString type = reader.attributes().value("t").toString();
         XlsxCell cell;
-        cell.textFormat = formats.value(reader.attributes().value("s").toInt());
+        cell.numberFormat = formats.value(reader.attributes().value("s").toInt());
+        cell.textFormat = cell.numberFormat == QLatin1String("@");
         while (reader.readNextStartElement()) {
             if (reader.name() == QLatin1String("v")) {
                 const QString value = reader.readElementText();

@@ -8,6 +8,7 @@ struct XlsxCell {
     QString text;             // the string, or the number as stored
     bool isNumber = false;
     bool textFormat = false;  // the cell carries the text number format "@"
+    QString numberFormat;     // the cell's number format code ("0.00", "@"); empty for General
 };
 
 struct XlsxSheet {

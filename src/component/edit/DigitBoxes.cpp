@@ -1,5 +1,7 @@
 #include "component/edit/DigitBoxes.h"
 
+#include "component/edit/FittedFigure.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
@@ -17,6 +19,23 @@ MoneyDigits MoneyDigitsOf(const Decimal& value)
     }
     result.digits = text;
     return result;
+}
+
+QString MoneyDigitsText(const MoneyDigits& digits)
+{
+    QString text = digits.digits.rightJustified(3, u'0');
+    text.insert(text.size() - 2, u'.');
+    return (digits.negative ? QStringLiteral("-") : QString()) + text;
+}
+
+namespace {
+// Where an amount too long for its boxes is written plainly.
+QRect plainTextPlace(const QRect& cell) { return cell.adjusted(2, 0, -2, 0); }
+}  // namespace
+
+bool DigitBoxesShowWhole(const QFontMetrics& metrics, const QRect& cell, const MoneyDigits& digits, int count)
+{
+    return digits.digits.size() <= count || FigureFits(MoneyDigitsText(digits), QFontMetricsF(metrics), plainTextPlace(cell).width());
 }
 
 int DigitBoxWidth(const QFontMetrics& metrics) { return metrics.horizontalAdvance(u'0') + 4; }
@@ -70,10 +89,9 @@ void PaintDigitBoxes(QPainter& painter, const QRect& cell, const MoneyDigits& di
         painter.setPen(Qt::red);
     const QColor textColour = painter.pen().color();
     if (hasValue && digits.digits.size() > count) {
-        QString text = digits.digits.rightJustified(3, u'0');
-        text.insert(text.size() - 2, u'.');
-        painter.drawText(cell.adjusted(2, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter,
-                         (digits.negative ? QStringLiteral("-") : QString()) + text);
+        const QRect place = plainTextPlace(cell);
+        painter.drawText(place, Qt::AlignRight | Qt::AlignVCenter,
+                         FittedFigure(MoneyDigitsText(digits), QFontMetricsF(painter.fontMetrics()), place.width()));
         painter.restore();
         return;
     }

@@ -19,6 +19,8 @@ struct MoneyDigits {
     bool negative = false;
 };
 MoneyDigits MoneyDigitsOf(const Decimal& value);
+// The amount the digits stand for, written plainly: "-17.86".
+QString MoneyDigitsText(const MoneyDigits& digits);
 
 // The width of one box in the font: the width of "0" plus 4 pixels.
 int DigitBoxWidth(const QFontMetrics& metrics);
@@ -42,5 +44,8 @@ std::vector<DigitBox> LayoutDigitBoxes(const QRect& cell, const QFontMetrics& me
                                        bool hasValue, int count);
 
 // Fills the cell with the painter's brush and draws the boxes; a negative amount is written red.
-// An amount with more digits than boxes is written as plain text, so that no digit is lost.
+// An amount with more digits than boxes is written as plain text, or as "###" where that does not
+// fit either, so that no digit is lost.
 void PaintDigitBoxes(QPainter& painter, const QRect& cell, const MoneyDigits& digits, bool hasValue, int count);
+// Whether the amount is drawn whole in the cell: in its boxes or as plain text.
+bool DigitBoxesShowWhole(const QFontMetrics& metrics, const QRect& cell, const MoneyDigits& digits, int count);

@@ -76,12 +76,22 @@ bool TExcelSheetWriter::writeText(int row, int column, const QString& text, bool
     return error == LXW_NO_ERROR;
 }
 
-bool TExcelSheetWriter::writeNumber(int row, int column, double value)
+bool TExcelSheetWriter::writeNumber(int row, int column, double value, int places)
 {
     if (!m_sheet)
         return false;
+    lxw_format* format = nullptr;
+    if (places >= 0) {
+        lxw_format*& kept = m_placesFormats[places];
+        if (!kept) {
+            kept = workbook_add_format(m_book);
+            const QString pattern = places == 0 ? QString("0") : "0." + QString(places, u'0');
+            format_set_num_format(kept, pattern.toLatin1().constData());
+        }
+        format = kept;
+    }
     const lxw_error error = worksheet_write_number(m_sheet, static_cast<lxw_row_t>(row - 1),
-                                                   static_cast<lxw_col_t>(column - 1), value, nullptr);
+                                                   static_cast<lxw_col_t>(column - 1), value, format);
     m_ok = m_ok && error == LXW_NO_ERROR;
     return error == LXW_NO_ERROR;
 }

@@ -4,6 +4,7 @@
 // text format.
 
 #include <QString>
+#include <map>
 
 struct lxw_workbook;
 struct lxw_worksheet;
@@ -22,7 +23,8 @@ public:
     // Each returns false on a write error; an empty text leaves the cell empty. A text longer than
     // a cell may hold is written cut at the limit and counted.
     bool writeText(int row, int column, const QString& text, bool asText);
-    bool writeNumber(int row, int column, double value);
+    // `places` >= 0: shown in the number format of that many places ("0.00" for two).
+    bool writeNumber(int row, int column, double value, int places = -1);
     bool setColumnWidth(int column, int width);
 
     // Writes the file; false on an error.
@@ -42,6 +44,7 @@ private:
     lxw_workbook* m_book = nullptr;
     lxw_worksheet* m_sheet = nullptr;
     lxw_format* m_textFormat = nullptr;
+    std::map<int, lxw_format*> m_placesFormats;
     bool m_ok = true;
     int m_cutTexts = 0;
 };

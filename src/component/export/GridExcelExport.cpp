@@ -15,7 +15,7 @@ TExcelFieldArray ExcelColumnsOfGrid(const TKXNDBGrid& grid)
 {
     TExcelFieldArray columns;
     for (const TGridColumn& c : grid.VisibleColumns())
-        columns.append({c.fieldName, c.caption, static_cast<int>(std::lround(c.width / kPixelsPerCharacter))});
+        columns.append({c.fieldName, c.caption, static_cast<int>(std::lround(c.width / kPixelsPerCharacter)), c.places});
     return columns;
 }
 
@@ -24,7 +24,7 @@ TExcelFieldArray ExcelFootersOfGrid(const TKXNDBGrid& grid)
     TExcelFieldArray footers;
     bool any = false;
     for (const TGridColumn& c : grid.VisibleColumns()) {
-        footers.append({c.footerText, QString(), 0});
+        footers.append({c.footerText, QString(), 0, c.places});
         any = any || !c.footerText.isEmpty();
     }
     return any ? footers : TExcelFieldArray();

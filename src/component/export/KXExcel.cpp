@@ -1,7 +1,9 @@
 #include "component/export/KXExcel.h"
 
 #include "component/export/ExcelSheetWriter.h"
+#include "foundation/Decimal.h"
 #include "foundation/MessageBoxes.h"
+#include "framework/dataset/CellValue.h"
 #include "framework/dataset/DataSet.h"
 
 #include <QFile>
@@ -18,6 +20,27 @@ void check(bool written)
 {
     if (!written)
         throw EFillFailed();
+}
+
+// A figure of a column shown at fixed places goes in as a number in that format, however long;
+// anything else as its text.
+bool writeValue(TExcelSheetWriter& sheet, int row, int column, const QString& text, int places)
+{
+    if (places >= 0)
+        if (const std::optional<Decimal> number = Decimal::fromText(text.toStdString()))
+            return sheet.writeNumber(row, column, number->toDouble(), places);
+    return sheet.writeText(row, column, text, NeedsTextFormat(text));
+}
+
+// The places each column's figures are written at: as the caller says, else two for an amount.
+QList<int> columnPlaces(const TDataSet& data, const TExcelFieldArray& fields)
+{
+    QList<int> places;
+    for (const TExcelFieldName& field : fields) {
+        const int index = field.name.isEmpty() ? -1 : data.fieldIndex(field.name);
+        places << (field.places >= 0 || index < 0 ? field.places : AmountPlaces(data.fieldDef(index)));
+    }
+    return places;
 }
 
 // Lays the export out on the sheet.
@@ -41,6 +64,7 @@ void fillSheet(TExcelSheetWriter& sheet, TDataSet& data, bool numbered, const TE
     }
 
     const int shift = numbered ? 1 : 0;
+    const QList<int> places = columnPlaces(data, fields);
     if (numbered)
         check(sheet.writeText(headerRow, 1, "序号", false));
     for (int j = 0; j < fields.size(); ++j) {
@@ -58,7 +82,7 @@ void fillSheet(TExcelSheetWriter& sheet, TDataSet& data, bool numbered, const TE
             if (fields[j].name.isEmpty())
                 continue;
             const QString text = data.fieldByName(fields[j].name).asString().trimmed();
-            check(sheet.writeText(row, j + 1 + shift, text, NeedsTextFormat(text)));
+            check(writeValue(sheet, row, j + 1 + shift, text, places[j]));
         }
     }
 
@@ -74,7 +98,8 @@ void fillSheet(TExcelSheetWriter& sheet, TDataSet& data, bool numbered, const TE
             check(sheet.writeText(row, column, item.caption, false));
             valueRow = row + 1;
         }
-        check(sheet.writeText(valueRow, column, item.name, NeedsTextFormat(item.name)));
+        // A footer under an amount is an amount.
+        check(writeValue(sheet, valueRow, column, item.name, item.places >= 0 ? item.places : places.value(k, -1)));
     }
 }
 

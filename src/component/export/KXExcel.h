@@ -18,6 +18,9 @@ struct TExcelFieldName {
     QString name;     // columns: the dataset's field (empty: a caption without data); items: the value
     QString caption;  // columns: the header caption; items: the label, may be empty
     int width = 0;    // columns: width in characters, 0 for the sheet's default
+    // A figure shown at this many places, written as a number in that format; -1: two for an
+    // amount column (by its field's name), any other value by what its text reads as.
+    int places = -1;
 };
 using TExcelFieldArray = QList<TExcelFieldName>;
 

@@ -12,6 +12,7 @@ struct TFooterCell {
     QString text;
     Qt::Alignment alignment = Qt::AlignLeft;
     int digitBoxes = -1;  // >= 0: the cell is drawn as that many digit boxes
+    bool figure = false;  // a sum or count: drawn whole or as "###"
 };
 
 class TGridFooter : public QWidget {
@@ -21,6 +22,14 @@ public:
     std::function<std::vector<TFooterCell>()> cells;
     QSize sizeHint() const override;
 
+    // Whether the cell's text is drawn whole in the footer's font (false: as "###").
+    bool ShowsWhole(const TFooterCell& cell) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A figure drawn as "###" is given whole in the tooltip.
+    bool event(QEvent* event) override;
+
+private:
+    QRect cellRect(const TFooterCell& cell) const { return {cell.x, 0, cell.width, height()}; }
 };

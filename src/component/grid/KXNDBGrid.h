@@ -35,6 +35,7 @@ struct TGridColumn {
     QString footerText;
     Qt::Alignment footerAlignment = Qt::AlignLeft;
     bool financial = false;
+    int places = -1;  // a number column shown at this many places; -1 for any other column
 };
 
 class TKXNDBGrid : public QWidget, public IKXLayoutGrid, public IKXSavesLayout {
@@ -82,6 +83,9 @@ public:
     QString FooterText(int column) const;
     // The footer value of the column: the sum or count, unrounded; empty for other footers.
     QString FooterValue(int column) const;
+    // The places a number column shows at, cells and footer alike: its description's decimals,
+    // else two for an amount; -1 for other columns.
+    int ShownPlaces(int column) const;
     // The shown columns in their order on screen.
     std::vector<TGridColumn> VisibleColumns() const;
 

@@ -179,7 +179,8 @@ std::vector<TGridColumn> TKXNDBGrid::VisibleColumns() const
         const size_t at = static_cast<size_t>(column);
         columns.push_back({fieldNameOf(column), m_dataSet->fieldDisplay(column).label, header->sectionSize(column),
                            FooterText(column), m_footers.size() > at ? m_footers[at].alignment : Qt::AlignLeft,
-                           TMoneyCellDelegate::FinancialDescription(m_fieldsData, fieldNameOf(column)) != nullptr});
+                           TMoneyCellDelegate::FinancialDescription(m_fieldsData, fieldNameOf(column)) != nullptr,
+                           ShownPlaces(column)});
     }
     return columns;
 }

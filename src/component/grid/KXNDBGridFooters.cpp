@@ -9,11 +9,11 @@
 #include "component/grid/GridTableView.h"
 #include "component/grid/MoneyCellDelegate.h"
 #include "foundation/Money.h"
+#include "framework/dataset/CellValue.h"
 #include "framework/dataset/DataSet.h"
 
 #include <QHeaderView>
 #include <QRegularExpression>
-#include <cmath>
 
 namespace {
 
@@ -103,12 +103,24 @@ QString TKXNDBGrid::FooterText(int column) const
     case Footer::Sum:
         break;
     }
-    const QString value = FooterValue(column);
-    const TFieldsData* d = numericDescription(column);
-    if (value.isEmpty() || !d)
-        return value;
-    const int decimals = static_cast<int>(std::lround(MoneyTextToFloat(d->Decimals)));
-    return QString::fromStdString(RoundedByMode(decimals, d->RoundMode, MoneyTextToDecimal(value)).toString());
+    const std::optional<Decimal> sum = m_sums ? m_sums->sumOf(footer.sumField) : std::nullopt;
+    if (!sum)
+        return {};
+    // At the places its cells show, so that the footer reads as they do.
+    if (const TFieldsData* d = numericDescription(column)) {
+        const int places = TMoneyCellDelegate::DescribedPlaces(*d);
+        return QString::fromStdString(RoundedByMode(places, d->RoundMode, *sum).toFixed(places));
+    }
+    return NumberDisplayText(m_dataSet->fieldDef(footer.sumField), *sum);
+}
+
+int TKXNDBGrid::ShownPlaces(int column) const
+{
+    if (!m_dataSet || !m_dataSet->isActive() || column < 0 || column >= m_dataSet->fieldCount())
+        return -1;
+    if (const TFieldsData* d = numericDescription(column))
+        return TMoneyCellDelegate::DescribedPlaces(*d);
+    return AmountPlaces(m_dataSet->fieldDef(column));
 }
 
 std::vector<TFooterCell> TKXNDBGrid::footerCells() const
@@ -120,6 +132,9 @@ std::vector<TFooterCell> TKXNDBGrid::footerCells() const
         const int column = columnOfField(shown.fieldName);
         TFooterCell cell{header->sectionViewportPosition(column) + offset, shown.width, shown.footerText,
                          shown.footerAlignment, -1};
+        const Footer::Kind kind = m_footers.size() > static_cast<size_t>(column) ? m_footers[static_cast<size_t>(column)].kind
+                                                                                 : Footer::None;
+        cell.figure = kind == Footer::Sum || kind == Footer::Count;
         if (const TFieldsData* financial = TMoneyCellDelegate::FinancialDescription(m_fieldsData, shown.fieldName)) {
             cell.digitBoxes = financial->DigitCount;
         } else if (m_fieldsData) {

@@ -1,12 +1,19 @@
 #include "component/grid/MoneyCellDelegate.h"
 
 #include "component/edit/DigitBoxes.h"
+#include "component/edit/FittedFigure.h"
 #include "component/grid/FooterSums.h"
 #include "component/grid/GridFieldName.h"
 #include "foundation/Decimal.h"
+#include "foundation/Money.h"
+#include "framework/dataset/CellValue.h"
 #include "framework/dataset/DataSet.h"
 
+#include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
+#include <cmath>
 
 TMoneyCellDelegate::TMoneyCellDelegate(QObject* sender, QObject* parent) : QStyledItemDelegate(parent), m_sender(sender) {}
 
@@ -37,12 +44,16 @@ QString TMoneyCellDelegate::CellText(const QModelIndex& index) const
         return {};
     const TFieldsData* scaled =
         fieldsData && dataSet ? ScaledDescription(*fieldsData, dataSet->fieldDef(index.column()).name) : nullptr;
-    bool whole = false;
-    const int decimals = scaled ? scaled->Decimals.trimmed().toInt(&whole) : 0;
     // Texts that are no number ("inf", a date in a mis-described column) are shown as they are.
-    if (!whole || decimals < 0 || !Decimal::fromText(text.trimmed().toStdString()))
+    if (!scaled || !Decimal::fromText(text.trimmed().toStdString()))
         return text;
-    return QString::fromStdString(TFooterSums::ValueOf(index.data(Qt::EditRole)).toFixed(decimals));
+    return QString::fromStdString(TFooterSums::ValueOf(index.data(Qt::EditRole)).toFixed(DescribedPlaces(*scaled)));
+}
+
+int TMoneyCellDelegate::DescribedPlaces(const TFieldsData& description)
+{
+    const long places = std::lround(MoneyTextToFloat(description.Decimals));
+    return places >= 0 && places <= 9 ? static_cast<int>(places) : 0;
 }
 
 TCellCanvas TMoneyCellDelegate::StartCanvas(const QStyleOptionViewItem& option)
@@ -85,19 +96,69 @@ void TMoneyCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->restore();
 }
 
+namespace {
+// Where a cell's text is written.
+QRect textPlace(const QRect& cell) { return cell.adjusted(2, 2, -2, 0); }
+}  // namespace
+
+bool TMoneyCellDelegate::IsFigure(int column) const
+{
+    const FieldDef& def = dataSet->fieldDef(column);
+    return FieldAlignment(*dataSet, column) == Qt::AlignRight || AmountPlaces(def) >= 0 ||
+           (fieldsData && ScaledDescription(*fieldsData, def.name));
+}
+
+const TFieldsData* TMoneyCellDelegate::financialOf(int column) const
+{
+    return fieldsData ? FinancialDescription(*fieldsData, dataSet->fieldDef(column).name) : nullptr;
+}
+
+int TMoneyCellDelegate::digitBoxCount(const QFontMetrics& metrics, const QRect& cell, const MoneyDigits& digits,
+                                      const TFieldsData& financial)
+{
+    return DigitBoxCount(static_cast<int>(digits.digits.size()), financial.DigitCount, cell.width(), DigitBoxWidth(metrics));
+}
+
+bool TMoneyCellDelegate::ShowsWhole(const QFontMetrics& metrics, const QRect& cell, const QModelIndex& index) const
+{
+    const QString text = CellText(index);
+    if (text.isEmpty() || !IsFigure(index.column()))
+        return true;
+    if (const TFieldsData* financial = financialOf(index.column())) {
+        const MoneyDigits digits = MoneyDigitsOf(TFooterSums::ValueOf(index.data(Qt::EditRole)));
+        return DigitBoxesShowWhole(metrics, cell, digits, digitBoxCount(metrics, cell, digits, *financial));
+    }
+    return FigureFits(text, QFontMetricsF(metrics), textPlace(cell).width());
+}
+
+bool TMoneyCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index)
+{
+    if (event->type() != QEvent::ToolTip || !dataSet || !dataSet->isActive() || index.column() >= dataSet->fieldCount())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    // A figure drawn as "###" is given whole here.
+    if (!ShowsWhole(option.fontMetrics, option.rect, index)) {
+        QToolTip::showText(event->globalPos(), CellText(index), view);
+        return true;
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+}
+
 void TMoneyCellDelegate::drawContent(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index,
                                      const TCellCanvas&) const
 {
     const int column = index.column();
     const QString text = CellText(index);
-    painter.drawText(option.rect.adjusted(2, 2, -2, 0), FieldAlignment(*dataSet, column) | Qt::AlignTop, text);
-
-    const TFieldsData* financial = fieldsData ? FinancialDescription(*fieldsData, dataSet->fieldDef(column).name) : nullptr;
-    if (!financial)
+    const TFieldsData* financial = financialOf(column);
+    if (!financial) {
+        const QRect place = textPlace(option.rect);
+        const QString drawn =
+            IsFigure(column) ? FittedFigure(text, QFontMetricsF(painter.fontMetrics()), place.width()) : text;
+        painter.drawText(place, FieldAlignment(*dataSet, column) | Qt::AlignTop, drawn);
         return;
+    }
     const bool hasValue = !text.isEmpty();
     const MoneyDigits digits = hasValue ? MoneyDigitsOf(TFooterSums::ValueOf(index.data(Qt::EditRole))) : MoneyDigits{};
     PaintDigitBoxes(painter, option.rect, digits, hasValue,
-                    DigitBoxCount(static_cast<int>(digits.digits.size()), financial->DigitCount, option.rect.width(),
-                                  DigitBoxWidth(painter.fontMetrics())));
+                    digitBoxCount(painter.fontMetrics(), option.rect, digits, *financial));
 }

@@ -1,5 +1,6 @@
 #include "component/print/ListReport.h"
 
+#include "component/edit/FittedFigure.h"
 #include "component/print/PrevForm.h"
 #include "foundation/SessionAppearance.h"
 #include "framework/dataset/CellValue.h"
@@ -103,7 +104,7 @@ private:
         if (field < 0)
             return {};
         const TDataSet& data = *m_report.dataSet;
-        return ValueText(data.fieldDef(field), data.cellValue(row, field));
+        return DisplayText(data.fieldDef(field), data.cellValue(row, field));
     }
 
     void paintTitle()
@@ -138,9 +139,14 @@ private:
     }
 
     // A text that wraps past the cell's height starts at its top, so its first line is whole;
-    // the rest is cut at the cell's edge.
+    // the rest is cut at the cell's edge. A figure is never wrapped or cut: too wide, it is "###".
     void drawCellText(const QRectF& cell, Qt::Alignment alignment, const QString& text)
     {
+        if (IsFigureText(text)) {
+            m_painter.drawText(cell, alignment.toInt() | Qt::TextSingleLine,
+                               FittedFigure(text, QFontMetricsF(m_painter.font(), m_painter.device()), cell.width()));
+            return;
+        }
         int flags = alignment.toInt() | Qt::TextWordWrap;
         if (m_painter.boundingRect(cell, flags, text).height() > cell.height())
             flags = (flags & ~Qt::AlignVertical_Mask) | Qt::AlignTop;

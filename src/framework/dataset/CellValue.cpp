@@ -2,6 +2,7 @@
 
 #include "foundation/DecimalVariant.h"
 #include "foundation/ValueCheck.h"
+#include "foundation/schema/SchemaCatalogue.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -141,11 +142,30 @@ QString ValueText(const FieldDef& def, const QVariant& value)
     }
 }
 
+int AmountPlaces(const FieldDef& def)
+{
+    const bool numberOrText = def.kind != FieldKind::Date && def.kind != FieldKind::Boolean && def.kind != FieldKind::Blob;
+    return numberOrText && IsMoneyColumnName(def.name) ? kMoneyPlaces : -1;
+}
+
+QString NumberDisplayText(const FieldDef& def, const Decimal& value)
+{
+    if (const int places = AmountPlaces(def); places >= 0)
+        return QString::fromStdString(value.rounded(places).toFixed(places));
+    if (def.kind == FieldKind::Money)
+        return atLeastPlaces(scaled(def, value), std::min(def.scale, kMoneyPlaces));
+    return textOf(value);
+}
+
 QString DisplayText(const FieldDef& def, const QVariant& value)
 {
-    if (def.kind != FieldKind::Money || !HoldsDecimal(value))
+    if (value.isNull() || !value.isValid())
+        return {};
+    // A sum the engine gave as a whole number or a text is an amount all the same.
+    const std::optional<Decimal> number = DecimalOfVariant(value);
+    if (!number || (def.kind != FieldKind::Money && AmountPlaces(def) < 0))
         return ValueText(def, value);
-    return atLeastPlaces(scaled(def, value.value<Decimal>()), std::min(def.scale, kMoneyPlaces));
+    return NumberDisplayText(def, *number);
 }
 
 QString EditText(const FieldDef& def, const QVariant& value)

@@ -5,6 +5,7 @@
 
 #include "framework/dataset/FieldDef.h"
 #include "framework/dataset/RowStore.h"
+#include "foundation/Decimal.h"
 
 #include <QString>
 #include <QVariant>
@@ -20,9 +21,14 @@ QVariant ValueFromText(const FieldDef& def, const QString& text);
 
 // The text of a value as the field gives it: money rounded to its scale, without trailing zeros.
 QString ValueText(const FieldDef& def, const QVariant& value);
-// The text a grid shows: money with at least the two places of money ("223.50"), more when the
-// value has them; every other value as ValueText gives it.
+// The text a grid, a footer or a printed list shows: an amount (IsMoneyColumnName) at exactly its
+// two places ("223.50", "0.00"), also where the engine typed it as a whole number or a text; other
+// numbers with a declared scale at least at two places, more when the value has them; every other
+// value as ValueText gives it.
 QString DisplayText(const FieldDef& def, const QVariant& value);
+QString NumberDisplayText(const FieldDef& def, const Decimal& value);
+// The places an amount column shows (2), or -1 for a column that is no amount.
+int AmountPlaces(const FieldDef& def);
 // The text a bound edit shows: a money field (IsMoneyField) at least at its two places, as the
 // grid shows it; areas, readings and every other value as ValueText gives them.
 QString EditText(const FieldDef& def, const QVariant& value);

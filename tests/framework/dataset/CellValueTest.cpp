@@ -20,6 +20,29 @@ FieldDef money(int scale)
 
 CellView cellOf(const char* text) { return {text, static_cast<int>(std::strlen(text)), false}; }
 
+// A value of a field known by its name, kind and scale, and the text expected of it.
+struct NamedCase {
+    const char* name;
+    FieldKind kind;
+    int scale;
+    QVariant value;
+    const char* shown;
+};
+QVariant number(const char* text) { return DecimalVariant(*Decimal::fromText(text)); }
+
+template <std::size_t N>
+void ExpectTexts(const NamedCase (&cases)[N], QString (*text)(const FieldDef&, const QVariant&))
+{
+    for (const NamedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        FieldDef def;
+        def.name = c.name;
+        def.kind = c.kind;
+        def.scale = c.scale;
+        EXPECT_EQ(text(def, c.value), c.shown);
+    }
+}
+
 TEST(CellValue, StoredMoneyIsAnExactDecimalRoundedToItsScale)
 {
     struct Case {
@@ -80,15 +103,7 @@ TEST(CellValue, MoneyTextDropsTrailingZerosAndTheGridShowsMoneyPlaces)
 
 TEST(CellValue, AnEditShowsMoneyColumnsAtTwoPlacesAndOtherNumbersShortest)
 {
-    struct Case {
-        const char* name;
-        FieldKind kind;
-        int scale;
-        QVariant value;
-        const char* shown;
-    };
-    const auto number = [](const char* text) { return DecimalVariant(*Decimal::fromText(text)); };
-    const Case cases[] = {
+    const NamedCase cases[] = {
         {"CLIENT_PAY_MONEY", FieldKind::Money, 2, number("100.1"), "100.10"},
         {"CLIENT_PRIOR_SURPLUS", FieldKind::Money, 2, number("0"), "0.00"},
         {"CHARGE_REAL_MONEY", FieldKind::Money, 2, number("223.5"), "223.50"},
@@ -108,14 +123,31 @@ TEST(CellValue, AnEditShowsMoneyColumnsAtTwoPlacesAndOtherNumbersShortest)
         {"CHARGE_MONEY", FieldKind::Money, 2, QVariant(), ""},
         {"CHARGE_MONEY", FieldKind::Text, 0, QVariant(QString("12")), "12"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        FieldDef def;
-        def.name = c.name;
-        def.kind = c.kind;
-        def.scale = c.scale;
-        EXPECT_EQ(EditText(def, c.value), c.shown);
-    }
+    ExpectTexts(cases, EditText);
+}
+
+TEST(CellValue, AGridShowsAmountsAtTheirTwoPlacesHoweverTheEngineTypedThem)
+{
+    const NamedCase cases[] = {
+        // A statistics sum: PostgreSQL gives a numeric without scale, SQLite a REAL, an integer or,
+        // beyond a double's digits, a text.
+        {"CLIENT_PAY_MONEY", FieldKind::Float, 0, number("223.5"), "223.50"},
+        {"CLIENT_PRIOR_SURPLUS", FieldKind::Integer, 0, QVariant(qlonglong(0)), "0.00"},
+        {"CHARGE_REAL_MONEY", FieldKind::Text, 0, QVariant(QString("6.5")), "6.50"},
+        {"CHARGE_MONEY", FieldKind::Float, 0, number("0.125"), "0.13"},
+        {"CHARGE_MONEY", FieldKind::Float, 0, number("854999999914.5"), "854999999914.50"},
+        {"CLIENT_CURRENTLY_SURPLUS", FieldKind::Money, 2, number("-0.3"), "-0.30"},
+        // A text in an amount's column that is no number stays as it is.
+        {"CHARGE_MONEY", FieldKind::Text, 0, QVariant(QString("未知")), "未知"},
+        {"CHARGE_MONEY", FieldKind::Float, 0, QVariant(), ""},
+        // Other numbers: a declared scale shows at least two places, the rest as they are.
+        {"CHARGE_START_DATA", FieldKind::Money, 2, number("120.5"), "120.50"},
+        {"CHARGE_PRICE", FieldKind::Money, 6, number("1.234567"), "1.234567"},
+        {"RATE", FieldKind::Float, 0, number("0.3"), "0.3"},
+        {"ROOM_ORDER", FieldKind::Integer, 0, QVariant(qlonglong(12)), "12"},
+        {"NAME", FieldKind::Text, 0, QVariant(QString("12.5")), "12.5"},
+    };
+    ExpectTexts(cases, DisplayText);
 }
 
 TEST(CellValue, CellTextOfStoredMoney)
