@@ -233,27 +233,31 @@ TEST_P(ClientOughtMoneyFormTest, TheEditorRefusesAFixedItemWithoutDatesAndADupli
 
 TEST_P(ClientOughtMoneyFormTest, ASaveThatMeetsAnotherWorkstationsReceivableGetsTheDuplicateMessage)
 {
-    // Another workstation (a batch run, say) holds the room's receivable of the period and item,
-    // not yet committed, so the editor's check before the write cannot see it.
-    SqlPeer other(database(),
-                  {"INSERT INTO KX_CLIENT_OUGHT_MONEY_TABLE (CHARGE_OUGHT_ID, ROOM_RECORD_ID, CHARGE_MONTH, CHARGE_TYPE_ID, "
-                   "CHARGE_ITEM_NAME, CHARGE_MONEY, STATUS) VALUES ('P1', 'R1', '2024年04月', '01', '物业费', 99, '未审核')"},
-                  1500);
-    ASSERT_TRUE(other.waitHeld()) << other.output().toStdString();
     auto form = open(FindAll(), {"BROWSE_RIGHT", "ADD_RIGHT"});
-    dialogs.then(Acting<TEditClientOughtMoneyForm>([](TEditClientOughtMoneyForm& editor) {
+    std::unique_ptr<SqlPeer> other;
+    dialogs.then(Acting<TEditClientOughtMoneyForm>([&](TEditClientOughtMoneyForm& editor) {
         Click(editor, "Button_add");
         TKXQuery& q = *editor.SourceQuery;
         enterFixedItem(q, "R1");
         q.fieldByName("CHARGE_START_DATE").setAsString("2024-04-01");
         q.fieldByName("CHARGE_END_DATE").setAsString("2024-04-30");
+        // Another workstation (a batch run, say) holds the room's receivable of the period and
+        // item, not yet committed, so the editor's check before the write cannot see it.
+        other = std::make_unique<SqlPeer>(
+            database(),
+            QStringList{"INSERT INTO KX_CLIENT_OUGHT_MONEY_TABLE (CHARGE_OUGHT_ID, ROOM_RECORD_ID, CHARGE_MONTH, "
+                        "CHARGE_TYPE_ID, CHARGE_ITEM_NAME, CHARGE_MONEY, STATUS) "
+                        "VALUES ('P1', 'R1', '2024年04月', '01', '物业费', 99, '未审核')"},
+            1500);
+        ASSERT_TRUE(other->waitHeld()) << other->output().toStdString();
         Click(editor, "button_save");
         EXPECT_TRUE(q.isEditing()) << "the refused receivable stays on screen";
         Click(editor, "button_cancel");
         Click(editor, "button_close");
     }));
     form->button_add->click();
-    EXPECT_TRUE(other.finish()) << other.output().toStdString();
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(other->finish()) << other->output().toStdString();
     ASSERT_FALSE(boxes->texts().isEmpty());
     EXPECT_EQ(boxes->texts().last(), GChargeItemCaption + "重复,该费用年月该物业已有该" + GChargeItemCaption + "记录");
     EXPECT_EQ(count("ROOM_RECORD_ID = 'R1' AND CHARGE_MONTH = '2024年04月'"), 1);
