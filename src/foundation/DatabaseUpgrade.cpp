@@ -8,6 +8,7 @@
 #include "foundation/Settings.h"
 #include "foundation/SystemHelpers.h"
 #include "foundation/TaskProgress.h"
+#include "foundation/schema/ReceivableKey.h"
 #include "foundation/schema/SchemaUpgrade.h"
 
 #include <QCryptographicHash>
@@ -132,7 +133,9 @@ bool UpgradeDatabase(QSqlDatabase& db, int storedVersion)
             return false;
         }
     }
+    const QString heldBack = KeepReceivableKey(db.connectionName());
     ShowInfoBoxOwned(nullptr, "数据库已从" + versionText(storedVersion) + "升级到" + versionText(target) +
-                                  "，升级前的备份保存在：\r\n" + backup);
+                                  "，升级前的备份保存在：\r\n" + backup +
+                                  (heldBack.isEmpty() ? QString() : "\r\n\r\n" + heldBack));
     return true;
 }

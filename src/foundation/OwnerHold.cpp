@@ -30,6 +30,12 @@ void HoldOwner(const QString& connection, const QString& table, const QString& k
         throw ERefused(goneMessage);
 }
 
+QString HoldingOwnersClause(const QString& connection, const QString& alias)
+{
+    requireTransaction(connection);
+    return SqlDialect::of(connection).engine() == SqlEngine::PostgreSQL ? " FOR KEY SHARE OF " + alias : QString();
+}
+
 bool LockOwnerRow(const QString& connection, const QString& table, const QString& keyColumn, const QVariant& key)
 {
     requireTransaction(connection);

@@ -20,6 +20,12 @@ enum class OwnerHoldStrength {
 void HoldOwner(const QString& connection, const QString& table, const QString& keyColumn, const QVariant& key,
                const QString& goneMessage, OwnerHoldStrength strength = OwnerHoldStrength::KeyShare);
 
+// For a write under many owners at once (a batch over a project's rooms): the clause that ends a
+// select inside an open SqlTransaction so that it holds every owner row it reads under `alias` as
+// HoldOwner does with KeyShare; an owner deleted before is not read, its delete after waits. Empty
+// on SQLite, whose transaction's write lock already holds them.
+QString HoldingOwnersClause(const QString& connection, const QString& alias);
+
 // The owner's delete (or status change): inside an open SqlTransaction, locks the owner row against
 // the writes under it (FOR UPDATE), waiting for those under way; false when it is gone.
 bool LockOwnerRow(const QString& connection, const QString& table, const QString& keyColumn, const QVariant& key);

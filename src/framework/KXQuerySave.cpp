@@ -6,6 +6,7 @@
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ValueCheck.h"
+#include "framework/ErrorReport.h"
 #include "framework/dataset/CellValue.h"
 #include "framework/dataset/UpdateWriter.h"
 
@@ -56,15 +57,35 @@ void TKXQuery::SaveRecord()
     }
     const RereadCondition condition = BuildUpdateStatements();
 
+    const bool inserting = state() == DataSetState::Insert;
     // Whatever the write does, the grids, colours, footers and one-shot flags are settled after it.
+    const auto settle = [this] {
+        UpdateGridsEnabled();
+        if (KXDS)
+            KXDS->setActiveColor(true);
+    };
     try {
         WriteSavedRecord(condition);
         if (keyLock && Posted)
             keyLock->commit();
+    } catch (const EDatabaseError& error) {
+        settle();
+        // Another workstation stored the same unique values after the checks ran (its write held
+        // this one until it committed): the check that would have found them says so.
+        const bool duplicate = ClassifyDatabaseError(error.nativeCode()) == DatabaseErrorKind::DuplicateKey;
+        if (duplicate && inserting && isEditing()) {
+            keyLock.reset();
+            // Still a new record: nothing of it is stored, so every value counts as entered.
+            ClearCheckOldValues();
+            if (!CheckFieldValues()) {
+                ClearSaveFlags();
+                throw EAbort();
+            }
+        }
+        ClearSaveFlags();
+        throw;
     } catch (...) {
-        UpdateGridsEnabled();
-        if (KXDS)
-            KXDS->setActiveColor(true);
+        settle();
         ClearSaveFlags();
         throw;
     }

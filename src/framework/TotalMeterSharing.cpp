@@ -78,10 +78,8 @@ RoomItems roomItemsOf(const QString& chargeItemName, const QString& roomTypeId)
 
 class Sharing {
 public:
-    Sharing(TDataSet& monthQuery, const QString& month, const QString& itemName, const QString& roomTypeId,
-            const QString& roomTypeName)
-        : m_monthQuery(monthQuery),
-          m_month(month),
+    Sharing(const QString& month, const QString& itemName, const QString& roomTypeId, const QString& roomTypeName)
+        : m_month(month),
           m_itemName(itemName),
           m_roomTypeId(roomTypeId),
           m_roomTypeName(roomTypeName),
@@ -90,25 +88,43 @@ public:
     {
     }
 
-    bool run()
+    // Before the transaction: refusals are shown, a negative coefficient is asked about.
+    std::optional<Decimal> plan()
     {
-        if (monthFrozen() || !readTotalMeter() || !periodsAgree() || !sumRooms())
-            return false;
-        const std::optional<Decimal> coefficient = TotalMeterCoefficient(m_total, m_roomSum);
-        if (!coefficient)
-            return refuse(m_roomTypeName + " " + "的该收费项目的总表用量或户表用量合计太大" + kCannotGenerate);
-        if (coefficient->isNegative() && !confirmNegative(*coefficient))
-            return false;
-        SqlTransaction transaction(kMainDatabaseName);
-        if (!writeCoefficient(*coefficient) || !writeMonthRow())
-            return false;
-        transaction.commit();
-        return true;
+        const std::optional<Decimal> coefficient = checkedCoefficient();
+        if (!coefficient || (coefficient->isNegative() && !confirmNegative(*coefficient)))
+            return std::nullopt;
+        return coefficient;
+    }
+
+    // Inside the transaction: the same checks on what is stored now, refused by ERefused.
+    void write(TDataSet& monthQuery, const Decimal& confirmed)
+    {
+        m_insideTransaction = true;
+        const Decimal coefficient = *checkedCoefficient();
+        if (coefficient.isNegative() && coefficient != confirmed)
+            refuse(m_roomTypeName + " " + "的该收费项目的抄表数据已被其他用户修改，分摊系数变成 " +
+                   QString::fromStdString(coefficient.toString()) + "，请重新生成应收费用");
+        writeCoefficient(coefficient);
+        writeMonthRow(monthQuery);
     }
 
 private:
+    std::optional<Decimal> checkedCoefficient()
+    {
+        if (monthFrozen() || !readTotalMeter() || !periodsAgree() || !sumRooms())
+            return std::nullopt;
+        const std::optional<Decimal> coefficient = TotalMeterCoefficient(m_total, m_roomSum);
+        if (!coefficient)
+            refuse(m_roomTypeName + " " + "的该收费项目的总表用量或户表用量合计太大" + kCannotGenerate);
+        return coefficient;
+    }
+
+    // Shown before the transaction; inside it, thrown to be shown after the rollback.
     bool refuse(const QString& text)
     {
+        if (m_insideTransaction)
+            throw ERefused(text);
         ShowInfoBox(text);
         return false;
     }
@@ -179,57 +195,56 @@ private:
                         QString::fromStdString(coefficient.toString()) + "，是否继续生成应收费用");
     }
 
-    bool writeCoefficient(const Decimal& coefficient)
+    void writeCoefficient(const Decimal& coefficient)
     {
         const QString update = "UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET CHARGE_MODULUS = ? WHERE CHARGE_ITEM_NAME = ? AND "
                                "ROOM_RECORD_ID IN (SELECT A.ROOM_RECORD_ID " +
                                m_items.from + ")";
         if (ExecSqlText(kMainDatabaseName, update,
                         SqlParams{QString::fromStdString(coefficient.toString()), m_itemName} + m_items.values))
-            return true;
-        return refuse("将依据计算公式算出的分摊系数写入的该收费项目的分摊系数里时发生错误" + kCannotGenerate);
+            return;
+        refuse("将依据计算公式算出的分摊系数写入的该收费项目的分摊系数里时发生错误" + kCannotGenerate);
     }
 
-    bool writeMonthRow()
+    void writeMonthRow(TDataSet& monthQuery)
     {
-        m_monthQuery.close();
-        m_monthQuery.cachedUpdates = false;
-        m_monthQuery.updateObject = &monthMeterStatements();
-        m_monthQuery.setSql("SELECT * FROM KX_MONTH_TOTAL_METER_TABLE WHERE CHARGE_ITEM_NAME = ? AND ROOM_TYPE_ID = ? "
-                            "AND CHARGE_MONTH = ?");
-        m_monthQuery.setPositionalParams({m_itemName, m_roomTypeId, m_month});
-        m_monthQuery.open();
+        monthQuery.close();
+        monthQuery.cachedUpdates = false;
+        monthQuery.updateObject = &monthMeterStatements();
+        monthQuery.setSql("SELECT * FROM KX_MONTH_TOTAL_METER_TABLE WHERE CHARGE_ITEM_NAME = ? AND ROOM_TYPE_ID = ? "
+                          "AND CHARGE_MONTH = ?");
+        monthQuery.setPositionalParams({m_itemName, m_roomTypeId, m_month});
+        monthQuery.open();
         try {
-            if (m_monthQuery.isEmpty())
-                m_monthQuery.append();
+            if (monthQuery.isEmpty())
+                monthQuery.append();
             else
-                m_monthQuery.edit();
+                monthQuery.edit();
             // Columns the month row has beyond the meter's (status, verify stamps) keep their values.
             for (int i = 0; i < m_meter.fieldCount(); ++i) {
                 const QString name = m_meter.fieldDef(i).name;
-                if (m_monthQuery.fieldIndex(name) >= 0)
-                    m_monthQuery.fieldByName(name).setValue(m_meter.field(i).value());
+                if (monthQuery.fieldIndex(name) >= 0)
+                    monthQuery.fieldByName(name).setValue(m_meter.field(i).value());
             }
-            m_monthQuery.fieldByName("CHARGE_MONTH").setValue(m_month);
-            m_monthQuery.fieldByName("STATUS").setValue(QString("未审核"));
-            m_monthQuery.post();
-            return true;
+            monthQuery.fieldByName("CHARGE_MONTH").setValue(m_month);
+            monthQuery.fieldByName("STATUS").setValue(QString("未审核"));
+            monthQuery.post();
         } catch (const EDatabaseError&) {
-            if (m_monthQuery.isEditing())
-                m_monthQuery.cancel();
-            return refuse("将总表数据写入的该收费项目的总表数据库时发生错误" + kCannotGenerate);
+            if (monthQuery.isEditing())
+                monthQuery.cancel();
+            refuse("将总表数据写入的该收费项目的总表数据库时发生错误" + kCannotGenerate);
         }
     }
 
     static QString iso(const QDate& date) { return date.toString("yyyy-MM-dd"); }
 
-    TDataSet& m_monthQuery;
     QString m_month, m_itemName, m_roomTypeId, m_roomTypeName;
     RoomItems m_items;
     SqlDialect m_dialect;
     TDataSet m_meter;
     QDate m_start, m_end;
     Decimal m_total, m_roomSum;
+    bool m_insideTransaction = false;
 };
 
 }  // namespace
@@ -258,10 +273,39 @@ std::optional<Decimal> TotalMeterCoefficient(const Decimal& total, const Decimal
     return RoundedByMode(4, QString(), *Decimal::fromText(digits));
 }
 
+std::optional<TotalMeterSharingPlan> PlanTotalMeterSharing(const QString& month, const QString& calculateExp,
+                                                           const QString& chargeItemName, const QString& roomTypeId,
+                                                           const QString& roomTypeName)
+{
+    if (LossCodeOf(calculateExp) != kLossSharedByTotalMeter)
+        return TotalMeterSharingPlan{};
+    const std::optional<Decimal> coefficient = Sharing(month, chargeItemName, roomTypeId, roomTypeName).plan();
+    if (!coefficient)
+        return std::nullopt;
+    return TotalMeterSharingPlan{true, *coefficient};
+}
+
+void WriteTotalMeterSharing(TDataSet& monthQuery, const TotalMeterSharingPlan& plan, const QString& month,
+                            const QString& chargeItemName, const QString& roomTypeId, const QString& roomTypeName)
+{
+    if (plan.shares)
+        Sharing(month, chargeItemName, roomTypeId, roomTypeName).write(monthQuery, plan.coefficient);
+}
+
 bool PrepareTotalMeterSharing(TDataSet& monthQuery, const QString& month, const QString& calculateExp,
                               const QString& chargeItemName, const QString& roomTypeId, const QString& roomTypeName)
 {
-    if (LossCodeOf(calculateExp) != 201)
-        return true;
-    return Sharing(monthQuery, month, chargeItemName, roomTypeId, roomTypeName).run();
+    const std::optional<TotalMeterSharingPlan> plan =
+        PlanTotalMeterSharing(month, calculateExp, chargeItemName, roomTypeId, roomTypeName);
+    if (!plan)
+        return false;
+    try {
+        SqlTransaction transaction(kMainDatabaseName);
+        WriteTotalMeterSharing(monthQuery, *plan, month, chargeItemName, roomTypeId, roomTypeName);
+        transaction.commit();
+    } catch (const ERefused& refusal) {
+        ShowInfoBox(refusal.engineText());
+        return false;
+    }
+    return true;
 }

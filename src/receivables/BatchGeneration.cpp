@@ -7,10 +7,12 @@
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/Money.h"
+#include "foundation/OwnerHold.h"
 #include "foundation/PreparedStatement.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/ValueCheck.h"
+#include "foundation/schema/ReceivableKey.h"
 #include "framework/TotalMeterSharing.h"
 #include "framework/dataset/DataSet.h"
 
@@ -28,6 +30,7 @@
 namespace {
 
 constexpr const char* kUnchecked = "未审核";
+constexpr const char* kNothingGenerated = "，没有生成应收费用";
 constexpr int kCounterLimit = 1000;  // the id's counter runs 0 to 999
 
 Decimal decimalOf(const QVariant& value) { return value.isNull() ? Decimal() : MoneyTextToDecimal(value.toString()); }
@@ -298,13 +301,14 @@ QString BatchParameterProblem(const BatchParameters& p)
     return {};
 }
 
-std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& p, const QString& projectId,
-                                                     const QString& projectName, const MoneyRounding& rounding,
-                                                     const QString& connectionName,
-                                                     const std::function<void(int, int)>& progress)
+namespace {
+
+// The run inside its transaction; a refusal throws ERefused, to be shown once it has rolled back.
+BatchOutcome writeRun(const BatchParameters& p, const QString& projectId, const QString& projectName,
+                      const MoneyRounding& rounding, const QString& connectionName,
+                      const std::function<void(int, int)>& progress, const QString& formula,
+                      const TotalMeterSharingPlan& sharing)
 {
-    Decimal minimum, catalogueModulus;
-    const QString formula = ReadChargeFormula(minimum, catalogueModulus, p.chargeItemName, {});
     const FormulaCodes codes = CodesOf(formula);
     const int chargeCode = codes.charge;
     const int lossCode = codes.loss;
@@ -313,10 +317,7 @@ std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& p, c
     // Two runs at once would draw the same keys and rewrite the same rows.
     transaction.lockName("receivables batch");
     TDataSet monthMeter(connectionName);
-    if (!PrepareTotalMeterSharing(monthMeter, p.month, formula, p.chargeItemName, projectId, projectName)) {
-        transaction.rollback();
-        return std::nullopt;
-    }
+    WriteTotalMeterSharing(monthMeter, sharing, p.month, p.chargeItemName, projectId, projectName);
 
     int level = 0;
     for (QString id = projectId; !id.isEmpty() && id != kTreeRootId; id.chop(3))
@@ -328,14 +329,14 @@ std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& p, c
                  "C.CHARGE_MONTH_NUMBER, C.CHARGE_PRICE, C.CHARGE_MODULUS, C.CHARGE_EXPLAIN, C.NOTE, R.CLIENT_NAME, "
                  "R.ROOM_ADD, R.ROOM_ID FROM KX_ROOM_CHARGE_ITEM_TABLE C, KX_ROOM_TABLE R "
                  "WHERE C.ROOM_RECORD_ID = R.ROOM_RECORD_ID AND C.CHARGE_ITEM_NAME = ? AND " +
-                 subtree.text + " ORDER BY R.ROOM_ORDER, R.ROOM_ID, C.CHARGE_ITEM_ORDER");
+                 subtree.text + " ORDER BY R.ROOM_ORDER, R.ROOM_ID, C.CHARGE_ITEM_ORDER" +
+                 // Each room stays until the run commits: its delete waits, and a room deleted
+                 // before is not read.
+                 HoldingOwnersClause(connectionName, "R"));
     items.setPositionalParams(SqlParams{p.chargeItemName} + subtree.values);
     items.open();
-    if (items.recordCount() == 0) {
-        transaction.rollback();
-        ShowInfoBox("收费项目：" + p.chargeItemName + "\r\n物业的固定收费项目里没有该名称的收费项目");
-        return std::nullopt;
-    }
+    if (items.recordCount() == 0)
+        throw ERefused("收费项目：" + p.chargeItemName + "\r\n物业的固定收费项目里没有该名称的收费项目");
 
     QHash<QByteArray, Existing> existing;
     // Ordered by an expression of the key: SQLite would otherwise walk the key's index and fetch
@@ -389,6 +390,10 @@ std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& p, c
         items.storedRow(index, cells.data(), kItemColumns);
         const auto bytesAt = [&](ItemColumn column) { return cellBytes(cells[column]); };
         const auto numberAt = [&](ItemColumn column) { return numbers.at(cells[column], column); };
+        const auto roomText = [&] {
+            return QString::fromUtf8(bytesAt(RoomAdd).value_or(QByteArrayView())) +
+                   QString::fromUtf8(bytesAt(RoomId).value_or(QByteArrayView()));
+        };
         const QByteArrayView room = bytesAt(Room).value_or(QByteArrayView());
         const auto match = existing.constFind(QByteArray::fromRawData(room.data(), room.size()));
         if (match != existing.constEnd() && match->status != kUnchecked) {
@@ -415,8 +420,7 @@ std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& p, c
                 usage = Decimal(1);
         }
         if (usage.isZero() && areaItem)
-            outcome.unpricedRooms << QString::fromUtf8(bytesAt(RoomAdd).value_or(QByteArrayView())) +
-                                         QString::fromUtf8(bytesAt(RoomId).value_or(QByteArrayView()));
+            outcome.unpricedRooms << roomText();
 
         ChargeRecord record;
         // The formula's codes, worked out once for the run, stand for its text.
@@ -439,12 +443,8 @@ std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& p, c
         const ChargeFigures figures = PriceCharge(record, *recordCodes, rounding);
         const Decimal paid = match != existing.constEnd() ? match->paid : Decimal();
         const Decimal owed = figures.amount - paid;
-        if (const QString refusal = figureRefusal(figures, owed); !refusal.isEmpty()) {
-            transaction.rollback();
-            ShowInfoBox(QString::fromUtf8(bytesAt(RoomAdd).value_or(QByteArrayView())) +
-                        QString::fromUtf8(bytesAt(RoomId).value_or(QByteArrayView())) + "的" + refusal + "，没有生成应收费用");
-            return std::nullopt;
-        }
+        if (const QString refusal = figureRefusal(figures, owed); !refusal.isEmpty())
+            throw ERefused(roomText() + "的" + refusal + kNothingGenerated);
 
         // The written columns, bound from `offset` on, in the order of kWritten.
         const auto bindWritten = [&](PreparedStatement& query, int offset) {
@@ -489,10 +489,43 @@ std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& p, c
             insert.bindText(at, QByteArrayView(kUnchecked));
             bindOptional(insert, at + 1, user);
             bindOptional(insert, at + 2, todayDate);
-            insert.execWrite();
+            try {
+                insert.execWrite();
+            } catch (const EDatabaseError& error) {
+                // Another workstation stored the room's receivable of the period and item meanwhile;
+                // the insert waited for it to commit.
+                if (!IsReceivableKeyViolation(error))
+                    throw;
+                throw ERefused("物业位置: " + roomText() + "\r\n费用年月: " + p.month + "\r\n收费项目: " +
+                               p.chargeItemName + "\r\n该物业的该费用年月的该收费项目的应收费用已被其他用户录入" +
+                               kNothingGenerated);
+            }
         }
         ++outcome.written;
     }
     transaction.commit();
     return outcome;
+}
+
+}  // namespace
+
+std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& p, const QString& projectId,
+                                                     const QString& projectName, const MoneyRounding& rounding,
+                                                     const QString& connectionName,
+                                                     const std::function<void(int, int)>& progress)
+{
+    Decimal minimum, catalogueModulus;
+    const QString formula = ReadChargeFormula(minimum, catalogueModulus, p.chargeItemName, {});
+    // Every question is asked before the run's transaction and lock, so that no other workstation
+    // waits on an answer.
+    const std::optional<TotalMeterSharingPlan> sharing =
+        PlanTotalMeterSharing(p.month, formula, p.chargeItemName, projectId, projectName);
+    if (!sharing)
+        return std::nullopt;
+    try {
+        return writeRun(p, projectId, projectName, rounding, connectionName, progress, formula, *sharing);
+    } catch (const ERefused& refusal) {
+        ShowInfoBox(refusal.engineText());
+        return std::nullopt;
+    }
 }

@@ -38,9 +38,11 @@ struct BatchOutcome {
 // The message of the first failed check, empty when the parameters may run.
 QString BatchParameterProblem(const BatchParameters& parameters);
 
-// Nullopt when the run was refused with a message shown (the sharing's, or no fixed item of the
-// name in the project); a database error throws after everything was rolled back. `progress` is
-// told each row's 1-based index and the row count.
+// Nullopt when the run was refused with a message shown: the sharing's, no fixed item of the name
+// in the project, or a receivable of the room, period and item another workstation stored
+// meanwhile. The project's rooms are held from the run's read of them, so their deletes wait. Questions come before the run's transaction; a refusal found inside it is
+// shown after the rollback, and a database error throws after it. `progress` is told each row's
+// 1-based index and the row count, inside the transaction.
 std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& parameters, const QString& projectId,
                                                      const QString& projectName, const MoneyRounding& rounding,
                                                      const QString& connectionName,

@@ -6,6 +6,8 @@
 #include "foundation/SessionWorkstation.h"
 #include "foundation/Settings.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/schema/ReceivableKey.h"
+#include "foundation/schema/SchemaCatalogue.h"
 #include "foundation/schema/SchemaInspection.h"
 #include "foundation/schema/SchemaScript.h"
 #include "support/FakePostgresServer.h"
@@ -102,6 +104,9 @@ protected:
         m_rooms = rooms();
         ASSERT_EQ(m_rooms.size(), 3);
     }
+
+    // The test steps lead on from version 1.
+    void markVersionOne() { execDirect("UPDATE SYS_SCHEMA_VERSION_TABLE SET SCHEMA_VERSION = 1"); }
 
     // Runs a statement on the program database while the program is not running.
     void execDirect(const QString& sql)
@@ -372,6 +377,7 @@ TEST_P(DataModuleTest, ADatabaseWithDataIsNeverDropped)
 TEST_P(DataModuleTest, AnOlderDatabaseIsBackedUpAndUpgradedKeepingEveryRow)
 {
     createWithRooms();
+    markVersionOne();
     ScopedUpgradeSteps steps({PassingUpgradeStep()});
     ScopedPresenter boxes;
     ScopedProgressRecorder progress;
@@ -403,9 +409,70 @@ TEST_P(DataModuleTest, AnOlderDatabaseIsBackedUpAndUpgradedKeepingEveryRow)
         << boxes->last().text.toStdString();
 }
 
+TEST_P(DataModuleTest, DuplicateReceivablesKeepTheirRowsAndHoldTheKeyBackUntilResolved)
+{
+    createWithRooms();
+    // Written before the key: the same room, period and item twice, and another period once.
+    execDirect("DROP INDEX KX_CLIENT_OUGHT_MONEY_TABLE_MONTH_ITEM_INDEX");
+    markVersionOne();
+    const struct {
+        const char* id;
+        const char* month;
+        const char* money;
+    } receivables[] = {{"O1", "2024年05月", "30"}, {"O2", "2024年05月", "45.5"}, {"O3", "2024年06月", "12"}};
+    for (const auto& r : receivables)
+        execDirect(QString("INSERT INTO KX_CLIENT_OUGHT_MONEY_TABLE (CHARGE_OUGHT_ID, ROOM_RECORD_ID, CHARGE_MONTH, "
+                           "CHARGE_TYPE_ID, CHARGE_ITEM_NAME, CHARGE_MONEY, CHARGE_OWE_MONEY, STATUS) "
+                           "VALUES ('%1', 'R001', '%2', '01', '物业费', %3, %3, '未审核')")
+                       .arg(r.id, r.month, r.money));
+    const auto start = [this](const std::function<void(ScriptedPresenter&)>& check) {
+        ScopedPresenter boxes;
+        ScopedProgressRecorder progress;
+        TDM dm(m_name);
+        dm.DataModuleCreate();
+        ASSERT_FALSE(GConnectFailed);
+        EXPECT_EQ(StoredSchemaVersion(kMainDatabaseName), schema::kSchemaVersion);
+        check(*boxes);
+    };
+    const auto stored = [] {
+        return SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_OUGHT_MONEY_TABLE").toInt();
+    };
+    const QString first = "R001  2024年05月  物业费  序号 O1  收费金额 30.00  未交金额 30.00  未审核";
+    const QString second = "R001  2024年05月  物业费  序号 O2  收费金额 45.50  未交金额 45.50  未审核";
+
+    start([&](ScriptedPresenter& boxes) {
+        ASSERT_FALSE(boxes.boxes.empty());
+        const QString text = boxes.last().text;
+        EXPECT_TRUE(text.startsWith("数据库已从第1版升级到第2版")) << text.toStdString();
+        EXPECT_TRUE(text.contains(first)) << text.toStdString();
+        EXPECT_TRUE(text.contains(second)) << text.toStdString();
+        EXPECT_FALSE(text.contains("O3")) << "a receivable of its own is no duplicate";
+        EXPECT_EQ(stored(), 3) << "nothing lost";
+        EXPECT_FALSE(HasReceivableKey(kMainDatabaseName));
+    });
+    // Unresolved at the next start: said again, the key still off.
+    start([&](ScriptedPresenter& boxes) {
+        EXPECT_EQ(boxes.texts().size(), 1);
+        EXPECT_TRUE(boxes.texts().value(0).contains(second));
+        EXPECT_FALSE(HasReceivableKey(kMainDatabaseName));
+    });
+    execDirect("DELETE FROM KX_CLIENT_OUGHT_MONEY_TABLE WHERE CHARGE_OUGHT_ID = 'O2'");
+    start([&](ScriptedPresenter& boxes) {
+        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
+        EXPECT_TRUE(HasReceivableKey(kMainDatabaseName));
+        EXPECT_FALSE(ExecSqlText(kMainDatabaseName,
+                                 "INSERT INTO KX_CLIENT_OUGHT_MONEY_TABLE (CHARGE_OUGHT_ID, ROOM_RECORD_ID, CHARGE_MONTH, "
+                                 "CHARGE_TYPE_ID, CHARGE_ITEM_NAME, STATUS) "
+                                 "VALUES ('O4', 'R001', '2024年05月', '01', '物业费', '未审核')"))
+            << "the key holds";
+        EXPECT_EQ(stored(), 2);
+    });
+}
+
 TEST_P(DataModuleTest, AFailedUpgradeLeavesVersionOneAndKeepsTheBackup)
 {
     createWithRooms();
+    markVersionOne();
     ScopedUpgradeSteps steps({PassingUpgradeStep(), FailingUpgradeStep()});
     ScopedPresenter boxes;
     ScopedModalScript dialogs;
@@ -512,6 +579,7 @@ TEST_P(DataModuleTest, UpgradeWaitsForOtherWorkstationsAndASecondUpgrade)
     if (GetParam() != Engine::PostgreSQL)
         GTEST_SKIP() << "only a shared server has other workstations";
     createWithRooms();
+    markVersionOne();
     ScopedUpgradeSteps steps({PassingUpgradeStep()});
     ScopedModalScript dialogs;
 

@@ -8,6 +8,7 @@
 #include "foundation/PostgresTool.h"
 #include "foundation/Settings.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/schema/SchemaCatalogue.h"
 #include "foundation/schema/SchemaInspection.h"
 #include "foundation/schema/SchemaScript.h"
 #include "support/SchemaDatabase.h"
@@ -296,7 +297,7 @@ TEST_P(DatabaseBackupTest, TheManifestDescribesTheData)
     TBackupManifest manifest;
     ASSERT_EQ(CheckAndStripManifest(copy, manifest), BackupCheck::Intact);
     EXPECT_EQ(manifest.formatVersion, 1);
-    EXPECT_EQ(manifest.schemaVersion, 1);
+    EXPECT_EQ(manifest.schemaVersion, schema::kSchemaVersion);
     EXPECT_EQ(manifest.engine, engine() == Engine::SQLite ? "sqlite" : "postgresql");
     EXPECT_EQ(manifest.rowCounts, TableRowCounts(kMainDatabaseName));
     EXPECT_EQ(manifest.rowCounts.value("SYS_ID_TABLE"),
@@ -314,6 +315,8 @@ TEST_P(DatabaseBackupTest, TheManifestDescribesTheData)
 TEST_P(DatabaseBackupTest, AnOlderBackupIsRestoredAndUpgraded)
 {
     ScopedPresenter boxes;
+    // The test step leads on from version 1.
+    exec("UPDATE SYS_SCHEMA_VERSION_TABLE SET SCHEMA_VERSION = 1");
     ASSERT_TRUE(backUp(*boxes));
     const QStringList before = optionRows();
     ScopedUpgradeSteps steps({PassingUpgradeStep()});
@@ -333,8 +336,10 @@ TEST_P(DatabaseBackupTest, AnOlderBackupIsRestoredAndUpgraded)
 TEST_P(DatabaseBackupTest, ABackupOfANewerVersionOrWhoseUpgradeFailsIsRefused)
 {
     ScopedPresenter boxes;
+    exec("UPDATE SYS_SCHEMA_VERSION_TABLE SET SCHEMA_VERSION = 1");
     {
-        ScopedUpgradeSteps steps({PassingUpgradeStep()});
+        // Two versions past the build's own.
+        ScopedUpgradeSteps steps({PassingUpgradeStep(), {2, "第三版", [](QSqlDatabase&) {}}});
         UpgradeSchema(kMainDatabaseName, 1);
         ASSERT_TRUE(backUp(*boxes));
     }

@@ -257,7 +257,8 @@ TEST(SchemaScript, CreatesIndexesInTheirOrderAndTheWorkstationAndBillNumberIndex
     const auto statements = SchemaStatements(SqlEngine::SQLite);
     EXPECT_EQ(tableNames(statements, "CREATE INDEX"), kIndexesInScriptOrder);
     EXPECT_EQ(tableNames(statements, "CREATE UNIQUE INDEX"),
-              QStringList({"KX_COMPUTER_ID_TABLE_COMPUTER_ID_INDEX", "KX_CLIENT_PAY_MASTER_TABLE_PAY_ID_INDEX"}));
+              QStringList({"KX_COMPUTER_ID_TABLE_COMPUTER_ID_INDEX", "KX_CLIENT_PAY_MASTER_TABLE_PAY_ID_INDEX",
+                           "KX_CLIENT_OUGHT_MONEY_TABLE_MONTH_ITEM_INDEX"}));
 }
 
 TEST(SchemaScript, RunsTablesBeforeTheirKeysNeedThemAndClosesWithTheSeedsAndTheVersion)

@@ -183,7 +183,7 @@ TEST_P(SchemaCreationTest, IndexesAreTheCataloguesAsTheEngineDescribesThem)
             expected.insert(index.name, QString("%1%2 (%3)").arg(index.unique ? "UNIQUE " : "", t.name,
                                                                 index.columns.join(", ")));
     }
-    EXPECT_EQ(expected.size(), 31);
+    EXPECT_EQ(expected.size(), 32);
     EXPECT_EQ(describeIndexes(db(), engine()), expected);
 }
 

@@ -18,6 +18,8 @@ protected:
         for (const auto& [id, name] : {std::pair{"R001", "张三"}, {"R002", "O'Neil 李"}, {"R003", ""}})
             exec("INSERT INTO KX_ROOM_TABLE (ROOM_RECORD_ID, ROOM_TYPE_ID, CLIENT_NAME) VALUES (?, ?, ?)",
                  {id, "G001", name});
+        // The test steps lead on from version 1.
+        exec("UPDATE SYS_SCHEMA_VERSION_TABLE SET SCHEMA_VERSION = 1");
     }
 
     QStringList rooms()
@@ -97,17 +99,19 @@ TEST_P(SchemaUpgradeTest, AStepThatLeavesATableMissingIsRolledBack)
 
 TEST_P(SchemaUpgradeTest, StatesFollowTheVersionRowAndTheTables)
 {
-    EXPECT_EQ(InspectSchema(kMainDatabaseName), SchemaState::Complete);
+    EXPECT_EQ(InspectSchema(kMainDatabaseName), SchemaState::Older) << "the build's own steps lead on from it";
     {
         ScopedUpgradeSteps steps({PassingUpgradeStep()});
         EXPECT_EQ(InspectSchema(kMainDatabaseName), SchemaState::Older);
     }
+    exec("UPDATE SYS_SCHEMA_VERSION_TABLE SET SCHEMA_VERSION = ?", {schema::kSchemaVersion});
+    EXPECT_EQ(InspectSchema(kMainDatabaseName), SchemaState::Complete);
     exec("UPDATE SYS_SCHEMA_VERSION_TABLE SET SCHEMA_VERSION = 7");
     const SchemaInspection newer = InspectSchemaOf(kMainDatabaseName);
     EXPECT_EQ(newer.state, SchemaState::Newer);
     EXPECT_EQ(newer.storedVersion, 7);
 
-    exec("UPDATE SYS_SCHEMA_VERSION_TABLE SET SCHEMA_VERSION = 1");
+    exec("UPDATE SYS_SCHEMA_VERSION_TABLE SET SCHEMA_VERSION = ?", {schema::kSchemaVersion});
     exec("DROP TABLE KX_ROOM_NOTE_TABLE");
     const SchemaInspection damaged = InspectSchemaOf(kMainDatabaseName);
     EXPECT_EQ(damaged.state, SchemaState::Incomplete);

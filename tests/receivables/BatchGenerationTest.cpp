@@ -1,5 +1,6 @@
 #include "receivables/BatchGeneration.h"
 #include "ReceivableFixture.h"
+#include "support/SqlPeer.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -255,5 +256,169 @@ TEST_P(BatchGenerationTest, AFigureNoEngineKeepsExactlyStopsTheRunAndLeavesNothi
 }
 
 TENEMO_ON_EVERY_ENGINE(BatchGenerationTest);
+
+// A project whose total meter shows less than its rooms together: the sharing asks first.
+class BatchQuestionTest : public BatchGenerationTest {
+protected:
+    void SetUp() override
+    {
+        BatchGenerationTest::SetUp();
+        catalogue("水费", "101201");
+        fixedItem("R1", "水费", {"400", "0", "0", "1", "2", "0.3"}, {"0", "400"});
+        fixedItem("R3", "水费", {"600", "0", "0", "1", "2", "0.3"}, {"0", "600"});
+        exec("INSERT INTO KX_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, CHARGE_START_DATE, "
+             "CHARGE_END_DATE, CHARGE_MOVE_DATA) VALUES ('001', '水费', '01', '2024-05-01', '2024-05-31', 900)");
+    }
+    const QString question = "阳光花园 的该收费项目的总表用量小于户表用量合计，分摊系数是 -0.1，是否继续生成应收费用 ?";
+
+    QString modulus(const QString& room)
+    {
+        return QString::fromStdString(
+            MoneyTextToDecimal(SelectFirstValue(kMainDatabaseName,
+                                                "SELECT CHARGE_MODULUS FROM KX_ROOM_CHARGE_ITEM_TABLE WHERE ROOM_RECORD_ID = ?",
+                                                {room})
+                                   .toString())
+                .toString());
+    }
+};
+
+TEST_P(BatchQuestionTest, AnotherWorkstationSavesWhileTheQuestionIsOnScreen)
+{
+    bool saved = false;
+    QString peerSaid;
+    boxes->answer(true);
+    boxes->onQuestion = [&](const QString& asked) {
+        EXPECT_EQ(asked, question);
+        // Another workstation's receivable of another project, in a process of its own.
+        SqlPeer other(database(), {"INSERT INTO KX_CLIENT_OUGHT_MONEY_TABLE (CHARGE_OUGHT_ID, ROOM_RECORD_ID, "
+                                   "CHARGE_MONTH, CHARGE_TYPE_ID, CHARGE_ITEM_NAME, STATUS) "
+                                   "VALUES ('P1', 'R9', '2024年05月', '01', '水费', '未审核')"});
+        saved = other.finish(5000);
+        peerSaid = other.output();
+    };
+    ASSERT_TRUE(generate(may("水费")));
+    EXPECT_TRUE(saved) << "the other save waited on the question: " << peerSaid.toStdString();
+    EXPECT_EQ(ought("R9", "CHARGE_OUGHT_ID", "2024年05月", "水费"), "P1");
+    EXPECT_EQ(amount("R1", "CHARGE_WEAR", "水费"), "-40") << "the run went on after the answer";
+    EXPECT_EQ(amount("R3", "CHARGE_WEAR", "水费"), "-60");
+}
+
+TEST_P(BatchQuestionTest, ReadingsChangedWhileTheQuestionIsOnScreenRefuseTheRun)
+{
+    const struct {
+        const char* what;
+        const char* totalMeter;
+        const char* refusal;  // empty: the run goes on
+        const char* loss;
+    } cases[] = {
+        {"another negative coefficient than the one confirmed", "800",
+         "阳光花园 的该收费项目的抄表数据已被其他用户修改，分摊系数变成 -0.2，请重新生成应收费用", nullptr},
+        {"a coefficient that needs no question", "1100", "", "40"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("UPDATE KX_TOTAL_METER_TABLE SET CHARGE_MOVE_DATA = 900");
+        boxes->boxes.clear();
+        boxes->answer(true);
+        boxes->onQuestion = [&](const QString&) {
+            exec("UPDATE KX_TOTAL_METER_TABLE SET CHARGE_MOVE_DATA = ?", {c.totalMeter});
+        };
+        const std::optional<BatchOutcome> outcome = generate(may("水费"));
+        if (QString(c.refusal).isEmpty()) {
+            ASSERT_TRUE(outcome);
+            EXPECT_EQ(amount("R1", "CHARGE_WEAR", "水费"), c.loss);
+            continue;
+        }
+        EXPECT_FALSE(outcome);
+        EXPECT_EQ(boxes->texts(), (QStringList{question, c.refusal}));
+        EXPECT_EQ(count(), 0);
+        EXPECT_EQ(modulus("R1"), "0.3") << "no coefficient written";
+        EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_MONTH_TOTAL_METER_TABLE").toInt(), 0);
+    }
+}
+
+TENEMO_ON_EVERY_ENGINE(BatchQuestionTest);
+
+// Another workstation at the rooms the run writes under.
+class BatchRaceTest : public BatchGenerationTest {
+protected:
+    void SetUp() override
+    {
+        BatchGenerationTest::SetUp();
+        catalogue("物业费", "1010");
+        for (const char* room : {"R1", "R2", "R3"})
+            fixedItem(room, "物业费", {"10", "0", "0", "1", "2"});
+    }
+    // Runs the generation; `atRow` is told each row (R1, R2, R3) before it is written.
+    std::optional<BatchOutcome> generateWith(const std::function<void(int row)>& atRow)
+    {
+        return GenerateBatchReceivables(may(), "001", "阳光花园", kPlain, kMainDatabaseName,
+                                        [&](int row, int) { atRow(row); });
+    }
+    static QString otherReceivable(const char* id, const char* room)
+    {
+        return QString("INSERT INTO KX_CLIENT_OUGHT_MONEY_TABLE (CHARGE_OUGHT_ID, ROOM_RECORD_ID, CHARGE_MONTH, "
+                       "CHARGE_TYPE_ID, CHARGE_ITEM_NAME, CHARGE_MONEY, STATUS) "
+                       "VALUES ('%1', '%2', '2024年05月', '01', '物业费', 99, '未审核')")
+            .arg(id, room);
+    }
+};
+
+TEST_P(BatchRaceTest, AReceivableSavedWhileTheRunHoldsItsTransactionIsRefusedByTheKey)
+{
+    std::unique_ptr<SqlPeer> other;
+    const auto outcome = generateWith([&](int row) {
+        if (row != 2)
+            return;
+        other = std::make_unique<SqlPeer>(database(), QStringList{otherReceivable("P1", "R1")});
+        EXPECT_FALSE(other->finish(700)) << "the other save did not wait for the run: " << other->output().toStdString();
+    });
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->written, 3);
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(other->finish()) << other->output().toStdString();
+    EXPECT_TRUE(other->output().contains("ERROR")) << other->output().toStdString();
+    EXPECT_EQ(count("ROOM_RECORD_ID = 'R1'"), 1) << "one receivable of the room, period and item";
+    EXPECT_EQ(amount("R1", "CHARGE_MONEY"), "20") << "the run's";
+}
+
+TEST_P(BatchRaceTest, TheRunWaitsForAReceivableStoredMeanwhileAndNamesIt)
+{
+    if (engine() != Engine::PostgreSQL)
+        GTEST_SKIP() << "SQLite lets no second writer in while the run holds its transaction";
+    std::unique_ptr<SqlPeer> other;
+    const auto outcome = generateWith([&](int row) {
+        if (row == 1) {
+            other = std::make_unique<SqlPeer>(database(), QStringList{otherReceivable("P2", "R2")}, 800);
+            ASSERT_TRUE(other->waitHeld()) << other->output().toStdString();
+        }
+    });
+    EXPECT_FALSE(outcome);
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(other->finish()) << other->output().toStdString();
+    ASSERT_FALSE(boxes->texts().isEmpty());
+    EXPECT_EQ(boxes->texts().last(), "物业位置: 幸福路R2室\r\n费用年月: 2024年05月\r\n收费项目: 物业费\r\n"
+                                     "该物业的该费用年月的该收费项目的应收费用已被其他用户录入，没有生成应收费用");
+    EXPECT_EQ(count(), 1) << "only the other workstation's receivable; the run's rows went with it";
+    EXPECT_EQ(ought("R2", "CHARGE_OUGHT_ID"), "P2");
+}
+
+TEST_P(BatchRaceTest, ARoomsDeleteWaitsForTheRunThatWritesUnderIt)
+{
+    // The last room, not yet written when the delete comes: the run holds every room it read.
+    std::unique_ptr<SqlPeer> remover;
+    const auto outcome = generateWith([&](int row) {
+        if (row != 1)
+            return;
+        remover = std::make_unique<SqlPeer>(database(), QStringList{"DELETE FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = 'R3'"});
+        EXPECT_FALSE(remover->finish(700)) << "the delete did not wait: " << remover->output().toStdString();
+    });
+    ASSERT_TRUE(outcome);
+    ASSERT_TRUE(remover);
+    EXPECT_TRUE(remover->finish()) << remover->output().toStdString();
+    EXPECT_EQ(count("ROOM_RECORD_ID = 'R3'"), 1) << "written while its room stood";
+}
+
+TENEMO_ON_EVERY_ENGINE(BatchRaceTest);
 
 }  // namespace

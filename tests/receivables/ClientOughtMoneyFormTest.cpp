@@ -7,6 +7,7 @@
 #include "component/find/KXFindForm.h"
 #include "component/pick/SelectItemBaseForm.h"
 #include "component/tree/KXTreeView.h"
+#include "foundation/SessionCaptions.h"
 #include "framework/KXQuery.h"
 #include "receivables/ClientOughtMoneyForm.h"
 #include "receivables/EditChargeBatchForm.h"
@@ -14,6 +15,7 @@
 #include "receivables/ReceivablePayLinesHook.h"
 #include "support/DialogScript.h"
 #include "support/RightsFixture.h"
+#include "support/SqlPeer.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -74,6 +76,15 @@ protected:
         form->show();
         QApplication::processEvents();
         return form;
+    }
+
+    // The room's fixed item 物业费, typed into the editor's new record.
+    static void enterFixedItem(TKXQuery& q, const QString& room)
+    {
+        q.fieldByName("ROOM_RECORD_ID").setAsString(room);
+        q.fieldByName("CHARGE_ITEM_NAME").setAsString("物业费");
+        q.fieldByName("CHARGE_TYPE_ID").setAsString("01");
+        q.fieldByName("CHARGE_TYPE_NAME").setAsString("水电");
     }
 
     static void select(TClientOughtMoneyForm& form, const QString& id)
@@ -202,10 +213,7 @@ TEST_P(ClientOughtMoneyFormTest, TheEditorRefusesAFixedItemWithoutDatesAndADupli
         ASSERT_EQ(q.state(), DataSetState::Insert);
         EXPECT_EQ(q.fieldByName("ROOM_RECORD_ID").asString(), "R2") << "the room and period of the record shown";
         EXPECT_EQ(q.fieldByName("CHARGE_MONTH").asString(), "2024年04月");
-        q.fieldByName("ROOM_RECORD_ID").setAsString("R1");
-        q.fieldByName("CHARGE_ITEM_NAME").setAsString("物业费");
-        q.fieldByName("CHARGE_TYPE_ID").setAsString("01");
-        q.fieldByName("CHARGE_TYPE_NAME").setAsString("水电");
+        enterFixedItem(q, "R1");
         Click(editor, "button_save");
         EXPECT_TRUE(q.isEditing());
         q.fieldByName("CHARGE_START_DATE").setAsString("2024-04-01");
@@ -221,6 +229,39 @@ TEST_P(ClientOughtMoneyFormTest, TheEditorRefusesAFixedItemWithoutDatesAndADupli
     EXPECT_EQ(boxes->texts()[0], "该收费项目是该物业的固定收费项目,必须输入收费起始日期");
     EXPECT_TRUE(boxes->texts()[1].contains("重复,该费用年月该物业已有该")) << boxes->texts()[1].toStdString();
     EXPECT_EQ(count(), 1);
+}
+
+TEST_P(ClientOughtMoneyFormTest, ASaveThatMeetsAnotherWorkstationsReceivableGetsTheDuplicateMessage)
+{
+    auto form = open(FindAll(), {"BROWSE_RIGHT", "ADD_RIGHT"});
+    std::unique_ptr<SqlPeer> other;
+    dialogs.then(Acting<TEditClientOughtMoneyForm>([&](TEditClientOughtMoneyForm& editor) {
+        Click(editor, "Button_add");
+        TKXQuery& q = *editor.SourceQuery;
+        enterFixedItem(q, "R1");
+        q.fieldByName("CHARGE_START_DATE").setAsString("2024-04-01");
+        q.fieldByName("CHARGE_END_DATE").setAsString("2024-04-30");
+        // Another workstation (a batch run, say) holds the room's receivable of the period and
+        // item, not yet committed, so the editor's check before the write cannot see it.
+        other = std::make_unique<SqlPeer>(
+            database(),
+            QStringList{"INSERT INTO KX_CLIENT_OUGHT_MONEY_TABLE (CHARGE_OUGHT_ID, ROOM_RECORD_ID, CHARGE_MONTH, "
+                        "CHARGE_TYPE_ID, CHARGE_ITEM_NAME, CHARGE_MONEY, STATUS) "
+                        "VALUES ('P1', 'R1', '2024年04月', '01', '物业费', 99, '未审核')"},
+            1500);
+        ASSERT_TRUE(other->waitHeld()) << other->output().toStdString();
+        Click(editor, "button_save");
+        EXPECT_TRUE(q.isEditing()) << "the refused receivable stays on screen";
+        Click(editor, "button_cancel");
+        Click(editor, "button_close");
+    }));
+    form->button_add->click();
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(other->finish()) << other->output().toStdString();
+    ASSERT_FALSE(boxes->texts().isEmpty());
+    EXPECT_EQ(boxes->texts().last(), GChargeItemCaption + "重复,该费用年月该物业已有该" + GChargeItemCaption + "记录");
+    EXPECT_EQ(count("ROOM_RECORD_ID = 'R1' AND CHARGE_MONTH = '2024年04月'"), 1);
+    EXPECT_EQ(ought("R1", "CHARGE_OUGHT_ID", "2024年04月"), "P1");
 }
 
 TENEMO_ON_EVERY_ENGINE(ClientOughtMoneyFormTest);

@@ -31,6 +31,9 @@ protected:
         room("R2", "001002", "李四", "2");
         room("R3", "002", "王五", "3");
         exec("INSERT INTO KX_CHARGE_TYPE_TABLE (CHARGE_TYPE_ID, CHARGE_TYPE_NAME, PRIOR_ID) VALUES ('02', '管理', 'G001')");
+        // The duplicates stand for a database written before one receivable per room, period and
+        // item was a key, which keeps its rows until users resolve them: the ledgers read them too.
+        exec("DROP INDEX KX_CLIENT_OUGHT_MONEY_TABLE_MONTH_ITEM_INDEX");
         const auto v = [](const char* text) { return text ? QVariant(QString::fromUtf8(text)) : QVariant(); };
         for (const FixtureReceivable& r : fixture())
             exec("INSERT INTO KX_CLIENT_OUGHT_MONEY_TABLE (CHARGE_OUGHT_ID, ROOM_RECORD_ID, CHARGE_MONTH, CHARGE_TYPE_ID, "

@@ -2,6 +2,7 @@
 
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
+#include "foundation/schema/ReceivableKey.h"
 #include "foundation/schema/SchemaCatalogue.h"
 #include "foundation/schema/SchemaInspection.h"
 
@@ -13,8 +14,14 @@ namespace schema {
 
 namespace {
 
-// The steps of this build. The catalogue has not changed since version 1.
-QList<UpgradeStep> buildSteps() { return {}; }
+// The steps of this build.
+QList<UpgradeStep> buildSteps()
+{
+    return {
+        // A database whose receivables break the key keeps them; each start tries the key again.
+        {1, "应收费用的唯一约束", [](QSqlDatabase& db) { AddReceivableKey(db.connectionName()); }},
+    };
+}
 
 void checkOrder(const QList<UpgradeStep>& steps)
 {
