@@ -10,6 +10,7 @@
 #include "component/dialog/SetStatusForm.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/find/FindFormDialog.h"
+#include "component/grid/GridBinding.h"
 #include "component/grid/KXNDBGrid.h"
 #include "foundation/SqlHelpers.h"
 #include "component/pick/ChoiceDialogs.h"
@@ -98,6 +99,12 @@ TIntoOutMoneyAccountForm::TIntoOutMoneyAccountForm(QWidget* owner)
     Button_Other->setText("设 置");
     button_check->setText("审核");
     button_check->show();
+    OnRowDoubleClick(*DBGrid1, [this](int row) {
+        // The editor opens on the row clicked.
+        if (Query->GetActive() && !Query->isEditing())
+            Query->moveTo(row);
+        RunGuarded([this] { DBGrid1DblClick(); });
+    });
 
     Query->SetTableName(kTable);
     Query->KEY_FIELD_NAME = "MONEY_MONTH";
@@ -172,7 +179,6 @@ void TIntoOutMoneyAccountForm::RefreshList()
 
 void TIntoOutMoneyAccountForm::OpenEditor(bool add)
 {
-    RequireAddRight();
     if (Query->isEditing() || !Query->GetActive() || (!add && Query->isEmpty()))
         return;
     if (!m_monthPicker)
@@ -196,9 +202,20 @@ void TIntoOutMoneyAccountForm::OpenEditor(bool add)
     button_add->setEnabled(Rights.Add);
 }
 
-void TIntoOutMoneyAccountForm::button_addClick() { OpenEditor(true); }
+void TIntoOutMoneyAccountForm::button_addClick()
+{
+    RequireAddRight();
+    OpenEditor(true);
+}
 
-void TIntoOutMoneyAccountForm::button_editClick() { OpenEditor(false); }
+void TIntoOutMoneyAccountForm::button_editClick()
+{
+    RequireAddRight();
+    OpenEditor(false);
+}
+
+// Opens the row whatever the rights, as every list does; the editor offers only what they allow.
+void TIntoOutMoneyAccountForm::DBGrid1DblClick() { OpenEditor(false); }
 
 void TIntoOutMoneyAccountForm::button_deleteClick()
 {

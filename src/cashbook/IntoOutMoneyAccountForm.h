@@ -43,6 +43,8 @@ public:
     // "设 置": the closing day.
     void Button_OtherClick() override;
     void SpeedButton1Click();
+    // The editor on the row clicked.
+    void DBGrid1DblClick();
     void RefreshList();
 
 protected:

@@ -23,6 +23,7 @@ TMoneyTreeListForm::TMoneyTreeListForm(const MoneyTreeListSpec& spec, QWidget* o
     FitToMainClientArea();
     GroupName = "单位收支管理";
     ProgramName = spec.programName;
+    ShowMoveButtons();
 
     FindFormDialog = new TFindFormDialog(this);
     FindFormDialog->Caption = spec.findCaption;

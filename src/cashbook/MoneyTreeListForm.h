@@ -1,8 +1,9 @@
 #pragma once
 // The frame of the cash book's windows that list rows beside the income and expense type tree
 // (the statistics, the month ledger): the tree, the find condition's label, the grid with its
-// stored layout and a button under it; the find dialog and its condition; the chosen type. A
-// window lists its rows in `RefreshRows`, called for a new type or a new find.
+// stored layout and a button under it; the find dialog and its condition; the chosen type; the
+// move buttons stepping through the rows. A window lists its rows in `RefreshRows`, called for a
+// new type or a new find.
 
 #include "framework/KXDForm.h"
 

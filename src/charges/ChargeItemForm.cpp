@@ -51,8 +51,7 @@ TChargeItemForm::TChargeItemForm(QWidget* owner) : TKXDForm(owner)
     ProgramName = GChargeItemProgramName;
     button_save->setText("批处理");
     button_cancel->setText("移动");
-    for (QToolButton* b : {button_First, button_Prior, button_next, button_Last})
-        b->show();
+    ShowMoveButtons();
     for (QToolButton* hidden : {button_find, Button_Other})
         hidden->hide();
     // Save and cancel have other jobs here.
@@ -298,7 +297,7 @@ void TChargeItemForm::button_saveClick()
     if (choice == 2) {
         TBusyIndicator busy("正在删除数据......");
         RemoveChargeItemFromRooms(assignment, kMainDatabaseName);
-        ShowInfoBox(GRoomWord + "收费项目删除完成");
+        ShowSuccessBox(GRoomWord + "收费项目删除完成");
         return;
     }
     int added = 0;
@@ -307,5 +306,8 @@ void TChargeItemForm::button_saveClick()
         added = AddChargeItemToRooms(assignment, RoundingOf(GetFormDecimals(kChargeDecimalsName)), kMainDatabaseName,
                                      [&busy](int done, int total) { busy.step(done, total); });
     }
-    ShowInfoBox(added == 0 ? "没有找到符合条件的" + GRoomWord + "记录" : GRoomWord + "收费项目添加完成");
+    if (added == 0)
+        ShowInfoBox("没有找到符合条件的" + GRoomWord + "记录");
+    else
+        ShowSuccessBox(GRoomWord + "收费项目添加完成");
 }

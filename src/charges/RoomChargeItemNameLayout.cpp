@@ -68,8 +68,7 @@ TRoomChargeItemNameForm::TRoomChargeItemNameForm(QWidget* owner) : TKXDForm(owne
         hidden->hide();
     // Add follows the mode (SwitchMode), not the list's state.
     DS->ButtonAdd = DS->ButtonCheck = nullptr;
-    for (QToolButton* b : {button_First, button_Prior, button_next, button_Last})
-        b->show();
+    ShowMoveButtons();
     UpdateSQL1 = RoomItemReadingStatements();
     SetRoomItemReadingRules(*Query);
 

@@ -173,7 +173,7 @@ bool BackupDatabase()
         ShowErrorBoxOwned(nullptr, kBackupFailed);
         return false;
     }
-    ShowInfoBoxOwned(nullptr, "数据库成功备份到：" + file);
+    ShowSuccessBoxOwned(nullptr, "数据库成功备份到：" + file);
     return true;
 }
 
@@ -218,7 +218,7 @@ bool RestoreDatabase(QSqlDatabase& db)
         return restoreFailed(kSystemFault);
     }
     // The shell starts the program again, so the user logs on to the restored database.
-    ShowInfoBoxOwned(nullptr, "数据库成功恢复,程序将重新启动");
+    ShowSuccessBoxOwned(nullptr, "数据库成功恢复,程序将重新启动");
     GCurrentUserId = kNoUser;
     GCurrentUserName = kNoUser;
     GIsSystemUser = false;

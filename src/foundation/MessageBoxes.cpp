@@ -21,6 +21,10 @@ public:
             box.setIcon(QMessageBox::Warning);
             box.setStandardButtons(QMessageBox::Ok);
             break;
+        case BoxKind::Success:
+            box.setIcon(QMessageBox::Information);
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
         case BoxKind::Error:
             box.setIcon(QMessageBox::Critical);
             box.setStandardButtons(QMessageBox::Ok);
@@ -71,6 +75,8 @@ std::shared_ptr<MessagePresenter> SetMessagePresenter(std::shared_ptr<MessagePre
 
 void ShowInfoBox(const QString& text) { showOwned(activeForm(), BoxKind::Information, text); }
 void ShowWarningBox(const QString& text) { showOwned(activeForm(), BoxKind::Information, text, kWarningTitle); }
+void ShowSuccessBox(const QString& text) { showOwned(activeForm(), BoxKind::Success, text); }
+void ShowSuccessBoxOwned(QWidget* owner, const QString& text) { showOwned(owner, BoxKind::Success, text); }
 void ShowErrorBox(const QString& text) { showOwned(activeForm(), BoxKind::Error, text); }
 bool AskYesNo(const QString& text) { return showOwned(activeForm(), BoxKind::Question, text); }
 void ShowInfoBoxOwned(QWidget* owner, const QString& text) { showOwned(owner, BoxKind::Information, text); }

@@ -8,7 +8,9 @@
 
 class QWidget;
 
-enum class BoxKind { Information, Error, Question };
+// Information: a notice or refusal (the warning icon); Success: a report that something was done
+// (the information icon).
+enum class BoxKind { Information, Success, Error, Question };
 
 inline constexpr const char* kInfoTitle = "提示信息";
 inline constexpr const char* kErrorTitle = "错误信息";
@@ -27,6 +29,9 @@ std::shared_ptr<MessagePresenter> SetMessagePresenter(std::shared_ptr<MessagePre
 void ShowInfoBox(const QString& text);
 // An information box titled "警告".
 void ShowWarningBox(const QString& text);
+// A box titled "提示信息" that reports a finished action: a backup written, a payment saved.
+void ShowSuccessBox(const QString& text);
+void ShowSuccessBoxOwned(QWidget* owner, const QString& text);
 void ShowErrorBox(const QString& text);
 bool AskYesNo(const QString& text);
 void ShowInfoBoxOwned(QWidget* owner, const QString& text);

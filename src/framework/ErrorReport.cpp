@@ -4,6 +4,7 @@
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ProgramTermination.h"
+#include "foundation/ProgramVersion.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/ValueCheck.h"
 
@@ -142,6 +143,11 @@ void ReportException(QObject*, std::exception_ptr error)
     } catch (...) {
         showErrorTextOnce("未知错误");
     }
+}
+
+TenemoApplication::TenemoApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationVersion(ProgramVersion());
 }
 
 bool TenemoApplication::notify(QObject* receiver, QEvent* event)

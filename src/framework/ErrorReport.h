@@ -36,9 +36,10 @@ inline constexpr const char* kDatabaseOperationError = "数据库操作错误";
 // Shows the exception as the user should see it. Never throws.
 void ReportException(QObject* sender, std::exception_ptr error);
 
-// The application object: an exception that leaves an event handler is reported, not fatal.
+// The application object: an exception that leaves an event handler is reported, not fatal. It
+// carries the program's version.
 class TenemoApplication : public QApplication {
 public:
-    TenemoApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+    TenemoApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };

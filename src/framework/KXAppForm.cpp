@@ -68,6 +68,12 @@ TKXAppForm::TKXAppForm(QWidget* owner) : QWidget(owner, Qt::Window), TKXBaseForm
     BindKey(Qt::Key_F12, button_close);
 }
 
+void TKXAppForm::ShowMoveButtons(bool shown)
+{
+    for (QToolButton* step : {button_First, button_Prior, button_next, button_Last})
+        step->setVisible(shown);
+}
+
 QToolButton* TKXAppForm::AddToolButton(const char* name, const char* caption, bool visible, QWidget* before)
 {
     auto* button = new QToolButton(ToolBar1);

@@ -58,6 +58,8 @@ protected:
     QVBoxLayout* FormLayout() const { return m_layout; }
     // A tool-bar button styled as the others, placed before `before` or at the end.
     QToolButton* AddToolButton(const char* name, const char* caption, bool visible, QWidget* before = nullptr);
+    // The four buttons that step through the window's list, hidden until a window shows them.
+    void ShowMoveButtons(bool shown = true);
 
 private:
     QVBoxLayout* m_layout;

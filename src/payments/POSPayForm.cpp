@@ -11,13 +11,13 @@
 #include "foundation/SessionOptions.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SessionWorkstation.h"
-#include "foundation/TextValuePicker.h"
 #include "framework/KXQuery.h"
 #include "payments/BillColumns.h"
 #include "payments/BillHeadQuery.h"
 #include "payments/BillRecords.h"
 #include "payments/BillSettlementHooks.h"
 #include "payments/CashDeskAmounts.h"
+#include "payments/PayModeList.h"
 #include "payments/PayPrint.h"
 #include "payments/Settlement.h"
 
@@ -103,10 +103,9 @@ TPOSPayForm::TPOSPayForm(BillSettlementRequest& request, QWidget* parent) : QDia
             KXComboEdit2->setText(chosen);
     });
     connect(KXComboEdit1, &TKXCustomComboEdit::ButtonClick, this, [this] {
-        QString value = KXComboEdit1->text(), id;
-        PickPayModel(value, id);
-        if (id == "0")
-            KXComboEdit1->setText(value);
+        QString mode;
+        if (PickListedPayMode(mode, m_request.rights.Add))
+            KXComboEdit1->setText(mode);
     });
     connect(KXComboEdit3, &TKXCustomComboEdit::ButtonClick, this, [this] {
         std::unique_ptr<TEmployeePicker>* kept = m_request.employeePicker;
@@ -261,7 +260,7 @@ void TPOSPayForm::Button_SaveClick()
         return;
     }
     LastCollectorName() = entry.collector;
-    ShowInfoBox("收款已保存：实交金额 " + atTwoPlaces(entry.paid) + " 元，单据状态是 已付款");
+    ShowSuccessBox("收款已保存：实交金额 " + atTwoPlaces(entry.paid) + " 元，单据状态是 已付款");
     accept();
 }
 

@@ -14,12 +14,12 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 #include "foundation/SessionUser.h"
-#include "foundation/TextValuePicker.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
 #include "payments/BillColumns.h"
 #include "payments/BillLineRules.h"
 #include "payments/BillStatus.h"
+#include "payments/PayModeList.h"
 #include "payments/SelectClientPayMoneyDetailLook.h"
 #include "payments/PayPrint.h"
 #include "rooms/SelectRegionRoomForm.h"
@@ -393,10 +393,9 @@ bool TSelectClientPayMoneyDetailForm::PickBillPayModel()
 {
     if (!HeadEditing())
         return false;
-    QString value = Head("CLIENT_PAY_MODEL"), id;
-    PickPayModel(value, id);
-    if (id != "0")
+    QString mode;
+    if (!PickListedPayMode(mode, Rights.Add))
         return false;
-    MasterQuery->fieldByName("CLIENT_PAY_MODEL").setAsString(value);
+    MasterQuery->fieldByName("CLIENT_PAY_MODEL").setAsString(mode);
     return true;
 }

@@ -233,7 +233,7 @@ void TEditChargeBatchForm::button_CheckClick()
         done += QString("，%1 条已审核的应收费用没有改变").arg(outcome->skipped);
     if (!outcome->unpricedRooms.isEmpty())
         done += "\r\n下列物业的用量是零，没有计算收费金额：\r\n" + outcome->unpricedRooms.join("\r\n");
-    ShowInfoBox(done);
+    ShowSuccessBox(done);
     RanMonth = p.month;
     RanItem = p.chargeItemName;
     accept();

@@ -115,6 +115,9 @@ void TEditRoomForm::FormShow()
 
     if (AutoAdd)
         RunGuarded([this] { Button_addClick(); });
+    // Opened to add a room to a project picked here that is full: nothing is left to do.
+    if (AutoAdd && m_fullProjectRefused)
+        QMetaObject::invokeMethod(this, [this] { reject(); }, Qt::QueuedConnection);
     ShowRoomStatusColor();
     if (SourceQuery->isEditing())
         FocusRecordNumber();
@@ -148,6 +151,11 @@ void TEditRoomForm::Button_addClick()
         }
         ProjectId = ProjectPicker->RegionId;
         ShowProjectTitle();
+    }
+    if (RoomProjectIsFull(ProjectId, SourceQuery->connectionName)) {
+        m_fullProjectRefused = true;
+        ShowInfoBox(kRoomOrderRefusal);
+        return;
     }
     const TCounterRequest rule = RoomOrderRequest(ProjectId);
     TInsertData& order = (*InsertData)[RoomOrderEntry];

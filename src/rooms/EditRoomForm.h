@@ -60,6 +60,8 @@ protected:
 private:
     void SetTitle(const QString& projectId);
     void Step(TNavMove move);
+
+    bool m_fullProjectRefused = false;
 };
 
 // The status type of the stored room's stored status; empty when either row is missing.

@@ -32,6 +32,7 @@
 #include "rooms/SetRoomAwokeDateForm.h"
 #include "rooms/RoomListColumns.h"
 #include "rooms/RoomListQuery.h"
+#include "rooms/RoomOrder.h"
 #include "rooms/RoomRecordStatements.h"
 
 #include <QHBoxLayout>
@@ -136,6 +137,11 @@ void TRoomForm::OpenEditor(bool add)
         // The only node is the root: the new project goes under it.
         ShowInfoBox("必须先录入物业项目资料");
         ProjectTree->MenuItem1Click();
+        return;
+    }
+    // A full project is refused before the editor opens; at the root the editor asks for the project.
+    if (add && ProjectId != kTreeRootId && !ProjectId.isEmpty() && RoomProjectIsFull(ProjectId)) {
+        ShowInfoBox(kRoomOrderRefusal);
         return;
     }
     if (!RoomMove.ProjectPicker)

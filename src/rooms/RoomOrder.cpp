@@ -40,6 +40,16 @@ QString DrawRoomOrder(SqlTransaction& transaction, const QString& projectId, TDr
     return *order;
 }
 
+bool RoomProjectIsFull(const QString& projectId, const QString& connectionName)
+{
+    TDrawnKey drawn;
+    const std::optional<QString> order =
+        DrawCounter({connectionName, "KX_ROOM_TABLE", "ROOM_ORDER"}, RoomOrderRequest(projectId), drawn);
+    if (order)
+        ReleaseDrawnKey(drawn);
+    return !order;
+}
+
 RoomOrderSeries::RoomOrderSeries(SqlTransaction& transaction, const QString& projectId, const QString& connectionName)
 {
     TDrawnKey drawn;

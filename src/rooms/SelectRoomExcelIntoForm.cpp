@@ -165,7 +165,7 @@ void TSelectRoomExcelIntoForm::Button_okClick()
         return;
     }
     ShowBatchFailures(result.report);
-    ShowInfoBox(QString("物业资料导入完成\n导入%1条，失败%2条，空行%3条")
+    ShowSuccessBox(QString("物业资料导入完成\n导入%1条，失败%2条，空行%3条")
                     .arg(result.report.done)
                     .arg(result.report.failures.size())
                     .arg(result.report.skipped));

@@ -1,8 +1,8 @@
 #include "shell/AboutForm.h"
 
+#include "foundation/ProgramVersion.h"
 #include "foundation/SessionWorkstation.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -19,7 +19,8 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
     title->setFont(font);
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);
-    auto* version = new QLabel("版本 " + QCoreApplication::applicationVersion(), this);
+    auto* version = new QLabel("版本 " + ProgramVersion(), this);
+    version->setObjectName("LabelVersion");
     version->setAlignment(Qt::AlignCenter);
     layout->addWidget(version);
     auto* company = new QLabel(GCompanyName, this);

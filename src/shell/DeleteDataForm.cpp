@@ -111,7 +111,7 @@ void TDeleteDataForm::Button_okClick()
     }
     KXThread->Stop();
     if (deleted)
-        ShowInfoBoxOwned(nullptr, "数据成功删除");
+        ShowSuccessBoxOwned(nullptr, "数据成功删除");
     else
         ShowErrorBoxOwned(nullptr, "数据删除过程发生错误");
 }

@@ -268,7 +268,7 @@ void TEnrolForm::Button_OkClick()
         return;
     GCompanyName = trimmed(KXEdit1);
     becomeCurrentUser();
-    ShowInfoBox("您的用户名称是：" + GCurrentUserName + "\n\r" + "用户编号是：" + GCurrentUserId);
+    ShowSuccessBox("您的用户名称是：" + GCurrentUserName + "\n\r" + "用户编号是：" + GCurrentUserId);
     hide();
     TSetAutoIDForm numbering;
     RunModal(numbering);

@@ -106,7 +106,7 @@ void TPasswordChangeForm::Button_okClick()
                      {verifier, GCurrentUserId}))
         return refuse("口令改变过程发生错误", KXEdit1);
 
-    ShowInfoBox("口令改变成功");
+    ShowSuccessBox("口令改变成功");
     KXEdit1->clear();
     KXEdit2->clear();
     close();

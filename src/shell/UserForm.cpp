@@ -63,8 +63,7 @@ TUserForm::TUserForm(QWidget* owner) : TKXDForm(owner)
     KXChild->DataBaseName = kMainDatabaseName;
     m_ticks = std::make_unique<TRightTicks>(*KXChild);
     Button_Other->hide();
-    for (QToolButton* b : {button_First, button_Prior, button_next, button_Last})
-        b->show();
+    ShowMoveButtons();
 
     Query->setSql(UserListSelect() + kUsersOrder);
     UpdateSQL1 = UserListStatements();
@@ -278,7 +277,7 @@ void TUserForm::button_saveClick()
         return;
     // Read again, so that the list holds no verifier.
     OpenUsers(fieldText(*Query, "USE_ID"));
-    ShowInfoBox("新用户已保存。请把增加时输入的初始口令告诉该用户，由他登录后修改。");
+    ShowSuccessBox("新用户已保存。请把增加时输入的初始口令告诉该用户，由他登录后修改。");
 }
 
 void TUserForm::button_cancelClick()

@@ -48,4 +48,13 @@ void TWorksPage::FollowTitle()
     ProgramName = GProjectManageTitle;
 }
 
+void TWorksPage::button_findClick()
+{
+    if (Query->isEditing())
+        return;
+    // Handing the fields over again clears the conditions listed.
+    FindFormDialog->SetFieldsData(Columns.fields);
+    TModuleListWindow::button_findClick();
+}
+
 void TWorksPage::SpeedButton4Click() { ShowWorkDocuments(*Query, Rights.Add, SpeedButton4, this); }

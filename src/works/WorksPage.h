@@ -13,6 +13,8 @@ public:
 
     // A work's documents step through the page's works.
     void SpeedButton4Click() override;
+    // Each find starts without the conditions of the last one.
+    void button_findClick() override;
 
 protected:
     // A work starts without an edifice: the user picks it in the editor.

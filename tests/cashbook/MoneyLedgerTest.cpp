@@ -24,6 +24,7 @@
 #include "foundation/SessionOptions.h"
 #include "report/DefaultTemplates.h"
 #include "report/SelectPrintTableForm.h"
+#include "support/ListClicks.h"
 #include "support/PdfPrinter.h"
 
 #include <QApplication>
@@ -56,9 +57,9 @@ protected:
         window.reset();
         CashBookTest::TearDown();
     }
-    void open()
+    void open(const QStringList& rights = {"ADD_RIGHT", "BROWSE_RIGHT", "PRINT_RIGHT", "VERIFY_RIGHT"})
     {
-        grant("单位收支管理", "单位收支台账录入编辑", {"ADD_RIGHT", "BROWSE_RIGHT", "PRINT_RIGHT", "VERIFY_RIGHT"});
+        grant("单位收支管理", "单位收支台账录入编辑", rights);
         dialogs.then(Acting<TKXFindForm>([](TKXFindForm& form) { Click(form, "AllDataButton"); }));
         window = std::make_unique<TIntoOutMoneyAccountForm>();
         window->show();
@@ -333,6 +334,45 @@ TEST_P(MoneyLedgerTest, OnlyTheSystemUserSetsTheClosingDayFromTheLedger)
     }));
     QTest::mouseClick(window->button_add, Qt::LeftButton);
     EXPECT_EQ(boxes->texts(), QStringList());
+}
+
+TEST_P(MoneyLedgerTest, TheMoveButtonsStepThroughTheRowsAndADoubleClickOpensTheRowClicked)
+{
+    const struct {
+        const char* month;
+        const char* start;
+        const char* end;
+    } months[] = {{"2008年07月", "2008-06-26", "2008-07-25"},
+                  {"2008年08月", "2008-07-26", "2008-08-25"},
+                  {"2008年09月", "2008-08-26", "2008-09-25"}};
+    for (const auto& m : months)
+        exec("INSERT INTO KX_MONEY_MONTH_TABLE (MONEY_MONTH, MONEY_TYPE_ID, STATUS, MONEY_START_DATE, MONEY_END_DATE, "
+             "PRIOR_MONEY, INTO_MONEY, OUT_MONEY, TODAY_MONEY) VALUES (?, '001', '未审核', ?, ?, 0, 0, 0, 0)",
+             {QString::fromUtf8(m.month), QString(m.start), QString(m.end)});
+    const struct {
+        const char* who;
+        QStringList rights;
+        bool mayEdit;
+    } users[] = {{"a clerk", {"ADD_RIGHT", "BROWSE_RIGHT"}, true}, {"a reader", {"BROWSE_RIGHT"}, false}};
+    for (const auto& user : users) {
+        SCOPED_TRACE(user.who);
+        open(user.rights);
+        EXPECT_EQ(PressMoveButtons(*window, *window->Query, "MONEY_MONTH"),
+                  (QStringList{"2008年09月", "2008年08月", "2008年07月", "2008年08月"}));
+        // The editor opens on the row clicked, in browse, with the buttons the rights allow.
+        QString opened;
+        dialogs.then(Acting<TEditIntoOutMoneyAccountForm>([&](TEditIntoOutMoneyAccountForm& editor) {
+            EXPECT_EQ(editor.SourceQuery->state(), DataSetState::Browse);
+            opened = editor.SourceQuery->fieldByName("MONEY_MONTH").asString();
+            EXPECT_EQ(editor.button_edit->isEnabled(), user.mayEdit);
+            Click(editor, "button_close");
+        }));
+        DoubleClickRow(*window->DBGrid1, 2);
+        EXPECT_EQ(opened, "2008年09月");
+        window.reset();
+    }
+    EXPECT_EQ(boxes->texts(), QStringList());
+    EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_MONEY_MONTH_TABLE"), "3");
 }
 
 TEST_P(MoneyLedgerTest, TheLedgerPrintsItsColumnsThroughItsDefaultTemplate)

@@ -10,6 +10,7 @@
 #include "framework/KXQuery.h"
 #include "report/DefaultTemplates.h"
 #include "report/SelectPrintTableForm.h"
+#include "support/ListClicks.h"
 #include "support/PdfPrinter.h"
 
 #include <QApplication>
@@ -105,6 +106,18 @@ TEST_P(MoneyStatisticsTest, RowsCoverTheTypeAndEachSubtreeOnceWithTheirTotalsInT
     EXPECT_EQ(rows(), QStringList());
     // Nothing is written.
     EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_INTO_OUT_MONEY_SUM_TABLE"), "0");
+    EXPECT_EQ(boxes->texts(), QStringList());
+}
+
+TEST_P(MoneyStatisticsTest, TheMoveButtonsStepThroughTheRowsOfTheChosenType)
+{
+    open(Acting<TKXFindForm>([](TKXFindForm& form) { Click(form, "AllDataButton"); }));
+    EXPECT_EQ(PressMoveButtons(*window, *window->Query, "MONEY_TYPE_NAME"),
+              (QStringList{"其他", "支出", "收入", "支出"}));
+    // A new type lists its own rows, and the buttons step through those.
+    select(*window->KXTreeView, "001");
+    EXPECT_EQ(PressMoveButtons(*window, *window->Query, "MONEY_TYPE_NAME"),
+              (QStringList{"物业费", "租金", "收入", "租金"}));
     EXPECT_EQ(boxes->texts(), QStringList());
 }
 

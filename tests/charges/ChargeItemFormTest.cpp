@@ -457,6 +457,7 @@ TEST_P(ChargeItemFormTest, TheBatchGivesTheItemToTheFoundRoomsAndTakesItAway)
     };
     run(1);
     EXPECT_EQ(boxes->texts().last(), GRoomWord + "收费项目添加完成");
+    EXPECT_EQ(boxes->last().kind, BoxKind::Success);
     EXPECT_EQ(storedText("SELECT CHARGE_MONEY FROM KX_ROOM_CHARGE_ITEM_TABLE WHERE ROOM_RECORD_ID = 'R1'").toDouble(), 177);
     run(2);
     EXPECT_EQ(boxes->texts().last(), GRoomWord + "收费项目删除完成");

@@ -156,6 +156,7 @@ TEST_P(DatabaseBackupTest, BackupThenRestoreBringsBackTheRows)
     EXPECT_EQ(boxes->texts().value(0), backupQuestion());
     EXPECT_EQ(boxes->texts().value(1), "是否备份文件保存到:\r" + m_folder + " ?");
     EXPECT_EQ(boxes->last().text, "数据库成功备份到：" + backupFile());
+    EXPECT_EQ(boxes->last().kind, BoxKind::Success);
     EXPECT_TRUE(backupFile().endsWith(engine() == Engine::SQLite ? "阳光'物业_公司物业管理单机版2026-03-04 12.05备份文件.bak"
                                                                  : "阳光'物业_公司物业管理网络版2026-03-04 12.05备份文件"));
     EXPECT_FALSE(QFile::exists(PartialBackupFile(backupFile())));
@@ -170,6 +171,7 @@ TEST_P(DatabaseBackupTest, BackupThenRestoreBringsBackTheRows)
     EXPECT_EQ(boxes->texts().value(1),
               "如果进行恢复操作，备份文件以后进行的数据库操作的数据会丢失，是否用文件：\"" + backupFile() + "\" 恢复数据库 ?");
     EXPECT_EQ(boxes->last().text, "数据库成功恢复,程序将重新启动");
+    EXPECT_EQ(boxes->last().kind, BoxKind::Success);
     EXPECT_TRUE(db().isOpen());
     EXPECT_EQ(optionRows(), before);
     EXPECT_EQ(InspectSchema(kMainDatabaseName), SchemaState::Complete);

@@ -8,13 +8,14 @@
 TEST(MessageBoxes, KindsTitlesAndQuestionSuffix)
 {
     ScopedPresenter boxes;
-    ShowInfoBox("保存成功");
+    ShowInfoBox("不能保存");
     ShowErrorBox("出错了");
     boxes->answer(true);
     EXPECT_TRUE(AskYesNo("是否删除"));
     EXPECT_FALSE(AskYesNo("真的吗?"));  // unanswered counts as No
+    ShowSuccessBox("保存成功");
 
-    ASSERT_EQ(boxes->boxes.size(), 4u);
+    ASSERT_EQ(boxes->boxes.size(), 5u);
     EXPECT_EQ(boxes->boxes[0].kind, BoxKind::Information);
     EXPECT_EQ(boxes->boxes[0].title, "提示信息");
     EXPECT_EQ(boxes->boxes[1].kind, BoxKind::Error);
@@ -23,6 +24,9 @@ TEST(MessageBoxes, KindsTitlesAndQuestionSuffix)
     EXPECT_EQ(boxes->boxes[2].text, "是否删除 ?");
     EXPECT_EQ(boxes->boxes[3].text, "真的吗? ?");
     EXPECT_EQ(boxes->unansweredQuestions, 1);
+    // A finished action is reported under the same title, as a success.
+    EXPECT_EQ(boxes->boxes[4].kind, BoxKind::Success);
+    EXPECT_EQ(boxes->boxes[4].title, "提示信息");
 }
 
 TEST(MessageBoxes, OwnerIsActiveWindowOrGiven)

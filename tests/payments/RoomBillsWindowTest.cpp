@@ -227,6 +227,7 @@ TEST_P(RoomBillsWindowTest, ABillAddedForTheShownRoomIsSettledAndWithdrawnWithTh
     billsButton()->click();
     // The cash desk says that the payment is stored.
     EXPECT_EQ(boxes->texts(), QStringList{"收款已保存：实交金额 379.00 元，单据状态是 已付款"});
+    EXPECT_EQ(boxes->last().kind, BoxKind::Success);
     const QStringList pages = pdf.pages();
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(PageHoldsFilled(pages[0], {"收款单", "收费项目", "本次交费", "物业费", "水费", "300", "80"}));

@@ -398,6 +398,36 @@ TEST_P(EditRoomFormTest, EnterOpensTheDatePickerInAnEmptyDateFieldAndTheValueLis
     EXPECT_TRUE(stored("E3", "ROOM_DATE_FIELD1").startsWith("2021-03-04"));
 }
 
+// A project that holds 999 rooms takes no further room: the clerk is told so and where the rooms
+// go instead, and no editor is left adding one.
+TEST_P(EditRoomFormTest, AFullProjectIsRefusedBeforeAnEditorAddsARoom)
+{
+    const QString refusal =
+        "该物业项目已经有最多可以容纳的999个物业，不能再增加物业，请在该项目下建立下级项目，把其它的物业录入到下级项目中";
+    insertRoom("E9", "001002", "299", "002002999", "未审核");
+    const QStringList before = keysIn("001002");
+    auto form = open(kEditRight);
+
+    // Chosen in the tree: refused before the editor opens.
+    selectProject(*form, "001002");
+    const int opened = dialogs.opened();
+    QTest::mouseClick(form->button_add, Qt::LeftButton);
+    EXPECT_EQ(dialogs.opened(), opened);
+    EXPECT_EQ(boxes->texts(), QStringList{refusal});
+
+    // Picked in the editor opened at the root: refused there, nothing being added.
+    boxes->boxes.clear();
+    selectProject(*form, kTreeRootId);
+    dialogs.then(InEditor([&](TEditRoomForm& editor) {
+        EXPECT_FALSE(editor.SourceQuery->isEditing());
+        EXPECT_EQ(boxes->texts(), QStringList{refusal});
+    }));
+    dialogs.then(PickProject("001002"));
+    QTest::mouseClick(form->button_add, Qt::LeftButton);
+    EXPECT_EQ(dialogs.opened(), opened + 2);
+    EXPECT_EQ(keysIn("001002"), before);
+}
+
 }  // namespace
 
 TENEMO_ON_EVERY_ENGINE(EditRoomFormTest);

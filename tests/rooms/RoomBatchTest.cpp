@@ -9,6 +9,7 @@
 #include "rooms/EditRoomForm.h"
 #include "rooms/RoomImportRows.h"
 #include "rooms/RoomMove.h"
+#include "rooms/RoomOrder.h"
 #include "rooms/SelectCopyRegionForm.h"
 #include "rooms/SetRoomTypeForm.h"
 
@@ -390,7 +391,7 @@ TEST_P(RoomCopyTest, AProjectFullAfterALargeImportTakesNoFurtherRoomOnAnyWay)
     const RoomImportResult imported = ImportRoomRows(workbook, {{"房号", "ROOM_ID"}}, "002", progress);
     EXPECT_EQ(imported.report.done, 999);
     ASSERT_EQ(imported.report.failures.size(), 201);
-    EXPECT_TRUE(imported.report.failures.front().contains("第1001行: ROOM_ORDER字段需插入的值是空的"))
+    EXPECT_TRUE(imported.report.failures.front().contains(QString("第1001行: ") + kRoomOrderRefusal))
         << imported.report.failures.front().toStdString();
     EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT MIN(ROOM_ORDER) || ' ' || MAX(ROOM_ORDER) || ' ' || "
                                                   "COUNT(DISTINCT ROOM_ORDER) FROM KX_ROOM_TABLE WHERE ROOM_TYPE_ID = '002'")
@@ -398,14 +399,12 @@ TEST_P(RoomCopyTest, AProjectFullAfterALargeImportTakesNoFurtherRoomOnAnyWay)
               "003001 003999 999");
 
     auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
-    // Added there: refused under the column's name, and nothing is stored.
+    // Added there: refused before the editor opens, and nothing is stored.
     form->KXTreeView->setCurrentItem(nodeOf(*form->KXTreeView, "002"));
-    dialogs.then(Acting<TEditRoomForm>([](TEditRoomForm& editor) {
-        EXPECT_NE(editor.SourceQuery->state(), DataSetState::Insert);
-        Click(editor, "button_close");
-    }));
+    const int opened = dialogs.opened();
     QTest::mouseClick(form->button_add, Qt::LeftButton);
-    EXPECT_EQ(boxes->texts(), (QStringList{"ROOM_ORDER字段需插入的值是空的", "数据插入错误"}));
+    EXPECT_EQ(dialogs.opened(), opened);
+    EXPECT_EQ(boxes->texts(), QStringList{kRoomOrderRefusal});
     EXPECT_EQ(rooms("ROOM_TYPE_ID = '002'"), 999);
 
     // Moved there: refused the same way; the room stays where it was.
@@ -413,7 +412,7 @@ TEST_P(RoomCopyTest, AProjectFullAfterALargeImportTakesNoFurtherRoomOnAnyWay)
     form->KXTreeView->setCurrentItem(form->KXTreeView->RootNode());
     current(*form, "E6");
     EXPECT_THROW(MoveRoomToProject(*form->Query, "002"), EAbort);
-    EXPECT_EQ(boxes->texts(), QStringList{"ROOM_ORDER字段需插入的值是空的"});
+    EXPECT_EQ(boxes->texts(), QStringList{kRoomOrderRefusal});
     EXPECT_EQ(stored("E6", "ROOM_TYPE_ID"), "003");
     EXPECT_EQ(stored("E6", "ROOM_ORDER"), "001000001");
 

@@ -221,6 +221,7 @@ TEST_P(DeleteDataFormTest, NoDeletesNothingAndTheDialogStaysForAnotherOption)
     boxes->answer(true);
     run(6);
     EXPECT_EQ(boxes->texts().last(), kDeleted);
+    EXPECT_EQ(boxes->last().kind, BoxKind::Success);
     EXPECT_EQ(rowCount("KX_EMPLOYEE_TABLE"), 0);
     EXPECT_EQ(rowCount("KX_ROOM_TABLE"), 1);
 }

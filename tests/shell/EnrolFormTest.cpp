@@ -80,6 +80,7 @@ TEST_P(EnrolFormTest, RegistersTheOfficeAndASystemUserWithEveryRight)
     EXPECT_EQ(written, QList<int>{2});
     EXPECT_EQ(GClientNameCaption, "租户名称");
     EXPECT_EQ(boxes->texts(), QStringList({"您的用户名称是：管理员\n\r用户编号是：A01"}));
+    EXPECT_EQ(boxes->last().kind, BoxKind::Success);
     EXPECT_EQ(GCurrentUserId, "A01");
     EXPECT_TRUE(GIsSystemUser);
     EXPECT_EQ(GCompanyName, "阳光物业");

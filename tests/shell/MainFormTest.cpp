@@ -5,6 +5,7 @@
 #include "foundation/SqlHelpers.h"
 #include "framework/KXChild.h"
 #include "framework/KXMain.h"
+#include "shell/AboutForm.h"
 #include "shell/DeleteDataForm.h"
 #include "shell/FunctionPanels.h"
 #include "shell/MainForm.h"
@@ -222,6 +223,25 @@ TEST_P(MainFormTest, ASuccessfulRestoreStartsTheProgramAgain)
     EXPECT_TRUE(ProgramRestartRequested());
     EXPECT_EQ(dialogs.unexpected(), 0);
     ClearProgramRestart();
+}
+
+// 帮助 → 关于 names the version the project was built as.
+TEST_P(MainFormTest, TheAboutBoxShowsTheBuildsVersion)
+{
+    const QString built = QStringLiteral(TENEMO_EXPECTED_VERSION);
+    ASSERT_FALSE(built.isEmpty());
+    create();
+    ScopedModalScript dialogs;
+    QStringList shown;
+    dialogs.then(Acting<TAboutForm>([&shown](TAboutForm& about) {
+        for (const QLabel* label : about.findChildren<QLabel*>())
+            shown << label->text();
+        Click(about, "OKButton");
+    }));
+    form->Menu().item("N2")->trigger();
+    EXPECT_EQ(dialogs.opened(), 1);
+    EXPECT_TRUE(shown.contains("版本 " + built)) << shown.join(" | ").toStdString();
+    EXPECT_EQ(boxes->texts(), QStringList());
 }
 
 TENEMO_ON_EVERY_ENGINE(MainFormTest);

@@ -60,6 +60,7 @@ TEST_P(PasswordChangeFormTest, StoresAVerifierOfTheTrimmedNewPassword)
     type(" pw2 ", " new1", "new1  ");
     QTest::keyClick(box("KXEdit2"), Qt::Key_F3);
     EXPECT_EQ(boxes->texts(), QStringList{"口令改变成功"});
+    EXPECT_EQ(boxes->last().kind, BoxKind::Success);
     EXPECT_TRUE(closed());
 
     const QString stored = StoredPassword("B02");

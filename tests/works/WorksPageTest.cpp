@@ -19,6 +19,8 @@
 
 #include "support/TestFiles.h"
 #include "support/ListClicks.h"
+#include "support/ListWindowScript.h"
+#include "support/TypeText.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -133,6 +135,56 @@ TEST_P(WorksPageTest, TheMoveButtonsStepThroughTheWorksOfThePage)
     EXPECT_EQ(PressMoveButtons(*window, *window->Works->Query, "PROJECT_NAME"), (QStringList{listed[2], listed[1], listed[0], listed[1]}));
     // The page's own tool bar is hidden: the window's buttons step it.
     EXPECT_FALSE(window->Works->button_First->isVisible());
+}
+
+// Each find on the works page starts without the conditions of the last one; the edifice page
+// offers its own again.
+TEST_P(WorksPageTest, EachFindOfTheWorksStartsAfreshWhileTheEdificesKeepTheirConditions)
+{
+    auto window = openWorks("003");
+    // Answers the find with one more condition "`caption` equal to `value`", with the conditions
+    // it lists when there is no caption, or with all data when there is no value either; returns
+    // the number of conditions the dialog listed when it opened. The edifice page asks for its
+    // order after each find.
+    const auto find = [this, &window](const QString& caption, const QString& value) {
+        int listed = -1;
+        dialogs.then(Acting<TKXFindForm>([&](TKXFindForm& form) {
+            listed = form.conditions().size();
+            if (caption.isEmpty()) {
+                Click(form, value.isEmpty() ? "AllDataButton" : "SureButton");
+                return;
+            }
+            form.ComboBox1->setCurrentIndex(form.ComboBox1->findText(caption));
+            ASSERT_EQ(form.ComboBox1->currentText(), caption);
+            form.ComboBox2->setCurrentIndex(form.ComboBox2->findText("等于"));
+            TypeText(form.TextEdit, value);
+            Click(form, "DownButton");
+            Click(form, "SureButton");
+        }));
+        if (window->RadioButton1->isChecked())
+            dialogs.then(Sort(1));
+        window->button_find->click();
+        return listed;
+    };
+
+    EXPECT_EQ(find("工程项目", "屋面防水"), 0);
+    EXPECT_EQ(works(*window), QStringList{"屋面防水"});
+    EXPECT_EQ(find("工程项目", "外墙翻新"), 0);
+    EXPECT_EQ(works(*window), QStringList{"外墙翻新"});
+    EXPECT_EQ(find({}, {}), 0);
+    EXPECT_EQ(works(*window), (QStringList{"电梯检修", "屋面防水", "外墙翻新"}));
+
+    window->RadioButton1->click();
+    EXPECT_EQ(find("楼号名称", "一号楼"), 0);
+    EXPECT_EQ(ColumnValues(*window->Query, "EDIFICE_NAME"), QStringList{"一号楼"});
+    EXPECT_EQ(find({}, "as listed"), 1);
+    EXPECT_EQ(ColumnValues(*window->Query, "EDIFICE_NAME"), QStringList{"一号楼"});
+
+    // The edifices' conditions do not reach the works page.
+    window->RadioButton2->click();
+    EXPECT_EQ(find("工程项目", "电梯检修"), 0);
+    EXPECT_EQ(works(*window), QStringList{"电梯检修"});
+    EXPECT_EQ(boxes->texts(), QStringList());
 }
 
 TEST_P(WorksPageTest, AWorkAddedOnThePageNeedsTheEdificePickedInTheEditor)

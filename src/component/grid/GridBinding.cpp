@@ -1,9 +1,41 @@
 #include "component/grid/GridBinding.h"
 
+#include "component/grid/GridTableView.h"
 #include "component/grid/KXNDBGrid.h"
 #include "framework/KXQuery.h"
 
 #include <QMouseEvent>
+#include <QObject>
+
+namespace {
+
+// Watches the grid's cells for a double click, as the grid's child.
+class RowDoubleClickFilter final : public QObject {
+public:
+    RowDoubleClickFilter(TKXNDBGrid& grid, std::function<void(int)> opened)
+        : QObject(&grid), m_grid(grid), m_opened(std::move(opened))
+    {
+        m_grid.view()->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_grid.view()->viewport() || event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        const QModelIndex at = m_grid.view()->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (!at.isValid())
+            return false;
+        m_opened(at.row());
+        return true;
+    }
+
+private:
+    TKXNDBGrid& m_grid;
+    std::function<void(int)> m_opened;
+};
+
+}  // namespace
 
 void NameGridLayout(TKXNDBGrid& grid, const QString& formName, const QString& layoutTable)
 {
@@ -24,4 +56,9 @@ void RestoreLayoutOnRightClick(TKXNDBGrid& grid)
         if (event->button() == Qt::RightButton)
             clicked.RestoreDefaultLayout();
     };
+}
+
+void OnRowDoubleClick(TKXNDBGrid& grid, std::function<void(int row)> opened)
+{
+    new RowDoubleClickFilter(grid, std::move(opened));
 }

@@ -4,6 +4,7 @@
 // (which applies the kept layout when it opens).
 
 #include <QString>
+#include <functional>
 
 class TKXNDBGrid;
 class TKXQuery;
@@ -14,3 +15,7 @@ void NameGridLayout(TKXNDBGrid& grid, const QString& formName, const QString& la
 
 // A right click on the grid puts back the layout the program ships with.
 void RestoreLayoutOnRightClick(TKXNDBGrid& grid);
+
+// A double click on a row of the grid calls `opened` with that row; one outside the rows does
+// nothing.
+void OnRowDoubleClick(TKXNDBGrid& grid, std::function<void(int row)> opened);

@@ -15,8 +15,6 @@
 #include "foundation/MessageBoxes.h"
 #include "framework/KXQuery.h"
 
-#include <QAbstractItemView>
-#include <QMouseEvent>
 #include <QToolButton>
 
 void TModuleListWindow::button_printClick()
@@ -86,21 +84,6 @@ void TModuleListWindow::DBGrid1DblClick()
 {
     if (Query->GetActive() && !Query->isEmpty())
         OpenEditor(false);
-}
-
-bool TModuleListWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == DBGrid1->view()->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        const QModelIndex at = DBGrid1->view()->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-        if (at.isValid()) {
-            // The editor opens on the row clicked.
-            if (Query->GetActive() && !Query->isEditing())
-                Query->moveTo(at.row());
-            RunGuarded([this] { DBGrid1DblClick(); });
-            return true;
-        }
-    }
-    return TKXDForm::eventFilter(watched, event);
 }
 
 void TModuleListWindow::button_deleteClick()

@@ -42,8 +42,7 @@ TModuleListWindow::TModuleListWindow(const KindSpec& kind, ModuleListSpec spec, 
     button_check->setText("审核");
     button_check->show();
     // The list is stepped through from the tool bar; an embedded page is stepped by its host's.
-    for (QToolButton* step : {button_First, button_Prior, button_next, button_Last})
-        step->setVisible(!Spec.embedded);
+    ShowMoveButtons(!Spec.embedded);
 
     Query->SetTableName(Kind.recordTable);
     Query->KEY_FIELD_NAME = Kind.keyColumns.value(0);
@@ -79,7 +78,12 @@ TModuleListWindow::TModuleListWindow(const KindSpec& kind, ModuleListSpec spec, 
         DBGrid1ApplyCellAttr(cell, canvas, state);
     };
     RestoreLayoutOnRightClick(*DBGrid1);
-    DBGrid1->view()->viewport()->installEventFilter(this);
+    OnRowDoubleClick(*DBGrid1, [this](int row) {
+        // The editor opens on the row clicked.
+        if (Query->GetActive() && !Query->isEditing())
+            Query->moveTo(row);
+        RunGuarded([this] { DBGrid1DblClick(); });
+    });
     ListSide->addWidget(DBGrid1, 1);
     PanelShow = named(new QLabel("正在处理数据......", Panel1), "PanelShow");
     PanelShow->setAlignment(Qt::AlignCenter);

@@ -152,8 +152,6 @@ public:
     const KindWindow& Window() const;
 
 protected:
-    // A double click on a row of the grid.
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // Hooks of the kind's own window.
     virtual ColumnSet BuildListColumns(const QList<UserFieldDefinition>& rows);
     virtual KindListStatement BuildListStatement(const KindListRequest& request);

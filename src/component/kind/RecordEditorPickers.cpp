@@ -114,13 +114,10 @@ bool TRecordEditor::PickTextFieldValue(const QString& column)
     const UserFieldValueList list = ValueListOf(Kind, column);
     if (list.isNull())
         return false;
-    TSelectEditForm picker;
-    picker.SetupCodeTable(list.valueColumn, CaptionOf(column), list.table);
+    QString chosen;
     // The values are edited with the opener's rights.
-    picker.MayEdit = Rights.Add;
-    ForceFocus(&picker);
-    if (RunModal(picker) != QDialog::Accepted)
+    if (!PickCodeValue(list.valueColumn, CaptionOf(column), list.table, chosen, Rights.Add))
         return true;
-    SourceQuery->fieldByName(column).setAsString(picker.ChosenValue());
+    SourceQuery->fieldByName(column).setAsString(chosen);
     return false;
 }

@@ -334,7 +334,8 @@ void TSelectEditForm::DSStateChange()
     const bool editing = DS->Editing();
     Label1->setText(editing ? m_caption : QString("按回车键进行查找"));
     m_editStack->setCurrentWidget(editing ? static_cast<QWidget*>(KXDBEdit1) : KXEdit1);
-    button_Ok->setEnabled(button_add->isEnabled());
+    // Picking needs no right to change the list, only a list that is not being changed.
+    button_Ok->setEnabled(!editing);
     KXDBEdit1->SetReadOnly(!editing);
     ShowEmptyHint();
 }
@@ -389,10 +390,12 @@ void TSelectEditForm::reject()
         QDialog::reject();
 }
 
-bool PickCodeValue(const QString& fieldName, const QString& caption, const QString& tableName, QString& value)
+bool PickCodeValue(const QString& fieldName, const QString& caption, const QString& tableName, QString& value,
+                   bool mayEdit)
 {
     TSelectEditForm form;
     form.SetupCodeTable(fieldName, caption, tableName);
+    form.MayEdit = mayEdit;
     ForceFocus(&form);
     if (RunModal(form) != QDialog::Accepted)
         return false;

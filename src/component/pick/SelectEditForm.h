@@ -77,5 +77,7 @@ private:
     bool m_shown = false;
 };
 
-// Shows the value list of the table's column; `value` receives the chosen value on OK.
-bool PickCodeValue(const QString& fieldName, const QString& caption, const QString& tableName, QString& value);
+// Shows the value list of the table's column; `value` receives the chosen value on OK. `mayEdit`:
+// the opener's rights let the user add, change and delete values there.
+bool PickCodeValue(const QString& fieldName, const QString& caption, const QString& tableName, QString& value,
+                   bool mayEdit = true);
