@@ -3,14 +3,11 @@
 // a connection of its own thread and holds its transaction open, so the audit really meets it.
 #include "cashbook/CashBookFixture.h"
 #include "cashbook/MoneyAudit.h"
-#include "cashbook/MoneyKind.h"
 #include "cashbook/MoneyLedgerRows.h"
-#include "component/kind/KindRecordStatements.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/Money.h"
 #include "foundation/MoneyLedger.h"
-#include "framework/KXQuery.h"
 
 #include <QSqlDatabase>
 #include <chrono>
@@ -102,15 +99,8 @@ protected:
     // The audit of record `key` on this workstation, as the records window runs it.
     MoneyAuditResult audit(const QString& key)
     {
-        TKXQuery records(nullptr);
-        TUpdateSql statements = KindRecordStatements(MoneyKind());
-        records.updateObject = &statements;
-        records.connectionName = kMainDatabaseName;
-        records.SetTableName("KX_INTO_OUT_MONEY_TABLE");
-        records.setSql("SELECT * FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_RECORD_ID = ?");
-        records.setPositionalParams({key});
-        records.OpenData();
-        return AuditMoneyRecord(records, "已审核", "错误的收支类别");
+        MoneyRecordsQuery listed("SELECT * FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_RECORD_ID = ?", {key});
+        return AuditMoneyRecord(listed.records, "已审核", "错误的收支类别");
     }
 
     QString amount(const QString& column, const QString& label)
