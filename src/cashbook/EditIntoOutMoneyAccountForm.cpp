@@ -257,6 +257,14 @@ void TEditIntoOutMoneyAccountForm::button_saveClick()
     ShowStatus();
 }
 
+void TEditIntoOutMoneyAccountForm::button_deleteClick()
+{
+    if (!Rights.Add || !SourceQuery || SourceQuery->isEditing())
+        return;
+    DeleteListedLedgerRow(*SourceQuery);
+    ShowStatus();
+}
+
 void TEditIntoOutMoneyAccountForm::button_OkClick()
 {
     AuditLedgerRow(*SourceQuery, Rights.Verify);

@@ -36,6 +36,7 @@ public:
     void FormShow() override;
     void Button_addClick() override;
     void button_saveClick() override;
+    void button_deleteClick() override;
     void button_OkClick() override;
     void KXDBComboEdit8ButtonClick();
     void KXDBComboEdit9ButtonClick();

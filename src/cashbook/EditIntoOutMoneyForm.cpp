@@ -209,8 +209,8 @@ bool TEditIntoOutMoneyForm::CheckBeforeSave()
     SourceQuery->SetCheckData(std::make_shared<std::vector<TCheckData>>(MoneyRecordChecks(NumberingMode, *scope)));
     if (const TCheckDataArray& checks = SourceQuery->CheckData(); checks && !checks->empty())
         checks->front().Control = RecordNumberControl();
-    if (!StatusStillShown()) {
-        ShowInfoBox(Kind.messages.staleStatus);
+    if (const QString stale = StaleRecordRefusal(); !stale.isEmpty()) {
+        ShowInfoBox(stale);
         return false;
     }
     return true;

@@ -23,6 +23,7 @@
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
+#include "foundation/MoneyLedger.h"
 #include "foundation/SessionUser.h"
 #include "framework/FieldDescriptions.h"
 #include "framework/KXDataSource.h"
@@ -221,18 +222,7 @@ void TIntoOutMoneyAccountForm::button_deleteClick()
 {
     RequireAddRight();
     RequireEditQueryOpen();
-    if (Query->isEmpty() || Query->isEditing())
-        return;
-    if (StoredLedgerStatus(*Query) == "已审核") {
-        ShowInfoBox("该记录的状态已经被其他用户修改成 已审核，不能被删除");
-        return;
-    }
-    // The audited records of its range were added to it: they would lose their ledger.
-    if (LedgerHasAuditedRecords(*Query)) {
-        ShowInfoBox("该台账范围内有已审核的收支记录，不能删除");
-        return;
-    }
-    Query->DeleteRecord();
+    DeleteListedLedgerRow(*Query);
 }
 
 void TIntoOutMoneyAccountForm::button_checkClick()
@@ -309,16 +299,15 @@ void TIntoOutMoneyAccountForm::BatchAudit()
         return;
     const int total = Query->recordCount();
     const BatchProgress progress(*KXThread, "正在审核.....", crFind, true, total);
-    Query->UserName = GCurrentUserName;
-    Query->WorkDate = GServerDate;
     for (int i = 0; i < total; ++i) {
         if (KXThread->Cancelled())
             return;
         KXThread->SetBar1Position(i + 1);
         Query->moveTo(i);
-        // A row another user set meanwhile is passed over; the write is conditional on the shown status.
-        if (Query->fieldByName("STATUS").asString() != chosen && StoredLedgerStatus(*Query) != chosen)
-            Query->VerifyRecord(chosen);
+        // A row another user set meanwhile is passed over; any other refusal ends the batch.
+        if (Query->fieldByName("STATUS").asString() != chosen && StoredLedgerStatus(*Query) != chosen &&
+            !WriteListedLedgerStatus(*Query, chosen))
+            return;
         emit batchRowDone(i + 1);
     }
 }
@@ -332,27 +321,32 @@ void TIntoOutMoneyAccountForm::BatchDelete()
     const BatchProgress progress(*KXThread, "正在删除.....", crDelete, false, total);
     QList<std::pair<QString, QString>> deleted;
     {
-        // All or none: each row only while it is unaudited and no audited record lies in its range.
-        SqlTransaction transaction(kMainDatabaseName);
+        // All or none: each row only while it is unaudited and no audited record lies in its range,
+        // asked under its type's ledger lock.
+        SqlTransaction transaction(Query->connectionName);
+        // The types' locks in one order, so that two batches never wait on each other.
+        QStringList types;
+        for (int i = 0; i < total; ++i)
+            types << Query->cellValue(i, Query->fieldIndex("MONEY_TYPE_ID")).toString();
+        types.removeDuplicates();
+        types.sort();
+        for (const QString& type : types)
+            transaction.lockName(MoneyLedgerLockName(type));
         for (int i = 0; i < total; ++i) {
             KXThread->SetBar1Position(i + 1);
             Query->moveTo(i);
-            if (Query->fieldByName("STATUS").asString() != "未审核" || LedgerHasAuditedRecords(*Query))
+            if (Query->fieldByName("STATUS").asString() != "未审核")
                 continue;
-            const std::pair<QString, QString> key{Query->fieldByName("MONEY_TYPE_ID").asString(),
-                                                  Query->fieldByName("MONEY_MONTH").asString()};
-            QSqlQuery removed = ExecBound(kMainDatabaseName,
-                                          "DELETE FROM KX_MONEY_MONTH_TABLE WHERE MONEY_TYPE_ID = ? AND MONEY_MONTH = ? "
-                                          "AND STATUS = ?",
-                                          {key.first, key.second, QStringLiteral("未审核")});
-            if (removed.numRowsAffected() > 0)
-                deleted << key;
+            const LedgerRowKey row = LedgerRowKeyOf(*Query);
+            if (DeleteLedgerRow(Query->connectionName, row).isEmpty())
+                deleted << std::pair{row.typeId, row.month};
         }
         transaction.commit();
     }
     for (int i = Query->recordCount() - 1; i >= 0; --i) {
         Query->moveTo(i);
-        if (deleted.contains({Query->fieldByName("MONEY_TYPE_ID").asString(), Query->fieldByName("MONEY_MONTH").asString()}))
+        const LedgerRowKey row = LedgerRowKeyOf(*Query);
+        if (deleted.contains(std::pair{row.typeId, row.month}))
             Query->deleteAsStored();
     }
 }

@@ -138,10 +138,14 @@ MoneyAuditResult AuditMoneyRecord(TKXQuery& records, const QString& chosen, cons
             SelectFirstValue(records.connectionName,
                              "SELECT MONEY_TYPE_NAME FROM KX_MONEY_INTO_OUT_TYPE_TABLE WHERE MONEY_TYPE_ID = ?", {top})
                 .toString();
-        if (!UpdateMoneyMonthLedger(date.toString("yyyy-MM-dd"), top, topName, amountText(record.into),
-                                    amountText(record.out), chosen == kCheckedStatus, records.connectionName)) {
+        try {
+            UpdateMoneyMonthLedger(date.toString("yyyy-MM-dd"), top, topName, amountText(record.into),
+                                   amountText(record.out), chosen == kCheckedStatus, records.connectionName);
+        } catch (const ERefused& refusal) {
+            // Said once the type's ledger lock is let go, so no other audit waits on the box.
             rollBack(*transaction);
             RereadMoneyStatus(records);
+            ShowInfoBox(refusal.engineText());
             return MoneyAuditResult::LedgerRefused;
         }
         records.UserName = GCurrentUserName;

@@ -42,13 +42,16 @@ LedgerMonth LedgerMonthFor(const QDate& date, int closingDay)
     return make(next, QDate(y, m, closingDay).addDays(1), dayOfMonth(next.year(), next.month(), closingDay));
 }
 
-LedgerMonth LedgerMonthOf(const QString& dateText)
+LedgerMonth LedgerMonthOf(const QString& dateText, const QString& connectionName)
 {
-    GAccountDay = static_cast<int>(std::lround(MoneyTextToFloat(ReadSysOption2(SysOption::AccountDay))));
+    const int closingDay =
+        static_cast<int>(std::lround(MoneyTextToFloat(ReadSysOptionOn(connectionName, SysOption::AccountDay))));
+    if (connectionName == kMainDatabaseName)
+        GAccountDay = closingDay;
     const QDate date = QDate::fromString(dateText.trimmed().left(10), "yyyy-MM-dd");
     if (!date.isValid())
         throw EConvertError(QString("'%1' is not a valid date").arg(dateText));
-    return LedgerMonthFor(date, GAccountDay);
+    return LedgerMonthFor(date, closingDay);
 }
 
 bool GetLedgerMonth(const QString& dateText, QString& monthLabel, QString& startDate, QString& endDate)

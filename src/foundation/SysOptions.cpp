@@ -12,9 +12,11 @@ namespace {
 constexpr int kValueWidth = 40;  // AUTO_ID, in GBK bytes
 }
 
-QString ReadSysOption(const QString& name)
+QString ReadSysOption(const QString& name) { return ReadSysOptionOn(kMainDatabaseName, name); }
+
+QString ReadSysOptionOn(const QString& connectionName, const QString& name)
 {
-    return SelectFirstValue(kMainDatabaseName, "SELECT AUTO_ID FROM SYS_ID_TABLE WHERE NAME_ID = ?", {name}).toString();
+    return SelectFirstValue(connectionName, "SELECT AUTO_ID FROM SYS_ID_TABLE WHERE NAME_ID = ?", {name}).toString();
 }
 
 QString ReadSysOption2(const QString& name) { return ReadSysOption(name); }

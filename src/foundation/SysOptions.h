@@ -38,6 +38,8 @@ inline constexpr const char* kYes = "是";
 inline constexpr const char* kNo = "否";
 
 QString ReadSysOption(const QString& name);
+// The same read on another connection (a transaction's own).
+QString ReadSysOptionOn(const QString& connectionName, const QString& name);
 QString ReadSysOption2(const QString& name);
 bool IsSysOptionOn(const QString& name);
 // Stores the value in one statement that inserts or updates, so two workstations saving a new

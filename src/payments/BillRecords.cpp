@@ -1,8 +1,10 @@
 #include "payments/BillRecords.h"
 
 #include "foundation/Dialect.h"
+#include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/Money.h"
+#include "foundation/OwnerHold.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/schema/SchemaCatalogue.h"
 #include "framework/ChargeFigureInputs.h"
@@ -83,6 +85,12 @@ QString StoredBillStatus(const QString& connectionName, const BillKey& bill)
         .toString();
 }
 
+QString StaleBillStatusText(const QString& stored)
+{
+    return stored.isEmpty() ? QString("该单据已被其它用户删除")
+                            : "该单据的状态已经被其他用户审核成 " + stored + "，请重新打开窗口刷新数据后再审核";
+}
+
 bool LockUnauditedBill(SqlTransaction& transaction, const QString& connectionName, const BillKey& bill,
                        const QString& tail)
 {
@@ -110,11 +118,14 @@ Decimal UpdateBillTotal(const QString& connectionName, const BillKey& bill, cons
 {
     const Decimal total = StoredLinesTotal(connectionName, bill.payRecordId);
     const QString text = QString::fromStdString(total.toString());
-    ExecBound(connectionName,
-              "UPDATE KX_CLIENT_PAY_MASTER_TABLE SET CLIENT_PAY_MONEY = ?, CLIENT_PRIOR_SURPLUS = 0, "
-              "CLIENT_SUM_PAY_MONEY = ?, CLIENT_REAL_PAY_MONEY = ?, CLIENT_CURRENTLY_SURPLUS = 0 "
-              "WHERE PAY_RECORD_ID = ? AND ROOM_RECORD_ID = ? AND STATUS = ?",
-              {text, text, text, bill.payRecordId, bill.roomRecordId, status});
+    const QSqlQuery written =
+        ExecBound(connectionName,
+                  "UPDATE KX_CLIENT_PAY_MASTER_TABLE SET CLIENT_PAY_MONEY = ?, CLIENT_PRIOR_SURPLUS = 0, "
+                  "CLIENT_SUM_PAY_MONEY = ?, CLIENT_REAL_PAY_MONEY = ?, CLIENT_CURRENTLY_SURPLUS = 0 "
+                  "WHERE PAY_RECORD_ID = ? AND ROOM_RECORD_ID = ? AND STATUS = ?",
+                  {text, text, text, bill.payRecordId, bill.roomRecordId, status});
+    if (written.numRowsAffected() < 1)
+        throw ERefused(StaleBillStatusText(StoredBillStatus(connectionName, bill)));
     return total;
 }
 
@@ -126,9 +137,10 @@ bool DeleteBill(const QString& connectionName, const BillKey& bill)
         return false;
     }
     ExecBound(connectionName, "DELETE FROM KX_CLIENT_PAY_DETAIL_TABLE WHERE PAY_RECORD_ID = ?", {bill.payRecordId});
-    ExecBound(connectionName,
-              "DELETE FROM KX_CLIENT_PAY_MASTER_TABLE WHERE PAY_RECORD_ID = ? AND ROOM_RECORD_ID = ? AND STATUS = ?",
-              {bill.payRecordId, bill.roomRecordId, kBillUnaudited});
+    // The head was read unaudited under the bill's lock: a delete that finds none takes the lines back.
+    ExecTouchingRow(connectionName,
+                    "DELETE FROM KX_CLIENT_PAY_MASTER_TABLE WHERE PAY_RECORD_ID = ? AND ROOM_RECORD_ID = ? AND STATUS = ?",
+                    {bill.payRecordId, bill.roomRecordId, kBillUnaudited}, StaleBillStatusText({}));
     transaction.commit();
     return true;
 }

@@ -37,6 +37,9 @@ QString BillLockName(const BillKey& bill);
 // The stored status of the bill; empty when it is gone.
 QString StoredBillStatus(const QString& connectionName, const BillKey& bill);
 
+// The refusal of a change to a bill stored with `stored` since it was shown ("" when deleted).
+QString StaleBillStatusText(const QString& stored);
+
 // Takes the bill's lock in the transaction and requires the stored status "未审核"; otherwise shows
 // "该单据的状态已经被其他用户修改成 " + the stored status + `tail` and returns false.
 bool LockUnauditedBill(SqlTransaction& transaction, const QString& connectionName, const BillKey& bill,
@@ -46,7 +49,8 @@ bool LockUnauditedBill(SqlTransaction& transaction, const QString& connectionNam
 Decimal StoredLinesTotal(const QString& connectionName, const QString& payRecordId);
 
 // Stores the lines' total as the head's 交费金额, with 应交金额 and 实交金额 equal to it and no
-// carried balance, while the bill is stored with `status` (an unsettled one). Returns the total.
+// carried balance, while the bill is stored with `status` (an unsettled one). Returns the total;
+// throws ERefused when no such bill is stored, so the caller's transaction rolls back.
 Decimal UpdateBillTotal(const QString& connectionName, const BillKey& bill, const QString& status = kBillUnaudited);
 
 // Deletes the bill and its lines in one transaction while its stored status is "未审核"; false

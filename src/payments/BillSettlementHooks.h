@@ -34,8 +34,8 @@ struct BillSettlementHooks {
     // Settles the bill and stores "已付款" itself; true when it did, false when cancelled or refused.
     std::function<bool(BillSettlementRequest&)> settle;
     // Stores the chosen status, withdraws every line's settlement and restores the room's balance,
-    // in the caller's transaction; false after a refusal shown.
-    std::function<bool(BillSettlementRequest&)> reverse;
+    // in the caller's transaction; shows nothing and returns the refusal, empty when done.
+    std::function<QString(BillSettlementRequest&)> reverse;
 };
 
 BillSettlementHooks& BillSettlement();

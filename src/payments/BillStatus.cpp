@@ -52,11 +52,6 @@ void showRoomBalance(const BillSettlementRequest& request, const BillKey& bill)
                                               {bill.roomRecordId})}});
 }
 
-void staleStatus(const QString& stored)
-{
-    ShowInfoBox("该单据的状态已经被其他用户审核成 " + stored + "，请重新打开窗口刷新数据后再审核");
-}
-
 }  // namespace
 
 BillStatusChoices ChoicesForBill(const QString& shown, const TRightsRecord& rights)
@@ -93,7 +88,7 @@ QStringList BatchStatusChoices(const TRightsRecord& rights)
     return {};
 }
 
-bool RequireTotalOfStoredLines(const QString& connectionName, const BillKey& bill)
+QString KeepTotalOfStoredLines(const QString& connectionName, const BillKey& bill)
 {
     const QVariantList row = SelectFirstRow(connectionName,
                                             "SELECT STATUS, CLIENT_PAY_MONEY FROM KX_CLIENT_PAY_MASTER_TABLE "
@@ -101,15 +96,14 @@ bool RequireTotalOfStoredLines(const QString& connectionName, const BillKey& bil
                                             {bill.payRecordId, bill.roomRecordId})
                                  .toList();
     if (row.size() < 2 || !unsettled(row.at(0).toString()))
-        return false;
+        return {};
     const Decimal stored = MoneyTextToDecimal(row.at(1).toString()).rounded(2);
     const Decimal lines = StoredLinesTotal(connectionName, bill.payRecordId);
     if (stored == lines)
-        return true;
-    ShowInfoBox("该单据的交费金额是：" + shortest(stored) + "\n\r" + "该单据的收费项目的实际应交合计是：" + shortest(lines) +
-                "\n\r" + "两个金额不同，将按该单据的收费项目的实际应交合计修改单据的交费金额");
+        return {};
     UpdateBillTotal(connectionName, bill, row.at(0).toString());
-    return true;
+    return "该单据的交费金额是：" + shortest(stored) + "\n\r" + "该单据的收费项目的实际应交合计是：" + shortest(lines) +
+           "\n\r" + "两个金额不同，将按该单据的收费项目的实际应交合计修改单据的交费金额";
 }
 
 void ShowStoredHead(TKXQuery& head)
@@ -156,20 +150,43 @@ bool ChangeBillStatus(BillSettlementRequest& request)
     const QString& connection = head.connectionName;
     const bool toPaid = chosen == kBillPaid && unsettled(shown);
     const bool reversing = unsettled(chosen) && settled(shown);
-    SqlTransaction transaction(connection);
-    transaction.lockName(BillLockName(bill));
-    const QString stored = StoredBillStatus(connection, bill);
-    if (stored != shown) {
-        transaction.rollback();
-        staleStatus(stored);
+    if (reversing && !BillSettlement().reverse) {
+        ShowInfoBox("收款窗口还没有安装，不能取消已付款单据的收款");
         return false;
     }
-    if (shown == kBillUnaudited || toPaid)
-        RequireTotalOfStoredLines(connection, bill);
+    // What the transaction finds is said after it ended, so that no box stands while the bill's
+    // lock (and on SQLite the database's write lock) is held.
+    QString refusal;
+    QString totalNotice;
+    {
+        SqlTransaction transaction(connection);
+        transaction.lockName(BillLockName(bill));
+        const QString stored = StoredBillStatus(connection, bill);
+        if (stored != shown) {
+            refusal = StaleBillStatusText(stored);
+        } else {
+            if (shown == kBillUnaudited || toPaid)
+                totalNotice = KeepTotalOfStoredLines(connection, bill);
+            // Paid is the cash desk's to store, in its own transaction after this one; the
+            // withdrawal stores the chosen status itself, before the lines are recomputed.
+            if (reversing)
+                refusal = BillSettlement().reverse(request);
+            else if (!toPaid && !writeStatus(connection, bill, shown, chosen))
+                refusal = StaleBillStatusText(StoredBillStatus(connection, bill));
+        }
+        if (refusal.isEmpty())
+            transaction.commit();
+        else
+            transaction.rollback();
+    }
+    if (!refusal.isEmpty()) {
+        ShowInfoBox(refusal);
+        return false;
+    }
+    if (!totalNotice.isEmpty())
+        ShowInfoBox(totalNotice);
+    ShowStoredHead(head);
     if (toPaid) {
-        // The cash desk writes the settlement and the status in its own transaction.
-        transaction.commit();
-        ShowStoredHead(head);
         if (!BillSettlement().settle) {
             ShowInfoBox("收款窗口还没有安装，不能把单据审核成 已付款");
             return false;
@@ -180,29 +197,8 @@ bool ChangeBillStatus(BillSettlementRequest& request)
             showRoomBalance(request, bill);
         return done;
     }
-    if (reversing) {
-        if (!BillSettlement().reverse) {
-            transaction.rollback();
-            ShowInfoBox("收款窗口还没有安装，不能取消已付款单据的收款");
-            return false;
-        }
-        // The withdrawal stores the chosen status itself, before the lines are recomputed.
-        if (!BillSettlement().reverse(request)) {
-            transaction.rollback();
-            return false;
-        }
-        transaction.commit();
-        ShowStoredHead(head);
+    if (reversing)
         showRoomBalance(request, bill);
-        return true;
-    }
-    if (!writeStatus(connection, bill, shown, chosen)) {
-        transaction.rollback();
-        staleStatus(StoredBillStatus(connection, bill));
-        return false;
-    }
-    transaction.commit();
-    ShowStoredHead(head);
     return true;
 }
 

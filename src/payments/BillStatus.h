@@ -16,9 +16,10 @@ struct BillStatusChoices {
 };
 BillStatusChoices ChoicesForBill(const QString& shown, const TRightsRecord& rights);
 
-// The head's total checked against the stored lines ("未审核" bills only): a difference is shown
-// and the lines' total stored. False when the bill is no longer "未审核" as stored.
-bool RequireTotalOfStoredLines(const QString& connectionName, const BillKey& bill);
+// The head's total checked against the stored lines (unsettled bills only): on a difference the
+// lines' total is stored and the message that says so returned, for the caller to show once its
+// transaction ended; empty when the totals agree.
+QString KeepTotalOfStoredLines(const QString& connectionName, const BillKey& bill);
 
 // Changes the status of the head query's current bill after asking for it. True when a status was
 // stored (by this change or by the cash desk).

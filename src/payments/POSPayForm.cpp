@@ -45,13 +45,10 @@ void InstallCashDesk()
     };
     BillSettlement().reverse = [](BillSettlementRequest& request) {
         TKXQuery& head = request.head;
-        const QString failed = ReverseSettlement(
+        return ReverseSettlement(
             head.connectionName,
             {head.fieldByName("PAY_RECORD_ID").asString(), head.fieldByName("ROOM_RECORD_ID").asString()},
             head.fieldByName("STATUS").asString(), request.chosenStatus);
-        if (!failed.isEmpty())
-            ShowInfoBox(failed);
-        return failed.isEmpty();
     };
 }
 

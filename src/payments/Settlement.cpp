@@ -67,12 +67,6 @@ StoredHead storedHead(const QString& connectionName, const BillKey& bill)
     return {row[0].toString(), row[1].toString().trimmed(), money(row[2]), money(row[3]), money(row[4]), true};
 }
 
-QString staleStatus(const QString& stored)
-{
-    return stored.isEmpty() ? QString("该单据已被其它用户删除")
-                            : "该单据的状态已经被其他用户审核成 " + stored + "，请重新打开窗口刷新数据后再审核";
-}
-
 // The room row the bill's balance belongs to: its present occupant must be the bill's.
 QString requirePresentOccupant(const QString& connectionName, const BillKey& bill, const QString& clientName,
                                const QString& tail)
@@ -154,10 +148,12 @@ QString applyReceivable(const QString& connectionName, const BillKey& bill, cons
     if (settling && (charge.isNegative() ? paid < charge : paid > charge))
         return item + "本次交费使已收金额大于收费金额，不能结帐" +
                collectedElsewhere(connectionName, bill, oughtId, receivable[2].toString());
-    ExecBound(connectionName,
-              "UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET CHARGE_PAY_MONEY = ?, CHARGE_OWE_MONEY = ? "
-              "WHERE CHARGE_OUGHT_ID = ? AND ROOM_RECORD_ID = ?",
-              {text(paid), text(charge - paid), oughtId, bill.roomRecordId});
+    const QSqlQuery written = ExecBound(connectionName,
+                                        "UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET CHARGE_PAY_MONEY = ?, CHARGE_OWE_MONEY = ? "
+                                        "WHERE CHARGE_OUGHT_ID = ? AND ROOM_RECORD_ID = ?",
+                                        {text(paid), text(charge - paid), oughtId, bill.roomRecordId});
+    if (written.numRowsAffected() < 1)
+        return item + "该物业应收费用已经不存在，不能结帐";
     return {};
 }
 
@@ -185,8 +181,8 @@ QString applyLines(const QString& connectionName, const BillKey& bill, const QSt
                          : end.typeId() == QMetaType::QDate   ? end.toDate()
                                                               : QDate::fromString(end.toString().left(10), "yyyy-MM-dd");
         change.roomText = room + " " + clientName;
-        if (!UpdateRoomItemPriorPeriod(change, connectionName))
-            return "收费项目: " + item + "\n\r修改该物业该项收费的提醒日期发生错误";
+        if (const QString failed = UpdateRoomItemPriorPeriod(change, connectionName); !failed.isEmpty())
+            return failed;
     }
     return {};
 }
@@ -222,7 +218,7 @@ QString SettleBill(const QString& connectionName, const SettlementEntry& entry, 
     const StoredHead stored = storedHead(connectionName, bill);
     if (!stored.found || stored.status != entry.shownStatus ||
         (entry.shownStatus != kBillUnaudited && entry.shownStatus != kBillAwaiting))
-        return refuse(staleStatus(stored.status));
+        return refuse(StaleBillStatusText(stored.status));
     if (QString refusal = requirePresentOccupant(connectionName, bill, stored.clientName, "不能结帐"); !refusal.isEmpty())
         return refuse(refusal);
     // The bill was changed after the cash desk showed it.
@@ -239,7 +235,7 @@ QString SettleBill(const QString& connectionName, const SettlementEntry& entry, 
          text(carried.value), entry.note, entry.collector, kBillPaid, GCurrentUserName, GServerDate, GCurrentUserName,
          GServerDate, bill.payRecordId, bill.roomRecordId, entry.shownStatus});
     if (head.numRowsAffected() <= 0)
-        return refuse(staleStatus(storedHead(connectionName, bill).status));
+        return refuse(StaleBillStatusText(storedHead(connectionName, bill).status));
     if (QString refusal = applyLines(connectionName, bill, stored.clientName, true); !refusal.isEmpty())
         return refuse(refusal);
     if (!swapRoomBalance(connectionName, bill, stored.clientName, entry.prior, carried.value))
@@ -260,7 +256,7 @@ QString ReverseSettlement(const QString& connectionName, const BillKey& bill, co
     const StoredHead stored = storedHead(connectionName, bill);
     if (!stored.found || stored.status != shown || (shown != kBillPaid && shown != kBillReconciled) ||
         (chosen != kBillUnaudited && chosen != kBillAwaiting))
-        return refuse(staleStatus(stored.status));
+        return refuse(StaleBillStatusText(stored.status));
     if (QString refusal = requirePresentOccupant(connectionName, bill, stored.clientName, "不能取消收款");
         !refusal.isEmpty())
         return refuse(refusal);
@@ -274,7 +270,7 @@ QString ReverseSettlement(const QString& connectionName, const BillKey& bill, co
         {chosen, GCurrentUserName, GServerDate, GCurrentUserName, GServerDate, bill.payRecordId, bill.roomRecordId,
          shown});
     if (head.numRowsAffected() <= 0)
-        return refuse(staleStatus(storedHead(connectionName, bill).status));
+        return refuse(StaleBillStatusText(storedHead(connectionName, bill).status));
     if (QString refusal = applyLines(connectionName, bill, stored.clientName, false); !refusal.isEmpty())
         return refuse(refusal);
     const Decimal now = RoomCarriedBalance(connectionName, bill.roomRecordId, stored.clientName);

@@ -1,7 +1,6 @@
 #include "receivables/ChargedPeriod.h"
 
 #include "foundation/Dialect.h"
-#include "foundation/MessageBoxes.h"
 #include "foundation/SqlHelpers.h"
 
 #include <QSqlQuery>
@@ -53,10 +52,10 @@ ChargedPeriod LaterChargedPeriod(const ChargedPeriod& receivables, const Charged
     return receivables;
 }
 
-bool UpdateRoomItemPriorPeriod(const ChargedPeriodChange& change, const QString& connectionName)
+QString UpdateRoomItemPriorPeriod(const ChargedPeriodChange& change, const QString& connectionName)
 {
     if (!change.endDate.isValid())
-        return true;
+        return {};
     // Held until the caller commits, so that two audits of one item's receivables take turns and
     // the second sees the first's status.
     auto item = OpenSelectQuery(connectionName,
@@ -65,10 +64,12 @@ bool UpdateRoomItemPriorPeriod(const ChargedPeriodChange& change, const QString&
                                                  "WHERE ROOM_RECORD_ID = ? AND CHARGE_ITEM_NAME = ?"),
                                 {change.roomRecordId, change.chargeItemName});
     if (!item->isValid())
-        return true;
+        return {};
     const QDate priorEnd = dateOf(item->value(0));
     if (priorEnd.isValid() && priorEnd > change.endDate)
-        return true;
+        return {};
+    const QString failed = "物业位置: " + change.roomText + "\r\n收费项目: " + change.chargeItemName +
+                           "\n\r修改该物业该项收费的提醒日期发生错误";
     try {
         ChargedPeriod own;
         QSqlQuery receivables = ExecBound(
@@ -86,15 +87,17 @@ bool UpdateRoomItemPriorPeriod(const ChargedPeriodChange& change, const QString&
                                     {change.roomRecordId, change.chargeItemName, kPaid, kReconciled});
         const ChargedPeriod period = LaterChargedPeriod(fromReceivables, latestGroup(lines));
         const QDate reminder = period.end.isValid() ? period.end.addDays(1) : QDate();
-        ExecBound(connectionName,
-                  "UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET PRIOR_START_DATE = ?, PRIOR_END_DATE = ?, CHARGE_AWAKE_DATE = ? "
-                  "WHERE ROOM_RECORD_ID = ? AND CHARGE_ITEM_NAME = ?",
-                  {dateValue(period.end.isValid() ? period.start : QDate()), dateValue(period.end),
-                   dateValue(reminder), change.roomRecordId, change.chargeItemName});
+        const QSqlQuery written =
+            ExecBound(connectionName,
+                      "UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET PRIOR_START_DATE = ?, PRIOR_END_DATE = ?, CHARGE_AWAKE_DATE = ? "
+                      "WHERE ROOM_RECORD_ID = ? AND CHARGE_ITEM_NAME = ?",
+                      {dateValue(period.end.isValid() ? period.start : QDate()), dateValue(period.end),
+                       dateValue(reminder), change.roomRecordId, change.chargeItemName});
+        // Read under its lock above: an item gone all the same is no period kept.
+        if (written.numRowsAffected() < 1)
+            return failed;
     } catch (const std::exception&) {
-        ShowInfoBox("物业位置: " + change.roomText + "\r\n收费项目: " + change.chargeItemName +
-                    "\n\r修改该物业该项收费的提醒日期发生错误");
-        return false;
+        return failed;
     }
-    return true;
+    return {};
 }

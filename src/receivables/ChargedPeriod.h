@@ -27,9 +27,10 @@ struct ChargedPeriod {
 // none, or when it ends later; equal ends keep the receivables'.
 ChargedPeriod LaterChargedPeriod(const ChargedPeriod& receivables, const ChargedPeriod& billLines);
 
-// False after the failure message was shown; the caller then leaves the status as it was. Runs
-// inside the caller's transaction.
-bool UpdateRoomItemPriorPeriod(const ChargedPeriodChange& change, const QString& connectionName);
+// Runs inside the caller's transaction and shows nothing: returns the failure message, for the
+// caller to show after its rollback, or empty when done. The caller then leaves the status as it
+// was.
+QString UpdateRoomItemPriorPeriod(const ChargedPeriodChange& change, const QString& connectionName);
 
 // "已付款" and "已对账": the bill statuses whose lines count as paid.
 bool IsPaidBillStatus(const QString& status);

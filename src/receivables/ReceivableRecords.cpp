@@ -124,9 +124,13 @@ bool AuditStoredReceivable(const QString& connectionName, const QString& chargeO
     // The period follows only a status this write changed.
     if (status.numRowsAffected() <= 0)
         return false;
-    if (!UpdateRoomItemPriorPeriod(
-            {roomRecordId, stored.item, stored.end, chargeOughtId, chosen == kAudited, roomText}, connectionName))
+    if (const QString failed = UpdateRoomItemPriorPeriod(
+            {roomRecordId, stored.item, stored.end, chargeOughtId, chosen == kAudited, roomText}, connectionName);
+        !failed.isEmpty()) {
+        transaction.rollback();
+        ShowInfoBox(failed);
         return false;
+    }
     transaction.commit();
     return true;
 }
@@ -156,8 +160,9 @@ bool AuditReceivable(TKXQuery& receivables, const QString& chosen, const QString
     }
     const ChargedPeriodChange change{receivables.fieldByName("ROOM_RECORD_ID").asString(), record.item, record.end,
                                      id, chosen == kAudited, roomText};
-    if (!UpdateRoomItemPriorPeriod(change, receivables.connectionName)) {
+    if (const QString failed = UpdateRoomItemPriorPeriod(change, receivables.connectionName); !failed.isEmpty()) {
         transaction.rollback();
+        ShowInfoBox(failed);
         return false;
     }
     receivables.VerifyRecord(chosen);

@@ -2,9 +2,12 @@
 // Shared steps of the cash-book tests: a user with the cash-book rights, types inserted as stored
 // rows, the closing day, and the tree walked as a user opens it.
 
+#include "cashbook/MoneyKind.h"
+#include "component/kind/KindRecordStatements.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/SysOptions.h"
+#include "framework/KXQuery.h"
 #include "framework/RecordKeyDraw.h"
 #include "support/DialogScript.h"
 #include "support/RightsFixture.h"
@@ -13,6 +16,22 @@
 #include "support/TreeSteps.h"
 
 #include <gtest/gtest.h>
+
+// The cash-book records a statement lists, opened with the records window's write statements, for
+// an audit run outside its window.
+struct MoneyRecordsQuery {
+    explicit MoneyRecordsQuery(const QString& select, const SqlParams& values = {})
+    {
+        records.updateObject = &statements;
+        records.connectionName = kMainDatabaseName;
+        records.SetTableName("KX_INTO_OUT_MONEY_TABLE");
+        records.setSql(select);
+        records.setPositionalParams(values);
+        records.OpenData();
+    }
+    TUpdateSql statements = KindRecordStatements(MoneyKind());
+    TKXQuery records{nullptr};
+};
 
 class CashBookTest : public SchemaDatabaseTest {
 protected:

@@ -172,15 +172,12 @@ TEST_P(MoneyLedgerTest, AnAuditedRowClosesItsMonthForTheRecordsAudits)
     QTest::mouseClick(window->button_check, Qt::LeftButton);
     EXPECT_EQ(storedText("SELECT STATUS FROM KX_MONEY_MONTH_TABLE"), "已审核");
 
-    TKXQuery records(nullptr);
-    TUpdateSql statements = KindRecordStatements(MoneyKind());
-    records.updateObject = &statements;
-    records.connectionName = kMainDatabaseName;
-    records.SetTableName("KX_INTO_OUT_MONEY_TABLE");
-    records.setSql("SELECT * FROM KX_INTO_OUT_MONEY_TABLE");
-    records.OpenData();
+    MoneyRecordsQuery listed("SELECT * FROM KX_INTO_OUT_MONEY_TABLE");
+    TKXQuery& records = listed.records;
     EXPECT_EQ(AuditMoneyRecord(records, "已审核", "错误的收支类别"), MoneyAuditResult::LedgerRefused);
     EXPECT_TRUE(boxes->last().text.endsWith("台账数据库中该年月该收支类别的台账记录是已审核的，不能审核该项收支记录"));
+    // Said after the rollback: no other audit of the type waits while it stands.
+    EXPECT_FALSE(boxes->last().inTransaction);
     EXPECT_EQ(storedText("SELECT STATUS FROM KX_INTO_OUT_MONEY_TABLE"), "未审核");
 
     // Set back, the month takes the audit again.

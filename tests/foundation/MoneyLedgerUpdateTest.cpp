@@ -67,9 +67,17 @@ protected:
         });
     }
 
+    // False when refused; the refusal, which the posting never shows itself, goes to `refusal`.
     bool apply(const QString& date, const QString& in, const QString& out, bool auditing)
     {
-        return UpdateMoneyMonthLedger(date, "001", "收入", in, out, auditing);
+        refusal.clear();
+        try {
+            UpdateMoneyMonthLedger(date, "001", "收入", in, out, auditing);
+            return true;
+        } catch (const ERefused& e) {
+            refusal = e.engineText();
+            return false;
+        }
     }
 
     int rowCount()
@@ -78,6 +86,7 @@ protected:
     }
 
     ScopedPresenter boxes;
+    QString refusal;
 };
 
 Sums s(const char* prior, const char* into, const char* out, const char* today)
@@ -180,23 +189,45 @@ TEST_P(MoneyLedgerUpdateTest, RefusalsChangeNothing)
         {"2024-11-10", false, "台账数据库中没有该年月该收支类别的台账记录，不能取消审核该项收支记录"},
     };
     for (const Case& c : cases) {
-        boxes->boxes.clear();
         EXPECT_FALSE(apply(c.date, "5", "0", c.auditing)) << c.date;
-        ASSERT_EQ(boxes->boxes.size(), 1u) << c.date;
-        EXPECT_TRUE(boxes->last().text.contains(QString::fromUtf8(c.message))) << boxes->last().text.toStdString();
-        EXPECT_EQ(boxes->last().kind, BoxKind::Information);
+        EXPECT_TRUE(refusal.contains(QString::fromUtf8(c.message))) << refusal.toStdString();
     }
+    // Said by the caller once its transaction and the type's lock are let go, never from inside.
+    EXPECT_TRUE(boxes->boxes.empty());
     EXPECT_EQ(rowCount(), 4);
     EXPECT_EQ(sums("2024年07月"), s("1.00", "0.00", "0.00", "1.00"));
     EXPECT_EQ(sums("2024年10月"), s("1.00", "0.00", "0.00", "1.00"));
+}
+
+TEST_P(MoneyLedgerUpdateTest, APostingThatTouchesNoMonthRowIsRefusedAndChangesNothing)
+{
+    addMonth("2024年05月", "2024-04-26", "2024-05-25", s("0", "10", "0", "10"));
+    addMonth("2024年06月", "2024-05-26", "2024-06-25", s("10", "0", "0", "10"));
+    // The month's own update passes its row over silently, as a row deleted meanwhile would.
+    if (engine() == Engine::SQLite) {
+        exec("CREATE TRIGGER pass_may BEFORE UPDATE ON KX_MONEY_MONTH_TABLE WHEN OLD.MONEY_MONTH = '2024年05月' "
+             "AND NEW.INTO_MONEY <> OLD.INTO_MONEY BEGIN SELECT RAISE(IGNORE); END");
+    } else {
+        exec("CREATE FUNCTION pass_may() RETURNS trigger AS $$ BEGIN RETURN NULL; END $$ LANGUAGE plpgsql");
+        exec("CREATE TRIGGER pass_may BEFORE UPDATE ON KX_MONEY_MONTH_TABLE FOR EACH ROW WHEN "
+             "(OLD.MONEY_MONTH = '2024年05月' AND NEW.INTO_MONEY <> OLD.INTO_MONEY) EXECUTE FUNCTION pass_may()");
+    }
+    for (const bool auditing : {true, false}) {
+        EXPECT_FALSE(apply("2024-05-10", "5", "0", auditing));
+        EXPECT_TRUE(refusal.endsWith(auditing ? "台账数据库中该年月该收支类别的台账记录已被其它用户删除，不能审核该项收支记录"
+                                              : "台账数据库中没有该年月该收支类别的台账记录，不能取消审核该项收支记录"))
+            << refusal.toStdString();
+        // The later month keeps its balance: the shift went back with the posting.
+        EXPECT_EQ(sums("2024年06月"), s("10.00", "0.00", "0.00", "10.00"));
+        EXPECT_EQ(sums("2024年05月"), s("0.00", "10.00", "0.00", "10.00"));
+    }
 }
 
 TEST_P(MoneyLedgerUpdateTest, SameMonthWithAnotherRangeIsRefusedWithBothRanges)
 {
     addMonth("2024年06月", "2024-06-01", "2024-06-25", s("0", "0", "0", "0"));
     EXPECT_FALSE(apply("2024-05-27", "5", "0", true));
-    ASSERT_EQ(boxes->boxes.size(), 1u);
-    EXPECT_EQ(boxes->last().text,
+    EXPECT_EQ(refusal,
               "收支类别:收入\r\n台账年月:2024年06月\r\n日期范围 05/26/2024 <----> 06/25/2024\r\n台账年月:2024年06月\r\n"
               "日期范围 2024-06-01 <----> 2024-06-25\r\n同一台账年月,不同的日期范围,不能审核记录,请修改台账里面的该台账年月的日期范围");
     EXPECT_EQ(rowCount(), 1);
@@ -231,7 +262,7 @@ TEST_P(MoneyLedgerUpdateTest, TwoPostingsIntoOneTypesMonthsTakeTurns)
     {
         // Another workstation posts into January and has not committed yet.
         SqlTransaction held("other");
-        ASSERT_TRUE(UpdateMoneyMonthLedger("2024-01-10", "001", "收入", "50", "0", true, "other"));
+        UpdateMoneyMonthLedger("2024-01-10", "001", "收入", "50", "0", true, "other");
         // February's first posting would open at a January close that is about to change: it
         // waits, and here gives up after a moment.
         exec("SET lock_timeout = '300ms'");

@@ -5,11 +5,13 @@
 #include "component/dialog/SetStatusForm.h"
 #include "component/edit/KXComboBox.h"
 #include "foundation/Dialect.h"
+#include "foundation/Errors.h"
 #include "framework/KXQuery.h"
 #include "payments/BillColumns.h"
 #include "payments/BillHeadQuery.h"
 #include "payments/BillRecords.h"
 #include "payments/BillStatus.h"
+#include "payments/POSPayForm.h"
 #include "support/DialogScript.h"
 
 #include <QSqlQuery>
@@ -125,9 +127,10 @@ TEST_P(BillRecordsTest, TheTotalFollowsTheStoredLinesWhileUnaudited)
     EXPECT_EQ(money("B1", "CLIENT_PAY_MONEY"), "100.1");
     EXPECT_EQ(lineCount("B1"), 2);
 
-    // A settled bill keeps what the cash desk stored.
+    // A settled bill keeps what the cash desk stored: the write that finds no unaudited bill is
+    // refused, for its caller's transaction to roll back.
     bill("B2", "2", "已付款", {"10"}, "99");
-    UpdateBillTotal(kMainDatabaseName, {"B2", "R1"});
+    EXPECT_THROW(UpdateBillTotal(kMainDatabaseName, {"B2", "R1"}), ERefused);
     EXPECT_EQ(money("B2", "CLIENT_PAY_MONEY"), "99");
 }
 
@@ -272,6 +275,54 @@ TEST_P(BillStatusTest, PaidIsTheCashDesksToStore)
     EXPECT_FALSE(ChangeBillStatus(again));
     EXPECT_EQ(handed, "B1→已付款");
     EXPECT_EQ(head("B1", "STATUS"), "待收款");
+}
+
+TEST_P(BillStatusTest, NoBoxStandsWhileTheChangeHoldsItsTransaction)
+{
+    InstallCashDesk();
+    bill("B1", "1", "未审核", {"60", "30"}, "100");
+    bill("B2", "2", "已付款", {"90"}, "90");
+    bill("B3", "3", "未审核", {"90"}, "90");
+    // The paid bill's occupant is no longer the room's, so its withdrawal is refused inside.
+    exec("UPDATE KX_CLIENT_PAY_MASTER_TABLE SET CLIENT_NAME = '李四' WHERE PAY_RECORD_ID = 'B2'");
+    auto query = heads();
+    // Stored otherwise after the list was read.
+    exec("UPDATE KX_CLIENT_PAY_MASTER_TABLE SET STATUS = '待收款' WHERE PAY_RECORD_ID = 'B3'");
+    struct Case {
+        const char* bill;
+        const char* chosen;
+        bool changed;
+        const char* box;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"B1", "待收款", true,
+         "该单据的交费金额是：100\n\r该单据的收费项目的实际应交合计是：90\n\r"
+         "两个金额不同，将按该单据的收费项目的实际应交合计修改单据的交费金额",
+         "待收款"},
+        {"B2", "未审核", false, "该单据的住户名称与物业资料的住户名称不同，不能取消收款", "已付款"},
+        {"B3", "待收款", false, "该单据的状态已经被其他用户审核成 待收款，请重新打开窗口刷新数据后再审核", "待收款"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bill);
+        for (int row = 0; row < query->recordCount(); ++row)
+            if (query->cellValue(row, query->fieldIndex("PAY_RECORD_ID")).toString() == c.bill)
+                query->moveTo(row);
+        ASSERT_EQ(query->fieldByName("PAY_RECORD_ID").asString(), c.bill);
+        boxes->boxes.clear();
+        dialogs.then(Choose(c.chosen));
+        BillSettlementRequest r = request(*query);
+        r.rights.Currency = true;  // a paid bill goes back only with the management right
+        EXPECT_EQ(ChangeBillStatus(r), c.changed);
+        EXPECT_EQ(boxes->texts(), QStringList{c.box});
+        EXPECT_EQ(boxes->textsInTransaction(), QStringList());
+        EXPECT_EQ(head(c.bill, "STATUS"), c.stored);
+    }
+    // The status dialog is asked before the transaction begins.
+    EXPECT_EQ(dialogs.opened(), 3);
+    EXPECT_EQ(dialogs.openedInTransaction(), 0);
+    // A refused withdrawal left the paid bill's figures as they were.
+    EXPECT_EQ(money("B2", "CLIENT_PAY_MONEY"), "90");
 }
 
 TEST_P(BillStatusTest, BatchMovesStayWithinTheirPairsOnTheStoredStatus)

@@ -1,10 +1,19 @@
 #include "support/ScriptedPresenter.h"
 
+#include "foundation/Dialect.h"
+#include "foundation/SqlHelpers.h"
+
 #include <QDialog>
+
+namespace {
+
+bool transactionOpen() { return SqlTransaction::isActive(kMainDatabaseName); }
+
+}  // namespace
 
 bool ScriptedPresenter::present(BoxKind kind, const QString& title, const QString& text, QWidget* owner)
 {
-    boxes.push_back({kind, title, text, owner});
+    boxes.push_back({kind, title, text, owner, transactionOpen()});
     if (kind != BoxKind::Question)
         return false;
     if (onQuestion)
@@ -26,6 +35,15 @@ QStringList ScriptedPresenter::texts() const
     return result;
 }
 
+QStringList ScriptedPresenter::textsInTransaction() const
+{
+    QStringList result;
+    for (const RecordedBox& box : boxes)
+        if (box.inTransaction)
+            result.append(box.text);
+    return result;
+}
+
 ScopedPresenter::ScopedPresenter() : m_presenter(std::make_shared<ScriptedPresenter>())
 {
     m_previous = SetMessagePresenter(m_presenter);
@@ -37,6 +55,8 @@ ScopedModalScript::ScopedModalScript()
 {
     m_previous = SetModalHandler([this](QDialog& dialog) {
         ++m_opened;
+        if (transactionOpen())
+            ++m_openedInTransaction;
         if (m_handlers.empty()) {
             ++m_unexpected;
             return static_cast<int>(QDialog::Rejected);

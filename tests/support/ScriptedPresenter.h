@@ -17,6 +17,9 @@ struct RecordedBox {
     QString title;
     QString text;
     QWidget* owner;
+    // Whether a transaction was open on the program's connection while the box stood: no box
+    // may stand while a transaction or named lock is held.
+    bool inTransaction = false;
 };
 
 class ScriptedPresenter : public MessagePresenter {
@@ -25,6 +28,8 @@ public:
 
     void answer(bool yes) { answers.push_back(yes); }
     QStringList texts() const;
+    // The texts of the boxes shown while a transaction was open.
+    QStringList textsInTransaction() const;
     const RecordedBox& last() const { return boxes.back(); }
 
     std::vector<RecordedBox> boxes;
@@ -55,11 +60,14 @@ public:
     ~ScopedModalScript();
     void then(ModalHandler handler) { m_handlers.push_back(std::move(handler)); }
     int opened() const { return m_opened; }
+    // Dialogs opened while a transaction was open on the program's connection.
+    int openedInTransaction() const { return m_openedInTransaction; }
     int unexpected() const { return m_unexpected; }
 
 private:
     std::deque<ModalHandler> m_handlers;
     ModalHandler m_previous;
     int m_opened = 0;
+    int m_openedInTransaction = 0;
     int m_unexpected = 0;
 };

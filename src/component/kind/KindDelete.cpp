@@ -52,9 +52,30 @@ bool staleStatus(const KindSpec& kind, TKXQuery& records)
     return !stored.isEmpty() && stored != records.fieldByName("STATUS").asString();
 }
 
+// Inside the caller's transaction: the record as stored now, held until the transaction ends.
+// Another user's delete or status change since the list was read (while the question was on
+// screen) is named as what it was; empty when the record stands as shown.
+QString changedMeanwhile(const KindSpec& kind, TKXQuery& records)
+{
+    const KindKeyCondition key = KindRecordKey(kind, records);
+    const QString column = kind.hasStatus ? QStringLiteral("STATUS") : kind.keyColumns.value(0);
+    const auto stored = OpenSelectQuery(records.connectionName,
+                                        SqlDialect::of(records.connectionName)
+                                            .lockingRead("SELECT " + column + " FROM " +
+                                                         CheckedTable(kind.recordTable, column) + " WHERE " + key.sql),
+                                        key.values);
+    if (!stored->isValid())
+        return kind.messages.deletedElsewhere;
+    if (kind.hasStatus && stored->value(0).toString() != records.fieldByName("STATUS").asString())
+        return kind.messages.staleDelete;
+    return {};
+}
+
 // Inside the caller's transaction. Empty when deleted, else the refusal.
 QString deleteWithin(const KindSpec& kind, TKXQuery& records)
 {
+    if (const QString changed = changedMeanwhile(kind, records); !changed.isEmpty())
+        return changed;
     // Asked again under the transaction's write lock: on SQLite no other workstation writes
     // meanwhile; on PostgreSQL the delete statement repeats the refusals on the row itself.
     const QString refusal = KindDeleteRefusal(kind, records);

@@ -173,6 +173,8 @@ struct KindMessages {
     QString duplicateKey = "纪录编号重复";
     // The list window's refusal to delete a record another user audited meanwhile.
     QString staleDelete = "该记录的状态已经被其他用户修改成 已审核，不能被删除";
+    // The refusal of a save or delete of a record another user deleted meanwhile.
+    QString deletedElsewhere = "该记录已被其它用户删除或在其它窗口被删除";
     // Edit on an empty list ("没有" + title + "资料").
     QString emptyListEdit;
 };

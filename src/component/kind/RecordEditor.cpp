@@ -357,6 +357,28 @@ bool TRecordEditor::StatusStillShown() const
     return stored.toString() == SourceQuery->fieldByName("STATUS").oldValue().toString();
 }
 
+QString TRecordEditor::StaleRecordRefusal() const
+{
+    if (SourceQuery->state() != DataSetState::Edit)
+        return {};
+    // Found by the key it was read with.
+    QStringList key;
+    SqlParams values;
+    for (const QString& column : Kind.keyColumns) {
+        key << column + " = ?";
+        values << SourceQuery->fieldByName(column).oldValue();
+    }
+    const bool stored =
+        key.isEmpty() ||
+        SelectRowExists(SourceQuery->connectionName,
+                        "SELECT 1 FROM " + CheckedTable(Kind.recordTable, Kind.keyColumns.value(0)) + " WHERE " +
+                            key.join(" AND "),
+                        values);
+    if (!stored)
+        return Kind.messages.deletedElsewhere;
+    return StatusStillShown() ? QString() : Kind.messages.staleStatus;
+}
+
 QString TRecordEditor::RecordNumberCaption() const
 {
     const FixedSlot* f = numberSlot(Kind);
@@ -383,8 +405,8 @@ bool TRecordEditor::CheckBeforeSave()
         ShowInfoBox(Kind.owner.missingMessage);
         return false;
     }
-    if (!StatusStillShown()) {
-        ShowInfoBox(Kind.messages.staleStatus);
+    if (const QString stale = StaleRecordRefusal(); !stale.isEmpty()) {
+        ShowInfoBox(stale);
         return false;
     }
     return true;

@@ -91,6 +91,9 @@ protected:
     virtual bool HasOwner() const;
     // Whether the stored record's status still is the one shown; status kinds compare STATUS.
     virtual bool StatusStillShown() const;
+    // Why the record being edited can no longer be saved: another user deleted it, or changed its
+    // status (the kind's message); empty when neither.
+    QString StaleRecordRefusal() const;
     void FocusRecordNumber();
     // Writes the owner's columns into the record, and its heading where the list computes one.
     void WriteOwner(const QList<std::pair<QString, QVariant>>& values);

@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 namespace {
@@ -123,21 +125,57 @@ TEST_P(RepairEditorTest, ARequiredColumnIsNamedByItsOwnCaption)
     EXPECT_FALSE(stored("2024000002", "DEMAND_DATE").isEmpty());
 }
 
-TEST_P(RepairEditorTest, AChangeOverAStatusAuditedMeanwhileIsRefused)
+// What another workstation did to the record meanwhile, and the message the save and the delete
+// after its question name it by.
+struct ChangedElsewhere {
+    const char* what;
+    const char* statement;
+    const char* saveRefusal;
+    const char* deleteRefusal;
+    const char* statusAfter;  // empty: the record is gone
+};
+const ChangedElsewhere kChangedElsewhere[] = {
+    {"audited", "UPDATE KX_CLIENT_DEMAND_TABLE SET STATUS = '已审核' WHERE DEMAND_RECORD_ID = 'A1'",
+     "该记录的状态已经被其他用户修改成 已审核，不能保存您修改后的数据", "该记录的状态已经被其他用户修改成 已审核，不能被删除",
+     "已审核"},
+    {"deleted", "DELETE FROM KX_CLIENT_DEMAND_TABLE WHERE DEMAND_RECORD_ID = 'A1'",
+     "该记录已被其它用户删除或在其它窗口被删除", "该记录已被其它用户删除或在其它窗口被删除", ""},
+};
+
+TEST_P(RepairEditorTest, ASaveOrADeleteOverARecordChangedElsewhereNamesWhatHappened)
 {
-    insertRepair("A1", "2024000003", "未审核");
-    TRecordEditor& form = open(RepairKind());
-    Click(form, "button_edit");
-    ASSERT_EQ(query->state(), DataSetState::Edit);
-    type("KXDBComboEdit_DEMAND_TEXT_FIELD1", "乙");
-    // Another workstation audits the record.
-    exec("UPDATE KX_CLIENT_DEMAND_TABLE SET STATUS = '已审核' WHERE DEMAND_RECORD_ID = 'A1'");
-    Click(form, "button_save");
-    ASSERT_FALSE(boxes->boxes.empty());
-    EXPECT_EQ(boxes->last().text, "该记录的状态已经被其他用户修改成 已审核，不能保存您修改后的数据");
-    EXPECT_EQ(stored("2024000003", "DEMAND_TEXT_FIELD1"), "甲");
-    EXPECT_EQ(query->state(), DataSetState::Edit);
-    query->CancelRecord();
+    QSqlDatabase other = database().openSecondConnection("other");
+    for (const ChangedElsewhere& c : kChangedElsewhere) {
+        for (const bool saving : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (saving ? " before the save" : " while the delete was asked"));
+            exec("DELETE FROM KX_CLIENT_DEMAND_TABLE");
+            insertRepair("A1", "2024000003", "未审核");
+            boxes->boxes.clear();
+            TRecordEditor& form = open(RepairKind());
+            const auto changeElsewhere = [&c, &other] { EXPECT_TRUE(QSqlQuery(other).exec(c.statement)); };
+            if (saving) {
+                Click(form, "button_edit");
+                ASSERT_EQ(query->state(), DataSetState::Edit);
+                type("KXDBComboEdit_DEMAND_TEXT_FIELD1", "乙");
+                changeElsewhere();
+                Click(form, "button_save");
+                EXPECT_EQ(boxes->texts(), QStringList{c.saveRefusal});
+                EXPECT_EQ(stored("2024000003", "DEMAND_TEXT_FIELD1"), *c.statusAfter ? "甲" : "");
+                EXPECT_EQ(query->state(), DataSetState::Edit);
+                query->CancelRecord();
+            } else {
+                boxes->onQuestion = [&changeElsewhere](const QString&) { changeElsewhere(); };
+                boxes->answer(true);
+                Click(form, "button_delete");
+                boxes->onQuestion = {};
+                EXPECT_EQ(boxes->texts(), (QStringList{"请确认是否删除 ?", c.deleteRefusal}));
+            }
+            EXPECT_EQ(boxes->textsInTransaction(), QStringList());
+            EXPECT_EQ(stored("2024000003", "STATUS"), c.statusAfter);
+            editor.reset();
+            query->CloseData();
+        }
+    }
 }
 
 TEST_P(RepairEditorTest, TypedTextsStopAtTheGbkBytesOfTheirColumns)
