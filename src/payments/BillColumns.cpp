@@ -11,6 +11,9 @@
 
 namespace {
 
+// The alias that marks the receivable month among a line's columns.
+constexpr const char* kReceivableMonthAlias = "O";
+
 TFieldsData column(const QString& field, const QString& caption, const char* type, const char* alias = "A",
                    const char* find = "T", const char* footer = "")
 {
@@ -141,6 +144,7 @@ TFieldsDataArray BillLineColumns()
     item.Required = true;
     f.push_back(item);
     f.push_back(column("CHARGE_TYPE_NAME", orDefault(GChargeTypeCaption, "收费类别"), "C", "T", "T", "@Count"));
+    f.push_back(ReceivableMonthColumn());
     f.push_back(column("CHARGE_START_DATE", "起始日期", "D", "A", "D"));
     f.push_back(column("CHARGE_START_DATA", "起始表数", "N"));
     f.push_back(column("CHARGE_END_DATE", "终止日期", "D", "A", "D"));
@@ -178,10 +182,24 @@ QString BillLineSelect()
     QStringList selected;
     const TFieldsDataArray fields = BillLineColumns();
     for (const TFieldsData& field : *fields)
-        selected << field.Alias + "." + field.FieldName;
+        selected << (IsReceivableMonthColumn(field) ? ReceivableMonthSelect("A") : field.Alias + "." + field.FieldName);
     return "SELECT " + selected.join(", ") +
            " FROM KX_CLIENT_PAY_DETAIL_TABLE A LEFT JOIN KX_CHARGE_TYPE_TABLE T ON T.CHARGE_TYPE_ID = A.CHARGE_TYPE_ID "
            "WHERE A.PAY_RECORD_ID = ? ORDER BY A.DETAIL_RECORD_ID";
+}
+
+TFieldsData ReceivableMonthColumn() { return column("CHARGE_MONTH", "费用年月", "C", kReceivableMonthAlias, ""); }
+
+bool IsReceivableMonthColumn(const TFieldsData& field)
+{
+    return field.FieldName == "CHARGE_MONTH" && field.Alias == kReceivableMonthAlias;
+}
+
+QString ReceivableMonthSelect(const QString& lineAlias)
+{
+    // Receivable keys are unique across rooms; MIN keeps the expression one value on both engines.
+    return "(SELECT MIN(O.CHARGE_MONTH) FROM KX_CLIENT_OUGHT_MONEY_TABLE O WHERE O.CHARGE_OUGHT_ID = " + lineAlias +
+           ".CHARGE_OUGHT_ID) AS CHARGE_MONTH";
 }
 
 TPrintFieldsArray BillHeadPrintFields()

@@ -23,6 +23,11 @@ TFieldsDataArray RoomBillHeadColumns();
 TFieldsDataArray BillLineColumns();
 // The lines of one bill ("?" its key) with their charge type's name, in line order.
 QString BillLineSelect();
+// The month of the receivable a bill line collects ("费用年月"), so that two months of one item
+// read apart: its column, and its select expression over the lines' alias.
+TFieldsData ReceivableMonthColumn();
+bool IsReceivableMonthColumn(const TFieldsData& field);
+QString ReceivableMonthSelect(const QString& lineAlias);
 
 // The head fields a bill prints: the list's shown columns with the room's address.
 TPrintFieldsArray BillHeadPrintFields();

@@ -32,7 +32,7 @@ const QStringList kReceivableFields{"CHARGE_OUGHT_ID",   "CHARGE_ITEM_NAME",  "C
                                     "CHARGE_PRICE",      "CHARGE_START_DATE", "CHARGE_START_DATA", "CHARGE_END_DATE",
                                     "CHARGE_END_DATA",   "CHARGE_MIN_NUMBER", "CHARGE_MOVE_DATA", "CHARGE_WEAR",
                                     "CHARGE_SUM_DATA",   "CHARGE_EXPLAIN",    "CHARGE_LIMIT_DATE", "CHARGE_OWE_MONEY",
-                                    "CHARGE_MONTH_NUMBER", "CHARGE_MONEY"};
+                                    "CHARGE_MONTH_NUMBER", "CHARGE_MONEY",      "CHARGE_MONTH"};
 const QStringList kRoomItemFields{"CHARGE_START_DATE", "CHARGE_END_DATA",    "CHARGE_START_DATA", "CHARGE_END_DATE",
                                   "CHARGE_MOVE_DATA",  "CHARGE_MIN_NUMBER",  "CHARGE_MONTH_NUMBER", "CHARGE_WEAR",
                                   "CHARGE_SUM_DATA",   "CHARGE_ITEM_NAME",   "CHARGE_TYPE_ID",    "CHARGE_TYPE_NAME",

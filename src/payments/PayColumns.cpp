@@ -4,8 +4,10 @@
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionOptions.h"
 #include "framework/FieldDescriptions.h"
+#include "payments/BillColumns.h"
 
 #include <QMap>
+#include <algorithm>
 #include <QStringList>
 
 namespace {
@@ -269,6 +271,7 @@ TFieldsDataArray BillViewerLineColumns()
     auto& f = *fields;
     f.push_back(column("CHARGE_ITEM_NAME", "收费项目", "C", "C", "", "合计"));
     f.push_back(column("CHARGE_TYPE_NAME", typeCaption(), "C", "T", "", "@Count"));
+    f.push_back(ReceivableMonthColumn());
     f.push_back(column("CHARGE_START_DATE", "起始日期", "D", "C"));
     f.push_back(column("CHARGE_START_DATA", "起始表数", "N", "C"));
     f.push_back(column("CHARGE_END_DATE", "终止日期", "D", "C"));
@@ -314,6 +317,11 @@ QString PaySelectList(const TFieldsDataArray& fields, const QString& headAlias, 
             continue;  // a find input only
         } else if (name == "CHARGE_TYPE_NAME") {
             selected << "T.CHARGE_TYPE_NAME";
+        } else if (IsReceivableMonthColumn(field)) {
+            const auto ought = std::find_if(fields->begin(), fields->end(),
+                                            [](const TFieldsData& f) { return f.FieldName == "CHARGE_OUGHT_ID"; });
+            if (ought != fields->end())
+                selected << ReceivableMonthSelect(ought->Alias);
         } else if (!sums) {
             selected << field.Alias + "." + name;
         } else if (field.Footer == "@Sum") {

@@ -6,6 +6,8 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/TextHelpers.h"
+#include "foundation/schema/SchemaCatalogue.h"
+#include "report/ReceiptTemplates.h"
 #include "report/ReportCatalogue.h"
 #include "report/ReportStreamWriter.h"
 #include "report/ReportTemplate.h"
@@ -19,10 +21,6 @@ namespace {
 
 constexpr int kSerialWidth = 50;
 constexpr int kPortraitColumns = 8;
-// A4 across, in page pixels (3.6095238 across and 3.49158249158 down per millimetre).
-constexpr int kLandscapeWidth = 1072;
-constexpr int kLandscapeHeight = 733;
-constexpr int kA4PaperCode = 9;
 
 // The list columns' widths in characters that a column's share is taken from.
 constexpr int kNarrowestShare = 10;
@@ -34,101 +32,20 @@ QHash<QString, QList<TDefaultColumn>>& registeredColumns()
     return columns;
 }
 
-void setPoints(TReportLine& line, int points)
+// The money among the captions the lists of this file and the registered captions print.
+bool isMoneyCaption(const QString& caption)
 {
-    TLogFont font = TLogFont::Default();
-    font.SetHeight(-static_cast<std::int32_t>(kReportPixelsPerInch * points * 10 / 720.0 + 0.5));
-    for (int i = 0; i < line.CellCount(); ++i) {
-        line.Cell(i)->SetLogFont(font);
-        line.Cell(i)->CalcMinHeight();
-    }
-}
-
-// Pixels of one GBK byte (half a character) at the size, and of a cell's margins and borders.
-int bytePixels(int points, int bytes) { return (bytes * points * kReportPixelsPerInch + 143) / 144; }
-constexpr int kCellPadding = 14;
-// A date, a month ("2024年04月") or a ten-digit number.
-constexpr int kValueBytes = 12;
-
-struct ListLayout {
-    int points = 12;
-    std::vector<int> widths;
-};
-
-// The width shared out: each column what it needs at least and its share of the rest, the last
-// one taking what the rounding left, so that the columns fill the width exactly.
-std::vector<int> shareOut(const QList<TDefaultColumn>& layout, int width, const std::vector<int>& minimum)
-{
-    int shares = 0;
-    for (const TDefaultColumn& column : layout)
-        shares += std::max(column.weight, 1);
-    const int spare = width - std::accumulate(minimum.begin(), minimum.end(), 0);
-    std::vector<int> widths;
-    int left = width;
-    for (qsizetype i = 0; i < layout.size(); ++i) {
-        const int w = i + 1 < layout.size()
-                          ? minimum[static_cast<size_t>(i)] + spare * std::max(layout[i].weight, 1) / shares
-                          : left;
-        widths.push_back(w);
-        left -= w;
-    }
-    return widths;
-}
-
-// What each column needs at least at a size: its whole head, and with `withValues` a date's or a
-// month's width too.
-std::vector<int> leastWidths(const QList<TDefaultColumn>& layout, int points, bool withValues)
-{
-    std::vector<int> minimum;
-    for (const TDefaultColumn& column : layout) {
-        int bytes = static_cast<int>(ToGbk(column.caption).size());
-        if (withValues)
-            bytes = std::max(bytes, kValueBytes);
-        minimum.push_back(bytePixels(points, bytes) + kCellPadding);
-    }
-    return minimum;
-}
-
-// The largest type at which every head and a date's or a month's width fit on one line; failing
-// that, at which every head does; failing that, the smallest type with the widths by share alone.
-ListLayout chooseLayout(const QList<TDefaultColumn>& layout, int width)
-{
-    static const int sizes[] = {12, 10, 9, 8};
-    for (bool withValues : {true, false})
-        for (int points : sizes) {
-            const std::vector<int> minimum = leastWidths(layout, points, withValues);
-            if (std::accumulate(minimum.begin(), minimum.end(), 0) <= width)
-                return {points, shareOut(layout, width, minimum)};
-        }
-    return {sizes[std::size(sizes) - 1], shareOut(layout, width, std::vector<int>(layout.size(), 0))};
+    static const QStringList money{"交费金额", "前次结转", "应交金额", "实交金额", "本次结存", "收费金额", "已交金额",
+                                   "未交金额", "本次交费", "滞纳金额", "本次合计", "减免金额", "实际应交"};
+    return money.contains(caption);
 }
 
 QList<TDefaultColumn> alike(const QStringList& captions)
 {
     QList<TDefaultColumn> columns;
     for (const QString& caption : captions)
-        columns.append({caption});
+        columns.append({caption, 1, isMoneyCaption(caption)});
     return columns;
-}
-
-void fillLine(TReportTemplate& model, const QStringList& texts, const std::vector<int>& widths, bool borders)
-{
-    TReportLine* line = model.AppendLine();
-    line->CreateLine(model.LeftMargin, static_cast<int>(texts.size()), 100 * static_cast<int>(texts.size()));
-    int left = model.LeftMargin;
-    for (int i = 0; i < texts.size(); ++i) {
-        TReportCell* cell = line->Cell(i);
-        cell->SetCellLeft(left);
-        cell->SetCellWidth(widths[static_cast<size_t>(i)]);
-        left += widths[static_cast<size_t>(i)];
-        cell->SetLeftLine(borders);
-        cell->SetTopLine(borders);
-        cell->SetRightLine(borders);
-        cell->SetBottomLine(borders);
-        cell->SetCellText(texts[i]);
-        cell->HorzAlign = borders ? 1 : 0;
-        cell->CalcMinHeight();
-    }
 }
 
 }  // namespace
@@ -144,8 +61,6 @@ const std::vector<TDefaultTemplate>& DefaultTemplates()
     static const QStringList chargeItems = {"收费项目", "收费周期", "收费价格", "最小用量", "分摊系数", "收费说明", "备注"};
     static const QStringList bills = {"状态",     "单据编号", "交费日期", "物业地址", "付款方式", "交费金额",
                                       "前次结转", "应交金额", "实交金额", "本次结存", "收费人员", "备注"};
-    static const QStringList roomBills = {"状态",     "单据编号", "交费日期", "付款方式", "交费金额",
-                                          "前次结转", "应交金额", "实交金额", "本次结存", "收费人员"};
     static const QStringList meterReadings = {"物业位置", "收费项目", "起始日期", "起始表数", "终止日期", "终止表数",
                                               "用量",     "分摊耗损", "合计用量", "收费价格", "收费金额"};
     static const QStringList oughtSums = {"物业地址", "收费金额", "已交金额", "未交金额"};
@@ -156,15 +71,14 @@ const std::vector<TDefaultTemplate>& DefaultTemplates()
     static const QStringList lineSums = {"物业地址", "收费项目", "用量",     "分摊耗损", "计费次数", "合计用量",
                                          "收费金额", "本次交费", "滞纳金额", "本次合计", "减免金额", "实际应交"};
     static const QStringList billSums = {"物业地址", "交费金额", "前次结转", "应交金额", "实交金额", "本次结存"};
-    static const QStringList billLines = {"收费项目", "起始日期", "起始表数", "终止日期", "终止表数", "合计用量",
-                                          "收费价格", "收费金额", "滞纳金额", "减免金额", "实际应交", "备注"};
     static const std::vector<TDefaultTemplate> entries = {
         {"SYS_PRINT_EMPLOYEE_TABLE", "200700000007", "ChargeItemForm", "物业收费项目报表", "M", chargeItems},
         {"SYS_PRINT_EMPLOYEE_TABLE", "200700000006", "ClientOughtMoneyForm", "物业应收费用单据", "M", {}, true},
         {"SYS_PRINT_EMPLOYEE_TABLE", "200700000066", "ClientPayMoneyForm", "物业收费单据", "M", bills},
         {"SYS_PRINT_EMPLOYEE_TABLE", "200700000010", "EmployeeFormMaster", "员工资料", "M", {}},
         {"SYS_PRINT_ROOM_TABLE", "200700000011", "RoomForm", "物业登记表", "M", roomCard},
-        {"SYS_PRINT_ROOM_TABLE", "200700000016", "SelectClientPayMoneyBill", "物业收费单据资料", "MD", roomBills},
+        {"SYS_PRINT_ROOM_TABLE", "200700000016", "SelectClientPayMoneyBill", "物业收费单据资料", "MD", {}, false,
+         RoomBillsReceiptBody},
         {"SYS_PRINT_ROOM_TABLE", "200700000017", "SelectClientOughtChargeItem", "物业应收费用资料", "MD", {}},
         {"SYS_PRINT_ROOM_TABLE", "200700000019", "RoomChargeItemNameForm", "物业计量仪表数据", "M", meterReadings},
         {"SYS_PRINT_ROOM_TABLE", "200700000012", "RoomForm", "物业资料报表", "M", roomList},
@@ -174,7 +88,8 @@ const std::vector<TDefaultTemplate>& DefaultTemplates()
         {"SYS_PRINT_MONEY_TABLE", "200700000014", "SumClientPayChargeItem", "物业收费明细统计报表", "M", lineSums},
         {"SYS_PRINT_MONEY_TABLE", "200700000015", "SumClientPayMoneyBill", "物业收费单据统计报表", "M", billSums},
         {"SYS_PRINT_MONEY_TABLE", "200700000021", "ClientOughtMoneyForm", "物业应收费用资料", "M", {}},
-        {"SYS_PRINT_MONEY_TABLE", "200700000023", "SelectClientPayMoneyDetail", "物业收费单据", "MD", billLines},
+        {"SYS_PRINT_MONEY_TABLE", "200700000023", "SelectClientPayMoneyDetail", "物业收费单据", "MD", {}, false,
+         BillReceiptBody},
         {"SYS_PRINT_MONEY_TABLE", "200700000033", "RoomSumForm", "物业数据统计报表", "M", roomSum},
         {"SYS_PRINT_MONEY_TABLE", "200600000007", "MoneyIntoOutForm", "单位收支报表", "M", {}},
         {"SYS_PRINT_MONEY_TABLE", "200600000006", "EditIntoOutMoneyForm", "单位收支单据", "M", {}, true},
@@ -206,11 +121,11 @@ void RegisterDefaultTemplateColumns(const QString& printIndex, const QStringList
 
 void RegisterDefaultTemplateColumns(const QString& printIndex, const TPrintFieldsArray& fields)
 {
-    QStringList captions;
+    QList<TDefaultColumn> columns;
     for (const TPrintFields& field : fields)
         if (field.Detail)
-            captions << field.Caption;
-    RegisterDefaultTemplateColumns(printIndex, captions);
+            columns.append({field.Caption, 1, IsMoneyColumnName(field.FieldName)});
+    RegisterDefaultTemplateColumns(printIndex, columns);
 }
 
 void RegisterKindTemplateColumns(const KindSpec& kind, const QList<int>& windows)
@@ -230,7 +145,8 @@ void registerKindFields(const KindSpec& kind, const QString& printIndex, const T
     QList<TDefaultColumn> columns;
     for (const TPrintFields& field : fields)
         if (field.Detail)
-            columns.append({field.Caption, std::clamp(listWidths.value(field.FieldName), kNarrowestShare, kWidestShare)});
+            columns.append({field.Caption, std::clamp(listWidths.value(field.FieldName), kNarrowestShare, kWidestShare),
+                            IsMoneyColumnName(field.FieldName)});
     RegisterDefaultTemplateColumns(printIndex, columns);
 }
 
@@ -289,19 +205,23 @@ QByteArray cardBody(const TDefaultTemplate& entry)
     TReportTemplate model;
     model.SetMargin(model.LeftMarginMm, model.TopMarginMm, model.RightMarginMm, model.BottomMarginMm);
     const int usable = model.PageWidth - model.LeftMargin - model.RightMargin;
-    fillLine(model, {"<单位名称>"}, {usable}, false);
-    fillLine(model, {entry.Name}, {usable}, false);
+    AppendTemplateLine(model, {"<单位名称>"}, {usable}, false);
+    AppendTemplateLine(model, {entry.Name}, {usable}, false);
     model.Line(0)->Cell(0)->HorzAlign = 1;
     model.Line(1)->Cell(0)->HorzAlign = 1;
-    const QStringList captions = DefaultTemplateColumns(entry);
+    const QList<TDefaultColumn> fields = DefaultTemplateLayout(entry);
     const int value = (usable - 2 * kCardCaptionWidth) / 2;
-    for (qsizetype i = 0; i < captions.size(); i += 2) {
-        if (i + 1 < captions.size())
-            fillLine(model, {captions[i], "{" + captions[i] + "}", captions[i + 1], "{" + captions[i + 1] + "}"},
-                     {kCardCaptionWidth, value, kCardCaptionWidth, usable - 2 * kCardCaptionWidth - value}, true);
-        else
-            fillLine(model, {captions[i], "{" + captions[i] + "}"}, {kCardCaptionWidth, usable - kCardCaptionWidth},
-                     true);
+    for (qsizetype i = 0; i < fields.size(); i += 2) {
+        const QString& first = fields[i].caption;
+        TReportLine* line =
+            i + 1 < fields.size()
+                ? AppendTemplateLine(model, {first, "{" + first + "}", fields[i + 1].caption, "{" + fields[i + 1].caption + "}"},
+                                     {kCardCaptionWidth, value, kCardCaptionWidth, usable - 2 * kCardCaptionWidth - value},
+                                     true)
+                : AppendTemplateLine(model, {first, "{" + first + "}"}, {kCardCaptionWidth, usable - kCardCaptionWidth}, true);
+        for (qsizetype j = i; j < i + 2 && j < fields.size(); ++j)
+            if (fields[j].money)
+                line->Cell(static_cast<int>(2 * (j - i) + 1))->SetDisplayFormat(kTemplateMoneyFormat);
     }
     model.UpdateLines();
     return WriteReportStream(model, model.LineList());
@@ -311,6 +231,8 @@ QByteArray cardBody(const TDefaultTemplate& entry)
 
 QByteArray DefaultTemplateBody(const TDefaultTemplate& entry)
 {
+    if (entry.Body)
+        return entry.Body(entry.Name);
     if (entry.Card)
         return cardBody(entry);
     TReportTemplate model;
@@ -319,11 +241,11 @@ QByteArray DefaultTemplateBody(const TDefaultTemplate& entry)
     if (columns > kPortraitColumns) {
         model.PaperSize = kA4PaperCode;
         model.PaperOrientation = 2;
-        model.SetPageSize(kLandscapeWidth, kLandscapeHeight);
+        model.SetPageSize(kA4AcrossWidth, kA4AcrossHeight);
     }
     model.SetMargin(model.LeftMarginMm, model.TopMarginMm, model.RightMarginMm, model.BottomMarginMm);
     const int usable = model.PageWidth - model.LeftMargin - model.RightMargin;
-    const ListLayout list = chooseLayout(layout, usable - kSerialWidth);
+    const ListLayout list = ChooseListLayout(layout, usable - kSerialWidth);
     std::vector<int> widths{columns > 0 ? kSerialWidth : usable};
     widths.insert(widths.end(), list.widths.begin(), list.widths.end());
     QStringList heads{"序号"}, details{"`序号"};
@@ -332,13 +254,16 @@ QByteArray DefaultTemplateBody(const TDefaultTemplate& entry)
         details << "[" + column.caption + "]";
     }
     // The office's name fills its cell alone, so the template's name has a line of its own.
-    fillLine(model, {"<单位名称>"}, {usable}, false);
-    fillLine(model, {entry.Name}, {usable}, false);
-    fillLine(model, heads, widths, true);
-    fillLine(model, details, widths, true);
-    fillLine(model, {"`PAGENUM/"}, {usable}, false);
-    setPoints(*model.Line(2), list.points);
-    setPoints(*model.Line(3), list.points);
+    AppendTemplateLine(model, {"<单位名称>"}, {usable}, false);
+    AppendTemplateLine(model, {entry.Name}, {usable}, false);
+    AppendTemplateLine(model, heads, widths, true);
+    TReportLine* detail = AppendTemplateLine(model, details, widths, true);
+    for (int i = 0; i < columns; ++i)
+        if (layout[i].money)
+            detail->Cell(i + 1)->SetDisplayFormat(kTemplateMoneyFormat);
+    AppendTemplateLine(model, {"`PAGENUM/"}, {usable}, false);
+    SetLinePoints(*model.Line(2), list.points);
+    SetLinePoints(*model.Line(3), list.points);
     model.Line(0)->Cell(0)->HorzAlign = 1;
     model.Line(1)->Cell(0)->HorzAlign = 1;
     model.Line(4)->Cell(0)->HorzAlign = 2;

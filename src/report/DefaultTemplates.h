@@ -4,6 +4,7 @@
 
 #include "component/kind/DesignedColumns.h"
 #include "component/kind/KindDescription.h"
+#include "report/TemplateLayout.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,16 +23,12 @@ struct TDefaultTemplate {
     // A slip of the record the window stands on: each field's caption beside its value, two to a
     // line, instead of a list.
     bool Card = false;
+    // A template of a shape of its own (a receipt), made from the template's name.
+    QByteArray (*Body)(const QString& name) = nullptr;
 };
 
 const std::vector<TDefaultTemplate>& DefaultTemplates();
 
-// A column of a default template: the caption of its print field, and its share of the page's
-// width against the other columns'.
-struct TDefaultColumn {
-    QString caption;
-    int weight = 1;
-};
 
 // The captions of the print fields a window lists by default, registered by its subsystem's
 // install routine; the default templates of its print index print them as their columns. Of

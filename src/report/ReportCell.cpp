@@ -191,25 +191,30 @@ void TReportCell::CalcMinHeight()
         return;
     }
 
-    const TReportTextMeasure& measure = ReportTextMeasure();
-    const QString text = CellText.isEmpty() ? QStringLiteral("汉") : Text();
-    int h = measure.TextHeight(LogFont, text, CellWidth - 2 * TextMargin);
-    // The last empty line after a final line break is not counted by the measure.
-    if (CellText.size() >= 2 && CellText.endsWith("\r\n"))
-        h += measure.LetterHeight(LogFont);
-    if (h <= 0)
-        h = 16;
-
     if (IsOwner()) {
-        MergedTextHeight = h + 2 + TopLineWidth + BottomLineWidth;
+        MergedTextHeight = HeightForText(Text());
         RequiredHeight = baseHeight();
         if (OwnerLine)
             OwnerLine->UpdateLineHeight();
         for (TReportCell* cell : OwnedCells)
             cell->CalcMinHeight();
     } else {
-        RequiredHeight = h + 2 + TopLineWidth + BottomLineWidth;
+        RequiredHeight = HeightForText(Text());
     }
+}
+
+int TReportCell::HeightForText(const QString& text) const
+{
+    if (CellWidth <= 2 * TextMargin)
+        return baseHeight();
+    const TReportTextMeasure& measure = ReportTextMeasure();
+    int h = measure.TextHeight(LogFont, text.isEmpty() ? QStringLiteral("汉") : text, CellWidth - 2 * TextMargin);
+    // The last empty line after a final line break is not counted by the measure.
+    if (text.endsWith(QStringLiteral("\r\n")))
+        h += measure.LetterHeight(LogFont);
+    if (h <= 0)
+        h = 16;
+    return h + 2 + TopLineWidth + BottomLineWidth;
 }
 
 void TReportCell::CalcCellRect()

@@ -105,6 +105,8 @@ public:
 
     void CalcMinHeight();
     void CalcCellRect();
+    // The height the cell needs for a text of its own (not for a merge), in its font and width.
+    int HeightForText(const QString& text) const;
 
 private:
     int baseHeight() const { return TopLineWidth + 18 + BottomLineWidth; }

@@ -14,6 +14,7 @@ public:
     explicit TReportPageView(QWidget* parent = nullptr);
 
     void SetPage(TReportTemplate* page);
+    const TReportTemplate* Page() const { return m_page; }
     void SetZoom(int percent);
     int Zoom() const { return m_zoom; }
     bool PrintLook = true;

@@ -1,5 +1,6 @@
 // Building the pages of a report: header lines, one detail row per record, then the footer lines
-// on every full page and the tail lines (with the grand totals) on the last one.
+// on every full page and the tail lines (with the grand totals) on the last one. The sums of the
+// footer and tail lines are measured filled; a row taller than a page is cut at the page's end.
 #include "foundation/MessageBoxes.h"
 #include "framework/dataset/DataSet.h"
 #include "report/ReportCellFill.h"
@@ -8,6 +9,7 @@
 #include "report/ReportRunTime.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -20,6 +22,34 @@ struct Row {
 
 // The sums of a row could not be kept: the build ends with the sum message.
 struct SumFailure {};
+
+// The sum cells of footer or tail lines, with the texts that name their sums.
+using SumCells = std::vector<std::pair<TReportCell*, QString>>;
+
+// A cell's text cut where it leaves the height: the longest start that stands within it, and the
+// rest, without the line break or blanks between them.
+std::pair<QString, QString> cutText(const TReportCell& cell, const QString& text, int height)
+{
+    if (cell.HeightForText(text) <= height)
+        return {text, {}};
+    qsizetype low = 0, high = text.size();
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (cell.HeightForText(text.left(middle)) <= height)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    if (low > 0 && text[low - 1].isHighSurrogate())
+        --low;
+    QString first = text.left(low);
+    while (first.endsWith(u'\n') || first.endsWith(u'\r'))
+        first.chop(1);
+    qsizetype from = low;
+    while (from < text.size() && (text[from] == u'\r' || text[from] == u'\n' || text[from] == u' '))
+        ++from;
+    return {first, text.mid(from)};
+}
 
 class PageBuilder {
 public:
@@ -34,8 +64,15 @@ private:
     LinePtr makeLine(const TReportLine& from, bool blank, TDataSet* detail, TReportCellMap& cellMap);
     void makeRow();
     void moveLastRowOn(bool toLastRecord);
+    // Cuts the page's only row so that it stands within `height`; the rest, when there is one,
+    // begins the next page.
+    std::optional<Row> cutLastRow(int height);
     void emitPage(bool last);
     bool fits(int lines) const { return m_top + m_header + m_rowsHeight + lines + m_bottom <= m_pageHeight; }
+    int room(int lines) const { return m_pageHeight - m_top - m_header - lines - m_bottom; }
+    // The height of the footer or tail lines with their sums as they stand now; `quiet` fills them
+    // without the messages of a faulty sum, which the stored page shows.
+    int endingHeight(bool tail, bool quiet = true);
     std::vector<TReportLine*> pageOf(const std::vector<LinePtr>& ending) const;
 
     TReportRunTime& m_report;
@@ -46,9 +83,10 @@ private:
     const TReportLine* m_detailLine = nullptr;
     TDataSet* m_detail = nullptr;
     std::vector<LinePtr> m_headerLines, m_footerLines, m_tailLines;
+    SumCells m_footerSums, m_tailSums;
     std::vector<Row> m_rows;
     int m_top = 0, m_bottom = 0, m_pageHeight = 0;
-    int m_header = 0, m_footer = 0, m_tail = 0, m_rowsHeight = 0;
+    int m_header = 0, m_rowsHeight = 0;
     bool m_holdCursor = false;
 };
 
@@ -124,8 +162,52 @@ void PageBuilder::moveLastRowOn(bool toLastRecord)
     }
 }
 
+int PageBuilder::endingHeight(bool tail, bool quiet)
+{
+    for (const auto& [cell, text] : tail ? m_tailSums : m_footerSums) {
+        const QString format = cell->Format();
+        if (quiet)
+            cell->SetCellText(m_report.Sums.QuietSumText(format, text));
+        else
+            cell->SetCellText(IsPageTotalText(text) ? m_report.Sums.EvalSumPage(format, text)
+                                                    : m_report.Sums.EvalSum(format, text));
+    }
+    int height = 0;
+    for (const auto& line : tail ? m_tailLines : m_footerLines) {
+        line->UpdateLineHeight();
+        height += line->LineHeight();
+    }
+    return height;
+}
+
+std::optional<Row> PageBuilder::cutLastRow(int height)
+{
+    TReportLine& first = *m_rows.back().line;
+    TReportCellMap blankMap;
+    Row rest{makeLine(*m_detailLine, true, m_detail, blankMap), {}};
+    bool kept = false, left = false;
+    for (int j = 0; j < first.CellCount(); ++j) {
+        TReportCell& cell = *first.Cell(j);
+        const auto [head, tail] = cutText(cell, cell.Text(), height);
+        if (cell.HeightForText(head) > height)
+            return std::nullopt;
+        kept = kept || !head.isEmpty();
+        left = left || !tail.isEmpty();
+        cell.SetCellText(head);
+        rest.line->Cell(j)->SetCellText(tail);
+    }
+    if (!kept || !left)
+        return std::nullopt;
+    first.UserHeight = std::min(first.UserHeight, height);
+    first.UpdateLineHeight();
+    rest.line->UserHeight = 0;
+    rest.line->UpdateLineHeight();
+    return rest;
+}
+
 void PageBuilder::emitPage(bool last)
 {
+    endingHeight(last, !m_pass);
     const std::vector<TReportLine*> lines = pageOf(last ? m_tailLines : m_footerLines);
     LayoutReportLines(lines, m_top);
     if (m_pass)
@@ -191,6 +273,11 @@ int PageBuilder::run()
         m_detail->first();
 
     TReportCellMap footerMap, tailMap;
+    const auto noteSums = [](const TReportLine& line, SumCells& sums) {
+        for (const auto& cell : line.Cells)
+            if (IsGrandTotalText(cell->Text()) || IsPageTotalText(cell->Text()))
+                sums.emplace_back(cell.get(), cell->Text());
+    };
     for (int i = detailIndex + 1; i < model.LineCount(); ++i) {
         const TReportLine& from = *model.Line(i);
         bool grandTotal = false;
@@ -201,10 +288,10 @@ int PageBuilder::run()
                 m_report.FirstSumLineIndex = i;
         } else {
             m_footerLines.push_back(makeLine(from, false, m_detail, footerMap));
-            m_footer += m_footerLines.back()->LineHeight();
+            noteSums(*m_footerLines.back(), m_footerSums);
         }
         m_tailLines.push_back(makeLine(from, false, m_detail, tailMap));
-        m_tail += m_tailLines.back()->LineHeight();
+        noteSums(*m_tailLines.back(), m_tailSums);
     }
 
     try {
@@ -212,24 +299,39 @@ int PageBuilder::run()
         bool padded = false;
         for (;;) {
             if (m_report.AddSpace && used == records && records > 0 &&
-                m_top + m_header + m_rowsHeight + m_tail + m_bottom < m_pageHeight) {
+                m_top + m_header + m_rowsHeight + endingHeight(true) + m_bottom < m_pageHeight) {
+                const int tail = endingHeight(true);
                 for (;;) {
                     TReportCellMap blankMap;
                     Row blank{makeLine(*m_detailLine, true, m_detail, blankMap), {}};
                     const int height = blank.line->LineHeight();
                     m_rowsHeight += height;
-                    if (height <= 0 || !fits(m_tail))
+                    if (height <= 0 || !fits(tail))
                         break;
                     m_rows.push_back(std::move(blank));
                 }
                 padded = true;
             }
 
-            if (!fits(m_footer) || used == records) {
+            const int footer = endingHeight(false);
+            if (!fits(footer) || used == records) {
+                // A row alone on its page that does not fit is cut at the page's end: with the
+                // footer below it, or, when it is the last and only the tail does not fit, so
+                // that some of it goes on with the tail.
+                const int tail = used == records ? endingHeight(true) : 0;
+                if (m_rows.size() == 1 && (!fits(footer) || (!fits(tail) && !padded))) {
+                    const int limit = fits(footer) ? std::min(room(footer), m_rowsHeight - 1) : room(footer);
+                    if (std::optional<Row> rest = cutLastRow(limit)) {
+                        emitPage(false);
+                        m_rowsHeight = rest->line->LineHeight();
+                        m_rows.push_back(std::move(*rest));
+                        continue;
+                    }
+                }
                 if (used < records) {
                     moveLastRowOn(false);
                     --used;
-                } else if (!fits(m_tail) && !padded) {
+                } else if (!fits(tail) && !padded) {
                     moveLastRowOn(true);
                     --used;
                 }

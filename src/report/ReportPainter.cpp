@@ -61,6 +61,9 @@ void text(QPainter& painter, const TReportCell& cell)
     const int width = r.right - r.left;
     const QFont font = ReportFont(cell.LogFont);
     const TReportTextBlock block = LayOutReportText(font, content, width);
+    // A text is measured before it is painted; what would still run over stays inside the cell.
+    const TReportRect& box = cell.CellRect;
+    painter.setClipRect(QRect(QPoint(box.left, box.top), QPoint(box.right, box.bottom)), Qt::IntersectClip);
     painter.setFont(font);
     painter.setPen(PaintColour(cell.TextColor));
     for (const TReportTextRun& run : block.runs) {

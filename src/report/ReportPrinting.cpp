@@ -77,20 +77,6 @@ void printPage(const TReportRunTime& report, QPainter& painter, const QPrinter& 
     painter.restore();
 }
 
-// Without a printer a report prints into a PDF file the user names in the exports' save dialog;
-// none when the dialog is cancelled.
-std::unique_ptr<QPrinter> pdfPrinter(const TReportRunTime& report, QWidget* owner)
-{
-    const QString title = report.ReportTitle.trimmed().isEmpty() ? QString(kUntitledReport) : report.ReportTitle;
-    const QString file = ChooseExportFile(DefaultExportFile(title, "pdf"), "PDF 文件", owner);
-    if (file.isEmpty())
-        return nullptr;
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(file);
-    return printer;
-}
-
 }  // namespace
 
 ReportPrinterFactory SetReportPrinterFactory(ReportPrinterFactory factory)
@@ -100,6 +86,28 @@ ReportPrinterFactory SetReportPrinterFactory(ReportPrinterFactory factory)
 }
 
 std::unique_ptr<QPrinter> MakeReportPrinter() { return installed() ? installed()() : systemPrinter(); }
+
+ReportOutput ChooseReportOutput(const QString& title, QWidget* owner)
+{
+    ReportOutput output{MakeReportPrinter(), false};
+    if (output.printer)
+        return output;
+    output.toFile = true;
+    const QString name = title.trimmed().isEmpty() ? QString::fromUtf8(kUntitledReport) : title.trimmed();
+    const QString file = ChooseExportFile(DefaultExportFile(name, "pdf"), "PDF 文件", owner);
+    if (file.isEmpty())
+        return output;
+    output.printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    output.printer->setOutputFormat(QPrinter::PdfFormat);
+    output.printer->setOutputFileName(file);
+    return output;
+}
+
+void FinishReportOutput(const ReportOutput& output)
+{
+    if (output.toFile && output.printer)
+        ShowExportedFile(output.printer->outputFileName());
+}
 
 bool PrinterInstalled() { return MakeReportPrinter() != nullptr; }
 
@@ -190,20 +198,19 @@ bool PrintReportPages(TReportRunTime& report, QPrinter& printer, int from, int t
 int PrintReport(TReportRunTime& report, bool skipDialog, QWidget* owner, const ReportPrintAbort& aborted)
 {
     int printed = 0;
-    std::unique_ptr<QPrinter> printer;
     const bool ok = guarded([&] {
         report.ClearPages();
-        printer = MakeReportPrinter();
-        const bool toFile = !printer;
         const int pages = report.BuildReport();
         if (pages == 0)
             return;
-        if (toFile && !(printer = pdfPrinter(report, owner)))
+        const ReportOutput output = ChooseReportOutput(report.ReportTitle, owner);
+        QPrinter* printer = output.printer.get();
+        if (!printer)
             return;
         ApplyReportPaper(report, *printer);
         int from = 1, to = pages;
-        if (!skipDialog && !toFile) {
-            QPrintDialog dialog(printer.get(), owner);
+        if (!skipDialog && !output.toFile) {
+            QPrintDialog dialog(printer, owner);
             dialog.setMinMax(1, pages);
             dialog.setFromTo(1, pages);
             dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
@@ -216,8 +223,7 @@ int PrintReport(TReportRunTime& report, bool skipDialog, QWidget* owner, const R
         }
         if (!PrintReportPages(report, *printer, from, to, aborted, &printed))
             throw EReportError(QStringLiteral("打印失败"));
-        if (toFile)
-            ShowExportedFile(printer->outputFileName());
+        FinishReportOutput(output);
     });
     return ok ? printed : -1;
 }

@@ -32,6 +32,16 @@ ReportPrinterFactory SetReportPrinterFactory(ReportPrinterFactory factory);
 std::unique_ptr<QPrinter> MakeReportPrinter();
 bool PrinterInstalled();
 
+// The printer a job prints on: the installed one, or without one a PDF file the user names in the
+// exports' save dialog (proposed under the job's title); no printer when that dialog is cancelled.
+struct ReportOutput {
+    std::unique_ptr<QPrinter> printer;
+    bool toFile = false;
+};
+ReportOutput ChooseReportOutput(const QString& title, QWidget* owner);
+// After the job: a PDF file written is shown as an export is.
+void FinishReportOutput(const ReportOutput& output);
+
 // The printable page of the current printer, in its pixels and resolution; none without a printer.
 std::optional<TReportTemplate::PrinterPage> CurrentPrinterPage();
 std::optional<TReportTemplate::PrinterPage> PrinterPageOf(const QPrinter& printer);

@@ -63,10 +63,8 @@ QByteArray TReportRunTime::SavePage(int pageNo, int pageCount, const std::vector
         }
         if (IsPageTotalText(text))
             return ToGbk(Sums.EvalSumPage(cell.Format(), text));
-        if (IsGrandTotalText(text)) {
-            const QString total = Sums.EvalSum(cell.Format(), text);
-            return ToGbk(total.isEmpty() ? QStringLiteral("0") : total);
-        }
+        if (IsGrandTotalText(text))
+            return ToGbk(Sums.EvalSum(cell.Format(), text));
         return cell.CellText;
     };
     return WriteReportStream(settings, lines, options);

@@ -9,6 +9,9 @@
 
 namespace {
 
+// The most integer digits a capital amount writes.
+constexpr size_t kCapitalIntegerDigits = 12;
+
 QString faultText(bool page)
 {
     return page ? QStringLiteral("统计时发生错误，请检查`Sumpage()设置是否正确")
@@ -49,22 +52,31 @@ void TReportSums::Add(int position, const Decimal& value)
 
 QString TReportSums::EvalSum(const QString& displayFormat, const QString& text) const
 {
-    return evaluate(displayFormat, text, false);
+    return evaluate(displayFormat, text, false, false);
 }
 
 QString TReportSums::EvalSumPage(const QString& displayFormat, const QString& text) const
 {
-    return evaluate(displayFormat, text, true);
+    return evaluate(displayFormat, text, true, false);
 }
 
-QString TReportSums::evaluate(const QString& displayFormat, const QString& text, bool page) const
+QString TReportSums::QuietSumText(const QString& displayFormat, const QString& text) const
 {
+    return evaluate(displayFormat, text, IsPageTotalText(text), true);
+}
+
+QString TReportSums::evaluate(const QString& displayFormat, const QString& text, bool page, bool quiet) const
+{
+    const auto say = [quiet](const QString& message) {
+        if (!quiet)
+            ShowInfoBox(message);
+    };
     const QString zero = page ? QString() : QStringLiteral("0");
     const auto& sums = page ? SumPage : SumAll;
     const qsizetype close = text.indexOf(u')');
     const qsizetype start = (page ? kPageTotalPrefix : kGrandTotalPrefix).size();
     if (close < start) {
-        ShowInfoBox(faultText(page));
+        say(faultText(page));
         return zero;
     }
 
@@ -78,12 +90,12 @@ QString TReportSums::evaluate(const QString& displayFormat, const QString& text,
         const std::optional<int> column = columnNumber(text.mid(from, i - from));
         // A column beyond the sums is refused like a term that is no number.
         if (!column || *column > kReportSumColumns) {
-            ShowInfoBox(faultText(page));
+            say(faultText(page));
             return zero;
         }
         if (*column == 0) {
             // Reported once for the term; it adds nothing.
-            ShowInfoBox(zeroTermText(page));
+            say(zeroTermText(page));
         } else {
             const Decimal& value = sums[static_cast<size_t>(*column - 1)];
             total += sign == u'-' ? -value : value;
@@ -92,9 +104,17 @@ QString TReportSums::evaluate(const QString& displayFormat, const QString& text,
         from = i + 1;
     }
 
+    // A zero page total stays empty; a zero grand total reads at its picture's places.
     if (total.isZero())
-        return zero;
-    if (displayFormat == QString::fromUtf8(kCapitalAmountFormat))
+        return page || displayFormat.isEmpty() || displayFormat == QString::fromUtf8(kCapitalAmountFormat)
+                   ? zero
+                   : FormatNumberPicture(displayFormat, total);
+    if (displayFormat == QString::fromUtf8(kCapitalAmountFormat)) {
+        // Past twelve integer digits there is no capital text; measured quietly, it is empty
+        // without the box that writing it shows.
+        if (quiet && total.abs().toFixed(2).find('.') > kCapitalIntegerDigits)
+            return {};
         return CapitalAmountText(QString::fromStdString(total.toString()));
+    }
     return FormatNumberPicture(displayFormat, total);
 }

@@ -23,10 +23,13 @@ public:
 
     // The whole-report and the page total of a sum cell's text, formatted with the cell's format.
     // A total of 0 gives "0" and an empty text; a faulty text is reported in a message box and gives
-    // the same.
+    // the same. A capital amount that cannot be written (more than twelve integer digits) is empty.
     QString EvalSum(const QString& displayFormat, const QString& text) const;
     QString EvalSumPage(const QString& displayFormat, const QString& text) const;
+    // The same for a cell of either kind, without any message: the text a page is measured with
+    // before it is stored.
+    QString QuietSumText(const QString& displayFormat, const QString& text) const;
 
 private:
-    QString evaluate(const QString& displayFormat, const QString& text, bool page) const;
+    QString evaluate(const QString& displayFormat, const QString& text, bool page, bool quiet) const;
 };

@@ -301,14 +301,15 @@ void TRoomSumForm::button_printClick()
         PrintRoomSum();
         return;
     }
-    std::unique_ptr<QPrinter> printer = MakeReportPrinter();
-    if (!printer) {
-        ShowInfoBox(kNoPrinterMessage);
+    const ReportOutput output = ChooseReportOutput(DBChartSum1->Title(), this);
+    if (!output.printer)
+        return;
+    output.printer->setDocName(DBChartSum1->Title());
+    if (!DBChartSum1->Print(*output.printer)) {
+        ShowInfoBox("打印失败");
         return;
     }
-    printer->setDocName(DBChartSum1->Title());
-    if (!DBChartSum1->Print(*printer))
-        ShowInfoBox("打印失败");
+    FinishReportOutput(output);
 }
 
 void TRoomSumForm::PrintRoomSum()

@@ -23,7 +23,10 @@
 #include "payments/SelectClientPayMoneyDetailForm.h"
 #include "report/SelectPrintTableForm.h"
 #include "rooms/SelectRegionRoomForm.h"
+#include "report/DefaultTemplates.h"
+#include "foundation/SessionWorkstation.h"
 #include "support/DialogScript.h"
+#include "support/PdfPrinter.h"
 #include "support/RightsFixture.h"
 #include "support/SaveDialogs.h"
 #include "support/TypeText.h"
@@ -31,6 +34,7 @@
 #include "support/XlsxReader.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -448,7 +452,8 @@ TEST_P(BillWindowsTest, TheEditorPrintsTheBillWithItsLines)
             QStringList lineFields, headFields;
             for (const TPrintFields& f : dialog.GFIELDS_MD)
                 (f.DataSet == "D" ? lineFields : headFields) << f.FieldName;
-            EXPECT_EQ(lineFields.size(), 22) << lineFields.join(',').toStdString();
+            EXPECT_EQ(lineFields.size(), 23) << lineFields.join(',').toStdString();
+            EXPECT_TRUE(lineFields.contains("CHARGE_MONTH"));
             EXPECT_EQ(lineFields.first(), "CHARGE_ITEM_NAME");
             EXPECT_EQ(lineFields.last(), "NOTE");
             EXPECT_EQ(headFields.size(), 21) << headFields.join(',').toStdString();
@@ -557,6 +562,71 @@ TEST_P(BillWindowsTest, ALostServerUnderANewBillEndsTheProgramWithOneMessage)
     EXPECT_TRUE(listClosed);
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(boxes->boxes[0].text, DatabaseErrorText(DatabaseErrorKind::LostConnection));
+
+// The first run's bill template is a receipt: printed from the editor on a desk without a printer,
+// the PDF names the room, the payer, the bill's number, date, pay mode and collector, every amount
+// at two places, and each line with its month and period, so that two months of one item read
+// apart.
+TEST_P(BillWindowsTest, TheDefaultBillTemplatePrintsAReceiptWithoutAPrinter)
+{
+    ASSERT_TRUE(LoadDefaultTemplates());
+    const QString company = GCompanyName;
+    GCompanyName = "阳光物业公司";
+    receivable("O3", "物业费", "2023四季度", "900", "已审核");
+    exec("INSERT INTO KX_CLIENT_PAY_MASTER_TABLE (PAY_RECORD_ID, ROOM_RECORD_ID, CLIENT_PAY_ID, CLIENT_PAY_DATE, "
+         "CLIENT_NAME, CLIENT_PAY_MODEL, CLIENT_PAY_MONEY, CLIENT_PRIOR_SURPLUS, CLIENT_SUM_PAY_MONEY, "
+         "CLIENT_REAL_PAY_MONEY, CLIENT_CURRENTLY_SURPLUS, EMPLOYEE_NAME_PAY, STATUS) "
+         "VALUES ('B1', 'R1', '202403000001', '2024-03-15', '张三', '现金', 1200.5, -0.3, 1200.8, 1201, 0.2, '李四', "
+         "'未审核')");
+    const auto line = [this](int number, const char* ought, const char* start, const char* end, const char* money,
+                             const char* late, const char* real) {
+        exec("INSERT INTO KX_CLIENT_PAY_DETAIL_TABLE (PAY_RECORD_ID, DETAIL_RECORD_ID, CHARGE_TYPE_ID, "
+             "CHARGE_ITEM_NAME, CHARGE_OUGHT_ID, CHARGE_START_DATE, CHARGE_END_DATE, CHARGE_SUM_DATA, CHARGE_MONEY, "
+             "CHARGE_AMERCEF_MONEY, CHARGE_REDUCTION_MONEY, CHARGE_REAL_MONEY) "
+             "VALUES ('B1', ?, '01', '物业费', ?, ?, ?, 1, ?, ?, 0, ?)",
+             {number, QString(ought), QString(start), QString(end), QString(money), QString(late), QString(real)});
+    };
+    line(1, "O1", "2024-02-01", "2024-02-29", "300", "0", "300");
+    line(2, "O3", "2023-10-01", "2023-12-31", "900", "0.5", "900.5");
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT", "PRINT_RIGHT"});
+    ScopedNoPrinter noPrinter;
+    dialogs.then(Acting<TSelectClientPayMoneyDetailForm>([&](TSelectClientPayMoneyDetailForm& editor) {
+        Click(editor, "button_cancel");
+        dialogs.then(Acting<TSelectPrintTableForm>([](TSelectPrintTableForm& dialog) {
+            ASSERT_TRUE(dialog.SelectTemplate("物业收费单据"));
+            Click(dialog, "Button_Print");
+            Click(dialog, "Button_Close");
+        }));
+        Click(editor, "Button_Print");
+        Click(editor, "button_close");
+    }));
+    form->button_edit->click();
+    GCompanyName = company;
+    const QStringList pages = noPrinter.pages();
+    ASSERT_EQ(pages.size(), 1) << boxes->texts().join('|').toStdString();
+    const QString& page = pages[0];
+    for (const char* text : {"阳光物业公司", "物业收费单据", "幸福路", "101", "张三", "202403000001", "2024-03-15", "现金",
+                             "李四", "1200.50", "-0.30", "1200.80", "1201.00", "0.20", "壹仟贰佰零壹元整"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << text << "\n" << page.toStdString();
+    // Each line on a text line of its own, with its month, its period and its amounts.
+    const QStringList rows = page.split('\n');
+    const auto rowWith = [&rows](const QString& text) {
+        for (const QString& row : rows)
+            if (row.contains(text))
+                return row;
+        return QString();
+    };
+    for (const QStringList& expected : {QStringList{"2024年02月", "2024-02-01", "2024-02-29", "300.00", "0.00"},
+                                        QStringList{"2023四季度", "2023-10-01", "2023-12-31", "900.00", "0.50", "900.50"}}) {
+        const QString row = rowWith(expected[0]);
+        for (const QString& text : expected)
+            EXPECT_TRUE(row.contains(text)) << text.toStdString() << " in " << row.toStdString();
+    }
+    // The lines' totals, and no amount short of its two places.
+    const QString total = rowWith("合计");
+    for (const char* sum : {"1200.00", "0.50", "0.00", "1200.50"})
+        EXPECT_TRUE(total.contains(sum)) << sum << " in " << total.toStdString();
+    EXPECT_FALSE(page.contains(QRegularExpression("(?<![\\d.])\\d+\\.\\d(?!\\d)"))) << page.toStdString();
 }
 
 TENEMO_ON_EVERY_ENGINE(BillWindowsTest);

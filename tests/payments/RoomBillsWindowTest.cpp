@@ -235,6 +235,33 @@ TEST_P(RoomBillsWindowTest, ABillAddedForTheShownRoomIsSettledAndWithdrawnWithTh
 
 // Settled from the list itself, the cash desk gets no room data set: the room's balance is stored,
 // and the rooms list shows it once read again.
+// The first run's template of a room's bills reads like the bill's receipt: the room and its
+// occupant above the bills, each with its number, date and amounts at two places, and their totals.
+TEST_P(RoomBillsWindowTest, TheDefaultTemplatePrintsTheRoomsBillsWithTheirAmounts)
+{
+    ASSERT_TRUE(LoadDefaultTemplates());
+    bill("B1", "202403000001", "未审核", {"10"}, "10");
+    bill("B2", "202403000002", "未审核", {"20.5"}, "20.5");
+    GrantRights("U1", "物业收费管理", kProgram, {"BROWSE_RIGHT", "PRINT_RIGHT"});
+    openRooms();
+    ScopedNoPrinter noPrinter;
+    dialogs.then(Acting<TSelectClientPayMoneyBillForm>([&](TSelectClientPayMoneyBillForm& list) {
+        dialogs.then(Acting<TSelectPrintTableForm>([](TSelectPrintTableForm& print) {
+            ASSERT_TRUE(print.SelectTemplate("物业收费单据资料"));
+            Click(print, "Button_Print");
+            Click(print, "Button_Close");
+        }));
+        Click(list, "Button_Print");
+        Click(list, "button_close");
+    }));
+    billsButton()->click();
+    const QStringList pages = noPrinter.pages();
+    ASSERT_EQ(pages.size(), 1) << boxes->texts().join('|').toStdString();
+    for (const char* text : {"物业收费单据资料", "幸福路", "101", "张三", "202403000001", "202403000002", "10.00",
+                             "20.50", "30.50", "未审核"})
+        EXPECT_TRUE(pages[0].contains(QString::fromUtf8(text))) << text << "\n" << pages[0].toStdString();
+}
+
 TEST_P(RoomBillsWindowTest, ABillSettledFromTheListStoresTheBalanceOnly)
 {
     bill("B1", "202403000001", "待收款", {"125.60"}, "125.60");

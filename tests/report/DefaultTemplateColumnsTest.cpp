@@ -9,6 +9,7 @@
 #include "payments/PayColumns.h"
 #include "receivables/ReceivableWindows.h"
 #include "repairs/RepairWindows.h"
+#include "foundation/schema/SchemaCatalogue.h"
 #include "report/DefaultTemplates.h"
 #include "report/ReportStreamReader.h"
 #include "report/ReportTemplate.h"
@@ -100,7 +101,8 @@ int dataCells(const TDefaultTemplate& entry)
     for (const auto& line : model.Lines)
         for (const auto& cell : line->Cells) {
             const QString text = cell->Text();
-            if ((text.startsWith('[') && text.endsWith(']')) || (text.startsWith('{') && text.endsWith('}')))
+            if ((text.startsWith('[') && text.endsWith(']')) || (text.startsWith('{') && text.endsWith('}')) ||
+                text.startsWith("#D.") || text.startsWith("@M."))
                 ++cells;
         }
     return cells;
@@ -114,6 +116,8 @@ TEST_F(FirstRunTemplates, EveryIndexTheProgramPrintsThroughListsDataColumns)
             if (entry.Index != used.index)
                 continue;
             ++templates;
+            if (entry.Body)
+                continue;  // a receipt: below
             const QStringList columns = DefaultTemplateColumns(entry);
             EXPECT_FALSE(columns.isEmpty()) << used.index << " " << entry.Name.toStdString();
             EXPECT_EQ(dataCells(entry), columns.size()) << used.index << " " << entry.Name.toStdString();
@@ -132,6 +136,54 @@ TEST_F(FirstRunTemplates, NoDefaultTemplateListsOnlyTheSerialNumber)
 {
     for (const TDefaultTemplate& entry : DefaultTemplates())
         EXPECT_GT(dataCells(entry), 0) << entry.Index.toStdString() << " " << entry.Name.toStdString();
+}
+
+QStringList namesOf(const TFieldsDataArray& fields)
+{
+    QStringList names;
+    for (const TFieldsData& field : *fields)
+        names << field.FieldName;
+    return names;
+}
+
+// The fields a receipt names, as "M.COLUMN" and "D.COLUMN".
+QStringList receiptFields(const TDefaultTemplate& entry)
+{
+    TReportTemplate model;
+    EXPECT_EQ(ReadReportTemplate(DefaultTemplateBody(entry), 0, model), TReportReadStatus::Read);
+    QStringList fields;
+    for (const auto& line : model.Lines)
+        for (const auto& cell : line->Cells)
+            if (cell->Text().startsWith('#') || cell->Text().startsWith('@'))
+                fields << cell->Text().mid(1);
+    return fields;
+}
+
+TEST_F(FirstRunTemplates, ReceiptsNameOnlyFieldsTheWindowsThatPrintThemRead)
+{
+    // A bill prints from the bill editor and the cash desk (the lines of the bill editor) and from
+    // the bill viewer (its own lines); a room's bills from the bills of one room.
+    const QStringList editorLines = namesOf(BillLineColumns()), viewerLines = namesOf(BillViewerLineColumns());
+    const QStringList heads = namesOf(BillHeadColumns()), roomBills = namesOf(RoomBillHeadColumns());
+    int receipts = 0;
+    for (const TDefaultTemplate& entry : DefaultTemplates()) {
+        if (!entry.Body)
+            continue;
+        ++receipts;
+        const QStringList fields = receiptFields(entry);
+        EXPECT_GE(fields.size(), 8) << entry.Index.toStdString();
+        for (const QString& field : fields) {
+            const QString column = field.section('.', 1);
+            bool read = false;
+            if (entry.Index == "SelectClientPayMoneyDetail")
+                read = field.startsWith("D.") ? editorLines.contains(column) && viewerLines.contains(column)
+                                              : heads.contains(column);
+            else if (entry.Index == "SelectClientPayMoneyBill")
+                read = field.startsWith("D.") ? roomBills.contains(column) : IsKnownColumn("KX_ROOM_TABLE", column);
+            EXPECT_TRUE(read) << entry.Index.toStdString() << " names " << field.toStdString();
+        }
+    }
+    EXPECT_EQ(receipts, 2);
 }
 
 }  // namespace

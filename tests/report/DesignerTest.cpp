@@ -4,6 +4,9 @@
 #include "foundation/SqlHelpers.h"
 #include "framework/dataset/DataSet.h"
 #include "report/ReportCatalogue.h"
+#include "report/ReportPageView.h"
+#include "report/ReportPreviewForm.h"
+#include "report/ReportTemplate.h"
 #include "report/ReportStreamReader.h"
 #include "report/SelectPrintTableForm.h"
 #include "report/design/CellDialogs.h"
@@ -117,6 +120,16 @@ protected:
         ASSERT_NE(d.ReportControl1->Editor(), nullptr);
         d.ReportControl1->Editor()->selectAll();
         d.ReportControl1->Editor()->insertPlainText(text);
+    }
+    // A two-line table: the company's name above the lines' names.
+    void holdTheCompanyAndTheLines(TLattixForm& d)
+    {
+        d.GCOMPANY_NAME = "物业公司";
+        attach(d);
+        newTable(d, "2", "2");
+        typeInto(d, 0, 0, "<单位名称>");
+        pick(d, 1, 0);
+        insertField(d.DetailListBox, "名称", d.DetailInsert);
     }
     static ModalHandler choose(int option)
     {
@@ -580,12 +593,7 @@ TEST_P(Designer, WithoutTheEditRightTheCatalogueEditorOnlyChooses)
 TEST_P(Designer, TheDesignersOwnPrintFillsTheTemplateItHolds)
 {
     TLattixForm d;
-    d.GCOMPANY_NAME = "物业公司";
-    attach(d);
-    newTable(d, "2", "2");
-    typeInto(d, 0, 0, "<单位名称>");
-    pick(d, 1, 0);
-    insertField(d.DetailListBox, "名称", d.DetailInsert);
+    holdTheCompanyAndTheLines(d);
     ScopedPdfPrinter pdf;
     d.Print1->trigger();
     const QStringList pages = pdf.pages();
@@ -593,6 +601,37 @@ TEST_P(Designer, TheDesignersOwnPrintFillsTheTemplateItHolds)
     for (const char* value : {"物业公司", "水费", "电费", "物业费"})
         EXPECT_TRUE(pages[0].contains(QString::fromUtf8(value))) << value;
     EXPECT_FALSE(d.Saved) << "printing saves nothing";
+    d.Saved = true;
+}
+
+// A desk without a printer checks a template in the designer: its preview shows the filled pages
+// and its print writes them into a PDF file.
+TEST_P(Designer, WithoutAPrinterTheDesignerPreviewsAndPrintsIntoAPdfFile)
+{
+    TLattixForm d;
+    holdTheCompanyAndTheLines(d);
+    ScopedNoPrinter noPrinter;
+    int previewPages = 0;
+    QStringList previewTexts;
+    script.then(Acting<TReportPreviewForm>([&](TReportPreviewForm& preview) {
+        previewPages = preview.PageCount();
+        ASSERT_TRUE(preview.ReportControl1->Page());
+        for (const auto& line : preview.ReportControl1->Page()->Lines)
+            for (const auto& cell : line->Cells)
+                previewTexts << cell->Text();
+    }));
+    d.Preview1->trigger();
+    EXPECT_EQ(previewPages, 1);
+    for (const char* value : {"物业公司", "水费", "电费", "物业费"})
+        EXPECT_TRUE(previewTexts.contains(QString::fromUtf8(value))) << value;
+    d.Print1->trigger();
+    ASSERT_EQ(noPrinter.shown().size(), 1) << boxes->texts().join("|").toStdString();
+    const QStringList pages = noPrinter.pages();
+    ASSERT_EQ(pages.size(), 1);
+    for (const char* value : {"物业公司", "水费", "电费", "物业费"})
+        EXPECT_TRUE(pages[0].contains(QString::fromUtf8(value))) << value;
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->texts().join("|").toStdString();
+    EXPECT_EQ(script.unexpected(), 0);
     d.Saved = true;
 }
 

@@ -46,9 +46,12 @@ TEST_P(PrintCatalogue, DefaultTemplatesAreLoadedAndEveryBodyReads)
         ASSERT_TRUE(body) << entry.Id.toStdString();
         TReportRunTime report;
         EXPECT_TRUE(report.LoadReportStream(*body)) << entry.Id.toStdString();
+        ASSERT_GT(report.Template.LineCount(), 2) << entry.Id.toStdString();
+        EXPECT_EQ(report.Template.Line(1)->Cell(0)->Text(), entry.Name);
+        if (entry.Body)
+            continue;  // a receipt, of a shape of its own
         const qsizetype columns = DefaultTemplateColumns(entry).size();
         ASSERT_EQ(report.Template.LineCount(), entry.Card ? 2 + (columns + 1) / 2 : 5) << entry.Id.toStdString();
-        EXPECT_EQ(report.Template.Line(1)->Cell(0)->Text(), entry.Name);
         if (!entry.Card) {
             EXPECT_EQ(report.Template.Line(2)->CellCount(), 1 + columns) << entry.Id.toStdString();
         }

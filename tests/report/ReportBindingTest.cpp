@@ -105,6 +105,8 @@ TEST_F(ReportSumsTest, TermsAreAddedAndSubtractedLeftToRight)
     EXPECT_EQ(sums.EvalSum("大写金额", "`SUM(1)"), "壹拾元整");
     EXPECT_EQ(sums.EvalSumPage("", "`SUMPAGE(2)"), "0.3");
     EXPECT_EQ(sums.EvalSum("", "`SUM( 2 - 2 )"), "0");
+    EXPECT_EQ(sums.EvalSum("0.00", "`SUM(2-2)"), "0.00") << "money reads at its places, zero too";
+    EXPECT_EQ(sums.EvalSum("大写金额", "`SUM(2-2)"), "0");
     EXPECT_EQ(sums.EvalSumPage("", "`SUMPAGE(1)"), "");
     EXPECT_EQ(sums.EvalSum("", "`SUM(41)"), "0");
     EXPECT_TRUE(boxes->boxes.empty());

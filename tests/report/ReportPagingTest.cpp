@@ -179,6 +179,132 @@ TEST_P(ReportPaging, MergesStayWithinTheirGroupOfLines)
     EXPECT_EQ(page.Line(5)->Cell(1)->Text(), "3");
 }
 
+// Pages whose every line lies within the page's margins and every cell is as high as its text
+// needs: nothing is painted outside its cell or below the page. Also collects the serial numbers
+// and the texts of the second column.
+class PagesOnTheirPaper : public ReportPaging {
+protected:
+    void checkGeometry()
+    {
+        serials.clear();
+        items.clear();
+        for (int n = 1; n <= report.PageCount(); ++n) {
+            ASSERT_TRUE(report.LoadPage(n));
+            const TReportTemplate& page = report.Page;
+            const TReportLine& last = *page.Lines.back();
+            EXPECT_LE(last.LineTop + last.LineHeight(), page.PageHeight - page.BottomMargin) << "page " << n;
+            for (int i = 0; i < page.LineCount(); ++i) {
+                const TReportLine& line = *page.Line(i);
+                for (const auto& cell : line.Cells)
+                    EXPECT_LE(cell->HeightForText(cell->Text()), line.LineHeight())
+                        << "page " << n << " line " << i << ": " << cell->Text().toStdString();
+                if (i >= 1 && i < page.TailLineIndex) {
+                    if (!line.Cell(0)->Text().isEmpty())
+                        serials << line.Cell(0)->Text().toInt();
+                    items << line.Cell(1)->Text();
+                }
+            }
+        }
+    }
+
+    void addLine(const QString& item, const QString& amount, int qty)
+    {
+        exec("INSERT INTO BILL_LINE VALUES (?, ?, ?, ?, ?)", {item, amount, qty, 1.0, QVariant(QMetaType(QMetaType::QByteArray))});
+    }
+
+    QList<int> serials;
+    QStringList items;
+};
+
+QList<int> oneTo(int n)
+{
+    QList<int> numbers;
+    for (int i = 1; i <= n; ++i)
+        numbers << i;
+    return numbers;
+}
+
+TEST_P(PagesOnTheirPaper, SumsWiderThanTheirCellsGrowTheirLinesAndStayOnThePage)
+{
+    // One-line rows of 99,999,999.99 in a wide cell; the page totals and the grand total below
+    // them, in cells of 100 pixels, need two lines from the second row on.
+    for (int i = 1; i <= 20; ++i)
+        addLine(QString("物品%1").arg(i), "99999999.99", i);
+    load(kBill, kPage, [](TReportTemplate& model) {
+        model.Line(1)->Cell(2)->SetCellWidth(200);
+        for (int line : {1, 2, 3})
+            model.Line(line)->Cell(2)->SetDisplayFormat("0,.00");
+    });
+    const int pages = report.BuildReport();
+    ASSERT_GT(pages, 0);
+    checkGeometry();
+    EXPECT_EQ(serials, oneTo(20));
+    ASSERT_TRUE(report.LoadPage(pages));
+    const TReportLine& total = *report.Page.Lines.back();
+    EXPECT_EQ(total.Cell(2)->Text(), "1,999,999,999.80");
+    EXPECT_GT(total.LineHeight(), 20) << "the total wraps in its cell";
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->texts().join("|").toStdString();
+}
+
+TEST_P(PagesOnTheirPaper, ARowTallerThanAPageIsCutAtThePageAndTheReportGoesOn)
+{
+    // 300 digits wrap into 28 lines of 16 pixels: more than a page of 200 holds.
+    QString longText;
+    for (int i = 0; i < 30; ++i)
+        longText += "0123456789";
+    exec("CREATE TABLE LONG_LINE (ITEM VARCHAR(400), AMOUNT NUMERIC(20,2), QTY INTEGER)");
+    for (int i = 1; i <= 40; ++i)
+        exec("INSERT INTO LONG_LINE VALUES (?, ?, ?)", {i == 3 || i == 40 ? longText : QString("物品%1").arg(i), i, i});
+    detail.setSql("SELECT ITEM, AMOUNT, QTY FROM LONG_LINE ORDER BY QTY");
+    load(kBill, kPage);
+    const int pages = report.BuildReport();
+    ASSERT_GT(pages, 6);
+    checkGeometry();
+    EXPECT_EQ(serials, oneTo(40)) << "each row once, numbered where it starts";
+    // The cut rows read whole across their pages, in order.
+    QStringList rows;
+    for (const QString& item : items)
+        if (item.startsWith(u'物') || rows.isEmpty() || rows.last().startsWith(u'物'))
+            rows << item;
+        else
+            rows.last() += item;
+    ASSERT_EQ(rows.size(), 40) << rows.join("|").toStdString();
+    EXPECT_EQ(rows[2], longText);
+    EXPECT_EQ(rows[39], longText);
+    EXPECT_EQ(rows[38], "物品39");
+    ASSERT_TRUE(report.LoadPage(pages));
+    EXPECT_EQ(report.Page.Lines.back()->Cell(2)->Text(), "820") << "the grand total 1 + ... + 40";
+    EXPECT_EQ(report.Page.Lines.back()->Cell(0)->Text(), "合计");
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->texts().join("|").toStdString();
+}
+
+TEST_P(PagesOnTheirPaper, ACapitalGrandTotalBeyondTwelveDigitsIsLeftEmpty)
+{
+    const struct {
+        const char* amount;
+        QString capital;
+        QStringList boxes;
+    } cases[] = {
+        {"499999999999.99", "玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖元玖角捌分", {}},
+        {"500000000000", "", {"所处理数据超出范围!"}},
+    };
+    for (const auto& c : cases) {
+        exec("DELETE FROM BILL_LINE");
+        addLine("甲", c.amount, 1);
+        addLine("乙", c.amount, 2);
+        boxes->boxes.clear();
+        load(kBill, 400, [](TReportTemplate& model) {
+            model.Line(3)->Cell(2)->SetDisplayFormat("大写金额");
+            model.Line(3)->Cell(2)->SetCellWidth(400);
+        });
+        ASSERT_EQ(report.BuildReport(), 1) << c.amount;
+        ASSERT_TRUE(report.LoadPage(1));
+        EXPECT_EQ(report.Page.Lines.back()->Cell(2)->Text(), c.capital) << c.amount;
+        EXPECT_EQ(boxes->texts(), c.boxes) << c.amount << ": the box once, when the page is stored";
+    }
+}
+
 TENEMO_ON_EVERY_ENGINE(ReportPaging);
+TENEMO_ON_EVERY_ENGINE(PagesOnTheirPaper);
 
 }  // namespace

@@ -277,6 +277,21 @@ TEST_P(RoomSumFormTest, AChartPrintsOnePage)
     EXPECT_TRUE(boxes->texts().isEmpty());
 }
 
+TEST_P(RoomSumFormTest, WithoutAPrinterAChartPrintsIntoAPdfFile)
+{
+    auto form = open(FindAll());
+    ScopedNoPrinter noPrinter;
+    form->resize(900, 600);
+    form->RadioButton2->click();
+    form->button_print->click();
+    ASSERT_EQ(noPrinter.shown().size(), 1) << boxes->texts().join("|").toStdString();
+    EXPECT_TRUE(noPrinter.shown()[0].endsWith(".pdf"));
+    const QStringList pages = noPrinter.pages();
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains("物业数据分析图")) << pages[0].toStdString();
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join("|").toStdString();
+}
+
 TEST_P(RoomSumFormTest, TheTablePrintsThroughThePrintDialog)
 {
     ASSERT_TRUE(LoadDefaultTemplates());

@@ -1,5 +1,7 @@
 #include "support/PdfPrinter.h"
 
+#include "component/export/ExportFiles.h"
+
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
@@ -16,12 +18,33 @@ ScopedPdfPrinter::ScopedPdfPrinter()
 
 ScopedPdfPrinter::~ScopedPdfPrinter() { SetReportPrinterFactory(m_previous); }
 
-QStringList ScopedPdfPrinter::pages() const
+QStringList ScopedPdfPrinter::pages() const { return PdfPages(file()); }
+
+ScopedNoPrinter::ScopedNoPrinter()
+    : m_previous(SetReportPrinterFactory([] { return std::unique_ptr<QPrinter>(); })),
+      m_saves(std::make_unique<ScopedSaveDialogs>(m_folder.path())),
+      m_previousOpener(SetFileOpener([this](const QString& file) {
+          m_shown << file;
+          return true;
+      }))
 {
-    if (!QFile::exists(file()))
+}
+
+ScopedNoPrinter::~ScopedNoPrinter()
+{
+    SetFileOpener(m_previousOpener);
+    m_saves.reset();
+    SetReportPrinterFactory(m_previous);
+}
+
+QStringList ScopedNoPrinter::pages() const { return m_shown.isEmpty() ? QStringList() : PdfPages(m_shown.last()); }
+
+QStringList PdfPages(const QString& file)
+{
+    if (!QFile::exists(file))
         return {};
     QProcess process;
-    process.start("pdftotext", {"-layout", "-enc", "UTF-8", file(), "-"});
+    process.start("pdftotext", {"-layout", "-enc", "UTF-8", file, "-"});
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return {};
     QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f');

@@ -307,10 +307,7 @@ void TLattixForm::clearPicture()
 
 void TLattixForm::runReport(bool preview)
 {
-    if (!PrinterInstalled()) {
-        ShowInfoBox(QString::fromUtf8(kNoPrinterMessage));
-        return;
-    }
+    // A preview needs no printer, and a print without one writes a PDF file.
     TReportRunTime engine;
     engine.PrintFields = GFIELDS;
     if (!engine.LoadReportStream(body()))
