@@ -12,11 +12,15 @@ void requireTransaction(const QString& connection)
         throw EInvalidOperation("An owner is held only inside a transaction");
 }
 
+QString withLock(const QString& connection, const QString& select, const char* postgresLock)
+{
+    return SqlDialect::of(connection).engine() == SqlEngine::PostgreSQL ? select + " " + postgresLock : select;
+}
+
 QString lockedSelect(const QString& connection, const QString& table, const QString& keyColumn,
                      const char* postgresLock)
 {
-    const QString select = QString("SELECT 1 FROM %1 WHERE %2 = ?").arg(table, keyColumn);
-    return SqlDialect::of(connection).engine() == SqlEngine::PostgreSQL ? select + " " + postgresLock : select;
+    return withLock(connection, QString("SELECT 1 FROM %1 WHERE %2 = ?").arg(table, keyColumn), postgresLock);
 }
 
 }  // namespace
@@ -28,6 +32,12 @@ void HoldOwner(const QString& connection, const QString& table, const QString& k
     const char* lock = strength == OwnerHoldStrength::Update ? "FOR UPDATE" : "FOR KEY SHARE";
     if (!SelectRowExists(connection, lockedSelect(connection, table, keyColumn, lock), {key}))
         throw ERefused(goneMessage);
+}
+
+QString OwnersHoldingRead(const QString& connection, const QString& select)
+{
+    requireTransaction(connection);
+    return withLock(connection, select, "FOR KEY SHARE");
 }
 
 bool LockOwnerRow(const QString& connection, const QString& table, const QString& keyColumn, const QVariant& key)

@@ -20,6 +20,10 @@ enum class OwnerHoldStrength {
 void HoldOwner(const QString& connection, const QString& table, const QString& keyColumn, const QVariant& key,
                const QString& goneMessage, OwnerHoldStrength strength = OwnerHoldStrength::KeyShare);
 
+// A select of many owner rows for writes under each of them in the open transaction: every row
+// it returns is held as by HoldOwner (KeyShare); a row gone before the read is not returned.
+QString OwnersHoldingRead(const QString& connection, const QString& select);
+
 // The owner's delete (or status change): inside an open SqlTransaction, locks the owner row against
 // the writes under it (FOR UPDATE), waiting for those under way; false when it is gone.
 bool LockOwnerRow(const QString& connection, const QString& table, const QString& keyColumn, const QVariant& key);

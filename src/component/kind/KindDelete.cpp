@@ -55,6 +55,13 @@ bool staleStatus(const KindSpec& kind, TKXQuery& records)
 // Inside the caller's transaction. Empty when deleted, else the refusal.
 QString deleteWithin(const KindSpec& kind, TKXQuery& records)
 {
+    // The record's row is locked before what stands under it is looked for: a write under it
+    // that holds the row is waited for, and what it wrote is then found.
+    const KindKeyCondition key = KindRecordKey(kind, records);
+    ExecBound(records.connectionName,
+              SqlDialect::of(records.connectionName)
+                  .lockingRead("SELECT 1 FROM " + kind.recordTable + " WHERE " + key.sql),
+              key.values);
     // Asked again under the transaction's write lock: on SQLite no other workstation writes
     // meanwhile; on PostgreSQL the delete statement repeats the refusals on the row itself.
     const QString refusal = KindDeleteRefusal(kind, records);
