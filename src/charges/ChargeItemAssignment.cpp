@@ -5,6 +5,7 @@
 #include "foundation/ChargeFormulaBands.h"
 #include "foundation/Dialect.h"
 #include "foundation/Money.h"
+#include "foundation/OwnerHold.h"
 #include "foundation/PreparedStatement.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
@@ -44,10 +45,10 @@ int AddChargeItemToRooms(const ChargeItemAssignment& assignment, const MoneyRoun
     const Decimal minimum = decimalOf(item.value(6));
     const ChargeBands bands = ComputedChargeCode(formula) == kChargeByBands ? ReadChargeBands(name) : ChargeBands{};
 
-    QSqlQuery rooms = ExecBound(connectionName,
-                                "SELECT ROOM_RECORD_ID, ROOM_BUILD_AREA, ROOM_INSIDE_AREA FROM KX_ROOM_TABLE" +
-                                    roomsWhere(assignment.rooms) + " ORDER BY ROOM_ORDER, ROOM_ID",
-                                assignment.rooms.values);
+    // The rooms stay until their items are written: a room's delete waits for the run.
+    const QString roomsSelect = "SELECT ROOM_RECORD_ID, ROOM_BUILD_AREA, ROOM_INSIDE_AREA FROM KX_ROOM_TABLE" +
+                                roomsWhere(assignment.rooms) + " ORDER BY ROOM_ORDER, ROOM_ID";
+    QSqlQuery rooms = ExecBound(connectionName, OwnersHoldingRead(connectionName, roomsSelect), assignment.rooms.values);
     struct Room {
         QString id;
         QVariant buildArea, insideArea;

@@ -1,5 +1,6 @@
 #include "charges/RoomChargeItemRecords.h"
 
+#include "component/kind/RoomOwnerHold.h"
 #include "foundation/DateHelpers.h"
 #include "framework/StampedInsertRules.h"
 #include "foundation/SessionCaptions.h"
@@ -88,6 +89,7 @@ TUpdateSql RoomChargeItemStatements()
     statements.modifySql = "UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET " + sets.join(", ") + key;
     statements.deleteSql = "DELETE FROM KX_ROOM_CHARGE_ITEM_TABLE" + key;
     statements.computed = ChargeFigureInputs(true);
+    statements.owners.push_back(RoomOwnerHold());
     return statements;
 }
 

@@ -12,11 +12,15 @@ void requireTransaction(const QString& connection)
         throw EInvalidOperation("An owner is held only inside a transaction");
 }
 
+QString withLock(const QString& connection, const QString& select, const char* postgresLock)
+{
+    return SqlDialect::of(connection).engine() == SqlEngine::PostgreSQL ? select + " " + postgresLock : select;
+}
+
 QString lockedSelect(const QString& connection, const QString& table, const QString& keyColumn,
                      const char* postgresLock)
 {
-    const QString select = QString("SELECT 1 FROM %1 WHERE %2 = ?").arg(table, keyColumn);
-    return SqlDialect::of(connection).engine() == SqlEngine::PostgreSQL ? select + " " + postgresLock : select;
+    return withLock(connection, QString("SELECT 1 FROM %1 WHERE %2 = ?").arg(table, keyColumn), postgresLock);
 }
 
 }  // namespace
@@ -33,7 +37,14 @@ void HoldOwner(const QString& connection, const QString& table, const QString& k
 QString HoldingOwnersClause(const QString& connection, const QString& alias)
 {
     requireTransaction(connection);
-    return SqlDialect::of(connection).engine() == SqlEngine::PostgreSQL ? " FOR KEY SHARE OF " + alias : QString();
+    if (SqlDialect::of(connection).engine() != SqlEngine::PostgreSQL)
+        return {};
+    return alias.isEmpty() ? QString(" FOR KEY SHARE") : " FOR KEY SHARE OF " + alias;
+}
+
+QString OwnersHoldingRead(const QString& connection, const QString& select)
+{
+    return select + HoldingOwnersClause(connection);
 }
 
 bool LockOwnerRow(const QString& connection, const QString& table, const QString& keyColumn, const QVariant& key)

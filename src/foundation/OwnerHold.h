@@ -21,10 +21,13 @@ void HoldOwner(const QString& connection, const QString& table, const QString& k
                const QString& goneMessage, OwnerHoldStrength strength = OwnerHoldStrength::KeyShare);
 
 // For a write under many owners at once (a batch over a project's rooms): the clause that ends a
-// select inside an open SqlTransaction so that it holds every owner row it reads under `alias` as
-// HoldOwner does with KeyShare; an owner deleted before is not read, its delete after waits. Empty
-// on SQLite, whose transaction's write lock already holds them.
-QString HoldingOwnersClause(const QString& connection, const QString& alias);
+// select inside an open SqlTransaction so that it holds every owner row it reads (under `alias`,
+// for a select that joins other tables) as HoldOwner does with KeyShare; an owner deleted before
+// is not read, its delete after waits. Empty on SQLite, whose transaction's write lock already
+// holds them.
+QString HoldingOwnersClause(const QString& connection, const QString& alias = {});
+// The same select of owner rows with that clause.
+QString OwnersHoldingRead(const QString& connection, const QString& select);
 
 // The owner's delete (or status change): inside an open SqlTransaction, locks the owner row against
 // the writes under it (FOR UPDATE), waiting for those under way; false when it is gone.

@@ -154,6 +154,9 @@ private:
     QDateTime KeyClockNow();
     void ReleaseDrawnKeys();
     void RenewTakenKeys(SqlTransaction& transaction);
+    // Holds the owners of the updateObject that this save adds or moves the record under, in
+    // `transaction` (opened when none is); ERefused when one is gone.
+    void HoldOwners(std::optional<SqlTransaction>& transaction);
 
     // Status rules: which list, if any, locks a status text of this query's records.
     enum class StatusLock { None, Forbidden, NotAllowed };

@@ -5,6 +5,7 @@
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/OwnerHold.h"
 #include "foundation/ValueCheck.h"
 #include "framework/ErrorReport.h"
 #include "framework/dataset/CellValue.h"
@@ -48,15 +49,10 @@ void TKXQuery::SaveRecord()
     if (!NotCheck && !CheckFieldValues())
         throw EAbort();
     // A new record's generated keys are tested and written under their locks, so that another
-    // workstation's record with the same key cannot come in between. The checks ran before, since
-    // they may ask the user.
+    // workstation's record with the same key cannot come in between; its owner is held before
+    // them, so that nothing is drawn or written under one that is gone. The checks ran before,
+    // since they may ask the user.
     std::optional<SqlTransaction> keyLock;
-    if (state() == DataSetState::Insert && cachedUpdates && !PostOnly && !m_drawnKeys.empty()) {
-        keyLock.emplace(connectionName);
-        RenewTakenKeys(*keyLock);
-    }
-    const RereadCondition condition = BuildUpdateStatements();
-
     const bool inserting = state() == DataSetState::Insert;
     // Whatever the write does, the grids, colours, footers and one-shot flags are settled after it.
     const auto settle = [this] {
@@ -65,7 +61,13 @@ void TKXQuery::SaveRecord()
             KXDS->setActiveColor(true);
     };
     try {
-        WriteSavedRecord(condition);
+        HoldOwners(keyLock);
+        if (state() == DataSetState::Insert && cachedUpdates && !PostOnly && !m_drawnKeys.empty()) {
+            if (!keyLock)
+                keyLock.emplace(connectionName);
+            RenewTakenKeys(*keyLock);
+        }
+        WriteSavedRecord(BuildUpdateStatements());
         if (keyLock && Posted)
             keyLock->commit();
     } catch (const EDatabaseError& error) {
@@ -94,6 +96,25 @@ void TKXQuery::SaveRecord()
         KXDS->setActiveColor(true);
     RecalculateFooters(true);
     ClearSaveFlags();
+}
+
+void TKXQuery::HoldOwners(std::optional<SqlTransaction>& transaction)
+{
+    if (!updateObject || (cachedUpdates && PostOnly && !SaveBySelect))
+        return;
+    // A row that stays under the owner it was stored under needs no hold: the owner's delete
+    // already finds it there.
+    const bool adding = state() == DataSetState::Insert;
+    for (const OwnerHoldSpec& owner : updateObject->owners) {
+        if (fieldIndex(owner.field) < 0)
+            continue;
+        const TField f = fieldByName(owner.field);
+        if (f.asString().trimmed().isEmpty() || (!adding && f.value() == f.oldValue()))
+            continue;
+        if (!transaction)
+            transaction.emplace(connectionName);
+        HoldOwner(connectionName, owner.table, owner.keyColumn, f.asString(), owner.goneMessage);
+    }
 }
 
 void TKXQuery::WriteSavedRecord(const RereadCondition& condition)

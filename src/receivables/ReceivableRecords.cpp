@@ -1,5 +1,6 @@
 #include "receivables/ReceivableRecords.h"
 
+#include "component/kind/RoomOwnerHold.h"
 #include "foundation/DateHelpers.h"
 #include "foundation/Dialect.h"
 #include "foundation/MessageBoxes.h"
@@ -52,7 +53,8 @@ const TUpdateSql& ReceivableStatements()
         return TUpdateSql{QString("INSERT INTO %1 (%2) VALUES (%3)").arg(kReceivableTable, columns.join(", "),
                                                                          values.join(", ")),
                           QString("UPDATE %1 SET %2").arg(kReceivableTable, sets.join(", ")) + where,
-                          QString("DELETE FROM %1").arg(kReceivableTable) + where, owedMoneyInputs()};
+                          QString("DELETE FROM %1").arg(kReceivableTable) + where, owedMoneyInputs(),
+                          {RoomOwnerHold()}};
     }();
     return statements;
 }

@@ -3,6 +3,7 @@
 #include "foundation/CodedTree.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
+#include "foundation/OwnerHold.h"
 #include "foundation/SqlHelpers.h"
 
 #include <QSqlQuery>
@@ -52,12 +53,21 @@ ProjectDeleteOutcome DeleteProjectRecord(const QString& projectId)
 {
     SqlTransaction transaction(kMainDatabaseName);
     transaction.lockName(kTreeLock);
-    QString storedId;
-    if (const ProjectDeleteOutcome stop = refusal(projectId, storedId); stop != ProjectDeleteOutcome::Deletable)
+    // The project's row is locked before its rooms are looked for, so that a room being written
+    // into it (which holds the row) is waited for and then found.
+    const QVariant storedId =
+        SelectFirstValue(kMainDatabaseName,
+                         QString("SELECT ROOM_TYPE_ID FROM %1 WHERE UPPER(ROOM_TYPE_ID) = UPPER(?)").arg(kProjectTable),
+                         {projectId});
+    if (storedId.isNull() || !LockOwnerRow(kMainDatabaseName, kProjectTable, "ROOM_TYPE_ID", storedId))
+        return ProjectDeleteOutcome::NotFound;
+    QString checkedId;
+    const ProjectDeleteOutcome stop = refusal(storedId.toString(), checkedId);
+    if (stop != ProjectDeleteOutcome::Deletable)
         return stop;
     // Rights on a project that is gone would be handed to a new project that gets its id.
-    run("DELETE FROM SYS_USER_REGION_RIGHT_TABLE WHERE ROOM_TYPE_ID = ?", {storedId});
-    if (run(QString("DELETE FROM %1 WHERE ROOM_TYPE_ID = ?").arg(kProjectTable), {storedId}).numRowsAffected() != 1)
+    run("DELETE FROM SYS_USER_REGION_RIGHT_TABLE WHERE ROOM_TYPE_ID = ?", {checkedId});
+    if (run(QString("DELETE FROM %1 WHERE ROOM_TYPE_ID = ?").arg(kProjectTable), {checkedId}).numRowsAffected() != 1)
         return ProjectDeleteOutcome::NotFound;
     transaction.commit();
     return ProjectDeleteOutcome::Deleted;

@@ -15,9 +15,11 @@
 #include "framework/KXQuery.h"
 #include "framework/RecordKeyDraw.h"
 #include "rooms/ProjectTreeEditor.h"
+#include "rooms/ProjectTreeRecords.h"
 #include "rooms/RoomForm.h"
 #include "rooms/RoomKeySeries.h"
 #include "rooms/RoomOrder.h"
+#include "rooms/RoomProjectHold.h"
 #include "rooms/SelectCopyRegionForm.h"
 
 #include <QSqlQuery>
@@ -55,6 +57,8 @@ QString rebased(const QString& id, const QString& sourceId, const QString& newId
 void copyProjects(const QList<SourceProject>& projects, const QString& sourceId, const QString& newId)
 {
     SqlTransaction transaction(kMainDatabaseName);
+    if (!ProjectParentExists(transaction, newId))
+        throw ERefused(kProjectGoneMessage);
     for (const SourceProject& project : projects) {
         if (project.id == sourceId)
             continue;
@@ -90,9 +94,10 @@ QList<SourceRoom> readRooms(const QString& sourceId)
 void copyRoom(const SourceRoom& source, const QString& key, const QString& projectId)
 {
     const schema::TableDef* table = schema::FindTable("KX_ROOM_TABLE");
+    SqlTransaction transaction(kMainDatabaseName);
+    HoldRoomProject(kMainDatabaseName, projectId);
     QString namePath;
     RoomTypeNamePath(projectId, namePath);
-    SqlTransaction transaction(kMainDatabaseName);
     TDrawnKey drawn;
     const QString order = DrawRoomOrder(transaction, projectId, drawn);
     const QMap<QString, QVariant> fresh{{"ROOM_RECORD_ID", key},        {"ROOM_TYPE_ID", projectId},
@@ -167,6 +172,8 @@ void BatchCopyRooms(TRoomForm& form)
     const QString newId = tree.GetNodeId(created);
     try {
         copyProjects(projects, sourceId, newId);
+    } catch (const ERefused&) {
+        throw;
     } catch (const EDatabaseError&) {
         ShowInfoBox("物业项目复制过程发生错误");
         return;

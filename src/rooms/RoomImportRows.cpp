@@ -14,6 +14,7 @@
 #include "framework/RecordKeyDraw.h"
 #include "rooms/RoomKeySeries.h"
 #include "rooms/RoomOrder.h"
+#include "rooms/RoomProjectHold.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -133,8 +134,6 @@ RoomImportResult ImportRoomRows(const WorkbookSheet& sheet, const QList<RoomImpo
     if (sheet.rowCount() == 0)
         return result;
     const QList<MappedColumn> columns = mappedColumns(sheet.rowTexts(0), mapping);
-    QString address;
-    RoomTypeNamePath(projectId, address);
 
     QStringList names{"ROOM_RECORD_ID", "ROOM_TYPE_ID", "ROOM_ADD", "STATUS", "ROOM_ORDER", "CREATE_NAME", "CREATE_DATE"};
     for (const MappedColumn& column : columns)
@@ -143,6 +142,9 @@ RoomImportResult ImportRoomRows(const WorkbookSheet& sheet, const QList<RoomImpo
                         QStringList(names.size(), "?").join(", ") + ")";
 
     SqlTransaction transaction(connectionName);
+    HoldRoomProject(connectionName, projectId);
+    QString address;
+    RoomTypeNamePath(projectId, address);
     PreparedStatement insert(QSqlDatabase::database(connectionName, false), sql);
     RoomOrderSeries orders(transaction, projectId, connectionName);
     RoomKeySeries keys(connectionName, 0);

@@ -10,6 +10,7 @@
 #include "framework/RecordKeyDraw.h"
 #include "rooms/RoomAuditWrites.h"
 #include "rooms/RoomOrder.h"
+#include "rooms/RoomProjectHold.h"
 
 TRoomMove::TRoomMove() = default;
 TRoomMove::~TRoomMove() = default;
@@ -33,10 +34,10 @@ void TRoomMove::MoveCurrentRoom(TKXQuery& rooms, bool allProjects)
 
 void MoveRoomToProject(TKXQuery& rooms, const QString& projectId)
 {
+    SqlTransaction transaction(rooms.connectionName);
+    HoldRoomProject(rooms.connectionName, projectId);
     QString namePath;
     RoomTypeNamePath(projectId, namePath);
-
-    SqlTransaction transaction(rooms.connectionName);
     TDrawnKey drawn;
     const QString order = DrawRoomOrder(transaction, projectId, drawn, rooms.connectionName);
     ScopedRoomColumnsWrite write(rooms, {"ROOM_TYPE_ID", "ROOM_ORDER", "ROOM_ADD"});

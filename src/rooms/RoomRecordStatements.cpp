@@ -2,6 +2,7 @@
 
 #include "component/kind/KindRecordStatements.h"
 #include "rooms/RoomKind.h"
+#include "rooms/RoomProjectHold.h"
 
 namespace {
 
@@ -13,5 +14,7 @@ constexpr const char* kBalanceColumn = "CLIENT_PAY_SURPLUS";
 
 TUpdateSql RoomRecordStatements()
 {
-    return KindRecordStatements(RoomKind(), {kBalanceColumn});
+    TUpdateSql statements = KindRecordStatements(RoomKind(), {kBalanceColumn});
+    statements.owners.push_back(RoomProjectHold());
+    return statements;
 }

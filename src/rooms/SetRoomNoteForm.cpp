@@ -1,5 +1,6 @@
 #include "rooms/SetRoomNoteForm.h"
 
+#include "component/kind/RoomOwnerHold.h"
 #include "foundation/SessionCaptions.h"
 #include "framework/dataset/DataSet.h"
 
@@ -14,7 +15,8 @@ QString roomHeading(TDataSet& rooms)
 }  // namespace
 
 TSetRoomNoteForm::TSetRoomNoteForm(QWidget* parent)
-    : TOwnerNoteForm({"KX_ROOM_NOTE_TABLE", "ROOM_RECORD_ID", "ROOM_NOTE", "SetRoomNoteForm", GRoomWord + "说明录入编辑窗口"},
+    : TOwnerNoteForm({"KX_ROOM_NOTE_TABLE", "ROOM_RECORD_ID", "ROOM_NOTE", "SetRoomNoteForm",
+                      GRoomWord + "说明录入编辑窗口", RoomOwnerHold()},
                      roomHeading, parent)
 {
 }

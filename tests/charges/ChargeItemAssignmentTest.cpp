@@ -2,6 +2,7 @@
 #include "charges/ChargeItemAttachments.h"
 #include "component/edit/KXDBComboEdit.h"
 #include "component/kind/AttachmentActions.h"
+#include "foundation/Dialect.h"
 #include "foundation/Money.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
@@ -11,6 +12,8 @@
 #include "framework/dataset/DataSet.h"
 #include "support/DialogScript.h"
 #include "support/SchemaDatabase.h"
+#include "support/PeerWait.h"
+#include "support/SqlPeer.h"
 #include "support/ScriptedPresenter.h"
 #include "support/UserFixture.h"
 
@@ -114,6 +117,21 @@ TEST_P(ChargeItemAssignmentTest, RemovesTheItemFromTheChosenRoomsOnly)
     EXPECT_EQ(rows("面积费"), 1);
     EXPECT_EQ(RemoveChargeItemFromRooms({"I1", {}}, kMainDatabaseName), 1);
     EXPECT_EQ(rows("面积费"), 0);
+}
+
+// A room another workstation deleted before the run gets no item; the rooms the run gives it to
+// are held until it ends, so their delete waits for it.
+TEST_P(ChargeItemAssignmentTest, TheRunSkipsARoomDeletedMeanwhileAndHoldsTheRoomsItWritesUnder)
+{
+    item("I1", "面积费", "1070", "2");
+    SqlPeer remover(database(), {"DELETE FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = 'R2'"});
+    ASSERT_TRUE(remover.finish()) << remover.output().toStdString();
+    SqlTransaction transaction(kMainDatabaseName);
+    EXPECT_EQ(AddChargeItemToRooms({"I1", project001}, kPlain, kMainDatabaseName), 1);
+    EXPECT_TRUE(
+        PeerWaitsUntilCommit(database(), transaction, {"DELETE FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = 'R1'"}));
+    EXPECT_EQ(roomItem("R1", "面积费", "CHARGE_MONEY"), "177");
+    EXPECT_EQ(rows("面积费"), 1) << "none for the deleted room";
 }
 
 TEST_P(ChargeItemAssignmentTest, ADocumentIsStoredForTheItem)

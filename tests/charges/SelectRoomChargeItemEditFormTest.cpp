@@ -13,6 +13,7 @@
 #include "component/grid/GridCellAttr.h"
 #include "component/grid/GridTableView.h"
 #include "component/grid/KXNDBGrid.h"
+#include "component/kind/RoomOwnerHold.h"
 #include "foundation/ModalRunner.h"
 #include "foundation/Money.h"
 #include "foundation/SessionUser.h"
@@ -21,6 +22,8 @@
 #include "support/WindowGeometry.h"
 #include "rooms/RoomForm.h"
 #include "rooms/RoomSubWindows.h"
+#include "support/PeerWait.h"
+#include "support/SqlPeer.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -355,6 +358,34 @@ TEST_P(SelectRoomChargeItemEditFormTest, AnItemRenamedByAnotherUserMeanwhileIsNo
     });
     EXPECT_EQ(boxes->texts(), QStringList{"收费项目资料中已没有 水费，请重新选择收费项目"});
     EXPECT_EQ(storedRows("R1"), 0);
+}
+
+// Another workstation deletes the room while its item is typed: the save is refused with the
+// room's message and stores nothing; with the room back the save holds it against its delete.
+TEST_P(SelectRoomChargeItemEditFormTest, AnItemOfARoomDeletedMeanwhileIsRefusedAndTheSaveHoldsTheRoom)
+{
+    insertItem("E1", "水费", 1010, "2");
+    make();
+    const QString deleteRoom = "DELETE FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = 'R1'";
+    show([&](TSelectRoomChargeItemEditForm& w) {
+        Click(w, "Button_add");
+        pickItem("水费");
+        SqlPeer remover(database(), {deleteRoom});
+        ASSERT_TRUE(remover.finish()) << remover.output().toStdString();
+        Click(w, "button_save");
+        EXPECT_TRUE(w.Query->isEditing()) << "the refused row stays on screen";
+        EXPECT_EQ(storedRows("R1"), 0);
+
+        exec("INSERT INTO KX_ROOM_TABLE (ROOM_RECORD_ID, ROOM_TYPE_ID, ROOM_ID, ROOM_ORDER, STATUS) "
+             "VALUES ('R1', '001', '101', '1', '未审核')");
+        SqlTransaction transaction(kMainDatabaseName);
+        Click(w, "button_save");
+        EXPECT_FALSE(w.Query->isEditing());
+        EXPECT_TRUE(PeerWaitsUntilCommit(database(), transaction, {deleteRoom}));
+        Click(w, "button_close");
+    });
+    EXPECT_EQ(boxes->texts(), QStringList{kRoomGoneMessage});
+    EXPECT_EQ(storedRows("R1"), 1);
 }
 
 TEST_P(SelectRoomChargeItemEditFormTest, TheRoomButtonsShowEachRoomsItems)

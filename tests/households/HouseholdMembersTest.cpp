@@ -6,6 +6,7 @@
 #include "component/edit/KX3DLabel.h"
 #include "component/pick/SelectEditForm.h"
 #include "component/export/KXExcel.h"
+#include "component/kind/RoomOwnerHold.h"
 #include "households/HouseholdWindows.h"
 #include "report/DefaultTemplates.h"
 #include "report/SelectPrintTableForm.h"
@@ -13,6 +14,8 @@
 #include "support/SaveDialogs.h"
 #include "support/XlsxReader.h"
 #include "support/TypeText.h"
+#include "support/PeerWait.h"
+#include "support/SqlPeer.h"
 
 #include <QCalendarWidget>
 #include <QRegularExpression>
@@ -20,7 +23,15 @@
 
 namespace {
 
-class HouseholdMembersTest : public HouseholdRoomsTest {};
+class HouseholdMembersTest : public HouseholdRoomsTest {
+protected:
+    int storedMembers()
+    {
+        return SelectFirstNumber(kMainDatabaseName,
+                                 "SELECT COUNT(*) FROM KX_CLIENT_FAMILY_TABLE WHERE ROOM_RECORD_ID = 'E1'")
+            .toInt();
+    }
+};
 
 TEST_P(HouseholdMembersTest, AClerkAddsAMemberWithAListValueAndAPickedBirthDateAndStepsTheRooms)
 {
@@ -222,6 +233,39 @@ TEST_P(HouseholdMembersTest, TheMembersPrintThroughTheirDefaultTemplate)
     const QStringList pages = pdf.pages();
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(PageHoldsFilled(pages[0], {"住户家庭成员资料", "成员名称", "性别", "身份证号", "备注", "张三", "张小三", "男", "户主"}));
+}
+
+// Another workstation deletes the room while a member is typed: the save is refused with the
+// room's message and stores nothing; with the room back the save holds it against its delete.
+TEST_P(HouseholdMembersTest, AMemberOfARoomDeletedMeanwhileIsRefusedAndTheSaveHoldsTheRoom)
+{
+    auto rooms = openRooms();
+    const QString deleteRoom = "DELETE FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = 'E1'";
+    inMembers(*rooms, [&](TSelectClientDetailForm& members) {
+        dialogs.then(Acting<TRecordEditor>([&](TRecordEditor& editor) {
+            QLineEdit* name = edit(editor, "KXDBEdit41");
+            ASSERT_TRUE(name);
+            name->setFocus();
+            TypeText(name, "张三");
+            SqlPeer remover(database(), {deleteRoom});
+            ASSERT_TRUE(remover.finish()) << remover.output().toStdString();
+            Click(editor, "button_save");
+            EXPECT_EQ(editor.SourceQuery->state(), DataSetState::Insert);
+            EXPECT_EQ(storedMembers(), 0);
+
+            exec("INSERT INTO KX_ROOM_TABLE (ROOM_RECORD_ID, ROOM_TYPE_ID, ROOM_ID, CLIENT_NAME, ROOM_ORDER, "
+                 "ROOM_ADD, STATUS) VALUES ('E1', '001001', '101', '张家', '001001001', '甲苑一栋', '未出租')");
+            SqlTransaction transaction(kMainDatabaseName);
+            Click(editor, "button_save");
+            EXPECT_EQ(editor.SourceQuery->state(), DataSetState::Browse);
+            EXPECT_TRUE(PeerWaitsUntilCommit(database(), transaction, {deleteRoom}));
+            Click(editor, "button_close");
+        }));
+        Click(members, "Button_add");
+        Click(members, "button_close");
+    });
+    EXPECT_EQ(boxes->texts().value(0), kRoomGoneMessage);
+    EXPECT_EQ(storedMembers(), 1);
 }
 
 TENEMO_ON_EVERY_ENGINE(HouseholdMembersTest);

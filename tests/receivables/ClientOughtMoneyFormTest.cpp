@@ -1,5 +1,6 @@
 #include "ReceivableFixture.h"
 #include "component/dialog/SetStatusForm.h"
+#include "component/kind/RoomOwnerHold.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/edit/KXComboBox.h"
 #include "component/edit/KXDBEdit.h"
@@ -15,6 +16,7 @@
 #include "receivables/ReceivablePayLinesHook.h"
 #include "support/DialogScript.h"
 #include "support/RightsFixture.h"
+#include "support/PeerWait.h"
 #include "support/SqlPeer.h"
 
 #include <QApplication>
@@ -262,6 +264,38 @@ TEST_P(ClientOughtMoneyFormTest, ASaveThatMeetsAnotherWorkstationsReceivableGets
     EXPECT_EQ(boxes->texts().last(), GChargeItemCaption + "重复,该费用年月该物业已有该" + GChargeItemCaption + "记录");
     EXPECT_EQ(count("ROOM_RECORD_ID = 'R1' AND CHARGE_MONTH = '2024年04月'"), 1);
     EXPECT_EQ(ought("R1", "CHARGE_OUGHT_ID", "2024年04月"), "P1");
+
+// Another workstation deletes the room while its receivable is typed: the save is refused with
+// the room's message and stores nothing; with the room back the save holds it against its delete.
+TEST_P(ClientOughtMoneyFormTest, AReceivableOfARoomDeletedMeanwhileIsRefusedAndTheSaveHoldsTheRoom)
+{
+    auto form = open(FindAll(), {"BROWSE_RIGHT", "ADD_RIGHT"});
+    const QString deleteRoom = "DELETE FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = 'R1'";
+    dialogs.then(Acting<TEditClientOughtMoneyForm>([&](TEditClientOughtMoneyForm& editor) {
+        Click(editor, "Button_add");
+        TKXQuery& q = *editor.SourceQuery;
+        q.fieldByName("ROOM_RECORD_ID").setAsString("R1");
+        q.fieldByName("CHARGE_ITEM_NAME").setAsString("物业费");
+        q.fieldByName("CHARGE_TYPE_ID").setAsString("01");
+        q.fieldByName("CHARGE_TYPE_NAME").setAsString("水电");
+        q.fieldByName("CHARGE_START_DATE").setAsString("2024-04-01");
+        q.fieldByName("CHARGE_END_DATE").setAsString("2024-04-30");
+        SqlPeer remover(database(), {deleteRoom});
+        ASSERT_TRUE(remover.finish()) << remover.output().toStdString();
+        Click(editor, "button_save");
+        EXPECT_TRUE(q.isEditing());
+        EXPECT_EQ(count("ROOM_RECORD_ID = 'R1'"), 0);
+
+        room("R1", "001001", "张三", "1");
+        SqlTransaction transaction(kMainDatabaseName);
+        Click(editor, "button_save");
+        EXPECT_FALSE(q.isEditing()) << boxes->texts().join("|").toStdString();
+        EXPECT_TRUE(PeerWaitsUntilCommit(database(), transaction, {deleteRoom}));
+        Click(editor, "button_close");
+    }));
+    form->button_add->click();
+    EXPECT_EQ(boxes->texts(), QStringList{kRoomGoneMessage});
+    EXPECT_EQ(count("ROOM_RECORD_ID = 'R1'"), 1);
 }
 
 TENEMO_ON_EVERY_ENGINE(ClientOughtMoneyFormTest);

@@ -5,6 +5,9 @@
 #include "foundation/Money.h"
 #include "rooms/EditRoomForm.h"
 #include "rooms/RoomAuditFixture.h"
+#include "rooms/RoomProjectHold.h"
+#include "support/PeerWait.h"
+#include "support/SqlPeer.h"
 #include "support/TypeText.h"
 
 #include <QCalendarWidget>
@@ -189,6 +192,37 @@ TEST_P(EditRoomFormTest, AddingAtTheRootAsksForAProjectThatFurtherAddsKeep)
     EXPECT_EQ(stored(keys[2], "ROOM_ORDER"), "002002003");
     EXPECT_EQ(stored(keys[2], "ROOM_ID"), "乙3");
     EXPECT_EQ(stored(keys[2], "ROOM_ADD"), namePath("001002"));
+}
+
+// Another workstation deletes the project (empty here) while the new room is typed: the save is
+// refused with the project's message and writes nothing; once the project is back the same room
+// is saved, and the project's delete waits for that save.
+TEST_P(EditRoomFormTest, ARoomAddedIntoAProjectDeletedMeanwhileIsRefusedAndTheSaveHoldsTheProject)
+{
+    exec("DELETE FROM KX_ROOM_TABLE WHERE ROOM_TYPE_ID = '003'");
+    auto form = open(kEditRight);
+    selectProject(*form, "003");
+    const QString deleteProject = "DELETE FROM KX_ROOM_TYPE_TABLE WHERE ROOM_TYPE_ID = '003'";
+    dialogs.then(InEditor([&](TEditRoomForm& editor) {
+        typeInto(editor, "KXDBEdit41", "丙2");
+        SqlPeer remover(database(), {deleteProject});
+        ASSERT_TRUE(remover.finish()) << remover.output().toStdString();
+        Click(editor, "button_save");
+        EXPECT_EQ(boxes->texts(), QStringList{kProjectGoneMessage});
+        EXPECT_EQ(editor.SourceQuery->state(), DataSetState::Insert) << "the typed room stays on screen";
+        EXPECT_EQ(keysIn("003"), QStringList{""});
+
+        exec("INSERT INTO KX_ROOM_TYPE_TABLE (ROOM_TYPE_ID, ROOM_TYPE_NAME, PRIOR_ID, ORDER_ID) "
+             "VALUES ('003', '丙苑', 'G001', 1)");
+        SqlTransaction transaction(kMainDatabaseName);
+        Click(editor, "button_save");
+        EXPECT_FALSE(editor.SourceQuery->isEditing());
+        EXPECT_TRUE(PeerWaitsUntilCommit(database(), transaction, {deleteProject}));
+    }));
+    QTest::mouseClick(form->button_add, Qt::LeftButton);
+    EXPECT_EQ(boxes->texts(), QStringList{kProjectGoneMessage});
+    ASSERT_EQ(keysIn("003").size(), 1);
+    EXPECT_EQ(stored(keysIn("003")[0], "ROOM_ID"), "丙2");
 }
 
 TEST_P(EditRoomFormTest, ARoomNumberOfBlanksIsRefused)

@@ -1,9 +1,13 @@
 // The room's note from the rooms window's note button: created by the first edit, stored as the
 // text's bytes, refused when another user changed it meanwhile, and the rooms stepped through.
+#include "component/kind/RoomOwnerHold.h"
+#include "foundation/Dialect.h"
 #include "rooms/RoomAuditFixture.h"
 #include "rooms/RoomOwnSubWindows.h"
 #include "rooms/RoomSubWindows.h"
 #include "rooms/SetRoomNoteForm.h"
+#include "support/PeerWait.h"
+#include "support/SqlPeer.h"
 #include "support/TypeText.h"
 
 #include <QLabel>
@@ -118,6 +122,31 @@ TEST_P(RoomNoteTest, ANoteAnotherUserChangedOrMadeMeanwhileIsNotOverwritten)
     });
     EXPECT_EQ(note("E1"), "他的");
     EXPECT_EQ(boxes->boxes.size(), 2u);
+}
+
+// Another workstation deletes the room while its first note is typed: the note is refused with
+// the room's message; with the room back the note's insert holds it against its delete.
+TEST_P(RoomNoteTest, ANoteOfARoomDeletedMeanwhileIsRefusedAndItsInsertHoldsTheRoom)
+{
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    const QString deleteRoom = "DELETE FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = 'E3'";
+    inNote(*form, "E3", [&](TSetRoomNoteForm& window) {
+        window.button_edit->click();
+        type(window, "我的");
+        SqlPeer remover(database(), {deleteRoom});
+        ASSERT_TRUE(remover.finish()) << remover.output().toStdString();
+        window.button_save->click();
+        EXPECT_TRUE(window.Editing());
+        EXPECT_EQ(note("E3"), "<none>");
+
+        insertRoom("E3", "001001", "101", "002001001", "未审核");
+        SqlTransaction transaction(kMainDatabaseName);
+        window.button_save->click();
+        EXPECT_FALSE(window.Editing());
+        EXPECT_TRUE(PeerWaitsUntilCommit(database(), transaction, {deleteRoom}));
+    });
+    EXPECT_EQ(boxes->texts(), QStringList{kRoomGoneMessage});
+    EXPECT_EQ(note("E3"), "我的");
 }
 
 TEST_P(RoomNoteTest, DeleteAsksAndANoteChangedMeanwhileStays)

@@ -46,7 +46,13 @@ bool SqlPeer::finish(int timeoutMs)
     return m_process->state() == QProcess::NotRunning && m_process->exitCode() == 0 && m_output.contains("DONE");
 }
 
-bool SqlPeer::ended() const { return m_process->state() == QProcess::NotRunning; }
+bool SqlPeer::ended() const
+{
+    // Without an event loop the process's state follows its exit only when asked to look.
+    if (m_process->state() != QProcess::NotRunning)
+        m_process->waitForFinished(0);
+    return m_process->state() == QProcess::NotRunning;
+}
 
 int SqlPeer::rowsTouched() const
 {

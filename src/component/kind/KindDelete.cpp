@@ -74,6 +74,8 @@ QString changedMeanwhile(const KindSpec& kind, TKXQuery& records)
 // Inside the caller's transaction. Empty when deleted, else the refusal.
 QString deleteWithin(const KindSpec& kind, TKXQuery& records)
 {
+    // The record's row is locked (and read again) before what stands under it is looked for: a
+    // write under it that holds the row is waited for, and what it wrote is then found.
     if (const QString changed = changedMeanwhile(kind, records); !changed.isEmpty())
         return changed;
     // Asked again under the transaction's write lock: on SQLite no other workstation writes

@@ -1,5 +1,6 @@
 #include "component/kind/KindRecordStatements.h"
 
+#include "component/kind/RoomOwnerHold.h"
 #include "foundation/schema/SchemaCatalogue.h"
 
 #include <stdexcept>
@@ -31,5 +32,7 @@ TUpdateSql KindRecordStatements(const KindSpec& kind, const QStringList& notWrit
     for (const DeleteRefusal& refusal : kind.deleteRefusals)
         where << "NOT (" + refusal.condition + ")";
     statements.deleteSql = "DELETE FROM " + kind.recordTable + " WHERE " + where.join(" AND ");
+    if (kind.owner.kind == OwnerKind::Room && kind.owner.joinedTable == "KX_ROOM_TABLE")
+        statements.owners.push_back(RoomOwnerHold());
     return statements;
 }

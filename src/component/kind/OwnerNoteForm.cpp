@@ -1,7 +1,9 @@
 #include "component/kind/OwnerNoteForm.h"
 
+#include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/OwnerHold.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/ProgramTermination.h"
 #include "framework/ErrorReport.h"
@@ -161,9 +163,14 @@ void TOwnerNoteForm::button_saveClick()
                                  values));
     } else {
         // A note another user made meanwhile is refused by the key.
+        SqlTransaction transaction(kMainDatabaseName);
+        const OwnerHoldSpec& owner = m_spec.owner;
+        if (!owner.table.isEmpty())
+            HoldOwner(kMainDatabaseName, owner.table, owner.keyColumn, ownerKey(), owner.goneMessage);
         ExecBound(kMainDatabaseName,
                   "INSERT INTO " + m_spec.table + " (" + m_spec.keyColumn + ", " + m_spec.noteColumn + ") VALUES (?, ?)",
                   {ownerKey(), text});
+        transaction.commit();
     }
     m_stored = text;
     setEditing(false);

@@ -6,6 +6,7 @@
 // changed or started meanwhile is refused, never overwritten.
 
 #include "framework/RightsRecord.h"
+#include "framework/dataset/UpdateSql.h"
 
 #include <QByteArray>
 #include <QDialog>
@@ -24,6 +25,8 @@ struct OwnerNoteSpec {
     QString noteColumn;  // the note's bytes
     QString formName;
     QString caption;
+    // The owner a new note is written under, held for its insert; none when its table is empty.
+    OwnerHoldSpec owner{};
 };
 
 class TOwnerNoteForm : public QDialog {

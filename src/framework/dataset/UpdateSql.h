@@ -13,6 +13,16 @@ struct ComputedColumn {
     QStringList inputs;
 };
 
+// The record an added row (or a row moved to another owner) is written under: the owner's row in
+// `table` whose `keyColumn` equals the row's `field` is held for the write's transaction, and the
+// write is refused with `goneMessage` when that row is gone.
+struct OwnerHoldSpec {
+    QString field;
+    QString table;
+    QString keyColumn;
+    QString goneMessage;
+};
+
 struct TUpdateSql {
     QString insertSql;
     QString modifySql;
@@ -21,6 +31,7 @@ struct TUpdateSql {
     // (a computed input recomputed included) holds only while the column and all its inputs still
     // hold what was read, so that a figure is never stored beside inputs it was not computed from.
     std::vector<ComputedColumn> computed{};
+    std::vector<OwnerHoldSpec> owners{};
 };
 
 enum class UpdateKind { Insert, Modify, Delete };

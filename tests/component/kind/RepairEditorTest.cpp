@@ -27,6 +27,8 @@ protected:
         SchemaDatabaseTest::SetUp();
         ForgetDrawnKeys(kMainDatabaseName);
         GCurrentUserName = "U1";
+        // The room the records are written under: a record is not stored under a room that is gone.
+        exec("INSERT INTO KX_ROOM_TABLE (ROOM_RECORD_ID, ROOM_TYPE_ID, ROOM_ID, ROOM_ORDER) VALUES ('E1', '001', '101', '1')");
         statements = KindRecordStatements(RepairKind());
         query = std::make_unique<TKXQuery>(&holder);
         query->SetTableName("KX_CLIENT_DEMAND_TABLE");

@@ -1,0 +1,11 @@
+#pragma once
+// The room as the owner of the records written under it (household members, repair requests,
+// receivables, fixed charge items, notes): each write under a room holds its row, and is refused
+// with this message when another workstation deleted the room meanwhile.
+
+#include "framework/dataset/UpdateSql.h"
+
+inline constexpr const char* kRoomGoneMessage = "该物业已被其它用户删除，请重新打开窗口刷新数据";
+
+// The hold of a record's room, named by its ROOM_RECORD_ID.
+inline OwnerHoldSpec RoomOwnerHold() { return {"ROOM_RECORD_ID", "KX_ROOM_TABLE", "ROOM_RECORD_ID", kRoomGoneMessage}; }

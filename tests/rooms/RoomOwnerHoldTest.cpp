@@ -1,0 +1,188 @@
+// Two workstations at the seams of the rooms: rooms written into a project that another
+// workstation deletes, and the deletes of a project or a room while another writes under it. The
+// other workstation is a second process (on SQLite no other connection of this one can write
+// while a transaction is open).
+#include "component/dialog/KXThread.h"
+#include "component/kind/KindAudit.h"
+#include "foundation/Dialect.h"
+#include "foundation/Errors.h"
+#include "rooms/ProjectTreeRecords.h"
+#include "rooms/RoomAuditFixture.h"
+#include "rooms/RoomImportRows.h"
+#include "rooms/RoomKind.h"
+#include "rooms/RoomMove.h"
+#include "rooms/RoomProjectHold.h"
+#include "support/PeerWait.h"
+#include "support/SqlPeer.h"
+
+
+namespace {
+
+// Project 003 is empty here, so that another workstation may delete it.
+constexpr const char* kProject = "003";
+
+class RoomOwnerHoldTest : public RoomCommandTest {
+protected:
+    void SetUp() override
+    {
+        RoomCommandTest::SetUp();
+        exec("DELETE FROM KX_ROOM_TABLE WHERE ROOM_TYPE_ID = ?", {kProject});
+    }
+
+    int rows(const QString& table, const QString& column, const QString& value)
+    {
+        return SelectFirstNumber(kMainDatabaseName, "SELECT COUNT(*) FROM " + table + " WHERE " + column + " = ?",
+                                 {value})
+            .toInt();
+    }
+    int roomsInProject() { return rows("KX_ROOM_TABLE", "ROOM_TYPE_ID", kProject); }
+    static QString deleteProject()
+    {
+        return QString("DELETE FROM KX_ROOM_TYPE_TABLE WHERE ROOM_TYPE_ID = '%1'").arg(kProject);
+    }
+    bool projectStored() { return rows("KX_ROOM_TYPE_TABLE", "ROOM_TYPE_ID", kProject) == 1; }
+    void restoreProject()
+    {
+        exec("DELETE FROM KX_ROOM_TABLE WHERE ROOM_TYPE_ID = ?", {kProject});
+        if (!projectStored())
+            exec("INSERT INTO KX_ROOM_TYPE_TABLE (ROOM_TYPE_ID, ROOM_TYPE_NAME, PRIOR_ID, ORDER_ID) "
+                 "VALUES (?, '丙苑', 'G001', 1)",
+                 {kProject});
+    }
+
+    // What a writer under the owner row runs first: its hold, as the program takes it.
+    QString holdOf(const QString& table, const QString& column, const QString& key)
+    {
+        const QString select = "SELECT 1 FROM " + table + " WHERE " + column + " = '" + key + "'";
+        return database().engine() == Engine::PostgreSQL ? select + " FOR KEY SHARE" : select;
+    }
+
+    // A write of rooms into the project: `read` is what the window does before the user confirms
+    // (it may open the rooms window), and returns the write itself.
+    struct ProjectWrite {
+        const char* name;
+        std::function<std::function<void()>(RoomOwnerHoldTest&)> read;
+    };
+    std::vector<ProjectWrite> projectWrites()
+    {
+        return {
+            {"import",
+             [](RoomOwnerHoldTest& t) -> std::function<void()> {
+                 return [&t] {
+                     ImportRoomRows(WorkbookSheet::FromRows({{"房号"}, {"301"}, {"302"}}), {{"房号", "ROOM_ID"}},
+                                    kProject, t.progress);
+                 };
+             }},
+            {"move",
+             [](RoomOwnerHoldTest& t) -> std::function<void()> {
+                 t.form = t.open({"BROWSE_RIGHT", "ADD_RIGHT"});
+                 current(*t.form, "E3");
+                 return [&t] { MoveRoomToProject(*t.form->Query, kProject); };
+             }},
+        };
+    }
+
+    TKXThread progress;
+    std::unique_ptr<TRoomForm> form;
+};
+
+TEST_P(RoomOwnerHoldTest, RoomsWrittenIntoAProjectDeletedMeanwhileAreRefusedAndNoneIsLeft)
+{
+    for (const ProjectWrite& write : projectWrites()) {
+        SCOPED_TRACE(write.name);
+        const std::function<void()> confirmed = write.read(*this);
+        SqlPeer remover(database(), {deleteProject()});
+        ASSERT_TRUE(remover.finish()) << remover.output().toStdString();
+        try {
+            confirmed();
+            ADD_FAILURE() << "written under a deleted project";
+        } catch (const ERefused& e) {
+            EXPECT_EQ(e.engineText(), kProjectGoneMessage);
+        }
+        EXPECT_EQ(roomsInProject(), 0);
+        EXPECT_EQ(stored("E3", "ROOM_TYPE_ID"), "001001");
+        form.reset();
+        restoreProject();
+    }
+}
+
+TEST_P(RoomOwnerHoldTest, TheProjectsDeleteWaitsForRoomsBeingWrittenIntoIt)
+{
+    for (const ProjectWrite& write : projectWrites()) {
+        SCOPED_TRACE(write.name);
+        const std::function<void()> confirmed = write.read(*this);
+        SqlTransaction transaction(kMainDatabaseName);
+        confirmed();
+        EXPECT_GT(roomsInProject(), 0);
+        EXPECT_TRUE(PeerWaitsUntilCommit(database(), transaction, {deleteProject()}));
+        form.reset();
+        restoreProject();
+    }
+}
+
+// The delete locks the project before it looks for rooms: a room being written meanwhile is
+// waited for and then found, so the project stays with it.
+TEST_P(RoomOwnerHoldTest, AProjectsDeleteDuringARoomsWriteWaitsAndKeepsTheProject)
+{
+    SqlPeer writer(database(),
+                   {holdOf("KX_ROOM_TYPE_TABLE", "ROOM_TYPE_ID", kProject),
+                    QString("INSERT INTO KX_ROOM_TABLE (ROOM_RECORD_ID, ROOM_TYPE_ID, ROOM_ID, ROOM_ORDER, STATUS) "
+                            "VALUES ('E9', '%1', '301', '001000001', '未审核')")
+                        .arg(kProject)},
+                   1500);
+    ASSERT_TRUE(writer.waitHeld()) << writer.output().toStdString();
+    EXPECT_EQ(DeleteProjectRecord(kProject), ProjectDeleteOutcome::HasRecords);
+    ASSERT_TRUE(writer.finish()) << writer.output().toStdString();
+    EXPECT_TRUE(projectStored());
+    EXPECT_EQ(roomsInProject(), 1);
+    // Without a room it goes.
+    exec("DELETE FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = 'E9'");
+    EXPECT_EQ(DeleteProjectRecord(kProject), ProjectDeleteOutcome::Deleted);
+    EXPECT_FALSE(projectStored());
+}
+
+// A room's delete during another workstation's write under the room: the delete waits, then
+// refuses (a receivable) or takes the new record with the room; nothing is left without its room.
+TEST_P(RoomOwnerHoldTest, ARoomsDeleteDuringAWriteUnderItWaitsThenRefusesOrTakesTheRecord)
+{
+    const struct {
+        const char* table;
+        QString insert;
+        QString refusal;
+    } cases[] = {
+        {"KX_CLIENT_OUGHT_MONEY_TABLE",
+         "INSERT INTO KX_CLIENT_OUGHT_MONEY_TABLE (CHARGE_OUGHT_ID, ROOM_RECORD_ID, CHARGE_MONTH, CHARGE_TYPE_ID, "
+         "CHARGE_ITEM_NAME, STATUS) VALUES ('Y1', 'E3', '2024-03', '01', '水费', '未审核')",
+         "有该物业的应收费用，该物业不能删除"},
+        {"KX_CLIENT_FAMILY_TABLE",
+         "INSERT INTO KX_CLIENT_FAMILY_TABLE (ROOM_RECORD_ID, FAMILY_RECORD_ID, FAMILY_NAME) VALUES ('E3', 'F1', '张三')",
+         {}},
+        {"KX_ROOM_CHARGE_ITEM_TABLE",
+         "INSERT INTO KX_ROOM_CHARGE_ITEM_TABLE (ROOM_RECORD_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID) "
+         "VALUES ('E3', '水费', '01')",
+         {}},
+        {"KX_ROOM_NOTE_TABLE", "INSERT INTO KX_ROOM_NOTE_TABLE (ROOM_RECORD_ID) VALUES ('E3')", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        auto rooms = open({"BROWSE_RIGHT", "ADD_RIGHT", "DELETE_RIGHT"});
+        current(*rooms, "E3");
+        SqlPeer writer(database(), {holdOf("KX_ROOM_TABLE", "ROOM_RECORD_ID", "E3"), c.insert}, 1500);
+        ASSERT_TRUE(writer.waitHeld()) << writer.output().toStdString();
+        QString refusal;
+        const bool deleted = DeleteCurrentRecordQuietly(RoomKind(), *rooms->Query, &refusal);
+        ASSERT_TRUE(writer.finish()) << writer.output().toStdString();
+        EXPECT_EQ(refusal, c.refusal);
+        EXPECT_EQ(deleted, c.refusal.isEmpty());
+        const int roomLeft = rows("KX_ROOM_TABLE", "ROOM_RECORD_ID", "E3");
+        EXPECT_EQ(rows(c.table, "ROOM_RECORD_ID", "E3"), roomLeft) << "a record outlived its room";
+        rooms.reset();
+        exec(QString("DELETE FROM %1 WHERE ROOM_RECORD_ID = 'E3'").arg(c.table));
+        if (roomLeft == 0)
+            insertRoom("E3", "001001", "101", "002001001", "未审核");
+    }
+}
+
+TENEMO_ON_EVERY_ENGINE(RoomOwnerHoldTest);
+
+}  // namespace
