@@ -562,6 +562,7 @@ TEST_P(BillWindowsTest, ALostServerUnderANewBillEndsTheProgramWithOneMessage)
     EXPECT_TRUE(listClosed);
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(boxes->boxes[0].text, DatabaseErrorText(DatabaseErrorKind::LostConnection));
+}
 
 // The first run's bill template is a receipt: printed from the editor on a desk without a printer,
 // the PDF names the room, the payer, the bill's number, date, pay mode and collector, every amount

@@ -264,6 +264,7 @@ TEST_P(ClientOughtMoneyFormTest, ASaveThatMeetsAnotherWorkstationsReceivableGets
     EXPECT_EQ(boxes->texts().last(), GChargeItemCaption + "重复,该费用年月该物业已有该" + GChargeItemCaption + "记录");
     EXPECT_EQ(count("ROOM_RECORD_ID = 'R1' AND CHARGE_MONTH = '2024年04月'"), 1);
     EXPECT_EQ(ought("R1", "CHARGE_OUGHT_ID", "2024年04月"), "P1");
+}
 
 // Another workstation deletes the room while its receivable is typed: the save is refused with
 // the room's message and stores nothing; with the room back the save holds it against its delete.
