@@ -2,9 +2,11 @@
 // path that copies the record onto the stored row, and the plain post of a batch.
 #include "framework/KXQuery.h"
 
+#include "foundation/CodedTree.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/OwnerHold.h"
 #include "foundation/ValueCheck.h"
 #include "framework/dataset/CellValue.h"
 #include "framework/dataset/UpdateWriter.h"
@@ -20,6 +22,22 @@ bool isRefusalToPassOn(const EDatabaseError& error)
 {
     return error.nativeCode() == kValueTooLargeCode || error.nativeCode() == kRowChangedCode
            || !ValueErrorText(error.nativeCode(), error.engineText()).isEmpty();
+}
+// The owner the record is written under, when this save must hold it: an added record's, or an
+// edited one's that moved to another owner. Empty when there is none to hold.
+QVariant ownerToHold(TKXQuery& query, bool writes)
+{
+    const TUpdateSql* statements = query.updateObject;
+    if (!writes || !statements || statements->owner.isNull() || query.fieldIndex(statements->owner.column) < 0)
+        return {};
+    TField owner = query.fieldByName(statements->owner.column);
+    const QString value = owner.asString();
+    // A coded tree's root has no row of its own and is never deleted.
+    if (value.trimmed().isEmpty() || value == kTreeRootId)
+        return {};
+    if (query.state() == DataSetState::Edit && owner.value() == owner.oldValue())
+        return {};
+    return value;
 }
 }  // namespace
 
@@ -49,15 +67,22 @@ void TKXQuery::SaveRecord()
     // A new record's generated keys are tested and written under their locks, so that another
     // workstation's record with the same key cannot come in between. The checks ran before, since
     // they may ask the user.
+    // The owner a record is written under is held in the same transaction, after the checks.
+    const bool writes = cachedUpdates && !PostOnly;
+    const bool drawsKeys = writes && state() == DataSetState::Insert && !m_drawnKeys.empty();
+    const QVariant owner = ownerToHold(*this, writes);
     std::optional<SqlTransaction> keyLock;
-    if (state() == DataSetState::Insert && cachedUpdates && !PostOnly && !m_drawnKeys.empty()) {
+    if (drawsKeys || owner.isValid())
         keyLock.emplace(connectionName);
+    if (drawsKeys)
         RenewTakenKeys(*keyLock);
-    }
     const RereadCondition condition = BuildUpdateStatements();
 
     // Whatever the write does, the grids, colours, footers and one-shot flags are settled after it.
     try {
+        if (owner.isValid())
+            HoldOwner(connectionName, updateObject->owner.table, updateObject->owner.column, owner,
+                      updateObject->owner.goneMessage);
         WriteSavedRecord(condition);
         if (keyLock && Posted)
             keyLock->commit();

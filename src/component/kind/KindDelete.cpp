@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr const char* kRecordDeletedElsewhere = "该记录已被其它用户删除或在其它窗口被删除";
+
 void deleteAttachments(const KindSpec& kind, TKXQuery& records)
 {
     for (const auto& specOf : kind.attachments) {
@@ -38,8 +40,8 @@ void deleteCascades(const KindSpec& kind, TKXQuery& records)
         } catch (const EDatabaseError&) {
             if (!cascade.failure)
                 throw;
-            ShowInfoBox(cascade.failure());
-            throw EAbort();
+            // Said once the delete's transaction is rolled back.
+            throw ERefused(cascade.failure());
         }
     }
 }
@@ -52,9 +54,21 @@ bool staleStatus(const KindSpec& kind, TKXQuery& records)
     return !stored.isEmpty() && stored != records.fieldByName("STATUS").asString();
 }
 
+// Locks the record's row before anything under it is looked at or deleted, so that a document
+// or a record being written under it meanwhile is either waited for and seen, or refused.
+bool lockRecord(const KindSpec& kind, TKXQuery& records)
+{
+    const KindKeyCondition key = KindRecordKey(kind, records);
+    const QString select = "SELECT 1 FROM " + kind.recordTable + " WHERE " + key.sql;
+    return SelectRowExists(records.connectionName, SqlDialect::of(records.connectionName).lockingRead(select),
+                           key.values);
+}
+
 // Inside the caller's transaction. Empty when deleted, else the refusal.
 QString deleteWithin(const KindSpec& kind, TKXQuery& records)
 {
+    if (!lockRecord(kind, records))
+        return kRecordDeletedElsewhere;
     // Asked again under the transaction's write lock: on SQLite no other workstation writes
     // meanwhile; on PostgreSQL the delete statement repeats the refusals on the row itself.
     const QString refusal = KindDeleteRefusal(kind, records);

@@ -25,6 +25,8 @@ protected:
         SchemaDatabaseTest::SetUp();
         ForgetDrawnKeys(kMainDatabaseName);
         GCurrentUserName = "U1";
+        // The room the repairs are written under.
+        exec("INSERT INTO KX_ROOM_TABLE (ROOM_RECORD_ID, ROOM_TYPE_ID) VALUES ('E1', 'G001001')");
         statements = KindRecordStatements(RepairKind());
         query = std::make_unique<TKXQuery>(&holder);
         query->SetTableName("KX_CLIENT_DEMAND_TABLE");
