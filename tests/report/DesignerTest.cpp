@@ -718,13 +718,22 @@ TEST_P(Designer, ATemplatesDeleteWaitsForItsBodyBeingSaved)
     {
         SqlTransaction around(kMainDatabaseName);
         ASSERT_TRUE(SaveTemplateBody(dialog.Store, "BX1", tableBody(2), tableBody(1)));
-        SqlPeer remover(database(), {"DELETE FROM SYS_PRINT_NAME_TABLE WHERE PRINT_ID = 'BX1'"});
-        QThread::msleep(700);
-        EXPECT_FALSE(remover.ended()) << "the delete did not wait: " << remover.output().toStdString();
-        around.commit();
-        ASSERT_TRUE(remover.finish()) << remover.output().toStdString();
+        const QString removal = "DELETE FROM SYS_PRINT_NAME_TABLE WHERE PRINT_ID = 'BX1'";
+        if (GetParam() == Engine::PostgreSQL) {
+            // Refused by its own lock timeout while the save holds the row, however slowly it starts.
+            SqlPeer remover(database(), {"SET LOCAL lock_timeout = '400ms'", removal});
+            EXPECT_FALSE(remover.finish()) << "the delete did not wait: " << remover.output().toStdString();
+            around.commit();
+        } else {
+            SqlPeer remover(database(), {removal});
+            QThread::msleep(700);
+            EXPECT_FALSE(remover.ended()) << "the delete did not wait: " << remover.output().toStdString();
+            around.commit();
+            ASSERT_TRUE(remover.finish()) << remover.output().toStdString();
+        }
     }
 
+    exec("DELETE FROM SYS_PRINT_NAME_TABLE");
     exec("DELETE FROM SYS_PRINT_ROOM_TABLE");
     ASSERT_TRUE(AddPrintTemplate(dialog.Store, {"BillForm", "乙", "MD", "BX2"}, tableBody(1)));
     const QString held = GetParam() == Engine::PostgreSQL

@@ -200,18 +200,23 @@ TEST_P(RecordsUnderOwnersTest, AnOwnersDeleteWaitsForADocumentBeingSavedUnderIt)
 {
     const AttachmentSpec spec = HouseholdDocumentSpec();
     insertRow(spec.ownerTable, {{spec.ownerColumn, kOwner}, {"ROOM_RECORD_ID", "R1"}});
-    std::unique_ptr<SqlPeer> remover;
-    {
-        // The test's own transaction keeps what the save held until the peer has tried its delete.
-        SqlTransaction around(kMainDatabaseName);
-        inList(spec, [&](TAttachmentListForm& list) { addThroughList(list, fileFor(spec)); });
-        remover = std::make_unique<SqlPeer>(database(), QStringList{"DELETE FROM " + spec.ownerTable + " WHERE " +
-                                                                    spec.ownerColumn + " = '" + kOwner + "'"});
-        QThread::msleep(700);
-        EXPECT_FALSE(remover->ended()) << "the delete did not wait: " << remover->output().toStdString();
+    const QString removal = "DELETE FROM " + spec.ownerTable + " WHERE " + spec.ownerColumn + " = '" + kOwner + "'";
+    // The test's own transaction keeps what the save held while the peer tries its delete.
+    SqlTransaction around(kMainDatabaseName);
+    inList(spec, [&](TAttachmentListForm& list) { addThroughList(list, fileFor(spec)); });
+    ASSERT_EQ(count(spec.headerTable, spec.ownerColumn, kOwner), 1);
+    if (GetParam() == Engine::PostgreSQL) {
+        // Refused by its own lock timeout while the save holds the member, however slowly it starts.
+        SqlPeer remover(database(), {"SET LOCAL lock_timeout = '400ms'", removal});
+        EXPECT_FALSE(remover.finish()) << "the delete did not wait: " << remover.output().toStdString();
         around.commit();
+    } else {
+        SqlPeer remover(database(), {removal});
+        QThread::msleep(700);
+        EXPECT_FALSE(remover.ended()) << "the delete did not wait: " << remover.output().toStdString();
+        around.commit();
+        ASSERT_TRUE(remover.finish()) << remover.output().toStdString();
     }
-    ASSERT_TRUE(remover->finish()) << remover->output().toStdString();
     EXPECT_EQ(boxes->texts(), QStringList{});
 }
 
