@@ -63,7 +63,8 @@ KindSpec makeMoneyKind()
     kind.owner = {.kind = OwnerKind::MoneyType,
                   .column = "MONEY_TYPE_ID",
                   .headingRule = "type path",
-                  .missingMessage = "必须选择帐款类别"};
+                  .missingMessage = "必须选择帐款类别",
+                  .heldTable = "KX_MONEY_INTO_OUT_TYPE_TABLE"};
     kind.hasStatus = true;
     kind.definitionTable = "SYS_MONEY_FIELD_TABLE";
     kind.valueListCount = 7;

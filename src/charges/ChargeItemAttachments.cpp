@@ -11,7 +11,7 @@ constexpr const char* kOwnerColumn = "CHARGE_ITEM_RECORD_ID";
 
 AttachmentSpec ChargeItemDocumentSpec()
 {
-    AttachmentSpec spec = DocumentAttachmentSpec("CHARGE_ITEM", kOwnerColumn, "Y", "物业收费项目");
+    AttachmentSpec spec = DocumentAttachmentSpec("CHARGE_ITEM", "KX_CHARGE_ITEM_TABLE", kOwnerColumn, "Y", "物业收费项目");
     spec.editCaption = "收费项目电子文档保存窗口";
     spec.listFormName = "SelectRoomFileForm";
     spec.layoutTable = "SYS_SELECT_ROOM_FILE_TABLE";
@@ -22,7 +22,7 @@ AttachmentSpec ChargeItemDocumentSpec()
 
 AttachmentSpec ChargeItemPictureSpec()
 {
-    AttachmentSpec spec = PictureAttachmentSpec("CHARGE_ITEM", kOwnerColumn, "X", "物业收费项目");
+    AttachmentSpec spec = PictureAttachmentSpec("CHARGE_ITEM", "KX_CHARGE_ITEM_TABLE", kOwnerColumn, "X", "物业收费项目");
     spec.listFormName = "SelectRoomPictureForm";
     spec.layoutTable = "SYS_SELECT_ROOM_PICTURE_TABLE";
     spec.editFormName = "EditChargeItemPictureForm";

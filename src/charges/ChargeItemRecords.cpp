@@ -71,6 +71,7 @@ TUpdateSql ChargeItemStatements()
         "CHARGE_ITEM_ORDER = :CHARGE_ITEM_ORDER, NOTE = :NOTE, EDIT_NAME = :EDIT_NAME, EDIT_DATE = :EDIT_DATE "
         "WHERE CHARGE_ITEM_RECORD_ID = :OLD_CHARGE_ITEM_RECORD_ID";
     statements.deleteSql = "DELETE FROM KX_CHARGE_ITEM_TABLE WHERE CHARGE_ITEM_RECORD_ID = :OLD_CHARGE_ITEM_RECORD_ID";
+    statements.owners = {{"CHARGE_TYPE_ID", "KX_CHARGE_TYPE_TABLE", "CHARGE_TYPE_ID", "该收费项目所属的收费类别已被其它用户删除，不能保存"}};
     return statements;
 }
 
@@ -153,7 +154,10 @@ void RefuseRenameInUse(TKXQuery& query)
 QString DeleteChargeItemRecord(const QString& recordId)
 {
     SqlTransaction transaction(kMainDatabaseName);
-    QSqlQuery found = run("SELECT CHARGE_ITEM_NAME FROM KX_CHARGE_ITEM_TABLE WHERE CHARGE_ITEM_RECORD_ID = ?", {recordId});
+    // The item's row first: its documents, prices and notes being written meanwhile are waited for.
+    QSqlQuery found = run(SqlDialect::of(kMainDatabaseName)
+                              .lockingRead("SELECT CHARGE_ITEM_NAME FROM KX_CHARGE_ITEM_TABLE WHERE CHARGE_ITEM_RECORD_ID = ?"),
+                          {recordId});
     if (!found.next())
         return "该" + GChargeItemCaption + "已经被其他用户删除";
     if (QString refusal = ChargeItemUseRefusal(found.value(0).toString(), "删除"); !refusal.isEmpty())

@@ -4,7 +4,8 @@
 
 AttachmentSpec EdificeDocumentSpec()
 {
-    AttachmentSpec spec = DocumentAttachmentSpec("EDIFICE", "EDIFICE_RECORD_ID", "UW", GEdificeWord);
+    AttachmentSpec spec = DocumentAttachmentSpec("EDIFICE", "KX_EDIFICE_TABLE", "EDIFICE_RECORD_ID",
+                                                 "UW", GEdificeWord);
     spec.listFormName = "SelectRoomFileForm";
     // Stored beside the employee documents' layouts, apart by the form name.
     spec.layoutTable = "SYS_SELECT_EMPLOYEE_FILE_TABLE";
@@ -16,7 +17,7 @@ AttachmentSpec EdificeDocumentSpec()
 
 AttachmentSpec EdificePictureSpec()
 {
-    AttachmentSpec spec = PictureAttachmentSpec("EDIFICE", "EDIFICE_RECORD_ID", "IK", GEdificeWord);
+    AttachmentSpec spec = PictureAttachmentSpec("EDIFICE", "KX_EDIFICE_TABLE", "EDIFICE_RECORD_ID", "IK", GEdificeWord);
     spec.listFormName = "SelectRoomPictureForm";
     spec.layoutTable = "SYS_SELECT_EMPLOYEE_PICTURE_TABLE";
     spec.editFormName = "EditEdiFicePictureForm";

@@ -3,6 +3,7 @@
 #include "component/tree/CodedTreeRecords.h"
 #include "foundation/CodedTree.h"
 #include "foundation/Dialect.h"
+#include "foundation/OwnerHold.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/FieldDescriptions.h"
 
@@ -89,7 +90,8 @@ DeptDeleteOutcome DeleteDeptRecord(const QString& companyId)
     SqlTransaction transaction(kMainDatabaseName);
     transaction.lockName(kTreeLock);
     const QString table = kCompanyTable;
-    if (!SelectRowExists(kMainDatabaseName, "SELECT COMPANY_ID FROM " + table + " WHERE COMPANY_ID = ?", {companyId}))
+    // The row first: an employee being written under the department is waited for, then counted.
+    if (!LockOwnerRow(kMainDatabaseName, table, "COMPANY_ID", companyId))
         return DeptDeleteOutcome::NotFound;
     if (SelectRowExists(kMainDatabaseName, "SELECT COMPANY_ID FROM " + table + " WHERE PRIOR_ID = ?", {companyId}))
         return DeptDeleteOutcome::HasChildren;

@@ -84,7 +84,8 @@ const KindSpec& EmployeeKind()
 
 AttachmentSpec EmployeeDocumentSpec()
 {
-    AttachmentSpec spec = DocumentAttachmentSpec("EMPLOYEE", "EMPLOYEE_RECORD_ID", "A" + GComputerId, "员工");
+    AttachmentSpec spec = DocumentAttachmentSpec("EMPLOYEE", "KX_EMPLOYEE_TABLE", "EMPLOYEE_RECORD_ID",
+                                                 "A" + GComputerId, "员工");
     spec.listFormName = "SelectEmployeeFileForm";
     spec.layoutTable = "SYS_SELECT_EMPLOYEE_FILE_TABLE";
     spec.editFormName = "EditEmployeeFileForm";
@@ -93,7 +94,8 @@ AttachmentSpec EmployeeDocumentSpec()
 
 AttachmentSpec EmployeePictureSpec()
 {
-    AttachmentSpec spec = PictureAttachmentSpec("EMPLOYEE", "EMPLOYEE_RECORD_ID", "A" + GComputerId, "员工");
+    AttachmentSpec spec = PictureAttachmentSpec("EMPLOYEE", "KX_EMPLOYEE_TABLE", "EMPLOYEE_RECORD_ID",
+                                                "A" + GComputerId, "员工");
     spec.listFormName = "SelectEmployeePictureForm";
     spec.layoutTable = "SYS_SELECT_EMPLOYEE_PICTURE_TABLE";
     spec.editFormName = "EditEmployeePictureForm";

@@ -1,7 +1,10 @@
 // The rights lookup of TKXChild: all rights of one program, and one right column read or written.
 #include "framework/KXChild.h"
 
+#include "foundation/Dialect.h"
+#include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/OwnerHold.h"
 #include "foundation/SqlHelpers.h"
 
 namespace {
@@ -79,14 +82,27 @@ bool TKXChild::SetRightValue(const QString& userId, const QString& groupIdText, 
         return false;
     const QString column = kRightColumns[rightIndex];
     const SqlParams key{userId, groupIdText.toInt(), programIdText.toInt()};
-    if (SelectRowExists(DataBaseName,
-                        "SELECT USE_ID FROM SYS_RIGHT_TABLE WHERE USE_ID = ? AND COMPOSE_ID = ? AND PROGRAM_ID = ?", key))
-        return ExecSqlText(DataBaseName,
-                           QString("UPDATE SYS_RIGHT_TABLE SET %1 = ? WHERE USE_ID = ? AND COMPOSE_ID = ? AND PROGRAM_ID = ?")
-                               .arg(column),
-                           SqlParams{value} + key);
-    return ExecSqlText(DataBaseName,
-                       QString("INSERT INTO SYS_RIGHT_TABLE (USE_ID, COMPOSE_ID, PROGRAM_ID, %1) VALUES (?, ?, ?, ?)")
-                           .arg(column),
-                       key + SqlParams{value});
+    try {
+        // The user's row is held while its right is written: a user deleted meanwhile keeps none.
+        SqlTransaction transaction(DataBaseName);
+        HoldOwner(DataBaseName, "SYS_USER_TABLE", "USE_ID", userId, "该用户已被其它用户删除，不能保存权限");
+        const bool stored = SelectRowExists(
+            DataBaseName, "SELECT USE_ID FROM SYS_RIGHT_TABLE WHERE USE_ID = ? AND COMPOSE_ID = ? AND PROGRAM_ID = ?", key);
+        const bool written =
+            stored ? ExecSqlText(DataBaseName,
+                                 QString("UPDATE SYS_RIGHT_TABLE SET %1 = ? WHERE USE_ID = ? AND COMPOSE_ID = ? AND "
+                                         "PROGRAM_ID = ?")
+                                     .arg(column),
+                                 SqlParams{value} + key)
+                   : ExecSqlText(DataBaseName,
+                                 QString("INSERT INTO SYS_RIGHT_TABLE (USE_ID, COMPOSE_ID, PROGRAM_ID, %1) VALUES (?, ?, ?, ?)")
+                                     .arg(column),
+                                 key + SqlParams{value});
+        if (written)
+            transaction.commit();
+        return written;
+    } catch (const ERefused& refused) {
+        ShowInfoBox(refused.engineText());
+        return false;
+    }
 }

@@ -2,6 +2,7 @@
 // path that copies the record onto the stored row, and the plain post of a batch.
 #include "framework/KXQuery.h"
 
+#include "foundation/CodedTree.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
@@ -109,7 +110,8 @@ void TKXQuery::HoldOwners(std::optional<SqlTransaction>& transaction)
         if (fieldIndex(owner.field) < 0)
             continue;
         const TField f = fieldByName(owner.field);
-        if (f.asString().trimmed().isEmpty() || (!adding && f.value() == f.oldValue()))
+        // A coded tree's root has no row of its own and is never deleted.
+        if (f.asString().trimmed().isEmpty() || f.asString() == kTreeRootId || (!adding && f.value() == f.oldValue()))
             continue;
         if (!transaction)
             transaction.emplace(connectionName);

@@ -122,7 +122,8 @@ const KindSpec& HouseholdKind()
 
 AttachmentSpec HouseholdDocumentSpec()
 {
-    AttachmentSpec spec = DocumentAttachmentSpec("FAMILY", "FAMILY_RECORD_ID", "B" + GComputerId, currentTitle());
+    AttachmentSpec spec = DocumentAttachmentSpec("FAMILY", "KX_CLIENT_FAMILY_TABLE", "FAMILY_RECORD_ID",
+                                                 "B" + GComputerId, currentTitle());
     spec.orderColumn.clear();
     spec.listFormName = "SelectClientDetailFileForm";
     spec.editFormName = "EditClientDetailFileForm";
@@ -132,7 +133,8 @@ AttachmentSpec HouseholdDocumentSpec()
 
 AttachmentSpec HouseholdPictureSpec()
 {
-    AttachmentSpec spec = PictureAttachmentSpec("FAMILY", "FAMILY_RECORD_ID", "A" + GComputerId, currentTitle());
+    AttachmentSpec spec = PictureAttachmentSpec("FAMILY", "KX_CLIENT_FAMILY_TABLE", "FAMILY_RECORD_ID",
+                                                "A" + GComputerId, currentTitle());
     spec.listFormName = "SelectFamilyPictureForm";
     spec.editFormName = "EditFamilyPictureForm";
     spec.layoutTable = "SYS_SELECT_FAMILY_PICTURE_TABLE";

@@ -3,6 +3,7 @@
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/OwnerHold.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/TextHelpers.h"
 #include "framework/ErrorReport.h"
@@ -142,6 +143,14 @@ bool DeletePrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateE
     }
     try {
         SqlTransaction transaction(kMainDatabaseName);
+        // The row is locked before its body goes, so a body being saved under it is waited for.
+        const QString row = "SELECT 1 FROM SYS_PRINT_NAME_TABLE WHERE PRINT_INDEX = ? AND PRINT_NAME = ?";
+        if (!SelectRowExists(kMainDatabaseName, SqlDialect::of(kMainDatabaseName).lockingRead(row),
+                             {entry.Index, entry.Name})) {
+            transaction.rollback();
+            ShowInfoBox(QStringLiteral("该记录已被其它用户删除或在其它窗口被删除"));
+            return false;
+        }
         int removed = 0;
         if (!exec("DELETE FROM SYS_PRINT_NAME_TABLE WHERE PRINT_INDEX = ? AND PRINT_NAME = ?", {entry.Index, entry.Name},
                   &removed)) {
@@ -239,24 +248,29 @@ bool IsTemplateIdCatalogued(const QString& id)
 }
 
 bool SaveTemplateBody(const TPrintTemplateStore& store, const QString& id, const QByteArray& body,
-                      const std::optional<QByteArray>& readBefore)
+                      const std::optional<QByteArray>& readBefore, const QString& deletedMessage)
 {
     if (!storeIsFit(store, id))
         return reportBodyWrite(BodyWrite::Failed);
-    if (!store.Folder.isEmpty())
-        return reportBodyWrite(writeBodyFile(TemplateFilePath(store.Folder, id), body, readBefore));
+    BodyWrite result = BodyWrite::Failed;
     try {
         SqlTransaction transaction(kMainDatabaseName);
         transaction.lockName("print-template-" + id);
-        const BodyWrite result = writeBodyRow(store.Table, id, body, readBefore);
+        // The body stands under its catalogue row, in a table or a file: the row's delete waits.
+        HoldOwner(kMainDatabaseName, kCatalogue, "PRINT_ID", id, deletedMessage);
+        result = store.Folder.isEmpty() ? writeBodyRow(store.Table, id, body, readBefore)
+                                        : writeBodyFile(TemplateFilePath(store.Folder, id), body, readBefore);
         if (result == BodyWrite::Written)
             transaction.commit();
         else
             transaction.rollback();
-        return reportBodyWrite(result);
+    } catch (const ERefused& refused) {
+        ShowInfoBox(refused.engineText());
+        return false;
     } catch (const EDatabaseError&) {
-        return reportBodyWrite(BodyWrite::Failed);
+        result = BodyWrite::Failed;
     }
+    return reportBodyWrite(result);
 }
 
 bool RenamePrintTemplate(const TPrintTemplateEntry& entry, const QString& newTitle)
@@ -301,7 +315,7 @@ bool RetitlePrintTemplate(const TPrintTemplateStore& store, const TPrintTemplate
         }
         if (affected != 1) {
             transaction.rollback();
-            ShowInfoBox(kTemplateChangedElsewhere);
+            ShowInfoBox(IsTemplateIdCatalogued(entry.Id) ? kTemplateChangedElsewhere : kTemplateDeletedElsewhere);
             return false;
         }
         const BodyWrite result = store.Folder.isEmpty()

@@ -15,6 +15,7 @@ inline constexpr const char* kTemplateSaveError = "报表模板保存过程发�
 inline constexpr const char* kTemplateDeleteError = "报表模板删除过程发生错误";
 inline constexpr const char* kTemplateTitleError = "报表模板标题保存过程发生错误";
 inline constexpr const char* kTemplateIdTaken = "报表模板记录编号重复";
+inline constexpr const char* kTemplateDeletedElsewhere = "报表模板已被其它用户删除,不能保存";
 inline constexpr const char* kTemplateChangedElsewhere =
     "报表模板已被其它用户修改,请重新打开该报表模板,查看其它用户修改后的模板";
 
@@ -57,10 +58,12 @@ QString NewTemplateId(const QDateTime& now);
 bool IsTemplateIdCatalogued(const QString& id);
 
 // Writes the body of an id over the one this workstation read (`readBefore`), or as a new body
-// when none was read. A body that another workstation changed or made meanwhile is not
-// overwritten. False after a message.
+// when none was read, holding its catalogue row meanwhile. A body that another workstation changed
+// or made meanwhile is not overwritten; one whose catalogue row is gone is refused with
+// `deletedMessage`. False after a message.
 bool SaveTemplateBody(const TPrintTemplateStore& store, const QString& id, const QByteArray& body,
-                      const std::optional<QByteArray>& readBefore);
+                      const std::optional<QByteArray>& readBefore,
+                      const QString& deletedMessage = kTemplateDeletedElsewhere);
 
 // Gives the catalogue row of the index and id a new title, when it still has the old one; the body
 // stays. A title the index already has, or a row another workstation retitled or deleted meanwhile,

@@ -5,7 +5,7 @@
 
 AttachmentSpec RoomDocumentSpec()
 {
-    AttachmentSpec spec = DocumentAttachmentSpec("ROOM", "ROOM_RECORD_ID", "Y", GRoomWord);
+    AttachmentSpec spec = DocumentAttachmentSpec("ROOM", "KX_ROOM_TABLE", "ROOM_RECORD_ID", "Y", GRoomWord);
     spec.listFormName = "SelectRoomFileForm";
     spec.layoutTable = "SYS_SELECT_ROOM_FILE_TABLE";
     spec.editFormName = "EditRoomFileForm";
@@ -14,7 +14,7 @@ AttachmentSpec RoomDocumentSpec()
 
 AttachmentSpec RoomPictureSpec()
 {
-    AttachmentSpec spec = PictureAttachmentSpec("ROOM", "ROOM_RECORD_ID", "X", GRoomWord);
+    AttachmentSpec spec = PictureAttachmentSpec("ROOM", "KX_ROOM_TABLE", "ROOM_RECORD_ID", "X", GRoomWord);
     spec.listFormName = "SelectRoomPictureForm";
     spec.layoutTable = "SYS_SELECT_ROOM_PICTURE_TABLE";
     spec.editFormName = "EditRoomPictureForm";

@@ -6,7 +6,8 @@
 
 AttachmentSpec WorksDocumentSpec()
 {
-    AttachmentSpec spec = DocumentAttachmentSpec("PROJECT", "PROJECT_RECORD_ID", "JM", GProjectTitle);
+    AttachmentSpec spec = DocumentAttachmentSpec("PROJECT", "KX_EDIFICE_PROJECT_TABLE", "PROJECT_RECORD_ID",
+                                                 "JM", GProjectTitle);
     spec.listFormName = "SelectEdificeProjectFileForm";
     // Stored beside the employee documents' layouts, apart by the form name.
     spec.layoutTable = "SYS_SELECT_EMPLOYEE_FILE_TABLE";

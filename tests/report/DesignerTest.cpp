@@ -1,6 +1,7 @@
 #include "ControlMouse.h"
 #include "FixedTextMeasure.h"
 #include "component/pick/SelectItemBaseForm.h"
+#include "foundation/Dialect.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/dataset/DataSet.h"
 #include "report/ReportCatalogue.h"
@@ -19,6 +20,7 @@
 #include "support/PdfPrinter.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
+#include "support/SqlPeer.h"
 
 #include "report/ReportStreamWriter.h"
 #include "report/ReportTemplateFiles.h"
@@ -38,7 +40,9 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QSqlQuery>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -701,5 +705,88 @@ TEST_P(Designer, AddIsRefusedOnceTheListIsFull)
 }
 
 }  // namespace
+
+// Deleted by another workstation while designed: the save is refused, nothing is stored under the
+// gone id, the work stays on screen unsaved, and Save As stores it as a new template.
+TEST_P(Designer, ATemplateDeletedWhileDesignedIsNeverSavedUnderItsGoneId)
+{
+    QTemporaryDir folder;
+    const TPrintTemplateStore stores[] = {dialog.Store, {{}, folder.path()}};
+    for (const TPrintTemplateStore& store : stores) {
+        SCOPED_TRACE(store.Folder.isEmpty() ? "table" : "folder");
+        exec("DELETE FROM SYS_PRINT_NAME_TABLE");
+        ASSERT_TRUE(AddPrintTemplate(store, {"BillForm", "甲", "MD", "BX1"}, tableBody(1)));
+        const auto before = ReadTemplateBody(store, "BX1");
+        TLattixForm d;
+        attach(d);
+        d.Store = store;
+        d.GPRINT_ID = "BX1";
+        d.GPRINT_NAME = "甲";
+        ASSERT_TRUE(d.LoadTemplateById());
+        typeInto(d, 0, 0, "mine");
+        SqlPeer remover(database(), {"DELETE FROM SYS_PRINT_NAME_TABLE WHERE PRINT_ID = 'BX1'"});
+        ASSERT_TRUE(remover.finish()) << remover.output().toStdString();
+
+        EXPECT_FALSE(d.Save());
+        EXPECT_EQ(boxes->last().text, "报表模板已被其它用户删除,不能保存;请用“另存为”将报表模板重新保存到数据库里");
+        EXPECT_FALSE(d.Saved);
+        EXPECT_FALSE(d.CatalogueMode);
+        EXPECT_EQ(ReadTemplateBody(store, "BX1"), before);
+
+        // Closing asks, and Yes goes on to Save As rather than dropping the work.
+        script.then(Acting<TDesignerCloseQuestion>([](TDesignerCloseQuestion& q) { Click(q, "Button_yes"); }));
+        script.then(choose(1));
+        script.then(title("乙"));
+        EXPECT_TRUE(d.CloseDesigner());
+        EXPECT_EQ(script.unexpected(), 0);
+        EXPECT_NE(d.GPRINT_ID, "BX1");
+        const auto stored = ReadTemplateBody(store, d.GPRINT_ID);
+        ASSERT_TRUE(stored);
+        TReportTemplate copy;
+        ASSERT_EQ(ReadReportTemplate(*stored, 0, copy), TReportReadStatus::Read);
+        EXPECT_EQ(copy.Line(0)->Cell(0)->Text(), "mine");
+        EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT PRINT_NAME FROM SYS_PRINT_NAME_TABLE").toString(), "乙");
+    }
+}
+
+// A body being saved holds its catalogue row: the row's delete from another workstation waits for
+// it, and the catalogue's own delete waits for another workstation's save, then takes the body too.
+TEST_P(Designer, ATemplatesDeleteWaitsForItsBodyBeingSaved)
+{
+    ASSERT_TRUE(AddPrintTemplate(dialog.Store, {"BillForm", "甲", "MD", "BX1"}, tableBody(1)));
+    {
+        SqlTransaction around(kMainDatabaseName);
+        ASSERT_TRUE(SaveTemplateBody(dialog.Store, "BX1", tableBody(2), tableBody(1)));
+        const QString removal = "DELETE FROM SYS_PRINT_NAME_TABLE WHERE PRINT_ID = 'BX1'";
+        if (GetParam() == Engine::PostgreSQL) {
+            // Refused by its own lock timeout while the save holds the row, however slowly it starts.
+            SqlPeer remover(database(), {"SET LOCAL lock_timeout = '400ms'", removal});
+            EXPECT_FALSE(remover.finish()) << "the delete did not wait: " << remover.output().toStdString();
+            around.commit();
+        } else {
+            SqlPeer remover(database(), {removal});
+            QThread::msleep(700);
+            EXPECT_FALSE(remover.ended()) << "the delete did not wait: " << remover.output().toStdString();
+            around.commit();
+            ASSERT_TRUE(remover.finish()) << remover.output().toStdString();
+        }
+    }
+
+    exec("DELETE FROM SYS_PRINT_NAME_TABLE");
+    exec("DELETE FROM SYS_PRINT_ROOM_TABLE");
+    ASSERT_TRUE(AddPrintTemplate(dialog.Store, {"BillForm", "乙", "MD", "BX2"}, tableBody(1)));
+    const QString held = GetParam() == Engine::PostgreSQL
+                             ? "SELECT 1 FROM SYS_PRINT_NAME_TABLE WHERE PRINT_ID = 'BX2' FOR KEY SHARE"
+                             : "UPDATE SYS_PRINT_NAME_TABLE SET PRINT_ID = PRINT_ID WHERE PRINT_ID = 'BX2'";
+    SqlPeer writer(database(), {held, "UPDATE SYS_PRINT_ROOM_TABLE SET PRINT_TABLE = NULL WHERE PRINT_ID = 'BX2'"}, 1500);
+    ASSERT_TRUE(writer.waitHeld()) << writer.output().toStdString();
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_TRUE(DeletePrintTemplate(dialog.Store, {"BillForm", "乙", "MD", "BX2"}));
+    EXPECT_GE(waited.elapsed(), 1000) << "the delete did not wait for the save";
+    ASSERT_TRUE(writer.finish()) << writer.output().toStdString();
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM SYS_PRINT_ROOM_TABLE").toInt(), 0);
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM SYS_PRINT_NAME_TABLE").toInt(), 0);
+}
 
 TENEMO_ON_EVERY_ENGINE(Designer);

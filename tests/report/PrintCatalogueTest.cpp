@@ -232,6 +232,8 @@ TEST_P(PrintCatalogue, BodiesAreWrittenOnlyOverWhatWasRead)
 {
     QTemporaryDir folder;
     const TPrintTemplateStore stores[] = {{"SYS_PRINT_ROOM_TABLE", {}}, {{}, folder.path()}};
+    exec("INSERT INTO SYS_PRINT_NAME_TABLE (PRINT_INDEX, PRINT_NAME, PRINT_TYPE, PRINT_ID) VALUES ('RoomForm', '甲', 'M', "
+         "'BX7')");
     for (const TPrintTemplateStore& store : stores) {
         const char* kind = store.Folder.isEmpty() ? "table" : "folder";
         ASSERT_TRUE(SaveTemplateBody(store, "BX7", "first", std::nullopt)) << kind << ": a new body";

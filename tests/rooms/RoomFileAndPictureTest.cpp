@@ -38,6 +38,9 @@ protected:
         LogOnAs("U1", "张三");
         GServerDate = "2026-12-26";
         GRoomWord = "物业";
+        // The rooms the documents are stored under.
+        for (const char* room : {"E1", "E2"})
+            exec("INSERT INTO KX_ROOM_TABLE (ROOM_RECORD_ID, ROOM_TYPE_ID) VALUES (?, 'G001001')", {QString(room)});
         rooms.setSql("SELECT 'E1' AS ROOM_RECORD_ID, 'A栋' AS ROOM_ADD, '101' AS ROOM_ID, '李四' AS CLIENT_NAME "
                      "UNION ALL SELECT 'E2', 'A栋', '102', '王五' ORDER BY 1");
         rooms.open();

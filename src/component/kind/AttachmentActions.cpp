@@ -165,8 +165,8 @@ void InstallAttachmentBodyWriter(const AttachmentSpec& spec, TKXQuery& headers, 
         try {
             WriteAttachmentBody(spec, data.fieldByName(spec.idColumn).asString(), pending.bytes);
         } catch (const EDatabaseError&) {
-            ShowInfoBox(spec.saveFailedText);
-            throw EAbort();
+            // Said once the save's transaction is rolled back.
+            throw ERefused(spec.saveFailedText);
         }
     };
 }

@@ -2,9 +2,10 @@
 
 namespace {
 
-void fillTables(AttachmentSpec& spec, const QString& tableWord, const QString& what, const QString& ownerColumn,
-                const QString& idPrefix)
+void fillTables(AttachmentSpec& spec, const QString& tableWord, const QString& what, const QString& ownerTable,
+                const QString& ownerColumn, const QString& idPrefix)
 {
+    spec.ownerTable = ownerTable;
     spec.headerTable = QString("KX_%1_MASTER_%2_TABLE").arg(tableWord, what);
     spec.bodyTable = QString("KX_%1_DETAIL_%2_TABLE").arg(tableWord, what);
     spec.ownerColumn = ownerColumn;
@@ -17,11 +18,11 @@ void fillTables(AttachmentSpec& spec, const QString& tableWord, const QString& w
 
 }  // namespace
 
-AttachmentSpec DocumentAttachmentSpec(const QString& tableWord, const QString& ownerColumn, const QString& idPrefix,
-                                       const QString& recordWord)
+AttachmentSpec DocumentAttachmentSpec(const QString& tableWord, const QString& ownerTable, const QString& ownerColumn,
+                                      const QString& idPrefix, const QString& recordWord)
 {
     AttachmentSpec spec;
-    fillTables(spec, tableWord, "FILE", ownerColumn, idPrefix);
+    fillTables(spec, tableWord, "FILE", ownerTable, ownerColumn, idPrefix);
     spec.listCaption = recordWord + "电子文档保存浏览窗口";
     spec.editCaption = recordWord + "电子文档保存窗口";
     spec.titleCaption = "文件名称";
@@ -38,15 +39,16 @@ AttachmentSpec DocumentAttachmentSpec(const QString& tableWord, const QString& o
     spec.nothingStoredText = "没有保存的电子文档";
     spec.storedAtText = "电子文档存放在：";
     spec.takeOutFailedText = "电子文档取出过程发生错误";
+    spec.ownerGoneText = "该" + recordWord + "已被其它用户删除，不能保存电子文档";
     return spec;
 }
 
-AttachmentSpec PictureAttachmentSpec(const QString& tableWord, const QString& ownerColumn, const QString& idPrefix,
-                                      const QString& recordWord)
+AttachmentSpec PictureAttachmentSpec(const QString& tableWord, const QString& ownerTable, const QString& ownerColumn,
+                                     const QString& idPrefix, const QString& recordWord)
 {
     AttachmentSpec spec;
     spec.pictures = true;
-    fillTables(spec, tableWord, "PICTURE", ownerColumn, idPrefix);
+    fillTables(spec, tableWord, "PICTURE", ownerTable, ownerColumn, idPrefix);
     spec.listCaption = recordWord + "图片保存浏览窗口";
     spec.editCaption = recordWord + "图片保存窗口";
     spec.titleCaption = "图片名称";
@@ -64,5 +66,6 @@ AttachmentSpec PictureAttachmentSpec(const QString& tableWord, const QString& ow
     spec.nothingStoredText = "没有保存的图片";
     spec.storedAtText = "图片存放在：";
     spec.takeOutFailedText = "图片取出过程发生错误";
+    spec.ownerGoneText = "该" + recordWord + "已被其它用户删除，不能保存图片";
     return spec;
 }

@@ -21,7 +21,8 @@ struct AttachmentSpec {
     // Tables and columns.
     QString headerTable;   // KX_<KIND>_MASTER_FILE_TABLE
     QString bodyTable;     // KX_<KIND>_DETAIL_FILE_TABLE
-    QString ownerColumn;   // in the header table and in the owner's data set
+    QString ownerTable;    // the record they belong to, held while one is written under it
+    QString ownerColumn;   // in the header table, the owner's table and the owner's data set
     QString idColumn;      // FILE_RECORD_ID
     QString titleColumn;   // FILE_TITLE_NAME
     QString orderColumn;   // FILE_ORDER
@@ -52,15 +53,16 @@ struct AttachmentSpec {
     QString nothingStoredText;
     QString storedAtText;          // + the exported file's path
     QString takeOutFailedText;
+    QString ownerGoneText;         // saving under an owner another user deleted
 };
 
 inline constexpr const char* kPictureFormatText = "图片格式必须是: BMP 、JPG 或 JPEG 格式";
 inline constexpr const char* kAttachmentChoiceCaption = "操作选择窗口";
 
-// The pattern's values for a kind whose tables are KX_<tableWord>_..., owned through ownerColumn;
-// `recordWord` goes into the captions and messages ("没有" + word + "电子文档资料"). The kind's
-// own differences are set on the result.
-AttachmentSpec DocumentAttachmentSpec(const QString& tableWord, const QString& ownerColumn, const QString& idPrefix,
-                                       const QString& recordWord);
-AttachmentSpec PictureAttachmentSpec(const QString& tableWord, const QString& ownerColumn, const QString& idPrefix,
-                                      const QString& recordWord);
+// The pattern's values for a kind whose tables are KX_<tableWord>_..., owned by the rows of
+// `ownerTable` through ownerColumn; `recordWord` goes into the captions and messages ("没有" +
+// word + "电子文档资料"). The kind's own differences are set on the result.
+AttachmentSpec DocumentAttachmentSpec(const QString& tableWord, const QString& ownerTable, const QString& ownerColumn,
+                                      const QString& idPrefix, const QString& recordWord);
+AttachmentSpec PictureAttachmentSpec(const QString& tableWord, const QString& ownerTable, const QString& ownerColumn,
+                                     const QString& idPrefix, const QString& recordWord);

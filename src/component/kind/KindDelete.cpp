@@ -12,6 +12,7 @@
 
 namespace {
 
+
 void deleteAttachments(const KindSpec& kind, TKXQuery& records)
 {
     for (const auto& specOf : kind.attachments) {
@@ -38,8 +39,8 @@ void deleteCascades(const KindSpec& kind, TKXQuery& records)
         } catch (const EDatabaseError&) {
             if (!cascade.failure)
                 throw;
-            ShowInfoBox(cascade.failure());
-            throw EAbort();
+            // Said once the delete's transaction is rolled back.
+            throw ERefused(cascade.failure());
         }
     }
 }

@@ -289,6 +289,14 @@ QStringList KindSpecProblems(const KindSpec& kind)
         if (listedAs.isEmpty())
             problems << "owner column " + column + " listed under no name";
     }
+    if (!kind.owner.heldTable.isEmpty() && !IsKnownColumn(kind.owner.heldTable, kind.owner.column))
+        problems << "no owner column " + kind.owner.heldTable + "." + kind.owner.column;
+    for (const auto& specOf : kind.attachments) {
+        // Documents and pictures are held under the record they belong to.
+        const AttachmentSpec spec = specOf();
+        if (spec.ownerTable != kind.recordTable || !IsKnownColumn(spec.ownerTable, spec.ownerColumn))
+            problems << "attachments held under " + spec.ownerTable + "." + spec.ownerColumn;
+    }
     if (!kind.attachments.isEmpty()) {
         if (kind.documentsHeading.isEmpty())
             problems << "documents without a heading column";

@@ -115,6 +115,9 @@ struct OwnerSpec {
     QString pickerCaption{};
     // Its caption while the record is not being changed, when it shows the owner's card.
     QString cardCaption{};
+    // The owner's table where the lists do not join it (they look its columns up); a record added
+    // or moved under an owner holds the owner's row in this table or the joined one.
+    QString heldTable{};
 };
 
 // A number an added record draws within its owner: the owner's prefix and a running number of

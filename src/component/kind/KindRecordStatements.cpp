@@ -5,6 +5,33 @@
 
 #include <stdexcept>
 
+namespace {
+
+QString ownerGoneMessage(OwnerKind owner)
+{
+    switch (owner) {
+    case OwnerKind::FirstLevelProject:
+    case OwnerKind::Project: return "该物业项目已被其它用户删除，请刷新项目树";
+    case OwnerKind::Room:
+    case OwnerKind::RoomMaster: return kRoomGoneMessage;
+    case OwnerKind::Department: return "该记录所属的部门已被其它用户删除，不能保存";
+    case OwnerKind::MoneyType: return "该记录所属的收支类别已被其它用户删除，不能保存";
+    case OwnerKind::Edifice: return "该记录所属的楼宇已被其它用户删除，不能保存";
+    case OwnerKind::None: break;
+    }
+    return {};
+}
+
+std::vector<OwnerHoldSpec> heldOwners(const KindSpec& kind)
+{
+    const QString table = kind.owner.heldTable.isEmpty() ? kind.owner.joinedTable : kind.owner.heldTable;
+    if (kind.owner.kind == OwnerKind::None || table.isEmpty() || kind.owner.column.isEmpty())
+        return {};
+    return {{kind.owner.column, table, kind.owner.column, ownerGoneMessage(kind.owner.kind)}};
+}
+
+}  // namespace
+
 TUpdateSql KindRecordStatements(const KindSpec& kind, const QStringList& notWritten)
 {
     const schema::TableDef* table = schema::FindTable(kind.recordTable);
@@ -32,7 +59,6 @@ TUpdateSql KindRecordStatements(const KindSpec& kind, const QStringList& notWrit
     for (const DeleteRefusal& refusal : kind.deleteRefusals)
         where << "NOT (" + refusal.condition + ")";
     statements.deleteSql = "DELETE FROM " + kind.recordTable + " WHERE " + where.join(" AND ");
-    if (kind.owner.kind == OwnerKind::Room && kind.owner.joinedTable == "KX_ROOM_TABLE")
-        statements.owners.push_back(RoomOwnerHold());
+    statements.owners = heldOwners(kind);
     return statements;
 }

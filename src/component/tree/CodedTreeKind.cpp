@@ -3,6 +3,7 @@
 #include "component/tree/KXTreeView.h"
 #include "foundation/CodedTree.h"
 #include "foundation/Dialect.h"
+#include "foundation/OwnerHold.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/schema/SchemaCatalogue.h"
 
@@ -50,6 +51,8 @@ CodedTreeDeleteResult DeleteCodedTreeNode(const CodedTreeKind& kind, const QStri
 {
     SqlTransaction transaction(kMainDatabaseName);
     transaction.lockName(kind.lockName);
+    // The node's row first: a record being written under it is waited for, then seen by the checks.
+    LockOwnerRow(kMainDatabaseName, checked(kind.tree.table, kind.tree.idColumn), kind.tree.idColumn, id);
     if (CodedTreeDeleteResult stop = refusal(kind, id); stop.outcome != CodedTreeDeleteOutcome::Deletable)
         return stop;
     ExecBound(kMainDatabaseName,

@@ -129,6 +129,7 @@ private:
     // After the catalogue editor: the held template takes its row's new title, or leaves the
     // catalogue when its row was deleted.
     void followCatalogue();
+    void forgetDeletedTemplate();
     QByteArray body();
 
     QScrollArea* m_scroll;

@@ -27,6 +27,8 @@ namespace {
 constexpr const char* kChoiceCaption = "操作选择窗口";
 constexpr const char* kNoStoreToSave = "没有保存模板文件的路经或数据表,不能保存报表模板文件";
 constexpr const char* kFileFilter = "Zentab Files (*.Rep);;All Files (*)";
+constexpr const char* kDeletedWhileDesigned =
+    "报表模板已被其它用户删除,不能保存;请用“另存为”将报表模板重新保存到数据库里";
 
 }  // namespace
 
@@ -169,7 +171,13 @@ void TLattixForm::followCatalogue()
             setWindowTitle(entry.Name);
             return;
         }
-    // Deleted in the editor: what is held is a template of no home until it is saved anew.
+    forgetDeletedTemplate();
+}
+
+void TLattixForm::forgetDeletedTemplate()
+{
+    // Deleted in the editor or elsewhere: what is held is a template of no home until it is saved
+    // anew, and Save As makes it a new catalogue row.
     CatalogueMode = false;
     m_rowMadeHere = false;
     m_catalogueBody.reset();
@@ -177,6 +185,9 @@ void TLattixForm::followCatalogue()
         TemplateFileName.clear();  // its body file went with the row
         m_fileBody.reset();
     }
+    // A later Save asks where to store it (Save As) rather than dropping it.
+    if (!StreamMode)
+        FileMode = true;
     GPRINT_ID.clear();
     Saved = false;
     setWindowTitle(kNoTemplateCaption);
@@ -229,8 +240,12 @@ bool TLattixForm::saveToCatalogue()
         return false;
     }
     const QByteArray stream = body();
-    if (!SaveTemplateBody(Store, GPRINT_ID, stream, m_catalogueBody))
+    if (!SaveTemplateBody(Store, GPRINT_ID, stream, m_catalogueBody, kDeletedWhileDesigned)) {
+        // The work stays on screen, unsaved, for Save As to store it anew.
+        if (!IsTemplateIdCatalogued(GPRINT_ID))
+            forgetDeletedTemplate();
         return false;
+    }
     m_catalogueBody = stream;
     if (!Store.Folder.isEmpty() && TemplateFileName == TemplateFilePath(Store.Folder, GPRINT_ID))
         m_fileBody = stream;
@@ -264,8 +279,11 @@ bool TLattixForm::saveAsToCatalogue()
     QString id = GPRINT_ID;
     if (m_rowMadeHere) {
         if (!RetitlePrintTemplate(Store, {GPRINT_INDEX, GPRINT_NAME, GPRINT_TYPE, GPRINT_ID}, title, stream,
-                                  m_catalogueBody))
+                                  m_catalogueBody)) {
+            if (!IsTemplateIdCatalogued(GPRINT_ID))
+                forgetDeletedTemplate();
             return false;
+        }
     } else {
         id = NewTemplateId(Now ? Now() : QDateTime::currentDateTime());
         if (IsTemplateIdCatalogued(id)) {

@@ -1,0 +1,119 @@
+// A charge item stands under its charge type, its price bands under the item: written while the
+// owner is held, refused when another workstation deleted it, and the owner's delete takes the
+// owner's row first, so that it waits for a write under way and then sees it. The other
+// workstation is a peer process, so that the races also run between two SQLite processes.
+#include "charges/ChargeItemRecords.h"
+#include "charges/ChargeTypeTree.h"
+#include "foundation/Errors.h"
+#include "foundation/SessionUser.h"
+#include "foundation/SqlHelpers.h"
+#include "framework/KXQuery.h"
+#include "support/SchemaDatabase.h"
+#include "support/SqlPeer.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ChargeItemOwnersTest : public SchemaDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        SchemaDatabaseTest::SetUp();
+        GCurrentUserName = "U1";
+        for (const char* type : {"G001001", "G001002"})
+            exec("INSERT INTO KX_CHARGE_TYPE_TABLE (CHARGE_TYPE_ID, CHARGE_TYPE_NAME, PRIOR_ID) VALUES (?, '水电', 'G001')",
+                 {QString(type)});
+    }
+    int count(const QString& sql) { return SelectFirstValue(kMainDatabaseName, sql).toInt(); }
+    // What a workstation writing under the owner row holds until it commits (on SQLite its write
+    // lock, which the insert after it takes).
+    QString held(const QString& table, const QString& column, const QString& key)
+    {
+        return GetParam() == Engine::PostgreSQL
+                   ? QString("SELECT 1 FROM %1 WHERE %2 = '%3' FOR KEY SHARE").arg(table, column, key)
+                   : QString("SELECT 1");
+    }
+
+    QWidget holder;
+};
+
+TEST_P(ChargeItemOwnersTest, AnItemUnderATypeDeletedMeanwhileIsRefusedAndLeavesNothing)
+{
+    const TUpdateSql statements = ChargeItemStatements();
+    TKXQuery items(&holder);
+    items.updateObject = &statements;
+    items.setSql("SELECT * FROM KX_CHARGE_ITEM_TABLE WHERE 1 = 0");
+    items.OpenData();
+    const auto add = [&](const QString& id, const QString& name) {
+        items.append();
+        items.fieldByName("CHARGE_ITEM_RECORD_ID").setAsString(id);
+        items.fieldByName("CHARGE_TYPE_ID").setAsString("G001001");
+        items.fieldByName("CHARGE_ITEM_NAME").setAsString(name);
+        items.SaveRecord();
+    };
+    add("I1", "水费");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM KX_CHARGE_ITEM_TABLE"), 1);
+    SqlPeer remover(database(), {"DELETE FROM KX_CHARGE_TYPE_TABLE WHERE CHARGE_TYPE_ID = 'G001001'"});
+    ASSERT_TRUE(remover.finish()) << remover.output().toStdString();
+    try {
+        add("I2", "电费");
+        ADD_FAILURE() << "written under a deleted type";
+    } catch (const ERefused& refused) {
+        EXPECT_EQ(refused.engineText(), "该收费项目所属的收费类别已被其它用户删除，不能保存");
+    }
+    items.CancelRecord();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM KX_CHARGE_ITEM_TABLE"), 1);
+}
+
+// The owner's delete, while another workstation holds the owner and writes under it.
+TEST_P(ChargeItemOwnersTest, AnOwnersDeleteWaitsForAWriteUnderItAndSeesIt)
+{
+    // The type to delete has no item yet; the item to delete stands under the other type.
+    exec("INSERT INTO KX_CHARGE_ITEM_TABLE (CHARGE_ITEM_RECORD_ID, CHARGE_TYPE_ID, CHARGE_ITEM_NAME) VALUES ('I1', "
+         "'G001002', '水费')");
+    struct Case {
+        const char* name;
+        QStringList peer;
+        std::function<void()> remove;
+        int left;  // rows `countLeft` finds afterwards
+        QString countLeft;
+    };
+    const Case cases[] = {
+        // The type sees the item written meanwhile and stays.
+        {"type with a new item",
+         {held("KX_CHARGE_TYPE_TABLE", "CHARGE_TYPE_ID", "G001001"),
+          "INSERT INTO KX_CHARGE_ITEM_TABLE (CHARGE_ITEM_RECORD_ID, CHARGE_TYPE_ID, CHARGE_ITEM_NAME) VALUES ('I2', "
+          "'G001001', '电费')"},
+         [] {
+             const CodedTreeDeleteResult result = DeleteCodedTreeNode(ChargeTypeTreeKind(), "G001001");
+             EXPECT_EQ(result.outcome, CodedTreeDeleteOutcome::InUse);
+             EXPECT_EQ(result.message, "有该收费类别的收费项目，该收费类别不能删除");
+         },
+         1, "SELECT COUNT(*) FROM KX_CHARGE_TYPE_TABLE T, KX_CHARGE_ITEM_TABLE I WHERE T.CHARGE_TYPE_ID = "
+            "I.CHARGE_TYPE_ID AND T.CHARGE_TYPE_ID = 'G001001'"},
+        // The item takes the price band written meanwhile with it.
+        {"item with a new price band",
+         {held("KX_CHARGE_ITEM_TABLE", "CHARGE_ITEM_RECORD_ID", "I1"),
+          "INSERT INTO KX_CHARGE_ITEM_PRICE_TABLE (CHARGE_ITEM_RECORD_ID, START_DATA, CHARGE_PRICE) VALUES ('I1', 0, "
+          "2)"},
+         [] { EXPECT_EQ(DeleteChargeItemRecord("I1"), QString()); }, 0,
+         "SELECT COUNT(*) FROM KX_CHARGE_ITEM_PRICE_TABLE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SqlPeer writer(database(), c.peer, 1500);
+        ASSERT_TRUE(writer.waitHeld()) << writer.output().toStdString();
+        QElapsedTimer waited;
+        waited.start();
+        c.remove();
+        EXPECT_GE(waited.elapsed(), 1000) << "the delete did not wait for the write";
+        ASSERT_TRUE(writer.finish()) << writer.output().toStdString();
+        EXPECT_EQ(count(c.countLeft), c.left);
+    }
+}
+
+TENEMO_ON_EVERY_ENGINE(ChargeItemOwnersTest);
+
+}  // namespace
