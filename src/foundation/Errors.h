@@ -26,9 +26,12 @@ inline constexpr const char* kRefusedCode = "tenemo:refused";
 
 // SQLite's "database is locked": another connection holds a write lock past the busy timeout
 // (SQLITE_BUSY and its extended codes).
+// PostgreSQL's SQLSTATE for a statement a deadlock chose to end.
+inline constexpr const char* kDeadlockCode = "40P01";
 inline bool IsDatabaseBusyCode(const QString& code)
 {
-    return code == "5" || code == "261" || code == "517" || code == "773";
+    // SQLite busy and locked; PostgreSQL's deadlock, which chose this workstation's statement
+    return code == "5" || code == "261" || code == "517" || code == "773" || code == kDeadlockCode;
 }
 inline constexpr const char* kDatabaseBusyText =
     "数据库正被其他程序或其他工作站写入，本次操作没有完成，请稍后再试";

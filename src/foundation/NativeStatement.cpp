@@ -14,18 +14,29 @@
 
 namespace {
 
+bool isDeadlock(const PostgresResult& result)
+{
+    const char* state = result ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
+    return state && qstrcmp(state, kDeadlockCode) == 0;
+}
+
 QSqlQuery runOnPostgres(const QSqlDatabase& db, PGconn* connection, const QString& sql, const QVariantList& params)
 {
+    // A statement outside any transaction that a deadlock chose to end is run once more: nothing of
+    // it stayed. Inside a transaction the whole of it is gone, which only its caller can repeat.
+    const bool standsAlone = PQtransactionStatus(connection) == PQTRANS_IDLE;
     PostgresResult result;
-    if (params.isEmpty()) {
-        result.reset(PQexec(connection, sql.toUtf8().constData()));
-    } else {
-        result = RunPostgresStatement(connection, sql, params);
+    for (int attempt = 0;; ++attempt) {
+        if (params.isEmpty())
+            result.reset(PQexec(connection, sql.toUtf8().constData()));
+        else
+            result = RunPostgresStatement(connection, sql, params);
+        const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+        if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK || status == PGRES_EMPTY_QUERY)
+            break;
+        if (!(standsAlone && attempt == 0 && isDeadlock(result)))
+            ThrowPostgresError(connection, result.get(), sql);
     }
-    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
-    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK && status != PGRES_EMPTY_QUERY)
-        ThrowPostgresError(connection, result.get(), sql);
-
     return PostgresResultQuery(db, result.get(), sql);
 }
 

@@ -49,10 +49,27 @@ QString ValueFaultText(ValueFault fault, const QString& caption, int limit)
     return {};
 }
 
+QString RequiredFieldText(const QString& caption) { return caption + "必须有一个值"; }
+
+QString NotNullColumn(const QString& code, const QString& engineText)
+{
+    // 'null value in column "X" of relation "T" violates not-null constraint'
+    static const QRegularExpression postgres(R"re(column "([^"]+)")re");
+    // 'NOT NULL constraint failed: T.X'
+    static const QRegularExpression sqlite(R"(constraint failed:\s*(?:[\w"]+\.)?"?(\w+))");
+    const QRegularExpression* form = code == "23502" ? &postgres : code == "1299" ? &sqlite : nullptr;
+    if (!form)
+        return {};
+    const QRegularExpressionMatch m = form->match(engineText);
+    return m.hasMatch() ? m.captured(1).toUpper() : QString();
+}
+
 QString ValueErrorText(const QString& code, const QString& engineText)
 {
     if (code == kValueRefusedCode || code == kRefusedCode)
         return engineText;
+    if (const QString column = NotNullColumn(code, engineText); !column.isEmpty())
+        return RequiredFieldText(column);
     if (code == "22003")  // numeric value out of range
         return ValueFaultText(ValueFault::TooLarge, {});
     if (code == "22007" || code == "22008")  // invalid date or time, field out of range

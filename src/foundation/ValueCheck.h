@@ -41,8 +41,14 @@ public:
     explicit EValueRefused(const QString& message) : EDatabaseError(kValueRefusedCode, message) {}
 };
 
-// The sentence for an engine's refusal of a value (PostgreSQL's 22001, 22003, 22007, 22008, 22021,
-// the program's own refusal); empty for any other code.
+// The sentence of a required field left empty.
+QString RequiredFieldText(const QString& caption);
+// The column, upper case, that an engine's refusal of an empty required value names (PostgreSQL's
+// 23502, SQLite's NOT NULL constraint); empty for any other error.
+QString NotNullColumn(const QString& nativeCode, const QString& engineText);
+
+// The sentence for an engine's refusal of a value (PostgreSQL's 22003, 22007, 22008, 22021, 22P02,
+// an empty required value on either engine, the program's own refusal); empty for any other code.
 QString ValueErrorText(const QString& nativeCode, const QString& engineText);
 
 // A typed number read as an edit shows it: trimmed, up to a "￥" dropped, commas removed. Nullopt

@@ -3,14 +3,44 @@
 
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
+#include "framework/FieldDataLink.h"
 #include "framework/FormControls.h"
 
+#include <QApplication>
 #include <QWidget>
 #include <cmath>
 
 TKXQuery::TKXQuery(QWidget* owner) : QObject(owner), m_owner(owner), m_inner(std::make_unique<TDataSet>())
 {
     m_inner->updateObject = &m_innerStatements;
+    captionOf = [this](const QString& field) { return CaptionWithoutLabel(field); };
+    m_inner->captionOf = captionOf;  // the re-read save writes through it
+}
+
+QString TKXQuery::CaptionWithoutLabel(const QString& fieldName) const
+{
+    if (m_fieldsData)
+        for (const TFieldsData& d : *m_fieldsData)
+            if (!d.Caption.isEmpty() && d.FieldName.compare(fieldName, Qt::CaseInsensitive) == 0)
+                return d.Caption;
+    // The label beside an edit of this field of this query, in the window being worked in first.
+    const auto boundHere = [&](const QWidget* control) {
+        if (control->property("dataField").toString().compare(fieldName, Qt::CaseInsensitive) != 0)
+            return false;
+        const auto* link = control->findChild<TFieldDataLink*>();
+        return link && link->DataSource() && link->DataSource()->DataSet() == static_cast<const TDataSet*>(this);
+    };
+    QWidgetList windows{QApplication::activeModalWidget(), QApplication::activeWindow(), m_owner};
+    windows += QApplication::topLevelWidgets();
+    for (const QWidget* window : windows) {
+        if (!window)
+            continue;
+        for (const QWidget* control : window->findChildren<QWidget*>())
+            if (boundHere(control))
+                if (const QString text = LabelBeside(control); !text.isEmpty())
+                    return text;
+    }
+    return {};
 }
 
 TKXQuery::~TKXQuery() = default;

@@ -136,6 +136,9 @@ public:
     void DetachWindowHandlers();
 
     QWidget* Owner() const { return m_owner; }
+    // The name a field without a label goes by: its description's caption, else the label beside
+    // its edit in the window being worked in or the owner.
+    QString CaptionWithoutLabel(const QString& fieldName) const;
 
 private:
     struct CheckSql {

@@ -111,7 +111,7 @@ bool TKXQuery::RunFieldChecks()
         const QString text = f.asString();
         QString failure;
         if (d.Required && text.isEmpty() && !(d.Control && !ControlText(d.Control).isEmpty())) {
-            failure = d.Caption + "必须有一个值";
+            failure = RequiredFieldText(d.Caption);
         } else if (d.FieldType == "N" && !text.trimmed().isEmpty()) {
             failure = f.kind() == FieldKind::Integer && f.value().typeId() == QMetaType::LongLong
                           ? QString()

@@ -3,6 +3,8 @@
 #include "foundation/Dialect.h"
 #include "foundation/Money.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/StoredValueText.h"
+#include "foundation/ValueCheck.h"
 
 #include <QSqlQuery>
 
@@ -42,8 +44,11 @@ QVariant stored(const Column& c, const QString& text)
         // The two columns that may not be null hold an empty text.
         return c.name == QString("CHARGE_TYPE_ID") || c.name == QString("CHARGE_MONTH") ? QVariant(QString(""))
                                                                                         : QVariant();
-    if (c.date)
-        return text.left(10);
+    if (c.date) {
+        // A real date in its one stored form; the window refuses any other before it saves.
+        const QDateTime date = ReadDateText(text);
+        return date.isValid() ? StoredDateText(QDateTime(date.date(), QTime(0, 0))) : text.left(10);
+    }
     if (c.number)
         return QString::fromStdString(MoneyTextToDecimal(text).toString());
     return text;

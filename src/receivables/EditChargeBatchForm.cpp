@@ -3,8 +3,10 @@
 #include "charges/SelectChargeItemCalculateExpForm.h"
 #include "charges/SelectChargeItemEditForm.h"
 #include "component/dialog/DateForm.h"
+#include "component/edit/GbkByteLimit.h"
 #include "component/edit/KXComboEdit.h"
 #include "component/edit/KXEdit.h"
+#include "component/edit/TypedEntry.h"
 #include "foundation/ChargeFormula.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
@@ -23,6 +25,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -36,6 +40,41 @@ const char* const kNotes[] = {
     "合计用量 = (用量 +分摊耗损) × 计费次数",
     "收费金额 = 合计用量 × 收费价格",
 };
+
+constexpr const char* kParameterTable = "KX_CLIENT_BATCH_OUGHT_MONEY_TABLE";
+constexpr const char* kReceivableTable = "KX_CLIENT_OUGHT_MONEY_TABLE";
+
+// A text kept with the parameters and written into every receivable fits both columns.
+ValueColumn parameterAndReceivable(const char* column)
+{
+    ValueColumn kept = KnownColumn(kParameterTable, column);
+    kept.width = std::min(kept.width, KnownColumn(kReceivableTable, column).width);
+    return kept;
+}
+
+struct TypedText {
+    QLineEdit* box;
+    const char* caption;
+    ValueColumn column;
+};
+
+std::vector<TypedText> typedTextsOf(const TEditChargeBatchForm& form)
+{
+    return {{form.KXDBComboEdit3, "费用年月", parameterAndReceivable("CHARGE_MONTH")},
+            {form.KXDBComboEdit13, "收费项目", parameterAndReceivable("CHARGE_ITEM_NAME")},
+            {form.KXDBEdit1, "收费说明", parameterAndReceivable("CHARGE_EXPLAIN")},
+            {form.KXDBEdit18, "备注", KnownColumn(kParameterTable, "NOTE")}};
+}
+
+struct TypedDate {
+    QLineEdit* box;
+    const char* caption;
+};
+
+std::vector<TypedDate> typedDatesOf(const TEditChargeBatchForm& form)
+{
+    return {{form.KXDBComboEdit6, "起始日期"}, {form.KXDBComboEdit14, "终止日期"}, {form.KXDBComboEdit2, "交费期限"}};
+}
 
 }  // namespace
 
@@ -67,6 +106,8 @@ TEditChargeBatchForm::TEditChargeBatchForm(QWidget* parent) : QDialog(parent)
     KXDBEdit7 = edit("KXDBEdit7", true);
     KXDBEdit82 = edit("KXDBEdit82", true);
     KXDBEdit18 = edit("KXDBEdit18", false);
+    for (const TypedText& text : typedTextsOf(*this))
+        LimitGbkBytes(text.box, text.column.width);
 
     connect(KXDBComboEdit3, &TKXCustomComboEdit::ButtonClick, this, [this] {
         if (const auto month = PickChargeMonth(KXDBComboEdit3->text(), this))
@@ -199,8 +240,20 @@ void TEditChargeBatchForm::Button_ExpClick()
     Button_Exp->setEnabled(true);
 }
 
+bool TEditChargeBatchForm::typedTextsFit()
+{
+    TTypedEntry typed;
+    for (const TypedText& text : typedTextsOf(*this))
+        typed.text(text.box, text.caption, text.column);
+    for (const TypedDate& date : typedDatesOf(*this))
+        typed.date(date.box, date.caption);
+    return typed.accepted();
+}
+
 void TEditChargeBatchForm::button_CheckClick()
 {
+    if (!typedTextsFit())
+        return;
     BatchParameters p = edited().values;
     const QString problem = BatchParameterProblem(p);
     if (!problem.isEmpty()) {
@@ -243,7 +296,8 @@ void TEditChargeBatchForm::done(int result)
 {
     // The parameters are kept for the next run once period and item are given.
     const StoredBatchParameters now = edited();
-    if (!now.values.month.trimmed().isEmpty() && !now.values.chargeItemName.trimmed().isEmpty() && m_read && !(now == *m_read)) {
+    if (!now.values.month.trimmed().isEmpty() && !now.values.chargeItemName.trimmed().isEmpty() && m_read && !(now == *m_read)
+        && typedTextsFit()) {
         try {
             WriteBatchParameters(*m_read, now, kMainDatabaseName);
         } catch (...) {

@@ -55,6 +55,9 @@ protected:
     void done(int result) override;
 
 private:
+    // The typed texts that are stored, each within the narrower of the columns it goes into; the
+    // first refused is said by name and takes the focus.
+    bool typedTextsFit();
     StoredBatchParameters edited() const;
     void showParameters(const StoredBatchParameters& parameters);
     void pickItem();

@@ -64,8 +64,10 @@ QVariant converted(const QString& text, const schema::ColumnDef& column, QString
 {
     switch (column.spec.type) {
     case schema::ColumnType::Text:
+        *reason = TextRefusal(text, 0, {});
         // A character takes at most two bytes, so only long texts are counted.
-        if (column.spec.width > 0 && text.size() * 2 > column.spec.width && GbkByteLength(text) > column.spec.width)
+        if (reason->isEmpty() && column.spec.width > 0 && text.size() * 2 > column.spec.width &&
+            GbkByteLength(text) > column.spec.width)
             *reason = QString("文字超过%1个字节").arg(column.spec.width);
         return text;
     case schema::ColumnType::Numeric:

@@ -1,5 +1,7 @@
 #include "rooms/SetRoomTypeForm.h"
 
+#include "component/edit/GbkByteLimit.h"
+#include "component/edit/TypedEntry.h"
 #include "component/edit/ApplyImeToForm.h"
 #include "component/dialog/DialogLayout.h"
 #include "component/edit/KXEdit.h"
@@ -18,7 +20,7 @@ TSetRoomTypeForm::TSetRoomTypeForm(QWidget* parent) : QDialog(parent)
     setWindowTitle("物业项目编辑窗口");
     KXEdit2 = new TKXEdit(this);
     KXEdit2->setObjectName("KXEdit2");
-    KXEdit2->SetMaxLength(50);
+    LimitGbkBytes(KXEdit2, KnownColumn("KX_ROOM_TYPE_TABLE", "ROOM_TYPE_NAME").width);
     KXEdit1 = new TKXEdit(this);
     KXEdit1->setObjectName("KXEdit1");
     KXEdit1->SetEditType(etInteger);
@@ -62,5 +64,8 @@ void TSetRoomTypeForm::Button_okClick()
         KXEdit1->setFocus();
         return;
     }
+    if (TTypedEntry typed; typed.text(KXEdit2, "物业项目", KnownColumn("KX_ROOM_TYPE_TABLE", "ROOM_TYPE_NAME")),
+        !typed.accepted())
+        return;
     accept();
 }

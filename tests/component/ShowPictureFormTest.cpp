@@ -135,6 +135,52 @@ TEST(PictureViewerBlob, DamagedOrForeignBlobsAreRefused)
     }
 }
 
+// A sound picture whose header claims a side of 10001 pixels: over a hundred million in all.
+QByteArray claimingHugeSize(const QByteArray& picture, const char* kind)
+{
+    QByteArray huge = picture;
+    const auto put16 = [&](qsizetype at, int v) {
+        huge[at] = static_cast<char>(v >> 8);
+        huge[at + 1] = static_cast<char>(v & 0xFF);
+    };
+    const auto put32le = [&](qsizetype at, int v) {
+        for (int i = 0; i < 4; ++i)
+            huge[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    if (QByteArray(kind) == "BMP") {
+        put32le(18, 10001);
+        put32le(22, 10001);
+    } else {
+        const qsizetype frame = huge.indexOf(QByteArray("\xFF\xC0", 2));
+        put16(frame + 5, 10001);  // height, then width
+        put16(frame + 7, 10001);
+    }
+    return huge;
+}
+
+TEST(PictureViewerBlob, APictureOverTheGuardIsSaidTooLargeNotDamaged)
+{
+    TShowPictureForm form;
+    const QImage small = TwoColourPicture();
+    const struct {
+        const char* kind;
+        QByteArray blob;
+        bool loads;
+        bool tooLarge;
+    } cases[] = {
+        {".JPG", claimingHugeSize(EncodeJpeg(small), "JPEG"), false, true},
+        {".BMP", claimingHugeSize(EncodeBmp(small), "BMP"), false, true},
+        {".JPG", EncodeJpeg(small), true, false},
+        {".JPG", EncodeJpeg(small).left(100), false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        form.setPictureKind(c.kind);
+        EXPECT_EQ(form.loadPicture(c.blob), c.loads);
+        EXPECT_EQ(form.pictureTooLarge(), c.tooLarge);
+    }
+}
+
 class ShowPictureFromQueryTest : public SchemaDatabaseTest {
 protected:
     void store(const QString& id, const QByteArray& blob)
@@ -184,7 +230,10 @@ TEST_P(ShowPictureFromQueryTest, MissingOrDamagedPicturesGiveAMessageInstead)
     EXPECT_EQ(boxes->last().text, kNoPictureText);
     ShowPictureFromQuery("图片", "a.jpeg", kSelect, {"CUT"});
     EXPECT_EQ(boxes->last().text, kBadPictureText);
-    EXPECT_EQ(boxes->boxes.size(), 3u);
+    store("HUGE", claimingHugeSize(jpeg, "JPEG"));
+    ShowPictureFromQuery("图片", "a.jpg", kSelect, {"HUGE"});
+    EXPECT_EQ(boxes->last().text, kLargePictureText);
+    EXPECT_EQ(boxes->boxes.size(), 4u);
     EXPECT_EQ(dialogs.opened(), 0);
 }
 

@@ -77,6 +77,20 @@ TEST_P(ErrorReportTest, AnEngineRefusingAValueIsSaidInTheSentenceOfTheValueCheck
               QStringList{"面积超出范围,整数部分最多20位"});
 }
 
+TEST_P(ErrorReportTest, AnEmptyRequiredColumnAndADeadlockAreSaidInChinese)
+{
+    exec("CREATE TABLE R (ID INT PRIMARY KEY, ROOM_ID VARCHAR(4) NOT NULL)");
+    // The engine's own refusal, whichever engine: the column as the required field.
+    EXPECT_EQ(reportFailure([] { run("INSERT INTO R (ID) VALUES (1)"); }), QStringList{"ROOM_ID必须有一个值"});
+    EXPECT_EQ(reportFailure([] {
+                  throw EDatabaseError("23502", "null value in column \"charge_month\" of relation \"t\" violates "
+                                                "not-null constraint");
+              }),
+              QStringList{"CHARGE_MONTH必须有一个值"});
+    EXPECT_EQ(reportFailure([] { throw EDatabaseError(kDeadlockCode, "deadlock detected"); }),
+              QStringList{kDatabaseBusyText});
+}
+
 TEST_P(ErrorReportTest, OpenFailureAndTablesInUse)
 {
     const auto openMissing = [this] {

@@ -1,5 +1,6 @@
 #include "foundation/Errors.h"
 #include "foundation/SessionWorkstation.h"
+#include "foundation/ValueCheck.h"
 #include "framework/KXQuery.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TestDatabase.h"
@@ -470,8 +471,8 @@ TEST_P(KXQueryTest, OverlongTextIsRefusedAndTheEditStays)
     try {
         q->SaveRecord();
         ADD_FAILURE() << "the text was written";
-    } catch (const EDatabaseError& e) {
-        EXPECT_EQ(e.nativeCode(), kValueTooLargeCode);
+    } catch (const EValueRefused& e) {
+        EXPECT_EQ(e.engineText(), "NAME太长,最多20个字节");  // the field has no label here
     }
     EXPECT_EQ(q->state(), DataSetState::Edit);
     EXPECT_EQ(stored("NAME", "R1"), "first");

@@ -5,6 +5,7 @@
 #include "receivables/BatchParameterStore.h"
 #include "receivables/EditChargeBatchForm.h"
 #include "support/DialogScript.h"
+#include "support/TypeText.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -15,6 +16,18 @@ namespace {
 
 class BatchWindowTest : public ReceivableTest {
 protected:
+    // Shows the window over the project with the period, item and dates a run needs.
+    static void fillIn(TEditChargeBatchForm& window, const QString& start, const QString& end)
+    {
+        window.RoomTypeId = "001";
+        window.RoomTypeName = "阳光花园";
+        window.show();
+        window.KXDBComboEdit3->setText("2024年05月");
+        window.KXDBComboEdit13->setText("物业费");
+        window.KXDBComboEdit6->setText(start);
+        window.KXDBComboEdit14->setText(end);
+    }
+
     ScopedModalScript dialogs;
 };
 
@@ -66,6 +79,90 @@ TEST_P(BatchWindowTest, ARunIsMadeFromTheWindowAndItsParametersAreKept)
     const StoredBatchParameters after = ReadBatchParameters(kMainDatabaseName);
     EXPECT_EQ(after.values.price, "4");
     EXPECT_EQ(after.note, "别人的");
+}
+
+TEST_P(BatchWindowTest, TypedTextsAndDatesAreRefusedByNameAndNothingIsStored)
+{
+    room("R1", "001001", "张三", "1");
+    catalogue("物业费", "1010");
+    fixedItem("R1", "物业费", {"10", "0", "0", "1", "2"});
+    const auto storedText = [&](const QString& column) {
+        const QString cell = engine() == Engine::SQLite ? column : QString("CAST(%1 AS TEXT)").arg(column);
+        return SelectFirstValue(kMainDatabaseName, "SELECT " + cell + " FROM KX_CLIENT_BATCH_OUGHT_MONEY_TABLE").toString();
+    };
+    struct Case {
+        const char* box;  // the edit's object name
+        QString typed;
+        QString refusal;
+    };
+    // The texts as a stored older value or the program would set them, past what typing lets in.
+    const Case cases[] = {
+        {"KXDBComboEdit3", "2024年05月第1期", "费用年月太长,最多12个字节"},
+        {"KXDBComboEdit3", "20240501-0531A", "费用年月太长,最多12个字节"},
+        {"KXDBEdit1", QString(40, u'x'), "收费说明太长,最多30个字节"},
+        {"KXDBEdit1", QString(16, u'说'), "收费说明太长,最多30个字节"},
+        {"KXDBEdit1", QString("a") + QChar(0xD800), "收费说明含有无效的字符"},
+        {"KXDBEdit18", QString(161, u'x'), "备注太长,最多160个字节"},
+        {"KXDBComboEdit13", QString(11, u'费'), "收费项目太长,最多20个字节"},
+        {"KXDBComboEdit6", "2024-02-30", "起始日期是错误的数据"},
+        {"KXDBComboEdit6", "0000-00-00", "起始日期是错误的数据"},
+        {"KXDBComboEdit14", "2024-13-45", "终止日期是错误的数据"},
+        {"KXDBComboEdit2", "abc", "交费期限是错误的数据"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal.toStdString());
+        TEditChargeBatchForm window;
+        fillIn(window, "2024-05-01", "2024-05-31");
+        QLineEdit* box = window.findChild<QLineEdit*>(c.box);
+        ASSERT_TRUE(box);
+        box->setText(c.typed);
+        EXPECT_EQ(box->text(), c.typed) << "a text set whole stays whole, for its check to name";
+        boxes->boxes.clear();
+        window.button_Check->click();
+        EXPECT_EQ(boxes->texts(), QStringList{c.refusal});
+        EXPECT_TRUE(QApplication::focusWidget() == nullptr || QApplication::focusWidget() == box);
+        window.button_close->click();
+        EXPECT_EQ(boxes->texts().last(), c.refusal) << "closing says it again and keeps nothing";
+        EXPECT_EQ(count(), 0);
+        EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_BATCH_OUGHT_MONEY_TABLE").toInt(), 0);
+    }
+
+    // A date typed short is the same real date, in the receivable and in the kept parameters.
+    TEditChargeBatchForm window;
+    fillIn(window, "2024-5-1", "2024-5-31");
+    window.KXDBComboEdit2->setText("2024-6-9");
+    window.button_Check->click();
+    EXPECT_EQ(boxes->texts().last(), "应收费用批量生成完成，共生成 1 条应收费用");
+    const QString midnight = engine() == Engine::SQLite ? QString() : QString(" 00:00:00");
+    const QString start = engine() == Engine::SQLite ? "CHARGE_START_DATE" : "CAST(CHARGE_START_DATE AS TEXT)";
+    const QString limit = engine() == Engine::SQLite ? "CHARGE_LIMIT_DATE" : "CAST(CHARGE_LIMIT_DATE AS TEXT)";
+    EXPECT_EQ(ought("R1", start), "2024-05-01" + midnight);
+    EXPECT_EQ(ought("R1", limit), "2024-06-09" + midnight);
+    EXPECT_EQ(storedText("CHARGE_END_DATE"), "2024-05-31" + midnight);
+}
+
+TEST_P(BatchWindowTest, TheTextBoxesHoldWhatTheirColumnsHold)
+{
+    TEditChargeBatchForm window;
+    window.show();
+    struct Case {
+        QLineEdit* box;
+        QString typed;
+        QString kept;
+    };
+    const Case cases[] = {
+        {window.KXDBComboEdit3, "2024年05月第1期", "2024年05月第"},
+        {window.KXDBEdit1, QString(40, u'x'), QString(30, u'x')},
+        {window.KXDBEdit1, QString(20, u'说'), QString(15, u'说')},
+        {window.KXDBComboEdit13, QString(11, u'费'), QString(10, u'费')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        c.box->clear();
+        c.box->setFocus();
+        TypeText(c.box, c.typed);
+        EXPECT_EQ(c.box->text(), c.kept) << "typing stops at the column's bytes";
+    }
 }
 
 TENEMO_ON_EVERY_ENGINE(BatchWindowTest);

@@ -519,7 +519,7 @@ TEST_P(Designer, TheCatalogueEditorRetitlesAndDeletesTemplatesWithTheEditRight)
         EXPECT_EQ(boxes->last().text, kUnsavedCatalogueEdit);
         form.KXDBEdit1->setText(QString(41, QChar(u'长')));
         form.button_save->click();
-        EXPECT_EQ(boxes->last().text, "数据太大,不能保存数据") << "82 bytes where the title holds 80";
+        EXPECT_EQ(boxes->last().text, "报表模板标题太长,最多80个字节") << "82 bytes where the title holds 80";
         EXPECT_TRUE(form.Editing());
         form.KXDBEdit1->setText("  新名 ");
         QTest::keyClick(form.KXDBEdit1, Qt::Key_F8);

@@ -246,7 +246,9 @@ TEST_P(ProjectTreeEditorTest, TheDialogAndTheSaveChecksRefuseAndLeaveNothingBehi
         // Enter moves on to the order.
         QTest::keyClick(dialog.KXEdit2, Qt::Key_Return);
         EXPECT_EQ(dialog.focusWidget(), dialog.KXEdit1);
-        EXPECT_EQ(dialog.KXEdit2->maxLength(), 50);
+        dialog.KXEdit2->selectAll();
+        TypeText(dialog.KXEdit2, QString(26, u'栋'));
+        EXPECT_EQ(dialog.KXEdit2->text(), QString(25, u'栋')) << "the name holds its column's 50 GBK bytes";
         EXPECT_EQ(dialog.KXEdit1->maxLength(), 2);
         dialog.KXEdit2->setFocus();
         Click(dialog, "Button_ok");

@@ -301,13 +301,19 @@ TEST_P(RoomImportRowsTest, RowsThatDoNotFitTheirColumnNameTheRowAndColumnAndTheO
                  {"1", "甲", "2024-02-30", "1"},
                  {"2", "乙", "2024/2/3", "十"},
                  {"3", QString(31, u'长'), "", ""},
-                 {"4", "丁", "2024-02-03 08:30:00", "-1.5"}}),
+                 {"4", "丁", "2024-02-03 08:30:00", "-1.5"},
+                 {"5", QString("戊") + QChar(0) + "己", "", ""},
+                 {"6", QString("庚") + QChar(0xD800), "", ""},
+                 {"7", "辛", "0000-00-00", ""}}),
         mapping, "003", progress);
     EXPECT_EQ(result.report.done, 1);
-    ASSERT_EQ(result.report.failures.size(), 3);
+    ASSERT_EQ(result.report.failures.size(), 6);
     EXPECT_TRUE(result.report.failures[0].contains("第2行 合同起日: 日期是错误的数据"));
     EXPECT_TRUE(result.report.failures[1].contains("第3行 面积: 数值是错误的数据"));
     EXPECT_TRUE(result.report.failures[2].contains("第4行 住户: 文字超过"));
+    EXPECT_TRUE(result.report.failures[3].contains("第6行 住户: 文本里不能有空字符(NUL)")) << result.report.failures[3].toStdString();
+    EXPECT_TRUE(result.report.failures[4].contains("第7行 住户: 文本含有无效的字符")) << result.report.failures[4].toStdString();
+    EXPECT_TRUE(result.report.failures[5].contains("第8行 合同起日: 日期是错误的数据"));
     EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT CLIENT_NAME FROM KX_ROOM_TABLE WHERE ROOM_ID = '4'").toString(),
               "丁");
 }

@@ -1,22 +1,84 @@
 #include "component/edit/GbkByteLimit.h"
 
+#include "foundation/MessageBoxes.h"
 #include "foundation/TextHelpers.h"
+#include "foundation/ValueCheck.h"
+#include "framework/FormControls.h"
 
 #include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 #include <QValidator>
+#include <algorithm>
 
 namespace {
 
+// The longest start of `text` within `bytes` GBK bytes, never splitting a surrogate pair.
+QString leadingWithin(const QString& text, int bytes)
+{
+    qsizetype end = 0;
+    int used = 0;
+    while (end < text.size()) {
+        const qsizetype width = text[end].isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
+        const int more = GbkByteLength(text.mid(end, width));
+        if (used + more > bytes)
+            break;
+        used += more;
+        end += width;
+    }
+    return text.left(end);
+}
+
 class GbkLengthValidator : public QValidator {
 public:
-    GbkLengthValidator(int bytes, QObject* parent) : QValidator(parent), m_bytes(bytes) {}
-    State validate(QString& input, int&) const override
+    GbkLengthValidator(int bytes, QLineEdit* edit) : QValidator(edit), m_bytes(bytes), m_edit(edit), m_last(edit->text())
     {
-        return GbkByteLength(input) > m_bytes ? Invalid : Acceptable;
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_last = text; });
+    }
+
+    // Typing stops at the limit; a paste that would pass it is cut there, and the clerk is told.
+    State validate(QString& input, int& pos) const override
+    {
+        if (GbkByteLength(input) <= m_bytes)
+            return Acceptable;
+        // A text set by the program (a stored one among them) has no undo step: it stays whole,
+        // for the check of its save to name.
+        if (!m_edit->isUndoAvailable())
+            return Invalid;
+        // What came in: the part of the new text that is not the old one's start or end.
+        const qsizetype shorter = std::min(input.size(), m_last.size());
+        qsizetype head = 0;
+        while (head < shorter && input[head] == m_last[head])
+            ++head;
+        qsizetype tail = 0;
+        while (tail < shorter - head && input[input.size() - 1 - tail] == m_last[m_last.size() - 1 - tail])
+            ++tail;
+        const qsizetype length = input.size() - head - tail;
+        if (length <= 1)
+            return Invalid;
+        const QString around = input.left(head) + input.right(tail);
+        const QString kept = leadingWithin(input.mid(head, length), std::max(0, m_bytes - GbkByteLength(around)));
+        sayCut();
+        if (kept.isEmpty() || GbkByteLength(around) > m_bytes)
+            return Invalid;
+        input = input.left(head) + kept + input.right(tail);
+        pos = static_cast<int>(head + kept.size());
+        return Acceptable;
     }
 
 private:
+    // Said once the paste is done, not from within the edit's own change.
+    void sayCut() const
+    {
+        QTimer::singleShot(0, m_edit, [edit = QPointer<QLineEdit>(m_edit), bytes = m_bytes] {
+            if (edit)
+                ShowInfoBox(ValueFaultText(ValueFault::TooLong, LabelBeside(edit), bytes));
+        });
+    }
+
     int m_bytes;
+    QLineEdit* m_edit;
+    QString m_last;
 };
 
 }  // namespace

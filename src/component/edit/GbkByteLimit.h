@@ -1,6 +1,7 @@
 #pragma once
-// Keeps an edit's text within the GBK bytes its column holds: what would make it longer is refused
-// as it is typed or pasted.
+// Keeps an edit's text within the GBK bytes its column holds: typing stops at the limit, and a
+// paste that would pass it is cut there with the message of a text too long, naming the label
+// beside the edit.
 
 class QLineEdit;
 

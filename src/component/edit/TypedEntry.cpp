@@ -1,6 +1,7 @@
 #include "component/edit/TypedEntry.h"
 
 #include "foundation/MessageBoxes.h"
+#include "foundation/StoredValueText.h"
 
 #include <QLineEdit>
 
@@ -25,6 +26,22 @@ QString TTypedEntry::text(QLineEdit* edit, const QString& caption, const ValueCo
         return {};
     }
     return typed;
+}
+
+QString TTypedEntry::date(QLineEdit* edit, const QString& caption)
+{
+    const QString typed = edit->text().trimmed();
+    if (!accepted() || typed.isEmpty())
+        return {};
+    const QDateTime moment = ReadDateText(typed);
+    if (!moment.isValid()) {
+        refuse(edit, ValueFaultText(ValueFault::NotADate, caption));
+        return {};
+    }
+    const QString stored = StoredDateText(moment);
+    if (edit->text() != stored)
+        edit->setText(stored);
+    return stored;
 }
 
 void TTypedEntry::refuse(QLineEdit* edit, const QString& refusal)

@@ -15,6 +15,9 @@ public:
     Decimal number(QLineEdit* edit, const QString& caption, const ValueColumn& column);
     // A text within its column's width, without a lone surrogate or a NUL.
     QString text(QLineEdit* edit, const QString& caption, const ValueColumn& column);
+    // A real calendar date in the one form it is stored in ("2024-2-9" becomes "2024-02-09", in the
+    // edit too); empty for an empty edit.
+    QString date(QLineEdit* edit, const QString& caption);
 
     bool accepted() const { return m_refusal.isEmpty(); }
     const QString& refusal() const { return m_refusal; }

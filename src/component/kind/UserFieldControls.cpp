@@ -125,6 +125,10 @@ void ApplyUserFieldLayout(const LayoutPlan& layout, const UserFieldWidgets& widg
         if (QWidget* w = widgets.caption(plan.slot))
             applyCaption(layout.mode, plan, w);
     }
+    // A refusal of a field without a label of its own names it by the caption of its slot.
+    for (const auto& [plan, w] : placed)
+        if (auto* label = qobject_cast<QLabel*>(widgets.caption(plan->slot)))
+            label->setBuddy(w);
     // The control placed last in a slot lies on top of any placed there before.
     std::ranges::stable_sort(placed, {}, [](const auto& p) { return p.first->stackRank; });
     for (const auto& [plan, w] : placed) {

@@ -8,9 +8,6 @@
 
 namespace {
 
-// Pictures beyond this would only exhaust the memory; none of the office's pictures comes close.
-constexpr unsigned long kMaxPixels = 100'000'000UL;
-
 struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
@@ -30,6 +27,7 @@ void emitMessage(j_common_ptr info, int level)
 struct Decoder {
     jpeg_decompress_struct info{};
     ErrorManager errors{};
+    bool tooLarge = false;
 };
 
 // Each step arms its own jump, so no C++ object lives across a longjmp.
@@ -42,8 +40,8 @@ bool startDecoding(Decoder& d, const QByteArray& bytes)
     jpeg_read_header(&d.info, TRUE);
     d.info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&d.info);
-    return d.info.output_components == 3 &&
-           static_cast<unsigned long>(d.info.output_width) * d.info.output_height <= kMaxPixels;
+    d.tooLarge = static_cast<long long>(d.info.output_width) * d.info.output_height > kMaxPicturePixels;
+    return d.info.output_components == 3 && !d.tooLarge;
 }
 
 bool readRows(Decoder& d, uchar* bits, qsizetype bytesPerLine)
@@ -60,8 +58,10 @@ bool readRows(Decoder& d, uchar* bits, qsizetype bytesPerLine)
 
 }  // namespace
 
-QImage DecodeJpeg(const QByteArray& bytes)
+QImage DecodeJpeg(const QByteArray& bytes, bool* tooLarge)
 {
+    if (tooLarge)
+        *tooLarge = false;
     if (bytes.isEmpty())
         return {};
     Decoder d;
@@ -77,5 +77,7 @@ QImage DecodeJpeg(const QByteArray& bytes)
             image = QImage();
     }
     jpeg_destroy_decompress(&d.info);
+    if (tooLarge)
+        *tooLarge = d.tooLarge;
     return image;
 }

@@ -6,4 +6,8 @@
 #include <QByteArray>
 #include <QImage>
 
-QImage DecodeJpeg(const QByteArray& bytes);
+// Pictures beyond this many pixels would only exhaust the memory; none of the office's comes close.
+inline constexpr long long kMaxPicturePixels = 100'000'000LL;
+
+// `tooLarge`, when given, tells whether a null image is a picture over kMaxPicturePixels.
+QImage DecodeJpeg(const QByteArray& bytes, bool* tooLarge = nullptr);

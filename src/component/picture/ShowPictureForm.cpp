@@ -6,8 +6,10 @@
 #include "foundation/ModalRunner.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFrame>
+#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -48,11 +50,17 @@ QByteArray TShowPictureForm::openPictureQuery(const QString& sql, const SqlParam
 bool TShowPictureForm::loadPicture(const QByteArray& blob)
 {
     m_picture = QImage();
-    if (m_kind == ".BMP")
-        m_picture = QImage::fromData(blob, "BMP");
-    else if (m_kind == ".JPG" || m_kind == ".JPEG")
-        m_picture = DecodeJpeg(blob);
-    else
+    m_tooLarge = false;
+    if (m_kind == ".BMP") {
+        QBuffer buffer;
+        buffer.setData(blob);
+        const QSize size = QImageReader(&buffer, "BMP").size();
+        m_tooLarge = static_cast<long long>(size.width()) * size.height() > kMaxPicturePixels;
+        if (!m_tooLarge)
+            m_picture = QImage::fromData(blob, "BMP");
+    } else if (m_kind == ".JPG" || m_kind == ".JPEG") {
+        m_picture = DecodeJpeg(blob, &m_tooLarge);
+    } else
         return true;  // a kind the viewer does not show: an empty window
     if (m_picture.isNull())
         return false;
@@ -156,7 +164,7 @@ void ShowPictureFromQuery(const QString& caption, const QString& fileName, const
         const bool loaded = form.loadPicture(blob);
         QApplication::restoreOverrideCursor();
         if (!loaded) {
-            ShowInfoBox(kBadPictureText);
+            ShowInfoBox(form.pictureTooLarge() ? kLargePictureText : kBadPictureText);
             return;
         }
     }

@@ -13,6 +13,7 @@ class QLabel;
 
 inline constexpr const char* kNoPictureText = "没有图片";
 inline constexpr const char* kBadPictureText = "图片已损坏或不是BMP、JPEG格式的图片，不能显示";
+inline constexpr const char* kLargePictureText = "图片太大，超过一亿像素，不能显示";
 
 class TShowPictureForm : public QDialog {
     Q_OBJECT
@@ -27,8 +28,10 @@ public:
     // none. A failing query throws.
     QByteArray openPictureQuery(const QString& sql, const SqlParams& params = {});
 
-    // Decodes the blob by the picture kind; false when a BMP or JPEG does not decode.
+    // Decodes the blob by the picture kind; false when a BMP or JPEG does not decode, and then
+    // pictureTooLarge() tells a picture over kMaxPicturePixels from a damaged one.
     bool loadPicture(const QByteArray& blob);
+    bool pictureTooLarge() const { return m_tooLarge; }
 
     const QImage& picture() const { return m_picture; }
     QFrame* panel() const { return m_panel; }
@@ -48,6 +51,7 @@ private:
 
     QString m_kind;
     QImage m_picture;
+    bool m_tooLarge = false;
     QFrame* m_panel;
     QLabel* Image1;
     QLabel* Label1;

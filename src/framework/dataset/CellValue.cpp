@@ -1,6 +1,7 @@
 #include "framework/dataset/CellValue.h"
 
 #include "foundation/DecimalVariant.h"
+#include "foundation/StoredValueText.h"
 #include "foundation/ValueCheck.h"
 #include "foundation/schema/SchemaCatalogue.h"
 
@@ -129,10 +130,8 @@ QString ValueText(const FieldDef& def, const QVariant& value)
     if (HoldsDecimal(value))
         return textOf(scaled(def, value.value<Decimal>()));
     switch (value.typeId()) {
-    case QMetaType::QDateTime: {
-        const QDateTime moment = value.toDateTime();
-        return moment.time() == QTime(0, 0) ? moment.toString("yyyy-MM-dd") : moment.toString("yyyy-MM-dd hh:mm:ss");
-    }
+    case QMetaType::QDateTime:
+        return StoredDateText(value.toDateTime());
     case QMetaType::Bool:
         return value.toBool() ? "1" : "0";
     case QMetaType::QByteArray:
@@ -185,7 +184,7 @@ QVariant BindableValue(const FieldDef& def, const QVariant& value)
         return QString::fromStdString(def.kind == FieldKind::Money ? number.toFixed(def.scale) : number.toString());
     }
     if (value.typeId() == QMetaType::QDateTime)
-        return value.toDateTime().toString("yyyy-MM-dd hh:mm:ss");
+        return StoredDateText(value.toDateTime());
     return value;
 }
 

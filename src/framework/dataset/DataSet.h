@@ -107,6 +107,11 @@ public:
     TField fieldByName(const QString& name);  // throws EDatabaseError when absent
     TField field(int index) { return TField(this, index); }
 
+    // The name a refusal gives the field: its label, else what `captionOf` finds for a field
+    // without a label of its own, else its name.
+    QString spokenName(int index) const;
+    std::function<QString(const QString& field)> captionOf;
+
     // The typed value of a cell of any row, for views.
     QVariant cellValue(int row, int column) const;
     // The stored bytes of a cell, for readers that decode a whole column themselves. The record

@@ -80,8 +80,7 @@ void TDataSet::refuseUnencodableTexts() const
             continue;
         const QString text = m_buffer[i].toString();
         if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); }))
-            if (const QString refusal = TextRefusal(text, 0, m_display[i].label.isEmpty() ? m_fields[i].name : m_display[i].label);
-                !refusal.isEmpty())
+            if (const QString refusal = TextRefusal(text, 0, spokenName(static_cast<int>(i))); !refusal.isEmpty())
                 throw EValueRefused(refusal);
     }
 }

@@ -20,12 +20,27 @@ void TDataSet::writeNow(const PendingChange& change)
 {
     if (!updateObject)
         throw EDatabaseError("tenemo:no-statement", "the dataset has no update statements");
-    // The write's refusals name the fields by the labels users see.
+    // The write's refusals name the fields by the labels users see; a field without one is named
+    // only when refused, since finding its caption may take a look through a window.
     std::vector<FieldDef> fields = m_fields;
     for (size_t i = 0; i < fields.size(); ++i)
-        fields[i].caption = m_display[i].label;
+        if (m_display[i].label.compare(fields[i].name, Qt::CaseInsensitive) != 0)
+            fields[i].caption = m_display[i].label;
     WriteRowChange(QSqlDatabase::database(connectionName, false), *updateObject, fields,
-                   {change.kind, change.original, change.current});
+                   {change.kind, change.original, change.current},
+                   [this](const QString& field) { return spokenName(fieldIndex(field)); });
+}
+
+QString TDataSet::spokenName(int index) const
+{
+    const FieldDisplay& display = m_display.at(static_cast<size_t>(index));
+    const QString& name = m_fields.at(static_cast<size_t>(index)).name;
+    if (!display.label.isEmpty() && display.label.compare(name, Qt::CaseInsensitive) != 0)
+        return display.label;
+    if (captionOf)
+        if (const QString caption = captionOf(name); !caption.isEmpty())
+            return caption;
+    return name;
 }
 
 // A change whose write was refused went back into edit; cancelling that edit gives the change up, so

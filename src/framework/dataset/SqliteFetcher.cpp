@@ -7,6 +7,7 @@
 #include "foundation/NativeHandles.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/SqliteStatementCache.h"
+#include "foundation/schema/SchemaCatalogue.h"
 
 #include <charconv>
 #include <cmath>
@@ -76,12 +77,26 @@ std::size_t writeRealText(double value, char* out)
     return static_cast<std::size_t>(p - out);
 }
 
+bool isCatalogueDate(const char* table, const char* column)
+{
+    if (!table || !column)
+        return false;
+    const schema::ColumnDef* known = schema::FindColumn(QString::fromUtf8(table), QString::fromUtf8(column));
+    return known && known->spec.type == schema::ColumnType::DateTime;
+}
+
 // Expressions have no declared type; the storage class of their values stands in for it.
 FieldDef defOfColumn(sqlite3_stmt* statement, int column)
 {
     const QString name = QString::fromUtf8(sqlite3_column_name(statement, column));
-    if (const char* declared = sqlite3_column_decltype(statement, column))
-        return FieldDefFromDeclaredType(name, QString::fromUtf8(declared));
+    if (const char* declared = sqlite3_column_decltype(statement, column)) {
+        FieldDef def = FieldDefFromDeclaredType(name, QString::fromUtf8(declared));
+        // The schema keeps dates in TEXT columns here; the catalogue knows which columns they are.
+        if (def.kind == FieldKind::Text && def.width == 0)
+            if (isCatalogueDate(sqlite3_column_table_name(statement, column), sqlite3_column_origin_name(statement, column)))
+                def.kind = FieldKind::Date;
+        return def;
+    }
     return defOfClass(name, sqlite3_column_type(statement, column));
 }
 

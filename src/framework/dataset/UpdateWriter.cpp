@@ -48,8 +48,15 @@ QString assignedColumn(const QString& sql, const QString& field)
     return m.hasMatch() ? m.captured(1).toUpper() : field;
 }
 
+QString captionOf(const FieldDef& def, const SpokenName& spokenName)
+{
+    if (!def.caption.isEmpty())
+        return def.caption;
+    return spokenName ? spokenName(def.name) : def.name;
+}
+
 void refuseOverlongTexts(const QString& statement, const std::vector<FieldDef>& fields, const std::set<int>& written,
-                         RowHandle row)
+                         RowHandle row, const SpokenName& spokenName)
 {
     const QString table = statementTable(statement);
     for (int i : written) {
@@ -64,11 +71,8 @@ void refuseOverlongTexts(const QString& statement, const std::vector<FieldDef>& 
         if (width <= 0)
             width = def.width;
         const QString text = QString::fromUtf8(cell.data, cell.size);
-        const int bytes = GbkByteCount(text);
-        if (width > 0 && bytes > width)
-            throw EDatabaseError(kValueTooLargeCode,
-                                 QString("value too long for %1.%2: %3 bytes, width %4").arg(table, column).arg(bytes).arg(width),
-                                 statement);
+        if (width > 0 && GbkByteCount(text) > width)
+            throw EValueRefused(ValueFaultText(ValueFault::TooLong, captionOf(def, spokenName), width));
     }
 }
 
@@ -86,12 +90,12 @@ ValueColumn numberColumn(const QString& statement, const FieldDef& def)
 
 // The value a written cell is bound as, after the value check: a number exact within its column
 // and bound as its decimal text, a real date, a valid text. A refusal names the field's caption.
-QVariant checkedBindValue(const QString& statement, const FieldDef& def, const CellView& cell)
+QVariant checkedBindValue(const QString& statement, const FieldDef& def, const CellView& cell, const SpokenName& spokenName)
 {
     QVariant value = DecodeCell(def, cell);
     if (cell.null || def.kind == FieldKind::Blob || def.kind == FieldKind::Boolean)
         return BindableValue(def, value);
-    const QString caption = def.caption.isEmpty() ? def.name : def.caption;
+    const QString caption = captionOf(def, spokenName);
     QString refusal;
     if (def.kind == FieldKind::Money || def.kind == FieldKind::Float || def.kind == FieldKind::Integer) {
         const std::optional<Decimal> number = DecimalOfVariant(value);
@@ -269,7 +273,7 @@ std::set<int> RecomputedFields(const std::vector<ComputedColumn>& computed,
 }
 
 void WriteRowChange(const QSqlDatabase& db, const TUpdateSql& statements, const std::vector<FieldDef>& fields,
-                    const RowChange& change)
+                    const RowChange& change, const SpokenName& spokenName)
 {
     const QString& text = change.kind == UpdateKind::Insert   ? statements.insertSql
                           : change.kind == UpdateKind::Modify ? statements.modifySql
@@ -297,12 +301,12 @@ void WriteRowChange(const QSqlDatabase& db, const TUpdateSql& statements, const 
         const CellView cell = RowStore::cell(newRow, i);
         const bool entered = change.kind == UpdateKind::Insert
                              || (change.kind == UpdateKind::Modify && !sameCell(RowStore::cell(change.original, i), cell));
-        values.append(entered ? checkedBindValue(text, def, cell) : BindableValue(def, DecodeCell(def, cell)));
+        values.append(entered ? checkedBindValue(text, def, cell, spokenName) : BindableValue(def, DecodeCell(def, cell)));
         if (change.kind != UpdateKind::Delete)
             written.insert(i);
     }
     if (change.kind != UpdateKind::Delete)
-        refuseOverlongTexts(text, fields, written, newRow);
+        refuseOverlongTexts(text, fields, written, newRow, spokenName);
 
     QStringList extras;
     if (change.kind == UpdateKind::Modify) {
@@ -328,7 +332,19 @@ void WriteRowChange(const QSqlDatabase& db, const TUpdateSql& statements, const 
     const QString sql = withExtraConditions(positional.sql, extras);
     CheckBoundTexts(values, sql);
 
-    const QSqlQuery query = RunStatement(db, sql, values);
+    QSqlQuery query;
+    try {
+        query = RunStatement(db, sql, values);
+    } catch (const EDatabaseError& e) {
+        // An empty required column is said as the required field it is.
+        const QString column = NotNullColumn(e.nativeCode(), e.engineText());
+        if (column.isEmpty())
+            throw;
+        for (int i : written)
+            if (assignedColumn(text, fields[static_cast<size_t>(i)].name) == column)
+                throw EValueRefused(RequiredFieldText(captionOf(fields[static_cast<size_t>(i)], spokenName)));
+        throw EValueRefused(RequiredFieldText(column));
+    }
     if (change.kind != UpdateKind::Insert && query.numRowsAffected() == 0)
         throw EDatabaseError(kRowChangedCode, "the record was changed or deleted by another user", sql);
 }

@@ -25,5 +25,7 @@ struct RowChange {
 std::set<int> RecomputedFields(const std::vector<ComputedColumn>& computed,
                                const std::function<int(const QString&)>& indexOf, const std::function<bool(int)>& changed);
 
+// A refusal names a field by its caption; `spokenName` names one that has none (by its name).
+using SpokenName = std::function<QString(const QString& field)>;
 void WriteRowChange(const QSqlDatabase& db, const TUpdateSql& statements, const std::vector<FieldDef>& fields,
-                    const RowChange& change);
+                    const RowChange& change, const SpokenName& spokenName = {});

@@ -1,5 +1,7 @@
 #include "report/design/SavePrintTableEditForm.h"
 
+#include "component/edit/GbkByteLimit.h"
+#include "component/edit/TypedEntry.h"
 #include "component/dialog/DialogLayout.h"
 #include "component/dialog/WindowKeyFilter.h"
 #include "foundation/MessageBoxes.h"
@@ -19,6 +21,7 @@ TSavePrintTableEditForm::TSavePrintTableEditForm(QWidget* parent) : QDialog(pare
     KXDBEdit1 = new QLineEdit(this);
     KXDBEdit1->setObjectName("KXDBEdit1");
     KXDBEdit1->setMaxLength(TSavePrintTableForm::kTitleLimit);
+    LimitGbkBytes(KXDBEdit1, KnownColumn("SYS_PRINT_NAME_TABLE", "PRINT_NAME").width);
     DBGrid = new QListWidget(this);
     DBGrid->setObjectName("DBGrid");
     auto* content = new QVBoxLayout;
@@ -147,6 +150,9 @@ void TSavePrintTableEditForm::button_saveClick()
         KXDBEdit1->setFocus();
         return;
     }
+    if (TTypedEntry typed; typed.text(KXDBEdit1, "报表模板标题", KnownColumn("SYS_PRINT_NAME_TABLE", "PRINT_NAME")),
+        !typed.accepted())
+        return;
     const TPrintTemplateEntry before = *entry;
     if (title != before.Name && !RenamePrintTemplate(before, title)) {
         bool stillThere = false;

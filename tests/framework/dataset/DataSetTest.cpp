@@ -328,8 +328,8 @@ TEST_P(DataSetTest, OverlongTextIsRefusedBeforeTheWrite)
     try {
         data.applyUpdates();
         FAIL() << "the write went through";
-    } catch (const EDatabaseError& e) {
-        EXPECT_EQ(e.nativeCode(), kValueTooLargeCode);
+    } catch (const EValueRefused& e) {
+        EXPECT_EQ(e.engineText(), "NAME太长,最多6个字节");
     }
     EXPECT_EQ(stored("SELECT NAME FROM ITEM WHERE ITEM_ID = 'A'"), "中文字");
 }
@@ -366,8 +366,8 @@ TEST_P(DataSetTest, CatalogueWidthWinsOverTheDeclaredOne)
     try {
         types.applyUpdates();
         FAIL() << "the write went through";
-    } catch (const EDatabaseError& e) {
-        EXPECT_EQ(e.nativeCode(), kValueTooLargeCode);
+    } catch (const EValueRefused& e) {
+        EXPECT_EQ(e.engineText(), "NOTE太长,最多40个字节");
     }
     types.cancelUpdates();
     types.edit();

@@ -1,0 +1,154 @@
+// A text box keeps to its column's bytes (a paste cut there, with the message of a text too long),
+// and a refusal of a field that has no label of its own names it by the label beside its edit.
+#include "component/edit/GbkByteLimit.h"
+#include "component/edit/KXDBEdit.h"
+#include "foundation/ValueCheck.h"
+#include "framework/KXDataSource.h"
+#include "framework/KXQuery.h"
+#include "support/ScriptedPresenter.h"
+#include "support/TestDatabase.h"
+#include "support/TypeText.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+// A box of 10 bytes with its label beside it in a form.
+class LimitedBox : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto* form = new QFormLayout(&window);
+        box = new QLineEdit;
+        form->addRow("备注：", box);
+        LimitGbkBytes(box, 10);
+        window.show();
+        box->setFocus();
+    }
+
+    // The messages shown once the paste is done.
+    QStringList said()
+    {
+        QCoreApplication::processEvents();
+        return boxes->texts();
+    }
+
+    QWidget window;
+    QLineEdit* box = nullptr;
+    ScopedPresenter boxes;
+};
+
+TEST_F(LimitedBox, APasteIsCutAtTheLimitAndSaidTypingStopsThere)
+{
+    struct Case {
+        QString before;
+        int cursor;
+        int selected;  // characters selected from the cursor on, replaced by the paste
+        QString pasted;
+        QString after;
+        int cursorAfter;
+    };
+    const Case cases[] = {
+        {"", 0, 0, "abcdefghijkl", "abcdefghij", 10},
+        {"ab", 1, 0, "中文中文中文", "a中文中文b", 5},
+        {"abcdefghij", 2, 3, "12345", "ab123fghij", 5},
+        {"abcdefghi", 9, 0, "中文", "abcdefghi", 9},  // nothing of it fits: the paste is dropped, and said
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pasted.toStdString());
+        box->setText(c.before);
+        box->setCursorPosition(c.cursor);
+        if (c.selected > 0)
+            box->setSelection(c.cursor, c.selected);
+        boxes->boxes.clear();
+        box->insert(c.pasted);
+        EXPECT_EQ(box->text(), c.after);
+        EXPECT_EQ(box->cursorPosition(), c.cursorAfter);
+        EXPECT_EQ(said(), QStringList{"备注太长,最多10个字节"});
+    }
+
+    box->clear();
+    boxes->boxes.clear();
+    TypeText(box, "中文中文中x文");
+    EXPECT_EQ(box->text(), "中文中文中");
+    EXPECT_TRUE(said().isEmpty()) << "typing only stops";
+
+    const QString stored(12, u'x');
+    box->setText(stored);
+    EXPECT_EQ(box->text(), stored) << "a text the program sets stays whole";
+    EXPECT_TRUE(said().isEmpty());
+}
+
+// The meter-reading editor's way: an edit bound to a field that no description labels, with its
+// caption in the grid cell before it.
+class UnlabelledFieldTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        exec("CREATE TABLE KX_TEST_TABLE (TEST_RECORD_ID VARCHAR(16) NOT NULL PRIMARY KEY, NOTE VARCHAR(10))");
+        exec("INSERT INTO KX_TEST_TABLE VALUES ('R1', 'old')");
+        query = new TKXQuery(&list);
+        query->setSql("SELECT * FROM KX_TEST_TABLE");
+        query->updateObject = &statements;
+        statements.modifySql = "UPDATE KX_TEST_TABLE SET NOTE = :NOTE WHERE TEST_RECORD_ID = :OLD_TEST_RECORD_ID";
+        source = new TKXDataSource(&editor);
+        source->SetDataSet(query);
+        auto* grid = new QGridLayout(&editor);
+        grid->addWidget(new QLabel("收费项目"), 0, 0);
+        grid->addWidget(new QLineEdit, 0, 1);
+        grid->addWidget(new QLabel("备注"), 0, 2);
+        note = new TKXDBEdit;
+        note->SetDataSource(source);
+        note->SetDataField("NOTE");
+        grid->addWidget(note, 0, 3);
+        editor.show();
+        query->OpenData();
+    }
+
+    QString stored()
+    {
+        return SelectFirstValue(kMainDatabaseName, "SELECT NOTE FROM KX_TEST_TABLE").toString();
+    }
+
+    QWidget list;    // the query's owner, as a list window owns the query its editor edits
+    QWidget editor;  // the window the clerk types in
+    TUpdateSql statements;
+    TKXQuery* query = nullptr;
+    TKXDataSource* source = nullptr;
+    TKXDBEdit* note = nullptr;
+};
+
+TEST_P(UnlabelledFieldTest, ARefusalNamesTheFieldByTheLabelBesideItsEdit)
+{
+    const struct {
+        QString typed;
+        QString refusal;
+    } cases[] = {
+        {QString("a") + QChar(0xDFFF), "备注含有无效的字符"},
+        {QString("a") + QChar(0) + "b", "备注里不能有空字符(NUL)"},
+        {QString(11, u'x'), "备注太长,最多10个字节"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal.toStdString());
+        query->EditRecord();
+        query->fieldByName("NOTE").setAsString(c.typed);
+        try {
+            query->SaveRecord();
+            ADD_FAILURE() << "written";
+        } catch (const EValueRefused& e) {
+            EXPECT_EQ(e.engineText(), c.refusal);
+        }
+        query->CancelRecord();
+        EXPECT_EQ(stored(), "old");
+    }
+}
+
+TENEMO_ON_EVERY_ENGINE(UnlabelledFieldTest);
+
+}  // namespace
