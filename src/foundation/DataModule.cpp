@@ -257,6 +257,11 @@ bool TDM::createDatabase()
         dropDatabase();
         return false;
     }
+    return buildSchema(true);
+}
+
+bool TDM::buildSchema(bool dropOnFailure)
+{
     try {
         TBusyIndicator progress("正在建立数据库.....", true);
         CreateSchema(kMainDatabaseName, [&progress](int done, int total, const QString& table) {
@@ -266,7 +271,10 @@ bool TDM::createDatabase()
         });
     } catch (const std::exception&) {
         ShowErrorBoxOwned(nullptr, "数据库建立过程发生错误");
-        dropDatabase();  // nothing half-created stays behind
+        // Nothing half-created stays behind: the creation is one transaction, and a database made
+        // for it goes again.
+        if (dropOnFailure)
+            dropDatabase();
         return false;
     }
     return true;
@@ -339,6 +347,11 @@ TDM::SchemaOutcome TDM::ensureCompleteSchema()
 // otherwise keep it as it is and stop.
 TDM::SchemaOutcome TDM::offerRebuild(const SchemaInspection& found)
 {
+    // A database without any table (one an administrator made beforehand for its owner, or an
+    // empty file) is built where it stands: nothing in it is lost, and its owner needs no right to
+    // make databases.
+    if (found.state == SchemaState::Missing && MainDatabase().tables().isEmpty())
+        return buildSchema(false) ? SchemaOutcome::Ready : SchemaOutcome::Failed;
     try {
         RecordCount records = CountRecords(kMainDatabaseName);
         if (records.data == 0) {

@@ -33,6 +33,8 @@ private:
     bool openWorkingConnection(bool& missing);
     bool CreateDatabaseIfMissing();
     bool createDatabase();
+    // The program's tables in the open database, in one transaction.
+    bool buildSchema(bool dropOnFailure);
     void dropDatabase();
     bool checkReadable();
     enum class SchemaOutcome { Ready, Failed, Stopped };

@@ -265,8 +265,7 @@ TEST_P(DataModuleTest, AnIncompleteEmptyDatabaseIsRebuiltAfterTheQuestion)
         bool fromScratch;   // a database without any table, else one without its version row
         bool answer;
     };
-    for (const Case& c : {Case{"no version row, declined", false, false}, Case{"no version row", false, true},
-                          Case{"no tables", true, true}}) {
+    for (const Case& c : {Case{"no version row, declined", false, false}, Case{"no version row", false, true}}) {
         SCOPED_TRACE(c.name);
         GConnectFailed = false;
         if (c.fromScratch) {
@@ -302,6 +301,35 @@ TEST_P(DataModuleTest, AnIncompleteEmptyDatabaseIsRebuiltAfterTheQuestion)
         if (c.answer) {
             EXPECT_EQ(InspectSchema(kMainDatabaseName), SchemaState::Complete);
         }
+    }
+}
+
+// A database without any table, as an administrator makes one beforehand for its owner, is built
+// where it stands, without a question and without being dropped and made again.
+TEST_P(DataModuleTest, ADatabaseMadeBeforehandWithoutTablesIsBuiltInPlace)
+{
+    QString made;
+    if (GetParam() == Engine::SQLite) {
+        execDirect("SELECT 1");  // opening creates an empty file
+    } else {
+        ASSERT_TRUE(onServer("CREATE DATABASE \"" + m_name + "\" ENCODING 'UTF8' TEMPLATE template0"));
+        QSqlDatabase admin = OpenTestConnection(Engine::PostgreSQL, "postgres", "dm_oid");
+        QSqlQuery oid(admin);
+        ASSERT_TRUE(oid.exec("SELECT oid FROM pg_database WHERE datname = '" + m_name + "'") && oid.next());
+        made = oid.value(0).toString();
+    }
+    ScopedPresenter boxes;
+    TDM dm(m_name);
+    dm.DataModuleCreate();
+    EXPECT_FALSE(GConnectFailed);
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join("|").toStdString();
+    EXPECT_EQ(InspectSchema(kMainDatabaseName), SchemaState::Complete);
+    if (GetParam() == Engine::PostgreSQL) {
+        QSqlQuery oid(QSqlDatabase::database("dm_oid", false));
+        ASSERT_TRUE(oid.exec("SELECT oid FROM pg_database WHERE datname = '" + m_name + "'") && oid.next());
+        EXPECT_EQ(oid.value(0).toString(), made) << "the database was dropped and made again";
+        QSqlDatabase::database("dm_oid", false).close();
+        QSqlDatabase::removeDatabase("dm_oid");
     }
 }
 
