@@ -91,15 +91,14 @@ QString StaleBillStatusText(const QString& stored)
                             : "该单据的状态已经被其他用户审核成 " + stored + "，请重新打开窗口刷新数据后再审核";
 }
 
-bool LockUnauditedBill(SqlTransaction& transaction, const QString& connectionName, const BillKey& bill,
-                       const QString& tail)
+QString LockUnauditedBill(SqlTransaction& transaction, const QString& connectionName, const BillKey& bill,
+                          const QString& tail)
 {
     transaction.lockName(BillLockName(bill));
     const QString stored = StoredBillStatus(connectionName, bill);
     if (stored == kBillUnaudited)
-        return true;
-    ShowInfoBox(stored.isEmpty() ? QString("该单据已被其它用户删除") : "该单据的状态已经被其他用户修改成 " + stored + tail);
-    return false;
+        return {};
+    return stored.isEmpty() ? QString("该单据已被其它用户删除") : "该单据的状态已经被其他用户修改成 " + stored + tail;
 }
 
 Decimal StoredLinesTotal(const QString& connectionName, const QString& payRecordId)
@@ -132,8 +131,9 @@ Decimal UpdateBillTotal(const QString& connectionName, const BillKey& bill, cons
 bool DeleteBill(const QString& connectionName, const BillKey& bill)
 {
     SqlTransaction transaction(connectionName);
-    if (!LockUnauditedBill(transaction, connectionName, bill, "，不能删除该单据")) {
+    if (const QString refusal = LockUnauditedBill(transaction, connectionName, bill, "，不能删除该单据"); !refusal.isEmpty()) {
         transaction.rollback();
+        ShowInfoBox(refusal);
         return false;
     }
     ExecBound(connectionName, "DELETE FROM KX_CLIENT_PAY_DETAIL_TABLE WHERE PAY_RECORD_ID = ?", {bill.payRecordId});
@@ -148,8 +148,9 @@ bool DeleteBill(const QString& connectionName, const BillKey& bill)
 bool DeleteBillLine(const QString& connectionName, const BillKey& bill, int detailRecordId)
 {
     SqlTransaction transaction(connectionName);
-    if (!LockUnauditedBill(transaction, connectionName, bill, "，不能删除单据明细记录")) {
+    if (const QString refusal = LockUnauditedBill(transaction, connectionName, bill, "，不能删除单据明细记录"); !refusal.isEmpty()) {
         transaction.rollback();
+        ShowInfoBox(refusal);
         return false;
     }
     ExecBound(connectionName, "DELETE FROM KX_CLIENT_PAY_DETAIL_TABLE WHERE PAY_RECORD_ID = ? AND DETAIL_RECORD_ID = ?",

@@ -40,10 +40,11 @@ QString StoredBillStatus(const QString& connectionName, const BillKey& bill);
 // The refusal of a change to a bill stored with `stored` since it was shown ("" when deleted).
 QString StaleBillStatusText(const QString& stored);
 
-// Takes the bill's lock in the transaction and requires the stored status "未审核"; otherwise shows
-// "该单据的状态已经被其他用户修改成 " + the stored status + `tail` and returns false.
-bool LockUnauditedBill(SqlTransaction& transaction, const QString& connectionName, const BillKey& bill,
-                       const QString& tail);
+// Takes the bill's lock in the transaction and requires the stored status "未审核"; otherwise gives
+// the refusal "该单据的状态已经被其他用户修改成 " + the stored status + `tail` (or that the bill was
+// deleted), for the caller to show once its transaction has rolled back. Empty when unaudited.
+QString LockUnauditedBill(SqlTransaction& transaction, const QString& connectionName, const BillKey& bill,
+                          const QString& tail);
 
 // The sum of the stored lines' CHARGE_REAL_MONEY (a null counts 0).
 Decimal StoredLinesTotal(const QString& connectionName, const QString& payRecordId);

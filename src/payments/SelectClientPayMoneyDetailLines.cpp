@@ -133,8 +133,10 @@ bool TSelectClientPayMoneyDetailForm::StoreLine(bool withChecks)
     const QString& connection = Lines->connectionName;
     {
         SqlTransaction transaction(connection);
-        if (!LockUnauditedBill(transaction, connection, bill, "，不能保存您修改后的数据")) {
+        if (const QString refusal = LockUnauditedBill(transaction, connection, bill, "，不能保存您修改后的数据");
+            !refusal.isEmpty()) {
             transaction.rollback();
+            ShowInfoBox(refusal);
             return false;
         }
         Lines->NotCheck = true;
