@@ -338,14 +338,7 @@ void TSelectClientPayMoneyDetailForm::button1_lastClick()
 
 QStringList TSelectClientPayMoneyDetailForm::PickBillRoom()
 {
-    if (!RoomPicker)
-        return {};
-    Button_Room->setEnabled(false);
-    RoomPicker->HeaderLocked = true;
-    ForceFocus(RoomPicker);
-    const bool chosen = RunModal(*RoomPicker) == QDialog::Accepted && !RoomPicker->ResultRoomRecordId.isEmpty();
-    Button_Room->setEnabled(true);
-    if (!chosen)
+    if (!RoomPicker || !PickRoomFrom(*RoomPicker, *Button_Room))
         return {};
     return {RoomPicker->ResultRoomRecordId, RoomPicker->ResultRoomAdd, RoomPicker->ResultRoomId,
             RoomPicker->ResultClientName};

@@ -315,14 +315,7 @@ void TEditClientOughtMoneyForm::button1_lastClick()
 void TEditClientOughtMoneyForm::Button_RoomClick()
 {
     if (Editing() && PresetRoom.isEmpty()) {
-        if (!RoomPicker)
-            return;
-        Button_Room->setEnabled(false);
-        RoomPicker->HeaderLocked = true;
-        ForceFocus(RoomPicker);
-        const bool chosen = RunModal(*RoomPicker) == QDialog::Accepted && !RoomPicker->ResultRoomRecordId.isEmpty();
-        Button_Room->setEnabled(true);
-        if (!chosen)
+        if (!RoomPicker || !PickRoomFrom(*RoomPicker, *Button_Room))
             return;
         Set("ROOM_RECORD_ID", RoomPicker->ResultRoomRecordId);
         Set("ROOM_ADD", RoomPicker->ResultRoomAdd);

@@ -8,6 +8,8 @@
 #include "component/tree/KXTreeView.h"
 #include "foundation/CodedTree.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/ModalRunner.h"
+#include "foundation/MessageBoxes.h"
 #include "framework/FormControls.h"
 #include "framework/KXQuery.h"
 
@@ -264,4 +266,14 @@ bool TSelectRegionRoomForm::eventFilter(QObject* watched, QEvent* event)
     if (overTree || gridPressed)
         hideRoomButton();
     return QDialog::eventFilter(watched, event);
+}
+
+bool PickRoomFrom(TSelectRegionRoomForm& picker, QWidget& button)
+{
+    button.setEnabled(false);
+    picker.HeaderLocked = true;
+    ForceFocus(&picker);
+    const bool chosen = RunModal(picker) == QDialog::Accepted && !picker.ResultRoomRecordId.isEmpty();
+    button.setEnabled(true);
+    return chosen;
 }

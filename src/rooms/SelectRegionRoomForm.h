@@ -82,3 +82,7 @@ private:
     // No loading from tree changes until the first showing has loaded.
     bool m_suppress = true;
 };
+
+// Runs the picker from an editor's room button, its header locked and the button off meanwhile;
+// true when a room was chosen (its values in the picker's results).
+bool PickRoomFrom(TSelectRegionRoomForm& picker, QWidget& button);

@@ -20,6 +20,7 @@
 #include "support/PdfPrinter.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
+#include "support/PeerWait.h"
 #include "support/SqlPeer.h"
 
 #include "report/ReportStreamWriter.h"
@@ -758,18 +759,7 @@ TEST_P(Designer, ATemplatesDeleteWaitsForItsBodyBeingSaved)
         SqlTransaction around(kMainDatabaseName);
         ASSERT_TRUE(SaveTemplateBody(dialog.Store, "BX1", tableBody(2), tableBody(1)));
         const QString removal = "DELETE FROM SYS_PRINT_NAME_TABLE WHERE PRINT_ID = 'BX1'";
-        if (GetParam() == Engine::PostgreSQL) {
-            // Refused by its own lock timeout while the save holds the row, however slowly it starts.
-            SqlPeer remover(database(), {"SET LOCAL lock_timeout = '400ms'", removal});
-            EXPECT_FALSE(remover.finish()) << "the delete did not wait: " << remover.output().toStdString();
-            around.commit();
-        } else {
-            SqlPeer remover(database(), {removal});
-            QThread::msleep(700);
-            EXPECT_FALSE(remover.ended()) << "the delete did not wait: " << remover.output().toStdString();
-            around.commit();
-            ASSERT_TRUE(remover.finish()) << remover.output().toStdString();
-        }
+        EXPECT_TRUE(PeerIsHeldOff(database(), around, {removal}));
     }
 
     exec("DELETE FROM SYS_PRINT_NAME_TABLE");

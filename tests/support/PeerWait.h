@@ -22,3 +22,19 @@ inline ::testing::AssertionResult PeerWaitsUntilCommit(const TestDatabase& datab
         return ::testing::AssertionFailure() << "the peer failed after the commit: " << peer.output().toStdString();
     return ::testing::AssertionSuccess();
 }
+
+// The same where the statements need not run afterwards: on PostgreSQL they must give up on their
+// own lock timeout while the transaction holds the row, which no slow start of the peer can pass;
+// on SQLite as above.
+inline ::testing::AssertionResult PeerIsHeldOff(const TestDatabase& database, SqlTransaction& transaction,
+                                                const QStringList& statements)
+{
+    if (database.engine() != Engine::PostgreSQL)
+        return PeerWaitsUntilCommit(database, transaction, statements);
+    SqlPeer peer(database, QStringList{"SET LOCAL lock_timeout = '400ms'"} + statements);
+    const bool ran = peer.finish();
+    transaction.commit();
+    if (ran)
+        return ::testing::AssertionFailure() << "the peer did not wait: " << peer.output().toStdString();
+    return ::testing::AssertionSuccess();
+}

@@ -32,6 +32,7 @@
 #include "support/DialogScript.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
+#include "support/PeerWait.h"
 #include "support/SqlPeer.h"
 #include "support/TestFiles.h"
 #include "works/WorksDocuments.h"
@@ -206,18 +207,7 @@ TEST_P(RecordsUnderOwnersTest, AnOwnersDeleteWaitsForADocumentBeingSavedUnderIt)
     SqlTransaction around(kMainDatabaseName);
     inList(spec, [&](TAttachmentListForm& list) { addThroughList(list, fileFor(spec)); });
     ASSERT_EQ(count(spec.headerTable, spec.ownerColumn, kOwner), 1);
-    if (GetParam() == Engine::PostgreSQL) {
-        // Refused by its own lock timeout while the save holds the member, however slowly it starts.
-        SqlPeer remover(database(), {"SET LOCAL lock_timeout = '400ms'", removal});
-        EXPECT_FALSE(remover.finish()) << "the delete did not wait: " << remover.output().toStdString();
-        around.commit();
-    } else {
-        SqlPeer remover(database(), {removal});
-        QThread::msleep(700);
-        EXPECT_FALSE(remover.ended()) << "the delete did not wait: " << remover.output().toStdString();
-        around.commit();
-        ASSERT_TRUE(remover.finish()) << remover.output().toStdString();
-    }
+    EXPECT_TRUE(PeerIsHeldOff(database(), around, {removal}));
     EXPECT_EQ(boxes->texts(), QStringList{});
 }
 
