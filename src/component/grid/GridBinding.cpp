@@ -13,15 +13,17 @@ namespace {
 class RowDoubleClickFilter final : public QObject {
 public:
     RowDoubleClickFilter(TKXNDBGrid& grid, std::function<void(int)> opened)
-        : QObject(&grid), m_grid(grid), m_opened(std::move(opened))
+        : QObject(&grid), m_grid(grid), m_viewport(grid.view()->viewport()), m_opened(std::move(opened))
     {
-        m_grid.view()->viewport()->installEventFilter(this);
+        m_viewport->installEventFilter(this);
     }
 
 protected:
+    // The grid is not touched before a double click on its cells: while the grid is taken down,
+    // its viewport's last events still pass here.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != m_grid.view()->viewport() || event->type() != QEvent::MouseButtonDblClick)
+        if (event->type() != QEvent::MouseButtonDblClick || watched != m_viewport)
             return false;
         const QModelIndex at = m_grid.view()->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
         if (!at.isValid())
@@ -32,6 +34,7 @@ protected:
 
 private:
     TKXNDBGrid& m_grid;
+    QObject* m_viewport;
     std::function<void(int)> m_opened;
 };
 
