@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -50,11 +51,16 @@ QString withCondition(QString sql, QStringList tests, const QString& where)
     return tests.isEmpty() ? sql : sql + " WHERE " + tests.join(" AND ");
 }
 
+QString storedProbeSql(const TKeyScope& scope, const QString& where)
+{
+    return withCondition("SELECT COUNT(*) FROM " + scope.table, {scope.field + " = ?"}, where);
+}
+
 bool isStored(const TKeyScope& scope, const QVariant& value, const QString& where = {},
               const QVariantList& whereValues = {})
 {
-    const QString sql = withCondition("SELECT COUNT(*) FROM " + scope.table, {scope.field + " = ?"}, where);
-    return SelectFirstNumber(scope.connectionName, sql, SqlParams{value} + whereValues).toDouble() > 0;
+    return SelectFirstNumber(scope.connectionName, storedProbeSql(scope, where), SqlParams{value} + whereValues)
+               .toDouble() > 0;
 }
 
 // A key field the table does not hold (a query over a join) has nothing stored to look at.
@@ -147,13 +153,77 @@ TCounterSelect CounterSelect(const TKeyScope& scope, const TCounterRequest& requ
     return select;
 }
 
+namespace {
+
+// What a counter's draws share: the statements, the lock's name and the ledger's key depend on
+// the request alone, so a run of draws builds them once.
+struct CounterTexts {
+    TCounterSelect select;
+    QString probeSql;
+    QString lockName;
+    QString ledgerKey;
+};
+
+struct CounterTextsKey {
+    SqlEngine engine;
+    TKeyScope scope;
+    TCounterRequest request;
+
+    bool operator==(const CounterTextsKey& other) const
+    {
+        return engine == other.engine && scope.connectionName == other.scope.connectionName &&
+               scope.table == other.scope.table && scope.field == other.scope.field &&
+               request.prefix == other.request.prefix && request.period == other.request.period &&
+               request.periodLength == other.request.periodLength && request.length == other.request.length &&
+               request.where == other.request.where && request.whereValues == other.request.whereValues;
+    }
+};
+
+size_t qHash(const CounterTextsKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, static_cast<int>(key.engine), key.scope.connectionName, key.scope.table,
+                      key.scope.field, key.request.prefix, key.request.period, key.request.periodLength,
+                      key.request.length, key.request.where, key.request.whereValues.size());
+}
+
+// Periods move on and conditions differ, so the texts of old requests are let go now and then.
+constexpr qsizetype kMostCounterTexts = 512;
+QMutex counterTextsMutex;
+QHash<CounterTextsKey, std::shared_ptr<const CounterTexts>> counterTexts;
+
+std::shared_ptr<const CounterTexts> textsOf(const TKeyScope& scope, const TCounterRequest& request)
+{
+    CounterTextsKey key{EngineOf(scope.connectionName), scope, request};
+    {
+        QMutexLocker lock(&counterTextsMutex);
+        if (const auto found = counterTexts.constFind(key); found != counterTexts.constEnd())
+            return *found;
+    }
+    auto texts = std::make_shared<CounterTexts>();
+    texts->select = CounterSelect(scope, request);
+    texts->probeSql = storedProbeSql(scope, request.where);
+    texts->lockName = lockNameOf(scope, request.prefix, request.period);
+    texts->ledgerKey = QStringList{"C", scope.connectionName, scopeText(scope), request.prefix, request.period,
+                                   QString::number(request.length), request.where,
+                                   QVariant(request.whereValues).toStringList().join(u'\x1f')}
+                           .join(u'|');
+    QMutexLocker lock(&counterTextsMutex);
+    if (counterTexts.size() >= kMostCounterTexts)
+        counterTexts.clear();
+    counterTexts.insert(std::move(key), texts);
+    return texts;
+}
+
+}  // namespace
+
 std::optional<QString> DrawCounter(const TKeyScope& scope, const TCounterRequest& request, TDrawnKey& drawn)
 {
     const bool plain = request.length == 0 && request.periodLength == 0;
     const int width = request.length - request.periodLength;
     if (!plain && width <= 0)
         return std::nullopt;
-    const TCounterSelect select = CounterSelect(scope, request);
+    const std::shared_ptr<const CounterTexts> texts = textsOf(scope, request);
+    const TCounterSelect& select = texts->select;
 
     auto valueOf = [&](qint64 number) -> QVariant {
         if (plain)
@@ -161,30 +231,30 @@ std::optional<QString> DrawCounter(const TKeyScope& scope, const TCounterRequest
         return request.prefix + request.period + QString::number(number).rightJustified(width, u'0');
     };
     auto fits = [&](qint64 number) { return plain || QString::number(number).size() <= width; };
+    auto stored = [&](qint64 number) {
+        return SelectFirstNumber(scope.connectionName, texts->probeSql, SqlParams{valueOf(number)} + request.whereValues)
+                   .toDouble() > 0;
+    };
 
-    const QString ledgerKey = QStringList{"C", scope.connectionName, scopeText(scope), request.prefix, request.period,
-                                          QString::number(request.length), request.where,
-                                          QVariant(request.whereValues).toStringList().join(u'\x1f')}
-                                  .join(u'|');
     drawn.scope = scope;
-    drawn.lockName = lockNameOf(scope, request.prefix, request.period);
+    drawn.lockName = texts->lockName;
     drawn.where = request.where;
     drawn.whereValues = request.whereValues;
     SqlTransaction transaction(scope.connectionName);
     transaction.lockName(drawn.lockName);
-    QString stored = SelectFirstValue(scope.connectionName, select.sql, select.values).toString().mid(select.numberAt);
-    if (!select.digitsOnlySql.isEmpty() && !isDigits(stored))
-        stored = SelectFirstValue(scope.connectionName, select.digitsOnlySql, select.values).toString().mid(select.numberAt);
+    QString largest = SelectFirstValue(scope.connectionName, select.sql, select.values).toString().mid(select.numberAt);
+    if (!select.digitsOnlySql.isEmpty() && !isDigits(largest))
+        largest = SelectFirstValue(scope.connectionName, select.digitsOnlySql, select.values).toString().mid(select.numberAt);
     qint64 next =
-        1 + (plain ? readNumber(stored) : readNumber((stored + QString(std::max(9, width), u'0')).left(width)));
-    if (const auto last = lastHandedOut(ledgerKey); last && *last >= next)
+        1 + (plain ? readNumber(largest) : readNumber((largest + QString(std::max(9, width), u'0')).left(width)));
+    if (const auto last = lastHandedOut(texts->ledgerKey); last && *last >= next)
         next = *last + 1;
-    for (int probe = 0; probe < kMaxProbes && fits(next) && isStored(scope, valueOf(next), request.where, request.whereValues); ++probe)
+    for (int probe = 0; probe < kMaxProbes && fits(next) && stored(next); ++probe)
         ++next;
     transaction.commit();
     if (!fits(next))
         return std::nullopt;
-    handOut(ledgerKey, next, drawn);
+    handOut(texts->ledgerKey, next, drawn);
     drawn.keyValue = valueOf(next);
     return drawn.keyValue.toString();
 }
