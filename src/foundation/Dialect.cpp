@@ -383,12 +383,14 @@ void SqlTransaction::lockName(const QString& name)
 
 void SqlTransaction::commit()
 {
-    close("COMMIT", {"RELEASE SAVEPOINT " + savepointName(m_depth)});
+    // The outer transaction names no savepoint; most commits are outer ones.
+    close("COMMIT", m_depth > 1 ? QStringList{"RELEASE SAVEPOINT " + savepointName(m_depth)} : QStringList{});
 }
 
 void SqlTransaction::rollback()
 {
     // Rolling back to a savepoint keeps it; release it so the outer transaction goes on clean.
-    const QString name = savepointName(m_depth);
-    close("ROLLBACK", {"ROLLBACK TO SAVEPOINT " + name, "RELEASE SAVEPOINT " + name});
+    const QString name = m_depth > 1 ? savepointName(m_depth) : QString();
+    close("ROLLBACK", m_depth > 1 ? QStringList{"ROLLBACK TO SAVEPOINT " + name, "RELEASE SAVEPOINT " + name}
+                                  : QStringList{});
 }

@@ -8,6 +8,7 @@
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <libpq-fe.h>
+#include <cstring>
 #include <sqlite3.h>
 #include <vector>
 
@@ -48,6 +49,9 @@ protected:
     int size() override { return isSelect() ? m_size : -1; }
     int numRowsAffected() override { return m_rowsAffected; }
     QSqlRecord record() const override { return m_record; }
+
+public:
+    int columnCount() const { return m_record.count(); }
 
 private:
     QSqlRecord m_record;
@@ -147,15 +151,26 @@ QVariant postgresValue(Oid type, const char* text, int length)
     }
 }
 
+// Case-blind search of an upper-case ASCII word; read for every column of every result, so no copy.
+bool declares(const char* declared, const char* word)
+{
+    const std::size_t length = std::strlen(word);
+    for (const char* at = declared; *at; ++at)
+        if (qstrnicmp(at, word, length) == 0)
+            return true;
+    return false;
+}
+
 QMetaType sqliteDeclaredType(const char* declared)
 {
-    const QByteArray type = QByteArray(declared ? declared : "").toUpper();
-    if (type.contains("INT"))
+    if (!declared)
+        return QMetaType::fromType<QString>();
+    if (declares(declared, "INT"))
         return QMetaType::fromType<qlonglong>();
-    if (type.contains("REAL") || type.contains("FLOA") || type.contains("DOUB") || type.contains("NUMERIC") ||
-        type.contains("DECIMAL"))
+    if (declares(declared, "REAL") || declares(declared, "FLOA") || declares(declared, "DOUB") ||
+        declares(declared, "NUMERIC") || declares(declared, "DECIMAL"))
         return QMetaType::fromType<double>();
-    if (type.contains("BLOB"))
+    if (declares(declared, "BLOB"))
         return QMetaType::fromType<QByteArray>();
     return QMetaType::fromType<QString>();
 }
@@ -206,14 +221,25 @@ QSqlQuery PostgresResultQuery(const QSqlDatabase& db, const PGresult* r, const Q
     return queryOf(db, sql, std::move(record), std::move(values), affected, rows);
 }
 
-QSqlQuery SqliteResultQuery(const QSqlDatabase& db, sqlite3_stmt* statement, const QString& sql)
+QSqlRecord SqliteColumns(sqlite3_stmt* statement)
 {
-    sqlite3* handle = sqlite3_db_handle(statement);
-    const int columns = sqlite3_column_count(statement);
     QSqlRecord record;
+    const int columns = sqlite3_column_count(statement);
     for (int i = 0; i < columns; ++i)
         record.append(QSqlField(QString::fromUtf8(sqlite3_column_name(statement, i)),
                                 sqliteDeclaredType(sqlite3_column_decltype(statement, i))));
+    return record;
+}
+
+QSqlQuery SqliteResultQuery(const QSqlDatabase& db, sqlite3_stmt* statement, const QString& sql)
+{
+    return SqliteResultQuery(db, statement, sql, SqliteColumns(statement));
+}
+
+QSqlQuery SqliteResultQuery(const QSqlDatabase& db, sqlite3_stmt* statement, const QString& sql, QSqlRecord record)
+{
+    sqlite3* handle = sqlite3_db_handle(statement);
+    const int columns = record.count();
     std::vector<QVariantList> rows;
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
@@ -228,3 +254,11 @@ QSqlQuery SqliteResultQuery(const QSqlDatabase& db, sqlite3_stmt* statement, con
     return queryOf(db, sql, std::move(record), std::move(rows), columns == 0 ? sqlite3_changes(handle) : -1, -1);
 }
 
+
+int ResultColumnCount(const QSqlQuery& query)
+{
+    // QSqlQuery::record() fills a copy of the record with the current row's values.
+    if (const auto* read = dynamic_cast<const ReadResult*>(query.result()))
+        return read->columnCount();
+    return query.record().count();
+}

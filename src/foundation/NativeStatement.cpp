@@ -70,7 +70,7 @@ QSqlQuery runOnSqlite(const QSqlDatabase& db, sqlite3* handle, const QString& sq
                              sql);
     std::vector<QByteArray> bound;
     BindSqliteValues(statement, params, bound, NullValues::AsQtSql);
-    return SqliteResultQuery(db, statement, sql);
+    return SqliteResultQuery(db, statement, sql, lease.columns());
 }
 
 // --- other drivers -------------------------------------------------------------------------------

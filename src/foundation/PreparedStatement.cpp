@@ -198,7 +198,7 @@ bool PreparedStatement::runNative(std::optional<QSqlQuery>* result)
             m_rowsAffected = sqlite3_changes(sqlite3_db_handle(statement));
             return true;
         }
-        *result = SqliteResultQuery(m_db, statement, m_sql);
+        *result = SqliteResultQuery(m_db, statement, m_sql, m_sqlite->columns());
         sqlite3_reset(statement);
         m_rowsAffected = (*result)->numRowsAffected();
         return true;

@@ -4,6 +4,7 @@
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/Money.h"
+#include "foundation/NativeResults.h"
 #include "foundation/NativeStatement.h"
 #include "foundation/ValueCheck.h"
 
@@ -62,12 +63,12 @@ bool hasCurrentRow(const QSqlQuery& query) { return query.isActive() && query.is
 
 QVariant rowValues(const QSqlQuery& query)
 {
-    const QSqlRecord record = query.record();
-    if (record.count() == 1)
+    const int columns = ResultColumnCount(query);
+    if (columns == 1)
         return query.value(0);
     QVariantList values;
-    values.reserve(record.count());
-    for (int i = 0; i < record.count(); ++i)
+    values.reserve(columns);
+    for (int i = 0; i < columns; ++i)
         values.append(query.value(i));
     return values;
 }
@@ -91,7 +92,7 @@ std::vector<QVariantList> readAll(QSqlQuery& query)
     std::vector<QVariantList> rows;
     if (!query.isActive() || !query.first())
         return rows;
-    const int fields = query.record().count();
+    const int fields = ResultColumnCount(query);
     do {
         QVariantList row;
         row.reserve(fields);

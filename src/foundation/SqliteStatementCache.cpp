@@ -2,6 +2,7 @@
 
 #include "foundation/Errors.h"
 #include "foundation/NativeHandles.h"
+#include "foundation/NativeResults.h"
 
 #include <QMutex>
 #include <QSqlDriver>
@@ -23,9 +24,9 @@ QMutex cacheMutex;
 
 // Keyed by connection name, then text. Never destroyed: the driver may go before a static would,
 // and a statement is finalized by its driver anyway.
-std::map<QString, std::unordered_map<QString, std::shared_ptr<QSqlQuery>>>& statementCache()
+std::map<QString, std::unordered_map<QString, std::shared_ptr<KeptSqliteStatement>>>& statementCache()
 {
-    static auto* cache = new std::map<QString, std::unordered_map<QString, std::shared_ptr<QSqlQuery>>>;
+    static auto* cache = new std::map<QString, std::unordered_map<QString, std::shared_ptr<KeptSqliteStatement>>>;
     return *cache;
 }
 
@@ -39,29 +40,31 @@ sqlite3_stmt* handleOf(const QSqlQuery& query)
 
 // The connection's statement for the text, prepared by the driver when it has none yet (or lost
 // it when the connection closed).
-std::shared_ptr<QSqlQuery> cachedStatement(const QSqlDatabase& db, const QString& sql)
+std::shared_ptr<KeptSqliteStatement> cachedStatement(const QSqlDatabase& db, const QString& sql)
 {
     {
         QMutexLocker lock(&cacheMutex);
         const auto connection = statementCache().find(db.connectionName());
         if (connection != statementCache().end()) {
             const auto found = connection->second.find(sql);
-            if (found != connection->second.end() && found->second->driver() == db.driver())
-                if (handleOf(*found->second))
+            if (found != connection->second.end() && found->second->query.driver() == db.driver())
+                if (handleOf(found->second->query))
                     return found->second;
         }
     }
-    auto query = std::make_shared<QSqlQuery>(db);
-    if (!query->prepare(sql))
-        throw EDatabaseError(query->lastError(), sql);
-    if (!handleOf(*query))
+    auto kept = std::make_shared<KeptSqliteStatement>(KeptSqliteStatement{QSqlQuery(db), {}});
+    if (!kept->query.prepare(sql))
+        throw EDatabaseError(kept->query.lastError(), sql);
+    sqlite3_stmt* statement = handleOf(kept->query);
+    if (!statement)
         throw EDatabaseError("", "the SQLite driver gave no statement handle", sql);
+    kept->columns = SqliteColumns(statement);
     QMutexLocker lock(&cacheMutex);
     auto& statements = statementCache()[db.connectionName()];
     if (statements.size() >= kMostStatements)
         statements.clear();
-    statements[sql] = query;
-    return query;
+    statements[sql] = kept;
+    return kept;
 }
 
 }  // namespace
@@ -69,7 +72,7 @@ std::shared_ptr<QSqlQuery> cachedStatement(const QSqlDatabase& db, const QString
 SqliteStatementLease::SqliteStatementLease(const QSqlDatabase& db, const QString& sql)
 {
     m_kept = cachedStatement(db, sql);
-    m_statement = handleOf(*m_kept);
+    m_statement = handleOf(m_kept->query);
     if (!sqlite3_stmt_busy(m_statement))
         return;
     m_kept.reset();
@@ -89,4 +92,12 @@ SqliteStatementLease::~SqliteStatementLease()
     }
     sqlite3_reset(m_statement);
     sqlite3_clear_bindings(m_statement);
+}
+
+QSqlRecord SqliteStatementLease::columns() const
+{
+    // A statement the engine prepared anew after a change of its table may have other columns.
+    if (m_kept && m_kept->columns.count() == sqlite3_column_count(m_statement))
+        return m_kept->columns;
+    return SqliteColumns(m_statement);
 }

@@ -7,9 +7,16 @@
 #include <QString>
 #include <memory>
 
-class QSqlQuery;
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 struct sqlite3_stmt;
+
+// The driver's statement and the columns of its results, read once when it was prepared.
+struct KeptSqliteStatement {
+    QSqlQuery query;
+    QSqlRecord columns;
+};
 
 class SqliteStatementLease {
 public:
@@ -20,10 +27,12 @@ public:
     SqliteStatementLease& operator=(const SqliteStatementLease&) = delete;
 
     sqlite3_stmt* statement() const { return m_statement; }
+    // The names and types of the statement's result columns.
+    QSqlRecord columns() const;
 
 private:
     sqlite3_stmt* m_statement = nullptr;
     // The connection's kept statement, held so that the cache may drop it meanwhile; null when that
     // one was in use further up and the lease prepared one of its own.
-    std::shared_ptr<QSqlQuery> m_kept;
+    std::shared_ptr<KeptSqliteStatement> m_kept;
 };
