@@ -1,6 +1,5 @@
 #include "charges/ChargeItemAssignment.h"
 #include "charges/ChargeItemAttachments.h"
-#include "component/edit/KXDBComboEdit.h"
 #include "component/kind/AttachmentActions.h"
 #include "foundation/Dialect.h"
 #include "foundation/Money.h"
@@ -10,6 +9,7 @@
 #include "framework/KXQuery.h"
 #include "framework/RecordKeyDraw.h"
 #include "framework/dataset/DataSet.h"
+#include "support/AttachmentEditorScript.h"
 #include "support/DialogScript.h"
 #include "support/SchemaDatabase.h"
 #include "support/PeerWait.h"
@@ -18,7 +18,6 @@
 #include "support/UserFixture.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -154,17 +153,7 @@ TEST_P(ChargeItemAssignmentTest, ADocumentIsStoredForTheItem)
     list.Rights.Add = list.Rights.Edit = list.Rights.Delete = true;
     list.show();
     EXPECT_EQ(list.Label24->text(), "收费项目: 面积费");
-    dialogs.then([&dialogs, path](QDialog& d) {
-        d.show();
-        dialogs.then([path](QDialog& files) {
-            dynamic_cast<QFileDialog&>(files).selectFile(path);
-            return int(QDialog::Accepted);
-        });
-        QTest::mouseClick(d.findChild<TKXDBComboEdit*>("KXDBComboEdit1")->Button(), Qt::LeftButton);
-        Click(d, "button_save");
-        d.hide();
-        return int(QDialog::Rejected);
-    });
+    dialogs.then(ChooseFileAndSave(path));
     Click(list, "button_add");
     EXPECT_EQ(boxes->texts(), QStringList{});
     EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT B.FILE_SAVE_NAME FROM KX_CHARGE_ITEM_MASTER_FILE_TABLE A "

@@ -3,16 +3,15 @@
 // stepping through the edifices, leaving the window on the one shown last.
 #include "EdificeFixture.h"
 
-#include "component/edit/KXDBComboEdit.h"
 #include "component/kind/AttachmentFiles.h"
 #include "component/kind/AttachmentListForm.h"
 #include "component/pick/SelectItemBaseForm.h"
 #include "component/picture/ShowPictureForm.h"
 #include "framework/KXBasePopEditShowForm.h"
 #include "framework/KXQuery.h"
+#include "support/AttachmentEditorScript.h"
 #include "support/TestFiles.h"
 
-#include <QFileDialog>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,23 +30,6 @@ protected:
     {
         SetAttachmentOpener(previousOpener);
         EdificeTest::TearDown();
-    }
-    // The editor's part of an add: choose `path` with the title button, then save.
-    ModalHandler addPicture(const QString& path)
-    {
-        return [this, path](QDialog& d) {
-            d.show();
-            dialogs.then([path](QDialog& files) {
-                dynamic_cast<QFileDialog&>(files).selectFile(path);
-                return int(QDialog::Accepted);
-            });
-            QTest::mouseClick(d.findChild<TKXDBComboEdit*>("KXDBComboEdit1")->Button(), Qt::LeftButton);
-            Click(d, "button_save");
-            if (static_cast<TKXBasePopEditShowForm&>(d).SourceQuery->isEditing())
-                Click(d, "button_cancel");
-            d.hide();
-            return int(QDialog::Rejected);
-        };
     }
     static ModalHandler option(int index)
     {
@@ -86,10 +68,10 @@ TEST_P(EdificeAttachmentTest, APictureIsTakenByItsKindShownAndTheListStepsThroug
     dialogs.then(Acting<TAttachmentListForm>([&](TAttachmentListForm& list) {
         caption = list.windowTitle();
         heading = list.Label24->text();
-        dialogs.then(addPicture(png));
+        dialogs.then(ChooseFileAndSave(png));
         Click(list, "button_add");
         EXPECT_EQ(boxes->texts().value(0), kPictureFormatText);
-        dialogs.then(addPicture(jpeg));
+        dialogs.then(ChooseFileAndSave(jpeg));
         Click(list, "button_add");
         dialogs.then(option(0));  // "浏览图片"
         dialogs.then([&](QDialog& d) {

@@ -3,7 +3,6 @@
 // list follows.
 #include "employees/EmployeeFixture.h"
 
-#include "component/edit/KXDBComboEdit.h"
 #include "component/edit/KXEdit.h"
 #include "component/edit/KXComboBox.h"
 #include "component/kind/AttachmentListForm.h"
@@ -12,9 +11,9 @@
 #include "employees/EmployeeAttachmentForms.h"
 #include "framework/KXQuery.h"
 #include "foundation/SessionCaptions.h"
+#include "support/AttachmentEditorScript.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -127,18 +126,7 @@ TEST_P(EmployeeRecordsTest, APictureMustBeABitmapOrJpegAndASaveNeedsAFile)
     list->Rights = window->Rights;
     list->show();
     const QString png = file("照片.png");
-    dialogs.then([&](QDialog& d) {
-        d.show();
-        dialogs.then([png](QDialog& files) {
-            dynamic_cast<QFileDialog&>(files).selectFile(png);
-            return int(QDialog::Accepted);
-        });
-        QTest::mouseClick(d.findChild<TKXDBComboEdit*>("KXDBComboEdit1")->Button(), Qt::LeftButton);
-        Click(d, "button_save");
-        Click(d, "button_cancel");
-        d.hide();
-        return int(QDialog::Rejected);
-    });
+    dialogs.then(ChooseFileAndSave(png));
     Click(*list, "button_add");
     EXPECT_EQ(boxes->texts(), (QStringList{"图片格式必须是: BMP 、JPG 或 JPEG 格式", "必须选择要保存的图片文件"}));
     EXPECT_EQ(attachmentsOf("E03"), (QList<int>{1, 1, 1, 1}));

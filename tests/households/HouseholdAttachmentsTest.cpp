@@ -5,6 +5,7 @@
 #include "component/kind/AttachmentListForm.h"
 #include "framework/KXBasePopEditShowForm.h"
 #include "framework/RecordKeyDraw.h"
+#include "support/AttachmentEditorScript.h"
 #include "support/TestFiles.h"
 
 #include <QFileDialog>
@@ -27,17 +28,7 @@ protected:
     // In the list: adds one attachment from `path` through the edit window's title button.
     void addThroughList(TAttachmentListForm& list, const QString& path)
     {
-        dialogs.then([this, path](QDialog& editor) {
-            editor.show();
-            dialogs.then([path](QDialog& d) {
-                dynamic_cast<QFileDialog&>(d).selectFile(path);
-                return int(QDialog::Accepted);
-            });
-            QTest::mouseClick(editor.findChild<TKXDBComboEdit*>("KXDBComboEdit1")->Button(), Qt::LeftButton);
-            Click(editor, "button_save");
-            editor.hide();
-            return int(QDialog::Rejected);
-        });
+        dialogs.then(ChooseFileAndSave(path));
         Click(list, "button_add");
     }
     QVariantList stored(const QString& sql)

@@ -10,7 +10,6 @@
 #include "component/find/KXFindForm.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/dialog/SetTitleNameForm.h"
-#include "component/edit/KXDBComboEdit.h"
 #include "component/edit/KXEdit.h"
 #include "component/kind/FieldDesigner.h"
 #include "component/kind/SelectFieldForm.h"
@@ -36,6 +35,7 @@
 #include "shell/ModuleTable.h"
 #include "repairs/RepairRows.h"
 #include "repairs/RepairSession.h"
+#include "support/AttachmentEditorScript.h"
 #include "support/DialogScript.h"
 #include "support/ListClicks.h"
 #include "support/PdfPrinter.h"
@@ -46,7 +46,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -438,24 +437,6 @@ TEST_P(ClientDemandFormTest, AnotherWorkstationsAuditRefusesTheSaveTheAuditAndTh
     EXPECT_TRUE(stored("2024000001", "DEMAND_TEXT_FIELD1").isEmpty());
 }
 
-// The document window's part of an add or an edit: choose the file with the title button, then save.
-ModalHandler ChooseAndSave(const QString& path)
-{
-    return [path](QDialog& window) {
-        window.show();
-        ScopedModalScript files;
-        files.then([path](QDialog& d) {
-            dynamic_cast<QFileDialog&>(d).selectFile(path);
-            return int(QDialog::Accepted);
-        });
-        QTest::mouseClick(window.findChild<TKXDBComboEdit*>("KXDBComboEdit1")->Button(), Qt::LeftButton);
-        Click(window, "button_save");
-        if (static_cast<TKXBasePopEditShowForm&>(window).SourceQuery->isEditing())
-            Click(window, "button_cancel");
-        return int(QDialog::Rejected);
-    };
-}
-
 TEST_P(ClientDemandFormTest, DocumentsAreNumberedPerRequestAndGoWithIt)
 {
     insertRepair("A1", "E1", "2024000001");
@@ -484,7 +465,7 @@ TEST_P(ClientDemandFormTest, DocumentsAreNumberedPerRequestAndGoWithIt)
         EXPECT_EQ(columns, (QStringList{"序号", "文件名称", "备注", "建档人员", "建档日期", "修改人员", "修改日期"}));
         EXPECT_FALSE(form.SpeedButton4->isEnabled());
         for (const char* name : {"报价单.pdf", "照片.jpg"}) {
-            dialogs.then(ChooseAndSave(file(name, QByteArray("content of ") + name)));
+            dialogs.then(ChooseFileAndSave(file(name, QByteArray("content of ") + name)));
             Click(list, "button_add");
         }
         Click(list, "button_close");
@@ -534,7 +515,7 @@ TEST_P(ClientDemandFormTest, AReplacedDocumentWhoseBodyCannotBeWrittenKeepsTheOl
     replacement.close();
     dialogs.then(Acting<TRecordDocumentsForm>([&](TRecordDocumentsForm& list) {
         boxes->answer(true);  // replace the stored file
-        dialogs.then(ChooseAndSave(replacement.fileName()));
+        dialogs.then(ChooseFileAndSave(replacement.fileName()));
         Click(list, "button_edit");
         Click(list, "button_close");
     }));

@@ -10,10 +10,10 @@
 #include "component/kind/FieldDesigner.h"
 #include "component/kind/ListPrint.h"
 #include "component/kind/AttachmentListForm.h"
-#include "component/edit/KXDBComboEdit.h"
 #include "edifices/EdificeWindows.h"
 #include "edifices/EdificeWorksHook.h"
 #include "edifices/SelectEdifictForm.h"
+#include "support/AttachmentEditorScript.h"
 #include "works/WorksDocuments.h"
 #include "works/WorksWindows.h"
 
@@ -22,7 +22,6 @@
 #include "support/ListWindowScript.h"
 #include "support/TypeText.h"
 
-#include <QFileDialog>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QRadioButton>
@@ -267,17 +266,7 @@ TEST_P(WorksPageTest, TheDocumentsOfAWorkAreHeadedByItsNameStoredWithItAndStepTh
     dialogs.then(Acting<TAttachmentListForm>([&](TAttachmentListForm& list) {
         heading = list.Label24->text();
         EXPECT_EQ(list.windowTitle(), "维修工程电子文档保存浏览窗口");
-        dialogs.then([&](QDialog& editor) {
-            editor.show();
-            dialogs.then([&](QDialog& files) {
-                dynamic_cast<QFileDialog&>(files).selectFile(path);
-                return int(QDialog::Accepted);
-            });
-            QTest::mouseClick(editor.findChild<TKXDBComboEdit*>("KXDBComboEdit1")->Button(), Qt::LeftButton);
-            Click(editor, "button_save");
-            editor.hide();
-            return int(QDialog::Rejected);
-        });
+        dialogs.then(ChooseFileAndSave(path));
         Click(list, "button_add");
         listed = list.Query->recordCount();
         for (const char* step : {"button1_prior", "button1_first", "button1_last", "button1_next"}) {

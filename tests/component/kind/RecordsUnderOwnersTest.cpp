@@ -6,7 +6,6 @@
 #include "charges/ChargeItemAttachments.h"
 #include "complaints/ComplaintDocuments.h"
 #include "complaints/ComplaintKind.h"
-#include "component/edit/KXDBComboEdit.h"
 #include "component/kind/RoomOwnerHold.h"
 #include "component/kind/AttachmentListForm.h"
 #include "component/kind/KindAudit.h"
@@ -29,6 +28,7 @@
 #include "rooms/RoomKind.h"
 #include "security/SecurityDocuments.h"
 #include "security/SecurityKind.h"
+#include "support/AttachmentEditorScript.h"
 #include "support/DialogScript.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
@@ -39,7 +39,6 @@
 #include "works/WorksKind.h"
 
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QTemporaryDir>
 #include <QThread>
 #include <functional>
@@ -113,19 +112,7 @@ protected:
     // Adds one file through the list's edit window and leaves the edit window, saved or not.
     void addThroughList(TAttachmentListForm& list, const QString& path)
     {
-        dialogs.then([&list, path, this](QDialog& editor) {
-            editor.show();
-            dialogs.then([path](QDialog& d) {
-                dynamic_cast<QFileDialog&>(d).selectFile(path);
-                return int(QDialog::Accepted);
-            });
-            QTest::mouseClick(editor.findChild<TKXDBComboEdit*>("KXDBComboEdit1")->Button(), Qt::LeftButton);
-            Click(editor, "button_save");
-            if (list.Query->isEditing())
-                Click(editor, "button_cancel");
-            editor.hide();
-            return int(QDialog::Rejected);
-        });
+        dialogs.then(ChooseFileAndSave(path));
         Click(list, "button_add");
     }
     // Shows the list of the owner's attachments and runs `act` on it.
