@@ -17,6 +17,13 @@
 
 namespace {
 
+// The other workstation's ledger action ends with the refusal it met, if any.
+void failOnRefusal(const QString& refusal)
+{
+    if (!refusal.isEmpty())
+        throw ERefused(refusal);
+}
+
 // Another workstation: runs `work` in one transaction on its own connection and thread, keeps the
 // transaction (and its locks) for `holdMs` once the work ran, then commits.
 class Workstation {
@@ -140,10 +147,7 @@ TEST_P(MoneyLedgerRaceTest, AMonthClosedWhileARecordOfItIsAuditedRefusesTheAudit
     Workstation closing(
         database(),
         [](const QString& connection) {
-            const QString refusal =
-                WriteLedgerRowStatus(connection, {"001", kSeptember}, "未审核", "已审核", "U2", "2008-09-30");
-            if (!refusal.isEmpty())
-                throw ERefused(refusal);
+            failOnRefusal(WriteLedgerRowStatus(connection, {"001", kSeptember}, "未审核", "已审核", "U2", "2008-09-30"));
         },
         1200);
     closing.waitHeld();
@@ -168,9 +172,7 @@ TEST_P(MoneyLedgerRaceTest, AMonthDeletedWhileARecordOfItIsAuditedIsOpenedAgainW
     Workstation deleting(
         database(),
         [](const QString& connection) {
-            const QString refusal = DeleteLedgerRow(connection, {"001", kSeptember});
-            if (!refusal.isEmpty())
-                throw ERefused(refusal);
+            failOnRefusal(DeleteLedgerRow(connection, {"001", kSeptember}));
         },
         1200);
     deleting.waitHeld();
