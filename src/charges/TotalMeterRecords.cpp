@@ -1,5 +1,6 @@
 #include "charges/TotalMeterRecords.h"
 
+#include "component/kind/ProjectOwnerHold.h"
 #include "foundation/SessionCaptions.h"
 #include "framework/ChargeFigureInputs.h"
 #include "framework/FieldDescriptions.h"
@@ -75,8 +76,15 @@ void OpenTotalMeters(TKXQuery& query, const QString& where, const SqlParams& val
 
 TUpdateSql TotalMeterStatements()
 {
-    return statementsOver("KX_TOTAL_METER_TABLE", kColumns,
-                          " WHERE ROOM_TYPE_ID = :OLD_ROOM_TYPE_ID AND CHARGE_ITEM_NAME = :OLD_CHARGE_ITEM_NAME");
+    TUpdateSql statements =
+        statementsOver("KX_TOTAL_METER_TABLE", kColumns,
+                       " WHERE ROOM_TYPE_ID = :OLD_ROOM_TYPE_ID AND CHARGE_ITEM_NAME = :OLD_CHARGE_ITEM_NAME");
+    // A meter names its item, not the item's record: the item is held by its name, which the
+    // item's rename cannot change meanwhile (both run under the names' lock).
+    statements.owners = {ProjectOwnerHold(),
+                         {"CHARGE_ITEM_NAME", "KX_CHARGE_ITEM_TABLE", "CHARGE_ITEM_NAME",
+                          "该收费项目已被其它用户删除，不能保存总表抄表记录"}};
+    return statements;
 }
 
 void SetTotalMeterRules(TKXQuery& query)
@@ -106,9 +114,13 @@ TUpdateSql MonthReadingStatements()
                               "CHARGE_MOVE_DATA",  "NOTE",              "STATUS",           "VERIFY_NAME",
                               "VERIFY_DATE",       "CREATE_NAME",       "CREATE_DATE",      "EDIT_NAME",
                               "EDIT_DATE"};
-    return statementsOver("KX_MONTH_TOTAL_METER_TABLE", columns,
-                          " WHERE ROOM_TYPE_ID = :OLD_ROOM_TYPE_ID AND CHARGE_MONTH = :OLD_CHARGE_MONTH AND "
-                          "CHARGE_ITEM_NAME = :OLD_CHARGE_ITEM_NAME");
+    TUpdateSql statements = statementsOver("KX_MONTH_TOTAL_METER_TABLE", columns,
+                                           " WHERE ROOM_TYPE_ID = :OLD_ROOM_TYPE_ID AND CHARGE_MONTH = :OLD_CHARGE_MONTH "
+                                           "AND CHARGE_ITEM_NAME = :OLD_CHARGE_ITEM_NAME");
+    // A month stands under its meter, keyed by the meter's project and item.
+    statements.owners = {{"ROOM_TYPE_ID", "KX_TOTAL_METER_TABLE", "ROOM_TYPE_ID",
+                          "该总表已被其它用户删除，不能保存总表历史数据", {"CHARGE_ITEM_NAME"}}};
+    return statements;
 }
 
 void SetMonthReadingRules(TKXQuery& query)

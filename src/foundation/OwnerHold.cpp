@@ -17,10 +17,13 @@ QString withLock(const QString& connection, const QString& select, const char* p
     return SqlDialect::of(connection).engine() == SqlEngine::PostgreSQL ? select + " " + postgresLock : select;
 }
 
-QString lockedSelect(const QString& connection, const QString& table, const QString& keyColumn,
+QString lockedSelect(const QString& connection, const QString& table, const QStringList& keyColumns,
                      const char* postgresLock)
 {
-    return withLock(connection, QString("SELECT 1 FROM %1 WHERE %2 = ?").arg(table, keyColumn), postgresLock);
+    QStringList where;
+    for (const QString& column : keyColumns)
+        where << column + " = ?";
+    return withLock(connection, QString("SELECT 1 FROM %1 WHERE %2").arg(table, where.join(" AND ")), postgresLock);
 }
 
 }  // namespace
@@ -28,9 +31,17 @@ QString lockedSelect(const QString& connection, const QString& table, const QStr
 void HoldOwner(const QString& connection, const QString& table, const QString& keyColumn, const QVariant& key,
                const QString& goneMessage, OwnerHoldStrength strength)
 {
+    HoldOwner(connection, table, QStringList{keyColumn}, QVariantList{key}, goneMessage, strength);
+}
+
+void HoldOwner(const QString& connection, const QString& table, const QStringList& keyColumns, const QVariantList& keys,
+               const QString& goneMessage, OwnerHoldStrength strength)
+{
     requireTransaction(connection);
+    if (keyColumns.isEmpty() || keyColumns.size() != keys.size())
+        throw EInvalidOperation("An owner is held by one value for each of its key columns");
     const char* lock = strength == OwnerHoldStrength::Update ? "FOR UPDATE" : "FOR KEY SHARE";
-    if (!SelectRowExists(connection, lockedSelect(connection, table, keyColumn, lock), {key}))
+    if (!SelectRowExists(connection, lockedSelect(connection, table, keyColumns, lock), keys))
         throw ERefused(goneMessage);
 }
 
@@ -50,7 +61,7 @@ QString OwnersHoldingRead(const QString& connection, const QString& select)
 bool LockOwnerRow(const QString& connection, const QString& table, const QString& keyColumn, const QVariant& key)
 {
     requireTransaction(connection);
-    return SelectRowExists(connection, lockedSelect(connection, table, keyColumn, "FOR UPDATE"), {key});
+    return SelectRowExists(connection, lockedSelect(connection, table, {keyColumn}, "FOR UPDATE"), {key});
 }
 
 void ExecTouchingRow(const QString& connection, const QString& sql, const QVariantList& params,

@@ -5,6 +5,7 @@
 // same row first, then looks for what stands under it.
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 enum class OwnerHoldStrength {
@@ -18,6 +19,10 @@ enum class OwnerHoldStrength {
 // such row is stored, and EInvalidOperation when no transaction is open. `table` and `keyColumn`
 // are the program's own names.
 void HoldOwner(const QString& connection, const QString& table, const QString& keyColumn, const QVariant& key,
+               const QString& goneMessage, OwnerHoldStrength strength = OwnerHoldStrength::KeyShare);
+// The same for an owner keyed by several columns (a total meter by its project and item), `keys`
+// in the order of `keyColumns`.
+void HoldOwner(const QString& connection, const QString& table, const QStringList& keyColumns, const QVariantList& keys,
                const QString& goneMessage, OwnerHoldStrength strength = OwnerHoldStrength::KeyShare);
 
 // For a write under many owners at once (a batch over a project's rooms): the clause that ends a

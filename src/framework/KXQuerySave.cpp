@@ -111,11 +111,22 @@ void TKXQuery::HoldOwners(std::optional<SqlTransaction>& transaction)
             continue;
         const TField f = fieldByName(owner.field);
         // A coded tree's root has no row of its own and is never deleted.
-        if (f.asString().trimmed().isEmpty() || f.asString() == kTreeRootId || (!adding && f.value() == f.oldValue()))
+        if (f.asString().trimmed().isEmpty() || f.asString() == kTreeRootId)
+            continue;
+        QStringList columns{owner.keyColumn};
+        QVariantList keys{f.asString()};
+        bool moved = adding || f.value() != f.oldValue();
+        for (const QString& also : owner.alsoKeys) {
+            const TField part = fieldByName(also);
+            columns << also;
+            keys << part.asString();
+            moved = moved || part.value() != part.oldValue();
+        }
+        if (!moved)
             continue;
         if (!transaction)
             transaction.emplace(connectionName);
-        HoldOwner(connectionName, owner.table, owner.keyColumn, f.asString(), owner.goneMessage);
+        HoldOwner(connectionName, owner.table, columns, keys, owner.goneMessage);
     }
 }
 

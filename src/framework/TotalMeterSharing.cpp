@@ -7,6 +7,7 @@
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/Money.h"
+#include "foundation/OwnerHold.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/ChargeFigureInputs.h"
 #include "framework/dataset/DataSet.h"
@@ -144,7 +145,9 @@ private:
 
     bool readTotalMeter()
     {
-        m_meter.setSql("SELECT * FROM KX_TOTAL_METER_TABLE WHERE CHARGE_ITEM_NAME = ? AND ROOM_TYPE_ID = ?");
+        // Inside the transaction the meter is held, so that its delete waits for its month's row.
+        const QString select = "SELECT * FROM KX_TOTAL_METER_TABLE WHERE CHARGE_ITEM_NAME = ? AND ROOM_TYPE_ID = ?";
+        m_meter.setSql(m_insideTransaction ? OwnersHoldingRead(kMainDatabaseName, select) : select);
         m_meter.setPositionalParams({m_itemName, m_roomTypeId});
         m_meter.open();
         if (m_meter.isEmpty())

@@ -2,13 +2,8 @@
 
 #include "foundation/OwnerHold.h"
 
-OwnerHoldSpec RoomProjectHold()
-{
-    return {"ROOM_TYPE_ID", "KX_ROOM_TYPE_TABLE", "ROOM_TYPE_ID", kProjectGoneMessage};
-}
-
 void HoldRoomProject(const QString& connectionName, const QString& projectId)
 {
-    const OwnerHoldSpec project = RoomProjectHold();
+    const OwnerHoldSpec project = ProjectOwnerHold();
     HoldOwner(connectionName, project.table, project.keyColumn, projectId, project.goneMessage);
 }

@@ -1,5 +1,6 @@
 #include "shell/UserFormFields.h"
 
+#include "component/kind/ProjectOwnerHold.h"
 #include "framework/FieldDescriptions.h"
 #include "shell/UserRecords.h"
 
@@ -87,7 +88,9 @@ TUpdateSql ProjectRightStatements()
                            "CREATE_DATE = :CREATE_DATE WHERE USE_ID = :OLD_USE_ID AND ROOM_TYPE_ID = :OLD_ROOM_TYPE_ID";
     statements.deleteSql = "DELETE FROM SYS_USER_REGION_RIGHT_TABLE WHERE USE_ID = :OLD_USE_ID AND "
                            "ROOM_TYPE_ID = :OLD_ROOM_TYPE_ID";
-    statements.owners = {{"USE_ID", "SYS_USER_TABLE", "USE_ID", "该用户已被其它用户删除，不能保存权限"}};
+    // A right stands under its user and its project; the deletes of both take it.
+    statements.owners = {{"USE_ID", "SYS_USER_TABLE", "USE_ID", "该用户已被其它用户删除，不能保存权限"},
+                         ProjectOwnerHold()};
     return statements;
 }
 

@@ -39,15 +39,17 @@ bool DeleteUser(const QString& userId)
     }
     if (!AskYesNo("请确认是否删除"))
         return false;
-    // The rights rows go before the user row, which they reference. The user's row is locked
-    // first, so a right being written under it meanwhile is waited for and goes too.
+    // The rights rows and the status map's settings go before the user row, which they
+    // reference. The user's row is locked first, so a row being written under it meanwhile is
+    // waited for and goes too.
     SqlTransaction transaction(kMainDatabaseName);
     if (!LockOwnerRow(kMainDatabaseName, "SYS_USER_TABLE", "USE_ID", userId)) {
         transaction.rollback();
         ShowInfoBox("该用户已被其它用户删除");
         return false;
     }
-    for (const char* table : {"SYS_RIGHT_TABLE", "SYS_USER_REGION_RIGHT_TABLE", "SYS_USER_TABLE"}) {
+    for (const char* table :
+         {"SYS_RIGHT_TABLE", "SYS_USER_REGION_RIGHT_TABLE", "SYS_ROOM_PICTURE_TABLE", "SYS_USER_TABLE"}) {
         if (!ExecSqlText(kMainDatabaseName, QString("DELETE FROM %1 WHERE USE_ID = ?").arg(table), {userId})) {
             transaction.rollback();
             ShowErrorBox("删除用户失败,数据没有改变");

@@ -16,7 +16,7 @@ QString InitialPasswordVerifier(const QString& password, const QString& confirma
 bool IsSystemUser(const QString& userId);
 
 // Refuses a system user; otherwise asks "请确认是否删除" and deletes the user's rights, project
-// rights and the user row in one transaction. True when the user was deleted.
+// rights, status map settings and the user row in one transaction. True when the user was deleted.
 bool DeleteUser(const QString& userId);
 
 // The grid-layout tables cleaned of rows of users that no longer exist, in cleaning order.

@@ -1,7 +1,8 @@
-// A charge item stands under its charge type, its price bands under the item: written while the
-// owner is held, refused when another workstation deleted it, and the owner's delete takes the
-// owner's row first, so that it waits for a write under way and then sees it. The other
-// workstation is a peer process, so that the races also run between two SQLite processes.
+// A charge item stands under its charge type, its price bands, note and total meters under the
+// item: written while the owner is held, refused when another workstation deleted it, and the
+// owner's delete takes the owner's row first, so that it waits for a write under way and then
+// sees it. The other workstation is a peer process, so that the races also run between two SQLite
+// processes.
 #include "charges/ChargeItemRecords.h"
 #include "charges/ChargeTypeTree.h"
 #include "foundation/Errors.h"
@@ -70,9 +71,6 @@ TEST_P(ChargeItemOwnersTest, AnItemUnderATypeDeletedMeanwhileIsRefusedAndLeavesN
 // The owner's delete, while another workstation holds the owner and writes under it.
 TEST_P(ChargeItemOwnersTest, AnOwnersDeleteWaitsForAWriteUnderItAndSeesIt)
 {
-    // The type to delete has no item yet; the item to delete stands under the other type.
-    exec("INSERT INTO KX_CHARGE_ITEM_TABLE (CHARGE_ITEM_RECORD_ID, CHARGE_TYPE_ID, CHARGE_ITEM_NAME) VALUES ('I1', "
-         "'G001002', '水费')");
     struct Case {
         const char* name;
         QStringList peer;
@@ -100,9 +98,27 @@ TEST_P(ChargeItemOwnersTest, AnOwnersDeleteWaitsForAWriteUnderItAndSeesIt)
           "2)"},
          [] { EXPECT_EQ(DeleteChargeItemRecord("I1"), QString()); }, 0,
          "SELECT COUNT(*) FROM KX_CHARGE_ITEM_PRICE_TABLE"},
+        // The item takes the note written meanwhile with it.
+        {"item with a new note",
+         {held("KX_CHARGE_ITEM_TABLE", "CHARGE_ITEM_RECORD_ID", "I1"),
+          "INSERT INTO KX_CHARGE_ITEM_NOTE_TABLE (CHARGE_ITEM_RECORD_ID, CHARGE_ITEM_NOTE) VALUES ('I1', 'x')"},
+         [] { EXPECT_EQ(DeleteChargeItemRecord("I1"), QString()); }, 0,
+         "SELECT COUNT(*) FROM KX_CHARGE_ITEM_NOTE_TABLE"},
+        // The item sees the total meter written meanwhile under its name and stays.
+        {"item with a new total meter",
+         {held("KX_CHARGE_ITEM_TABLE", "CHARGE_ITEM_NAME", "水费"),
+          "INSERT INTO KX_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID) VALUES ('001', '水费', "
+          "'G001002')"},
+         [] { EXPECT_EQ(DeleteChargeItemRecord("I1"), "有该收费项目的总表抄表记录，不能删除该收费项目"); }, 1,
+         "SELECT COUNT(*) FROM KX_CHARGE_ITEM_TABLE I, KX_TOTAL_METER_TABLE M WHERE M.CHARGE_ITEM_NAME = "
+         "I.CHARGE_ITEM_NAME"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // The type to delete has no item yet; the item to delete stands under the other type.
+        exec("DELETE FROM KX_CHARGE_ITEM_TABLE WHERE CHARGE_ITEM_RECORD_ID = 'I1'");
+        exec("INSERT INTO KX_CHARGE_ITEM_TABLE (CHARGE_ITEM_RECORD_ID, CHARGE_TYPE_ID, CHARGE_ITEM_NAME) VALUES ('I1', "
+             "'G001002', '水费')");
         SqlPeer writer(database(), c.peer, 1500);
         ASSERT_TRUE(writer.waitHeld()) << writer.output().toStdString();
         QElapsedTimer waited;

@@ -73,6 +73,21 @@ TEST_P(OwnerHoldTest, TheOwnersDeleteHeldFirstSeesTheWriteThatWentBefore)
     EXPECT_FALSE(LockOwnerRow(db, "OWNERS", "ID", "P1"));
 }
 
+// A total meter is keyed by its project and its item: an owner of several columns is there only
+// where every column matches.
+TEST_P(OwnerHoldTest, AnOwnerOfSeveralKeyColumnsIsFoundOnlyWhereAllOfThemMatch)
+{
+    SqlTransaction transaction(db);
+    HoldOwner(db, "OWNERS", QStringList{"ID", "NAME"}, QVariantList{"P1", "project"}, gone);
+    try {
+        HoldOwner(db, "OWNERS", QStringList{"ID", "NAME"}, QVariantList{"P1", "other"}, gone);
+        FAIL() << "held an owner of which one column differs";
+    } catch (const ERefused& e) {
+        EXPECT_EQ(e.engineText(), gone);
+    }
+    EXPECT_THROW(HoldOwner(db, "OWNERS", QStringList{"ID", "NAME"}, QVariantList{"P1"}, gone), EInvalidOperation);
+}
+
 TEST_P(OwnerHoldTest, HoldingOutsideATransactionIsAProgrammingFault)
 {
     EXPECT_THROW(HoldOwner(db, "OWNERS", "ID", "P1", gone), EInvalidOperation);

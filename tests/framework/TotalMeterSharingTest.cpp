@@ -3,6 +3,7 @@
 #include "foundation/SqlHelpers.h"
 #include "framework/TotalMeterSharing.h"
 #include "framework/dataset/DataSet.h"
+#include "support/PeerWait.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
 
@@ -258,6 +259,19 @@ TEST_P(TotalMeterSharingTest, AFailedMonthRowTakesTheCoefficientsBack)
     EXPECT_EQ(boxes->last().text, "将总表数据写入的该收费项目的总表数据库时发生错误，不能生成应收费用");
     EXPECT_EQ(coefficients(), QStringList({"R1=9", "R2=9", "R3=9", "R9=9"}));
     EXPECT_EQ(monthRows(), 0);
+}
+
+// The month's row stands under the meter, which the write holds from its read inside the
+// transaction: another workstation's delete of the meter waits for it. On SQLite the transaction's
+// write lock holds every row anyway, so only PostgreSQL shows the meter's row held.
+TEST_P(TotalMeterSharingTest, TheMetersDeleteWaitsForTheMonthWrittenUnderIt)
+{
+    SqlTransaction around(kMainDatabaseName);
+    ASSERT_TRUE(share());
+    EXPECT_EQ(monthRows(), 1);
+    EXPECT_TRUE(PeerIsHeldOff(database(), around,
+                              {"DELETE FROM KX_TOTAL_METER_TABLE WHERE ROOM_TYPE_ID = '001' AND CHARGE_ITEM_NAME = '水费'"}));
+    EXPECT_TRUE(boxes->boxes.empty());
 }
 
 TENEMO_ON_EVERY_ENGINE(TotalMeterSharingTest);

@@ -16,8 +16,10 @@
 #include "roommap/RoomPictureForm.h"
 #include "roommap/ShowEditRoomForm.h"
 #include "support/DialogScript.h"
+#include "support/PeerWait.h"
 #include "support/RightsFixture.h"
 #include "support/ScriptedPresenter.h"
+#include "support/SqlPeer.h"
 #include "support/TypeText.h"
 
 #include <QApplication>
@@ -202,6 +204,38 @@ TEST_P(RoomPictureFormTest, SettingsAreCheckedKeptPerUserAndUnchangedOnesRefillN
     form->Map->SetCellColour(0, 1, Qt::yellow);
     settings("2", "90");
     EXPECT_EQ(form->Map->CellAt(0, 1)->colour, QColor(Qt::yellow)) << "unchanged settings do not refill";
+}
+
+// The settings row stands under its user: refused when another workstation deleted the user (and
+// the row with him) while the dialog was open, and held while it is written, so that the user's
+// delete waits. On SQLite the test's transaction's write lock holds every row anyway, so only
+// PostgreSQL shows the user's row held.
+TEST_P(RoomPictureFormTest, SettingsOfAUserDeletedMeanwhileAreRefusedAndTheirWriteHoldsTheUser)
+{
+    auto form = open();
+    // The user's delete as the user window runs it.
+    const QStringList removal{"DELETE FROM SYS_RIGHT_TABLE WHERE USE_ID = 'U1'",
+                              "DELETE FROM SYS_ROOM_PICTURE_TABLE WHERE USE_ID = 'U1'",
+                              "DELETE FROM SYS_USER_TABLE WHERE USE_ID = 'U1'"};
+    dialogs.then(Acting<TSetRoomPictureForm>([&](TSetRoomPictureForm& dialog) {
+        dialog.KXEdit1->setText("4");
+        dialog.KXEdit2->setText("90");
+        SqlPeer remover(database(), removal);
+        ASSERT_TRUE(remover.finish()) << remover.output().toStdString();
+        Click(dialog, "Button_ok");
+        EXPECT_TRUE(dialog.isVisible());
+        Click(dialog, "Button_close");
+    }));
+    form->Button_Other->click();
+    EXPECT_EQ(boxes->texts(), QStringList{"该用户已被其它用户删除，不能保存物业状态图设置"});
+    EXPECT_EQ(boxes->textsInTransaction(), QStringList{});
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM SYS_ROOM_PICTURE_TABLE").toInt(), 0);
+
+    exec("INSERT INTO SYS_USER_TABLE (USE_ID, USE_NAME, USE_PASSWORD) VALUES ('U1', 'U1', 'x')");
+    SqlTransaction around(kMainDatabaseName);
+    WriteRoomMapSettings("U1", 4, 90);
+    EXPECT_EQ(ReadRoomMapSettings("U1").columns, 4);
+    EXPECT_TRUE(PeerIsHeldOff(database(), around, {removal.last()}));
 }
 
 class RoomMapEditorTest : public RoomPictureFormTest {

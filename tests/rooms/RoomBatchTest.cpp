@@ -10,8 +10,11 @@
 #include "rooms/RoomImportRows.h"
 #include "rooms/RoomMove.h"
 #include "rooms/RoomOrder.h"
+#include "rooms/RoomProjectHold.h"
 #include "rooms/SelectCopyRegionForm.h"
 #include "rooms/SetRoomTypeForm.h"
+#include "support/PeerWait.h"
+#include "support/SqlPeer.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -22,6 +25,7 @@
 #include <QSqlQuery>
 #include <QTimer>
 #include <QToolButton>
+#include <optional>
 
 namespace {
 
@@ -88,6 +92,24 @@ public:
         QObject::connect(&m_timer, &QTimer::timeout, [&progress, rooms] {
             if (TThreadForm* window = progress.window(); window && window->bar(1)->value() >= rooms)
                 QTest::mouseClick(window->stopButton(), Qt::LeftButton);
+        });
+        m_timer.start(0);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+// Runs `action` once the progress window of a batch is up, before its first record.
+class OnceTheBatchStarts {
+public:
+    OnceTheBatchStarts(TKXThread& progress, std::function<void()> action)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, &progress, action = std::move(action)] {
+            if (!progress.window())
+                return;
+            m_timer.stop();
+            action();
         });
         m_timer.start(0);
     }
@@ -376,6 +398,41 @@ TEST_P(RoomCopyTest, ACopyOfSubProjectsThatFailsLeavesNoneOfThemAndNoRooms)
     EXPECT_EQ(rooms(), 4);
     EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT ROOM_TYPE_NAME FROM KX_ROOM_TYPE_TABLE WHERE ROOM_TYPE_ID = "
                                                   "'003001001'").toString(), "占用");
+}
+
+// Another workstation deletes the new projects once they are made, before the rooms are copied
+// into them: each room is refused with the project's message, said after the run, and none is left.
+TEST_P(RoomCopyTest, RoomsCopiedIntoAProjectDeletedMeanwhileAreRefusedAndNoneIsLeft)
+{
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    form->KXTreeView->setCurrentItem(nodeOf(*form->KXTreeView, "003"));
+    OnceTheBatchStarts removal(*form->KXThread, [this] {
+        SqlPeer remover(database(), {"DELETE FROM KX_ROOM_TYPE_TABLE WHERE ROOM_TYPE_ID LIKE '003001%'"});
+        ASSERT_TRUE(remover.finish()) << remover.output().toStdString();
+        EXPECT_EQ(remover.rowsTouched(), 2);
+    });
+    QString failures;
+    batch(*form, 2, {PickSource("001002"), NameProject("丙二栋"), ReadFailures(&failures)});
+    EXPECT_EQ(failures.count(kProjectGoneMessage), 2) << failures.toStdString();
+    EXPECT_EQ(rooms("ROOM_TYPE_ID LIKE '003001%'"), 0);
+    EXPECT_EQ(rooms(), 4);
+    EXPECT_EQ(boxes->textsInTransaction(), QStringList{});
+}
+
+// The copy kept open in a transaction of the test: the projects its rooms went into are held, so
+// that another workstation's delete of one waits. On SQLite that transaction's write lock holds
+// every row anyway, so only PostgreSQL shows the project's row held.
+TEST_P(RoomCopyTest, TheProjectsDeleteWaitsForACopyIntoIt)
+{
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    form->KXTreeView->setCurrentItem(nodeOf(*form->KXTreeView, "003"));
+    std::optional<SqlTransaction> around;
+    OnceTheBatchStarts open(*form->KXThread, [&around] { around.emplace(kMainDatabaseName); });
+    batch(*form, 2, {PickSource("001002"), NameProject("丙二栋")});
+    ASSERT_TRUE(around);
+    EXPECT_EQ(rooms("ROOM_TYPE_ID LIKE '003001%'"), 2);
+    EXPECT_TRUE(PeerIsHeldOff(database(), *around, {"DELETE FROM KX_ROOM_TYPE_TABLE WHERE ROOM_TYPE_ID = '003001'"}));
+    EXPECT_EQ(boxes->texts(), QStringList{});
 }
 
 }  // namespace

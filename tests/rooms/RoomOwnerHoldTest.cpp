@@ -120,25 +120,48 @@ TEST_P(RoomOwnerHoldTest, TheProjectsDeleteWaitsForRoomsBeingWrittenIntoIt)
     }
 }
 
-// The delete locks the project before it looks for rooms: a room being written meanwhile is
-// waited for and then found, so the project stays with it.
-TEST_P(RoomOwnerHoldTest, AProjectsDeleteDuringARoomsWriteWaitsAndKeepsTheProject)
+// The delete locks the project before it looks for what stands under it: a record being written
+// meanwhile is waited for and then found, so the project stays with it (a room, a total meter, a
+// meter's month) or takes it along (a user's right on the project).
+TEST_P(RoomOwnerHoldTest, AProjectsDeleteDuringAWriteUnderItWaitsThenKeepsTheProjectOrTakesTheRecord)
 {
-    SqlPeer writer(database(),
-                   {holdOf("KX_ROOM_TYPE_TABLE", "ROOM_TYPE_ID", kProject),
-                    QString("INSERT INTO KX_ROOM_TABLE (ROOM_RECORD_ID, ROOM_TYPE_ID, ROOM_ID, ROOM_ORDER, STATUS) "
-                            "VALUES ('E9', '%1', '301', '001000001', '未审核')")
-                        .arg(kProject)},
-                   1500);
-    ASSERT_TRUE(writer.waitHeld()) << writer.output().toStdString();
-    EXPECT_EQ(DeleteProjectRecord(kProject), ProjectDeleteOutcome::HasRecords);
-    ASSERT_TRUE(writer.finish()) << writer.output().toStdString();
-    EXPECT_TRUE(projectStored());
-    EXPECT_EQ(roomsInProject(), 1);
-    // Without a room it goes.
-    exec("DELETE FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = 'E9'");
-    EXPECT_EQ(DeleteProjectRecord(kProject), ProjectDeleteOutcome::Deleted);
-    EXPECT_FALSE(projectStored());
+    const struct {
+        const char* table;
+        QString insert;
+        ProjectDeleteOutcome outcome;
+    } cases[] = {
+        {"KX_ROOM_TABLE",
+         "INSERT INTO KX_ROOM_TABLE (ROOM_RECORD_ID, ROOM_TYPE_ID, ROOM_ID, ROOM_ORDER, STATUS) "
+         "VALUES ('E9', '003', '301', '001000001', '未审核')",
+         ProjectDeleteOutcome::HasRecords},
+        {"KX_TOTAL_METER_TABLE",
+         "INSERT INTO KX_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID) VALUES ('003', '水费', '01')",
+         ProjectDeleteOutcome::HasRecords},
+        {"KX_MONTH_TOTAL_METER_TABLE",
+         "INSERT INTO KX_MONTH_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_MONTH, CHARGE_ITEM_NAME, CHARGE_TYPE_ID) "
+         "VALUES ('003', '2024年03月', '水费', '01')",
+         ProjectDeleteOutcome::HasRecords},
+        {"SYS_USER_REGION_RIGHT_TABLE",
+         "INSERT INTO SYS_USER_REGION_RIGHT_TABLE (USE_ID, ROOM_TYPE_ID) VALUES ('U1', '003')",
+         ProjectDeleteOutcome::Deleted},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        restoreProject();
+        SqlPeer writer(database(), {holdOf("KX_ROOM_TYPE_TABLE", "ROOM_TYPE_ID", kProject), c.insert}, 1500);
+        ASSERT_TRUE(writer.waitHeld()) << writer.output().toStdString();
+        EXPECT_EQ(DeleteProjectRecord(kProject), c.outcome);
+        ASSERT_TRUE(writer.finish()) << writer.output().toStdString();
+        const bool kept = c.outcome != ProjectDeleteOutcome::Deleted;
+        EXPECT_EQ(projectStored(), kept);
+        EXPECT_EQ(rows(c.table, "ROOM_TYPE_ID", kProject), kept ? 1 : 0) << "a record outlived its project";
+        // Without it the project goes.
+        exec(QString("DELETE FROM %1 WHERE ROOM_TYPE_ID = '%2'").arg(c.table, kProject));
+        if (kept) {
+            EXPECT_EQ(DeleteProjectRecord(kProject), ProjectDeleteOutcome::Deleted);
+        }
+        EXPECT_FALSE(projectStored());
+    }
 }
 
 // A room's delete during another workstation's write under the room: the delete waits, then

@@ -1,5 +1,6 @@
 #include "component/kind/KindRecordStatements.h"
 
+#include "component/kind/ProjectOwnerHold.h"
 #include "component/kind/RoomOwnerHold.h"
 #include "foundation/schema/SchemaCatalogue.h"
 
@@ -11,7 +12,7 @@ QString ownerGoneMessage(OwnerKind owner)
 {
     switch (owner) {
     case OwnerKind::FirstLevelProject:
-    case OwnerKind::Project: return "该物业项目已被其它用户删除，请刷新项目树";
+    case OwnerKind::Project: return kProjectGoneMessage;
     case OwnerKind::Room:
     case OwnerKind::RoomMaster: return kRoomGoneMessage;
     case OwnerKind::Department: return "该记录所属的部门已被其它用户删除，不能保存";

@@ -21,6 +21,8 @@ struct OwnerHoldSpec {
     QString table;
     QString keyColumn;
     QString goneMessage;
+    // The rest of an owner's key of several columns, each a field named as its column there.
+    QStringList alsoKeys{};
 };
 
 struct TUpdateSql {

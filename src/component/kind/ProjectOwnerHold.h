@@ -1,0 +1,14 @@
+#pragma once
+// The project as the owner of what is written under it (rooms, edifices, parking spaces, security
+// events, total meters, users' rights on it): each write under a project holds its row, and is
+// refused with this message when another workstation deleted the project meanwhile.
+
+#include "framework/dataset/UpdateSql.h"
+
+inline constexpr const char* kProjectGoneMessage = "该物业项目已被其它用户删除，请刷新项目树";
+
+// The hold of a record's project, named by its ROOM_TYPE_ID.
+inline OwnerHoldSpec ProjectOwnerHold()
+{
+    return {"ROOM_TYPE_ID", "KX_ROOM_TYPE_TABLE", "ROOM_TYPE_ID", kProjectGoneMessage};
+}
