@@ -2,6 +2,7 @@
 // and a refusal of a field that has no label of its own names it by the label beside its edit.
 #include "component/edit/GbkByteLimit.h"
 #include "component/edit/KXDBEdit.h"
+#include "component/edit/KXEdit.h"
 #include "foundation/ValueCheck.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
@@ -82,6 +83,29 @@ TEST_F(LimitedBox, APasteIsCutAtTheLimitAndSaidTypingStopsThere)
     box->setText(stored);
     EXPECT_EQ(box->text(), stored) << "a text the program sets stays whole";
     EXPECT_TRUE(said().isEmpty());
+}
+
+TEST(GbkByteLimitTest, AnEditTypeAndTheByteLimitHoldTogetherWhicheverIsSetFirst)
+{
+    for (const bool limitFirst : {true, false}) {
+        SCOPED_TRACE(limitFirst ? "limit first" : "edit type first");
+        TKXEdit edit;
+        if (limitFirst)
+            LimitGbkBytes(&edit, 4);
+        edit.SetEditType(etInteger);
+        if (!limitFirst)
+            LimitGbkBytes(&edit, 4);
+        edit.show();
+        edit.setFocus();
+        TypeText(&edit, "1a23456");
+        EXPECT_EQ(edit.text(), "1234");
+        EXPECT_EQ(GbkByteLimit(&edit), 4);
+        // Taken off, the limit leaves the digits to the edit type.
+        LimitGbkBytes(&edit, 0);
+        TypeText(&edit, "5b6");
+        EXPECT_EQ(edit.text(), "123456");
+        EXPECT_EQ(GbkByteLimit(&edit), 0);
+    }
 }
 
 // The meter-reading editor's way: an edit bound to a field that no description labels, with its
