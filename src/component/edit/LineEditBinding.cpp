@@ -1,7 +1,8 @@
 #include "component/edit/LineEditBinding.h"
 
-#include "component/edit/KXEditFilter.h"
+#include "component/edit/GbkByteLimit.h"
 #include "framework/dataset/CellValue.h"
+#include "framework/dataset/DataSet.h"
 
 #include <QLineEdit>
 
@@ -26,11 +27,31 @@ void TLineEditBinding::SetReadOnly(bool readOnly)
 
 void TLineEditBinding::SetDataField(const QString& name)
 {
-    if (std::optional<TField> old = m_link->Field();
-        old && old->kind() == FieldKind::Text && old->def().width == m_edit->maxLength())
-        m_edit->setMaxLength(kNoMaxLength);
+    limitBytes(0);
     m_edit->setProperty("dataField", name);
     m_link->SetFieldName(name);
+}
+
+void TLineEditBinding::limitBytes(int bytes)
+{
+    // A limit the window set itself stands; only the binding's own follows the field.
+    const int current = GbkByteLimit(m_edit);
+    if (current != 0 && current != m_ownLimit)
+        return;
+    if (current != bytes)
+        LimitGbkBytes(m_edit, bytes);
+    m_ownLimit = bytes;
+}
+
+int TLineEditBinding::widthOf(const TField& field)
+{
+    // Worked out again only when the field or the statement its save writes through changed,
+    // not on every move of the record.
+    const TDataSet* dataSet = m_link->DataSource()->DataSet();
+    const QString statement = dataSet->writeStatement();
+    if (dataSet != m_width.dataSet || field.index() != m_width.index || statement != m_width.statement)
+        m_width = {dataSet, field.index(), statement, field.textWidth()};
+    return m_width.bytes;
 }
 
 void TLineEditBinding::DataChanged()
@@ -38,8 +59,7 @@ void TLineEditBinding::DataChanged()
     std::optional<TField> field = m_link->Field();
     QString text;
     if (field) {
-        if (field->kind() == FieldKind::Text && field->def().width > 0 && m_edit->maxLength() == kNoMaxLength)
-            m_edit->setMaxLength(field->def().width);
+        limitBytes(widthOf(*field));
         text = EditText(field->def(), field->value());
         // Another field's change must not rewrite what is being typed here: "12." holds 12 and
         // would lose its point, "5" would become "5.00" under the clerk's cursor.
