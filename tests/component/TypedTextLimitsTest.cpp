@@ -82,6 +82,12 @@ TEST_F(LimitedBox, APasteIsCutAtTheLimitAndSaidTypingStopsThere)
     const QString stored(12, u'x');
     box->setText(stored);
     EXPECT_EQ(box->text(), stored) << "a text the program sets stays whole";
+    // It can be made shorter, a key at a time, but not longer.
+    box->end(false);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), QString(11, u'x'));
+    TypeText(box, "y");
+    EXPECT_EQ(box->text(), QString(11, u'x'));
     EXPECT_TRUE(said().isEmpty());
 }
 

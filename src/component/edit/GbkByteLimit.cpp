@@ -61,7 +61,11 @@ private:
     // Typing stops at the limit; a paste that would pass it is cut there, and the clerk is told.
     State validateBytes(QString& input, int& pos) const
     {
-        if (GbkByteLength(input) <= m_bytes)
+        const int bytes = GbkByteLength(input);
+        if (bytes <= m_bytes)
+            return Acceptable;
+        // A stored text already past the limit may still be made shorter.
+        if (bytes < GbkByteLength(m_last))
             return Acceptable;
         // A text set by the program (a stored one among them) has no undo step: it stays whole,
         // for the check of its save to name.
