@@ -5,6 +5,7 @@
 #include "framework/dataset/DataSet.h"
 
 #include <QLineEdit>
+#include <utility>
 
 TLineEditBinding::TLineEditBinding(QLineEdit* edit) : QObject(edit), m_edit(edit), m_link(new TFieldDataLink(this))
 {
@@ -48,9 +49,12 @@ int TLineEditBinding::widthOf(const TField& field)
     // Worked out again only when the field or the statement its save writes through changed,
     // not on every move of the record.
     const TDataSet* dataSet = m_link->DataSource()->DataSet();
-    const QString statement = dataSet->writeStatement();
-    if (dataSet != m_width.dataSet || field.index() != m_width.index || statement != m_width.statement)
-        m_width = {dataSet, field.index(), statement, field.textWidth()};
+    WidthSeen seen{dataSet, field.fieldName(), field.def().width, dataSet->writeStatement(), 0};
+    if (seen.dataSet != m_width.dataSet || seen.field != m_width.field || seen.declared != m_width.declared ||
+        seen.statement != m_width.statement) {
+        seen.bytes = field.textWidth();
+        m_width = std::move(seen);
+    }
     return m_width.bytes;
 }
 

@@ -37,7 +37,8 @@ private:
 
     struct WidthSeen {
         const TDataSet* dataSet = nullptr;
-        int index = -1;
+        QString field;
+        int declared = 0;
         QString statement;
         int bytes = 0;
     };
