@@ -1,6 +1,8 @@
 #include "charges/SelectMonthForm.h"
 
+#include "component/edit/GbkByteLimit.h"
 #include "component/edit/KXComboBox.h"
+#include "component/edit/TypedEntry.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 #include "foundation/SessionAppearance.h"
@@ -13,6 +15,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// Every period picked here goes into a receivable, a total meter's reading or a batch's
+// parameters, whose columns hold the same bytes.
+ValueColumn periodColumn() { return KnownColumn("KX_CLIENT_OUGHT_MONEY_TABLE", "CHARGE_MONTH"); }
+
+}  // namespace
 
 QStringList SuggestedPeriods(const QString& workingDate)
 {
@@ -34,6 +44,7 @@ TSelectMonthForm::TSelectMonthForm(QWidget* parent) : QDialog(parent)
     KXComboBox1->setObjectName("KXComboBox1");
     KXComboBox1->setEditable(true);
     KXComboBox1->setControlColours(ColourFromTColor(GEditColor), ColourFromTColor(GFocusColor));
+    LimitGbkBytes(KXComboBox1->lineEdit(), periodColumn().width);
     Button_ok = new QPushButton("确定[F3]", this);
     Button_ok->setObjectName("Button_ok");
     Button_Close = new QPushButton("关闭[F12]", this);
@@ -84,6 +95,8 @@ void TSelectMonthForm::Button_okClick()
         KXComboBox1->setFocus();
         return;
     }
+    if (TTypedEntry typed; typed.text(KXComboBox1->lineEdit(), "费用年月", periodColumn()), !typed.accepted())
+        return;
     Result = text;
     accept();
 }

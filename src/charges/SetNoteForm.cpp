@@ -2,6 +2,7 @@
 
 #include "charges/ChargingSettings.h"
 #include "component/edit/KXEdit.h"
+#include "component/edit/TypedEntry.h"
 #include "foundation/Decimal.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SessionOptions.h"
@@ -77,6 +78,9 @@ void TSetNoteForm::Button_saveClick()
         KXEdit1->setFocus();
         return;
     }
+    // The rate is kept as typed, as a text, and read as a number wherever a fee is worked out.
+    if (TTypedEntry typed; typed.number(KXEdit1, "滞纳率", {}), !typed.accepted())
+        return;
     ChargingSettings settings;
     settings.lateFeeRate = KXEdit1->text();
     settings.autoLateFee = CheckBox1->isChecked();

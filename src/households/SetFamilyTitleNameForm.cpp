@@ -1,6 +1,5 @@
 #include "households/SetFamilyTitleNameForm.h"
 
-#include "component/edit/GbkByteLimit.h"
 #include "component/edit/KXEdit.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SessionCaptions.h"
@@ -17,7 +16,6 @@ constexpr int kQueryProgram = 0;
 TSetFamilyTitleNameForm::TSetFamilyTitleNameForm(QWidget* parent) : TSetTitleNameForm(parent)
 {
     setObjectName("SetFamilyTitleNameForm");
-    LimitGbkBytes(KXEdit1, kFamilyTitleBytes);
     resize(301, 153);
 }
 
@@ -27,6 +25,8 @@ void TSetFamilyTitleNameForm::showEvent(QShowEvent* event)
     if (!OldTitle.isEmpty())
         KXEdit1->setText(OldTitle);
 }
+
+int TSetFamilyTitleNameForm::TitleBytes() const { return kFamilyTitleBytes; }
 
 bool TSetFamilyTitleNameForm::SaveTitle(const QString& title)
 {

@@ -16,6 +16,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     bool SaveTitle(const QString& title) override;
+    int TitleBytes() const override;
 };
 
 // The title's bytes, nine Chinese characters.

@@ -1,5 +1,7 @@
 #include "shell/EnrolForm.h"
 
+#include "component/edit/GbkByteLimit.h"
+#include "component/edit/TypedEntry.h"
 #include "component/pick/ChoiceDialogs.h"
 #include "foundation/Dialect.h"
 #include "foundation/SessionCaptions.h"
@@ -26,6 +28,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -131,6 +134,9 @@ TEnrolForm::TEnrolForm(QWidget* parent) : QDialog(parent)
     connect(Button_Ok, &QPushButton::clicked, this, &TEnrolForm::Button_OkClick);
     connect(Button_Close, &QPushButton::clicked, this, &QDialog::reject);
 
+    for (const TypedField& field : typedFields())
+        LimitGbkBytes(field.edit, field.bytes);
+
     const QList<QWidget*> fields{KXEdit1, KXEdit6, KXEdit7, KXEdit8, KXEdit9, KXEdit4, KXEdit5, KXEdit2, KXEdit3};
     for (int i = 0; i + 1 < fields.size(); ++i)
         setTabOrder(fields[i], fields[i + 1]);
@@ -159,6 +165,21 @@ QLineEdit* TEnrolForm::addField(const char* name, const char*, int maxLength, bo
     return edit;
 }
 
+std::vector<TEnrolForm::TypedField> TEnrolForm::typedFields() const
+{
+    const auto company = [](const char* column) { return KnownColumn("SYS_COMPANY_TABLE", column).width; };
+    // The user's name also stands as the creator of both rows.
+    const int name = std::min({KnownColumn("SYS_USER_TABLE", "USE_NAME").width,
+                               KnownColumn("SYS_USER_TABLE", "CREATE_NAME").width, company("CREATE_NAME")});
+    return {{KXEdit1, "单位名称", company("COMPANY_NAME")},
+            {KXEdit6, "邮编", company("COMPANY_POSTCODE")},
+            {KXEdit7, "传真", company("COMPANY_FAX")},
+            {KXEdit8, "电话", company("COMPANY_PHONE")},
+            {KXEdit9, "单位地址", company("COMPANY_ADDRESS")},
+            {KXEdit4, "用户编号", KnownColumn("SYS_USER_TABLE", "USE_ID").width},
+            {KXEdit5, "用户姓名", name}};
+}
+
 bool TEnrolForm::requireFields()
 {
     const std::pair<QLineEdit*, const char*> required[] = {
@@ -177,7 +198,10 @@ bool TEnrolForm::requireFields()
         KXEdit2->setFocus();
         return false;
     }
-    return true;
+    TTypedEntry typed;
+    for (const TypedField& field : typedFields())
+        typed.text(field.edit, QString::fromUtf8(field.caption), {0, -1, field.bytes});
+    return typed.accepted();
 }
 
 bool TEnrolForm::writeCompany()

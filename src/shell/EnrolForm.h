@@ -1,9 +1,12 @@
 #pragma once
 // The first-run setup "注册窗口": registers the office and the first system user with every right,
 // lets the administrator set the numbering options, and leaves the program running as that user.
+// Each text box holds the GBK bytes of the column its text is stored in, and a text that does not
+// fit is refused by its caption before anything is written.
 
 #include <QDialog>
 #include <functional>
+#include <vector>
 
 class QComboBox;
 class QLineEdit;
@@ -31,6 +34,13 @@ public slots:
 private:
     QLineEdit* addField(const char* name, const char* label, int maxLength, bool upperCase, bool masked);
     bool requireFields();
+    // The texts stored as typed, with the caption a refusal names and the columns they go into.
+    struct TypedField {
+        QLineEdit* edit;
+        const char* caption;
+        int bytes;
+    };
+    std::vector<TypedField> typedFields() const;
     bool writeCompany();
     // Company, user and rights in one transaction, after the check that no user exists yet.
     bool registerOffice();

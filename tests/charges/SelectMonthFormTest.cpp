@@ -2,7 +2,9 @@
 #include "component/edit/KXComboBox.h"
 #include "foundation/SessionUser.h"
 #include "support/ScriptedPresenter.h"
+#include "support/TypeText.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -36,6 +38,25 @@ TEST(SelectMonthForm, BlanksAreRefusedAndEscConfirmsTheTrimmedText)
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.Result, "2024年度");
+}
+
+TEST(SelectMonthForm, APeriodKeepsToTheBytesOfTheColumnsItGoesInto)
+{
+    ScopedPresenter boxes;
+    GServerDate = "2024-05-17";
+    TSelectMonthForm dialog;
+    dialog.show();
+    QLineEdit* typed = dialog.KXComboBox1->lineEdit();
+    typed->clear();
+    typed->setFocus();
+    TypeText(typed, "2024年上半年度");
+    EXPECT_EQ(typed->text(), "2024年上半年");
+    // Put there whole, past the 12 bytes: refused by its caption, nothing taken.
+    dialog.SetText("2024年第一季度");
+    dialog.Button_ok->click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(boxes->texts(), QStringList{"费用年月太长,最多12个字节"});
+    EXPECT_TRUE(dialog.Result.isEmpty());
 }
 
 }  // namespace

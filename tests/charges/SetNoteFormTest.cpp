@@ -84,6 +84,38 @@ TEST_P(SetNoteFormTest, AnEmptyRateIsRefusedOnlyWhenTheFeeIsComputed)
     EXPECT_EQ(GLateFeeRate, 0);
 }
 
+TEST_P(SetNoteFormTest, ARateThatIsNoExactNumberIsRefusedByItsCaptionAndNothingIsStored)
+{
+    exec("INSERT INTO SYS_ID_TABLE (NAME_ID, AUTO_ID) VALUES ('滞纳率', '0.001')");
+    GLateFeeRate = 0.001;
+    const struct {
+        QString typed;
+        QString refusal;
+    } cases[] = {
+        {"0.00二", "滞纳率是错误的数据"},
+        {"1.2.3", "滞纳率是错误的数据"},
+        {"0.1234567890123456", "滞纳率的有效数字超过15位,不能准确保存"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        boxes->boxes.clear();
+        EXPECT_EQ(run([&](TSetNoteForm& form) {
+                      form.KXEdit1->selectAll();
+                      TypeText(form.KXEdit1, c.typed);
+                      form.CheckBox2->click();
+                      Click(form, "Button_save");
+                      EXPECT_TRUE(form.isVisible());
+                      EXPECT_EQ(form.focusWidget(), form.KXEdit1);
+                      Click(form, "Button_close");
+                  }),
+                  QDialog::Rejected);
+        EXPECT_EQ(boxes->texts(), QStringList{c.refusal});
+        EXPECT_EQ(option(SysOption::LateFeeRate), "0.001");
+        EXPECT_EQ(option(SysOption::CarryJiao), "");
+        EXPECT_DOUBLE_EQ(GLateFeeRate, 0.001);
+    }
+}
+
 TEST_P(SetNoteFormTest, AFailedStoreKeepsEverythingAndTheWindowOpen)
 {
     exec("INSERT INTO SYS_ID_TABLE (NAME_ID, AUTO_ID) VALUES ('滞纳率', '0.001')");

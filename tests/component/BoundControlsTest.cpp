@@ -1,3 +1,4 @@
+#include "component/edit/GbkByteLimit.h"
 #include "component/edit/KXComboBox.h"
 #include "component/edit/KXComboEdit.h"
 #include "component/edit/KXDBComboEdit.h"
@@ -7,6 +8,7 @@
 #include "framework/FormControls.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
+#include "framework/dataset/ColumnWidth.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TestDatabase.h"
 #include "support/TypeText.h"
@@ -96,6 +98,12 @@ public:
     TKXDBMemo* note;
     TKXDBLookupComboBox *lookup, *freeLookup;
     TKXComboBox* choices;
+};
+
+struct ScopedWidthLookup {
+    explicit ScopedWidthLookup(ColumnWidthLookup lookup) : previous(SetColumnWidthLookup(std::move(lookup))) {}
+    ~ScopedWidthLookup() { SetColumnWidthLookup(std::move(previous)); }
+    ColumnWidthLookup previous;
 };
 
 class BoundControlsTest : public DatabaseTest {
@@ -210,11 +218,70 @@ TEST_P(BoundControlsTest, ABoundComboEditTakesTypingOnlyWhileEditingAndEscapeRes
 TEST_P(BoundControlsTest, RebindingDropsALimitTakenFromTheOldField)
 {
     BoundWindow& w = *window;
-    EXPECT_EQ(w.unit->maxLength(), 4);
+    EXPECT_EQ(GbkByteLimit(w.unit), 4);
     w.unit->SetDataField("NAME");
-    EXPECT_EQ(w.unit->maxLength(), 20);
+    EXPECT_EQ(GbkByteLimit(w.unit), 20);
     EXPECT_EQ(w.unit->text(), "一号楼");
     EXPECT_EQ(w.unit->property("dataField").toString(), "NAME");
+}
+
+TEST_P(BoundControlsTest, ABoundTextStopsAtTheBytesItsSaveMeasures)
+{
+    BoundWindow& w = *window;
+    ScopedPresenter boxes;
+    w.query->EditRecord();
+    w.name->setFocus();
+    // NAME holds 20 bytes: ten Chinese characters, fewer beside letters, far fewer than 20 characters.
+    const struct {
+        QString typed;
+        QString kept;
+    } typing[] = {
+        {"ab一二三四五六七八九十", "ab一二三四五六七八九"},
+        {"一二三四五六七八九x十", "一二三四五六七八九x"},
+        {QString(25, u'x'), QString(20, u'x')},
+    };
+    for (const auto& c : typing) {
+        SCOPED_TRACE(c.typed.toStdString());
+        w.name->clear();
+        TypeText(w.name, c.typed);
+        EXPECT_EQ(w.name->text(), c.kept);
+        EXPECT_EQ(w.query->fieldByName("NAME").asString(), c.kept);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(boxes->texts().isEmpty()) << "typing only stops";
+
+    w.name->selectAll();
+    w.name->insert("一号楼abcdefghijklmnop");
+    EXPECT_EQ(w.name->text(), "一号楼abcdefghijklmn");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes->texts(), QStringList{"文本太长,最多20个字节"});
+    w.query->SaveRecord();
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT NAME FROM KX_TEST_TABLE WHERE TEST_RECORD_ID = 'R1'"),
+              "一号楼abcdefghijklmn");
+}
+
+TEST_P(BoundControlsTest, TheWidthIsTheWrittenColumnsAndAWindowsOwnLimitStands)
+{
+    BoundWindow& w = *window;
+    // The column written is narrower than the one the select declares: its width is the one kept.
+    const ScopedWidthLookup narrower([](const QString& table, const QString& column) {
+        return table == "KX_TEST_TABLE" && column == "NAME" ? 10 : 0;
+    });
+    auto* written = w.bound<TKXDBEdit>("NAME");
+    auto* own = w.bound<TKXDBEdit>("NAME");
+    LimitGbkBytes(own, 6);
+    w.query->EditRecord();
+    // Both show the one field: each is read right after its own typing.
+    const auto typed = [](TKXDBEdit* edit) {
+        edit->setFocus();
+        edit->clear();
+        TypeText(edit, "一二三四五六");
+        return edit->text();
+    };
+    EXPECT_EQ(typed(written), "一二三四五");
+    EXPECT_EQ(typed(own), "一二三");
+    EXPECT_EQ(GbkByteLimit(own), 6);
+    w.query->CancelRecord();
 }
 
 TEST_P(BoundControlsTest, DetailAndMasterModesTreatTheirOwnCodes)

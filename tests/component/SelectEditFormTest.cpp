@@ -137,6 +137,18 @@ TEST_P(SelectEditFormTest, AddsRenamesAndRefusesADuplicate)
     EXPECT_EQ(stored().size(), 4);
 }
 
+TEST_P(SelectEditFormTest, AValueStopsAtTheBytesItsColumnHolds)
+{
+    Click(*form, "button_add");
+    form->KXDBEdit1->setFocus();
+    // The value column holds 50 bytes: 25 Chinese characters, or 24 beside two letters.
+    TypeText(form->KXDBEdit1, "ab" + QString(25, u'朝'));
+    EXPECT_EQ(form->KXDBEdit1->text(), "ab" + QString(24, u'朝'));
+    Click(*form, "button_save");
+    EXPECT_TRUE(boxes->texts().isEmpty());
+    EXPECT_TRUE(stored().contains("ab" + QString(24, u'朝')));
+}
+
 TEST_P(SelectEditFormTest, SearchesLiterallyDeletesAndConfirms)
 {
     search("%");

@@ -207,6 +207,44 @@ TEST_P(SmallDialogsDbTest, TitleEditorRenamesTheModuleAndRefreshesTheMainWindow)
     SetTitleCaptionsRefresh({});
 }
 
+TEST_P(SmallDialogsDbTest, ATitleKeepsToTheBytesItsStoreHoldsAndOneThatDoesNotFitIsRefused)
+{
+    ScopedPresenter boxes;
+    ScopedModalScript script;
+    // A program's name holds 30 bytes, "管理" after the title among them; the edifice word 40.
+    const auto storedWord = [] {
+        return SelectFirstValue(kMainDatabaseName, "SELECT AUTO_ID FROM SYS_ID_TABLE WHERE NAME_ID = ?", {"维修工程"});
+    };
+    const QString demand = ProgramName(1), edifice = GEdificeWord;
+    const QVariant word = storedWord();
+    const struct {
+        QString TSetTitleNameForm::* target;
+        int bytes;
+    } targets[] = {{&TSetTitleNameForm::DemandTitleText, 26}, {&TSetTitleNameForm::EdificeWordText, 40}};
+    for (const auto& t : targets) {
+        SCOPED_TRACE(t.bytes);
+        boxes->boxes.clear();
+        const QString fits = QString(t.bytes / 2 - 1, u'修') + "ab";
+        script.then(Acting<TSetTitleNameForm>([&](TSetTitleNameForm& form) {
+            form.KXEdit1->clear();
+            TypeText(form.KXEdit1, fits + "c修");
+            EXPECT_EQ(form.KXEdit1->text(), fits);
+            // A title put there whole, wider than its store: refused by its caption, nothing written.
+            form.KXEdit1->setText(fits + "修");
+            Click(form, "Button_ok");
+            EXPECT_TRUE(form.isVisible());
+            Click(form, "Button_Close");
+        }));
+        TSetTitleNameForm form;
+        form.*(t.target) = "旧";
+        EXPECT_EQ(RunModal(form), QDialog::Rejected);
+        EXPECT_EQ(boxes->texts(), QStringList{QString("标题太长,最多%1个字节").arg(t.bytes)});
+    }
+    EXPECT_EQ(ProgramName(1), demand);
+    EXPECT_EQ(GEdificeWord, edifice);
+    EXPECT_EQ(storedWord(), word);
+}
+
 TEST_P(SmallDialogsDbTest, RegionPickerShowsTheUsersProjectsAtEveryLevel)
 {
     ScopedPresenter boxes;

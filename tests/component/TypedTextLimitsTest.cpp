@@ -2,6 +2,7 @@
 // and a refusal of a field that has no label of its own names it by the label beside its edit.
 #include "component/edit/GbkByteLimit.h"
 #include "component/edit/KXDBEdit.h"
+#include "component/edit/KXEdit.h"
 #include "foundation/ValueCheck.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
@@ -81,7 +82,36 @@ TEST_F(LimitedBox, APasteIsCutAtTheLimitAndSaidTypingStopsThere)
     const QString stored(12, u'x');
     box->setText(stored);
     EXPECT_EQ(box->text(), stored) << "a text the program sets stays whole";
+    // It can be made shorter, a key at a time, but not longer.
+    box->end(false);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), QString(11, u'x'));
+    TypeText(box, "y");
+    EXPECT_EQ(box->text(), QString(11, u'x'));
     EXPECT_TRUE(said().isEmpty());
+}
+
+TEST(GbkByteLimitTest, AnEditTypeAndTheByteLimitHoldTogetherWhicheverIsSetFirst)
+{
+    for (const bool limitFirst : {true, false}) {
+        SCOPED_TRACE(limitFirst ? "limit first" : "edit type first");
+        TKXEdit edit;
+        if (limitFirst)
+            LimitGbkBytes(&edit, 4);
+        edit.SetEditType(etInteger);
+        if (!limitFirst)
+            LimitGbkBytes(&edit, 4);
+        edit.show();
+        edit.setFocus();
+        TypeText(&edit, "1a23456");
+        EXPECT_EQ(edit.text(), "1234");
+        EXPECT_EQ(GbkByteLimit(&edit), 4);
+        // Taken off, the limit leaves the digits to the edit type.
+        LimitGbkBytes(&edit, 0);
+        TypeText(&edit, "5b6");
+        EXPECT_EQ(edit.text(), "123456");
+        EXPECT_EQ(GbkByteLimit(&edit), 0);
+    }
 }
 
 // The meter-reading editor's way: an edit bound to a field that no description labels, with its

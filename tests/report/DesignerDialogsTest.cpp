@@ -5,6 +5,7 @@
 #include "report/design/PageSettingsForm.h"
 #include "support/PdfPrinter.h"
 #include "support/ScriptedPresenter.h"
+#include "support/TypeText.h"
 #include "component/pick/SelectItemBaseForm.h"
 
 #include <QCheckBox>
@@ -86,6 +87,14 @@ TEST(DesignerDialogs, TheTitlePromptRefusesBlanksAndLongTitles)
     EXPECT_EQ(boxes->last().text, "必须输入报表模板标题");
     prompt.KXEdit1->setText(QString(60, u'题'));
     EXPECT_EQ(prompt.KXEdit1->text().size(), 50);
+    // The title holds 80 bytes: typing stops there, and a title put there whole is refused.
+    Click(prompt, "Button_ok");
+    EXPECT_NE(prompt.result(), QDialog::Accepted);
+    EXPECT_EQ(boxes->last().text, "报表模板标题太长,最多80个字节");
+    prompt.KXEdit1->clear();
+    prompt.KXEdit1->setFocus();
+    TypeText(prompt.KXEdit1, QString(39, u'题') + "ab题");
+    EXPECT_EQ(prompt.KXEdit1->text(), QString(39, u'题') + "ab");
     prompt.KXEdit1->setText(" 收费单 ");
     Click(prompt, "Button_ok");
     EXPECT_EQ(prompt.result(), QDialog::Accepted);

@@ -139,6 +139,35 @@ TEST_P(EnrolFormTest, RefusesMissingOrUnequalInputAndWritesNothing)
     EXPECT_NE(form.result(), QDialog::Accepted);
 }
 
+TEST_P(EnrolFormTest, EachTextKeepsToItsColumnsBytesAndOneThatDoesNotFitIsRefused)
+{
+    form.show();
+    const struct {
+        const char* edit;
+        QString typed;
+        QString kept;
+    } typing[] = {
+        {"KXEdit1", QString(30, u'物'), QString(25, u'物')},  // COMPANY_NAME: 50 bytes
+        {"KXEdit4", "甲乙丙丁", "甲乙丙"},                     // USE_ID: 6 bytes
+        {"KXEdit7", "传真0755-123456789012", "传真0755-12345678901"},  // COMPANY_FAX: 20 bytes
+    };
+    for (const auto& c : typing) {
+        SCOPED_TRACE(c.edit);
+        fill({{c.edit, c.typed}});
+        EXPECT_EQ(form.findChild<QLineEdit*>(c.edit)->text(), c.kept);
+    }
+    fillAll();
+    // An address put there whole, within the box's characters but past its column's 60 bytes.
+    form.findChild<QLineEdit*>("KXEdit9")->setText(QString(31, u'路'));
+    boxes->boxes.clear();
+    confirm();
+    EXPECT_EQ(boxes->texts(), QStringList{"单位地址太长,最多60个字节"});
+    EXPECT_EQ(form.focusWidget(), form.findChild<QLineEdit*>("KXEdit9"));
+    EXPECT_NE(form.result(), QDialog::Accepted);
+    EXPECT_EQ(count("SYS_COMPANY_TABLE"), 0);
+    EXPECT_EQ(count("SYS_USER_TABLE"), 0);
+}
+
 TEST_P(EnrolFormTest, AnEarlierCompanyRowIsUpdated)
 {
     SetPasswordHashCostForTests(true);

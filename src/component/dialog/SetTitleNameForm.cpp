@@ -2,7 +2,9 @@
 
 #include "component/dialog/DialogFunctionKeys.h"
 #include "component/dialog/DialogLayout.h"
+#include "component/edit/GbkByteLimit.h"
 #include "component/edit/KXEdit.h"
+#include "component/edit/TypedEntry.h"
 #include "foundation/Dialect.h"
 #include "foundation/SessionAppearance.h"
 #include "foundation/SessionCaptions.h"
@@ -10,10 +12,12 @@
 #include "foundation/SqlHelpers.h"
 #include "foundation/SysOptions.h"
 #include "foundation/SystemHelpers.h"
+#include "foundation/TextHelpers.h"
 #include "framework/FormControls.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -85,8 +89,21 @@ void TSetTitleNameForm::showEvent(QShowEvent* event)
     FormShow();
 }
 
+int TSetTitleNameForm::TitleBytes() const
+{
+    // A module's title names its programs with "管理" or "统计" after it; the edifice word is an
+    // option of its own.
+    for (const QString* module : {&DemandTitleText, &TruckTitleText, &SecurityTitleText, &ParkingSpaceTitleText,
+                                  &ProjectTitleText})
+        if (!module->isEmpty())
+            return KnownColumn("SYS_PROGRAM_TABLE", "PROGRAM_NAME").width -
+                   std::max(GbkByteLength("管理"), GbkByteLength("统计"));
+    return EdificeWordText.isEmpty() ? 0 : KnownColumn("SYS_ID_TABLE", "AUTO_ID").width;
+}
+
 void TSetTitleNameForm::FormShow()
 {
+    LimitGbkBytes(KXEdit1, TitleBytes());
     // Only the two complaint-like titles start filled in; the others start with an empty edit.
     if (!DemandTitleText.isEmpty())
         KXEdit1->setText(DemandTitleText);
@@ -105,6 +122,8 @@ void TSetTitleNameForm::Button_okClick()
         KXEdit1->setFocus();
         return;
     }
+    if (TTypedEntry typed; typed.text(KXEdit1, "标题", {0, -1, TitleBytes()}), !typed.accepted())
+        return;
     if (!SaveTitle(title)) {
         KXEdit1->setFocus();
         return;

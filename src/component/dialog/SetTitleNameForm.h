@@ -1,7 +1,8 @@
 #pragma once
 // The module-title editor: the caller sets the one title field it edits; on save the program rows
 // of the module are renamed, the session titles follow, and the main window's texts are refreshed
-// through the hook the shell installs.
+// through the hook the shell installs. The title's box holds the bytes its store keeps, and a title
+// that does not fit is refused by its caption before anything is written.
 
 #include <QDialog>
 #include <QString>
@@ -38,6 +39,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     // Stores the trimmed, non-empty title; false keeps the dialog open on the title.
     virtual bool SaveTitle(const QString& title);
+    // The GBK bytes the title may have where it is stored; 0 for no limit.
+    virtual int TitleBytes() const;
 
 private:
     void FormShow();

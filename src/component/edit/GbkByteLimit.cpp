@@ -31,15 +31,41 @@ QString leadingWithin(const QString& text, int bytes)
 
 class GbkLengthValidator : public QValidator {
 public:
-    GbkLengthValidator(int bytes, QLineEdit* edit) : QValidator(edit), m_bytes(bytes), m_edit(edit), m_last(edit->text())
+    GbkLengthValidator(int bytes, QLineEdit* edit, QValidator* typing)
+        : QValidator(edit), m_bytes(bytes), m_edit(edit), m_typing(typing), m_last(edit->text())
     {
         connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_last = text; });
     }
 
-    // Typing stops at the limit; a paste that would pass it is cut there, and the clerk is told.
+    int bytes() const { return m_bytes; }
+    void setBytes(int bytes) { m_bytes = bytes; }
+    QValidator* typing() const { return m_typing; }
+    void setTyping(QValidator* typing) { m_typing = typing; }
+
     State validate(QString& input, int& pos) const override
     {
-        if (GbkByteLength(input) <= m_bytes)
+        const State typed = m_typing ? m_typing->validate(input, pos) : Acceptable;
+        if (typed == Invalid)
+            return Invalid;
+        const State fits = validateBytes(input, pos);
+        return fits == Acceptable ? typed : fits;
+    }
+
+    void fixup(QString& input) const override
+    {
+        if (m_typing)
+            m_typing->fixup(input);
+    }
+
+private:
+    // Typing stops at the limit; a paste that would pass it is cut there, and the clerk is told.
+    State validateBytes(QString& input, int& pos) const
+    {
+        const int bytes = GbkByteLength(input);
+        if (bytes <= m_bytes)
+            return Acceptable;
+        // A stored text already past the limit may still be made shorter.
+        if (bytes < GbkByteLength(m_last))
             return Acceptable;
         // A text set by the program (a stored one among them) has no undo step: it stays whole,
         // for the check of its save to name.
@@ -66,7 +92,6 @@ public:
         return Acceptable;
     }
 
-private:
     // Said once the paste is done, not from within the edit's own change.
     void sayCut() const
     {
@@ -78,15 +103,53 @@ private:
 
     int m_bytes;
     QLineEdit* m_edit;
+    QPointer<QValidator> m_typing;
     QString m_last;
 };
+
+GbkLengthValidator* limiterOf(const QLineEdit* edit)
+{
+    return dynamic_cast<GbkLengthValidator*>(const_cast<QValidator*>(edit->validator()));
+}
+
+void dropIfOwned(const QLineEdit* edit, const QValidator* validator)
+{
+    if (validator && validator->parent() == edit)
+        delete validator;
+}
 
 }  // namespace
 
 void LimitGbkBytes(QLineEdit* edit, int bytes)
 {
+    GbkLengthValidator* limiter = limiterOf(edit);
+    if (limiter && bytes > 0) {
+        limiter->setBytes(bytes);
+    } else if (limiter) {
+        edit->setValidator(limiter->typing());
+        delete limiter;
+    } else if (bytes > 0) {
+        edit->setValidator(new GbkLengthValidator(bytes, edit, const_cast<QValidator*>(edit->validator())));
+    }
+}
+
+int GbkByteLimit(const QLineEdit* edit)
+{
+    const GbkLengthValidator* limiter = limiterOf(edit);
+    return limiter ? limiter->bytes() : 0;
+}
+
+void SetTypingValidator(QLineEdit* edit, QValidator* validator)
+{
+    if (GbkLengthValidator* limiter = limiterOf(edit)) {
+        QValidator* old = limiter->typing();
+        limiter->setTyping(validator);
+        if (old != validator)
+            dropIfOwned(edit, old);
+        return;
+    }
     const QValidator* old = edit->validator();
-    edit->setValidator(new GbkLengthValidator(bytes, edit));
-    if (old && old->parent() == edit)
-        delete old;
+    edit->setValidator(validator);
+    if (old != validator)
+        dropIfOwned(edit, old);
 }

@@ -1,5 +1,7 @@
 #include "component/edit/KXEditFilter.h"
 
+#include "component/edit/GbkByteLimit.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -36,17 +38,14 @@ QValidator::State TKXEditValidator::validate(QString& input, int&) const
 
 void ApplyEditType(QLineEdit* edit, TEditTypes type, bool timeDigitsOnly)
 {
-    const QValidator* old = edit->validator();
     const bool filtered = type == etInteger || type == etFloat || type == etDate || (type == etTime && timeDigitsOnly);
+    TKXEditValidator* validator = nullptr;
     if (filtered) {
-        auto* validator = new TKXEditValidator(type, edit);
+        validator = new TKXEditValidator(type, edit);
         validator->setTimeDigitsOnly(timeDigitsOnly);
-        edit->setValidator(validator);
-    } else {
-        edit->setValidator(nullptr);
     }
-    if (old && old->parent() == edit)
-        delete old;
+    // A byte limit set on the edit stays above it.
+    SetTypingValidator(edit, validator);
 }
 
 void ApplyEnterLengthLimit(QLineEdit* edit, TEditTypes type)

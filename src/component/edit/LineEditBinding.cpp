@@ -1,9 +1,11 @@
 #include "component/edit/LineEditBinding.h"
 
-#include "component/edit/KXEditFilter.h"
+#include "component/edit/GbkByteLimit.h"
 #include "framework/dataset/CellValue.h"
+#include "framework/dataset/DataSet.h"
 
 #include <QLineEdit>
+#include <utility>
 
 TLineEditBinding::TLineEditBinding(QLineEdit* edit) : QObject(edit), m_edit(edit), m_link(new TFieldDataLink(this))
 {
@@ -26,11 +28,34 @@ void TLineEditBinding::SetReadOnly(bool readOnly)
 
 void TLineEditBinding::SetDataField(const QString& name)
 {
-    if (std::optional<TField> old = m_link->Field();
-        old && old->kind() == FieldKind::Text && old->def().width == m_edit->maxLength())
-        m_edit->setMaxLength(kNoMaxLength);
+    limitBytes(0);
     m_edit->setProperty("dataField", name);
     m_link->SetFieldName(name);
+}
+
+void TLineEditBinding::limitBytes(int bytes)
+{
+    // A limit the window set itself stands; only the binding's own follows the field.
+    const int current = GbkByteLimit(m_edit);
+    if (current != 0 && current != m_ownLimit)
+        return;
+    if (current != bytes)
+        LimitGbkBytes(m_edit, bytes);
+    m_ownLimit = bytes;
+}
+
+int TLineEditBinding::widthOf(const TField& field)
+{
+    // Worked out again only when the field or the statement its save writes through changed,
+    // not on every move of the record.
+    const TDataSet* dataSet = m_link->DataSource()->DataSet();
+    WidthSeen seen{dataSet, field.fieldName(), field.def().width, dataSet->writeStatement(), 0};
+    if (seen.dataSet != m_width.dataSet || seen.field != m_width.field || seen.declared != m_width.declared ||
+        seen.statement != m_width.statement) {
+        seen.bytes = field.textWidth();
+        m_width = std::move(seen);
+    }
+    return m_width.bytes;
 }
 
 void TLineEditBinding::DataChanged()
@@ -38,8 +63,7 @@ void TLineEditBinding::DataChanged()
     std::optional<TField> field = m_link->Field();
     QString text;
     if (field) {
-        if (field->kind() == FieldKind::Text && field->def().width > 0 && m_edit->maxLength() == kNoMaxLength)
-            m_edit->setMaxLength(field->def().width);
+        limitBytes(widthOf(*field));
         text = EditText(field->def(), field->value());
         // Another field's change must not rewrite what is being typed here: "12." holds 12 and
         // would lose its point, "5" would become "5.00" under the clerk's cursor.

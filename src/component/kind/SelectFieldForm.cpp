@@ -1,11 +1,12 @@
 #include "component/kind/SelectFieldForm.h"
 
+#include "component/edit/GbkByteLimit.h"
 #include "component/edit/KXComboBox.h"
 #include "component/edit/KXEdit.h"
+#include "component/edit/TypedEntry.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 #include "component/kind/Guarded.h"
-#include "foundation/TextHelpers.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -16,7 +17,8 @@
 
 namespace {
 
-// The caption column holds 12 GBK bytes, six Chinese characters.
+// Typing stops at 12 GBK bytes, six Chinese characters, so that a caption stands whole in the
+// editors; a stored one may be as wide as its column.
 constexpr int kCaptionBytes = 12;
 
 QWidget* labelled(QWidget* parent, const char* caption, QWidget* input)
@@ -33,7 +35,8 @@ QWidget* labelled(QWidget* parent, const char* caption, QWidget* input)
 }  // namespace
 
 TSelectFieldForm::TSelectFieldForm(const KindSpec& kind, int slot, const SlotDialogInput& input, QWidget* parent)
-    : QDialog(parent), m_model(kind, slot, input)
+    : QDialog(parent), m_model(kind, slot, input),
+      m_captionColumn(CatalogueColumn(kind.definitionTable, "FIELD_DISPLAY_NAME").value_or(ValueColumn{0, -1, kCaptionBytes}))
 {
     setObjectName("SelectFieldForm");
     setWindowTitle("字段选择窗口");
@@ -76,12 +79,7 @@ TSelectFieldForm::TSelectFieldForm(const KindSpec& kind, int slot, const SlotDia
     connect(Button_ok, &QPushButton::clicked, this, [this] { RunGuardedIn(this, [this] { Button_okClick(); }); });
     connect(Button_Close, &QPushButton::clicked, this, &QDialog::reject);
     connect(KXComboBox1, &QComboBox::currentTextChanged, this, [this] { KXComboBox1Change(); });
-    connect(KXEdit1, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (GbkByteLength(text) > kCaptionBytes)
-            KXEdit1->setText(m_acceptedCaption);
-        else
-            m_acceptedCaption = text;
-    });
+    LimitGbkBytes(KXEdit1, kCaptionBytes);
 }
 
 void TSelectFieldForm::showEvent(QShowEvent* event)
@@ -100,7 +98,6 @@ void TSelectFieldForm::showState(const SlotDialogState& s)
 {
     m_showing = true;
     KXEdit1->setText(s.caption);
-    m_acceptedCaption = s.caption;
     const int item = KXComboBox1->findText(s.poolText);
     KXComboBox1->setCurrentIndex(item);
     if (item < 0)
@@ -136,6 +133,8 @@ void TSelectFieldForm::KXComboBox1Change()
 
 void TSelectFieldForm::Button_okClick()
 {
+    if (TTypedEntry typed; typed.text(KXEdit1, "字段名称", m_captionColumn), !typed.accepted())
+        return;
     const SlotDialogResult result = m_model.confirm(state());
     if (!result.ok) {
         ShowInfoBox(result.message);

@@ -4,6 +4,7 @@
 // without any change.
 
 #include "component/kind/SlotDialogModel.h"
+#include "foundation/ValueCheck.h"
 
 #include <QDialog>
 
@@ -40,6 +41,6 @@ private:
 
     SlotDialogModel m_model;
     SlotDialogResult m_result;
-    QString m_acceptedCaption;
+    ValueColumn m_captionColumn;
     bool m_showing = false;
 };

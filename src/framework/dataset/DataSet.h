@@ -103,6 +103,12 @@ public:
     const FieldDef& fieldDef(int index) const { return m_fields.at(static_cast<size_t>(index)); }
     FieldDisplay& fieldDisplay(int index) { return m_display.at(static_cast<size_t>(index)); }
     int fieldIndex(const QString& name) const;  // -1 when absent; names compare case-insensitively
+    // The statement the save of the current state writes through (the other one where the window
+    // gives none); empty without statements.
+    QString writeStatement() const;
+    // The GBK bytes a text field may hold in that write (WrittenTextWidth); 0 for a field that is
+    // no text or has no limit.
+    int textWidth(int index) const;
     std::optional<TField> findField(const QString& name);
     TField fieldByName(const QString& name);  // throws EDatabaseError when absent
     TField field(int index) { return TField(this, index); }

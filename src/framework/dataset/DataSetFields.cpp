@@ -4,6 +4,7 @@
 
 #include "foundation/Errors.h"
 #include "framework/dataset/CellValue.h"
+#include "framework/dataset/UpdateWriter.h"
 
 #include <stdexcept>
 
@@ -14,6 +15,22 @@ int TDataSet::fieldIndex(const QString& name) const
         if (m_fields[i].name == upper)
             return static_cast<int>(i);
     return -1;
+}
+
+QString TDataSet::writeStatement() const
+{
+    if (!updateObject)
+        return {};
+    const bool adding = m_state == DataSetState::Insert;
+    const QString& first = adding ? updateObject->insertSql : updateObject->modifySql;
+    const QString& other = adding ? updateObject->modifySql : updateObject->insertSql;
+    return first.trimmed().isEmpty() ? other : first;
+}
+
+int TDataSet::textWidth(int index) const
+{
+    const FieldDef& def = fieldDef(index);
+    return def.kind == FieldKind::Text ? WrittenTextWidth(writeStatement(), def) : 0;
 }
 
 std::optional<TField> TDataSet::findField(const QString& name)

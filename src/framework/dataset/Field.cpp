@@ -6,6 +6,7 @@
 
 const FieldDef& TField::def() const { return m_dataSet->fieldDef(m_index); }
 FieldDisplay& TField::display() { return m_dataSet->fieldDisplay(m_index); }
+int TField::textWidth() const { return m_dataSet->textWidth(m_index); }
 QVariant TField::value() const { return m_dataSet->currentValue(m_index); }
 QVariant TField::oldValue() const { return m_dataSet->storedValue(m_index); }
 QString TField::asString() const { return ValueText(def(), value()); }

@@ -22,6 +22,8 @@ public:
     const QString& fieldName() const { return def().name; }
     FieldKind kind() const { return def().kind; }
     FieldDisplay& display();
+    // The GBK bytes its save measures a text against; 0 for none.
+    int textWidth() const;
 
     QVariant value() const;
     QVariant oldValue() const;  // as stored in the database, before any cached change

@@ -58,7 +58,6 @@ QString captionOf(const FieldDef& def, const SpokenName& spokenName)
 void refuseOverlongTexts(const QString& statement, const std::vector<FieldDef>& fields, const std::set<int>& written,
                          RowHandle row, const SpokenName& spokenName)
 {
-    const QString table = statementTable(statement);
     for (int i : written) {
         const FieldDef& def = fields[static_cast<size_t>(i)];
         if (def.kind != FieldKind::Text)
@@ -66,10 +65,7 @@ void refuseOverlongTexts(const QString& statement, const std::vector<FieldDef>& 
         const CellView cell = RowStore::cell(row, i);
         if (cell.null)
             continue;
-        const QString column = assignedColumn(statement, def.name);
-        int width = table.isEmpty() ? 0 : LookUpColumnWidth(table, column);
-        if (width <= 0)
-            width = def.width;
+        const int width = WrittenTextWidth(statement, def);
         const QString text = QString::fromUtf8(cell.data, cell.size);
         if (width > 0 && GbkByteCount(text) > width)
             throw EValueRefused(ValueFaultText(ValueFault::TooLong, captionOf(def, spokenName), width));
@@ -237,6 +233,13 @@ QString withExtraConditions(const QString& sql, const QStringList& extras)
     return sql.left(at) + "WHERE (" + condition + ") AND " + extras.join(" AND ");
 }
 }  // namespace
+
+int WrittenTextWidth(const QString& statement, const FieldDef& def)
+{
+    const QString table = statementTable(statement);
+    const int width = table.isEmpty() ? 0 : LookUpColumnWidth(table, assignedColumn(statement, def.name));
+    return width > 0 ? width : def.width;
+}
 
 std::set<int> RecomputedFields(const std::vector<ComputedColumn>& computed,
                                const std::function<int(const QString&)>& indexOf, const std::function<bool(int)>& changed)

@@ -25,6 +25,11 @@ struct RowChange {
 std::set<int> RecomputedFields(const std::vector<ComputedColumn>& computed,
                                const std::function<int(const QString&)>& indexOf, const std::function<bool(int)>& changed);
 
+// The GBK bytes a text field may hold when `statement` writes it: its column's width as the
+// schema catalogue knows it, else the width the result declared; 0 for none. A save refuses a
+// longer text, and a bound edit stops typing there.
+int WrittenTextWidth(const QString& statement, const FieldDef& def);
+
 // A refusal names a field by its caption; `spokenName` names one that has none (by its name).
 using SpokenName = std::function<QString(const QString& field)>;
 void WriteRowChange(const QSqlDatabase& db, const TUpdateSql& statements, const std::vector<FieldDef>& fields,

@@ -2,6 +2,8 @@
 
 #include "component/dialog/DialogFunctionKeys.h"
 #include "component/dialog/DialogLayout.h"
+#include "component/edit/GbkByteLimit.h"
+#include "component/edit/TypedEntry.h"
 #include "foundation/MessageBoxes.h"
 
 #include <QLabel>
@@ -17,6 +19,7 @@ TSavePrintTableForm::TSavePrintTableForm(QWidget* parent) : QDialog(parent)
     KXEdit1 = new QLineEdit(this);
     KXEdit1->setObjectName("KXEdit1");
     KXEdit1->setMaxLength(kTitleLimit);
+    LimitGbkBytes(KXEdit1, KnownColumn("SYS_PRINT_NAME_TABLE", "PRINT_NAME").width);
     auto* content = new QVBoxLayout;
     content->addWidget(new QLabel("报表模板标题", this));
     content->addWidget(KXEdit1);
@@ -41,6 +44,9 @@ void TSavePrintTableForm::confirm()
         KXEdit1->setFocus();
         return;
     }
+    if (TTypedEntry typed; typed.text(KXEdit1, "报表模板标题", KnownColumn("SYS_PRINT_NAME_TABLE", "PRINT_NAME")),
+        !typed.accepted())
+        return;
     accept();
 }
 

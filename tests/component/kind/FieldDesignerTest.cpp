@@ -110,6 +110,31 @@ TEST_P(FieldDesignerTest, AConfirmedSlotChangesTheDesignAndItsPreview)
     EXPECT_FALSE(stored.join('\n').contains("DEMAND_TEXT_FIELD11"));
 }
 
+TEST_P(FieldDesignerTest, ACaptionStopsAtSixCharactersAndOneItsColumnCannotHoldIsRefused)
+{
+    const QStringList before = rows();
+    script.then(Acting<TFieldDesigner>([this](TFieldDesigner& designer) {
+        script.then(Acting<TSelectFieldForm>([](TSelectFieldForm& dialog) {
+            dialog.KXEdit1->selectAll();
+            TypeText(dialog.KXEdit1, "保修ab内容cd修");
+            EXPECT_EQ(dialog.KXEdit1->text(), "保修ab内容cd");
+            // Put there whole, as a stored caption is: measured against the column's 20 bytes.
+            const QString refused[] = {QString(11, u'修'), QString("保") + QChar(0) + "修"};
+            for (const QString& caption : refused) {
+                dialog.KXEdit1->setText(caption);
+                Click(dialog, "Button_ok");
+                EXPECT_TRUE(dialog.isVisible());
+            }
+            Click(dialog, "Button_Close");
+        }));
+        clickSlot(designer, 5);
+        Click(designer, "Button_Close");
+    }));
+    RunFieldDesigner(RepairKind());
+    EXPECT_EQ(boxes->texts(), QStringList({"字段名称太长,最多20个字节", "字段名称里不能有空字符(NUL)"}));
+    EXPECT_EQ(rows(), before);
+}
+
 TEST_P(FieldDesignerTest, AnEmptySlotProposesItsDefaultRowAndTheDialogsRefusalsAreShown)
 {
     ASSERT_TRUE(ExecSqlText(kMainDatabaseName,
