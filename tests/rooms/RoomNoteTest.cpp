@@ -98,6 +98,20 @@ TEST_P(RoomNoteTest, TheFirstEditMakesTheNoteAndTextIsStoredAsItIs)
     EXPECT_EQ(note("E3"), "新");
 }
 
+TEST_P(RoomNoteTest, ANoteWithALoneSurrogateIsRefusedByNameAndStaysBeingWritten)
+{
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    inNote(*form, "E3", [&](TSetRoomNoteForm& window) {
+        window.button_edit->click();
+        window.KXDBMemo1->setPlainText(QString("坏") + QChar(0xD800));
+        window.button_save->click();
+        EXPECT_TRUE(window.Editing());
+        window.button_cancel->click();
+    });
+    EXPECT_EQ(note("E3"), "<none>");
+    EXPECT_EQ(boxes->texts(), QStringList{"说明含有无效的字符"});
+}
+
 TEST_P(RoomNoteTest, ANoteAnotherUserChangedOrMadeMeanwhileIsNotOverwritten)
 {
     exec("INSERT INTO KX_ROOM_NOTE_TABLE (ROOM_RECORD_ID, ROOM_NOTE) VALUES ('E3', ?)", {QByteArray("旧")});

@@ -5,6 +5,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/OwnerHold.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/ValueCheck.h"
 #include "foundation/ProgramTermination.h"
 #include "framework/ErrorReport.h"
 #include "framework/dataset/DataSet.h"
@@ -151,8 +152,15 @@ void TOwnerNoteForm::button_saveClick()
 {
     if (!m_editing)
         return;
+    const QString typed = KXDBMemo1->toPlainText();
+    // Encoded into the note's bytes, a lone surrogate would become a replacement character unsaid.
+    if (const QString refusal = TextRefusal(typed, 0, "说明"); !refusal.isEmpty()) {
+        ShowInfoBox(refusal);
+        KXDBMemo1->setFocus();
+        return;
+    }
     // An emptied note is stored as empty text, never as null.
-    QByteArray text = KXDBMemo1->toPlainText().toUtf8();
+    QByteArray text = typed.toUtf8();
     if (text.isNull())
         text = QByteArray("");
     if (m_stored) {
