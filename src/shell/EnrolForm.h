@@ -31,11 +31,12 @@ public slots:
 private:
     QLineEdit* addField(const char* name, const char* label, int maxLength, bool upperCase, bool masked);
     bool requireFields();
-    bool writeCompany();
-    // Company, user and rights in one transaction, after the check that no user exists yet.
+    // Company, user and rights in one transaction, after the check that no user exists yet; each
+    // write throws ERefused with its refusal, said once the transaction has rolled back.
     bool registerOffice();
-    bool writeUser(const QString& verifier);
-    bool writeRights();
+    void writeCompany();
+    void writeUser(const QString& verifier);
+    void writeRights();
     void becomeCurrentUser();
 
     QLineEdit* KXEdit1 = nullptr;  // company
