@@ -165,9 +165,9 @@ MoneyAuditResult AuditMoneyRecord(TKXQuery& records, const QString& chosen, cons
     try {
         transaction->commit();
     } catch (const EDatabaseError&) {
-        ShowInfoBox("数据提交保存错误");
         rollBack(*transaction);
         RereadMoneyStatus(records);
+        ShowInfoBox("数据提交保存错误");
         return MoneyAuditResult::Failed;
     }
     return MoneyAuditResult::Written;

@@ -4,7 +4,7 @@
 #include "foundation/CodedTree.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
-#include "foundation/MessageBoxes.h"
+#include "foundation/Refusal.h"
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
@@ -145,10 +145,8 @@ void RefuseRenameInUse(TKXQuery& query)
     const QString oldName = query.fieldByName("CHARGE_ITEM_NAME").oldString();
     if (oldName == query.fieldByName("CHARGE_ITEM_NAME").asString())
         return;
-    if (const QString refusal = ChargeItemUseRefusal(oldName, "修改"); !refusal.isEmpty()) {
-        ShowInfoBox(refusal + "的名称");
-        throw EAbort();
-    }
+    if (const QString refusal = ChargeItemUseRefusal(oldName, "修改"); !refusal.isEmpty())
+        Refuse(query.connectionName, refusal + "的名称");
 }
 
 QString DeleteChargeItemRecord(const QString& recordId)

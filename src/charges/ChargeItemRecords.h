@@ -36,12 +36,13 @@ QString ChargeItemUseRefusal(const QString& itemName, const QString& action);
 // no record comes to name an item under the name it is just losing.
 inline constexpr const char* kChargeItemNamesLock = "KX_CHARGE_ITEM_TABLE|names";
 
-// Runs a save under that lock; what it wrote is committed only when the record was posted.
+// Runs a save under that lock; what it wrote is committed only when the record was posted. A
+// refusal of the save goes on as ERefused, said once the lock is let go.
 void SaveUnderChargeItemNames(TKXQuery& query, const std::function<void()>& save);
 
-// Before a changed item is posted: a rename of an item others name is refused with a message and
-// the save is abandoned (EAbort), since they refer to it by its name. Saves that may rename run
-// under SaveUnderChargeItemNames.
+// Before a changed item is posted: a rename of an item others name is refused and the save is
+// abandoned, since they refer to it by its name. Saves that may rename run under
+// SaveUnderChargeItemNames, whose lock is let go before the refusal is said.
 void RefuseRenameInUse(TKXQuery& query);
 
 // Deletes the item with its bands, note, documents and pictures in one transaction, after

@@ -9,9 +9,9 @@
 #include "foundation/ChargeFormula.h"
 #include "foundation/ChargeFormulaStoredNumber.h"
 #include "foundation/Errors.h"
-#include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 #include "foundation/Money.h"
+#include "foundation/Refusal.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/FieldDescriptions.h"
@@ -124,19 +124,16 @@ void TSelectChargeItemPriceEditForm::QueryBeforePost()
     const QString startText = Query->fieldByName("START_DATA").asString();
     const Decimal start = MoneyTextToDecimal(startText);
     const Decimal minimum = MoneyTextToDecimal(ItemMinNumber);
-    if (!minimum.isZero() && start < minimum) {
-        ShowInfoBox("最小用量:" + shortest(ItemMinNumber) + "\r\n" + "起始用量:" + shortest(startText) + "\r\n" +
-                    "最小用量不能大于起始用量");
-        KXDBEdit1->setFocus();
-        throw EAbort();
-    }
+    if (!minimum.isZero() && start < minimum)
+        Refuse(Query->connectionName,
+               "最小用量:" + shortest(ItemMinNumber) + "\r\n" + "起始用量:" + shortest(startText) + "\r\n" +
+                   "最小用量不能大于起始用量",
+               [this] { KXDBEdit1->setFocus(); });
     // A closed band that ends at or below its start would take money off the bands before it.
     const Decimal end = MoneyTextToDecimal(Query->fieldByName("END_DATA").asString());
-    if (!end.isZero() && end <= start) {
-        ShowInfoBox("\"小于等于\"数据必须大于\"用量大于\"数据,或者为0");
-        KXDBEdit2->setFocus();
-        throw EAbort();
-    }
+    if (!end.isZero() && end <= start)
+        Refuse(Query->connectionName, "\"小于等于\"数据必须大于\"用量大于\"数据,或者为0",
+               [this] { KXDBEdit2->setFocus(); });
 }
 
 bool TSelectChargeItemPriceEditForm::FormCloseQuery()

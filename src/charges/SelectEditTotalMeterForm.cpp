@@ -19,6 +19,7 @@
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/Money.h"
+#include "foundation/Refusal.h"
 #include "foundation/SessionAppearance.h"
 #include "foundation/SessionWorkstation.h"
 #include "foundation/SqlHelpers.h"
@@ -118,10 +119,8 @@ TSelectEditTotalMeterForm::TSelectEditTotalMeterForm(QWidget* owner) : TKXBasePo
     Query->beforePost = [this](TDataSet&) {
         // A month audited by another user meanwhile keeps its reading; a status change (its own
         // re-read of the stored status done) passes.
-        if (Query->state() == DataSetState::Edit && !Query->NotCheck && StoredStatus() == kAudited) {
-            ShowInfoBox("该记录的状态已经被其他用户修改成 已审核，不能保存您修改后的数据");
-            throw EAbort();
-        }
+        if (Query->state() == DataSetState::Edit && !Query->NotCheck && StoredStatus() == kAudited)
+            Refuse(Query->connectionName, "该记录的状态已经被其他用户修改成 已审核，不能保存您修改后的数据");
     };
     DS->OnStateChange = [this](QObject*) {
         m_seenReadings.clear();

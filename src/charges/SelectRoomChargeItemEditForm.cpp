@@ -22,6 +22,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 #include "foundation/Money.h"
+#include "foundation/Refusal.h"
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
@@ -246,10 +247,8 @@ void TSelectRoomChargeItemEditForm::QueryBeforePost()
     // The catalogue item may have been renamed or deleted since it was picked.
     TField item = Query->fieldByName("CHARGE_ITEM_NAME");
     const bool named = Query->state() == DataSetState::Insert || item.oldString() != item.asString();
-    if (named && !ChargeItemExists(item.asString())) {
-        ShowInfoBox("收费项目资料中已没有 " + item.asString() + "，请重新选择" + GChargeItemCaption);
-        throw EAbort();
-    }
+    if (named && !ChargeItemExists(item.asString()))
+        Refuse(Query->connectionName, "收费项目资料中已没有 " + item.asString() + "，请重新选择" + GChargeItemCaption);
 }
 
 void TSelectRoomChargeItemEditForm::button_saveClick()

@@ -5,6 +5,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/ProgramTermination.h"
 #include "foundation/ProgramVersion.h"
+#include "foundation/Refusal.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/ValueCheck.h"
 
@@ -46,6 +47,11 @@ void reportDatabaseError(const EDatabaseError& e)
     }
     if (kind == DatabaseErrorKind::Busy) {  // the sentence says all; the engine's words add nothing
         ShowInfoBox(DatabaseErrorText(kind));
+        return;
+    }
+    // A refusal found under a transaction leaves the focus on the field it names.
+    if (e.nativeCode() == kRefusedCode) {
+        ShowRefusal(e.engineText());
         return;
     }
     // A refused value is said in the sentence of its fault, whichever engine or check refused it.

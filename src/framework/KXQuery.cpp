@@ -1,8 +1,10 @@
 #include "framework/KXQuery.h"
 #include "foundation/SessionUser.h"
 
+#include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/Refusal.h"
 #include "framework/FieldDataLink.h"
 #include "framework/FormControls.h"
 
@@ -229,7 +231,7 @@ void TKXQuery::OpenData()
             open();
             opened = true;
         } catch (const EDatabaseError&) {
-            ShowInfoBox("数据库操作过程发生错误");
+            // Said below, once the controls are back.
         }
         ApplyFieldDescriptions();
         SetControlsEnabled(true);
@@ -247,7 +249,7 @@ void TKXQuery::OpenData()
         }
         m_opening = false;
         if (!opened)
-            throw EAbort();
+            Refuse(connectionName, "数据库操作过程发生错误");
     }
     if (m_formAfterScroll)
         m_formAfterScroll(*this);
@@ -350,8 +352,11 @@ void TKXQuery::AddRecord()
     m_drawnKeys.clear();
     ClearCheckOldValues();
     UpdateGridsEnabled();
-    if (!GenerateInsertValues())
+    if (!GenerateInsertValues()) {
+        if (SqlTransaction::isActive(connectionName))
+            throw ERefused("数据插入错误");
         ShowErrorBox("数据插入错误");
+    }
 }
 
 void TKXQuery::EditRecord()

@@ -35,7 +35,8 @@ public:
     TSqlType SqlType = urStandard;
     TColor ColorOnFocus = 0;
     bool ActiveStatus = false;
-    // Refuses (with the message shown) the delete of a current record whose status the rules lock.
+    // Refuses the delete of a current record whose status the rules lock: said now, or after the
+    // rollback when a transaction is open (ERefused).
     void CheckStatusForDelete();
     void SetStatusEditValue(const QString& status);
     void SetStatusEditEndValue(const QString& status);

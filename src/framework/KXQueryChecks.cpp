@@ -2,8 +2,10 @@
 // and look-ups run against the database before a save.
 #include "framework/KXQuery.h"
 
+#include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/Refusal.h"
 #include "foundation/ValueCheck.h"
 #include "framework/FormControls.h"
 #include "framework/dataset/CellValue.h"
@@ -122,11 +124,12 @@ bool TKXQuery::RunFieldChecks()
                 f.setAsString(ReadDateTimeText(text).toString("yyyy-MM-dd"));
         }
         if (!failure.isEmpty()) {
-            ShowInfoBox(failure);
-            if (d.Control)
-                d.Control->setFocus();
-            else
-                FocusFieldControl(d.FieldName);
+            SayRefusal(connectionName, failure, [&] {
+                if (d.Control)
+                    d.Control->setFocus();
+                else
+                    FocusFieldControl(d.FieldName);
+            });
             return false;
         }
     }
@@ -186,7 +189,7 @@ bool TKXQuery::RunCheckRules()
                 query.addBindValue(value);
             ok = ok && query.exec();
             if (!ok) {
-                ShowInfoBox("数据库操作过程发生错误");
+                SayRefusal(connectionName, "数据库操作过程发生错误");
                 return -1;
             }
             int rows = 0;
@@ -208,6 +211,10 @@ bool TKXQuery::RunCheckRules()
                 continue;  // the new key is free; nothing to fill
         }
         if (!passed && rule.WarnOnly) {
+            // No question waits for its answer under a lock: a warning is asked before the write
+            // and, answered, not again; one found only under the lock refuses this save.
+            if (check.key() != LastCheckSql && SqlTransaction::isActive(connectionName))
+                SayRefusal(connectionName, rule.Message, [&] { FocusRuleControl(rule); });
             if (check.key() != LastCheckSql && !AskYesNo(rule.Message)) {
                 LastCheckSql.clear();
                 FocusRuleControl(rule);
@@ -217,13 +224,14 @@ bool TKXQuery::RunCheckRules()
             passed = true;
         }
         if (!passed) {
-            if (!rule.Message.isEmpty()) {
-                if (!CollectMessages)
-                    ShowInfoBox(rule.Message);
-                else if (!CheckMessages.contains(rule.Message))
+            const auto focusRule = [&] { FocusRuleControl(rule); };
+            if (rule.Message.isEmpty() || CollectMessages) {
+                if (!rule.Message.isEmpty() && !CheckMessages.contains(rule.Message))
                     CheckMessages += (CheckMessages.isEmpty() ? QString() : QString("\n\r")) + rule.Message;
+                focusRule();
+            } else {
+                SayRefusal(connectionName, rule.Message, focusRule);
             }
-            FocusRuleControl(rule);
             return false;
         }
         if (!rule.MustNotExist && !rule.FillFields.isEmpty()) {

@@ -4,7 +4,7 @@
 #include "foundation/SessionUser.h"
 
 #include "foundation/Dialect.h"
-#include "foundation/MessageBoxes.h"
+#include "foundation/Refusal.h"
 
 #include <algorithm>
 
@@ -37,8 +37,8 @@ bool TKXQuery::GenerateInsertValue(int index, bool keyKindsOnly)
         return false;
     if (kind == "A" || kind == "L") {
         if (entry.Value.isEmpty()) {
-            ShowInfoBox(entry.Caption + "字段需插入的值是空的");
             CancelRecord();
+            SayRefusal(connectionName, entry.Caption + "字段需插入的值是空的");
             return false;
         }
         if (kind == "A")
@@ -71,11 +71,11 @@ bool TKXQuery::GenerateRunningNumber(int index, const QString& kind)
     if (!target)
         return true;
     if (m_tableName.trimmed().isEmpty()) {
-        ShowInfoBox(objectName() + "必须有一个表名");
+        SayRefusal(connectionName, objectName() + "必须有一个表名");
         return false;
     }
     if (kind == "D" && DayValue.trimmed().isEmpty()) {
-        ShowInfoBox("没有Day值");
+        SayRefusal(connectionName, "没有Day值");
         return false;
     }
     TCounterRequest request{entry.Prefix, {}, 0, entry.Length, entry.Where, entry.WhereValues};
@@ -92,8 +92,12 @@ bool TKXQuery::GenerateRunningNumber(int index, const QString& kind)
     TDrawnKey drawn;
     const std::optional<QString> value = DrawCounter({connectionName, m_tableName, entry.FieldName}, request, drawn);
     if (!value) {
-        ShowInfoBox(entry.Caption + "字段需插入的值是空的");
-        CancelRecord();
+        // A record being saved (its taken number drawn anew under the save's lock) keeps what was
+        // typed; one being added is dropped.
+        if (!SqlTransaction::isActive(connectionName))
+            CancelRecord();
+        SayRefusal(connectionName,
+                   entry.FullMessage.isEmpty() ? entry.Caption + "字段需插入的值是空的" : entry.FullMessage);
         return false;
     }
     m_drawnKeys.push_back({index, drawn});

@@ -5,8 +5,8 @@
 #include "foundation/CodedTree.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
-#include "foundation/MessageBoxes.h"
 #include "foundation/OwnerHold.h"
+#include "foundation/Refusal.h"
 #include "foundation/ValueCheck.h"
 #include "framework/ErrorReport.h"
 #include "framework/dataset/CellValue.h"
@@ -41,10 +41,8 @@ void TKXQuery::SaveRecord()
         throw EAbort();
     Posted = false;
     m_suppressFormBeforePost = false;
-    if (InsertOnSave && state() == DataSetState::Insert && !GenerateInsertValues()) {
-        ShowInfoBox("自动数据生成过程发生错误");
-        throw EAbort();
-    }
+    if (InsertOnSave && state() == DataSetState::Insert && !GenerateInsertValues())
+        Refuse(connectionName, "自动数据生成过程发生错误");
     if (KXDS && (NotCheck || QuietEdit))
         KXDS->setActiveColor(false);
     if (!NotCheck && !CheckFieldValues())
@@ -154,10 +152,8 @@ void TKXQuery::WriteSavedRecord(const RereadCondition& condition)
             Posted = true;
         }
     } else if (SaveBySelect) {
-        if (m_tableName.isEmpty() || condition.isEmpty()) {
-            ShowInfoBox("没有TableName或LSQLEND");
-            throw EAbort();
-        }
+        if (m_tableName.isEmpty() || condition.isEmpty())
+            Refuse(connectionName, "没有TableName或LSQLEND");
         bySelect();
     } else {
         // Each statement commits by itself, so there is nothing left to commit afterwards.
@@ -218,7 +214,7 @@ bool TKXQuery::ApplyRecordBySelect(const RereadCondition& condition, bool editin
                 inner.close();
                 if (NotCheck)
                     CancelRecord();
-                ShowInfoBox("该记录已被其它用户删除或在其它窗口被删除");
+                SayRefusal(connectionName, "该记录已被其它用户删除或在其它窗口被删除");
                 return false;
             }
         } else if (!editing) {
@@ -258,7 +254,7 @@ bool TKXQuery::ApplyRecordBySelect(const RereadCondition& condition, bool editin
             const bool found = !inner.isEmpty();
             inner.close();
             if (!found) {
-                ShowInfoBox("数据保存过程发生错误,可能数据库索引已损坏，请先修复损坏的数据库索引");
+                SayRefusal(connectionName, "数据保存过程发生错误,可能数据库索引已损坏，请先修复损坏的数据库索引");
                 return false;
             }
         }
@@ -273,16 +269,18 @@ bool TKXQuery::ApplyRecordBySelect(const RereadCondition& condition, bool editin
             inner.close();
             throw;
         }
-        ShowInfoBox("数据保存过程发生错误");
-        if (inner.isEditing()) {
+        // The inner query is settled first: inside a transaction the refusal leaves by exception.
+        const bool abandoned = inner.isEditing();
+        if (abandoned) {
             const bool notCheck = NotCheck;
             NotCheck = true;
             inner.cancel();
-            inner.close();
             NotCheck = notCheck;
-            throw EAbort();
         }
         inner.close();
+        SayRefusal(connectionName, "数据保存过程发生错误");
+        if (abandoned)
+            throw EAbort();
         return false;
     }
 }

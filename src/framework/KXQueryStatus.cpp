@@ -5,16 +5,11 @@
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/Refusal.h"
 #include "foundation/schema/SchemaCatalogue.h"
 #include "framework/ErrorReport.h"
 
 namespace {
-
-[[noreturn]] void refuse(const QString& text)
-{
-    ShowInfoBox(text);
-    throw EAbort();
-}
 
 // The master messages quote a status found in the forbidden list tighter than one missing from the
 // allowed list.
@@ -52,11 +47,12 @@ void TKXQuery::CheckMasterForInsert()
     if (!QyMaster)
         return;
     if (QyMaster->isEmpty())
-        refuse("主数据库页面没有数据纪录，从数据页面不能有新的纪录");
+        Refuse(connectionName, "主数据库页面没有数据纪录，从数据页面不能有新的纪录");
     const QString status = QyMaster->CurrentStatus();
     const StatusLock lock = QyMaster->LockOf(status);
     if (lock != StatusLock::None)
-        refuse(masterRefusal(lock == StatusLock::Forbidden, StatusMsg, status, "不能增加新的记录", "的从档不能增加新记录"));
+        Refuse(connectionName, masterRefusal(lock == StatusLock::Forbidden, StatusMsg, status, "不能增加新的记录",
+                                             "的从档不能增加新记录"));
 }
 
 void TKXQuery::CheckStatusForEdit()
@@ -65,13 +61,14 @@ void TKXQuery::CheckStatusForEdit()
         RequireStoredStatusUnchanged("STATUS");
     const QString own = CurrentStatus();
     if (LockOf(own) != StatusLock::None)
-        refuse("状态为： “ " + own + " ”  " + "的记录不能编辑");
+        Refuse(connectionName, "状态为： “ " + own + " ”  " + "的记录不能编辑");
     if (!QyMaster)
         return;
     const QString status = QyMaster->CurrentStatus();
     const StatusLock lock = QyMaster->LockOf(status);
     if (lock != StatusLock::None)
-        refuse(masterRefusal(lock == StatusLock::Forbidden, StatusMsg, status, "不能修改记录", "的记录不能编辑"));
+        Refuse(connectionName,
+               masterRefusal(lock == StatusLock::Forbidden, StatusMsg, status, "不能修改记录", "的记录不能编辑"));
 }
 
 void TKXQuery::CheckStatusForDelete()
@@ -81,9 +78,9 @@ void TKXQuery::CheckStatusForDelete()
         const QString own = CurrentStatus();
         const StatusLock lock = LockOf(own);
         if (lock == StatusLock::Forbidden)
-            refuse("状态为：  “ " + own + " ”  " + " 的记录不能删除");
+            Refuse(connectionName, "状态为：  “ " + own + " ”  " + " 的记录不能删除");
         if (lock == StatusLock::NotAllowed)
-            refuse("状态为： “ " + own + " ”  " + " 的记录不能删除");
+            Refuse(connectionName, "状态为： “ " + own + " ”  " + " 的记录不能删除");
     }
     if (!QyMaster)
         return;
@@ -91,8 +88,8 @@ void TKXQuery::CheckStatusForDelete()
     if (QyMaster->LockOf(status) == StatusLock::None)
         return;
     if (!StatusMsg.isEmpty())
-        refuse(masterRefusal(false, StatusMsg, status, "该记录不能删除", {}));
-    refuse("主档纪录状态为： “ " + status + " ”  " + " 的记录不能删除");
+        Refuse(connectionName, masterRefusal(false, StatusMsg, status, "该记录不能删除", {}));
+    Refuse(connectionName, "主档纪录状态为： “ " + status + " ”  " + " 的记录不能删除");
 }
 
 // The status a change starts from must still be the stored one: another user may have audited or
@@ -113,9 +110,9 @@ void TKXQuery::RequireStoredStatusUnchanged(const QString& statusField)
                                                       condition.sql,
                                   condition.values);
     if (!stored->isValid())
-        refuse("该记录已被其它用户删除或在其它窗口被删除");
+        Refuse(connectionName, "该记录已被其它用户删除或在其它窗口被删除");
     if (stored->value(0).toString() != field(index).oldValue().toString())
-        refuse(DatabaseErrorText(DatabaseErrorKind::RowChanged));
+        Refuse(connectionName, DatabaseErrorText(DatabaseErrorKind::RowChanged));
 }
 
 // --- delete ---------------------------------------------------------------------------------
@@ -143,47 +140,51 @@ void TKXQuery::DeleteRecord()
     Posted = true;
 }
 
-// The record and its detail rows go in one transaction, so a failure leaves both; a batch
-// (PostOnly) applies later inside the caller's.
+// The record and its detail rows go in one transaction, so a failure leaves both, and a refusal is
+// said once it has rolled back; a batch (PostOnly) applies later inside the caller's.
 void TKXQuery::DeleteNow(const RereadCondition& condition)
 {
     const bool byStoredRow = cachedUpdates && !PostOnly && (SqlType == urStandard || SaveBySelect) &&
                              !m_tableName.isEmpty() && !condition.isEmpty();
     if (cachedUpdates && !PostOnly && SqlType != urStandard && SaveBySelect && !byStoredRow)
-        refuse("没有TableName或LSQLEND");
+        Refuse(connectionName, "没有TableName或LSQLEND");
     if (cachedUpdates && PostOnly) {
         deleteRecord();
         DeleteDetailRows();
         return;
     }
-    SqlTransaction transaction(connectionName);
     try {
-        if (byStoredRow) {
-            DeleteDetailRows();
-            DeleteStoredRow(condition);
-            transaction.commit();
-            deleteAsStored();
-            CancelRecord();
-        } else if (!cachedUpdates) {
-            DeleteDetailRows();
-            deleteRecord();
-            transaction.commit();
-        } else {
-            deleteRecord();
-            DeleteDetailRows();
-            applyUpdates();
-            transaction.commit();
-        }
-    } catch (...) {
+        SqlTransaction transaction(connectionName);
         try {
-            transaction.rollback();
-        } catch (const EDatabaseError&) {
-            // The engine drops an unfinished transaction with the failed statement's connection.
+            if (byStoredRow) {
+                DeleteDetailRows();
+                DeleteStoredRow(condition);
+                transaction.commit();
+                deleteAsStored();
+                CancelRecord();
+            } else if (!cachedUpdates) {
+                DeleteDetailRows();
+                deleteRecord();
+                transaction.commit();
+            } else {
+                deleteRecord();
+                DeleteDetailRows();
+                applyUpdates();
+                transaction.commit();
+            }
+        } catch (...) {
+            try {
+                transaction.rollback();
+            } catch (const EDatabaseError&) {
+                // The engine drops an unfinished transaction with the failed statement's connection.
+            }
+            if (updatesPending())
+                cancelUpdates();
+            CancelRecord();
+            throw;
         }
-        if (updatesPending())
-            cancelUpdates();
-        CancelRecord();
-        throw;
+    } catch (const ERefused& refusal) {
+        SayRefusalAfterRollback(refusal, connectionName);
     }
 }
 
@@ -194,18 +195,18 @@ bool TKXQuery::DeleteDetailRows()
     if (QyDetail)
         QyDetail->CloseData();
     if (KeyValue.isEmpty())
-        refuse("没有KeyValue 属性");
+        Refuse(connectionName, "没有KeyValue 属性");
     // The names come from the window's data; only the catalogue's own may reach the statement.
     if (!IsKnownTable(DetailTable) || !IsKnownColumn(DetailTable, KeyValue) ||
         !ExecSqlText(connectionName, "DELETE FROM " + DetailTable + " WHERE " + KeyValue + " = ?", {KeyText}))
-        refuse(DetailDError + "删除过程发生错误");
+        Refuse(connectionName, DetailDError + "删除过程发生错误");
     return true;
 }
 
 bool TKXQuery::DeleteStoredRow(const RereadCondition& condition)
 {
     if (!ExecSqlText(connectionName, "DELETE FROM " + m_tableName + " WHERE " + condition.sql, condition.values))
-        refuse("数据删除过程发生错误");
+        Refuse(connectionName, "数据删除过程发生错误");
     m_suppressFormBeforePost = true;
     return true;
 }
@@ -217,33 +218,38 @@ void TKXQuery::VerifyRecord(const QString& status)
     if (!isActive() || isEmpty())
         return;
     const QString statusField = StatusField.isEmpty() ? "STATUS" : StatusField;
-    SqlTransaction transaction(connectionName);
-    // Two users auditing the same record take turns, so the second sees the first's status.
-    const RereadCondition condition = BuildUpdateStatements();
-    QStringList keyTexts;
-    for (const QVariant& value : condition.values)
-        keyTexts.append(value.toString());
-    transaction.lockName("STATUS|" + m_tableName.toUpper() + u'|' + keyTexts.join(u'|'));
     try {
-        RequireStoredStatusUnchanged(statusField);
-        NotCheck = true;
-        EditRecord();
-        fieldByName(statusField).setAsString(status);
-        fieldByName(VerifyNameField.isEmpty() ? "VERIFY_NAME" : VerifyNameField).setAsString(UserName);
-        fieldByName(VerifyDateField.isEmpty() ? "VERIFY_DATE" : VerifyDateField).setAsString(WorkDate);
-        if (SqlType == urSql_Server && cachedUpdates && PostOnly)
-            applyUpdates();
-        else
-            SaveRecord();
-    } catch (...) {
+        SqlTransaction transaction(connectionName);
+        // Two users auditing the same record take turns, so the second sees the first's status.
+        const RereadCondition condition = BuildUpdateStatements();
+        QStringList keyTexts;
+        for (const QVariant& value : condition.values)
+            keyTexts.append(value.toString());
+        transaction.lockName("STATUS|" + m_tableName.toUpper() + u'|' + keyTexts.join(u'|'));
+        try {
+            RequireStoredStatusUnchanged(statusField);
+            NotCheck = true;
+            EditRecord();
+            fieldByName(statusField).setAsString(status);
+            fieldByName(VerifyNameField.isEmpty() ? "VERIFY_NAME" : VerifyNameField).setAsString(UserName);
+            fieldByName(VerifyDateField.isEmpty() ? "VERIFY_DATE" : VerifyDateField).setAsString(WorkDate);
+            if (SqlType == urSql_Server && cachedUpdates && PostOnly)
+                applyUpdates();
+            else
+                SaveRecord();
+        } catch (...) {
+            NotCheck = false;
+            if (isEditing())
+                CancelRecord();
+            throw;
+        }
         NotCheck = false;
         if (isEditing())
             CancelRecord();
-        throw;
+        else
+            transaction.commit();
+    } catch (const ERefused& refusal) {
+        // The status lock is let go before the refusal is said.
+        SayRefusalAfterRollback(refusal, connectionName);
     }
-    NotCheck = false;
-    if (isEditing())
-        CancelRecord();
-    else
-        transaction.commit();
 }

@@ -69,6 +69,8 @@ struct TInsertData {
     QString Kind;
     QString Prefix;
     QVariantList WhereValues;
+    // A counter with no value left is refused with this; empty: the caption and "字段需插入的值是空的".
+    QString FullMessage;
 };
 
 struct TEditData {

@@ -4,6 +4,7 @@
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/OwnerHold.h"
+#include "foundation/Refusal.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/TextHelpers.h"
 #include "framework/ErrorReport.h"
@@ -105,32 +106,29 @@ bool AddPrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateEntr
     const bool toFile = !store.Folder.isEmpty();
     const QString path = toFile ? TemplateFilePath(store.Folder, entry.Id) : QString();
     if ((toFile && path.isEmpty()) || (!toFile && !IsTemplateTableName(store.Table)) || !IsTemplateId(entry.Id)) {
-        ShowInfoBox(kTemplateSaveError);
+        SayRefusal(kMainDatabaseName, kTemplateSaveError);
         return false;
     }
+    bool written = false;
     try {
         SqlTransaction transaction(kMainDatabaseName);
-        if (!exec("INSERT INTO SYS_PRINT_NAME_TABLE (PRINT_INDEX, PRINT_NAME, PRINT_TYPE, PRINT_ID) VALUES (?, ?, ?, ?)",
-                  {entry.Index, entry.Name, entry.Type, entry.Id}) ||
-            (!toFile && !exec("INSERT INTO " + store.Table + " (PRINT_ID, PRINT_TABLE) VALUES (?, ?)", {entry.Id, body}))) {
-            transaction.rollback();
-            ShowInfoBox(kTemplateSaveError);
-            return false;
-        }
-        if (toFile) {
+        written =
+            exec("INSERT INTO SYS_PRINT_NAME_TABLE (PRINT_INDEX, PRINT_NAME, PRINT_TYPE, PRINT_ID) VALUES (?, ?, ?, ?)",
+                 {entry.Index, entry.Name, entry.Type, entry.Id}) &&
+            (toFile || exec("INSERT INTO " + store.Table + " (PRINT_ID, PRINT_TABLE) VALUES (?, ?)", {entry.Id, body}));
+        if (written && toFile) {
             QSaveFile file(path);
-            if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit()) {
-                transaction.rollback();
-                ShowInfoBox(kTemplateSaveError);
-                return false;
-            }
+            written = file.open(QIODevice::WriteOnly) && file.write(body) == body.size() && file.commit();
         }
-        transaction.commit();
-        return true;
+        if (written)
+            transaction.commit();
     } catch (const EDatabaseError&) {
-        ShowInfoBox(kTemplateSaveError);
-        return false;
+        written = false;
     }
+    // Said here once this transaction has rolled back; under a caller's (a load of many), by it.
+    if (!written)
+        SayRefusal(kMainDatabaseName, kTemplateSaveError);
+    return written;
 }
 
 bool DeletePrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateEntry& entry)

@@ -46,7 +46,8 @@ QList<TPrintTemplateEntry> ListPrintTemplates(const QString& printIndex);
 std::optional<QByteArray> ReadTemplateBody(const TPrintTemplateStore& store, const QString& id);
 
 // Adds a catalogue row and its body in one transaction (the file after the rows are in); false
-// after a message, with nothing written.
+// after a message, with nothing written. Under a caller's transaction the refusal is thrown as
+// ERefused instead, for the caller to say once it has rolled back.
 bool AddPrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateEntry& entry, const QByteArray& body);
 
 // Deletes a catalogue row and its body in one transaction; the body file goes once the rows are

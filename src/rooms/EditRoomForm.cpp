@@ -111,6 +111,7 @@ void TEditRoomForm::FormShow()
     entries[CreateDateEntry] = insertRule("CREATE_DATE", "A");
     entries[CreateDateEntry].Value = GServerDate;
     entries[RoomOrderEntry] = insertRule("ROOM_ORDER", "C", kRoomOrderDigits);
+    entries[RoomOrderEntry].FullMessage = kRoomOrderRefusal;
     SourceQuery->SetInsertData(InsertData);
 
     if (AutoAdd)

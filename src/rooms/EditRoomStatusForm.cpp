@@ -7,6 +7,7 @@
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/NamedWidget.h"
+#include "foundation/Refusal.h"
 #include "foundation/SessionAppearance.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
@@ -183,11 +184,9 @@ void TEditRoomStatusForm::QueryBeforePost()
         // The record being saved never counts against itself, whatever its name now reads.
         TField id = Query->fieldByName("ROOM_STATUS_ID");
         const QString ownId = Query->state() == DataSetState::Edit ? id.oldString() : id.asString();
-        if (OtherInitialStatusExists(ownId)) {
-            ShowInfoBox("已有状态类别是\"初始状态\"的房屋状态,\"初始状态\"只能有一个");
-            KXDBComboBox1->setFocus();
-            throw EAbort();
-        }
+        if (OtherInitialStatusExists(ownId))
+            Refuse(Query->connectionName, "已有状态类别是\"初始状态\"的房屋状态,\"初始状态\"只能有一个",
+                   [this] { KXDBComboBox1->setFocus(); });
     }
     if (const std::optional<int> order = RoomStatusOrder(type.asString()))
         Query->fieldByName("STATUS_ORDER").setValue(*order);

@@ -143,10 +143,9 @@ void TProjectTreeEditor::QyRoomTypeBeforePost()
     // Under the tree's lock until the new row is written: a parent deleted since the dialog opened
     // would leave the new project outside the tree.
     SqlTransaction transaction(kMainDatabaseName);
-    if (!ProjectParentExists(transaction, m_parentId)) {
-        ShowInfoBox(kFindFailed);
-        throw EAbort();
-    }
+    // Said once the save's transaction has rolled back.
+    if (!ProjectParentExists(transaction, m_parentId))
+        throw ERefused(kFindFailed);
     transaction.commit();
 }
 

@@ -15,6 +15,7 @@
 #include "rooms/RoomForm.h"
 #include "rooms/RoomKind.h"
 #include "rooms/RoomMove.h"
+#include "rooms/RoomOrder.h"
 #include "rooms/SelectRoomExcelIntoForm.h"
 
 namespace {
@@ -102,6 +103,12 @@ void BatchMoveRooms(TRoomForm& form)
     if (RunModal(*picker) != QDialog::Accepted)
         return;
     const QString destination = picker->RegionId;
+    // A full destination is refused once, before the run; one that fills up during it refuses
+    // each room left, in the run's list.
+    if (RoomProjectIsFull(destination, rooms.connectionName)) {
+        ShowInfoBox(kRoomOrderRefusal);
+        return;
+    }
     BatchRun run;
     run.caption = "正在移动.....";
     run.count = rooms.recordCount();

@@ -3,7 +3,6 @@
 #include "foundation/CodedTree.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
-#include "foundation/MessageBoxes.h"
 
 namespace {
 
@@ -33,10 +32,8 @@ QString DrawRoomOrder(SqlTransaction& transaction, const QString& projectId, TDr
                       const QString& connectionName)
 {
     const std::optional<QString> order = drawLocked(transaction, projectId, drawn, connectionName);
-    if (!order) {
-        ShowInfoBox(kRoomOrderRefusal);
-        throw EAbort();
-    }
+    if (!order)
+        throw ERefused(kRoomOrderRefusal);
     return *order;
 }
 

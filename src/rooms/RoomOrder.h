@@ -20,7 +20,8 @@ inline constexpr const char* kRoomOrderRefusal =
 TCounterRequest RoomOrderRequest(const QString& projectId);
 
 // ROOM_ORDER for a room entering `projectId`, drawn under a lock the transaction holds until it
-// ends; a full project is refused with its message (the silent abort follows).
+// ends; a full project is refused with its message as ERefused, said once the transaction has
+// rolled back.
 QString DrawRoomOrder(SqlTransaction& transaction, const QString& projectId, TDrawnKey& drawn,
                       const QString& connectionName = kMainDatabaseName);
 

@@ -4,6 +4,7 @@
 #include "component/edit/TypedEntry.h"
 #include "component/pick/ChoiceDialogs.h"
 #include "foundation/Dialect.h"
+#include "foundation/Errors.h"
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SessionWorkstation.h"
@@ -204,7 +205,7 @@ bool TEnrolForm::requireFields()
     return typed.accepted();
 }
 
-bool TEnrolForm::writeCompany()
+void TEnrolForm::writeCompany()
 {
     const SqlParams values{QString("G002"),  1, trimmed(KXEdit1), trimmed(KXEdit6),
                            trimmed(KXEdit7), trimmed(KXEdit8), trimmed(KXEdit9), trimmed(KXEdit5),
@@ -218,13 +219,11 @@ bool TEnrolForm::writeCompany()
                                : "INSERT INTO SYS_COMPANY_TABLE (PRIOR_ID, ORDER_ID, COMPANY_NAME, COMPANY_POSTCODE, "
                                  "COMPANY_FAX, COMPANY_PHONE, COMPANY_ADDRESS, CREATE_NAME, CREATE_DATE, COMPANY_ID) "
                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
-    if (ExecSqlText(kMainDatabaseName, sql, values))
-        return true;
-    ShowInfoBox("企业名称注册错误");
-    return false;
+    if (!ExecSqlText(kMainDatabaseName, sql, values))
+        throw ERefused("企业名称注册错误");
 }
 
-bool TEnrolForm::writeUser(const QString& verifier)
+void TEnrolForm::writeUser(const QString& verifier)
 {
     const bool written = ExecSqlText(
         kMainDatabaseName,
@@ -232,8 +231,7 @@ bool TEnrolForm::writeUser(const QString& verifier)
         "VALUES (?, ?, ?, ?, ?, ?, ?)",
         {trimmed(KXEdit4), trimmed(KXEdit5), verifier, QString("是"), QString("有效"), trimmed(KXEdit5), GServerDate});
     if (!written)
-        ShowInfoBox("用户注册错误");
-    return written;
+        throw ERefused("用户注册错误");
 }
 
 void TEnrolForm::becomeCurrentUser()
@@ -245,7 +243,7 @@ void TEnrolForm::becomeCurrentUser()
     WriteRegString(kImeValue, GImeName);
 }
 
-bool TEnrolForm::writeRights()
+void TEnrolForm::writeRights()
 {
     // With the user table empty, rights rows left here belong to nobody.
     bool written = ExecSqlText(kMainDatabaseName, "DELETE FROM SYS_RIGHT_TABLE");
@@ -257,8 +255,7 @@ bool TEnrolForm::writeRights()
                               "'是', '是', '是', '是', '是', '是', '是')",
                               {trimmed(KXEdit4), group, program});
     if (!written)
-        ShowInfoBox("用户注册错误");
-    return written;
+        throw ERefused("用户注册错误");
 }
 
 bool TEnrolForm::registerOffice()
@@ -269,18 +266,25 @@ bool TEnrolForm::registerOffice()
         ShowInfoBox("用户注册错误");
         return false;
     }
-    SqlTransaction transaction(kMainDatabaseName);
-    transaction.lockName("SYS_USER_TABLE|first-run setup");
-    // Another setup (on another workstation, or a second dialog) may have finished meanwhile.
-    if (SelectFirstNumber(kMainDatabaseName, "SELECT COUNT(*) FROM SYS_USER_TABLE").toInt() > 0) {
-        transaction.rollback();
-        ShowInfoBox(kAlreadyRegisteredText);
-        reject();
+    try {
+        SqlTransaction transaction(kMainDatabaseName);
+        transaction.lockName("SYS_USER_TABLE|first-run setup");
+        // Another setup (on another workstation, or a second dialog) may have finished meanwhile.
+        if (SelectFirstNumber(kMainDatabaseName, "SELECT COUNT(*) FROM SYS_USER_TABLE").toInt() > 0) {
+            transaction.rollback();
+            ShowInfoBox(kAlreadyRegisteredText);
+            reject();
+            return false;
+        }
+        writeCompany();
+        writeUser(verifier);
+        writeRights();
+        transaction.commit();
+    } catch (const ERefused& refusal) {
+        // Said once the setup's lock is let go.
+        ShowInfoBox(refusal.engineText());
         return false;
     }
-    if (!writeCompany() || !writeUser(verifier) || !writeRights())
-        return false;
-    transaction.commit();
     return true;
 }
 

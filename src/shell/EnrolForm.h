@@ -41,11 +41,12 @@ private:
         int bytes;
     };
     std::vector<TypedField> typedFields() const;
-    bool writeCompany();
-    // Company, user and rights in one transaction, after the check that no user exists yet.
+    // Company, user and rights in one transaction, after the check that no user exists yet; each
+    // write throws ERefused with its refusal, said once the transaction has rolled back.
     bool registerOffice();
-    bool writeUser(const QString& verifier);
-    bool writeRights();
+    void writeCompany();
+    void writeUser(const QString& verifier);
+    void writeRights();
     void becomeCurrentUser();
 
     QLineEdit* KXEdit1 = nullptr;  // company

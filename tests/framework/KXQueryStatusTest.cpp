@@ -1,3 +1,4 @@
+#include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/SessionTypes.h"
 #include "framework/KXQuery.h"
@@ -5,6 +6,7 @@
 #include "support/ScriptedPresenter.h"
 
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -77,7 +79,8 @@ protected:
         w->query->OpenData();
         return w;
     }
-    // The one message an operation refused with; empty when it went through.
+    // The one message an operation refused with, shown with no transaction open; empty when it
+    // went through.
     template <typename Operation>
     QString refusal(Operation operation)
     {
@@ -86,6 +89,7 @@ protected:
             operation();
         } catch (const EAbort&) {
             EXPECT_LE(boxes->boxes.size(), 1u);
+            EXPECT_EQ(boxes->textsInTransaction(), QStringList());
             return boxes->boxes.empty() ? "<silent>" : boxes->last().text;
         }
         EXPECT_TRUE(boxes->boxes.empty()) << boxes->texts().join("|").toStdString();
@@ -299,6 +303,7 @@ TEST_P(KXQueryDeleteDetailTest, AFailureAfterTheDetailRowsLeavesBoth)
         if (type == urStandard) {
             EXPECT_THROW(q->DeleteRecord(), EAbort);
             EXPECT_EQ(boxes->texts(), QStringList{"数据删除过程发生错误"});
+            EXPECT_FALSE(boxes->last().inTransaction);
         } else {
             EXPECT_THROW(q->DeleteRecord(), EDatabaseError);
         }
@@ -397,6 +402,46 @@ TEST_P(KXQueryStatusTest, AChangeByAnotherUserMeanwhileIsRefused)
 
     exec("DELETE FROM KX_TEST_BILL WHERE BILL_ID = 'B-未审核'");
     EXPECT_EQ(refusal([&] { theirs.query->VerifyRecord("未审核"); }), "该记录已被其它用户删除或在其它窗口被删除");
+}
+
+// A status refusal found under a caller's transaction goes on to the caller as ERefused, shown by
+// nobody yet, and the caller's rollback keeps what is stored.
+TEST_P(KXQueryStatusTest, UnderACallersTransactionAStatusRefusalGoesOnUnsaid)
+{
+    auto locked = bills("已审核", {"未审核"}, {});
+    auto changed = bills("未审核", {"未审核"}, {});
+    exec("UPDATE KX_TEST_BILL SET STATUS = '已付款' WHERE BILL_ID = 'B-未审核'");
+    const struct {
+        const char* name;
+        std::function<void()> operation;
+        QString refusal;
+    } cases[] = {
+        {"edit of a locked status", [&] { locked->query->EditRecord(); }, "状态为： “ 已审核 ”  的记录不能编辑"},
+        {"verify of a status changed meanwhile", [&] { changed->query->VerifyRecord("已审核"); }, kChanged},
+        {"delete of a status changed meanwhile",
+         [&] {
+             changed->query->NotAsk = true;
+             changed->query->DeleteRecord();
+         },
+         kChanged},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes->boxes.clear();
+        {
+            SqlTransaction caller(kMainDatabaseName);
+            try {
+                c.operation();
+                ADD_FAILURE() << "not refused";
+            } catch (const ERefused& e) {
+                EXPECT_EQ(e.engineText(), c.refusal);
+            }
+        }
+        EXPECT_TRUE(boxes->boxes.empty()) << boxes->texts().join("|").toStdString();
+        EXPECT_EQ(locked->query->state(), DataSetState::Browse);
+        EXPECT_EQ(changed->query->state(), DataSetState::Browse);
+        EXPECT_EQ(count("KX_TEST_BILL", "BILL_ID = 'B-未审核' AND STATUS = '已付款' AND VERIFY_NAME IS NULL"), 1);
+    }
 }
 
 TEST_P(KXQueryStatusTest, AVerifyRacingAnotherIsRefusedAtTheWrite)

@@ -1,11 +1,15 @@
+#include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/SessionWorkstation.h"
 #include "foundation/ValueCheck.h"
+#include "framework/ErrorReport.h"
 #include "framework/KXQuery.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TestDatabase.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -222,6 +226,51 @@ TEST_P(KXQueryTest, FieldChecksRefuseSilentlyAndKeepTheRecord)
     q->SaveRecord();
     EXPECT_EQ(stored("MADE_DATE", "R5"), "2007-05-03");
     EXPECT_EQ(boxes->boxes.size(), 3u);
+}
+
+// Under a caller's transaction no check shows its box: the refusal is thrown with the focus on its
+// field, the caller rolls back, and the box said then leaves the focus there.
+TEST_P(KXQueryTest, AChecksRefusalUnderATransactionIsSaidAfterItsRollbackWithTheFieldFocused)
+{
+    window->fields->push_back(described("NAME", "名称", "C", true));
+    setRules({duplicateCodeRule()});
+    q->OpenData();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const struct {
+        const char* name;
+        const char* code;
+        QString refusal;
+        const char* focused;
+    } cases[] = {{"", "C9", "名称必须有一个值", "EditName"}, {"新", "C1", "编号重复", "EditCode"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.focused);
+        addNew("R5");
+        q->fieldByName("NAME").setAsString(c.name);
+        q->fieldByName("CODE").setAsString(c.code);
+        window->edit("EditDate")->setFocus();
+        std::exception_ptr refused;
+        {
+            SqlTransaction caller(kMainDatabaseName);
+            try {
+                q->SaveRecord();
+                ADD_FAILURE() << "saved";
+            } catch (const ERefused& e) {
+                EXPECT_EQ(e.engineText(), c.refusal);
+                refused = std::current_exception();
+            }
+            EXPECT_TRUE(boxes->boxes.empty());
+        }
+        ReportException(window.get(), refused);
+        EXPECT_EQ(boxes->texts(), QStringList{c.refusal});
+        EXPECT_FALSE(boxes->last().inTransaction);
+        EXPECT_EQ(QApplication::focusWidget(), window->edit(c.focused));
+        EXPECT_EQ(q->state(), DataSetState::Insert);
+        EXPECT_EQ(stored("COUNT(*)", "R5"), "0");
+        q->CancelRecord();
+        boxes->boxes.clear();
+    }
 }
 
 TEST_P(KXQueryTest, NotFieldCheckAndQuietEditNarrowTheChecks)
@@ -461,6 +510,25 @@ TEST_P(KXQueryTest, RereadPathReportsAStoredRowThatIsGone)
     EXPECT_TRUE(q->Posted);
     EXPECT_FALSE(q->ReInsert);
     EXPECT_EQ(stored("NAME", "R1"), "late");
+
+    // Under a caller's transaction the refusal is thrown for the caller to say after its rollback.
+    boxes->boxes.clear();
+    q->EditRecord();
+    q->fieldByName("NAME").setAsString("later");
+    exec("DELETE FROM KX_TEST_TABLE WHERE TEST_RECORD_ID = 'R1'");
+    {
+        SqlTransaction caller(kMainDatabaseName);
+        try {
+            q->SaveRecord();
+            ADD_FAILURE() << "taken as saved";
+        } catch (const ERefused& e) {
+            EXPECT_EQ(e.engineText(), "该记录已被其它用户删除或在其它窗口被删除");
+        }
+    }
+    EXPECT_TRUE(boxes->boxes.empty());
+    EXPECT_FALSE(q->Posted);
+    EXPECT_EQ(q->state(), DataSetState::Edit);
+    EXPECT_EQ(stored("COUNT(*)", "R1"), "0");
 }
 
 TEST_P(KXQueryTest, OverlongTextIsRefusedAndTheEditStays)

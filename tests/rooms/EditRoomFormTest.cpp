@@ -4,6 +4,7 @@
 #include "foundation/CodedTree.h"
 #include "foundation/Money.h"
 #include "rooms/EditRoomForm.h"
+#include "rooms/RoomOrder.h"
 #include "rooms/RoomAuditFixture.h"
 #include "rooms/RoomProjectHold.h"
 #include "support/PeerWait.h"
@@ -460,6 +461,29 @@ TEST_P(EditRoomFormTest, AFullProjectIsRefusedBeforeAnEditorAddsARoom)
     QTest::mouseClick(form->button_add, Qt::LeftButton);
     EXPECT_EQ(dialogs.opened(), opened + 2);
     EXPECT_EQ(keysIn("001002"), before);
+}
+
+// Another workstation takes the last free order while the room is typed: the save draws anew under
+// its lock, finds none, and the refusal is said once that lock is let go, the room still on screen.
+TEST_P(EditRoomFormTest, AProjectFilledWhileARoomIsTypedRefusesItOnceTheSaveHasRolledBack)
+{
+    insertRoom("E9", "001002", "298", "002002998", "未审核");
+    const QStringList before = keysIn("001002");
+    auto form = open(kEditRight);
+    selectProject(*form, "001002");
+    dialogs.then(InEditor([&](TEditRoomForm& editor) {
+        ASSERT_EQ(editor.SourceQuery->fieldByName("ROOM_ORDER").asString(), "002002999");
+        typeInto(editor, "KXDBEdit41", "299");
+        insertRoom("E10", "001002", "299", "002002999", "未审核");
+        Click(editor, "button_save");
+        EXPECT_EQ(boxes->texts(), QStringList{kRoomOrderRefusal});
+        EXPECT_FALSE(boxes->last().inTransaction);
+        EXPECT_EQ(editor.SourceQuery->state(), DataSetState::Insert) << "the typed room stays on screen";
+        EXPECT_EQ(edit(editor, "KXDBEdit41")->text(), "299");
+        Click(editor, "button_cancel");
+    }));
+    QTest::mouseClick(form->button_add, Qt::LeftButton);
+    EXPECT_EQ(keysIn("001002"), before + QStringList{"E10"});
 }
 
 }  // namespace

@@ -122,6 +122,7 @@ TEST_P(RoomAuditTest, AStoredRowThatNoLongerMatchesTheListIsRefusedByTheWrite)
         const QStringList shown = audit(*form, "E3", Choose("已出租"));
         ASSERT_EQ(shown.size(), 1) << c.change;
         EXPECT_NE(shown[0], kStaleAudit);
+        EXPECT_FALSE(boxes->last().inTransaction) << "said once the status lock is let go";
         EXPECT_EQ(stored("E3", "STATUS"), c.statusAfter) << c.change;
         EXPECT_FALSE(form->Query->isEditing());
         EXPECT_EQ(listedValue(*form, "STATUS"), "未审核");

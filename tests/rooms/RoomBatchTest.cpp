@@ -227,6 +227,22 @@ TEST_P(RoomBatchTest, AMoveThatFailsForOneRoomListsItAndMovesTheOthers)
     EXPECT_EQ(form->Query->recordCount(), 4);
 }
 
+// The destination's last free order goes to the first room; each room after it is refused inside
+// its own transaction and listed with the refusal, no box standing meanwhile.
+TEST_P(RoomBatchTest, AMoveIntoAProjectThatFillsUpListsTheRoomsLeftWithTheRefusal)
+{
+    insertRoom("E9", "003", "丙9", "001998", "未审核");
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    QString failures;
+    batch(*form, 4, {PickDestination("003"), ReadFailures(&failures)});
+    EXPECT_EQ(stored("E6", "ROOM_ORDER"), "001999");
+    EXPECT_EQ(failures.count(kRoomOrderRefusal), 4) << failures.toStdString();
+    for (const char* room : {"E1", "E3", "E7"})
+        EXPECT_NE(stored(room, "ROOM_TYPE_ID"), "003") << room;
+    EXPECT_EQ(stored("E9", "ROOM_ORDER"), "001998");
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->texts().join("|").toStdString();
+}
+
 TEST_P(RoomBatchTest, TheDeleteTakesOnlyRoomsInTheInitialStatusWithoutDependentsAndListsTheRest)
 {
     exec("INSERT INTO KX_CLIENT_OUGHT_MONEY_TABLE (CHARGE_OUGHT_ID, ROOM_RECORD_ID, CHARGE_MONTH, CHARGE_TYPE_ID) "
@@ -464,14 +480,28 @@ TEST_P(RoomCopyTest, AProjectFullAfterALargeImportTakesNoFurtherRoomOnAnyWay)
     EXPECT_EQ(boxes->texts(), QStringList{kRoomOrderRefusal});
     EXPECT_EQ(rooms("ROOM_TYPE_ID = '002'"), 999);
 
-    // Moved there: refused the same way; the room stays where it was.
+    // Moved there: the batch is refused once, before it runs; the rooms stay where they were.
     boxes->boxes.clear();
     form->KXTreeView->setCurrentItem(form->KXTreeView->RootNode());
-    current(*form, "E6");
-    EXPECT_THROW(MoveRoomToProject(*form->Query, "002"), EAbort);
+    const int beforeMove = dialogs.opened();
+    batch(*form, 4, {PickDestination("002")});
+    EXPECT_EQ(dialogs.opened(), beforeMove + 2) << "no list of failures";
     EXPECT_EQ(boxes->texts(), QStringList{kRoomOrderRefusal});
+    EXPECT_FALSE(boxes->last().inTransaction);
     EXPECT_EQ(stored("E6", "ROOM_TYPE_ID"), "003");
     EXPECT_EQ(stored("E6", "ROOM_ORDER"), "001000001");
+    // The move itself refuses inside its transaction and leaves the saying to whoever ran it.
+    boxes->boxes.clear();
+    current(*form, "E6");
+    try {
+        MoveRoomToProject(*form->Query, "002");
+        ADD_FAILURE() << "moved into a full project";
+    } catch (const ERefused& e) {
+        EXPECT_EQ(e.engineText(), kRoomOrderRefusal);
+    }
+    EXPECT_TRUE(boxes->boxes.empty());
+    EXPECT_FALSE(form->Query->isEditing());
+    EXPECT_EQ(stored("E6", "ROOM_TYPE_ID"), "003");
 
     // A copy of 二栋 under it is a project of its own, numbered afresh.
     boxes->boxes.clear();

@@ -136,6 +136,7 @@ TEST_P(RoomMoveTest, AProjectWithoutAFreeThreeDigitOrderTakesNoMoreRooms)
     insertRoom("E9", "001002", "299", "002002999", "未审核");
     auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
     EXPECT_EQ(move(*form, "E3", PickProject("001002")), QStringList{kRoomOrderRefusal});
+    EXPECT_FALSE(boxes->last().inTransaction);
     EXPECT_EQ(stored("E3", "ROOM_TYPE_ID"), "001001");
     EXPECT_EQ(stored("E3", "ROOM_ORDER"), "002001001");
     EXPECT_FALSE(form->Query->isEditing());

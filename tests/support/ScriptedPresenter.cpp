@@ -4,6 +4,7 @@
 #include "foundation/SqlHelpers.h"
 
 #include <QDialog>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -49,7 +50,12 @@ ScopedPresenter::ScopedPresenter() : m_presenter(std::make_shared<ScriptedPresen
     m_previous = SetMessagePresenter(m_presenter);
 }
 
-ScopedPresenter::~ScopedPresenter() { SetMessagePresenter(m_previous); }
+ScopedPresenter::~ScopedPresenter()
+{
+    SetMessagePresenter(m_previous);
+    // Every test keeps the rule: no box stands while a transaction or named lock is held.
+    EXPECT_EQ(m_presenter->textsInTransaction(), QStringList()) << "shown while a transaction was open";
+}
 
 ScopedModalScript::ScopedModalScript()
 {

@@ -39,7 +39,8 @@ public:
     int unansweredQuestions = 0;
 };
 
-// Installs a ScriptedPresenter for the life of the object.
+// Installs a ScriptedPresenter for the life of the object; at its end, a box that was shown while a
+// transaction was open fails the test.
 class ScopedPresenter {
 public:
     ScopedPresenter();

@@ -5,8 +5,8 @@
 #include "component/grid/GridTableView.h"
 #include "component/grid/KXNDBGrid.h"
 #include "foundation/Errors.h"
-#include "foundation/MessageBoxes.h"
 #include "foundation/Money.h"
+#include "foundation/Refusal.h"
 #include "framework/FieldDescriptions.h"
 #include "framework/KXChild.h"
 #include "framework/KXDataSource.h"
@@ -123,9 +123,7 @@ void TDecimalForm::QueryBeforePost()
     const char* refusal = decimals < 0 ? "金额小数位数不能小于零" : decimals > 2 ? "金额小数位数不能大于二" : nullptr;
     if (!refusal)
         return;
-    ShowInfoBox(refusal);
-    KXDBEdit2->setFocus();
-    throw EAbort();
+    Refuse(Query->connectionName, refusal, [this] { KXDBEdit2->setFocus(); });
 }
 
 void TDecimalForm::DSStateChange()

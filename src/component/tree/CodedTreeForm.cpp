@@ -171,10 +171,9 @@ void TCodedTreeForm::QueryBeforePost()
     // Under the tree's lock until the new row is written: a parent deleted meanwhile would leave
     // the new node outside the tree.
     SqlTransaction transaction(kMainDatabaseName);
-    if (!CodedTreeParentExists(Kind, transaction, m_addParentId)) {
-        ShowInfoBox("上级" + Kind.word + "已经被其他用户删除，不能保存");
-        throw EAbort();
-    }
+    // Said once the save's transaction has rolled back.
+    if (!CodedTreeParentExists(Kind, transaction, m_addParentId))
+        throw ERefused("上级" + Kind.word + "已经被其他用户删除，不能保存");
     transaction.commit();
 }
 
