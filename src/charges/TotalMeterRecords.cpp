@@ -84,6 +84,9 @@ TUpdateSql TotalMeterStatements()
     statements.owners = {ProjectOwnerHold(),
                          {"CHARGE_ITEM_NAME", "KX_CHARGE_ITEM_TABLE", "CHARGE_ITEM_NAME",
                           "该收费项目已被其它用户删除，不能保存总表抄表记录"}};
+    // Months left behind would stand under no meter and still keep its project and item.
+    statements.dependents = {{"KX_MONTH_TOTAL_METER_TABLE", {"ROOM_TYPE_ID", "CHARGE_ITEM_NAME"},
+                              kMeterHasMonthsRefusal}};
     return statements;
 }
 

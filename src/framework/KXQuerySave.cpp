@@ -63,6 +63,11 @@ void TKXQuery::SaveRecord()
     };
     try {
         HoldOwners(keyLock);
+        if (const std::vector<DependentRecords> atStake = DependentsAtStake(false); !atStake.empty()) {
+            if (!keyLock)
+                keyLock.emplace(connectionName);
+            RefuseOverDependents(atStake);
+        }
         if (state() == DataSetState::Insert && cachedUpdates && !PostOnly && !m_drawnKeys.empty()) {
             if (!keyLock)
                 keyLock.emplace(connectionName);

@@ -25,6 +25,16 @@ struct OwnerHoldSpec {
     QStringList alsoKeys{};
 };
 
+// Records that stand under a row by its key (a total meter's months by its project and item): while
+// a row of `table` holds this row's `columns` (fields named as there), the row is not deleted nor
+// are those fields changed, and the user reads `refusal`. Nothing under it is dropped or left
+// behind.
+struct DependentRecords {
+    QString table;
+    QStringList columns;
+    QString refusal;
+};
+
 struct TUpdateSql {
     QString insertSql;
     QString modifySql;
@@ -34,6 +44,7 @@ struct TUpdateSql {
     // hold what was read, so that a figure is never stored beside inputs it was not computed from.
     std::vector<ComputedColumn> computed{};
     std::vector<OwnerHoldSpec> owners{};
+    std::vector<DependentRecords> dependents{};
 };
 
 enum class UpdateKind { Insert, Modify, Delete };
