@@ -131,7 +131,8 @@ void TKXQuery::HoldOwners(std::optional<SqlTransaction>& transaction)
             continue;
         if (!transaction)
             transaction.emplace(connectionName);
-        HoldOwner(connectionName, owner.table, columns, keys, owner.goneMessage);
+        const QString gone = owner.goneMessage.contains("%1") ? owner.goneMessage.arg(f.asString()) : owner.goneMessage;
+        HoldOwner(connectionName, owner.table, columns, keys, gone);
     }
 }
 

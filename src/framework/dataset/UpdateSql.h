@@ -15,7 +15,7 @@ struct ComputedColumn {
 
 // The record an added row (or a row moved to another owner) is written under: the owner's row in
 // `table` whose `keyColumn` equals the row's `field` is held for the write's transaction, and the
-// write is refused with `goneMessage` when that row is gone.
+// write is refused with `goneMessage` when that row is gone (a "%1" in it names the row's field).
 struct OwnerHoldSpec {
     QString field;
     QString table;
