@@ -4,9 +4,11 @@
 #include "foundation/ChargeFormula.h"
 #include "foundation/ChargeFormulaBands.h"
 #include "foundation/Dialect.h"
+#include "foundation/Errors.h"
 #include "foundation/Money.h"
 #include "foundation/OwnerHold.h"
 #include "foundation/PreparedStatement.h"
+#include "foundation/SessionCaptions.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
 
@@ -31,13 +33,15 @@ int AddChargeItemToRooms(const ChargeItemAssignment& assignment, const MoneyRoun
     SqlTransaction transaction(connectionName);
     // The item's name stays what it is read as until the rows naming it are written.
     transaction.lockName(kChargeItemNamesLock);
+    // The item stays until its rooms' rows are written: its delete waits, and then finds them.
     QSqlQuery item = ExecBound(connectionName,
-                               "SELECT CHARGE_ITEM_NAME, CHARGE_TYPE_ID, CHARGE_CYCLE, CHARGE_PRICE, CHARGE_EXPLAIN, "
-                               "CHARGE_MODULUS, CHARGE_MIN_NUMBER, CALCULATE_EXP FROM KX_CHARGE_ITEM_TABLE "
-                               "WHERE CHARGE_ITEM_RECORD_ID = ?",
+                               OwnersHoldingRead(connectionName,
+                                                 "SELECT CHARGE_ITEM_NAME, CHARGE_TYPE_ID, CHARGE_CYCLE, CHARGE_PRICE, "
+                                                 "CHARGE_EXPLAIN, CHARGE_MODULUS, CHARGE_MIN_NUMBER, CALCULATE_EXP "
+                                                 "FROM KX_CHARGE_ITEM_TABLE WHERE CHARGE_ITEM_RECORD_ID = ?"),
                                {assignment.chargeItemRecordId});
     if (!item.next())
-        return 0;
+        throw ERefused("该收费项目已被其它用户删除，不能添加到" + GRoomWord);
     const QString name = item.value(0).toString();
     const QString formula = CalculateExpText(item.value(7));
     const Decimal price = decimalOf(item.value(3));

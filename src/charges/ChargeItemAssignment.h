@@ -14,7 +14,8 @@ struct ChargeItemAssignment {
     SqlCondition rooms;          // on KX_ROOM_TABLE; empty for every room
 };
 
-// The rooms given the item; 0 when the condition selects none (nothing written).
+// The rooms given the item; 0 when the condition selects none (nothing written). ERefused when
+// another workstation deleted the item, after the run's transaction rolled back.
 int AddChargeItemToRooms(const ChargeItemAssignment& assignment, const MoneyRounding& rounding,
                          const QString& connectionName, const std::function<void(int done, int total)>& progress = {});
 // The rows taken away.

@@ -1,5 +1,6 @@
 #include "charges/RoomChargeItemRecords.h"
 
+#include "charges/ChargeItemOwnerHold.h"
 #include "component/kind/RoomOwnerHold.h"
 #include "foundation/DateHelpers.h"
 #include "framework/StampedInsertRules.h"
@@ -89,7 +90,7 @@ TUpdateSql RoomChargeItemStatements()
     statements.modifySql = "UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET " + sets.join(", ") + key;
     statements.deleteSql = "DELETE FROM KX_ROOM_CHARGE_ITEM_TABLE" + key;
     statements.computed = ChargeFigureInputs(true);
-    statements.owners.push_back(RoomOwnerHold());
+    statements.owners = {RoomOwnerHold(), ChargeItemOwnerHold("收费项目资料中已没有 %1，请重新选择" + GChargeItemCaption)};
     return statements;
 }
 

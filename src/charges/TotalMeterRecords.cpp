@@ -1,5 +1,6 @@
 #include "charges/TotalMeterRecords.h"
 
+#include "charges/ChargeItemOwnerHold.h"
 #include "component/kind/ProjectOwnerHold.h"
 #include "foundation/SessionCaptions.h"
 #include "framework/ChargeFigureInputs.h"
@@ -79,11 +80,11 @@ TUpdateSql TotalMeterStatements()
     TUpdateSql statements =
         statementsOver("KX_TOTAL_METER_TABLE", kColumns,
                        " WHERE ROOM_TYPE_ID = :OLD_ROOM_TYPE_ID AND CHARGE_ITEM_NAME = :OLD_CHARGE_ITEM_NAME");
-    // A meter names its item, not the item's record: the item is held by its name, which the
-    // item's rename cannot change meanwhile (both run under the names' lock).
-    statements.owners = {ProjectOwnerHold(),
-                         {"CHARGE_ITEM_NAME", "KX_CHARGE_ITEM_TABLE", "CHARGE_ITEM_NAME",
-                          "该收费项目已被其它用户删除，不能保存总表抄表记录"}};
+    // The item's rename cannot change its name meanwhile: both run under the names' lock.
+    statements.owners = {ProjectOwnerHold(), ChargeItemOwnerHold("该收费项目已被其它用户删除，不能保存总表抄表记录")};
+    // Months left behind would stand under no meter and still keep its project and item.
+    statements.dependents = {{"KX_MONTH_TOTAL_METER_TABLE", {"ROOM_TYPE_ID", "CHARGE_ITEM_NAME"},
+                              kMeterHasMonthsRefusal}};
     return statements;
 }
 

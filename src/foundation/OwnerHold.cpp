@@ -60,8 +60,16 @@ QString OwnersHoldingRead(const QString& connection, const QString& select)
 
 bool LockOwnerRow(const QString& connection, const QString& table, const QString& keyColumn, const QVariant& key)
 {
+    return LockOwnerRow(connection, table, QStringList{keyColumn}, QVariantList{key});
+}
+
+bool LockOwnerRow(const QString& connection, const QString& table, const QStringList& keyColumns,
+                  const QVariantList& keys)
+{
     requireTransaction(connection);
-    return SelectRowExists(connection, lockedSelect(connection, table, {keyColumn}, "FOR UPDATE"), {key});
+    if (keyColumns.isEmpty() || keyColumns.size() != keys.size())
+        throw EInvalidOperation("An owner is locked by one value for each of its key columns");
+    return SelectRowExists(connection, lockedSelect(connection, table, keyColumns, "FOR UPDATE"), keys);
 }
 
 void ExecTouchingRow(const QString& connection, const QString& sql, const QVariantList& params,

@@ -37,6 +37,9 @@ QString OwnersHoldingRead(const QString& connection, const QString& select);
 // The owner's delete (or status change): inside an open SqlTransaction, locks the owner row against
 // the writes under it (FOR UPDATE), waiting for those under way; false when it is gone.
 bool LockOwnerRow(const QString& connection, const QString& table, const QString& keyColumn, const QVariant& key);
+// The same for an owner keyed by several columns, `keys` in the order of `keyColumns`.
+bool LockOwnerRow(const QString& connection, const QString& table, const QStringList& keyColumns,
+                  const QVariantList& keys);
 
 // Runs an UPDATE or DELETE that must touch a row (a posting, a status change, a balance): throws
 // ERefused with `noRowMessage` when it touched none, so the caller's transaction rolls back.

@@ -161,6 +161,15 @@ private:
     // Holds the owners of the updateObject that this save adds or moves the record under, in
     // `transaction` (opened when none is); ERefused when one is gone.
     void HoldOwners(std::optional<SqlTransaction>& transaction);
+    // The updateObject's dependents this delete (every one) or edit (those whose key fields it
+    // changes) would leave behind under the row as stored.
+    std::vector<DependentRecords> DependentsAtStake(bool deleting);
+    QVariantList StoredKeyOf(const DependentRecords& dependent);
+    // The refusal of the first of them that stands under the row; empty when none does.
+    QString DependentRefusal(const std::vector<DependentRecords>& atStake);
+    // Inside an open transaction: locks the row against writes under it, then throws ERefused
+    // when one of them stands under it.
+    void RefuseOverDependents(const std::vector<DependentRecords>& atStake);
 
     // Status rules: which list, if any, locks a status text of this query's records.
     enum class StatusLock { None, Forbidden, NotAllowed };

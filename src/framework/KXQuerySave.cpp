@@ -61,6 +61,11 @@ void TKXQuery::SaveRecord()
     };
     try {
         HoldOwners(keyLock);
+        if (const std::vector<DependentRecords> atStake = DependentsAtStake(false); !atStake.empty()) {
+            if (!keyLock)
+                keyLock.emplace(connectionName);
+            RefuseOverDependents(atStake);
+        }
         if (state() == DataSetState::Insert && cachedUpdates && !PostOnly && !m_drawnKeys.empty()) {
             if (!keyLock)
                 keyLock.emplace(connectionName);
@@ -124,7 +129,8 @@ void TKXQuery::HoldOwners(std::optional<SqlTransaction>& transaction)
             continue;
         if (!transaction)
             transaction.emplace(connectionName);
-        HoldOwner(connectionName, owner.table, columns, keys, owner.goneMessage);
+        const QString gone = owner.goneMessage.contains("%1") ? owner.goneMessage.arg(f.asString()) : owner.goneMessage;
+        HoldOwner(connectionName, owner.table, columns, keys, gone);
     }
 }
 

@@ -1,5 +1,5 @@
-// Status rules on a query's own records and on its master's, delete with the detail-table rows,
-// and the audit stamp of a status change.
+// Status rules on a query's own records and on its master's, delete with the detail-table rows
+// (refused while dependents stand under the row), and the audit stamp of a status change.
 #include "framework/KXQuery.h"
 
 #include "foundation/Dialect.h"
@@ -124,6 +124,10 @@ void TKXQuery::DeleteRecord()
     if (isEmpty())
         throw EAbort();
     CheckStatusForDelete();
+    // Said before the question where no transaction is open; asked again inside the delete's.
+    if (!SqlTransaction::isActive(connectionName))
+        if (const QString refusal = DependentRefusal(DependentsAtStake(true)); !refusal.isEmpty())
+            Refuse(connectionName, refusal);
     if (!NotAsk && !AskYesNo("请确认是否删除"))
         throw EAbort();
     NotAsk = false;
@@ -148,7 +152,13 @@ void TKXQuery::DeleteNow(const RereadCondition& condition)
                              !m_tableName.isEmpty() && !condition.isEmpty();
     if (cachedUpdates && !PostOnly && SqlType != urStandard && SaveBySelect && !byStoredRow)
         Refuse(connectionName, "没有TableName或LSQLEND");
+    const std::vector<DependentRecords> atStake = DependentsAtStake(true);
     if (cachedUpdates && PostOnly) {
+        // A batch's delete runs in its caller's transaction, when it has one.
+        if (SqlTransaction::isActive(connectionName))
+            RefuseOverDependents(atStake);
+        else if (const QString refusal = DependentRefusal(atStake); !refusal.isEmpty())
+            Refuse(connectionName, refusal);
         deleteRecord();
         DeleteDetailRows();
         return;
@@ -156,6 +166,7 @@ void TKXQuery::DeleteNow(const RereadCondition& condition)
     try {
         SqlTransaction transaction(connectionName);
         try {
+            RefuseOverDependents(atStake);
             if (byStoredRow) {
                 DeleteDetailRows();
                 DeleteStoredRow(condition);

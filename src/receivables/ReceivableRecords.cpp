@@ -1,5 +1,6 @@
 #include "receivables/ReceivableRecords.h"
 
+#include "charges/ChargeItemOwnerHold.h"
 #include "component/kind/RoomOwnerHold.h"
 #include "foundation/DateHelpers.h"
 #include "foundation/Dialect.h"
@@ -54,7 +55,7 @@ const TUpdateSql& ReceivableStatements()
                                                                          values.join(", ")),
                           QString("UPDATE %1 SET %2").arg(kReceivableTable, sets.join(", ")) + where,
                           QString("DELETE FROM %1").arg(kReceivableTable) + where, owedMoneyInputs(),
-                          {RoomOwnerHold()}};
+                          {RoomOwnerHold(), ChargeItemOwnerHold("收费项目 %1 已被其它用户删除，不能保存应收费用")}};
     }();
     return statements;
 }

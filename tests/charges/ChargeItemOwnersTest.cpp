@@ -1,15 +1,20 @@
 // A charge item stands under its charge type, its price bands, note and total meters under the
 // item: written while the owner is held, refused when another workstation deleted it, and the
 // owner's delete takes the owner's row first, so that it waits for a write under way and then
-// sees it. The other workstation is a peer process, so that the races also run between two SQLite
+// sees it. What names an item (a room's fixed item, the batch assignment) holds it the same way.
+// The other workstation is a peer process, so that the races also run between two SQLite
 // processes.
+#include "charges/ChargeItemAssignment.h"
 #include "charges/ChargeItemRecords.h"
+#include "charges/RoomChargeItemRecords.h"
 #include "charges/ChargeTypeTree.h"
 #include "foundation/Errors.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/KXQuery.h"
 #include "support/SchemaDatabase.h"
+#include "support/OwnedRowSave.h"
+#include "support/PeerWait.h"
 #include "support/SqlPeer.h"
 
 #include <QElapsedTimer>
@@ -131,5 +136,79 @@ TEST_P(ChargeItemOwnersTest, AnOwnersDeleteWaitsForAWriteUnderItAndSeesIt)
 }
 
 TENEMO_ON_EVERY_ENGINE(ChargeItemOwnersTest);
+
+// The writes that store an item's name, with a room 001's R1 to write them under.
+class ItemNamingWriteTest : public ChargeItemOwnersTest {
+protected:
+    void SetUp() override
+    {
+        ChargeItemOwnersTest::SetUp();
+        exec("INSERT INTO KX_ROOM_TYPE_TABLE (ROOM_TYPE_ID, ROOM_TYPE_NAME, PRIOR_ID, ORDER_ID) VALUES ('001', '甲苑', "
+             "'G001', 1)");
+        exec("INSERT INTO KX_ROOM_TABLE (ROOM_RECORD_ID, ROOM_TYPE_ID, ROOM_ID, ROOM_ORDER) VALUES ('R1', '001', '101', 1)");
+    }
+    void seed()
+    {
+        exec("DELETE FROM KX_ROOM_CHARGE_ITEM_TABLE");
+        exec("DELETE FROM KX_CHARGE_ITEM_TABLE");
+        exec("INSERT INTO KX_CHARGE_ITEM_TABLE (CHARGE_ITEM_RECORD_ID, CHARGE_TYPE_ID, CHARGE_ITEM_NAME, CHARGE_PRICE) "
+             "VALUES ('I1', 'G001001', '水费', 2)");
+    }
+    int roomItems() { return count("SELECT COUNT(*) FROM KX_ROOM_CHARGE_ITEM_TABLE WHERE CHARGE_ITEM_NAME = '水费'"); }
+
+    struct Write {
+        const char* name;
+        QString gone;
+        std::function<void()> write;
+    };
+    static std::vector<Write> writes()
+    {
+        return {
+            {"a room's fixed item", "收费项目资料中已没有 水费，请重新选择收费项目",
+             [] {
+                 static const TUpdateSql statements = RoomChargeItemStatements();
+                 SaveNewRow(statements, "KX_ROOM_CHARGE_ITEM_TABLE",
+                            {{"ROOM_RECORD_ID", "R1"}, {"CHARGE_ITEM_NAME", "水费"}, {"CHARGE_TYPE_ID", "G001001"}});
+             }},
+            {"the item given to rooms", "该收费项目已被其它用户删除，不能添加到物业",
+             [] { EXPECT_EQ(AddChargeItemToRooms({"I1", {}}, {2, "四舍五入"}, kMainDatabaseName), 1); }},
+        };
+    }
+    const QString removal = "DELETE FROM KX_CHARGE_ITEM_TABLE WHERE CHARGE_ITEM_NAME = '水费'";
+};
+
+TEST_P(ItemNamingWriteTest, AWriteNamingAnItemDeletedMeanwhileIsRefusedAndLeavesNothing)
+{
+    for (const Write& c : writes()) {
+        SCOPED_TRACE(c.name);
+        seed();
+        SqlPeer remover(database(), {removal});
+        ASSERT_TRUE(remover.finish()) << remover.output().toStdString();
+        try {
+            c.write();
+            ADD_FAILURE() << "written under a deleted item";
+        } catch (const ERefused& refused) {
+            EXPECT_EQ(refused.engineText(), c.gone);
+        }
+        EXPECT_EQ(roomItems(), 0);
+    }
+}
+
+// The write is kept open in the test's transaction; the item's delete must wait for it. On SQLite
+// that transaction's write lock holds every row anyway, so only PostgreSQL shows the item's row
+// held.
+TEST_P(ItemNamingWriteTest, TheItemsDeleteWaitsForAWriteNamingIt)
+{
+    for (const Write& c : writes()) {
+        SCOPED_TRACE(c.name);
+        seed();
+        SqlTransaction around(kMainDatabaseName);
+        c.write();
+        EXPECT_EQ(roomItems(), 1);
+        EXPECT_TRUE(PeerIsHeldOff(database(), around, {removal}));
+    }
+}
+
+TENEMO_ON_EVERY_ENGINE(ItemNamingWriteTest);
 
 }  // namespace

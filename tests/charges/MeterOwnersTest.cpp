@@ -1,7 +1,8 @@
 // Records written under an owner in the charge windows: a total meter under its project and its
 // charge item, a meter's month under the meter, an item's note under the item. Each is refused
 // when another workstation deleted the owner while it was typed, and holds the owner while it is
-// written, so that the owner's delete waits. The other workstation is a peer process.
+// written, so that the owner's delete waits. A meter's months keep it: it is neither deleted nor
+// moved while one stands under it. The other workstation is a peer process.
 #include "charges/ChargeFixture.h"
 #include "charges/ChargeItemRecords.h"
 #include "charges/EditTotalMeterForm.h"
@@ -9,10 +10,12 @@
 #include "charges/SetChargeItemNoteForm.h"
 #include "charges/TotalMeterRecords.h"
 #include "foundation/Dialect.h"
+#include "framework/ErrorReport.h"
 #include "framework/KXQuery.h"
 #include "support/PeerWait.h"
 #include "support/SqlPeer.h"
 
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <optional>
@@ -151,6 +154,59 @@ protected:
         };
     }
 
+    // The delete of 甲苑's 水费 meter from the meter list, its refusal reported as the window does.
+    void deleteMeter()
+    {
+        const auto meters = meterList();
+        try {
+            meters->DeleteRecord();
+        } catch (...) {
+            ReportException(nullptr, std::current_exception());
+        }
+    }
+    int metersOf(const char* project)
+    {
+        return count(QString("SELECT COUNT(*) FROM KX_TOTAL_METER_TABLE WHERE ROOM_TYPE_ID = '%1' AND "
+                             "CHARGE_ITEM_NAME = '水费'")
+                         .arg(project));
+    }
+    int months() { return count("SELECT COUNT(*) FROM KX_MONTH_TOTAL_METER_TABLE"); }
+
+    // A month written under 甲苑's 水费 meter by another workstation, holding the meter as the
+    // history window and the loss sharing do (on SQLite the insert's write lock).
+    QStringList monthWrite() const
+    {
+        QStringList statements{"INSERT INTO KX_MONTH_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_MONTH, CHARGE_ITEM_NAME, "
+                               "CHARGE_TYPE_ID) VALUES ('001', '2024年02月', '水费', '003')"};
+        if (GetParam() == Engine::PostgreSQL)
+            statements.prepend("SELECT 1 FROM KX_TOTAL_METER_TABLE WHERE ROOM_TYPE_ID = '001' AND CHARGE_ITEM_NAME = "
+                               "'水费' FOR KEY SHARE");
+        return statements;
+    }
+
+    // The delete and the move to 乙苑 of 甲苑's 水费 meter; `meanwhile` runs after the list was
+    // read, before the write's transaction.
+    struct MeterChange {
+        const char* name;
+        QStringList asked;  // what it asks before its transaction
+        std::function<void(MeterOwnersTest&, const std::function<void()>&)> run;
+    };
+    static std::vector<MeterChange> meterChanges()
+    {
+        return {
+            {"delete", {"请确认是否删除 ?"},
+             [](MeterOwnersTest& t, const auto& meanwhile) {
+                 t.boxes->answer(true);
+                 t.boxes->onQuestion = [&](const QString&) { meanwhile(); };
+                 t.deleteMeter();
+                 t.boxes->onQuestion = nullptr;
+                 t.boxes->answers.clear();  // a delete refused before its question leaves the answer
+             }},
+            {"move to another project", {},
+             [](MeterOwnersTest& t, const auto& meanwhile) { t.saveMeter("002", {}, true, meanwhile); }},
+        };
+    }
+
     const TUpdateSql meterStatements = TotalMeterStatements();
 };
 TENEMO_ON_EVERY_ENGINE(MeterOwnersTest);
@@ -184,6 +240,72 @@ TEST_P(MeterOwnersTest, TheOwnersDeleteWaitsForAWriteUnderIt)
         EXPECT_EQ(boxes->texts(), QStringList{});
         EXPECT_EQ(count(c.rows), 1);
         EXPECT_TRUE(PeerIsHeldOff(database(), *around, {c.removal}));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_P(MeterOwnersTest, AMeterWithMonthsIsNeitherDeletedNorMoved)
+{
+    for (const MeterChange& c : meterChanges())
+        for (const bool withMonth : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (withMonth ? " with a month" : " without months"));
+            seed();
+            if (withMonth)
+                exec("INSERT INTO KX_MONTH_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_MONTH, CHARGE_ITEM_NAME, "
+                     "CHARGE_TYPE_ID) VALUES ('001', '2024年01月', '水费', '003')");
+            c.run(*this, [] {});
+            // Refused before the question is asked.
+            EXPECT_EQ(boxes->texts(), withMonth ? QStringList{kMeterHasMonthsRefusal} : c.asked);
+            EXPECT_EQ(metersOf("001"), withMonth ? 1 : 0);
+            EXPECT_EQ(months(), withMonth ? 1 : 0);
+            // The other meter of the project and its item stay as they were either way.
+            EXPECT_EQ(count("SELECT COUNT(*) FROM KX_TOTAL_METER_TABLE WHERE CHARGE_ITEM_NAME = '燃气费'"), 1);
+        }
+}
+
+// Another workstation's month comes in after the list was read (committed while the delete's
+// question stood, or while the meter was edited): the check inside the write's transaction finds it.
+TEST_P(MeterOwnersTest, AMonthWrittenMeanwhileKeepsItsMeter)
+{
+    for (const MeterChange& c : meterChanges()) {
+        SCOPED_TRACE(c.name);
+        seed();
+        c.run(*this, [&] {
+            SqlPeer writer(database(), monthWrite());
+            ASSERT_TRUE(writer.finish()) << writer.output().toStdString();
+        });
+        EXPECT_EQ(boxes->texts(), c.asked + QStringList{kMeterHasMonthsRefusal});
+        EXPECT_EQ(boxes->textsInTransaction(), QStringList{});
+        EXPECT_EQ(metersOf("001"), 1);
+        EXPECT_EQ(months(), 1);
+    }
+}
+
+// The month is still being written when the meter's delete or move starts: the meter's row is
+// locked before its months are looked for, so the write is waited for and its month then found.
+// On SQLite the write lock of the month's transaction holds the whole database anyway; only
+// PostgreSQL, where the month holds just the meter's row, shows that the lock is taken first.
+TEST_P(MeterOwnersTest, AMetersDeleteAndMoveWaitForAMonthBeingWritten)
+{
+    for (const MeterChange& c : meterChanges()) {
+        SCOPED_TRACE(c.name);
+        seed();
+        std::optional<SqlPeer> writer;
+        QElapsedTimer waited;
+        c.run(*this, [&] {
+            writer.emplace(database(), monthWrite(), 1500);
+            ASSERT_TRUE(writer->waitHeld()) << writer->output().toStdString();
+            waited.start();
+        });
+        ASSERT_TRUE(writer);
+        EXPECT_GE(waited.elapsed(), 1000) << "the change did not wait for the month";
+        ASSERT_TRUE(writer->finish()) << writer->output().toStdString();
+        EXPECT_EQ(boxes->texts(), c.asked + QStringList{kMeterHasMonthsRefusal});
+        EXPECT_EQ(metersOf("001"), 1);
+        EXPECT_EQ(months(), 1);
     }
 }
 

@@ -15,7 +15,7 @@ struct ComputedColumn {
 
 // The record an added row (or a row moved to another owner) is written under: the owner's row in
 // `table` whose `keyColumn` equals the row's `field` is held for the write's transaction, and the
-// write is refused with `goneMessage` when that row is gone.
+// write is refused with `goneMessage` when that row is gone (a "%1" in it names the row's field).
 struct OwnerHoldSpec {
     QString field;
     QString table;
@@ -23,6 +23,16 @@ struct OwnerHoldSpec {
     QString goneMessage;
     // The rest of an owner's key of several columns, each a field named as its column there.
     QStringList alsoKeys{};
+};
+
+// Records that stand under a row by its key (a total meter's months by its project and item): while
+// a row of `table` holds this row's `columns` (fields named as there), the row is not deleted nor
+// are those fields changed, and the user reads `refusal`. Nothing under it is dropped or left
+// behind.
+struct DependentRecords {
+    QString table;
+    QStringList columns;
+    QString refusal;
 };
 
 struct TUpdateSql {
@@ -34,6 +44,7 @@ struct TUpdateSql {
     // hold what was read, so that a figure is never stored beside inputs it was not computed from.
     std::vector<ComputedColumn> computed{};
     std::vector<OwnerHoldSpec> owners{};
+    std::vector<DependentRecords> dependents{};
 };
 
 enum class UpdateKind { Insert, Modify, Delete };
