@@ -56,11 +56,11 @@ QString storedProbeSql(const TKeyScope& scope, const QString& where)
     return withCondition("SELECT COUNT(*) FROM " + scope.table, {scope.field + " = ?"}, where);
 }
 
-bool isStored(const TKeyScope& scope, const QVariant& value, const QString& where = {},
+// Whether `value` is stored, by the probe of storedProbeSql.
+bool isStored(const TKeyScope& scope, const QString& probeSql, const QVariant& value,
               const QVariantList& whereValues = {})
 {
-    return SelectFirstNumber(scope.connectionName, storedProbeSql(scope, where), SqlParams{value} + whereValues)
-               .toDouble() > 0;
+    return SelectFirstNumber(scope.connectionName, probeSql, SqlParams{value} + whereValues).toDouble() > 0;
 }
 
 // A key field the table does not hold (a query over a join) has nothing stored to look at.
@@ -96,9 +96,11 @@ QString DrawTimeKey(const TKeyScope& scope, const QString& prefix, const QDateTi
     qint64 second = now.toSecsSinceEpoch();
     if (const auto last = lastHandedOut(ledgerKey); last && *last >= second)
         second = *last + 1;
-    if (holdsStoredKeys(scope))
-        for (int probe = 0; probe < kMaxProbes && isStored(scope, keyAt(second)); ++probe)
+    if (holdsStoredKeys(scope)) {
+        const QString probeSql = storedProbeSql(scope, {});
+        for (int probe = 0; probe < kMaxProbes && isStored(scope, probeSql, keyAt(second)); ++probe)
             ++second;
+    }
     transaction.commit();
     handOut(ledgerKey, second, drawn);
     drawn.keyValue = keyAt(second);
@@ -231,10 +233,6 @@ std::optional<QString> DrawCounter(const TKeyScope& scope, const TCounterRequest
         return request.prefix + request.period + QString::number(number).rightJustified(width, u'0');
     };
     auto fits = [&](qint64 number) { return plain || QString::number(number).size() <= width; };
-    auto stored = [&](qint64 number) {
-        return SelectFirstNumber(scope.connectionName, texts->probeSql, SqlParams{valueOf(number)} + request.whereValues)
-                   .toDouble() > 0;
-    };
 
     drawn.scope = scope;
     drawn.lockName = texts->lockName;
@@ -249,7 +247,9 @@ std::optional<QString> DrawCounter(const TKeyScope& scope, const TCounterRequest
         1 + (plain ? readNumber(largest) : readNumber((largest + QString(std::max(9, width), u'0')).left(width)));
     if (const auto last = lastHandedOut(texts->ledgerKey); last && *last >= next)
         next = *last + 1;
-    for (int probe = 0; probe < kMaxProbes && fits(next) && stored(next); ++probe)
+    for (int probe = 0;
+         probe < kMaxProbes && fits(next) && isStored(scope, texts->probeSql, valueOf(next), request.whereValues);
+         ++probe)
         ++next;
     transaction.commit();
     if (!fits(next))
@@ -272,7 +272,7 @@ bool IsDrawnKeyTaken(SqlTransaction& transaction, const TDrawnKey& drawn)
     if (!holdsStoredKeys(drawn.scope))
         return false;
     transaction.lockName(drawn.lockName);
-    return isStored(drawn.scope, drawn.keyValue, drawn.where, drawn.whereValues);
+    return isStored(drawn.scope, storedProbeSql(drawn.scope, drawn.where), drawn.keyValue, drawn.whereValues);
 }
 
 void ForgetDrawnKeys(const QString& connectionName)
