@@ -1,6 +1,7 @@
 #include "payments/POSPayForm.h"
 
 #include "component/dialog/DateForm.h"
+#include "component/edit/GbkByteLimit.h"
 #include "component/edit/KXComboEdit.h"
 #include "component/edit/KXEdit.h"
 #include "component/edit/TypedEntry.h"
@@ -66,7 +67,7 @@ TPOSPayForm::TPOSPayForm(BillSettlementRequest& request, QWidget* parent) : QDia
         auto* edit = new TKXComboEdit(this);
         edit->setObjectName(name);
         if (length > 0)
-            edit->setMaxLength(length);
+            LimitTypedLength(edit, length);
         return edit;
     };
     KXComboEdit2 = combo("KXComboEdit2", 10);

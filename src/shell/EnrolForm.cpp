@@ -152,7 +152,7 @@ QLineEdit* TEnrolForm::addField(const char* name, const char*, int maxLength, bo
 {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(name);
-    edit->setMaxLength(maxLength);
+    LimitTypedLength(edit, maxLength);
     if (masked)
         edit->setEchoMode(QLineEdit::Password);
     if (upperCase)
