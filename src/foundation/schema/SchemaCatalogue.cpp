@@ -64,6 +64,21 @@ int ColumnScale(const QString& table, const QString& column)
     return c && c->spec.type == schema::ColumnType::Numeric ? c->spec.scale : 0;
 }
 
+int ColumnNameScale(const QString& column)
+{
+    static const QHash<QString, int> scaleByName = [] {
+        QHash<QString, int> byName;
+        for (const schema::TableDef& table : schema::SchemaTables())
+            for (const schema::ColumnDef& c : table.columns) {
+                const QString name = c.name.toUpper();
+                const int scale = c.spec.type == schema::ColumnType::Numeric ? c.spec.scale : -1;
+                byName.insert(name, byName.value(name, scale) == scale ? scale : -1);
+            }
+        return byName;
+    }();
+    return scaleByName.value(column.toUpper(), -1);
+}
+
 bool IsMoneyColumnName(const QString& column)
 {
     static const QHash<QString, bool> moneyByName = [] {
