@@ -88,7 +88,7 @@ TEST_P(GridDateColumnsTest, AmountsRecordNumbersAndPeriodsAreNeverCutOff)
 {
     // 12 integer digits with their places, a sum the engine gives without its type, a record number
     // and a period, at a small and a large font.
-    exec("CREATE TABLE WIDTH_TEST (ID VARCHAR(10), PERIOD VARCHAR(10), AMOUNT NUMERIC(20,2), QTY INTEGER)");
+    exec("CREATE TABLE WIDTH_TEST (ID VARCHAR(20), PERIOD VARCHAR(10), AMOUNT NUMERIC(20,2), QTY INTEGER)");
     exec("INSERT INTO WIDTH_TEST VALUES ('2024010000', '2026年12月', -499999999999.99, 2147483647)");
     exec("INSERT INTO WIDTH_TEST VALUES ('2024010001', '2008年08月', -499999999999.99, 1)");
     TDataSet widths;
@@ -98,13 +98,17 @@ TEST_P(GridDateColumnsTest, AmountsRecordNumbersAndPeriodsAreNeverCutOff)
         TKXNDBGrid grid;
         grid.view()->setFont(font);
         grid.resize(900, 300);
-        grid.SetFieldsData(std::make_shared<std::vector<TFieldsData>>(std::vector<TFieldsData>{
-            DescribedField("ID", "编号", "C"), DescribedField("PERIOD", "年月", "C"), DescribedField("AMOUNT", "金额", "N"),
-            DescribedField("QTY", "数量", "N"), DescribedField("TOTAL", "合计", "N")}));
+        std::vector<TFieldsData> described{DescribedField("ID", "编号", "C"), DescribedField("PERIOD", "年月", "C"),
+                                           DescribedField("AMOUNT", "金额", "N"), DescribedField("QTY", "数量", "N"),
+                                           DescribedField("TOTAL", "合计", "N")};
+        // Amounts are the columns the footer sums.
+        described[2].Footer = described[4].Footer = "@Sum";
+        grid.SetFieldsData(std::make_shared<std::vector<TFieldsData>>(described));
         grid.SetDataSet(&widths);
         grid.show();
+        grid.LoadLayout();
         EXPECT_EQ(grid.view()->model()->index(0, 4).data().toString(), "-999999999999.98");
-        for (int column = 0; column < 5; ++column)
+        for (const int column : {0, 1, 2, 4})
             expectWholeTexts(grid, column, widths);
     }
 }

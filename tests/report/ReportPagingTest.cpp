@@ -215,6 +215,15 @@ protected:
         exec("INSERT INTO BILL_LINE VALUES (?, ?, ?, ?, ?)", {item, amount, qty, 1.0, QVariant(QMetaType(QMetaType::QByteArray))});
     }
 
+    // The details become the table LONG_LINE, and the item returned is a row taller than a page:
+    // 300 letters wrap into 28 lines of 16 pixels, more than a page of 200 holds.
+    QString longLines()
+    {
+        exec("CREATE TABLE LONG_LINE (ITEM VARCHAR(400), AMOUNT NUMERIC(20,2), QTY INTEGER)");
+        detail.setSql("SELECT ITEM, AMOUNT, QTY FROM LONG_LINE ORDER BY QTY");
+        return QString("abcdefghij").repeated(30);
+    }
+
     QList<int> serials;
     QStringList items;
 };
@@ -260,14 +269,9 @@ TEST_P(PagesOnTheirPaper, SumsWiderThanTheirCellsPrintWholeInASmallerFont)
 
 TEST_P(PagesOnTheirPaper, ARowTallerThanAPageIsCutAtThePageAndTheReportGoesOn)
 {
-    // 300 letters wrap into 28 lines of 16 pixels: more than a page of 200 holds.
-    QString longText;
-    for (int i = 0; i < 30; ++i)
-        longText += "abcdefghij";
-    exec("CREATE TABLE LONG_LINE (ITEM VARCHAR(400), AMOUNT NUMERIC(20,2), QTY INTEGER)");
+    const QString longText = longLines();
     for (int i = 1; i <= 40; ++i)
         exec("INSERT INTO LONG_LINE VALUES (?, ?, ?)", {i == 3 || i == 40 ? longText : QString("物品%1").arg(i), i, i});
-    detail.setSql("SELECT ITEM, AMOUNT, QTY FROM LONG_LINE ORDER BY QTY");
     load(kBill, kPage);
     const int pages = report.BuildReport();
     ASSERT_GT(pages, 6);
@@ -292,11 +296,7 @@ TEST_P(PagesOnTheirPaper, ARowTallerThanAPageIsCutAtThePageAndTheReportGoesOn)
 
 TEST_P(PagesOnTheirPaper, PageSumsAddUpToTheGrandTotalWhereverARowTallerThanAPageStands)
 {
-    QString longText;
-    for (int i = 0; i < 30; ++i)
-        longText += "abcdefghij";
-    exec("CREATE TABLE LONG_LINE (ITEM VARCHAR(400), AMOUNT NUMERIC(20,2), QTY INTEGER)");
-    detail.setSql("SELECT ITEM, AMOUNT, QTY FROM LONG_LINE ORDER BY QTY");
+    const QString longText = longLines();
     for (const int tall : {1, 2, 6, 7, 8, 13, 20}) {
         SCOPED_TRACE(tall);
         exec("DELETE FROM LONG_LINE");

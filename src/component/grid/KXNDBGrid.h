@@ -137,6 +137,8 @@ private:
     QString fieldNameOf(int column) const;
     bool describedAs(int column, const char* type) const;
     bool describedAsDate(int column) const;
+    // Whether the column's footer sums the column itself.
+    bool summedColumn(int column) const;
     const TFieldsData* numericDescription(int column) const;
     void refreshHeader();
     void syncStore();

@@ -11,6 +11,7 @@
 #include "framework/dataset/DataSet.h"
 
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QStyleOptionViewItem>
 #include <algorithm>
 #include <cmath>
@@ -31,11 +32,10 @@ int DefaultChars(const FieldDef& def)
 
 int CharsToPixels(int chars) { return static_cast<int>(std::lround(chars / TGridLayoutStore::kCharsPerPixel)); }
 
-// Rows looked at for a time of day in a date column; enough for the first screens of a list.
+// Rows looked at for a time of day in a date column, or for the longest record number in a text
+// column; enough for the first screens of a list.
 constexpr int kDateRowsLooked = 200;
 
-// Texts of at most this many bytes are widened to hold them whole.
-constexpr int kShortTextBytes = 20;
 
 // The font's widest digit.
 QChar widestDigit(const QFontMetrics& metrics)
@@ -104,15 +104,21 @@ bool TKXNDBGrid::describedAs(int column, const char* type) const
     });
 }
 
+bool TKXNDBGrid::summedColumn(int column) const
+{
+    const Footer* footer = column < static_cast<int>(m_footers.size()) ? &m_footers[static_cast<size_t>(column)] : nullptr;
+    return footer && footer->kind == Footer::Sum && footer->sumField == column;
+}
+
 bool TKXNDBGrid::describedAsDate(int column) const
 {
     return m_dataSet->fieldDef(column).kind == FieldKind::Date || describedAs(column, "D");
 }
 
 // The widest text a column holds, each digit the font's widest: a date with the time when the first
-// rows carry one; an amount of 12 integer digits with its sign and the places its cells show
-// (an integer 10 digits); a text of up to 20 bytes a digit for every byte, which a record number or
-// a period ("2026年12月") never passes. Empty for other columns, and for digit boxes.
+// rows carry one; an amount (money, or a column the footer sums) of 12 integer digits with its sign
+// and the places its cells show; the longest record number or period ("2026年12月") among the first
+// rows of a text column. Empty for other columns, and for digit boxes.
 QString TKXNDBGrid::widestText(int column, QChar digit) const
 {
     const FieldDef& def = m_dataSet->fieldDef(column);
@@ -126,17 +132,27 @@ QString TKXNDBGrid::widestText(int column, QChar digit) const
     }
     if (TMoneyCellDelegate::FinancialDescription(m_fieldsData, fieldNameOf(column)))
         return {};
-    const bool described = describedAs(column, "N");
-    if (described || def.kind == FieldKind::Money || def.kind == FieldKind::Float || def.kind == FieldKind::Integer) {
-        const bool whole = def.kind == FieldKind::Integer && !described;
+    if (IsMoneyField(def) || summedColumn(column)) {
         int places = ShownPlaces(column);
         if (places < 0)
-            places = whole ? 0 : def.kind == FieldKind::Money ? std::min(def.scale, 2) : 2;
-        return u'-' + QString(whole ? 10 : 12, digit) + (places > 0 ? u'.' + QString(places, digit) : QString());
+            places = def.kind == FieldKind::Integer ? 0 : 2;
+        return u'-' + QString(12, digit) + (places > 0 ? u'.' + QString(places, digit) : QString());
     }
-    if (def.kind == FieldKind::Text && def.width > 0 && def.width <= kShortTextBytes)
-        return QString(def.width, digit);
-    return {};
+    if (def.kind != FieldKind::Text || describedAs(column, "N"))
+        return {};
+    // Names keep the width the window gives them; numbers and periods are read whole.
+    static const QRegularExpression numberOrPeriod(QStringLiteral("^[0-9年月-]+$"));
+    QString longest;
+    const int rows = std::min(m_dataSet->isActive() ? m_dataSet->recordCount() : 0, kDateRowsLooked);
+    for (int row = 0; row < rows; ++row) {
+        const QString text = ValueText(def, m_dataSet->cellValue(row, column));
+        if (text.size() > longest.size() && numberOrPeriod.match(text).hasMatch())
+            longest = text;
+    }
+    for (QChar& c : longest)
+        if (c.isDigit())
+            c = digit;
+    return longest;
 }
 
 // Nothing a column holds is cut off ("2026-12-2", "2024010000" as "20240100"): a shown column is
