@@ -6,8 +6,14 @@
 // are filled in at run time too: a window's caption built on one is checked around the name. What
 // the clerk types or an example value is marked class "eg" and is not a quote of the program.
 #include "foundation/SessionCaptions.h"
+#include "shell/EnrolForm.h"
+#include "shell/LogonForm.h"
 #include "shell/MainMenu.h"
+#include "shell/PasswordChangeForm.h"
+#include "shell/UserForm.h"
+#include "support/SchemaDatabase.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QDirIterator>
@@ -262,5 +268,64 @@ TEST(ManualQuotes, AMenuPathIsAnItemOfThatMenu)
                                "物业日常管理 → 家庭成员查询", "单价 × 数量"}),
               (QStringList{"系统管理 → 物业资料录入编辑"}));
 }
+
+// The quotes of a page that name a button by its key, as “确定[F3]” or “增加F5” do.
+QStringList keyButtonQuotes(const QString& html)
+{
+    static const QRegularExpression keyed(R"((\[F\d+\]|F\d+)$)");
+    QStringList named;
+    for (const QString& quote : quotedTexts(html))
+        if (keyed.match(quote).hasMatch() && !quote.contains(" → "))
+            named << quote;
+    return named;
+}
+
+// The texts of the window's buttons and actions.
+QSet<QString> buttonTexts(QWidget& window)
+{
+    QSet<QString> texts;
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        texts.insert(button->text().trimmed());
+    for (QAction* action : window.findChildren<QAction*>())
+        texts.insert(action->text().trimmed());
+    return texts;
+}
+
+// A page that tells the clerk which button to press names one the windows it describes have,
+// key and brackets as they are written on it.
+class ManualButtonsTest : public SchemaDatabaseTest {};
+
+TEST_P(ManualButtonsTest, AKeyedButtonAPageNamesIsOnTheWindowsItDescribes)
+{
+    TEnrolForm enrol;
+    TLogonForm logon;
+    TUserForm users;
+    TPasswordChangeForm password;
+    const struct {
+        const char* page;
+        QList<QWidget*> windows;
+    } pages[] = {
+        {"first-run.html", {&enrol, &logon}},
+        {"users.html", {&users, &password}},
+    };
+    for (const auto& page : pages) {
+        QSet<QString> texts;
+        for (QWidget* window : page.windows)
+            texts += buttonTexts(*window);
+        const QStringList named = keyButtonQuotes(readAll(QDir(TENEMO_MANUAL_SOURCE_DIR).filePath(page.page)));
+        EXPECT_FALSE(named.isEmpty()) << page.page;
+        for (const QString& button : named)
+            EXPECT_TRUE(texts.contains(button)) << page.page << " names a button its windows do not have: "
+                                                << button.toStdString();
+    }
+}
+
+TEST(ManualQuotes, AButtonNamedByItsKeyIsFoundAmongTheQuotes)
+{
+    EXPECT_EQ(keyButtonQuotes("<p>按“确认[F3]”，“增加F5”，“帮助[F1] → 关于”，“F3”之外的“房号”。</p>"),
+              (QStringList{"确认[F3]", "增加F5", "F3"}));
+}
+
+TENEMO_ON_EVERY_ENGINE(ManualButtonsTest);
 
 }  // namespace
