@@ -18,6 +18,7 @@
 #include <QPixmap>
 #include <QScrollBar>
 #include <QSet>
+#include <QTableView>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <cstdio>
@@ -228,11 +229,22 @@ void photographBillSteps(PictureBook& book, DialogAnswers& answers, QWidget& bil
     Settle();
 }
 
-// Whether one of the window's visible lists or trees shows a row.
+// Whether the window's list shows a row: a visible table with a row, or, in a window that lists
+// as a tree only, a node below the tree's root.
 bool listsARow(QWidget& window)
 {
-    for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>())
-        if (view->isVisible() && view->model() && view->model()->rowCount() > 0 && view->model()->columnCount() > 0)
+    bool tables = false;
+    for (QTableView* table : window.findChildren<QTableView*>()) {
+        if (!table->isVisible() || !table->model())
+            continue;
+        tables = true;
+        if (table->model()->rowCount() > 0 && table->model()->columnCount() > 0)
+            return true;
+    }
+    if (tables)
+        return false;
+    for (QTreeWidget* tree : window.findChildren<QTreeWidget*>())
+        if (tree->isVisible() && tree->topLevelItemCount() > 0 && tree->topLevelItem(0)->childCount() > 0)
             return true;
     return false;
 }
