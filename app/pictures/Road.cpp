@@ -147,6 +147,7 @@ struct ModuleStep {
     const char* node = nullptr;  // the project chosen in the window's tree before the picture
     bool amountsAtRight = false;  // the list scrolled to its last columns, where its amounts stand
     bool listsRows = true;        // its caption describes the rows it lists
+    const char* column = nullptr; // the list scrolled so that this column shows at its right edge
 };
 
 // The module windows in the order of the manual's chapters.
@@ -154,7 +155,7 @@ const ModuleStep kModules[] = {
     {"N27", "rooms"},
     {"N14", "charge-types"},
     {"N24", "charge-items"},
-    {"N13", "meter-readings", "一号楼"},
+    {"N13", "meter-readings", "一号楼", false, true, "用量"},
     {"N31", "receivables"},
     {"N43", "receivable-statistics", nullptr, true},
     {"N37", "receivable-ledger", "一号楼"},
@@ -249,6 +250,20 @@ bool listsARow(QWidget& window)
     return false;
 }
 
+// Scrolls the window's lists so that the column of that title shows, and those before it.
+void showColumn(QWidget& window, const QString& title)
+{
+    for (QTableView* table : window.findChildren<QTableView*>()) {
+        QAbstractItemModel* model = table->model();
+        if (!table->isVisible() || !model || model->rowCount() == 0)
+            continue;
+        for (int column = 0; column < model->columnCount(); ++column)
+            if (model->headerData(column, Qt::Horizontal).toString().trimmed() == title)
+                table->scrollTo(model->index(0, column));
+    }
+    Settle();
+}
+
 // Opens a module from the menu, photographs its window and closes it again; a list window that
 // lists nothing fails the run, so that no picture shows an empty list its caption describes.
 void photographModule(PictureBook& book, DialogAnswers& answers, TMainForm& main, const ModuleStep& step)
@@ -263,6 +278,8 @@ void photographModule(PictureBook& book, DialogAnswers& answers, TMainForm& main
     if (step.amountsAtRight)
         for (QAbstractItemView* view : opened->findChildren<QAbstractItemView*>())
             view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+    if (step.column)
+        showColumn(*opened, step.column);
     book.Take(step.picture, *opened);
     if (QString(step.menuItem) == "N17")
         photographBillSteps(book, answers, *opened);
