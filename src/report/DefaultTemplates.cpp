@@ -90,6 +90,8 @@ const std::vector<TDefaultTemplate>& DefaultTemplates()
         {"SYS_PRINT_MONEY_TABLE", "200700000021", "ClientOughtMoneyForm", "物业应收费用资料", "M", {}},
         {"SYS_PRINT_MONEY_TABLE", "200700000023", "SelectClientPayMoneyDetail", "物业收费单据", "MD", {}, false,
          BillReceiptBody},
+        // The cash desk's receipt of the bill it settles.
+        {"SYS_PRINT_MONEY_TABLE", "200700000024", "POSPayForm", "物业收费收据", "MD", {}, false, BillReceiptBody},
         {"SYS_PRINT_MONEY_TABLE", "200700000033", "RoomSumForm", "物业数据统计报表", "M", roomSum},
         {"SYS_PRINT_MONEY_TABLE", "200600000007", "MoneyIntoOutForm", "单位收支报表", "M", {}},
         {"SYS_PRINT_MONEY_TABLE", "200600000006", "EditIntoOutMoneyForm", "单位收支单据", "M", {}, true},
