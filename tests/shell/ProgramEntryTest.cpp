@@ -1,4 +1,5 @@
 #include "foundation/Dialect.h"
+#include "foundation/Errors.h"
 #include "foundation/SessionUser.h"
 #include "framework/ErrorReport.h"
 #include "shell/MainWindowSettings.h"
@@ -223,7 +224,7 @@ public:
             reopen(m_options + ";QSQLITE_OPEN_READONLY");
             return;
         }
-        for (const QString& sql : {"CREATE ROLE " + m_role + " NOLOGIN", "GRANT USAGE ON SCHEMA public TO " + m_role,
+        for (const QString& sql : QStringList{"CREATE ROLE " + m_role + " NOLOGIN", "GRANT USAGE ON SCHEMA public TO " + m_role,
                                    "GRANT SELECT ON ALL TABLES IN SCHEMA public TO " + m_role, "SET ROLE " + m_role})
             EXPECT_TRUE(ExecSqlText(kMainDatabaseName, sql)) << sql.toStdString();
     }
@@ -233,7 +234,7 @@ public:
             reopen(m_options);
             return;
         }
-        for (const QString& sql : {"RESET ROLE", "DROP OWNED BY " + m_role, "DROP ROLE " + m_role})
+        for (const QString& sql : QStringList{"RESET ROLE", "DROP OWNED BY " + m_role, "DROP ROLE " + m_role})
             EXPECT_TRUE(ExecSqlText(kMainDatabaseName, sql)) << sql.toStdString();
     }
 
@@ -298,7 +299,7 @@ TEST_P(ProgramEntryTest, ADatabaseAnotherWorkstationIsWritingEndsTheStartWithIts
                                 {"PC-OTHER", 1}));
         ScopedPresenter boxes;
         EXPECT_EQ(ProgramEntry(steps), 0);
-        EXPECT_EQ(boxes->texts(), QStringList{kDatabaseBusyText});
+        EXPECT_EQ(boxes->texts(), QStringList{QString(kDatabaseBusyText)});
         EXPECT_EQ(script.opened(), 0);
         EXPECT_EQ(terminations, 1);
         other.rollback();
