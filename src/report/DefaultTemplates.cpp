@@ -83,7 +83,7 @@ const std::vector<TDefaultTemplate>& DefaultTemplates()
         {"SYS_PRINT_ROOM_TABLE", "200700000019", "RoomChargeItemNameForm", "物业计量仪表数据", "M", meterReadings},
         {"SYS_PRINT_ROOM_TABLE", "200700000012", "RoomForm", "物业资料报表", "M", roomList},
         {"SYS_PRINT_MONEY_TABLE", "200700000013", "SumClientOughtMoney", "物业应收费用统计报表", "M", oughtSums},
-        {"SYS_PRINT_MONEY_TABLE", "200700000022", "SelectRoomChargeItemEdit", "物业固定收费项目", "MD", roomItems},
+        {"SYS_PRINT_ROOM_TABLE", "200700000022", "SelectRoomChargeItemEdit", "物业固定收费项目", "MD", roomItems},
         {"SYS_PRINT_MONEY_TABLE", "200700000018", "SelectClientPayMoneyOught", "物业收费明细资料", "MD", paidLines},
         {"SYS_PRINT_MONEY_TABLE", "200700000014", "SumClientPayChargeItem", "物业收费明细统计报表", "M", lineSums},
         {"SYS_PRINT_MONEY_TABLE", "200700000015", "SumClientPayMoneyBill", "物业收费单据统计报表", "M", billSums},
