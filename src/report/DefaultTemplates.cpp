@@ -80,7 +80,7 @@ const std::vector<TDefaultTemplate>& DefaultTemplates()
         {"SYS_PRINT_ROOM_TABLE", "200700000016", "SelectClientPayMoneyBill", "物业收费单据资料", "MD", {}, false,
          RoomBillsReceiptBody},
         {"SYS_PRINT_ROOM_TABLE", "200700000017", "SelectClientOughtChargeItem", "物业应收费用资料", "MD", {}},
-        {"SYS_PRINT_ROOM_TABLE", "200700000019", "RoomChargeItemNameForm", "物业计量仪表数据", "M", meterReadings},
+        {"SYS_PRINT_ROOM_TABLE", "200700000019", "RoomChargeItemNameForm1", "物业计量仪表数据", "M", meterReadings},
         {"SYS_PRINT_ROOM_TABLE", "200700000012", "RoomForm", "物业资料报表", "M", roomList},
         {"SYS_PRINT_MONEY_TABLE", "200700000013", "SumClientOughtMoney", "物业应收费用统计报表", "M", oughtSums},
         {"SYS_PRINT_ROOM_TABLE", "200700000022", "SelectRoomChargeItemEdit", "物业固定收费项目", "MD", roomItems},
