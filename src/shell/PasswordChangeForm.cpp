@@ -1,4 +1,5 @@
 #include "shell/PasswordChangeForm.h"
+#include "shell/UserRecords.h"
 
 #include "component/edit/GbkByteLimit.h"
 #include "foundation/SessionUser.h"
@@ -18,14 +19,12 @@
 
 namespace {
 
-constexpr int kPasswordLength = 10;
-
 QLineEdit* passwordBox(QWidget* parent, const char* name)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setEchoMode(QLineEdit::Password);
-    LimitTypedLength(box, kPasswordLength);
+    LimitTypedLength(box, kPasswordMaxLength);
     return box;
 }
 
