@@ -29,6 +29,7 @@
 #include "support/PdfPrinter.h"
 #include "foundation/Money.h"
 #include "foundation/SessionOptions.h"
+#include "foundation/schema/UniqueKeys.h"
 #include "framework/KXQuery.h"
 
 #include <QApplication>
@@ -341,6 +342,7 @@ TEST_P(MoneyRecordsTest, GeneratedNumbersCountWithinTheMonthAndTheScope)
 {
     SaveSysOption(SysOption::MoneyNumbering, "是");
     SaveSysOption(SysOption::CategoryNumbering, "0");
+    KeepUniqueKeys(kMainDatabaseName);  // the key follows the numbering, as the option dialog has it
     open();
     add("001001", {QString(), "2008-09-05", "1", {}});
     add("001002", {QString(), "2008-09-06", "1", {}});
@@ -371,6 +373,7 @@ TEST_P(MoneyRecordsTest, TypedNumbersAreUniqueWithinTheNumberingScope)
         exec("DELETE FROM KX_INTO_OUT_MONEY_TABLE");
         boxes->boxes.clear();
         SaveSysOption(SysOption::CategoryNumbering, c.mode);
+        KeepUniqueKeys(kMainDatabaseName);  // the key follows the numbering, as the option dialog has it
         open();
         add("001001", {"A-1", "2008-09-05", "1", {}});
         add(c.secondType, {"A-1", "2008-09-06", "1", {}});
