@@ -1,0 +1,179 @@
+#include "support/StoppableServer.h"
+
+#include "foundation/Dialect.h"
+#include "foundation/SqlHelpers.h"
+
+#include <QByteArray>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QtEndian>
+#include <chrono>
+#include <poll.h>
+#include <stdexcept>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* kSocketName = "/.s.PGSQL.5432";
+
+sockaddr_un socketAddress(const QString& folder)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = (folder + kSocketName).toLocal8Bit();
+    qstrncpy(address.sun_path, path.constData(), sizeof(address.sun_path));
+    return address;
+}
+
+bool writeAll(int fd, const char* data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t put = ::write(fd, data, size);
+        if (put <= 0)
+            return false;
+        data += put;
+        size -= static_cast<size_t>(put);
+    }
+    return true;
+}
+
+// The message a backend sends as a fast shutdown ends its session.
+QByteArray adminShutdown()
+{
+    QByteArray fields;
+    for (const auto& [type, text] : {std::pair<char, const char*>{'S', "FATAL"}, {'V', "FATAL"}, {'C', "57P01"},
+                                     {'M', "terminating connection due to administrator command"}}) {
+        fields += type;
+        fields += text;
+        fields += '\0';
+    }
+    fields += '\0';
+    char length[4];
+    qToBigEndian<qint32>(static_cast<qint32>(fields.size() + 4), length);
+    return QByteArray(1, 'E') + QByteArray(length, 4) + fields;
+}
+
+// Empty when it opened, else why not.
+QString reopenMainConnection(const QString& host)
+{
+    QSqlDatabase db = QSqlDatabase::database(kMainDatabaseName, false);
+    db.close();
+    db.setHostName(host);
+    if (!db.open())
+        return db.lastError().text() + " ";
+    PrepareConnection(db);
+    return {};
+}
+
+
+}  // namespace
+
+StoppableServer::StoppableServer()
+{
+    m_listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const sockaddr_un address = socketAddress(m_folder.path());
+    if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
+        ::listen(m_listener, 8) != 0)
+        throw std::runtime_error("cannot listen for the relay");
+    m_thread = std::thread([this] { serve(); });
+}
+
+StoppableServer::~StoppableServer()
+{
+    m_quit = true;
+    m_thread.join();
+    ::close(m_listener);
+    if (m_tookOver)
+        reopenMainConnection(qEnvironmentVariable("TENEMO_TEST_PGHOST"));
+}
+
+
+void StoppableServer::takeOverMainConnection()
+{
+    if (const QString failure = reopenMainConnection(m_folder.path()); !failure.isEmpty())
+        throw std::runtime_error(("cannot open the main connection through the relay: " + failure).toStdString());
+    m_tookOver = true;
+}
+
+void StoppableServer::stop(ServerStop how)
+{
+    m_stop = static_cast<int>(how);
+    while (!m_stopped)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+void StoppableServer::serve()
+{
+    const QString real = qEnvironmentVariable("TENEMO_TEST_PGHOST");
+    std::vector<std::pair<int, int>> sessions;  // client, server
+    const auto end = [&sessions](bool sayFatal) {
+        for (const auto& [client, server] : sessions) {
+            if (sayFatal) {
+                const QByteArray last = adminShutdown();
+                writeAll(client, last.constData(), static_cast<size_t>(last.size()));
+            }
+            ::close(client);
+            ::close(server);
+        }
+        sessions.clear();
+    };
+    while (!m_quit) {
+        if (const int how = m_stop.exchange(-1); how >= 0) {
+            end(how == static_cast<int>(ServerStop::Fast));
+            m_stopped = true;
+        }
+        std::vector<pollfd> fds{{m_listener, POLLIN, 0}};
+        for (const auto& [client, server] : sessions) {
+            fds.push_back({client, POLLIN, 0});
+            fds.push_back({server, POLLIN, 0});
+        }
+        if (::poll(fds.data(), fds.size(), 10) <= 0)
+            continue;
+        const size_t polled = sessions.size();
+        if (fds[0].revents & POLLIN) {
+            const int client = ::accept(m_listener, nullptr, nullptr);
+            if (client >= 0 && m_stopped) {
+                ::close(client);  // a stopped server takes no one
+            } else if (client >= 0) {
+                const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                const sockaddr_un address = socketAddress(real);
+                if (server >= 0 &&
+                    ::connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) {
+                    sessions.emplace_back(client, server);
+                } else {
+                    ::close(client);
+                    if (server >= 0)
+                        ::close(server);
+                }
+            }
+        }
+        // Bytes both ways; a session either side ends is ended on the other.
+        std::vector<std::pair<int, int>> open;
+        for (size_t i = 0; i < sessions.size(); ++i) {
+            if (i >= polled) {  // taken on just now
+                open.push_back(sessions[i]);
+                continue;
+            }
+            bool alive = true;
+            for (int side = 0; side < 2 && alive; ++side) {
+                const pollfd& fd = fds[1 + 2 * i + static_cast<size_t>(side)];
+                if (!(fd.revents & (POLLIN | POLLHUP | POLLERR)))
+                    continue;
+                char buffer[16384];
+                const ssize_t got = ::read(fd.fd, buffer, sizeof(buffer));
+                const int other = side == 0 ? sessions[i].second : sessions[i].first;
+                alive = got > 0 && writeAll(other, buffer, static_cast<size_t>(got));
+            }
+            if (alive) {
+                open.push_back(sessions[i]);
+            } else {
+                ::close(sessions[i].first);
+                ::close(sessions[i].second);
+            }
+        }
+        sessions = std::move(open);
+    }
+    end(false);
+}
