@@ -39,12 +39,47 @@ bool writeAll(int fd, const char* data, size_t size)
     return true;
 }
 
-// The message a backend sends as a fast shutdown ends its session.
-QByteArray adminShutdown()
+bool readAll(int fd, char* data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t got = ::read(fd, data, size);
+        if (got <= 0)
+            return false;
+        data += got;
+        size -= static_cast<size_t>(got);
+    }
+    return true;
+}
+
+// A session's start packet: its length (included) and the rest.
+QByteArray readStartPacket(int fd)
+{
+    char head[4];
+    if (!readAll(fd, head, 4))
+        return {};
+    const qint32 length = qFromBigEndian<qint32>(head);
+    if (length < 8 || length > 10000)
+        return {};
+    QByteArray packet(head, 4);
+    packet.resize(length);
+    return readAll(fd, packet.data() + 4, static_cast<size_t>(length - 4)) ? packet : QByteArray();
+}
+
+QString databaseOf(const QByteArray& startup)
+{
+    const QList<QByteArray> parts = startup.mid(8).split('\0');
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        if (parts[i] == "database")
+            return QString::fromUtf8(parts[i + 1]);
+    return {};
+}
+
+// A server's last words to a session: a fatal error of this state and message.
+QByteArray fatal(const char* state, const char* message)
 {
     QByteArray fields;
-    for (const auto& [type, text] : {std::pair<char, const char*>{'S', "FATAL"}, {'V', "FATAL"}, {'C', "57P01"},
-                                     {'M', "terminating connection due to administrator command"}}) {
+    for (const auto& [type, text] : {std::pair<char, const char*>{'S', "FATAL"}, {'V', "FATAL"}, {'C', state},
+                                     {'M', message}}) {
         fields += type;
         fields += text;
         fields += '\0';
@@ -104,14 +139,43 @@ void StoppableServer::stop(ServerStop how)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
+void StoppableServer::refuseDatabases(const QString& prefix)
+{
+    const std::lock_guard<std::mutex> hold(m_lock);
+    m_refused = prefix;
+}
+
+int StoppableServer::admit(int client)
+{
+    const QByteArray startup = readStartPacket(client);
+    if (startup.isEmpty())
+        return -1;
+    {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        if (!m_refused.isEmpty() && databaseOf(startup).startsWith(m_refused)) {
+            const QByteArray refusal = fatal("57P03", "the database system is shutting down");
+            writeAll(client, refusal.constData(), static_cast<size_t>(refusal.size()));
+            return -1;
+        }
+    }
+    const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const sockaddr_un address = socketAddress(qEnvironmentVariable("TENEMO_TEST_PGHOST"));
+    if (server >= 0 && ::connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
+        writeAll(server, startup.constData(), static_cast<size_t>(startup.size())))
+        return server;
+    if (server >= 0)
+        ::close(server);
+    return -1;
+}
+
 void StoppableServer::serve()
 {
-    const QString real = qEnvironmentVariable("TENEMO_TEST_PGHOST");
     std::vector<std::pair<int, int>> sessions;  // client, server
     const auto end = [&sessions](bool sayFatal) {
         for (const auto& [client, server] : sessions) {
             if (sayFatal) {
-                const QByteArray last = adminShutdown();
+                // What a fast shutdown has each backend send as it ends the session.
+                const QByteArray last = fatal("57P01", "terminating connection due to administrator command");
                 writeAll(client, last.constData(), static_cast<size_t>(last.size()));
             }
             ::close(client);
@@ -137,16 +201,10 @@ void StoppableServer::serve()
             if (client >= 0 && m_stopped) {
                 ::close(client);  // a stopped server takes no one
             } else if (client >= 0) {
-                const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
-                const sockaddr_un address = socketAddress(real);
-                if (server >= 0 &&
-                    ::connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) {
+                if (const int server = admit(client); server >= 0)
                     sessions.emplace_back(client, server);
-                } else {
+                else
                     ::close(client);
-                    if (server >= 0)
-                        ::close(server);
-                }
             }
         }
         // Bytes both ways; a session either side ends is ended on the other.

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 enum class ServerStop { Fast, Immediate };
@@ -23,9 +24,14 @@ public:
     void takeOverMainConnection();
     // Stops as the server would; returns once every session has ended.
     void stop(ServerStop how);
+    // From now on refuses new sessions to databases whose name starts with `prefix`, as a
+    // server that is shutting down refuses every new session, and keeps the others going.
+    void refuseDatabases(const QString& prefix);
 
 private:
     void serve();
+    // The session's start sent on to the server, or refused; -1 when it does not go through.
+    int admit(int client);
 
     QTemporaryDir m_folder;
     int m_listener = -1;
@@ -33,5 +39,7 @@ private:
     std::atomic<int> m_stop{-1};  // a pending ServerStop, or -1
     std::atomic<bool> m_stopped{false};
     bool m_tookOver = false;
+    std::mutex m_lock;
+    QString m_refused;  // guarded by m_lock
     std::thread m_thread;
 };
