@@ -184,7 +184,8 @@ bool WriteDatabaseBackup(const QSqlDatabase& db, const QString& file)
     const QString partial = PartialBackupFile(file);
     removeLeftPartialFiles(file);
     QFile::remove(partial);
-    if (QFileInfo::exists(partial))
+    // The engine writes into a file made for its owner alone: a backup holds every row.
+    if (QFileInfo::exists(partial) || !CreateOwnerOnlyFile(partial))
         return false;
     if (EngineOf(db) == SqlEngine::PostgreSQL)
         dropLeftScratchDatabases(db);

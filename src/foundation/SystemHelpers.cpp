@@ -83,6 +83,12 @@ void RemovePrivateFoldersOfEndedRuns()
     }
 }
 
+bool CreateOwnerOnlyFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
+}
+
 QString PrivateTempFolder()
 {
     // Destroyed at exit, which removes the folder with everything in it.
