@@ -14,6 +14,7 @@
 #include "charges/SelectOughtChargeItemForm.h"
 #include "charges/SelectRoomChargeItemForm.h"
 #include "component/export/KXExcel.h"
+#include "foundation/ConnectionState.h"
 #include "foundation/ProgramTermination.h"
 #include "framework/ErrorReport.h"
 #include "framework/KXQuery.h"
@@ -29,6 +30,7 @@
 #include "support/PdfPrinter.h"
 #include "support/RightsFixture.h"
 #include "support/SaveDialogs.h"
+#include "support/StoppableServer.h"
 #include "support/TypeText.h"
 #include "support/WindowGeometry.h"
 #include "support/XlsxReader.h"
@@ -99,6 +101,10 @@ protected:
     std::unique_ptr<TClientPayMoneyForm> open(const QStringList& rights)
     {
         GrantRights("U1", "物业收费管理", "物业收费单据录入编辑", rights);
+        return openList();
+    }
+    std::unique_ptr<TClientPayMoneyForm> openList()
+    {
         dialogs.then(FindAll());
         dialogs.then(NoSort());
         auto form = std::make_unique<TClientPayMoneyForm>();
@@ -622,6 +628,99 @@ TEST_P(BillWindowsTest, ALostServerUnderANewBillEndsTheProgramWithOneMessage)
     EXPECT_TRUE(listClosed);
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(boxes->boxes[0].text, DatabaseErrorText(DatabaseErrorKind::LostConnection));
+}
+
+// The server stops, fast or immediately, under what a clerk presses next: the first box after the
+// failed statement says the server is gone, whatever the statement's caller would have said, and
+// the program ends on it.
+TEST_P(BillWindowsTest, AStoppedServerIsToldFirstAndEndsTheProgramOnEveryPath)
+{
+    if (engine() != Engine::PostgreSQL)
+        GTEST_SKIP() << "a database server that stops";
+    bill("B1", "202403000001", "待收款", {"10"}, "10");
+    const auto reported = [](QObject* sender, const std::function<void()>& press) {
+        try {
+            press();
+        } catch (...) {
+            ReportException(sender, std::current_exception());
+        }
+    };
+    // Each path stops the server (`stop`) at its point and presses on.
+    using Path = std::function<void(TClientPayMoneyForm&, const std::function<void()>& stop)>;
+    const auto inEditor = [&](const std::function<void(TSelectClientPayMoneyDetailForm&, const std::function<void()>&)>&
+                                  steps) -> Path {
+        return [&, steps](TClientPayMoneyForm& form, const std::function<void()>& stop) {
+            dialogs.then(Acting<TSelectClientPayMoneyDetailForm>(
+                [&, steps](TSelectClientPayMoneyDetailForm& editor) { steps(editor, stop); }));
+            dialogs.then(PickRoom());
+            reported(&form, [&] { form.button_add->click(); });
+        };
+    };
+    const std::vector<std::pair<const char*, Path>> paths = {
+        {"save", inEditor([&](TSelectClientPayMoneyDetailForm& editor, const std::function<void()>& stop) {
+             Click(editor, "button_add");
+             stop();
+             reported(&editor, [&] { Click(editor, "button_save"); });
+         })},
+        {"cancel", inEditor([&](TSelectClientPayMoneyDetailForm& editor, const std::function<void()>& stop) {
+             Click(editor, "button_add");
+             stop();
+             reported(&editor, [&] { Click(editor, "button_cancel"); });
+         })},
+        {"add line", inEditor([&](TSelectClientPayMoneyDetailForm& editor, const std::function<void()>& stop) {
+             // A line with the room's fixed item, which 增行 stores before the next.
+             Click(editor, "button_add");
+             dialogs.then(Option("Option2"));
+             dialogs.then(Acting<TSelectRoomChargeItemForm>(
+                 [](TSelectRoomChargeItemForm& picker) { Click(picker, "button_Ok"); }));
+             ClickItemButton(editor);
+             ASSERT_EQ(editor.Lines->fieldByName("CHARGE_REAL_MONEY").asString(), "15");
+             stop();
+             reported(&editor, [&] { Click(editor, "button_add"); });
+         })},
+        {"list reload",
+         [&](TClientPayMoneyForm& form, const std::function<void()>& stop) {
+             stop();
+             dialogs.then(FindAll());
+             dialogs.then(NoSort());
+             reported(&form, [&] { form.button_find->click(); });
+         }},
+        {"batch audit",
+         [&](TClientPayMoneyForm& form, const std::function<void()>& stop) {
+             ASSERT_GT(form.Query->recordCount(), 0);
+             stop();
+             boxes->answers = {true, true};
+             dialogs.then(Option("Option1"));
+             dialogs.then(Choose("未审核"));
+             reported(&form, [&] { form.button_batch->click(); });
+         }},
+    };
+    GrantRights("U1", "物业收费管理", "物业收费单据录入编辑", {"BROWSE_RIGHT", "ADD_RIGHT", "EDIT_RIGHT", "VERIFY_RIGHT"});
+    for (const auto& [name, path] : paths) {
+        for (const ServerStop how : {ServerStop::Fast, ServerStop::Immediate}) {
+            SCOPED_TRACE(std::string(name) + (how == ServerStop::Fast ? " after a fast stop" : " after an immediate stop"));
+            StoppableServer server;
+            server.takeOverMainConnection();
+            auto form = openList();
+            boxes->boxes.clear();
+            int ended = 0;
+            const TerminationHook previous = SetTerminationHook([&] {
+                ++ended;
+                for (QWidget* window : QApplication::topLevelWidgets())
+                    if (window->isVisible())
+                        window->close();  // as the windows are taken down when the program ends
+            });
+            path(*form, [&] { server.stop(how); });
+            SetTerminationHook(previous);
+            ClearTerminationRequest();
+            EXPECT_EQ(ended, 1);
+            // Only the questions asked before the first statement may come before it; nothing after.
+            ASSERT_FALSE(boxes->boxes.empty());
+            EXPECT_EQ(boxes->last().text, kConnectionLostText) << boxes->texts().join(" | ").toStdString();
+            for (size_t i = 0; i + 1 < boxes->boxes.size(); ++i)
+                EXPECT_EQ(boxes->boxes[i].kind, BoxKind::Question) << boxes->boxes[i].text.toStdString();
+        }
+    }
 }
 
 // The first run's bill template is a receipt: printed from the editor on a desk without a printer,
