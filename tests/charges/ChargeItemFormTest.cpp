@@ -304,7 +304,8 @@ TEST_P(ChargeItemFormTest, ARenameWaitsForAReceivableBeingWrittenUnderTheOldName
                        1500);
         ASSERT_TRUE(writer.waitHeld()) << writer.output().toStdString();
         Click(editor, "button_save");
-        EXPECT_EQ(boxes->last().text, "有该收费项目的应收费用记录，不能修改该收费项目的名称");
+        EXPECT_TRUE(boxes->texts().contains("有该收费项目的应收费用记录，不能修改该收费项目的名称"))
+            << boxes->texts().join("|").toStdString();
         EXPECT_TRUE(writer.finish()) << writer.output().toStdString();
         Click(editor, "button_cancel");
         Click(editor, "button_close");

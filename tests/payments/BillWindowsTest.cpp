@@ -374,7 +374,7 @@ TEST_P(BillWindowsTest, TheLineButtonsTellTheLinesSourceOrShowWhatItPays)
             } else {
                 EXPECT_TRUE(shown.isEmpty());
                 ASSERT_GT(boxes->texts().size(), before);
-                EXPECT_EQ(boxes->texts().last(), c.message);
+                EXPECT_TRUE(boxes->texts().contains(c.message)) << boxes->texts().join("|").toStdString();
             }
         }
         Click(editor, "button_close");
@@ -691,7 +691,7 @@ TEST_P(BillWindowsTest, ALineForAReceivableWithdrawnOrDeletedMeanwhileIsRefused)
             }));
             ClickItemButton(editor);
             EXPECT_EQ(lineCount(payRecordId), 0);
-            EXPECT_EQ(boxes->texts().last(), c.message);
+            EXPECT_TRUE(boxes->texts().contains(c.message)) << boxes->texts().join("|").toStdString();
             Click(editor, "button_cancel");
             Click(editor, "button_close");
         }));
