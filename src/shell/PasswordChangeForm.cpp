@@ -1,5 +1,7 @@
 #include "shell/PasswordChangeForm.h"
+#include "shell/UserRecords.h"
 
+#include "component/edit/GbkByteLimit.h"
 #include "foundation/SessionUser.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/PasswordVerifier.h"
@@ -17,14 +19,12 @@
 
 namespace {
 
-constexpr int kPasswordLength = 10;
-
 QLineEdit* passwordBox(QWidget* parent, const char* name)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setEchoMode(QLineEdit::Password);
-    box->setMaxLength(kPasswordLength);
+    LimitTypedLength(box, kPasswordMaxLength);
     return box;
 }
 

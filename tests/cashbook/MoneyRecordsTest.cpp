@@ -451,6 +451,20 @@ TEST_P(MoneyRecordsTest, TheListShowsEachRecordsBalanceAndMovesUnauditedRecords)
     EXPECT_EQ(boxes->texts(), QStringList{"状态是\"已审核\"的记录不能移动"});
 }
 
+TEST_P(MoneyRecordsTest, AmountsFollowTheDisplayOptionAndUnauditedRowsStandOut)
+{
+    insertRecord("R1", "001001", "A-1", "2008-09-01", "100", "已审核");
+    insertRecord("R2", "001001", "A-2", "2008-09-02", "20");
+    for (const bool financial : {false, true}) {
+        GFinancialFormat = financial;
+        open();
+        EXPECT_EQ(digitBoxes(*window->DBGrid1, {"MONEY_INTO_NUMBER", "MONEY_OUT_NUMBER", "MONEY_SUM_NUMBER"}),
+                  QList<int>(3, financial ? 11 : 0));
+        EXPECT_EQ(rowColours(*window->DBGrid1, *window->Query), (QList<QColor>{Qt::white, kUncheckedRowColour}));
+        window.reset();
+    }
+}
+
 TEST_P(MoneyRecordsTest, TheDesignSeedsDatesAsDatesAndKeepsItsRequiredColumns)
 {
     open();

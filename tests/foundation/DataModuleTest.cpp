@@ -171,6 +171,11 @@ TEST_P(DataModuleTest, FirstRunCreatesTheDatabaseAndTheSecondStartJustConnects)
         const QStringList& notes = progress.shown().first().notes;
         EXPECT_TRUE(notes.contains("正在建立数据表：KX_ROOM_TABLE"));
         EXPECT_EQ(notes.value(notes.size() - 1), "正在建立数据表：SYS_SCHEMA_VERSION_TABLE");
+        if (GetParam() == Engine::SQLite) {  // only its owner may read the file
+            EXPECT_EQ(QFile::permissions(dm.sqliteFile()) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup |
+                                                            QFile::WriteOther),
+                      0);
+        }
     }
     boxes->boxes.clear();
     TDM again(m_name);

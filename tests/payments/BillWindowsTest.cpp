@@ -298,6 +298,37 @@ TEST_P(BillWindowsTest, ABatchStatusChangeAsksOnceWithTheCountAndTheStatus)
     EXPECT_EQ(head("B3", "STATUS"), "未审核");
 }
 
+// The bills list steps through its bills with the four record-move buttons, saying where it ends.
+TEST_P(BillWindowsTest, TheRecordMoveButtonsStepThroughTheListedBills)
+{
+    bill("B1", "202403000001", "未审核", {"10"}, "10");
+    bill("B2", "202403000002", "未审核", {"20"}, "20");
+    bill("B3", "202403000003", "未审核", {"30"}, "30");
+    auto form = open({"BROWSE_RIGHT"});
+    ASSERT_EQ(form->Query->recordCount(), 3);
+    const auto shown = [&] { return form->Query->fieldByName("PAY_RECORD_ID").asString(); };
+    const auto press = [&](QToolButton* button) {
+        EXPECT_TRUE(button->isVisible()) << button->text().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+        return shown();
+    };
+    const QString first = form->Query->cellValue(0, form->Query->fieldIndex("PAY_RECORD_ID")).toString();
+    const QString second = form->Query->cellValue(1, form->Query->fieldIndex("PAY_RECORD_ID")).toString();
+    const QString last = form->Query->cellValue(2, form->Query->fieldIndex("PAY_RECORD_ID")).toString();
+    EXPECT_EQ(press(form->button_Last), last);
+    EXPECT_EQ(press(form->button_next), last);
+    EXPECT_EQ(boxes->texts().last(), "已到最后一个纪录");
+    EXPECT_EQ(press(form->button_Prior), second);
+    EXPECT_EQ(press(form->button_First), first);
+    EXPECT_EQ(press(form->button_Prior), first);
+    EXPECT_EQ(boxes->texts().last(), "已到第一个纪录");
+    EXPECT_EQ(press(form->button_next), second);
+    const std::pair<QToolButton*, const char*> captions[] = {{form->button_First, "头一条"}, {form->button_Prior, "前一条"},
+                                                             {form->button_next, "下一条"}, {form->button_Last, "末一条"}};
+    for (const auto& [button, caption] : captions)
+        EXPECT_EQ(button->text().trimmed(), QString::fromUtf8(caption));
+}
+
 TEST_P(BillWindowsTest, ALineOfABillAnotherWorkstationSettledIsNeitherSavedNorDeleted)
 {
     bill("B1", "202403000001", "未审核", {"10", "20"}, "30");

@@ -16,6 +16,7 @@
 #include "foundation/PasswordVerifier.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/KXQuery.h"
+#include "shell/PasswordChangeForm.h"
 #include "shell/UserForm.h"
 #include "shell/UserFormFields.h"
 #include "shell/UserListReport.h"
@@ -170,6 +171,23 @@ TEST_P(UserFormTest, AddsAUserWithTheTypedPasswordAfterTheChecks)
     EXPECT_EQ(stored("SELECT NOTE FROM SYS_USER_TABLE WHERE USE_ID = 'C03'"), "夜班");
     EXPECT_EQ(stored("SELECT EDIT_NAME FROM SYS_USER_TABLE WHERE USE_ID = 'C03'"), "管理员");
     EXPECT_TRUE(CheckPasswordVerifier(StoredPassword("C03"), "abc"));
+}
+
+// The initial password takes as many characters as the change window's boxes, so a user can
+// change what he logged on with: typed longer, it is cut where the change window cuts it.
+TEST_P(UserFormTest, TheInitialPasswordIsAsLongAsAChangedOne)
+{
+    press("button_add");
+    type("KXDBEdit1", "C03");
+    type("KXDBEdit2", "李四");
+    type("KXEditPassword1", "123456789012");
+    type("KXEditPassword2", "123456789012");
+    EXPECT_EQ(form->KXEditPassword1->text(), "1234567890");
+    press("button_save");
+    EXPECT_TRUE(CheckPasswordVerifier(StoredPassword("C03"), "1234567890"));
+    TPasswordChangeForm change;
+    for (QLineEdit* box : change.findChildren<QLineEdit*>())
+        EXPECT_EQ(box->maxLength(), form->KXEditPassword1->maxLength()) << box->objectName().toStdString();
 }
 
 TEST_P(UserFormTest, FindNarrowsTheUserListOnEveryPage)

@@ -108,16 +108,36 @@ int ColumnScale(const QString& table, const QString& column)
     return c && c->spec.type == schema::ColumnType::Numeric ? c->spec.scale : 0;
 }
 
+namespace {
+
+// What every catalogue column of a name agrees on, by upper-case name; `disagreed` where two
+// columns of the name differ (a result column is known by its name alone).
+template <typename T, typename Of>
+QHash<QString, T> agreedByName(Of of, T disagreed)
+{
+    QHash<QString, T> byName;
+    for (const schema::TableDef& table : schema::SchemaTables())
+        for (const schema::ColumnDef& c : table.columns) {
+            const QString name = c.name.toUpper();
+            const T value = of(c);
+            const auto found = byName.constFind(name);
+            byName.insert(name, found == byName.constEnd() || *found == value ? value : disagreed);
+        }
+    return byName;
+}
+
+}  // namespace
+
+int ColumnNameScale(const QString& column)
+{
+    static const QHash<QString, int> scaleByName = agreedByName(
+        [](const schema::ColumnDef& c) { return c.spec.type == schema::ColumnType::Numeric ? c.spec.scale : -1; }, -1);
+    return scaleByName.value(column.toUpper(), -1);
+}
+
 bool IsMoneyColumnName(const QString& column)
 {
-    static const QHash<QString, bool> moneyByName = [] {
-        QHash<QString, bool> byName;
-        for (const schema::TableDef& table : schema::SchemaTables())
-            for (const schema::ColumnDef& c : table.columns) {
-                const QString name = c.name.toUpper();
-                byName.insert(name, byName.value(name, true) && c.spec.money);
-            }
-        return byName;
-    }();
+    static const QHash<QString, bool> moneyByName =
+        agreedByName([](const schema::ColumnDef& c) { return c.spec.money; }, false);
     return moneyByName.value(column.toUpper(), false);
 }
