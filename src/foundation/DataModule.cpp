@@ -15,7 +15,7 @@
 #include "foundation/Settings.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/TaskProgress.h"
-#include "foundation/schema/ReceivableKey.h"
+#include "foundation/schema/UniqueKeys.h"
 #include "foundation/schema/SchemaInspection.h"
 #include "foundation/schema/SchemaScript.h"
 
@@ -337,8 +337,8 @@ TDM::SchemaOutcome TDM::ensureCompleteSchema()
     }
     switch (found.state) {
     case SchemaState::Complete:
-        // Receivables that held the key back at the upgrade may have been resolved since.
-        if (const QString heldBack = KeepReceivableKey(kMainDatabaseName); !heldBack.isEmpty())
+        // Rows that held a key back at the upgrade may have been resolved since.
+        if (const QString heldBack = KeepUniqueKeys(kMainDatabaseName); !heldBack.isEmpty())
             ShowInfoBoxOwned(nullptr, heldBack);
         return SchemaOutcome::Ready;
     case SchemaState::Newer:

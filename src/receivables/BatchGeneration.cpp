@@ -13,7 +13,7 @@
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/ValueCheck.h"
-#include "foundation/schema/ReceivableKey.h"
+#include "foundation/schema/UniqueKeys.h"
 #include "framework/TotalMeterSharing.h"
 #include "framework/dataset/DataSet.h"
 
@@ -513,7 +513,7 @@ BatchOutcome writeRun(const BatchParameters& p, const QString& projectId, const 
             } catch (const EDatabaseError& error) {
                 // Another workstation stored the room's receivable of the period and item meanwhile;
                 // the insert waited for it to commit.
-                if (!IsReceivableKeyViolation(error))
+                if (!IsUniqueKeyViolation(error, schema::kReceivableKey))
                     throw;
                 throw ERefused("物业位置: " + roomText() + "\r\n费用年月: " + p.month + "\r\n收费项目: " +
                                p.chargeItemName + "\r\n该物业的该费用年月的该收费项目的应收费用已被其他用户录入" +

@@ -1,7 +1,6 @@
 #include "shell/PasswordChangeForm.h"
 #include "shell/UserRecords.h"
 
-#include "component/edit/GbkByteLimit.h"
 #include "foundation/SessionUser.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/PasswordVerifier.h"
@@ -24,7 +23,7 @@ QLineEdit* passwordBox(QWidget* parent, const char* name)
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setEchoMode(QLineEdit::Password);
-    LimitTypedLength(box, kPasswordMaxLength);
+    box->setMaxLength(kPasswordMaxLength);
     return box;
 }
 

@@ -344,8 +344,10 @@ TEST_P(DatabaseBackupTest, ABackupOfANewerVersionOrWhoseUpgradeFailsIsRefused)
     ScopedPresenter boxes;
     exec("UPDATE SYS_SCHEMA_VERSION_TABLE SET SCHEMA_VERSION = 1");
     {
-        // Two versions past the build's own.
-        ScopedUpgradeSteps steps({PassingUpgradeStep(), {2, "第三版", [](QSqlDatabase&) {}}});
+        // A version past the build's own.
+        QList<schema::UpgradeStep> past = schema::UpgradeSteps();
+        past.append({schema::kSchemaVersion, "新一版", [](QSqlDatabase&) {}});
+        ScopedUpgradeSteps steps(past);
         UpgradeSchema(kMainDatabaseName, 1);
         ASSERT_TRUE(backUp(*boxes));
     }

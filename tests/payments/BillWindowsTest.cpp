@@ -210,6 +210,35 @@ TEST_P(BillWindowsTest, CancellingANewBillWithoutLinesDropsItsHead)
     EXPECT_EQ(form->Query->recordCount(), 1);
 }
 
+TEST_P(BillWindowsTest, ATypedBillNumberIsStoredWithoutBlanksAndMeetsTheSameNumberTyped)
+{
+    option(SysOption::BillNumbering, false);
+    bill("B1", "0001", "未审核", {"10"}, "10");
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    QString added;
+    dialogs.then(Acting<TSelectClientPayMoneyDetailForm>([&](TSelectClientPayMoneyDetailForm& editor) {
+        added = editor.MasterQuery->fieldByName("PAY_RECORD_ID").asString();
+        EXPECT_EQ(editor.KXDBEdit4->text(), "") << "a new head starts without a number, blanks or not";
+        editor.KXDBEdit4->setFocus();
+        TypeText(editor.KXDBEdit4, "0001");
+        Click(editor, "button_save");
+        ASSERT_FALSE(boxes->texts().isEmpty());
+        EXPECT_EQ(boxes->texts().last(), "单据编号重复");
+        editor.KXDBEdit4->clear();
+        TypeText(editor.KXDBEdit4, " 0002 ");
+        Click(editor, "button_save");
+        Click(editor, "button_close");
+    }));
+    dialogs.then(PickRoom());
+    form->button_add->click();
+    ASSERT_FALSE(added.isEmpty());
+    EXPECT_EQ(head(added, "CLIENT_PAY_ID"), "0002");
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName,
+                               "SELECT COUNT(*) FROM KX_CLIENT_PAY_MASTER_TABLE WHERE TRIM(CLIENT_PAY_ID) = '0001'")
+                  .toInt(),
+              1);
+}
+
 TEST_P(BillWindowsTest, AnUntouchedLineIsNeverStoredAndALineNeedsItsChargeItem)
 {
     auto form = open({"BROWSE_RIGHT", "ADD_RIGHT", "EDIT_RIGHT"});
