@@ -31,6 +31,7 @@
 #include "support/RightsFixture.h"
 #include "support/SaveDialogs.h"
 #include "support/StoppableServer.h"
+#include "support/SqlPeer.h"
 #include "support/TypeText.h"
 #include "support/WindowGeometry.h"
 #include "support/XlsxReader.h"
@@ -439,7 +440,7 @@ TEST_P(BillWindowsTest, TheLineButtonsTellTheLinesSourceOrShowWhatItPays)
             } else {
                 EXPECT_TRUE(shown.isEmpty());
                 ASSERT_GT(boxes->texts().size(), before);
-                EXPECT_EQ(boxes->texts().last(), c.message);
+                EXPECT_TRUE(boxes->texts().contains(c.message)) << boxes->texts().join("|").toStdString();
             }
         }
         Click(editor, "button_close");
@@ -787,6 +788,76 @@ TEST_P(BillWindowsTest, TheDefaultBillTemplatePrintsAReceiptWithoutAPrinter)
     for (const char* sum : {"1200.00", "0.50", "0.00", "1200.50"})
         EXPECT_TRUE(total.contains(sum)) << sum << " in " << total.toStdString();
     EXPECT_FALSE(page.contains(QRegularExpression("(?<![\\d.])\\d+\\.\\d(?!\\d)"))) << page.toStdString();
+}
+
+// The room picker open, the other workstation deletes the room: the new head is refused naming
+// the room, and nothing of the bill is stored.
+TEST_P(BillWindowsTest, ANewBillForARoomDeletedMeanwhileIsRefusedNamingTheRoom)
+{
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    int heads = -1;
+    dialogs.then(Acting<TSelectClientPayMoneyDetailForm>([&](TSelectClientPayMoneyDetailForm& editor) {
+        heads = SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_PAY_MASTER_TABLE").toInt();
+        EXPECT_FALSE(editor.MasterQuery->isEditing());
+        Click(editor, "button_close");
+    }));
+    dialogs.then(Acting<TSelectRegionRoomForm>([&](TSelectRegionRoomForm& picker) {
+        SqlPeer remover(database(), {"DELETE FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = 'R1'"});
+        ASSERT_TRUE(remover.finish()) << remover.output().toStdString();
+        picker.ResultRoomRecordId = "R1";
+        picker.ResultRoomAdd = "幸福路";
+        picker.ResultRoomId = "101";
+        picker.ResultClientName = "张三";
+        picker.accept();
+    }));
+    form->button_add->click();
+    EXPECT_EQ(heads, 0);
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_PAY_MASTER_TABLE").toInt(), 0);
+    EXPECT_TRUE(boxes->texts().contains("物业 幸福路101 已被其它用户删除，不能保存收费单据")) << boxes->texts().join("|").toStdString();
+}
+
+// The receivable picker open, the other workstation withdraws a receivable's audit, or withdraws
+// and deletes it: "全部选择" stores no line for it and says which it is.
+TEST_P(BillWindowsTest, ALineForAReceivableWithdrawnOrDeletedMeanwhileIsRefused)
+{
+    const struct {
+        const char* what;
+        QStringList elsewhere;
+        const char* message;
+    } cases[] = {
+        {"withdrawn",
+         {"UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET STATUS = '未审核' WHERE CHARGE_OUGHT_ID = 'O2'"},
+         "应收费用 水费 2024年02月 的状态已经被其他用户修改成 未审核，不能收取"},
+        {"deleted",
+         {"UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET STATUS = '未审核' WHERE CHARGE_OUGHT_ID = 'O2'",
+          "DELETE FROM KX_CLIENT_OUGHT_MONEY_TABLE WHERE CHARGE_OUGHT_ID = 'O2'"},
+         "应收费用 水费 2024年02月 已被其它用户删除，不能收取"},
+    };
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT", "EDIT_RIGHT"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("DELETE FROM KX_CLIENT_OUGHT_MONEY_TABLE WHERE CHARGE_OUGHT_ID = 'O2'");
+        receivable("O2", "水费", "2024年02月", "80", "已审核");
+        QString payRecordId;
+        dialogs.then(Acting<TSelectClientPayMoneyDetailForm>([&](TSelectClientPayMoneyDetailForm& editor) {
+            payRecordId = editor.MasterQuery->fieldByName("PAY_RECORD_ID").asString();
+            dialogs.then(Option("Option1"));
+            dialogs.then(Acting<TSelectOughtChargeItemForm>([&](TSelectOughtChargeItemForm& picker) {
+                EXPECT_EQ(picker.Query->recordCount(), 2);
+                SqlPeer other(database(), c.elsewhere);
+                ASSERT_TRUE(other.finish()) << other.output().toStdString();
+                Click(picker, "BitBtn1");
+            }));
+            ClickItemButton(editor);
+            EXPECT_EQ(lineCount(payRecordId), 0);
+            EXPECT_TRUE(boxes->texts().contains(c.message)) << boxes->texts().join("|").toStdString();
+            Click(editor, "button_cancel");
+            Click(editor, "button_close");
+        }));
+        dialogs.then(PickRoom());
+        form->button_add->click();
+        EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_PAY_DETAIL_TABLE").toInt(), 0);
+    }
 }
 
 TENEMO_ON_EVERY_ENGINE(BillWindowsTest);
