@@ -197,21 +197,8 @@ void TEditRoomStatusForm::QueryBeforePost()
     const QString oldName = name.oldString();
     if (oldName.isEmpty() || oldName == name.asString())
         return;
-    // The rooms follow in the transaction that writes the status, so both change or neither.
-    m_renaming = std::make_unique<SqlTransaction>(kMainDatabaseName);
+    // The rooms follow in the save's transaction, which writes the status: both change or neither.
     CarryStatusNameToRooms(oldName, name.asString());
-}
-
-void TEditRoomStatusForm::button_saveClick()
-{
-    try {
-        TKXBasePopForm::button_saveClick();
-    } catch (...) {
-        m_renaming.reset();
-        throw;
-    }
-    if (const std::unique_ptr<SqlTransaction> renaming = std::move(m_renaming); renaming && Query->Posted)
-        renaming->commit();
 }
 
 void TEditRoomStatusForm::button_deleteClick()

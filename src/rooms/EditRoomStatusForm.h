@@ -15,7 +15,6 @@ class TKXComboEdit;
 class TKXDBComboBox;
 class TKXDBEdit;
 class TKXNDBGrid;
-class SqlTransaction;
 
 inline constexpr const char* kEditRoomStatusFormKey = "EditRoomStatusForm";
 
@@ -37,7 +36,6 @@ public:
     void FormCreate() override;
     void FormShow() override;
     void button_deleteClick() override;
-    void button_saveClick() override;
 
     void QueryBeforePost();
     void QueryBeforeDelete();
@@ -51,6 +49,4 @@ private:
     void SetColourBox(const QColor& colour);
 
     QColor m_dialogColour = Qt::black;
-    // Open from the renamed status's carry-over to its rooms until the status itself is written.
-    std::unique_ptr<SqlTransaction> m_renaming;
 };
