@@ -6,9 +6,11 @@
 #include "foundation/SqlHelpers.h"
 #include "foundation/schema/SchemaCatalogue.h"
 
+bool SessionUserIsChecked() { return GUserFromTable && !GCurrentUserId.isEmpty(); }
+
 QString SessionUserRefusal(const QString& connection, const UserRight& needed)
 {
-    if (!GUserFromTable || GCurrentUserId.isEmpty())
+    if (!SessionUserIsChecked())
         return {};
     QString select = "SELECT STOP_RIGHT FROM SYS_USER_TABLE WHERE USE_ID = ?";
     if (SqlTransaction::isActive(connection) && SqlDialect::of(connection).engine() == SqlEngine::PostgreSQL)

@@ -63,10 +63,11 @@ void TKXQuery::SaveRecord()
     try {
         // The user it is written for, and the status an edit stands on, are held from here to the
         // write (a status change holds its status itself); a batch checks them once for all rows.
-        if (!PostOnly) {
+        const bool statusHeld = ActiveStatus && state() == DataSetState::Edit && !NotCheck;
+        if (!PostOnly && (statusHeld || SessionUserIsChecked())) {
             keyLock.emplace(connectionName);
             RequireSessionUserStands(connectionName);
-            if (ActiveStatus && state() == DataSetState::Edit && !NotCheck)
+            if (statusHeld)
                 RequireStoredStatusUnchanged("STATUS", StatusWrite::Save);
         }
         HoldOwners(keyLock);

@@ -197,8 +197,18 @@ void TEditRoomStatusForm::QueryBeforePost()
     const QString oldName = name.oldString();
     if (oldName.isEmpty() || oldName == name.asString())
         return;
-    // The rooms follow in the save's transaction, which writes the status: both change or neither.
+    // Inside the save's transaction (button_saveClick), which writes the status too.
     CarryStatusNameToRooms(oldName, name.asString());
+}
+
+void TEditRoomStatusForm::button_saveClick()
+{
+    // A renamed status takes its rooms along in the transaction that writes it: both change or
+    // neither. Opened before the save, so that the save's own holds are taken inside it.
+    SqlTransaction saving(kMainDatabaseName);
+    TKXBasePopForm::button_saveClick();
+    if (Query->Posted)
+        saving.commit();
 }
 
 void TEditRoomStatusForm::button_deleteClick()

@@ -36,6 +36,7 @@ public:
     void FormCreate() override;
     void FormShow() override;
     void button_deleteClick() override;
+    void button_saveClick() override;
 
     void QueryBeforePost();
     void QueryBeforeDelete();
