@@ -4,6 +4,7 @@
 #include "cashbook/MoneyLedgerRows.h"
 #include "cashbook/SelectMoneyMonthForm.h"
 #include "component/dialog/DateForm.h"
+#include "component/edit/GbkByteLimit.h"
 #include "component/edit/KXDBComboEdit.h"
 #include "component/edit/KXDBEdit.h"
 #include "component/pick/SelectMoneyTypeRootForm.h"
@@ -57,7 +58,7 @@ TEditIntoOutMoneyAccountForm::TEditIntoOutMoneyAccountForm(QWidget* owner) : TKX
         box->SetDataField(field);
         box->SetDataSource(DS);
         box->SetReadOnly(readOnly);
-        box->setMaxLength(field == QStringLiteral("NOTE") ? 160 : 12);
+        LimitTypedLength(box, field == QStringLiteral("NOTE") ? 160 : 12);
         fields->addRow(caption, box);
         return box;
     };

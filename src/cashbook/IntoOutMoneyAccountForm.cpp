@@ -2,6 +2,7 @@
 
 #include "cashbook/BatchProgress.h"
 #include "cashbook/EditIntoOutMoneyAccountForm.h"
+#include "cashbook/MoneyKind.h"
 #include "cashbook/MoneyLedgerAudit.h"
 #include "cashbook/MoneyLedgerRows.h"
 #include "cashbook/SelectMoneyMonthForm.h"
@@ -12,6 +13,7 @@
 #include "component/find/FindFormDialog.h"
 #include "component/grid/GridBinding.h"
 #include "component/grid/KXNDBGrid.h"
+#include "component/kind/ModuleListWindow.h"
 #include "foundation/SqlHelpers.h"
 #include "component/pick/ChoiceDialogs.h"
 #include "component/pick/SelectMoneyTypeRootForm.h"
@@ -34,6 +36,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -57,10 +60,9 @@ TFieldsDataArray ledgerFields()
     fields.back().Alias = "B";
     add("MONEY_START_DATE", "起始日期", "D", "D", true);
     add("MONEY_END_DATE", "终止日期", "D", "D", true);
-    add("PRIOR_MONEY", "前月结转", "N", "T", true, "@Sum");
-    add("INTO_MONEY", "本月进账", "N", "T", true, "@Sum");
-    add("OUT_MONEY", "本月支出", "N", "T", true, "@Sum");
-    add("TODAY_MONEY", "本月结存", "N", "T", true, "@Sum");
+    for (const auto& [name, caption] : {std::pair{"PRIOR_MONEY", "前月结转"}, std::pair{"INTO_MONEY", "本月进账"},
+                                        std::pair{"OUT_MONEY", "本月支出"}, std::pair{"TODAY_MONEY", "本月结存"}})
+        ApplyFinancialFormat(*add(name, caption, "N", "T", true, "@Sum"), 12, kMoneyDigitBoxWidth);
     add("NOTE", "备注", "C", "T", false);
     add("VERIFY_NAME", "审核人员", "C", "T", false);
     add("VERIFY_DATE", "审核日期", "D", "D", false);
@@ -132,6 +134,9 @@ void TIntoOutMoneyAccountForm::FormCreate()
     const TFieldsDataArray fields = ledgerFields();
     Query->SetFieldsData(fields);
     DBGrid1->SetFieldsData(fields);
+    DBGrid1->OnApplyCellAttr = [this](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) {
+        PaintUncheckedRow(*Query, cell, canvas, state);
+    };
     FindFormDialog->SetFieldsData(fields);
     Query->SetCheckData(std::make_shared<std::vector<TCheckData>>(std::vector<TCheckData>{
         MustNotExistRule(kTable, {"MONEY_MONTH", "MONEY_TYPE_ID"}, "有该台账年月、收支类别记录,台账记录重复")}));

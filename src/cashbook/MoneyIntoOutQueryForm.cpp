@@ -32,6 +32,7 @@ TFieldsData amount(const char* name, const char* caption)
     TFieldsData d = DescribedField(name, caption, "N");
     d.Footer = "@Sum";
     d.DisplayWidth = 14;
+    ApplyFinancialFormat(d, kMoneyDigitBoxes, kMoneyDigitBoxWidth);
     return d;
 }
 

@@ -3,6 +3,7 @@
 #include "component/kind/KindColumnVariants.h"
 #include "component/kind/KindColumns.h"
 #include "foundation/Dialect.h"
+#include "framework/FieldDescriptions.h"
 
 namespace {
 
@@ -31,22 +32,27 @@ PoolEntry staffEntry(const QString& column, const QString& entryText, UserFieldR
     return e;
 }
 
-// The balance of the record itself after the expense, and the type's name after the design.
+// The amounts in digit boxes when money is shown so; the balance of the record itself after the
+// expense, and the type's name after the design.
 void ownColumns(ColumnVariant variant, ColumnPlan& plan)
 {
-    if (variant == ColumnVariant::Statistics)
-        return;
-    plan.afterRow = [](ColumnSet& set, const UserFieldDefinition& row) {
-        if (row.fieldName != "MONEY_OUT_NUMBER")
+    const bool ownColumns = variant != ColumnVariant::Statistics;
+    plan.afterRow = [ownColumns](ColumnSet& set, const UserFieldDefinition& row) {
+        if (row.fieldName == "MONEY_INTO_NUMBER" || row.fieldName == "MONEY_OUT_NUMBER")
+            ApplyFinancialFormat(set.fields->back(), kMoneyDigitBoxes, kMoneyDigitBoxWidth);
+        if (row.fieldName != "MONEY_OUT_NUMBER" || !ownColumns)
             return;
         TFieldsData sum = KindColumn(kMoneySumField, "资金余额", "N", "T");
         sum.Footer = "@Sum";
         sum.DisplayWidth = row.displayWidth;
+        ApplyFinancialFormat(sum, kMoneyDigitBoxes, kMoneyDigitBoxWidth);
         // Computed by the list's select, not stored: found through its expression.
         sum.FindKind.clear();
         set.fields->push_back(sum);
         set.printFields.push_back(PrintFieldOf(sum));
     };
+    if (!ownColumns)
+        return;
     TFieldsData typeName = KindColumn(kMoneyTypeNameField, "收支类别", "C", {});
     plan.trailing.prepend(ColumnEntry{typeName});
 }

@@ -10,3 +10,6 @@ const KindSpec& MoneyKind();
 // The list's own columns: the record's balance and its type's name.
 inline constexpr const char* kMoneySumField = "MONEY_SUM_NUMBER";
 inline constexpr const char* kMoneyTypeNameField = "MONEY_TYPE_NAME";
+// The digit boxes of a cash-book amount in the financial display, and its column's width.
+inline constexpr int kMoneyDigitBoxes = 11;
+inline constexpr int kMoneyDigitBoxWidth = 21;

@@ -30,11 +30,7 @@ TFieldsData carried(const char* name, const char* type)
 TFieldsData money(const char* name, const char* caption)
 {
     TFieldsData d = shown(name, caption, "N", "@Sum");
-    if (GFinancialFormat) {
-        d.Financial = true;
-        d.DisplayWidth = 15;
-        d.DigitCount = 8;
-    }
+    ApplyFinancialFormat(d, 8, 15);
     return d;
 }
 

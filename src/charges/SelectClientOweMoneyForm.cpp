@@ -2,6 +2,7 @@
 
 #include "charges/SelectChargeItemEditForm.h"
 #include "component/dialog/DateForm.h"
+#include "component/edit/GbkByteLimit.h"
 #include "component/edit/KXComboEdit.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
@@ -29,7 +30,7 @@ TSelectClientOweMoneyForm::TSelectClientOweMoneyForm(QWidget* parent, Asks asks)
     setWindowTitle(m_withItem ? "住户未收费项目输入窗口" : "未收费项目费用日期输入窗口");
     KXComboEdit1 = new TKXComboEdit(this);
     KXComboEdit1->setObjectName("KXComboEdit1");
-    KXComboEdit1->setMaxLength(10);
+    LimitTypedLength(KXComboEdit1, 10);
     KXComboEdit2 = new TKXComboEdit(this);
     KXComboEdit2->setObjectName("KXComboEdit2");
     KXComboEdit2->SetReadOnly(true);

@@ -2,6 +2,7 @@
 
 #include "charges/LateFee.h"
 #include "component/dialog/DateForm.h"
+#include "component/edit/GbkByteLimit.h"
 #include "component/edit/KXComboEdit.h"
 #include "component/edit/KXEdit.h"
 #include "component/edit/TypedEntry.h"
@@ -25,7 +26,7 @@ TSetAmercefForm::TSetAmercefForm(QWidget* parent) : QDialog(parent)
     auto dateEdit = [this](const char* name) {
         auto* edit = new TKXComboEdit(this);
         edit->setObjectName(name);
-        edit->setMaxLength(10);
+        LimitTypedLength(edit, 10);
         return edit;
     };
     KXComboEdit1 = dateEdit("KXComboEdit1");

@@ -1,5 +1,6 @@
 #include "employees/EditEmployeeForm.h"
 
+#include "component/edit/GbkByteLimit.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/edit/KXDBEdit.h"
 #include "component/edit/KXPanel.h"
@@ -61,7 +62,7 @@ TEditEmployeeForm::TEditEmployeeForm(QWidget* owner) : TRecordEditor(EmployeeKin
     KXDBEdit1 = new TKXDBEdit(FieldPanel);
     KXDBEdit1->setObjectName("KXDBEdit1");
     KXDBEdit1->setGeometry(63, kOrderRowTop, 135, 20);
-    KXDBEdit1->setMaxLength(8);
+    LimitTypedLength(KXDBEdit1, 8);
     KXDBEdit1->SetDataSource(DS);
     KXDBEdit1->SetDataField("EMPLOYEE_ORDER_ID");
 }

@@ -1,5 +1,7 @@
 #include "framework/FieldDescriptions.h"
 
+#include "foundation/SessionOptions.h"
+
 TFieldsData DescribedField(const QString& name, const QString& caption, const QString& type, bool required)
 {
     TFieldsData d;
@@ -20,4 +22,13 @@ TCheckData MustNotExistRule(const QString& table, const QStringList& columns, co
     rule.MustNotExist = true;
     rule.Message = message;
     return rule;
+}
+
+void ApplyFinancialFormat(TFieldsData& field, int digits, int width)
+{
+    if (!GFinancialFormat)
+        return;
+    field.Financial = true;
+    field.DigitCount = digits;
+    field.DisplayWidth = width;
 }

@@ -32,14 +32,7 @@ TFieldsData hidden(const QString& field, const QString& caption = {})
     return d;
 }
 
-void financial(TFieldsData& field)
-{
-    if (!GFinancialFormat)
-        return;
-    field.Financial = true;
-    field.DisplayWidth = 15;
-    field.DigitCount = 8;
-}
+void financial(TFieldsData& field) { ApplyFinancialFormat(field, 8, 15); }
 
 QString orDefault(const QString& caption, const char* fallback) { return caption.isEmpty() ? QString(fallback) : caption; }
 

@@ -1,6 +1,7 @@
 #include "payments/POSPayForm.h"
 
 #include "component/dialog/DateForm.h"
+#include "component/edit/GbkByteLimit.h"
 #include "component/edit/KXComboEdit.h"
 #include "component/edit/KXEdit.h"
 #include "component/edit/TypedEntry.h"
@@ -66,7 +67,7 @@ TPOSPayForm::TPOSPayForm(BillSettlementRequest& request, QWidget* parent) : QDia
         auto* edit = new TKXComboEdit(this);
         edit->setObjectName(name);
         if (length > 0)
-            edit->setMaxLength(length);
+            LimitTypedLength(edit, length);
         return edit;
     };
     KXComboEdit2 = combo("KXComboEdit2", 10);
@@ -281,7 +282,7 @@ void TPOSPayForm::PrintBill()
     BillPrintRequest print;
     print.caption = "设置销售单报表(主从表报表模版)";
     print.group = kPOSPayPrintIndex;
-    // The folder wins; without one the templates stay in the bills' table.
+    // Templates saved here go to the table; files put in the folder are read too.
     print.folder = GReportFileFolder;
     print.table = "SYS_PRINT_MONEY_TABLE";
     print.head = &head;

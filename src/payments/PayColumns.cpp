@@ -30,11 +30,7 @@ TFieldsData hidden(TFieldsData d)
 
 TFieldsData financial(TFieldsData d, int digits, int width)
 {
-    if (GFinancialFormat) {
-        d.Financial = true;
-        d.DigitCount = digits;
-        d.DisplayWidth = width;
-    }
+    ApplyFinancialFormat(d, digits, width);
     return d;
 }
 

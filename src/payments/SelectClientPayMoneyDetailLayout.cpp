@@ -1,6 +1,7 @@
 // The bill editor's boxes, grids and buttons and their wiring; its head's commands are in
 // SelectClientPayMoneyDetailForm.cpp, its current line's in SelectClientPayMoneyDetailLines.cpp.
 #include "payments/SelectClientPayMoneyDetailForm.h"
+#include "component/edit/GbkByteLimit.h"
 
 #include "component/edit/KX3DLabel.h"
 #include "component/edit/KXDBComboEdit.h"
@@ -250,7 +251,7 @@ TKXDBEdit* TSelectClientPayMoneyDetailForm::lineEdit(const char* name, const cha
     box->SetDataField(field);
     if (numeric) {
         box->SetEditType(etFloat);
-        box->setMaxLength(15);
+        LimitTypedLength(box, 15);
     }
     const QString changed = field;
     connect(box, &QLineEdit::textEdited, this, [this, box, changed] {

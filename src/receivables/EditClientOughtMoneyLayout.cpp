@@ -1,6 +1,7 @@
 // The receivable editor's boxes, the rules it shows and the wiring of its pickers and live
 // figures; its commands are in EditClientOughtMoneyForm.cpp.
 #include "receivables/EditClientOughtMoneyForm.h"
+#include "component/edit/GbkByteLimit.h"
 
 #include "component/edit/KX3DLabel.h"
 #include "component/edit/KXDBComboEdit.h"
@@ -30,7 +31,7 @@ TEditClientOughtMoneyForm::TEditClientOughtMoneyForm(QWidget* owner) : TKXBasePo
         box->SetDataField(field);
         if (numeric) {
             box->SetEditType(etFloat);
-            box->setMaxLength(15);
+            LimitTypedLength(box, 15);
         }
         if (readOnly) {
             box->SetReadOnly(true);

@@ -6,6 +6,7 @@
 #include "framework/dataset/DataSet.h"
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionOptions.h"
+#include "framework/FieldDescriptions.h"
 
 #include <QPalette>
 #include <cmath>
@@ -55,14 +56,7 @@ QString ReceivableSelectList(bool roomColumns, const SqlDialect& dialect)
     return selected.join(", ");
 }
 
-void ApplyMoneyFormat(TFieldsData& column)
-{
-    if (!GFinancialFormat)
-        return;
-    column.Financial = true;
-    column.DisplayWidth = 18;
-    column.DigitCount = 9;
-}
+void ApplyMoneyFormat(TFieldsData& column) { ApplyFinancialFormat(column, 9, 18); }
 
 TFieldsDataArray ReceivableColumns(bool roomColumns)
 {

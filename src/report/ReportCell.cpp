@@ -208,7 +208,9 @@ int TReportCell::HeightForText(const QString& text) const
     if (CellWidth <= 2 * TextMargin)
         return baseHeight();
     const TReportTextMeasure& measure = ReportTextMeasure();
-    int h = measure.TextHeight(LogFont, text.isEmpty() ? QStringLiteral("汉") : text, CellWidth - 2 * TextMargin);
+    // A figure stands on one line whatever its width: it is drawn whole or as "###".
+    const int width = IsReportFigure(text) ? 0 : CellWidth - 2 * TextMargin;
+    int h = measure.TextHeight(LogFont, text.isEmpty() ? QStringLiteral("汉") : text, width);
     // The last empty line after a final line break is not counted by the measure.
     if (text.endsWith(QStringLiteral("\r\n")))
         h += measure.LetterHeight(LogFont);

@@ -7,7 +7,9 @@
 #include "report/ReportErrors.h"
 #include "report/ReportFunctions.h"
 #include "report/ReportRunTime.h"
+#include "report/ReportTextMeasure.h"
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -23,8 +25,33 @@ struct Row {
 // The sums of a row could not be kept: the build ends with the sum message.
 struct SumFailure {};
 
-// The sum cells of footer or tail lines, with the texts that name their sums.
-using SumCells = std::vector<std::pair<TReportCell*, QString>>;
+// A sum cell of a footer or tail line, with the text that names its sum and its own font.
+struct SumCell {
+    TReportCell* cell;
+    QString text;
+    TLogFont font;
+};
+using SumCells = std::vector<SumCell>;
+
+// A sum is printed whole: one too wide for its cell is printed in a smaller font, measured as
+// the page draws it (a figure that does not fit is drawn as "###").
+void shrinkToWidth(TReportCell& cell, const TLogFont& font)
+{
+    cell.SetLogFont(font);
+    const QString text = cell.Text();
+    const int room = cell.CellWidth - 2 * cell.TextMargin - 2;
+    static const TQtTextMeasure measure;
+    if (room <= 0 || !IsReportFigure(text) || measure.TextWidth(font, text) <= room)
+        return;
+    TLogFont smaller = font;
+    const int sign = font.Height() < 0 ? -1 : 1;
+    for (int height = std::abs(font.Height() == 0 ? 16 : font.Height()) - 1; height >= 1; --height) {
+        smaller.SetHeight(sign * height);
+        if (measure.TextWidth(smaller, text) <= room)
+            break;
+    }
+    cell.SetLogFont(smaller);
+}
 
 // A cell's text cut where it leaves the height: the longest start that stands within it, and the
 // rest, without the line break or blanks between them.
@@ -164,13 +191,14 @@ void PageBuilder::moveLastRowOn(bool toLastRecord)
 
 int PageBuilder::endingHeight(bool tail, bool quiet)
 {
-    for (const auto& [cell, text] : tail ? m_tailSums : m_footerSums) {
+    for (const auto& [cell, text, font] : tail ? m_tailSums : m_footerSums) {
         const QString format = cell->Format();
         if (quiet)
             cell->SetCellText(m_report.Sums.QuietSumText(format, text));
         else
             cell->SetCellText(IsPageTotalText(text) ? m_report.Sums.EvalSumPage(format, text)
                                                     : m_report.Sums.EvalSum(format, text));
+        shrinkToWidth(*cell, font);
     }
     int height = 0;
     for (const auto& line : tail ? m_tailLines : m_footerLines) {
@@ -276,7 +304,7 @@ int PageBuilder::run()
     const auto noteSums = [](const TReportLine& line, SumCells& sums) {
         for (const auto& cell : line.Cells)
             if (IsGrandTotalText(cell->Text()) || IsPageTotalText(cell->Text()))
-                sums.emplace_back(cell.get(), cell->Text());
+                sums.push_back({cell.get(), cell->Text(), cell->LogFont});
     };
     for (int i = detailIndex + 1; i < model.LineCount(); ++i) {
         const TReportLine& from = *model.Line(i);

@@ -1,5 +1,7 @@
 #include "report/ReportTextMeasure.h"
 
+#include "component/edit/FittedFigure.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -7,6 +9,7 @@
 #include <QStringList>
 #include <QTextLayout>
 #include <QTextOption>
+#include <cmath>
 
 namespace {
 
@@ -67,9 +70,18 @@ QFont ReportFont(const TLogFont& record)
     return font;
 }
 
+bool IsReportFigure(const QString& text) { return IsFigureText(text); }
+
 TReportTextBlock LayOutReportText(const QFont& font, const QString& text, int width)
 {
     TReportTextBlock block;
+    if (width > 0 && IsReportFigure(text)) {
+        const QFontMetricsF metrics(font, referenceDevice());
+        const QString shown = FittedFigure(text, metrics, width);
+        block.runs.push_back({shown, 0, 0, metrics.ascent(), metrics.horizontalAdvance(shown)});
+        block.height = metrics.height();
+        return block;
+    }
     QStringList paragraphs = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     if (paragraphs.size() > 1 && paragraphs.last().isEmpty())
         paragraphs.removeLast();
@@ -97,6 +109,11 @@ int TQtTextMeasure::TextHeight(const TLogFont& record, const QString& text, int 
     const int lineHeight = QFontMetrics(font, referenceDevice()).height();
     const TReportTextBlock block = LayOutReportText(font, text, width);
     return qRound(block.height / QFontMetricsF(font, referenceDevice()).height()) * lineHeight;
+}
+
+int TQtTextMeasure::TextWidth(const TLogFont& record, const QString& text) const
+{
+    return static_cast<int>(std::ceil(QFontMetricsF(ReportFont(record), referenceDevice()).horizontalAdvance(text)));
 }
 
 int TQtTextMeasure::LetterHeight(const TLogFont& record) const

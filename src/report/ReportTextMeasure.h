@@ -19,6 +19,8 @@ public:
     virtual int TextHeight(const TLogFont& font, const QString& text, int width) const = 0;
     // The height of one line of the letter "A" in the font.
     virtual int LetterHeight(const TLogFont& font) const = 0;
+    // Pixels that the text needs on one line.
+    virtual int TextWidth(const TLogFont& font, const QString& text) const = 0;
 };
 
 const TReportTextMeasure& ReportTextMeasure();
@@ -30,7 +32,12 @@ class TQtTextMeasure : public TReportTextMeasure {
 public:
     int TextHeight(const TLogFont& font, const QString& text, int width) const override;
     int LetterHeight(const TLogFont& font) const override;
+    int TextWidth(const TLogFont& font, const QString& text) const override;
 };
+
+// Whether a cell text is one figure ("1,234.50"): it stands on one line, whole or as "###", and is
+// never broken into lines.
+bool IsReportFigure(const QString& text);
 
 // The font a record names, in pixels of the 96-dpi page.
 QFont ReportFont(const TLogFont& record);
@@ -49,4 +56,5 @@ struct TReportTextBlock {
     std::vector<TReportTextRun> runs;
     double height = 0;
 };
+// A figure wider than `width` is laid out as "###".
 TReportTextBlock LayOutReportText(const QFont& font, const QString& text, int width);

@@ -1,4 +1,5 @@
 #include "shell/PasswordChangeForm.h"
+#include "shell/UserRecords.h"
 
 #include "foundation/SessionUser.h"
 #include "foundation/MessageBoxes.h"
@@ -17,14 +18,12 @@
 
 namespace {
 
-constexpr int kPasswordLength = 10;
-
 QLineEdit* passwordBox(QWidget* parent, const char* name)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setEchoMode(QLineEdit::Password);
-    box->setMaxLength(kPasswordLength);
+    box->setMaxLength(kPasswordMaxLength);
     return box;
 }
 

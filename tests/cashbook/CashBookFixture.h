@@ -3,7 +3,10 @@
 // rows, the closing day, and the tree walked as a user opens it.
 
 #include "cashbook/MoneyKind.h"
+#include "component/grid/KXNDBGrid.h"
+#include "component/grid/MoneyCellDelegate.h"
 #include "component/kind/KindRecordStatements.h"
+#include "foundation/SessionOptions.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/SysOptions.h"
@@ -49,7 +52,32 @@ protected:
     void TearDown() override
     {
         EXPECT_EQ(dialogs.unexpected(), 0);
+        GFinancialFormat = false;
         SchemaDatabaseTest::TearDown();
+    }
+
+    // The digit boxes the grid draws each field in; 0 for a plain figure.
+    static QList<int> digitBoxes(const TKXNDBGrid& grid, const QStringList& fields)
+    {
+        QList<int> boxes;
+        for (const QString& field : fields) {
+            const TFieldsData* d = TMoneyCellDelegate::FinancialDescription(grid.FieldsData(), field);
+            boxes << (d ? d->DigitCount : 0);
+        }
+        return boxes;
+    }
+
+    // The background the grid gives each row of the list, white where it gives none.
+    static QList<QColor> rowColours(TKXNDBGrid& grid, TKXQuery& list)
+    {
+        QList<QColor> colours;
+        for (int row = 0; row < list.recordCount(); ++row) {
+            TCellCanvas canvas{QFont(), QColor(Qt::white), QColor(Qt::black)};
+            if (grid.OnApplyCellAttr)
+                grid.OnApplyCellAttr(&grid, {&list, row, 0, "STATUS", {}}, canvas, QStyle::State_None);
+            colours << canvas.brushColor;
+        }
+        return colours;
     }
 
     void grant(const QString& group, const QString& program, const QStringList& rights)

@@ -7,6 +7,7 @@
 #include "cashbook/MoneyAudit.h"
 #include "cashbook/MoneyKind.h"
 #include "component/kind/KindRecordStatements.h"
+#include "component/kind/ModuleListWindow.h"
 #include "cashbook/SelectMoneyMonthForm.h"
 #include "cashbook/SelectShowIntoOutMoneyForm.h"
 #include "cashbook/SetAccountDateForm.h"
@@ -26,6 +27,7 @@
 #include "report/SelectPrintTableForm.h"
 #include "support/ListClicks.h"
 #include "support/PdfPrinter.h"
+#include "support/TypeText.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -157,6 +159,50 @@ TEST_P(MoneyLedgerTest, TypedAmountsAreStoredExactlyOrRefusedByNameAndNothingIsS
         EXPECT_EQ(boxes->texts(), QStringList());
         EXPECT_EQ(MoneyTextToDecimal(stored).toString(), c.stored);
         EXPECT_EQ(MoneyTextToDecimal(storedText("SELECT TODAY_MONEY FROM KX_MONEY_MONTH_TABLE")).toString(), c.closing);
+    }
+}
+
+TEST_P(MoneyLedgerTest, TheAmountBoxesShowStoredFiguresWholeAndTypingStopsAtTheirLimit)
+{
+    // 13 characters in boxes that take 12 typed ones.
+    exec("INSERT INTO KX_MONEY_MONTH_TABLE (MONEY_MONTH, MONEY_TYPE_ID, STATUS, MONEY_START_DATE, MONEY_END_DATE, "
+         "PRIOR_MONEY, INTO_MONEY, OUT_MONEY, TODAY_MONEY) VALUES ('2008年09月', '001', '未审核', '2008-08-26', "
+         "'2008-09-25', 1234567890.12, -123456789.01, 0, 1111111101.11)");
+    open();
+    dialogs.then(Acting<TEditIntoOutMoneyAccountForm>([](TEditIntoOutMoneyAccountForm& editor) {
+        EXPECT_EQ(editor.KXDBEdit3->text(), "1234567890.12");
+        EXPECT_EQ(editor.KXDBEdit10->text(), "-123456789.01");
+        EXPECT_EQ(editor.KXDBEdit2->text(), "1111111101.11");
+        Click(editor, "button_edit");
+        TKXDBEdit* income = editor.KXDBEdit10;
+        income->setFocus();
+        income->end(false);
+        TypeText(income, "5");
+        EXPECT_EQ(income->text(), "-123456789.01") << "typing stops at the limit";
+        income->end(false);
+        income->cursorBackward(true);
+        TypeText(income, "2");
+        EXPECT_EQ(income->text(), "-123456789.02") << "the last digit is corrected in place";
+        EXPECT_EQ(editor.KXDBEdit2->text(), "1111111101.10");
+        Click(editor, "button_cancel");
+        Click(editor, "button_close");
+    }));
+    QTest::mouseClick(window->button_edit, Qt::LeftButton);
+}
+
+TEST_P(MoneyLedgerTest, AmountsFollowTheDisplayOptionAndUnauditedRowsStandOut)
+{
+    for (const char* status : {"已审核", "未审核"})
+        exec("INSERT INTO KX_MONEY_MONTH_TABLE (MONEY_MONTH, MONEY_TYPE_ID, STATUS, MONEY_START_DATE, MONEY_END_DATE) "
+             "VALUES (?, '001', ?, '2008-08-26', '2008-09-25')",
+             {QString(status) == "已审核" ? "2008年08月" : "2008年09月", QString(status)});
+    const QStringList amounts{"PRIOR_MONEY", "INTO_MONEY", "OUT_MONEY", "TODAY_MONEY"};
+    for (const bool financial : {false, true}) {
+        GFinancialFormat = financial;
+        open();
+        EXPECT_EQ(digitBoxes(*window->DBGrid1, amounts), QList<int>(4, financial ? 12 : 0));
+        EXPECT_EQ(rowColours(*window->DBGrid1, *window->Query), (QList<QColor>{Qt::white, kUncheckedRowColour}));
+        window.reset();
     }
 }
 

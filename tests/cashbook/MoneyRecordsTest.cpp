@@ -27,8 +27,10 @@
 #include "report/DefaultTemplates.h"
 #include "report/SelectPrintTableForm.h"
 #include "support/PdfPrinter.h"
+#include "support/SqlPeer.h"
 #include "foundation/Money.h"
 #include "foundation/SessionOptions.h"
+#include "foundation/schema/UniqueKeys.h"
 #include "framework/KXQuery.h"
 
 #include <QApplication>
@@ -341,6 +343,7 @@ TEST_P(MoneyRecordsTest, GeneratedNumbersCountWithinTheMonthAndTheScope)
 {
     SaveSysOption(SysOption::MoneyNumbering, "是");
     SaveSysOption(SysOption::CategoryNumbering, "0");
+    KeepUniqueKeys(kMainDatabaseName);  // the key follows the numbering, as the option dialog has it
     open();
     add("001001", {QString(), "2008-09-05", "1", {}});
     add("001002", {QString(), "2008-09-06", "1", {}});
@@ -371,6 +374,7 @@ TEST_P(MoneyRecordsTest, TypedNumbersAreUniqueWithinTheNumberingScope)
         exec("DELETE FROM KX_INTO_OUT_MONEY_TABLE");
         boxes->boxes.clear();
         SaveSysOption(SysOption::CategoryNumbering, c.mode);
+        KeepUniqueKeys(kMainDatabaseName);  // the key follows the numbering, as the option dialog has it
         open();
         add("001001", {"A-1", "2008-09-05", "1", {}});
         add(c.secondType, {"A-1", "2008-09-06", "1", {}});
@@ -379,6 +383,34 @@ TEST_P(MoneyRecordsTest, TypedNumbersAreUniqueWithinTheNumberingScope)
                   c.refused ? "1" : "2");
         window.reset();
     }
+}
+
+TEST_P(MoneyRecordsTest, TwoWorkstationsTypingOneNumberAmongAllRecordsStoreOne)
+{
+    open();
+    select(*window->KXTreeView, "001001");
+    std::unique_ptr<SqlPeer> other;
+    dialogs.then(Acting<TEditIntoOutMoneyForm>([&](TEditIntoOutMoneyForm& editor) {
+        typeOver(qobject_cast<QLineEdit*>(editor.FieldControl("KXDBEdit_MONEY_ID")), "A-1");
+        typeOver(qobject_cast<QLineEdit*>(editor.FieldControl("KXDBComboEdit_MONEY_DATE")), "2008-09-05");
+        // The other workstation's record of another type is written, not yet committed.
+        other = std::make_unique<SqlPeer>(
+            database(),
+            QStringList{"INSERT INTO KX_INTO_OUT_MONEY_TABLE (MONEY_RECORD_ID, MONEY_TYPE_ID, MONEY_ID, STATUS) "
+                        "VALUES ('P1', '002', 'A-1', '未审核')"},
+            1500);
+        ASSERT_TRUE(other->waitHeld()) << other->output().toStdString();
+        Click(editor, "button_save");
+        EXPECT_TRUE(editor.SourceQuery->isEditing()) << "the refused record stays on screen";
+        Click(editor, "button_cancel");
+        Click(editor, "button_close");
+    }));
+    QTest::mouseClick(window->button_add, Qt::LeftButton);
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(other->finish()) << other->output().toStdString();
+    EXPECT_EQ(boxes->texts(), QStringList{"纪录编号重复"});
+    EXPECT_EQ(storedText("SELECT MONEY_RECORD_ID FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_ID = 'A-1'"), "P1");
+    EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_INTO_OUT_MONEY_TABLE"), "1");
 }
 
 TEST_P(MoneyRecordsTest, ASaveNeedsADateAndAStoredType)
@@ -449,6 +481,20 @@ TEST_P(MoneyRecordsTest, TheListShowsEachRecordsBalanceAndMovesUnauditedRecords)
     current("A-2");
     QTest::mouseClick(window->Button_Move, Qt::LeftButton);
     EXPECT_EQ(boxes->texts(), QStringList{"状态是\"已审核\"的记录不能移动"});
+}
+
+TEST_P(MoneyRecordsTest, AmountsFollowTheDisplayOptionAndUnauditedRowsStandOut)
+{
+    insertRecord("R1", "001001", "A-1", "2008-09-01", "100", "已审核");
+    insertRecord("R2", "001001", "A-2", "2008-09-02", "20");
+    for (const bool financial : {false, true}) {
+        GFinancialFormat = financial;
+        open();
+        EXPECT_EQ(digitBoxes(*window->DBGrid1, {"MONEY_INTO_NUMBER", "MONEY_OUT_NUMBER", "MONEY_SUM_NUMBER"}),
+                  QList<int>(3, financial ? 11 : 0));
+        EXPECT_EQ(rowColours(*window->DBGrid1, *window->Query), (QList<QColor>{Qt::white, kUncheckedRowColour}));
+        window.reset();
+    }
 }
 
 TEST_P(MoneyRecordsTest, TheDesignSeedsDatesAsDatesAndKeepsItsRequiredColumns)

@@ -109,6 +109,17 @@ TEST_P(MoneyStatisticsTest, RowsCoverTheTypeAndEachSubtreeOnceWithTheirTotalsInT
     EXPECT_EQ(boxes->texts(), QStringList());
 }
 
+TEST_P(MoneyStatisticsTest, AmountsFollowTheDisplayOption)
+{
+    for (const bool financial : {false, true}) {
+        GFinancialFormat = financial;
+        open(Acting<TKXFindForm>([](TKXFindForm& form) { Click(form, "AllDataButton"); }));
+        EXPECT_EQ(digitBoxes(*window->DBGrid1, {"MONEY_INTO_NUMBER", "MONEY_OUT_NUMBER", "MONEY_SUM_NUMBER"}),
+                  QList<int>(3, financial ? 11 : 0));
+        window.reset();
+    }
+}
+
 TEST_P(MoneyStatisticsTest, TheMoveButtonsStepThroughTheRowsOfTheChosenType)
 {
     open(Acting<TKXFindForm>([](TKXFindForm& form) { Click(form, "AllDataButton"); }));

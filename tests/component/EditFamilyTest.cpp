@@ -85,11 +85,11 @@ TEST(EditFamily, EachKindOfValueAdmitsItsOwnKeys)
         window.edit->SetEditType(c.type);
         EXPECT_EQ(window.typeInto(window.edit, c.keys), c.shown);
         window.combo->setEditText({});
-        window.combo->lineEdit()->setMaxLength(kNoMaxLength);
+        LimitTypedLength(window.combo->lineEdit(), 0);
         window.combo->SetEditType(c.type);
         EXPECT_EQ(window.typeInto(window.combo, c.keys), c.shown);
         window.comboEdit->clear();
-        window.comboEdit->setMaxLength(kNoMaxLength);
+        LimitTypedLength(window.comboEdit, 0);
         window.comboEdit->SetEditType(c.type);
         EXPECT_EQ(window.typeInto(window.comboEdit, c.keys), c.shown);
     }
@@ -121,23 +121,23 @@ TEST(EditFamily, LengthLimitsOnEnteringAndOnTheSign)
     window.edit->SetEditType(etFloat);
     window.edit->SetMaxLength(0);
     window.enter(window.edit);
-    EXPECT_EQ(window.edit->maxLength(), 16);
+    EXPECT_EQ(window.edit->MaxLength(), 16);
 
     window.other->SetEditType(etFloat);
     window.other->SetMaxLength(15);
     window.enter(window.other);
-    EXPECT_EQ(window.other->maxLength(), 15);
+    EXPECT_EQ(window.other->MaxLength(), 15);
 
     window.edit->SetEditType(etDate);
     window.edit->SetMaxLength(8);
     window.enter(window.edit);
-    EXPECT_EQ(window.edit->maxLength(), 10);
+    EXPECT_EQ(window.edit->MaxLength(), 10);
 
     window.other->SetEditType(etInteger);
     window.other->SetMaxLength(0);
     window.other->clear();
     EXPECT_EQ(window.typeInto(window.other, "-1234567890123"), "-1234567890");
-    EXPECT_EQ(window.other->maxLength(), 11);
+    EXPECT_EQ(window.other->MaxLength(), 11);
 }
 
 TEST(EditFamily, FocusColourWhileFocusedAndTheSavedColourAfter)

@@ -1,3 +1,5 @@
+// No grid column cuts off what it holds: dates with their times, amounts of 12 integer digits,
+// record numbers and periods, at the grid's font.
 #include "component/grid/GridTableView.h"
 #include "component/grid/KXNDBGrid.h"
 #include "framework/FieldDescriptions.h"
@@ -28,13 +30,14 @@ protected:
 
     // The room a cell leaves its text, as the style lays a cell out (a margin of the focus frame's
     // and one pixel on each side), against the shown text's width in the grid's font.
-    void expectWholeTexts(const TKXNDBGrid& grid, int column)
+    void expectWholeTexts(const TKXNDBGrid& grid, int column) { expectWholeTexts(grid, column, data); }
+    void expectWholeTexts(const TKXNDBGrid& grid, int column, TDataSet& shown)
     {
         TGridTableView& view = *grid.view();
         QStyleOptionViewItem option;
         option.initFrom(&view);
         const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, &view) + 1;
-        for (int row = 0; row < data.recordCount(); ++row) {
+        for (int row = 0; row < shown.recordCount(); ++row) {
             const QModelIndex index = view.model()->index(row, column);
             const QString text = index.data().toString();
             EXPECT_GE(view.visualRect(index).width() - 2 * margin, QFontMetrics(view.font()).horizontalAdvance(text))
@@ -79,6 +82,35 @@ TEST_P(GridDateColumnsTest, ADateKeptAsTextIsWidenedByItsDescription)
     grid.show();
     EXPECT_EQ(grid.view()->model()->index(0, 3).data().toString(), "2026-12-24");
     expectWholeTexts(grid, 3);
+}
+
+TEST_P(GridDateColumnsTest, AmountsRecordNumbersAndPeriodsAreNeverCutOff)
+{
+    // 12 integer digits with their places, a sum the engine gives without its type, a record number
+    // and a period, at a small and a large font.
+    exec("CREATE TABLE WIDTH_TEST (ID VARCHAR(20), PERIOD VARCHAR(10), AMOUNT NUMERIC(20,2), QTY INTEGER)");
+    exec("INSERT INTO WIDTH_TEST VALUES ('2024010000', '2026年12月', -499999999999.99, 2147483647)");
+    exec("INSERT INTO WIDTH_TEST VALUES ('2024010001', '2008年08月', -499999999999.99, 1)");
+    TDataSet widths;
+    widths.setSql("SELECT ID, PERIOD, AMOUNT, QTY, (SELECT SUM(AMOUNT) FROM WIDTH_TEST) AS TOTAL FROM WIDTH_TEST");
+    widths.open();
+    for (const QFont& font : {QFont("宋体", 9), QFont("宋体", 14)}) {
+        TKXNDBGrid grid;
+        grid.view()->setFont(font);
+        grid.resize(900, 300);
+        std::vector<TFieldsData> described{DescribedField("ID", "编号", "C"), DescribedField("PERIOD", "年月", "C"),
+                                           DescribedField("AMOUNT", "金额", "N"), DescribedField("QTY", "数量", "N"),
+                                           DescribedField("TOTAL", "合计", "N")};
+        // Amounts are the columns the footer sums.
+        described[2].Footer = described[4].Footer = "@Sum";
+        grid.SetFieldsData(std::make_shared<std::vector<TFieldsData>>(described));
+        grid.SetDataSet(&widths);
+        grid.show();
+        grid.LoadLayout();
+        EXPECT_EQ(grid.view()->model()->index(0, 4).data().toString(), "-999999999999.98");
+        for (const int column : {0, 1, 2, 4})
+            expectWholeTexts(grid, column, widths);
+    }
 }
 
 TENEMO_ON_EVERY_ENGINE(GridDateColumnsTest);

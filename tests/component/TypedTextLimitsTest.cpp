@@ -114,6 +114,43 @@ TEST(GbkByteLimitTest, AnEditTypeAndTheByteLimitHoldTogetherWhicheverIsSetFirst)
     }
 }
 
+TEST(TypedLengthTest, TheLimitStopsTypingAndPastingButNeverCutsATextSetByTheProgram)
+{
+    TKXEdit edit;
+    edit.SetEditType(etFloat);
+    edit.SetMaxLength(5);
+    LimitGbkBytes(&edit, 20);
+    edit.show();
+    edit.setFocus();
+    edit.setText("1234567.89");
+    EXPECT_EQ(edit.text(), "1234567.89") << "a stored figure is shown whole";
+    // Neither the byte limit set after nor the edit type changed cuts it, nor takes the limit off.
+    LimitGbkBytes(&edit, 30);
+    edit.SetEditType(etFloat);
+    EXPECT_EQ(edit.text(), "1234567.89");
+    EXPECT_EQ(edit.MaxLength(), 5);
+    edit.end(false);
+    TypeText(&edit, "1");
+    EXPECT_EQ(edit.text(), "1234567.89");
+    edit.backspace();
+    EXPECT_EQ(edit.text(), "1234567.8") << "made shorter";
+
+    const struct {
+        QString before;
+        QString pasted;
+        QString after;
+    } pastes[] = {{"", "123456789", "12345"}, {"12", "3456", "12345"}, {"12345", "6", "12345"}};
+    for (const auto& p : pastes) {
+        edit.setText(p.before);
+        edit.end(false);
+        edit.insert(p.pasted);
+        EXPECT_EQ(edit.text(), p.after) << p.pasted.toStdString();
+    }
+    edit.clear();
+    TypeText(&edit, "1234567");
+    EXPECT_EQ(edit.text(), "12345");
+}
+
 // The meter-reading editor's way: an edit bound to a field that no description labels, with its
 // caption in the grid cell before it.
 class UnlabelledFieldTest : public DatabaseTest {

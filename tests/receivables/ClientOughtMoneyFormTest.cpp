@@ -18,6 +18,7 @@
 #include "support/RightsFixture.h"
 #include "support/PeerWait.h"
 #include "support/SqlPeer.h"
+#include "support/TypeText.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -245,6 +246,31 @@ TEST_P(ClientOughtMoneyFormTest, TheEditorsSaveNamesWhatHappenedToTheReceivableE
         EXPECT_EQ(boxes->texts(), QStringList{c.refusal});
         EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_OUGHT_MONEY_TABLE WHERE NOTE = '改'").toInt(), 0);
     }
+}
+
+TEST_P(ClientOughtMoneyFormTest, TheAmountBoxesShowAStoredFigureWholeAndTypingStopsAtTheirLimit)
+{
+    // 16 characters in boxes that take 15 typed ones.
+    exec("UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET CHARGE_MONEY = 1234567890123.45, CHARGE_OWE_MONEY = 1234567890123.45");
+    auto form = open(FindAll(), {"BROWSE_RIGHT", "ADD_RIGHT"});
+    dialogs.then(Acting<TEditClientOughtMoneyForm>([](TEditClientOughtMoneyForm& editor) {
+        EXPECT_EQ(editor.KXDBEdit99->text(), "1234567890123.45");
+        EXPECT_EQ(editor.KXDBEdit3->text(), "1234567890123.45");
+        Click(editor, "button_edit");
+        TKXDBEdit* amount = editor.KXDBEdit99;
+        amount->setFocus();
+        EXPECT_EQ(amount->text(), "1234567890123.45") << "entering the box keeps it whole";
+        amount->end(false);
+        TypeText(amount, "7");
+        EXPECT_EQ(amount->text(), "1234567890123.45") << "typing stops at the limit";
+        amount->end(false);
+        amount->cursorBackward(true);
+        TypeText(amount, "6");
+        EXPECT_EQ(amount->text(), "1234567890123.46") << "the last digit is corrected in place";
+        Click(editor, "button_cancel");
+        Click(editor, "button_close");
+    }));
+    form->button_edit->click();
 }
 
 TEST_P(ClientOughtMoneyFormTest, TheEditorRefusesAFixedItemWithoutDatesAndADuplicate)

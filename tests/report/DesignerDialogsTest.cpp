@@ -86,7 +86,7 @@ TEST(DesignerDialogs, TheTitlePromptRefusesBlanksAndLongTitles)
     EXPECT_NE(prompt.result(), QDialog::Accepted);
     EXPECT_EQ(boxes->last().text, "必须输入报表模板标题");
     prompt.KXEdit1->setText(QString(60, u'题'));
-    EXPECT_EQ(prompt.KXEdit1->text().size(), 50);
+    EXPECT_EQ(prompt.KXEdit1->text().size(), 60) << "a text put there is never cut";
     // The title holds 80 bytes: typing stops there, and a title put there whole is refused.
     Click(prompt, "Button_ok");
     EXPECT_NE(prompt.result(), QDialog::Accepted);

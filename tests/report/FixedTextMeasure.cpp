@@ -23,3 +23,8 @@ int TFixedTextMeasure::LetterHeight(const TLogFont& font) const
 {
     return font.Height() == 0 ? 16 : std::abs(font.Height() % 1000);
 }
+
+int TFixedTextMeasure::TextWidth(const TLogFont& font, const QString& text) const
+{
+    return GbkByteLength(text) * LetterHeight(font) / 2;
+}

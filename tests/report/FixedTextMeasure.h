@@ -1,6 +1,7 @@
 #pragma once
 // A text measure that needs no fonts: every GBK byte is 8 pixels wide, a line is as high as the
-// font's character height, and lines break at the cell's width.
+// font's character height, and lines break at the cell's width. On one line a byte is half the
+// character height wide (8 at the default 16), so a smaller font makes a figure narrower.
 
 #include "report/ReportTextMeasure.h"
 
@@ -11,6 +12,7 @@ public:
     static constexpr int kByteWidth = 8;
     int TextHeight(const TLogFont& font, const QString& text, int width) const override;
     int LetterHeight(const TLogFont& font) const override;
+    int TextWidth(const TLogFont& font, const QString& text) const override;
 };
 
 // Installs the fixed measure for the life of the object.

@@ -1,7 +1,10 @@
 #include "ReportEngineFixture.h"
 #include "foundation/Errors.h"
+#include "foundation/Money.h"
 #include "report/ReportErrors.h"
+#include "report/ReportTextMeasure.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -212,6 +215,15 @@ protected:
         exec("INSERT INTO BILL_LINE VALUES (?, ?, ?, ?, ?)", {item, amount, qty, 1.0, QVariant(QMetaType(QMetaType::QByteArray))});
     }
 
+    // The details become the table LONG_LINE, and the item returned is a row taller than a page:
+    // 300 letters wrap into 28 lines of 16 pixels, more than a page of 200 holds.
+    QString longLines()
+    {
+        exec("CREATE TABLE LONG_LINE (ITEM VARCHAR(400), AMOUNT NUMERIC(20,2), QTY INTEGER)");
+        detail.setSql("SELECT ITEM, AMOUNT, QTY FROM LONG_LINE ORDER BY QTY");
+        return QString("abcdefghij").repeated(30);
+    }
+
     QList<int> serials;
     QStringList items;
 };
@@ -224,10 +236,10 @@ QList<int> oneTo(int n)
     return numbers;
 }
 
-TEST_P(PagesOnTheirPaper, SumsWiderThanTheirCellsGrowTheirLinesAndStayOnThePage)
+TEST_P(PagesOnTheirPaper, SumsWiderThanTheirCellsPrintWholeInASmallerFont)
 {
     // One-line rows of 99,999,999.99 in a wide cell; the page totals and the grand total below
-    // them, in cells of 100 pixels, need two lines from the second row on.
+    // them, in cells of 100 pixels, are too wide for their cells in the template's font.
     for (int i = 1; i <= 20; ++i)
         addLine(QString("物品%1").arg(i), "99999999.99", i);
     load(kBill, kPage, [](TReportTemplate& model) {
@@ -236,26 +248,30 @@ TEST_P(PagesOnTheirPaper, SumsWiderThanTheirCellsGrowTheirLinesAndStayOnThePage)
             model.Line(line)->Cell(2)->SetDisplayFormat("0,.00");
     });
     const int pages = report.BuildReport();
-    ASSERT_GT(pages, 0);
+    ASSERT_GT(pages, 1);
     checkGeometry();
     EXPECT_EQ(serials, oneTo(20));
-    ASSERT_TRUE(report.LoadPage(pages));
-    const TReportLine& total = *report.Page.Lines.back();
-    EXPECT_EQ(total.Cell(2)->Text(), "1,999,999,999.80");
-    EXPECT_GT(total.LineHeight(), 20) << "the total wraps in its cell";
+    const TQtTextMeasure drawn;
+    for (int n = 1; n <= pages; ++n) {
+        ASSERT_TRUE(report.LoadPage(n));
+        for (int i = report.Page.TailLineIndex; i < report.Page.LineCount(); ++i) {
+            const TReportCell& sum = *report.Page.Line(i)->Cell(2);
+            EXPECT_LE(drawn.TextWidth(sum.LogFont, sum.Text()), sum.CellWidth - 2 * sum.TextMargin - 2)
+                << "page " << n << ": " << sum.Text().toStdString();
+            EXPECT_EQ(report.Page.Line(i)->LineHeight(), 20) << "one line";
+        }
+    }
+    const TReportCell& total = *report.Page.Lines.back()->Cell(2);
+    EXPECT_EQ(total.Text(), "1,999,999,999.80");
+    EXPECT_LT(std::abs(total.LogFont.Height()), std::abs(report.Page.Line(1)->Cell(2)->LogFont.Height()));
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->texts().join("|").toStdString();
 }
 
 TEST_P(PagesOnTheirPaper, ARowTallerThanAPageIsCutAtThePageAndTheReportGoesOn)
 {
-    // 300 digits wrap into 28 lines of 16 pixels: more than a page of 200 holds.
-    QString longText;
-    for (int i = 0; i < 30; ++i)
-        longText += "0123456789";
-    exec("CREATE TABLE LONG_LINE (ITEM VARCHAR(400), AMOUNT NUMERIC(20,2), QTY INTEGER)");
+    const QString longText = longLines();
     for (int i = 1; i <= 40; ++i)
         exec("INSERT INTO LONG_LINE VALUES (?, ?, ?)", {i == 3 || i == 40 ? longText : QString("物品%1").arg(i), i, i});
-    detail.setSql("SELECT ITEM, AMOUNT, QTY FROM LONG_LINE ORDER BY QTY");
     load(kBill, kPage);
     const int pages = report.BuildReport();
     ASSERT_GT(pages, 6);
@@ -276,6 +292,35 @@ TEST_P(PagesOnTheirPaper, ARowTallerThanAPageIsCutAtThePageAndTheReportGoesOn)
     EXPECT_EQ(report.Page.Lines.back()->Cell(2)->Text(), "820") << "the grand total 1 + ... + 40";
     EXPECT_EQ(report.Page.Lines.back()->Cell(0)->Text(), "合计");
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->texts().join("|").toStdString();
+}
+
+TEST_P(PagesOnTheirPaper, PageSumsAddUpToTheGrandTotalWhereverARowTallerThanAPageStands)
+{
+    const QString longText = longLines();
+    for (const int tall : {1, 2, 6, 7, 8, 13, 20}) {
+        SCOPED_TRACE(tall);
+        exec("DELETE FROM LONG_LINE");
+        for (int i = 1; i <= 20; ++i)
+            exec("INSERT INTO LONG_LINE VALUES (?, ?, ?)",
+                 {i == tall ? longText : QString("物品%1").arg(i), QString("%1.25").arg(i * 1000), i});
+        load(kBill, kPage);
+        const int pages = report.BuildReport();
+        ASSERT_GT(pages, 3);
+        checkGeometry();
+        EXPECT_EQ(serials, oneTo(20)) << "each row once";
+        // Each row counts on the page it starts on.
+        Decimal pageSums;
+        QStringList sums;
+        for (int n = 1; n <= pages; ++n) {
+            ASSERT_TRUE(report.LoadPage(n));
+            const QString sum = report.Page.Line(report.Page.TailLineIndex)->Cell(2)->Text();
+            sums << sum;
+            pageSums += MoneyTextToDecimal(sum);
+        }
+        EXPECT_EQ(pageSums.toString(), "210005") << sums.join(" + ").toStdString();
+        EXPECT_EQ(report.Page.Lines.back()->Cell(2)->Text(), "210005") << "the grand total of 1000.25 + ... + 20000.25";
+        EXPECT_TRUE(boxes->boxes.empty()) << boxes->texts().join("|").toStdString();
+    }
 }
 
 TEST_P(PagesOnTheirPaper, ACapitalGrandTotalBeyondTwelveDigitsIsLeftEmpty)

@@ -149,6 +149,34 @@ TEST_P(ReportPrint, TextsOutsideGbkPrintWithoutACrash)
     EXPECT_TRUE(pages[0].contains("完"));
 }
 
+TEST_P(ReportPrint, AFigureTooWideForItsCellPrintsAsMarksAndASumPrintsWhole)
+{
+    // In cells of 100 pixels: the amount as "###", never broken into lines or cut to its first
+    // digits; the grand total whole, in a smaller font. A cell wide enough shows the amount whole.
+    exec("INSERT INTO BILL_LINE VALUES ('甲', 854999999914.50, 1, 0, NULL)");
+    exec("INSERT INTO BILL_LINE VALUES ('乙', 1, 2, 0, NULL)");
+    for (const int width : {100, 300}) {
+        SCOPED_TRACE(width);
+        load(kList, kPage, [width](TReportTemplate& model) {
+            model.Line(1)->Cell(2)->SetCellWidth(width);
+            model.Line(1)->Cell(2)->SetDisplayFormat("0.00");
+        });
+        ASSERT_EQ(PrintReport(report, true), 1);
+        const QStringList pages = pdf.pages();
+        ASSERT_EQ(pages.size(), 1);
+        const QString page = QString(pages[0]).remove(u' ');
+        ASSERT_TRUE(report.LoadPage(1));
+        EXPECT_EQ(report.Page.Lines.back()->Cell(2)->Text(), "854999999915.5");
+        EXPECT_TRUE(page.contains("854999999915.5")) << page.toStdString();
+        if (width == 100) {
+            EXPECT_TRUE(page.contains("###")) << page.toStdString();
+            EXPECT_FALSE(page.contains("914.5")) << "no part of the amount: " << page.toStdString();
+        } else {
+            EXPECT_TRUE(page.contains("854999999914.50")) << page.toStdString();
+        }
+    }
+}
+
 TEST_P(ReportPrint, UserPaperSizeComesFromThePagePixels)
 {
     addLines(1);

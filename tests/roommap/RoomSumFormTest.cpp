@@ -1,6 +1,7 @@
 #include "component/ProjectFixture.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/find/KXFindForm.h"
+#include "component/grid/GridTableView.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/kind/DesignSeeding.h"
 #include "component/pick/SelectItemBaseForm.h"
@@ -146,6 +147,16 @@ TEST_P(RoomSumFormTest, CountsAndSumsTheUsersRoomsPerStatusWithTheTotalInTheFoot
     EXPECT_EQ(lines(*form), expected) << "the root covers only the user's first-level projects";
     EXPECT_EQ(form->DBGrid1->FooterText(form->DBGrid1->columnOfField("ROOM_NUMBER")).toDouble(), 5);
     EXPECT_EQ(form->DBGrid1->FooterText(form->DBGrid1->columnOfField("STATUS")), "合计");
+    // Areas read at their column's places, as the rooms list shows them; the count as a count.
+    const int area = form->DBGrid1->columnOfField("ROOM_BUILD_AREA");
+    const auto shownArea = [&](const QString& status) {
+        const int row = static_cast<int>(statuses(*form).indexOf(status));
+        return form->DBGrid1->view()->model()->index(row, area).data().toString();
+    };
+    EXPECT_EQ(shownArea("未出租"), "31.50");
+    EXPECT_EQ(shownArea(kQuoted), "0.00");
+    EXPECT_EQ(form->DBGrid1->FooterText(area), "181.50");
+    EXPECT_EQ(form->DBGrid1->FooterText(form->DBGrid1->columnOfField("ROOM_NUMBER")), "5");
 
     GIsSystemUser = true;
     auto all = open(FindAll());

@@ -249,7 +249,7 @@ TEST_P(ProjectTreeEditorTest, TheDialogAndTheSaveChecksRefuseAndLeaveNothingBehi
         dialog.KXEdit2->selectAll();
         TypeText(dialog.KXEdit2, QString(26, u'栋'));
         EXPECT_EQ(dialog.KXEdit2->text(), QString(25, u'栋')) << "the name holds its column's 50 GBK bytes";
-        EXPECT_EQ(dialog.KXEdit1->maxLength(), 2);
+        EXPECT_EQ(dialog.KXEdit1->MaxLength(), 2);
         dialog.KXEdit2->setFocus();
         Click(dialog, "Button_ok");
         EXPECT_EQ(dialog.focusWidget(), dialog.KXEdit1);

@@ -29,16 +29,38 @@ QString leadingWithin(const QString& text, int bytes)
     return text.left(end);
 }
 
-class GbkLengthValidator : public QValidator {
+// Where a change put new text: its start and length within `input`, the rest being the old
+// text's start and end.
+struct Insertion {
+    qsizetype head = 0;
+    qsizetype length = 0;
+};
+
+Insertion insertionOf(const QString& input, const QString& last)
+{
+    const qsizetype shorter = std::min(input.size(), last.size());
+    qsizetype head = 0;
+    while (head < shorter && input[head] == last[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && input[input.size() - 1 - tail] == last[last.size() - 1 - tail])
+        ++tail;
+    return {head, input.size() - head - tail};
+}
+
+class TypingLimitValidator : public QValidator {
 public:
-    GbkLengthValidator(int bytes, QLineEdit* edit, QValidator* typing)
-        : QValidator(edit), m_bytes(bytes), m_edit(edit), m_typing(typing), m_last(edit->text())
+    TypingLimitValidator(QLineEdit* edit, QValidator* typing)
+        : QValidator(edit), m_edit(edit), m_typing(typing), m_last(edit->text())
     {
         connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_last = text; });
     }
 
     int bytes() const { return m_bytes; }
-    void setBytes(int bytes) { m_bytes = bytes; }
+    void setBytes(int bytes) { m_bytes = std::max(0, bytes); }
+    int characters() const { return m_characters; }
+    void setCharacters(int characters) { m_characters = std::max(0, characters); }
+    bool limits() const { return m_bytes > 0 || m_characters > 0; }
     QValidator* typing() const { return m_typing; }
     void setTyping(QValidator* typing) { m_typing = typing; }
 
@@ -47,7 +69,9 @@ public:
         const State typed = m_typing ? m_typing->validate(input, pos) : Acceptable;
         if (typed == Invalid)
             return Invalid;
-        const State fits = validateBytes(input, pos);
+        if (validateCharacters(input, pos) == Invalid)
+            return Invalid;
+        const State fits = m_bytes > 0 ? validateBytes(input, pos) : Acceptable;
         return fits == Acceptable ? typed : fits;
     }
 
@@ -58,6 +82,28 @@ public:
     }
 
 private:
+    // Typing stops at the limit and a paste is cut there, as QLineEdit's own limit does; a text set
+    // by the program (it has no undo step) stays whole, and one past the limit may be corrected
+    // in place or made shorter.
+    State validateCharacters(QString& input, int& pos) const
+    {
+        if (m_characters == 0 || input.size() <= m_characters || input.size() <= m_last.size() ||
+            !m_edit->isUndoAvailable())
+            return Acceptable;
+        const Insertion in = insertionOf(input, m_last);
+        const qsizetype room = m_characters - (input.size() - in.length);
+        if (in.length <= 1 || room <= 0)
+            return Invalid;
+        qsizetype kept = room;
+        if (input[in.head + kept - 1].isHighSurrogate())
+            --kept;
+        if (kept == 0)
+            return Invalid;
+        input.remove(in.head + kept, in.length - kept);
+        pos = static_cast<int>(in.head + kept);
+        return Acceptable;
+    }
+
     // Typing stops at the limit; a paste that would pass it is cut there, and the clerk is told.
     State validateBytes(QString& input, int& pos) const
     {
@@ -71,24 +117,16 @@ private:
         // for the check of its save to name.
         if (!m_edit->isUndoAvailable())
             return Invalid;
-        // What came in: the part of the new text that is not the old one's start or end.
-        const qsizetype shorter = std::min(input.size(), m_last.size());
-        qsizetype head = 0;
-        while (head < shorter && input[head] == m_last[head])
-            ++head;
-        qsizetype tail = 0;
-        while (tail < shorter - head && input[input.size() - 1 - tail] == m_last[m_last.size() - 1 - tail])
-            ++tail;
-        const qsizetype length = input.size() - head - tail;
-        if (length <= 1)
+        const Insertion in = insertionOf(input, m_last);
+        if (in.length <= 1)
             return Invalid;
-        const QString around = input.left(head) + input.right(tail);
-        const QString kept = leadingWithin(input.mid(head, length), std::max(0, m_bytes - GbkByteLength(around)));
+        const QString around = input.left(in.head) + input.right(input.size() - in.head - in.length);
+        const QString kept = leadingWithin(input.mid(in.head, in.length), std::max(0, m_bytes - GbkByteLength(around)));
         sayCut();
         if (kept.isEmpty() || GbkByteLength(around) > m_bytes)
             return Invalid;
-        input = input.left(head) + kept + input.right(tail);
-        pos = static_cast<int>(head + kept.size());
+        input = input.left(in.head) + kept + input.mid(in.head + in.length);
+        pos = static_cast<int>(in.head + kept.size());
         return Acceptable;
     }
 
@@ -101,15 +139,16 @@ private:
         });
     }
 
-    int m_bytes;
+    int m_bytes = 0;
+    int m_characters = 0;
     QLineEdit* m_edit;
     QPointer<QValidator> m_typing;
     QString m_last;
 };
 
-GbkLengthValidator* limiterOf(const QLineEdit* edit)
+TypingLimitValidator* limiterOf(const QLineEdit* edit)
 {
-    return dynamic_cast<GbkLengthValidator*>(const_cast<QValidator*>(edit->validator()));
+    return dynamic_cast<TypingLimitValidator*>(const_cast<QValidator*>(edit->validator()));
 }
 
 void dropIfOwned(const QLineEdit* edit, const QValidator* validator)
@@ -118,30 +157,53 @@ void dropIfOwned(const QLineEdit* edit, const QValidator* validator)
         delete validator;
 }
 
+// The edit's limiter, made when a limit is set and dropped when none is left.
+template <typename Set>
+void setLimit(QLineEdit* edit, int value, Set set)
+{
+    TypingLimitValidator* limiter = limiterOf(edit);
+    if (!limiter && value <= 0)
+        return;
+    if (!limiter) {
+        limiter = new TypingLimitValidator(edit, const_cast<QValidator*>(edit->validator()));
+        edit->setValidator(limiter);
+    }
+    set(*limiter, value);
+    if (!limiter->limits()) {
+        edit->setValidator(limiter->typing());
+        delete limiter;
+    }
+}
+
 }  // namespace
 
 void LimitGbkBytes(QLineEdit* edit, int bytes)
 {
-    GbkLengthValidator* limiter = limiterOf(edit);
-    if (limiter && bytes > 0) {
-        limiter->setBytes(bytes);
-    } else if (limiter) {
-        edit->setValidator(limiter->typing());
-        delete limiter;
-    } else if (bytes > 0) {
-        edit->setValidator(new GbkLengthValidator(bytes, edit, const_cast<QValidator*>(edit->validator())));
-    }
+    setLimit(edit, bytes, [](TypingLimitValidator& limiter, int value) { limiter.setBytes(value); });
 }
 
 int GbkByteLimit(const QLineEdit* edit)
 {
-    const GbkLengthValidator* limiter = limiterOf(edit);
+    const TypingLimitValidator* limiter = limiterOf(edit);
     return limiter ? limiter->bytes() : 0;
+}
+
+void LimitTypedLength(QLineEdit* edit, int characters)
+{
+    // QLineEdit's own limit would cut a text the program sets.
+    edit->setMaxLength(kNoMaxLength);
+    setLimit(edit, characters, [](TypingLimitValidator& limiter, int value) { limiter.setCharacters(value); });
+}
+
+int TypedLengthLimit(const QLineEdit* edit)
+{
+    const TypingLimitValidator* limiter = limiterOf(edit);
+    return limiter ? limiter->characters() : 0;
 }
 
 void SetTypingValidator(QLineEdit* edit, QValidator* validator)
 {
-    if (GbkLengthValidator* limiter = limiterOf(edit)) {
+    if (TypingLimitValidator* limiter = limiterOf(edit)) {
         QValidator* old = limiter->typing();
         limiter->setTyping(validator);
         if (old != validator)

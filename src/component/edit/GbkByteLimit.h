@@ -1,16 +1,25 @@
 #pragma once
 // Keeps an edit's text within the GBK bytes its column holds: typing stops at the limit, and a
 // paste that would pass it is cut there with the message of a text too long, naming the label
-// beside the edit. The limit sits above the validator of what may be typed at all (an edit type's
-// digits), so either can be set or changed without losing the other.
+// beside the edit. A limit of characters is a typing limit too: unlike QLineEdit's own maxLength it
+// never cuts a text the program sets, so a stored figure longer than the box admits is shown whole.
+// The limits sit above the validator of what may be typed at all (an edit type's digits), so each
+// can be set or changed without losing the others.
 
 class QLineEdit;
 class QValidator;
+
+// QLineEdit's "no limit" length.
+inline constexpr int kNoMaxLength = 32767;
 
 // A limit of 0 or less takes the limit off.
 void LimitGbkBytes(QLineEdit* edit, int bytes);
 // The limit in force; 0 for none.
 int GbkByteLimit(const QLineEdit* edit);
-// Sets the validator of what may be typed, beneath the byte limit when there is one; null for
+// Typing and pasting stop at `characters`; 0 or less takes the limit off.
+void LimitTypedLength(QLineEdit* edit, int characters);
+// The character limit in force; 0 for none.
+int TypedLengthLimit(const QLineEdit* edit);
+// Sets the validator of what may be typed, beneath the limits when there is one; null for
 // none. A replaced validator the edit owns is deleted.
 void SetTypingValidator(QLineEdit* edit, QValidator* validator);

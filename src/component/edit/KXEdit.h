@@ -2,6 +2,7 @@
 // The one-line edit of the edit family: focus colour, key filter by kind of value, input-method rule.
 
 #include "component/edit/EditTypes.h"
+#include "component/edit/GbkByteLimit.h"
 #include "component/edit/KXFocusBehaviour.h"
 #include "framework/KXDataControl.h"
 
@@ -18,8 +19,9 @@ public:
     void SetFocusColorChange(bool on) { m_focus.FocusColorChange = on; }
     void SetEditType(TEditTypes type);
     TEditTypes EditType() const { return m_focus.EditType; }
-    // 0 for no limit.
-    void SetMaxLength(int length) { setMaxLength(length > 0 ? length : 32767); }
+    // A typing limit only: a text set from the field is shown whole. 0 for no limit.
+    void SetMaxLength(int length) { LimitTypedLength(this, length); }
+    int MaxLength() const { return TypedLengthLimit(this); }
     TSelectEvent OnSelect;
 
     TKXControlKind controlKind() const override { return TKXControlKind::Edit; }

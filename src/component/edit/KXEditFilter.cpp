@@ -50,17 +50,17 @@ void ApplyEditType(QLineEdit* edit, TEditTypes type, bool timeDigitsOnly)
 
 void ApplyEnterLengthLimit(QLineEdit* edit, TEditTypes type)
 {
-    if (type == etFloat && edit->maxLength() == kNoMaxLength)
-        edit->setMaxLength(16);
+    if (type == etFloat && TypedLengthLimit(edit) == 0)
+        LimitTypedLength(edit, 16);
     else if (type == etDate)
-        edit->setMaxLength(10);
+        LimitTypedLength(edit, 10);
 }
 
 QString FilterEditKey(QLineEdit* edit, TEditTypes type, const QKeyEvent* event)
 {
     const QString text = event->text();
-    if (type == etInteger && (text == "-" || edit->text().contains('-')) && edit->maxLength() == kNoMaxLength)
-        edit->setMaxLength(11);
+    if (type == etInteger && (text == "-" || edit->text().contains('-')) && TypedLengthLimit(edit) == 0)
+        LimitTypedLength(edit, 11);
     if (type == etFloat && (text == "," || text == "."))
         return decimalSeparator();
     return {};

@@ -4,6 +4,7 @@
 // system's decimal separator. The validator sees typing and pasting alike.
 
 #include "component/edit/EditTypes.h"
+#include "component/edit/GbkByteLimit.h"
 
 #include <QValidator>
 
@@ -21,12 +22,9 @@ private:
     bool m_timeDigits = false;
 };
 
-// QLineEdit's "no limit" length.
-inline constexpr int kNoMaxLength = 32767;
-
 // Installs the validator of the kind on the edit (none for free text).
 void ApplyEditType(QLineEdit* edit, TEditTypes type, bool timeDigitsOnly = false);
-// The length limits set on entering: decimal numbers 16 when unlimited, dates always 10.
+// The typing limits set on entering: decimal numbers 16 when unlimited, dates always 10.
 void ApplyEnterLengthLimit(QLineEdit* edit, TEditTypes type);
 // Runs before the edit's own key handling; returns the text the key should type ("" to leave the
 // event as it is). An integer edit gets the limit 11 once a sign is typed.

@@ -2,6 +2,7 @@
 
 #include "component/dialog/DateForm.h"
 #include "component/dialog/WindowKeyFilter.h"
+#include "component/edit/GbkByteLimit.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 #include "foundation/SqlHelpers.h"
@@ -89,10 +90,10 @@ FindFormBase::FindFormBase(QWidget* parent, bool simpleDialog) : QDialog(parent)
     ComboBox3->setObjectName("ComboBox3");
     ComboBox3->setEditable(true);
     YearEdit = edit("YearEdit", this);
-    YearEdit->setMaxLength(4);
+    LimitTypedLength(YearEdit, 4);
     YearEdit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,4}"), YearEdit));
     MonthEdit = edit("MonthEdit", this);
-    MonthEdit->setMaxLength(2);
+    LimitTypedLength(MonthEdit, 2);
     MonthEdit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,2}"), MonthEdit));
     Label1 = label("查找字段", "Label1", this);
     Label2 = label("查找关系", "Label2", this);

@@ -115,7 +115,8 @@ private:
     };
 
     void applyFieldDisplays();
-    void widenDateColumns();
+    void widenToContents();
+    QString widestText(int column, QChar digit) const;
     void applyDescriptions();
     // The footer a description names for its column: a sum, a count or a fixed text.
     void describeFooter(int column, const TFieldsData& d);
@@ -134,7 +135,10 @@ private:
     std::vector<TFooterCell> footerCells() const;
     void paintEmptyRows(QPainter& painter, int top);
     QString fieldNameOf(int column) const;
+    bool describedAs(int column, const char* type) const;
     bool describedAsDate(int column) const;
+    // Whether the column's footer sums the column itself.
+    bool summedColumn(int column) const;
     const TFieldsData* numericDescription(int column) const;
     void refreshHeader();
     void syncStore();

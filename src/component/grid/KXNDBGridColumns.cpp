@@ -1,6 +1,6 @@
 // How each column of the grid shows: widths and visibility from the dataset's field displays,
-// captions, hiding and order from the window's descriptions, date columns wide enough for their
-// dates, and the shown columns as listed for those who copy the grid elsewhere.
+// captions, hiding and order from the window's descriptions, columns wide enough for what they
+// hold, and the shown columns as listed for those who copy the grid elsewhere.
 #include "component/grid/KXNDBGrid.h"
 
 #include "component/edit/DigitBoxes.h"
@@ -11,6 +11,7 @@
 #include "framework/dataset/DataSet.h"
 
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QStyleOptionViewItem>
 #include <algorithm>
 #include <cmath>
@@ -31,18 +32,19 @@ int DefaultChars(const FieldDef& def)
 
 int CharsToPixels(int chars) { return static_cast<int>(std::lround(chars / TGridLayoutStore::kCharsPerPixel)); }
 
-// Rows looked at for a time of day in a date column; enough for the first screens of a list.
+// Rows looked at for a time of day in a date column, or for the longest record number in a text
+// column; enough for the first screens of a list.
 constexpr int kDateRowsLooked = 200;
 
-// The widest text a date column shows, with the font's widest digit in every place.
-QString widestDateText(const QFontMetrics& metrics, bool withTime)
+
+// The font's widest digit.
+QChar widestDigit(const QFontMetrics& metrics)
 {
     QChar widest = u'0';
     for (char16_t digit = u'1'; digit <= u'9'; ++digit)
         if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widest))
             widest = QChar(digit);
-    QString text = withTime ? QStringLiteral("0000-00-00 00:00:00") : QStringLiteral("0000-00-00");
-    return text.replace(u'0', widest);
+    return widest;
 }
 
 // The pixels a cell takes besides its text: the style's text margin on both sides (as the item
@@ -85,40 +87,87 @@ void TKXNDBGrid::applyFieldDisplays()
             width = std::max(width, (financial->DigitCount + 1) * DigitBoxWidth(m_view->fontMetrics()) + 2);
         setColumnWidth(column, width);
     }
-    widenDateColumns();
+    widenToContents();
     refreshHeader();
     m_loading = loading;
 }
 
-// A date is never cut off ("2026-12-2"): a shown date column is at least as wide as its longest
-// text in the grid's font, with the time when the first rows carry one.
-// A date kept as text (a column the engine reports without its type) is described as a date.
-bool TKXNDBGrid::describedAsDate(int column) const
+// A value kept as text (a date or a sum the engine reports without its type) is described by
+// the window as what it is.
+bool TKXNDBGrid::describedAs(int column, const char* type) const
 {
-    if (m_dataSet->fieldDef(column).kind == FieldKind::Date)
-        return true;
     if (!m_fieldsData)
         return false;
     const QString name = fieldNameOf(column);
     return std::any_of(m_fieldsData->begin(), m_fieldsData->end(), [&](const TFieldsData& d) {
-        return d.FieldType == "D" && SameFieldName(d.FieldName, name);
+        return d.FieldType == type && SameFieldName(d.FieldName, name);
     });
 }
 
-void TKXNDBGrid::widenDateColumns()
+bool TKXNDBGrid::summedColumn(int column) const
 {
-    const QFontMetrics metrics(m_view->font());
-    const int margin = cellTextMargin(*m_view);
-    const int rows = std::min(m_dataSet->isActive() ? m_dataSet->recordCount() : 0, kDateRowsLooked);
-    for (int column = 0; column < columnCount(); ++column) {
-        const FieldDef& def = m_dataSet->fieldDef(column);
-        const int width = m_view->horizontalHeader()->sectionSize(column);
-        if (!describedAsDate(column) || m_view->isColumnHidden(column) || width == 0)
-            continue;
+    const Footer* footer = column < static_cast<int>(m_footers.size()) ? &m_footers[static_cast<size_t>(column)] : nullptr;
+    return footer && footer->kind == Footer::Sum && footer->sumField == column;
+}
+
+bool TKXNDBGrid::describedAsDate(int column) const
+{
+    return m_dataSet->fieldDef(column).kind == FieldKind::Date || describedAs(column, "D");
+}
+
+// The widest text a column holds, each digit the font's widest: a date with the time when the first
+// rows carry one; an amount (money, or a column the footer sums) of 12 integer digits with its sign
+// and the places its cells show; the longest record number or period ("2026年12月") among the first
+// rows of a text column. Empty for other columns, and for digit boxes.
+QString TKXNDBGrid::widestText(int column, QChar digit) const
+{
+    const FieldDef& def = m_dataSet->fieldDef(column);
+    if (describedAsDate(column)) {
+        const int rows = std::min(m_dataSet->isActive() ? m_dataSet->recordCount() : 0, kDateRowsLooked);
         bool withTime = false;
         for (int row = 0; row < rows && !withTime; ++row)
             withTime = ValueText(def, m_dataSet->cellValue(row, column)).contains(u' ');
-        const int needed = metrics.horizontalAdvance(widestDateText(metrics, withTime)) + margin;
+        QString text = withTime ? QStringLiteral("0000-00-00 00:00:00") : QStringLiteral("0000-00-00");
+        return text.replace(u'0', digit);
+    }
+    if (TMoneyCellDelegate::FinancialDescription(m_fieldsData, fieldNameOf(column)))
+        return {};
+    if (IsMoneyField(def) || summedColumn(column)) {
+        int places = ShownPlaces(column);
+        if (places < 0)
+            places = def.kind == FieldKind::Integer ? 0 : 2;
+        return u'-' + QString(12, digit) + (places > 0 ? u'.' + QString(places, digit) : QString());
+    }
+    if (def.kind != FieldKind::Text || describedAs(column, "N"))
+        return {};
+    // Names keep the width the window gives them; numbers and periods are read whole.
+    static const QRegularExpression numberOrPeriod(QStringLiteral("^[0-9年月-]+$"));
+    QString longest;
+    const int rows = std::min(m_dataSet->isActive() ? m_dataSet->recordCount() : 0, kDateRowsLooked);
+    for (int row = 0; row < rows; ++row) {
+        const QString text = ValueText(def, m_dataSet->cellValue(row, column));
+        if (text.size() > longest.size() && numberOrPeriod.match(text).hasMatch())
+            longest = text;
+    }
+    for (QChar& c : longest)
+        if (c.isDigit())
+            c = digit;
+    return longest;
+}
+
+// Nothing a column holds is cut off ("2026-12-2", "2024010000" as "20240100"): a shown column is
+// at least as wide as its widest text in the grid's font.
+void TKXNDBGrid::widenToContents()
+{
+    const QFontMetrics metrics(m_view->font());
+    const int margin = cellTextMargin(*m_view);
+    const QChar digit = widestDigit(metrics);
+    for (int column = 0; column < columnCount(); ++column) {
+        const int width = m_view->horizontalHeader()->sectionSize(column);
+        if (m_view->isColumnHidden(column) || width == 0)
+            continue;
+        const QString widest = widestText(column, digit);
+        const int needed = widest.isEmpty() ? 0 : metrics.horizontalAdvance(widest) + margin;
         if (width < needed)
             setColumnWidth(column, needed);
     }

@@ -110,7 +110,7 @@ void TKXNDBGrid::LoadLayout()
         applyStoredOrders();
     }
     hideDescribed();
-    widenDateColumns();
+    widenToContents();
 }
 
 TStoredLayout TKXNDBGrid::ReadStoredLayout()

@@ -1,8 +1,11 @@
 #include "foundation/schema/SchemaCatalogue.h"
 
 #include "foundation/schema/TableGroups.h"
+#include "foundation/schema/UniqueKeys.h"
 
 #include <QHash>
+#include <algorithm>
+#include <stdexcept>
 
 namespace schema {
 
@@ -19,6 +22,17 @@ const Catalogue& catalogue()
         Catalogue c;
         for (auto part : {SystemTables, RoomTables, ChargeTables, CashBookTables, ServiceTables, FamilyTables})
             c.tables += part();
+        // The "one per" rules a new database starts with; last year's copies keep what they were given.
+        for (const UniqueKey& key : UniqueKeys()) {
+            if (!key.inNewDatabase)
+                continue;
+            const auto table = std::find_if(c.tables.begin(), c.tables.end(),
+                                            [&key](const TableDef& t) { return t.name == key.table; });
+            if (table == c.tables.end())
+                throw std::logic_error(("a unique key of no table: " + key.index.name).toStdString());
+            table->indexes.removeIf([&key](const IndexDef& i) { return i.name == key.replaces; });
+            table->indexes.append(key.index);
+        }
         for (qsizetype i = 0; i < c.tables.size(); ++i) {
             if (c.byUpperName.contains(c.tables[i].name.toUpper()))
                 throw std::logic_error(("table defined twice: " + c.tables[i].name).toStdString());
@@ -64,16 +78,36 @@ int ColumnScale(const QString& table, const QString& column)
     return c && c->spec.type == schema::ColumnType::Numeric ? c->spec.scale : 0;
 }
 
+namespace {
+
+// What every catalogue column of a name agrees on, by upper-case name; `disagreed` where two
+// columns of the name differ (a result column is known by its name alone).
+template <typename T, typename Of>
+QHash<QString, T> agreedByName(Of of, T disagreed)
+{
+    QHash<QString, T> byName;
+    for (const schema::TableDef& table : schema::SchemaTables())
+        for (const schema::ColumnDef& c : table.columns) {
+            const QString name = c.name.toUpper();
+            const T value = of(c);
+            const auto found = byName.constFind(name);
+            byName.insert(name, found == byName.constEnd() || *found == value ? value : disagreed);
+        }
+    return byName;
+}
+
+}  // namespace
+
+int ColumnNameScale(const QString& column)
+{
+    static const QHash<QString, int> scaleByName = agreedByName(
+        [](const schema::ColumnDef& c) { return c.spec.type == schema::ColumnType::Numeric ? c.spec.scale : -1; }, -1);
+    return scaleByName.value(column.toUpper(), -1);
+}
+
 bool IsMoneyColumnName(const QString& column)
 {
-    static const QHash<QString, bool> moneyByName = [] {
-        QHash<QString, bool> byName;
-        for (const schema::TableDef& table : schema::SchemaTables())
-            for (const schema::ColumnDef& c : table.columns) {
-                const QString name = c.name.toUpper();
-                byName.insert(name, byName.value(name, true) && c.spec.money);
-            }
-        return byName;
-    }();
+    static const QHash<QString, bool> moneyByName =
+        agreedByName([](const schema::ColumnDef& c) { return c.spec.money; }, false);
     return moneyByName.value(column.toUpper(), false);
 }

@@ -10,7 +10,7 @@
 
 namespace schema {
 
-inline constexpr int kSchemaVersion = 2;
+inline constexpr int kSchemaVersion = 3;
 inline constexpr const char* kSchemaVersionTable = "SYS_SCHEMA_VERSION_TABLE";
 
 // Every table, grouped by subject (the creation order is the script's, see SchemaScript.h).
@@ -33,3 +33,6 @@ int ColumnScale(const QString& table, const QString& column);
 // column is known by its name alone, so a name that is money in one table and a reading in
 // another is not taken for money.
 bool IsMoneyColumnName(const QString& column);
+// The decimals of the number columns of this name when every column of the name is a number of
+// the same scale ("ROOM_BUILD_AREA" 4, for a sum of areas named after its column); -1 otherwise.
+int ColumnNameScale(const QString& column);

@@ -147,12 +147,27 @@ int AmountPlaces(const FieldDef& def)
     return numberOrText && IsMoneyColumnName(def.name) ? kMoneyPlaces : -1;
 }
 
+namespace {
+// The scale a result column that is no declared number (a sum, a column SQLite reports without its
+// type) takes from the catalogue's columns of its name; -1 for none.
+int catalogueScale(const FieldDef& def)
+{
+    if (def.kind == FieldKind::Money || def.kind == FieldKind::Date || def.kind == FieldKind::Boolean ||
+        def.kind == FieldKind::Blob)
+        return -1;
+    return ColumnNameScale(def.name);
+}
+}  // namespace
+
 QString NumberDisplayText(const FieldDef& def, const Decimal& value)
 {
     if (const int places = AmountPlaces(def); places >= 0)
         return QString::fromStdString(value.rounded(places).toFixed(places));
     if (def.kind == FieldKind::Money)
         return atLeastPlaces(scaled(def, value), std::min(def.scale, kMoneyPlaces));
+    // Read as its stored column reads: a sum of areas "297.80" as the areas are.
+    if (const int scale = catalogueScale(def); scale > 0)
+        return atLeastPlaces(value, std::min(scale, kMoneyPlaces));
     return textOf(value);
 }
 
@@ -162,7 +177,7 @@ QString DisplayText(const FieldDef& def, const QVariant& value)
         return {};
     // A sum the engine gave as a whole number or a text is an amount all the same.
     const std::optional<Decimal> number = DecimalOfVariant(value);
-    if (!number || (def.kind != FieldKind::Money && AmountPlaces(def) < 0))
+    if (!number || (def.kind != FieldKind::Money && AmountPlaces(def) < 0 && catalogueScale(def) <= 0))
         return ValueText(def, value);
     return NumberDisplayText(def, *number);
 }

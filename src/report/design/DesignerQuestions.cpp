@@ -18,7 +18,7 @@ TSavePrintTableForm::TSavePrintTableForm(QWidget* parent) : QDialog(parent)
     setFixedSize(373, 176);
     KXEdit1 = new QLineEdit(this);
     KXEdit1->setObjectName("KXEdit1");
-    KXEdit1->setMaxLength(kTitleLimit);
+    LimitTypedLength(KXEdit1, kTitleLimit);
     LimitGbkBytes(KXEdit1, KnownColumn("SYS_PRINT_NAME_TABLE", "PRINT_NAME").width);
     auto* content = new QVBoxLayout;
     content->addWidget(new QLabel("报表模板标题", this));

@@ -1,6 +1,7 @@
 #include "report/design/PageSettingsForm.h"
 
 #include "component/dialog/DialogLayout.h"
+#include "component/edit/GbkByteLimit.h"
 #include "component/pick/ChoiceDialogs.h"
 #include "report/ReportPrinting.h"
 #include "foundation/MessageBoxes.h"
@@ -38,7 +39,7 @@ TSetPrintPaperForm::TSetPrintPaperForm(QWidget* parent) : QDialog(parent)
     KXEdit2 = new QLineEdit(this);
     KXEdit2->setObjectName("KXEdit2");
     for (QLineEdit* edit : {KXEdit1, KXEdit2}) {
-        edit->setMaxLength(7);
+        LimitTypedLength(edit, 7);
         edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,7}"), edit));
     }
     form->addRow("纸张宽度", KXEdit1);

@@ -20,7 +20,7 @@ TSavePrintTableEditForm::TSavePrintTableEditForm(QWidget* parent) : QDialog(pare
     setWindowTitle("报表模板资料录入编辑窗口");
     KXDBEdit1 = new QLineEdit(this);
     KXDBEdit1->setObjectName("KXDBEdit1");
-    KXDBEdit1->setMaxLength(TSavePrintTableForm::kTitleLimit);
+    LimitTypedLength(KXDBEdit1, TSavePrintTableForm::kTitleLimit);
     LimitGbkBytes(KXDBEdit1, KnownColumn("SYS_PRINT_NAME_TABLE", "PRINT_NAME").width);
     DBGrid = new QListWidget(this);
     DBGrid->setObjectName("DBGrid");
