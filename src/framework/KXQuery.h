@@ -57,7 +57,8 @@ public:
     StaleStatusTexts StaleTexts;
     enum class StatusWrite { Save, Delete, Audit };
     // The refusal of a write over the current record as it is stored now: that it is gone, or the
-    // stale-status text of `write`; empty while it stands with the status it was read with. Inside
+    // stale-status text of `write`; empty while it stands with the status it was read with (for a
+    // save, also while its rules still allow editing the stored status). Inside
     // an open transaction the row is held until the transaction ends.
     QString StaleRecordRefusal(StatusWrite write, const QString& statusField = "STATUS");
     IKXPlainGrid* DBGride = nullptr;

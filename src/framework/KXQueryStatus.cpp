@@ -116,6 +116,9 @@ QString TKXQuery::StaleRecordRefusal(StatusWrite write, const QString& statusFie
     const QString now = stored->value(0).toString();
     if (now == field(index).oldValue().toString())
         return {};
+    // An edit goes on while the status it finds still allows it (a room's move meanwhile).
+    if (write == StatusWrite::Save && LockOf(now) == StatusLock::None)
+        return {};
     const QString& text = write == StatusWrite::Save     ? StaleTexts.save
                           : write == StatusWrite::Delete ? StaleTexts.remove
                                                          : StaleTexts.audit;
