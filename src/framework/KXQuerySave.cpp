@@ -65,7 +65,8 @@ void TKXQuery::SaveRecord()
     try {
         // The user it is written for, and the status an edit stands on, are held from here to the
         // write (a status change holds its status itself); a batch checks them once for all rows.
-        const bool statusHeld = ActiveStatus && state() == DataSetState::Edit && !NotCheck;
+        // A quiet edit is the program's own write, which the edit's status rule never stopped.
+        const bool statusHeld = ActiveStatus && state() == DataSetState::Edit && !NotCheck && !QuietEdit;
         if (!PostOnly && (statusHeld || SessionUserIsChecked())) {
             keyLock.emplace(connectionName);
             RequireSessionUserStands(connectionName);
