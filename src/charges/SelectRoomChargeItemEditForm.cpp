@@ -25,6 +25,7 @@
 #include "foundation/Refusal.h"
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionUser.h"
+#include "foundation/SessionWorkstation.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/WidgetOff.h"
 #include "framework/FormControls.h"
@@ -273,6 +274,7 @@ void TSelectRoomChargeItemEditForm::Button_PrintClick()
     request.caption = "设置物业收费项目(主从报表模版)";
     request.printIndex = kSelectRoomChargeItemEditLayoutKey;
     request.printTable = "SYS_PRINT_ROOM_TABLE";
+    request.printFolder = GReportFileFolder;
     request.master = RoomQuery;
     request.list = Query;
     request.fields = PrintFieldsOf(Query->FieldsData(), {"CHARGE_TYPE_ID", "ROOM_RECORD_ID"});

@@ -135,7 +135,8 @@ bool WriteDatabaseBackup(const QSqlDatabase& db, const QString& file)
 {
     const QString partial = PartialBackupFile(file);
     QFile::remove(partial);  // left by an interrupted backup
-    if (QFileInfo::exists(partial))
+    // The engine writes into a file made for its owner alone: a backup holds every row.
+    if (QFileInfo::exists(partial) || !CreateOwnerOnlyFile(partial))
         return false;
     TBackupManifest manifest;
     bool written = EngineOf(db) == SqlEngine::SQLite ? writeSqliteData(db, partial, manifest)

@@ -1,6 +1,7 @@
 #include "foundation/DataModule.h"
 
 #include "foundation/ConnectionSettings.h"
+#include "foundation/SystemHelpers.h"
 #include "foundation/DatabaseReadability.h"
 #include "foundation/DatabaseUpgrade.h"
 #include "foundation/DateHelpers.h"
@@ -14,7 +15,7 @@
 #include "foundation/Settings.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/TaskProgress.h"
-#include "foundation/schema/ReceivableKey.h"
+#include "foundation/schema/UniqueKeys.h"
 #include "foundation/schema/SchemaInspection.h"
 #include "foundation/schema/SchemaScript.h"
 
@@ -121,6 +122,13 @@ void closeConnection(const QString& connectionName)
     QSqlDatabase::removeDatabase(connectionName);
 }
 
+namespace {
+const QString kReadOnlyFolderText = QStringLiteral(
+    "数据库所在的文件夹 %1 是只读的，本机用户不能在其中写入数据，程序不能运行。\r\n"
+    "请让系统管理员给本机用户写入该文件夹的权限，或在连接参数中选择另一个文件夹");
+}  // namespace
+
+
 QString quotedName(const QString& name) { return "\"" + QString(name).replace("\"", "\"\"") + "\""; }
 
 }  // namespace
@@ -141,7 +149,10 @@ void TDM::DataModuleCreate()
         return;
     closeConnection(kMainDatabaseName);
     if (!probeServer()) {
-        connectionFailure();
+        if (sqliteFolderReadOnly())
+            connectionFailure(kReadOnlyFolderText.arg(QDir::toNativeSeparators(GServerName)));
+        else
+            connectionFailure();
         return;
     }
     GServerAddress = GServerName;
@@ -243,7 +254,8 @@ bool TDM::createDatabase()
     }
     bool missing = false;
     if (GDatabaseEngine == DatabaseEngine::SQLite) {
-        // Opening the file creates it.
+        // Made for its owner alone, then opened as a new database.
+        CreateOwnerOnlyFile(sqliteFile());
         QSqlDatabase db = addConnection(kMainDatabaseName, sqliteFile());
         if (!db.open()) {
             closeConnection(kMainDatabaseName);
@@ -325,8 +337,8 @@ TDM::SchemaOutcome TDM::ensureCompleteSchema()
     }
     switch (found.state) {
     case SchemaState::Complete:
-        // Receivables that held the key back at the upgrade may have been resolved since.
-        if (const QString heldBack = KeepReceivableKey(kMainDatabaseName); !heldBack.isEmpty())
+        // Rows that held a key back at the upgrade may have been resolved since.
+        if (const QString heldBack = KeepUniqueKeys(kMainDatabaseName); !heldBack.isEmpty())
             ShowInfoBoxOwned(nullptr, heldBack);
         return SchemaOutcome::Ready;
     case SchemaState::Newer:
@@ -386,10 +398,18 @@ void TDM::compareDates()
                     "\r\n服务器系统日期与本机系统日期不同，本软件中保存数据的日期以服务器系统日期为依据");
 }
 
-void TDM::connectionFailure()
+bool TDM::sqliteFolderReadOnly() const
+{
+    const QFileInfo folder(GServerName);
+    return GDatabaseEngine == DatabaseEngine::SQLite && !GServerName.isEmpty() && folder.isDir() &&
+           !folder.isWritable();
+}
+
+void TDM::connectionFailure(const QString& cause)
 {
     closeConnection(kMainDatabaseName);
-    ShowInfoBoxOwned(nullptr, "不能连接数据库，程序不能运行，请检查数据库连接参数设置是否正确");
+    ShowInfoBoxOwned(nullptr,
+                     cause.isEmpty() ? QString("不能连接数据库，程序不能运行，请检查数据库连接参数设置是否正确") : cause);
     ChangeServerLink();
     GConnectFailed = true;
 }

@@ -41,7 +41,9 @@ private:
     SchemaOutcome ensureCompleteSchema();
     SchemaOutcome offerRebuild(const SchemaInspection& found);
     void compareDates();
-    void connectionFailure();
+    // Said with its cause when one is known, else as wrong connection settings.
+    void connectionFailure(const QString& cause = {});
+    bool sqliteFolderReadOnly() const;
 
     QString m_databaseName;
 };

@@ -8,7 +8,7 @@
 #include "foundation/Settings.h"
 #include "foundation/SystemHelpers.h"
 #include "foundation/TaskProgress.h"
-#include "foundation/schema/ReceivableKey.h"
+#include "foundation/schema/UniqueKeys.h"
 #include "foundation/schema/SchemaUpgrade.h"
 
 #include <QCryptographicHash>
@@ -133,7 +133,7 @@ bool UpgradeDatabase(QSqlDatabase& db, int storedVersion)
             return false;
         }
     }
-    const QString heldBack = KeepReceivableKey(db.connectionName());
+    const QString heldBack = KeepUniqueKeys(db.connectionName());
     ShowInfoBoxOwned(nullptr, "数据库已从" + versionText(storedVersion) + "升级到" + versionText(target) +
                                   "，升级前的备份保存在：\r\n" + backup +
                                   (heldBack.isEmpty() ? QString() : "\r\n\r\n" + heldBack));

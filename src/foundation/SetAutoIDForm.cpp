@@ -1,8 +1,11 @@
 #include "foundation/SetAutoIDForm.h"
 
+#include "foundation/MessageBoxes.h"
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionOptions.h"
+#include "foundation/SqlHelpers.h"
 #include "foundation/SysOptions.h"
+#include "foundation/schema/UniqueKeys.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -101,7 +104,12 @@ void TSetAutoIDForm::button_okClick()
             GFinancialFormat = checked;
     }
     const int scheme = m_numbering->checkedId() < 0 ? GMoneyNumberingMode : m_numbering->checkedId();
+    const bool renumbered = scheme != GMoneyNumberingMode;
     SaveSysOption(SysOption::CategoryNumbering, QString::number(scheme));
     GMoneyNumberingMode = scheme;
+    // The cash book's key follows the numbering at once, not only at the next start.
+    if (renumbered)
+        if (const QString heldBack = KeepUniqueKeys(kMainDatabaseName); !heldBack.isEmpty())
+            ShowInfoBoxOwned(this, heldBack);
     accept();
 }

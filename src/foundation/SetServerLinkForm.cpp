@@ -13,7 +13,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -48,6 +50,8 @@ QLabel* makeNote(QWidget* parent, const QString& text, bool red = false)
     return label;
 }
 
+constexpr int kMinimumWidth = 420;
+
 }  // namespace
 
 TSetServerLinkForm::TSetServerLinkForm(QWidget* parent) : QDialog(parent)
@@ -56,7 +60,7 @@ TSetServerLinkForm::TSetServerLinkForm(QWidget* parent) : QDialog(parent)
     setWindowTitle("服务器数据库联结参数设置窗口");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(QFont("宋体", 9));
-    setMinimumSize(354, 309);
+    setMinimumSize(kMinimumWidth, 309);
 
     m_engine = new QComboBox(this);
     m_engine->setObjectName("ComboEngine");
@@ -156,6 +160,32 @@ void TSetServerLinkForm::ComboEngineChange()
                          "CREATE DATABASE \"%1\" OWNER 数据库用户名称 ENCODING 'UTF8' TEMPLATE template0")
                      .arg(name)
                : QString("数据库文件---文件夹中的 %1.db，第一次启动时由程序建立。").arg(name));
+    fitToContents();
+}
+
+void TSetServerLinkForm::fitToContents()
+{
+    QLayout* box = layout();
+    if (!box)
+        return;
+    box->invalidate();
+    box->activate();
+    // Wrapped notes need more height the narrower they are: the height follows the width in use.
+    const int width = isVisible() ? this->width() : std::max(minimumWidth(), box->totalSizeHint().width());
+    const int height = box->hasHeightForWidth() ? box->totalHeightForWidth(width) : box->totalSizeHint().height();
+    setMinimumHeight(std::max(309, height));
+    resize(width, std::max(isVisible() ? this->height() : 0, minimumHeight()));
+}
+
+void TSetServerLinkForm::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    // A narrower window wraps the notes onto more lines.
+    if (QLayout* box = layout(); box && box->hasHeightForWidth()) {
+        const int height = std::max(309, box->totalHeightForWidth(event->size().width()));
+        if (height != minimumHeight())
+            setMinimumHeight(height);
+    }
 }
 
 void TSetServerLinkForm::Button_okClick()

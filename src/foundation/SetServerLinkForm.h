@@ -30,8 +30,12 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Tall enough for every box and the whole of every note at the window's width.
+    void fitToContents();
+
     QComboBox* m_engine;
     QLineEdit* m_server;
     QLineEdit* m_user;

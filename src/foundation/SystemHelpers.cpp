@@ -61,6 +61,12 @@ QString GetCurrentFolder() { return QDir::currentPath(); }
 
 bool FolderExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
 
+bool CreateOwnerOnlyFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
+}
+
 QString PrivateTempFolder()
 {
     // Destroyed at exit, which removes the folder with everything in it.

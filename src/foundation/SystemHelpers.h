@@ -23,6 +23,9 @@ QString GetTempFolder();
 QString GetCurrentFolder();
 
 bool FolderExists(const QString& path);
+// Makes an empty file only its owner may read and write, for an engine to fill (a database, a
+// backup); true when it exists so, false when it stood there already or cannot be made.
+bool CreateOwnerOnlyFile(const QString& path);
 
 // A folder only this process uses (mode 0700 under the system's temporary folder), created on
 // first use and removed with its contents when the program ends; empty when it cannot be created.

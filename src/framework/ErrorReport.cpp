@@ -45,7 +45,9 @@ void reportDatabaseError(const EDatabaseError& e)
         }
         return;
     }
-    if (kind == DatabaseErrorKind::Busy) {  // the sentence says all; the engine's words add nothing
+    // The sentence of the cause says all; the engine's words add nothing.
+    if (kind == DatabaseErrorKind::Busy || kind == DatabaseErrorKind::ReadOnly ||
+        kind == DatabaseErrorKind::NoWriteRight || kind == DatabaseErrorKind::DiskFull) {
         ShowInfoBox(DatabaseErrorText(kind));
         return;
     }
@@ -102,6 +104,14 @@ DatabaseErrorKind ClassifyDatabaseError(const QString& code)
         return DatabaseErrorKind::LostConnection;
     if (IsDatabaseBusyCode(code))
         return DatabaseErrorKind::Busy;
+    // SQLITE_READONLY and its extended codes; PostgreSQL's read-only transaction
+    if (code == "8" || code == "264" || code == "520" || code == "776" || code == "1032" || code == "1288" ||
+        code == "1544" || code == "25006")
+        return DatabaseErrorKind::ReadOnly;
+    if (code == "42501")  // insufficient privilege
+        return DatabaseErrorKind::NoWriteRight;
+    if (code == "13" || code == "53100")  // SQLITE_FULL, disk full
+        return DatabaseErrorKind::DiskFull;
     return DatabaseErrorKind::Other;
 }
 
@@ -129,6 +139,14 @@ QString DatabaseErrorText(DatabaseErrorKind kind)
         return "与数据库服务器的连接已断开，各窗口中还没有保存的修改都没有保存。\r\n"
                "程序将结束，请确认数据库服务器正常运行后重新启动本软件";
     case DatabaseErrorKind::Busy: return kDatabaseBusyText;
+    case DatabaseErrorKind::ReadOnly:
+        return "数据库文件或其所在的文件夹是只读的，不能写入数据，本次操作没有保存任何数据。\r\n"
+               "请让系统管理员给本机用户写入数据库文件及其文件夹的权限";
+    case DatabaseErrorKind::NoWriteRight:
+        return "数据库用户没有修改数据的权限，本次操作没有保存任何数据。\r\n"
+               "请让数据库管理员给该用户修改本软件数据表的权限";
+    case DatabaseErrorKind::DiskFull:
+        return "数据库所在的磁盘空间已满，本次操作没有保存任何数据，请清理磁盘空间后再试";
     case DatabaseErrorKind::Other: break;
     }
     return {};

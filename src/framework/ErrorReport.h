@@ -18,6 +18,9 @@ enum class DatabaseErrorKind {
     // every window's data may be stale and nothing can be saved any more.
     LostConnection,
     Busy,  // SQLite: another program or workstation is writing
+    ReadOnly,     // a database file or folder that may not be written
+    NoWriteRight,  // a server role that may only read
+    DiskFull,
     Other
 };
 

@@ -161,6 +161,8 @@ private:
     // Holds the owners of the updateObject that this save adds or moves the record under, in
     // `transaction` (opened when none is); ERefused when one is gone.
     void HoldOwners(std::optional<SqlTransaction>& transaction);
+    // Keys a user typed lose their outer blanks before they are checked and stored.
+    void TrimTypedKeys();
     // The updateObject's dependents this delete (every one) or edit (those whose key fields it
     // changes) would leave behind under the row as stored.
     std::vector<DependentRecords> DependentsAtStake(bool deleting);

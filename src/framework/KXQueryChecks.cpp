@@ -7,6 +7,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/Refusal.h"
 #include "foundation/ValueCheck.h"
+#include "foundation/schema/UniqueKeys.h"
 #include "framework/FormControls.h"
 #include "framework/dataset/CellValue.h"
 
@@ -141,6 +142,7 @@ TKXQuery::CheckSql TKXQuery::BuildCheckSql(int ruleIndex)
     const TCheckData& rule = m_checkData->at(static_cast<size_t>(ruleIndex));
     CheckSql result;
     QStringList conditions;
+    const QStringList typed = schema::TypedKeyColumns(m_tableName);
     for (const TCheckFieldsData& slot : rule.Fields) {
         if (fieldIndex(rule.KeyField) < 0 || slot.FieldName.isEmpty() || slot.Column.isEmpty())
             continue;
@@ -152,6 +154,12 @@ TKXQuery::CheckSql TKXQuery::BuildCheckSql(int ruleIndex)
             value = text;
             if (value.isEmpty() && rule.SkipWhenEmpty)
                 return {};
+        }
+        // A typed key is unique without its outer blanks, whatever an older build stored.
+        if (typed.contains(slot.Column, Qt::CaseInsensitive)) {
+            conditions.append("TRIM(" + slot.Column + ") = ?");
+            result.values.append(StoredKeyText(value));
+            continue;
         }
         conditions.append(slot.Column + " = ?");
         result.values.append(typedCheckValue(slot.ValueType, value));

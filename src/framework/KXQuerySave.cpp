@@ -8,6 +8,7 @@
 #include "foundation/OwnerHold.h"
 #include "foundation/Refusal.h"
 #include "foundation/ValueCheck.h"
+#include "foundation/schema/UniqueKeys.h"
 #include "framework/ErrorReport.h"
 #include "framework/dataset/CellValue.h"
 #include "framework/dataset/UpdateWriter.h"
@@ -45,6 +46,7 @@ void TKXQuery::SaveRecord()
         Refuse(connectionName, "自动数据生成过程发生错误");
     if (KXDS && (NotCheck || QuietEdit))
         KXDS->setActiveColor(false);
+    TrimTypedKeys();
     if (!NotCheck && !CheckFieldValues())
         throw EAbort();
     // A new record's generated keys are tested and written under their locks, so that another
@@ -79,10 +81,12 @@ void TKXQuery::SaveRecord()
         // Another workstation stored the same unique values after the checks ran (its write held
         // this one until it committed): the check that would have found them says so.
         const bool duplicate = ClassifyDatabaseError(error.nativeCode()) == DatabaseErrorKind::DuplicateKey;
-        if (duplicate && inserting && isEditing()) {
+        if (duplicate && isEditing()) {
             keyLock.reset();
-            // Still a new record: nothing of it is stored, so every value counts as entered.
-            ClearCheckOldValues();
+            // Still a new record: nothing of it is stored, so every value counts as entered. An
+            // edited one is checked on what it changed.
+            if (inserting)
+                ClearCheckOldValues();
             if (!CheckFieldValues()) {
                 ClearSaveFlags();
                 throw EAbort();
@@ -100,6 +104,20 @@ void TKXQuery::SaveRecord()
         KXDS->setActiveColor(true);
     RecalculateFooters(true);
     ClearSaveFlags();
+}
+
+void TKXQuery::TrimTypedKeys()
+{
+    const bool adding = state() == DataSetState::Insert;
+    for (const QString& column : schema::TypedKeyColumns(m_tableName)) {
+        if (fieldIndex(column) < 0)
+            continue;
+        TField f = fieldByName(column);
+        if (f.isNull() || (!adding && f.value() == f.oldValue()))
+            continue;
+        if (const QString stored = StoredKeyText(f.asString()); stored != f.asString())
+            f.setAsString(stored);
+    }
 }
 
 void TKXQuery::HoldOwners(std::optional<SqlTransaction>& transaction)

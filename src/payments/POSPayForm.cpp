@@ -282,7 +282,7 @@ void TPOSPayForm::PrintBill()
     BillPrintRequest print;
     print.caption = "设置销售单报表(主从表报表模版)";
     print.group = kPOSPayPrintIndex;
-    // The folder wins; without one the templates stay in the bills' table.
+    // Templates saved here go to the table; files put in the folder are read too.
     print.folder = GReportFileFolder;
     print.table = "SYS_PRINT_MONEY_TABLE";
     print.head = &head;

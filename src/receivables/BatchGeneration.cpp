@@ -13,7 +13,7 @@
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/ValueCheck.h"
-#include "foundation/schema/ReceivableKey.h"
+#include "foundation/schema/UniqueKeys.h"
 #include "framework/TotalMeterSharing.h"
 #include "framework/dataset/DataSet.h"
 
@@ -299,7 +299,22 @@ QString BatchParameterProblem(const BatchParameters& p)
             if (const QString refusal = ReadNumber(*text, shape, caption).refusal; !refusal.isEmpty())
                 return refusal;
         }
+    const std::tuple<const char*, const char*, const QString*> texts[] = {
+        {"费用年月", "CHARGE_MONTH", &p.month},
+        {"收费项目", "CHARGE_ITEM_NAME", &p.chargeItemName},
+        {"收费说明", "CHARGE_EXPLAIN", &p.explain}};
+    for (const auto& [caption, column, text] : texts)
+        if (const QString refusal = TextRefusal(text->trimmed(), BatchTextColumn(column).width, caption);
+            !refusal.isEmpty())
+            return refusal;
     return {};
+}
+
+ValueColumn BatchTextColumn(const QString& column)
+{
+    ValueColumn kept = KnownColumn("KX_CLIENT_BATCH_OUGHT_MONEY_TABLE", column);
+    kept.width = std::min(kept.width, KnownColumn("KX_CLIENT_OUGHT_MONEY_TABLE", column).width);
+    return kept;
 }
 
 namespace {
@@ -497,7 +512,7 @@ BatchOutcome writeRun(const BatchParameters& p, const QString& projectId, const 
             } catch (const EDatabaseError& error) {
                 // Another workstation stored the room's receivable of the period and item meanwhile;
                 // the insert waited for it to commit.
-                if (!IsReceivableKeyViolation(error))
+                if (!IsUniqueKeyViolation(error, schema::kReceivableKey))
                     throw;
                 throw ERefused("物业位置: " + roomText() + "\r\n费用年月: " + p.month + "\r\n收费项目: " +
                                p.chargeItemName + "\r\n该物业的该费用年月的该收费项目的应收费用已被其他用户录入" +
@@ -517,6 +532,11 @@ std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& p, c
                                                      const QString& connectionName,
                                                      const std::function<void(int, int)>& progress)
 {
+    // Checked here too, for a caller without the batch window.
+    if (const QString problem = BatchParameterProblem(p); !problem.isEmpty()) {
+        ShowInfoBox(problem);
+        return std::nullopt;
+    }
     Decimal minimum, catalogueModulus;
     const QString formula = ReadChargeFormula(minimum, catalogueModulus, p.chargeItemName, {});
     // Every question is asked before the run's transaction and lock, so that no other workstation

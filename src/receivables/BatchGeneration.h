@@ -6,6 +6,7 @@
 // new one gets a key of the server's second and a counter.
 
 #include "charges/ChargePricing.h"
+#include "foundation/ValueCheck.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,10 +36,14 @@ struct BatchOutcome {
     QStringList unpricedRooms;
 };
 
-// The message of the first failed check, empty when the parameters may run.
+// The message of the first failed check, empty when the parameters may run: the required values,
+// real dates, numbers their columns keep, and texts that fit where they are written.
 QString BatchParameterProblem(const BatchParameters& parameters);
+// The shape of a text of the run: it is kept with the parameters and written into every
+// receivable, so it fits the narrower of the two columns.
+ValueColumn BatchTextColumn(const QString& column);
 
-// Nullopt when the run was refused with a message shown: the sharing's, no fixed item of the name
+// Nullopt when the run was refused with a message shown: the parameters' own problem, the sharing's, no fixed item of the name
 // in the project, or a receivable of the room, period and item another workstation stored
 // meanwhile. The project's rooms are held from the run's read of them, so their deletes wait. Questions come before the run's transaction; a refusal found inside it is
 // shown after the rollback, and a database error throws after it. `progress` is told each row's

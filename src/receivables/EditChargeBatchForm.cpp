@@ -42,15 +42,6 @@ const char* const kNotes[] = {
 };
 
 constexpr const char* kParameterTable = "KX_CLIENT_BATCH_OUGHT_MONEY_TABLE";
-constexpr const char* kReceivableTable = "KX_CLIENT_OUGHT_MONEY_TABLE";
-
-// A text kept with the parameters and written into every receivable fits both columns.
-ValueColumn parameterAndReceivable(const char* column)
-{
-    ValueColumn kept = KnownColumn(kParameterTable, column);
-    kept.width = std::min(kept.width, KnownColumn(kReceivableTable, column).width);
-    return kept;
-}
 
 struct TypedText {
     QLineEdit* box;
@@ -60,9 +51,9 @@ struct TypedText {
 
 std::vector<TypedText> typedTextsOf(const TEditChargeBatchForm& form)
 {
-    return {{form.KXDBComboEdit3, "费用年月", parameterAndReceivable("CHARGE_MONTH")},
-            {form.KXDBComboEdit13, "收费项目", parameterAndReceivable("CHARGE_ITEM_NAME")},
-            {form.KXDBEdit1, "收费说明", parameterAndReceivable("CHARGE_EXPLAIN")},
+    return {{form.KXDBComboEdit3, "费用年月", BatchTextColumn("CHARGE_MONTH")},
+            {form.KXDBComboEdit13, "收费项目", BatchTextColumn("CHARGE_ITEM_NAME")},
+            {form.KXDBEdit1, "收费说明", BatchTextColumn("CHARGE_EXPLAIN")},
             {form.KXDBEdit18, "备注", KnownColumn(kParameterTable, "NOTE")}};
 }
 

@@ -27,7 +27,7 @@ void RunListPrintDialog(const ListPrintRequest& request)
         dialog.GFIELDS_M = request.fields;
         dialog.DataSets = {{"M", request.list}};
     }
-    dialog.Store = {request.printTable, {}};
+    dialog.Store = {request.printTable, request.printFolder};
     dialog.CanEditTemplates = request.canEditTemplates;
     dialog.KXExcel->DataSet = request.list;
     dialog.KXExcel->ReportName = request.reportName;

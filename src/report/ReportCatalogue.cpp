@@ -76,17 +76,46 @@ QList<TPrintTemplateEntry> ListPrintTemplates(const QString& printIndex)
     return entries;
 }
 
+namespace {
+
+bool hasBodyRow(const TPrintTemplateStore& store, const QString& id)
+{
+    return IsTemplateTableName(store.Table) &&
+           SelectRowExists(kMainDatabaseName, "SELECT 1 FROM " + store.Table + " WHERE PRINT_ID = ?", {id});
+}
+
+// A body goes to the template table whenever the window names one; a file stays where it is.
+bool bodyGoesToFile(const TPrintTemplateStore& store, const QString& id)
+{
+    if (store.Folder.isEmpty())
+        return false;
+    if (!IsTemplateTableName(store.Table))
+        return true;
+    return !hasBodyRow(store, id) && !TemplateBodyFile(store, id).isEmpty();
+}
+
+}  // namespace
+
+QString TemplateBodyFile(const TPrintTemplateStore& store, const QString& id)
+{
+    const QString path = TemplateFilePath(store.Folder, id);
+    if (path.isEmpty() || hasBodyRow(store, id) || !QFileInfo(path).isFile())
+        return {};
+    return path;
+}
+
 std::optional<QByteArray> ReadTemplateBody(const TPrintTemplateStore& store, const QString& id)
 {
-    if (!store.Folder.isEmpty()) {
+    if (!store.Folder.isEmpty() && !hasBodyRow(store, id)) {
         const QString path = TemplateFilePath(store.Folder, id);
         QFile file(path);
-        if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        if (!path.isEmpty() && file.open(QIODevice::ReadOnly))
+            return file.readAll();
+        if (!IsTemplateTableName(store.Table)) {
             ShowInfoBox("报表模版文件:" + QDir::toNativeSeparators(path.isEmpty() ? store.Folder + "/" + id : path) +
                         "\n" + kTemplateFileMissing);
             return std::nullopt;
         }
-        return file.readAll();
     }
     if (!IsTemplateTableName(store.Table)) {
         ShowInfoBox(kTemplateRowMissing);
@@ -103,7 +132,8 @@ std::optional<QByteArray> ReadTemplateBody(const TPrintTemplateStore& store, con
 
 bool AddPrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateEntry& entry, const QByteArray& body)
 {
-    const bool toFile = !store.Folder.isEmpty();
+    // A new template goes to the catalogue's table whatever folder the window names.
+    const bool toFile = !IsTemplateTableName(store.Table) && !store.Folder.isEmpty();
     const QString path = toFile ? TemplateFilePath(store.Folder, entry.Id) : QString();
     if ((toFile && path.isEmpty()) || (!toFile && !IsTemplateTableName(store.Table)) || !IsTemplateId(entry.Id)) {
         SayRefusal(kMainDatabaseName, kTemplateSaveError);
@@ -117,6 +147,7 @@ bool AddPrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateEntr
                  {entry.Index, entry.Name, entry.Type, entry.Id}) &&
             (toFile || exec("INSERT INTO " + store.Table + " (PRINT_ID, PRINT_TABLE) VALUES (?, ?)", {entry.Id, body}));
         if (written && toFile) {
+            QDir().mkpath(store.Folder);
             QSaveFile file(path);
             written = file.open(QIODevice::WriteOnly) && file.write(body) == body.size() && file.commit();
         }
@@ -133,9 +164,10 @@ bool AddPrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateEntr
 
 bool DeletePrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateEntry& entry)
 {
-    const bool toFile = !store.Folder.isEmpty();
-    const QString path = toFile ? TemplateFilePath(store.Folder, entry.Id) : QString();
-    if ((toFile && path.isEmpty()) || (!toFile && !IsTemplateTableName(store.Table))) {
+    // Its body may lie in the table, in the folder, or in both: each place the window names loses it.
+    const bool inTable = IsTemplateTableName(store.Table);
+    const QString path = TemplateFilePath(store.Folder, entry.Id);
+    if (path.isEmpty() && !inTable) {
         ShowInfoBox(kTemplateDeleteError);
         return false;
     }
@@ -162,7 +194,7 @@ bool DeletePrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateE
             ShowInfoBox(QStringLiteral("该记录已被其它用户删除或在其它窗口被删除"));
             return false;
         }
-        if (!toFile && !exec("DELETE FROM " + store.Table + " WHERE PRINT_ID = ?", {entry.Id})) {
+        if (inTable && !exec("DELETE FROM " + store.Table + " WHERE PRINT_ID = ?", {entry.Id})) {
             transaction.rollback();
             ShowInfoBox(kTemplateDeleteError);
             return false;
@@ -172,7 +204,7 @@ bool DeletePrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateE
         ShowInfoBox(kTemplateDeleteError);
         return false;
     }
-    if (toFile && QFile::exists(path))
+    if (!path.isEmpty() && QFile::exists(path))
         QFile::remove(path);
     return true;
 }
@@ -213,6 +245,7 @@ BodyWrite writeBodyFile(const QString& path, const QByteArray& body, const std::
             return BodyWrite::Stale;
         current.close();
     }
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit())
         return BodyWrite::Failed;
@@ -232,7 +265,7 @@ bool storeIsFit(const TPrintTemplateStore& store, const QString& id)
 {
     if (!IsTemplateId(id))
         return false;
-    return store.Folder.isEmpty() ? IsTemplateTableName(store.Table) : !TemplateFilePath(store.Folder, id).isEmpty();
+    return IsTemplateTableName(store.Table) || !TemplateFilePath(store.Folder, id).isEmpty();
 }
 
 }  // namespace
@@ -256,8 +289,8 @@ bool SaveTemplateBody(const TPrintTemplateStore& store, const QString& id, const
         transaction.lockName("print-template-" + id);
         // The body stands under its catalogue row, in a table or a file: the row's delete waits.
         HoldOwner(kMainDatabaseName, kCatalogue, "PRINT_ID", id, deletedMessage);
-        result = store.Folder.isEmpty() ? writeBodyRow(store.Table, id, body, readBefore)
-                                        : writeBodyFile(TemplateFilePath(store.Folder, id), body, readBefore);
+        result = bodyGoesToFile(store, id) ? writeBodyFile(TemplateFilePath(store.Folder, id), body, readBefore)
+                                           : writeBodyRow(store.Table, id, body, readBefore);
         if (result == BodyWrite::Written)
             transaction.commit();
         else
@@ -316,9 +349,9 @@ bool RetitlePrintTemplate(const TPrintTemplateStore& store, const TPrintTemplate
             ShowInfoBox(IsTemplateIdCatalogued(entry.Id) ? kTemplateChangedElsewhere : kTemplateDeletedElsewhere);
             return false;
         }
-        const BodyWrite result = store.Folder.isEmpty()
-                                     ? writeBodyRow(store.Table, entry.Id, body, readBefore)
-                                     : writeBodyFile(TemplateFilePath(store.Folder, entry.Id), body, readBefore);
+        const BodyWrite result = bodyGoesToFile(store, entry.Id)
+                                     ? writeBodyFile(TemplateFilePath(store.Folder, entry.Id), body, readBefore)
+                                     : writeBodyRow(store.Table, entry.Id, body, readBefore);
         if (result != BodyWrite::Written) {
             transaction.rollback();
             return reportBodyWrite(result);

@@ -1,7 +1,7 @@
 #pragma once
 // The template catalogue: one row of SYS_PRINT_NAME_TABLE per template of a print index, with its
-// body in a template table or, when the window keeps them as files, in the report folder under the
-// template's id. Table names, ids and file paths are checked before they reach SQL or the disk.
+// body in a template table or, for a window that also reads templates from the report folder, in a
+// file of that folder named by the template's id. Table names, ids and file paths are checked before they reach SQL or the disk.
 
 #include <QByteArray>
 #include <QDateTime>
@@ -26,7 +26,9 @@ struct TPrintTemplateEntry {
     QString Id;
 };
 
-// Where a window keeps its template bodies: a folder wins over a table.
+// Where a window keeps its template bodies. A body is read from the table's row, else from the
+// folder's file; a new one goes to the table whenever there is one, and a changed one stays where
+// it was read from.
 struct TPrintTemplateStore {
     QString Table;
     QString Folder;
@@ -38,6 +40,8 @@ bool IsTemplateTableName(const QString& table);
 bool IsTemplateId(const QString& id);
 // The body file of an id, inside the folder; empty when the id or folder is not fit for it.
 QString TemplateFilePath(const QString& folder, const QString& id);
+// The file the body of an id is read from; empty when it is read from the table or there is none.
+QString TemplateBodyFile(const TPrintTemplateStore& store, const QString& id);
 
 // The print index's templates, "M" before "MD", then by title.
 QList<TPrintTemplateEntry> ListPrintTemplates(const QString& printIndex);

@@ -36,7 +36,7 @@ public:
     TPrintFieldsArray GFIELDS_MD;
     // The data sets the templates read, under their names ("M", "D").
     QList<std::pair<QString, TDataSet*>> DataSets;
-    TPrintTemplateStore Store;  // its folder wins over its table
+    TPrintTemplateStore Store;  // its table, and the folder it also reads from
     TDataSet* GMAIN_DATASET = nullptr;  // back on its record after a print or preview
     bool CanEditTemplates = false;      // the calling window's edit right: adding, changing, deleting
     TExcelFieldArray GEXCEL_FIELDS;

@@ -77,7 +77,9 @@ TRoomPictureForm::TRoomPictureForm(QWidget* owner) : TKXDForm(owner)
     for (QToolButton* button : {button_add, button_edit, button_delete, button_save, button_cancel, button_check,
                                 button_print, button_First, button_Prior, button_next, button_Last})
         button->hide();
+    // The map's own settings: rooms per row and cell width.
     Button_Other->setText("设置");
+    Button_Other->show();
 
     FindFormDialog = new TFindFormDialog(this);
     FindFormDialog->Caption = "房产";

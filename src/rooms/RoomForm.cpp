@@ -257,6 +257,8 @@ void TRoomForm::FormShow()
 void TRoomForm::LoadRoomStatuses()
 {
     Statuses = ReadRoomListStatuses();
+    // A room in a completed status is refused at the edit, by the data set's own rule.
+    Query->ActiveStatus = true;
     for (const QString& status : FinalStatusNames(Statuses))
         Query->SetStatusEditEndValue(status);
     GRoomInitialStatus = InitialStatusName(Statuses);

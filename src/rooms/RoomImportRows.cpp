@@ -159,20 +159,23 @@ RoomImportResult ImportRoomRows(const WorkbookSheet& sheet, const QList<RoomImpo
         const int row = index + 1;
         if (sheet.rowIsBlank(row))
             return BatchStep::Skip();
+        // The row's cells are checked before it draws its order number, so a refused row uses none.
+        QVariantList cells;
+        for (const MappedColumn& column : columns) {
+            QString reason;
+            cells << converted(sheet.cell(row, column.sheetColumn).trimmed(), column.column, &reason);
+            if (!reason.isEmpty())
+                return BatchStep::Fail(rowName(sheet, row), QString("第%1行 %2: %3,该物业资料导入过程发生错误，没能导入到物业资料库中")
+                                                           .arg(index + 2)
+                                                           .arg(column.header, reason));
+        }
         const std::optional<QString> order = orders.next();
         if (!order)
             return BatchStep::Fail(rowName(sheet, row), QString("第%1行: %2,该物业资料导入过程发生错误，没能导入到物业资料库中")
                                                        .arg(index + 2)
                                                        .arg(kRoomOrderRefusal));
         QVariantList values{keys.next(), projectId, address, GRoomInitialStatus, *order, GCurrentUserName, GServerDate};
-        for (const MappedColumn& column : columns) {
-            QString reason;
-            values << converted(sheet.cell(row, column.sheetColumn).trimmed(), column.column, &reason);
-            if (!reason.isEmpty())
-                return BatchStep::Fail(rowName(sheet, row), QString("第%1行 %2: %3,该物业资料导入过程发生错误，没能导入到物业资料库中")
-                                                           .arg(index + 2)
-                                                           .arg(column.header, reason));
-        }
+        values << cells;
         for (int i = 0; i < values.size(); ++i)
             insert.bindValue(i, values[i]);
         try {

@@ -1,4 +1,5 @@
 #include "shell/EnrolForm.h"
+#include "shell/UserRecords.h"
 
 #include "component/edit/GbkByteLimit.h"
 #include "component/edit/TypedEntry.h"
@@ -109,8 +110,8 @@ TEnrolForm::TEnrolForm(QWidget* parent) : QDialog(parent)
     add(KXEdit9, "KXEdit9", "单位地址", 40, false, false);
     add(KXEdit4, "KXEdit4", "用户编号", 6, true, false);
     add(KXEdit5, "KXEdit5", "用户姓名", 20, false, false);
-    add(KXEdit2, "KXEdit2", "口令", 10, false, true);
-    add(KXEdit3, "KXEdit3", "口令确认", 10, false, true);
+    add(KXEdit2, "KXEdit2", "口令", kPasswordMaxLength, false, true);
+    add(KXEdit3, "KXEdit3", "口令确认", kPasswordMaxLength, false, true);
 
     // The desktop switches input methods; the preference stays empty until the user picks one.
     KXComboBox1 = new QComboBox(this);

@@ -119,8 +119,7 @@ void TMainForm::FormCreate()
 
     m_main->DataBaseName = kMainDatabaseName;
     GHelpFilePath = FindManual();
-    GDataDrive = "C:";
-    GReportFileFolder = GDataDrive;
+    SetLocalDataFolders();
     // Local table files live only in the program's own temporary folder.
     GTempPath = PrivateTempFolder();
     DeleteLocalTableFiles(GTempPath);

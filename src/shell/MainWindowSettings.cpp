@@ -1,5 +1,6 @@
 #include "shell/MainWindowSettings.h"
 
+#include "foundation/ConnectionSettings.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/SessionCaptions.h"
@@ -10,6 +11,7 @@
 #include "foundation/SysOptions.h"
 #include "foundation/SystemHelpers.h"
 #include "foundation/schema/SchemaCatalogue.h"
+#include "framework/ErrorReport.h"
 
 #include <cmath>
 
@@ -41,20 +43,26 @@ int storedNumber(const QString& computerName)
     return id.toString().isEmpty() ? 0 : id.toInt();
 }
 
+// The number drawn, or 0 when another computer took it (or this name) meanwhile; any other failure
+// (a database that may not be written, a busy file) is thrown, with nothing written.
 int drawNewNumber(const QString& computerName)
 {
     SqlTransaction transaction(kMainDatabaseName);
     transaction.lockName(kWorkstationNumberLock);
     const int largest = SelectFirstValue(kMainDatabaseName, "SELECT MAX(COMPUTER_ID) FROM KX_COMPUTER_ID_TABLE").toInt();
     int next = largest + 1;
-    if (next > 99) {
-        if (!ExecSqlText(kMainDatabaseName, "DELETE FROM KX_COMPUTER_ID_TABLE"))
-            return 0;
-        next = 1;
-    }
-    if (!ExecSqlText(kMainDatabaseName, "INSERT INTO KX_COMPUTER_ID_TABLE (COMPUTER_NAME, COMPUTER_ID) VALUES (?, ?)",
-                     {computerName, next}))
+    try {
+        if (next > 99) {
+            ExecBound(kMainDatabaseName, "DELETE FROM KX_COMPUTER_ID_TABLE");
+            next = 1;
+        }
+        ExecBound(kMainDatabaseName, "INSERT INTO KX_COMPUTER_ID_TABLE (COMPUTER_NAME, COMPUTER_ID) VALUES (?, ?)",
+                  {computerName, next});
+    } catch (const EDatabaseError& error) {
+        if (ClassifyDatabaseError(error.nativeCode()) != DatabaseErrorKind::DuplicateKey)
+            throw;
         return 0;
+    }
     transaction.commit();
     return next;
 }
@@ -70,6 +78,12 @@ int countOnOrBefore(const QString& table, const QString& column, const QDate& wo
 }
 
 }  // namespace
+
+void SetLocalDataFolders()
+{
+    GDataDrive = DefaultSqliteFolder();
+    GReportFileFolder = GDataDrive;
+}
 
 QString LoadCompanyName()
 {

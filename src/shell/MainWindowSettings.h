@@ -10,6 +10,10 @@
 // field captions and the charging options, in that order.
 void LoadMainWindowSettings();
 
+// GDataDrive and GReportFileFolder: the program's own data folder, where the embedded database
+// lies by default; the local attachment folder and the template files lie under it.
+void SetLocalDataFolders();
+
 QString LoadCompanyName();
 // GCompanyPhone, GCompanyFax and GCompanyAddress from the company record; empty without one.
 void LoadCompanyContacts();

@@ -1,6 +1,6 @@
 #include "shell/PasswordChangeForm.h"
+#include "shell/UserRecords.h"
 
-#include "component/edit/GbkByteLimit.h"
 #include "foundation/SessionUser.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/PasswordVerifier.h"
@@ -18,14 +18,12 @@
 
 namespace {
 
-constexpr int kPasswordLength = 10;
-
 QLineEdit* passwordBox(QWidget* parent, const char* name)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setEchoMode(QLineEdit::Password);
-    LimitTypedLength(box, kPasswordLength);
+    box->setMaxLength(kPasswordMaxLength);
     return box;
 }
 

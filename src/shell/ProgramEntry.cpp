@@ -8,6 +8,7 @@
 #include "foundation/ProgramTermination.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/SystemHelpers.h"
+#include "framework/ErrorReport.h"
 #include "framework/SingleInstance.h"
 #include "shell/LogonForm.h"
 #include "shell/ProgramRestart.h"
@@ -89,7 +90,17 @@ int runProgram(const EntrySteps& steps)
     if (!(steps.openDataModule ? steps.openDataModule() : dataModule.open()))
         return endProgram();
 
-    std::unique_ptr<QWidget> mainWindow = hooks.createMainWindow ? hooks.createMainWindow() : nullptr;
+    // The main window reads and writes the database as it is made (the workstation number): a
+    // database this workstation may not write ends the start with its cause said.
+    std::unique_ptr<QWidget> mainWindow;
+    try {
+        if (hooks.createMainWindow)
+            mainWindow = hooks.createMainWindow();
+    } catch (...) {
+        splash.reset();
+        ReportException(nullptr, std::current_exception());
+        return endProgram();
+    }
     if (mainWindow && hooks.checkSingleInstance)
         hooks.checkSingleInstance(*mainWindow);
     std::unique_ptr<QWidget> aboutBox = hooks.createAboutBox ? hooks.createAboutBox() : nullptr;

@@ -65,6 +65,7 @@ TUserForm::TUserForm(QWidget* owner) : TKXDForm(owner)
     Button_Other->hide();
     ShowMoveButtons();
 
+    Query->SetTableName("SYS_USER_TABLE");
     Query->setSql(UserListSelect() + kUsersOrder);
     UpdateSQL1 = UserListStatements();
     Query->SetFieldsData(UserListFields());

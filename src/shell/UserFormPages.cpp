@@ -77,6 +77,7 @@ QWidget* TUserForm::buildUserPage()
     KXEditPassword2 = named(new QLineEdit(page), "KXEditPassword2");
     for (QLineEdit* box : {KXEditPassword1, KXEditPassword2}) {
         box->setEchoMode(QLineEdit::Password);
+        box->setMaxLength(kPasswordMaxLength);
         box->setEnabled(false);
     }
     record->addRow("用户编号", KXDBEdit1);

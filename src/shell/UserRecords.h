@@ -8,6 +8,9 @@
 
 inline constexpr const char* kUserActive = "有效";
 inline constexpr const char* kUserStopped = "停用";
+// The longest password the boxes take, the initial one and the changed one alike, so that every
+// password that logs on can also be changed.
+inline constexpr int kPasswordMaxLength = 10;
 
 // The verifier of a new user's initial password, typed twice and trimmed. Shows the refusal and
 // returns an empty text when the password is empty or the two differ.

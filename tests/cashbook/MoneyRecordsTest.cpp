@@ -27,8 +27,10 @@
 #include "report/DefaultTemplates.h"
 #include "report/SelectPrintTableForm.h"
 #include "support/PdfPrinter.h"
+#include "support/SqlPeer.h"
 #include "foundation/Money.h"
 #include "foundation/SessionOptions.h"
+#include "foundation/schema/UniqueKeys.h"
 #include "framework/KXQuery.h"
 
 #include <QApplication>
@@ -341,6 +343,7 @@ TEST_P(MoneyRecordsTest, GeneratedNumbersCountWithinTheMonthAndTheScope)
 {
     SaveSysOption(SysOption::MoneyNumbering, "是");
     SaveSysOption(SysOption::CategoryNumbering, "0");
+    KeepUniqueKeys(kMainDatabaseName);  // the key follows the numbering, as the option dialog has it
     open();
     add("001001", {QString(), "2008-09-05", "1", {}});
     add("001002", {QString(), "2008-09-06", "1", {}});
@@ -371,6 +374,7 @@ TEST_P(MoneyRecordsTest, TypedNumbersAreUniqueWithinTheNumberingScope)
         exec("DELETE FROM KX_INTO_OUT_MONEY_TABLE");
         boxes->boxes.clear();
         SaveSysOption(SysOption::CategoryNumbering, c.mode);
+        KeepUniqueKeys(kMainDatabaseName);  // the key follows the numbering, as the option dialog has it
         open();
         add("001001", {"A-1", "2008-09-05", "1", {}});
         add(c.secondType, {"A-1", "2008-09-06", "1", {}});
@@ -379,6 +383,34 @@ TEST_P(MoneyRecordsTest, TypedNumbersAreUniqueWithinTheNumberingScope)
                   c.refused ? "1" : "2");
         window.reset();
     }
+}
+
+TEST_P(MoneyRecordsTest, TwoWorkstationsTypingOneNumberAmongAllRecordsStoreOne)
+{
+    open();
+    select(*window->KXTreeView, "001001");
+    std::unique_ptr<SqlPeer> other;
+    dialogs.then(Acting<TEditIntoOutMoneyForm>([&](TEditIntoOutMoneyForm& editor) {
+        typeOver(qobject_cast<QLineEdit*>(editor.FieldControl("KXDBEdit_MONEY_ID")), "A-1");
+        typeOver(qobject_cast<QLineEdit*>(editor.FieldControl("KXDBComboEdit_MONEY_DATE")), "2008-09-05");
+        // The other workstation's record of another type is written, not yet committed.
+        other = std::make_unique<SqlPeer>(
+            database(),
+            QStringList{"INSERT INTO KX_INTO_OUT_MONEY_TABLE (MONEY_RECORD_ID, MONEY_TYPE_ID, MONEY_ID, STATUS) "
+                        "VALUES ('P1', '002', 'A-1', '未审核')"},
+            1500);
+        ASSERT_TRUE(other->waitHeld()) << other->output().toStdString();
+        Click(editor, "button_save");
+        EXPECT_TRUE(editor.SourceQuery->isEditing()) << "the refused record stays on screen";
+        Click(editor, "button_cancel");
+        Click(editor, "button_close");
+    }));
+    QTest::mouseClick(window->button_add, Qt::LeftButton);
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(other->finish()) << other->output().toStdString();
+    EXPECT_EQ(boxes->texts(), QStringList{"纪录编号重复"});
+    EXPECT_EQ(storedText("SELECT MONEY_RECORD_ID FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_ID = 'A-1'"), "P1");
+    EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_INTO_OUT_MONEY_TABLE"), "1");
 }
 
 TEST_P(MoneyRecordsTest, ASaveNeedsADateAndAStoredType)

@@ -116,18 +116,25 @@ TEST_P(MoneyTypeFormTest, ANewNameShowsAtOnceAndUsedTypesStay)
     EXPECT_EQ(node(*form->KXTreeView, "004"), nullptr);
 }
 
-TEST_P(MoneyTypeFormTest, ThePickerGivesTheRootAndEscCancels)
+// A record is filed under a type: OK on the root "帐款类别" is refused as OK on no node and the
+// picker stays open; a type is taken; Esc cancels.
+TEST_P(MoneyTypeFormTest, ThePickerRefusesTheRootTakesATypeAndEscCancels)
 {
     insertType("001", "收入");
     TSelectMoneyTypeForm picker;
     EXPECT_EQ(picker.windowTitle(), "单位帐款类别选择窗口");
-    dialogs.then(Acting<TSelectMoneyTypeForm>([](TSelectMoneyTypeForm& p) {
+    dialogs.then(Acting<TSelectMoneyTypeForm>([&](TSelectMoneyTypeForm& p) {
         EXPECT_EQ(p.KXTreeView->RootNode()->text(0), "帐款类别");
+        p.KXTreeView->setCurrentItem(p.KXTreeView->RootNode());
+        Click(p, "Button_ok");
+        EXPECT_EQ(boxes->texts(), QStringList{"必须选择一个帐款类别节点"});
+        EXPECT_TRUE(p.isVisible());
+        select(*p.KXTreeView, "001");
         Click(p, "Button_ok");
     }));
     ASSERT_EQ(RunModal(picker), QDialog::Accepted);
-    EXPECT_EQ(picker.SelectedTypeId, kTreeRootId);
-    EXPECT_EQ(picker.SelectedTypeName, "帐款类别");
+    EXPECT_EQ(picker.SelectedTypeId, "001");
+    EXPECT_EQ(picker.SelectedTypeName, "收入");
     picker.SelectedTypeId.clear();
     dialogs.then(Acting<TSelectMoneyTypeForm>([](TSelectMoneyTypeForm& p) {
         select(*p.KXTreeView, "001");

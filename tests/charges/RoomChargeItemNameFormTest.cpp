@@ -12,6 +12,7 @@
 #include "component/grid/KXNDBGrid.h"
 #include "component/find/KXFindForm.h"
 #include "foundation/Money.h"
+#include "report/DefaultTemplates.h"
 #include "report/SelectPrintTableForm.h"
 #include "framework/KXQuery.h"
 
@@ -301,10 +302,13 @@ TEST_P(RoomChargeItemNameFormTest, TotalMetersHaveTheirOwnFindAndPrintTheirUsage
 TEST_P(RoomChargeItemNameFormTest, TheRoomItemsPrintWithTheirTotals)
 {
     exec("UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET CHARGE_MONEY = 12.5, CHARGE_MOVE_DATA = 4");
+    ASSERT_TRUE(LoadDefaultTemplates());
     open(true);
     dialogs.then(Acting<TSelectPrintTableForm>([](TSelectPrintTableForm& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "设置物业收费项目(主从报表模版)");
         EXPECT_EQ(dialog.GPRINT_INDEX, "RoomChargeItemNameForm1");
+        // A new database's template of the readings is this list's.
+        EXPECT_EQ(dialog.TemplateTitles(), QStringList{"物业计量仪表数据"});
         EXPECT_LE(dialog.GEXCEL_FIELDS.size(), 27);
         QMap<QString, QString> totals;
         for (int i = 0; i < dialog.GEXCEL_FIELDS.size() && i < dialog.GEXCEL_SUMS.size(); ++i)

@@ -17,7 +17,10 @@
 #include "foundation/ModalRunner.h"
 #include "foundation/Money.h"
 #include "foundation/SessionUser.h"
+#include "foundation/SessionWorkstation.h"
 #include "framework/KXQuery.h"
+#include "report/DefaultTemplates.h"
+#include "report/ReportCatalogue.h"
 #include "report/SelectPrintTableForm.h"
 #include "support/WindowGeometry.h"
 #include "rooms/RoomForm.h"
@@ -29,6 +32,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <utility>
 
@@ -563,10 +567,17 @@ TEST_P(SelectRoomChargeItemEditFormTest, TheRoomAndItsItemsPrintAsMasterAndDetai
         EXPECT_FALSE(w.Button_Print->isEnabled()) << "printing needs the print right";
         Click(w, "button_close");
     });
+    // A new database's template of the room's items is listed and found, the data folder read too.
+    ASSERT_TRUE(LoadDefaultTemplates());
+    QTemporaryDir data;
+    GReportFileFolder = data.path();
     make();
     window->Rights.Print = true;
-    show([this](TSelectRoomChargeItemEditForm& w) {
-        dialogs.then(Acting<TSelectPrintTableForm>([this](TSelectPrintTableForm& dialog) {
+    show([this, &data](TSelectRoomChargeItemEditForm& w) {
+        dialogs.then(Acting<TSelectPrintTableForm>([this, &data](TSelectPrintTableForm& dialog) {
+            EXPECT_EQ(dialog.TemplateTitles(), QStringList{"物业固定收费项目"});
+            EXPECT_EQ(dialog.Store.Folder, data.path());
+            EXPECT_TRUE(ReadTemplateBody(dialog.Store, "200700000022"));
             EXPECT_EQ(dialog.windowTitle(), "设置物业收费项目(主从报表模版)");
             EXPECT_EQ(dialog.GPRINT_INDEX, "SelectRoomChargeItemEdit");
             EXPECT_EQ(dialog.GPRINT_KIND, 2);
@@ -588,6 +599,7 @@ TEST_P(SelectRoomChargeItemEditFormTest, TheRoomAndItsItemsPrintAsMasterAndDetai
         Click(w, "button_close");
     });
     EXPECT_EQ(dialogs.opened(), 3);
+    GReportFileFolder.clear();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "component/edit/KXDBEdit.h"
 #include "component/edit/KXEdit.h"
+#include "component/grid/GridTableView.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/pick/SelectEditForm.h"
 #include "support/DialogScript.h"
@@ -15,6 +16,8 @@
 #include <QLabel>
 #include <QSqlQuery>
 #include <QPushButton>
+#include <QApplication>
+#include <QItemSelectionModel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -135,6 +138,30 @@ TEST_P(SelectEditFormTest, AddsRenamesAndRefusesADuplicate)
     EXPECT_TRUE(row.at(2).toString().startsWith("2024-05-06"));
     EXPECT_FALSE(stored().contains("东向"));
     EXPECT_EQ(stored().size(), 4);
+}
+
+// The value just added is the one OK takes, and the highlight stands on it, wherever the pinyin
+// order puts it; OK then gives it.
+TEST_P(SelectEditFormTest, TheHighlightFollowsTheValueJustAdded)
+{
+    QApplication::processEvents();
+    for (const char* value : {"北向", "西向"}) {
+        SCOPED_TRACE(value);
+        Click(*form, "button_add");
+        TypeText(form->KXDBEdit1, value);
+        Click(*form, "button_save");
+        QApplication::processEvents();
+        EXPECT_EQ(form->ChosenValue(), value);
+        const QModelIndex current = form->DBGrid->view()->currentIndex();
+        ASSERT_TRUE(current.isValid());
+        EXPECT_EQ(current.row(), form->Query->recNo());
+        const QModelIndexList selected = form->DBGrid->view()->selectionModel()->selectedRows();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(selected.first().row(), form->Query->recNo());
+    }
+    Click(*form, "button_Ok");
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_EQ(form->ChosenValue(), "西向");
 }
 
 TEST_P(SelectEditFormTest, AValueStopsAtTheBytesItsColumnHolds)

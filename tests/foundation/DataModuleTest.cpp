@@ -6,7 +6,7 @@
 #include "foundation/SessionWorkstation.h"
 #include "foundation/Settings.h"
 #include "foundation/SqlHelpers.h"
-#include "foundation/schema/ReceivableKey.h"
+#include "foundation/schema/UniqueKeys.h"
 #include "foundation/schema/SchemaCatalogue.h"
 #include "foundation/schema/SchemaInspection.h"
 #include "foundation/schema/SchemaScript.h"
@@ -119,6 +119,20 @@ protected:
         QSqlDatabase::removeDatabase("dm_direct");
     }
 
+    int countDirect(const QString& sql)
+    {
+        int count = -1;
+        {
+            QSqlDatabase db = OpenTestConnection(GetParam(), location(), "dm_direct");
+            QSqlQuery query(db);
+            EXPECT_TRUE(query.exec(sql) && query.next()) << sql.toStdString();
+            count = query.value(0).toInt();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("dm_direct");
+        return count;
+    }
+
     QString location() const
     {
         return GetParam() == Engine::SQLite ? QDir(m_folder.path()).filePath(m_name + ".db") : m_name;
@@ -171,6 +185,11 @@ TEST_P(DataModuleTest, FirstRunCreatesTheDatabaseAndTheSecondStartJustConnects)
         const QStringList& notes = progress.shown().first().notes;
         EXPECT_TRUE(notes.contains("正在建立数据表：KX_ROOM_TABLE"));
         EXPECT_EQ(notes.value(notes.size() - 1), "正在建立数据表：SYS_SCHEMA_VERSION_TABLE");
+        if (GetParam() == Engine::SQLite) {  // only its owner may read the file
+            EXPECT_EQ(QFile::permissions(dm.sqliteFile()) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup |
+                                                            QFile::WriteOther),
+                      0);
+        }
     }
     boxes->boxes.clear();
     TDM again(m_name);
@@ -471,23 +490,24 @@ TEST_P(DataModuleTest, DuplicateReceivablesKeepTheirRowsAndHoldTheKeyBackUntilRe
     start([&](ScriptedPresenter& boxes) {
         ASSERT_FALSE(boxes.boxes.empty());
         const QString text = boxes.last().text;
-        EXPECT_TRUE(text.startsWith("数据库已从第1版升级到第2版")) << text.toStdString();
+        EXPECT_TRUE(text.startsWith(QString("数据库已从第1版升级到第%1版").arg(schema::kSchemaVersion)))
+            << text.toStdString();
         EXPECT_TRUE(text.contains(first)) << text.toStdString();
         EXPECT_TRUE(text.contains(second)) << text.toStdString();
         EXPECT_FALSE(text.contains("O3")) << "a receivable of its own is no duplicate";
         EXPECT_EQ(stored(), 3) << "nothing lost";
-        EXPECT_FALSE(HasReceivableKey(kMainDatabaseName));
+        EXPECT_FALSE(HasIndex(kMainDatabaseName, schema::kReceivableKey));
     });
     // Unresolved at the next start: said again, the key still off.
     start([&](ScriptedPresenter& boxes) {
         EXPECT_EQ(boxes.texts().size(), 1);
         EXPECT_TRUE(boxes.texts().value(0).contains(second));
-        EXPECT_FALSE(HasReceivableKey(kMainDatabaseName));
+        EXPECT_FALSE(HasIndex(kMainDatabaseName, schema::kReceivableKey));
     });
     execDirect("DELETE FROM KX_CLIENT_OUGHT_MONEY_TABLE WHERE CHARGE_OUGHT_ID = 'O2'");
     start([&](ScriptedPresenter& boxes) {
         EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
-        EXPECT_TRUE(HasReceivableKey(kMainDatabaseName));
+        EXPECT_TRUE(HasIndex(kMainDatabaseName, schema::kReceivableKey));
         EXPECT_FALSE(ExecSqlText(kMainDatabaseName,
                                  "INSERT INTO KX_CLIENT_OUGHT_MONEY_TABLE (CHARGE_OUGHT_ID, ROOM_RECORD_ID, CHARGE_MONTH, "
                                  "CHARGE_TYPE_ID, CHARGE_ITEM_NAME, STATUS) "
@@ -495,6 +515,178 @@ TEST_P(DataModuleTest, DuplicateReceivablesKeepTheirRowsAndHoldTheKeyBackUntilRe
             << "the key holds";
         EXPECT_EQ(stored(), 2);
     });
+}
+
+// Rows written before the keys of version 3, each key broken by a pair whose second row differs
+// from the first only where the key does not look (outer blanks of a typed number, the wider key).
+struct BrokenKey {
+    const char* key;
+    const char* table;
+    const char* columns;
+    const char* first;
+    const char* second;
+    const char* secondWhere;  // the second row, which the user deletes to resolve the pair
+    const char* listed;       // a text of the second row in the list of duplicates
+};
+
+const BrokenKey kBrokenKeys[] = {
+    {"SYS_USER_TABLE_USE_NAME_INDEX", "SYS_USER_TABLE", "USE_ID, USE_NAME, USE_PASSWORD", "'U1', '王工', 'x'",
+     "'U2', ' 王工 ', 'x'", "USE_ID = 'U2'", "用户编号 U2"},
+    {"KX_CLIENT_PAY_MASTER_TABLE_TRIMMED_PAY_ID_INDEX", "KX_CLIENT_PAY_MASTER_TABLE",
+     "PAY_RECORD_ID, ROOM_RECORD_ID, CLIENT_PAY_ID", "'B1', 'R001', '0001'", "'B2', 'R002', '  0001'",
+     "PAY_RECORD_ID = 'B2'", "纪录编号 B2"},
+    {"KX_CLIENT_PAY_MASTER_TABLE_PAY_RECORD_ID_INDEX", "KX_CLIENT_PAY_MASTER_TABLE",
+     "PAY_RECORD_ID, ROOM_RECORD_ID, CLIENT_PAY_ID", "'B5', 'R001', '0005'", "'B5', 'R002', '0006'",
+     "PAY_RECORD_ID = 'B5' AND ROOM_RECORD_ID = 'R002'", "单据编号 0006"},
+    {"KX_CLIENT_OUGHT_MONEY_TABLE_CHARGE_OUGHT_ID_INDEX", "KX_CLIENT_OUGHT_MONEY_TABLE",
+     "CHARGE_OUGHT_ID, ROOM_RECORD_ID, CHARGE_MONTH, CHARGE_TYPE_ID, CHARGE_ITEM_NAME",
+     "'O7', 'R001', '2024年07月', '01', '物业费'", "'O7', 'R002', '2024年07月', '01', '物业费'",
+     "CHARGE_OUGHT_ID = 'O7' AND ROOM_RECORD_ID = 'R002'", "纪录编号 O7  R002"},
+    {"KX_CLIENT_TRUCK_TABLE_TRUCK_ID_INDEX", "KX_CLIENT_TRUCK_TABLE", "ROOM_RECORD_ID, TRUCK_RECORD_ID, TRUCK_ID",
+     "'R001', 'T1', 'TS1'", "'R002', 'T2', 'TS1 '", "TRUCK_RECORD_ID = 'T2'", "纪录编号 T2"},
+    {"KX_CLIENT_DEMAND_TABLE_DEMAND_ID_INDEX", "KX_CLIENT_DEMAND_TABLE", "ROOM_RECORD_ID, DEMAND_RECORD_ID, DEMAND_ID",
+     "'R001', 'D1', 'BX1'", "'R001', 'D2', ' BX1'", "DEMAND_RECORD_ID = 'D2'", "纪录编号 D2"},
+    {"KX_CLIENT_SECURITY_TABLE_SECURITY_ID_INDEX", "KX_CLIENT_SECURITY_TABLE",
+     "ROOM_TYPE_ID, SECURITY_RECORD_ID, SECURITY_ID", "'G001001', 'A1', 'SJ1'", "'G001002', 'A2', 'SJ1'",
+     "SECURITY_RECORD_ID = 'A2'", "纪录编号 A2"},
+    {"KX_CLIENT_PARKING_SPACE_TABLE_PARKING_SPACE_ID_INDEX", "KX_CLIENT_PARKING_SPACE_TABLE",
+     "ROOM_TYPE_ID, PARKING_SPACE_RECORD_ID, PARKING_SPACE_ID", "'G001001', 'P1', 'CW1'", "'G001001', 'P2', 'CW1'",
+     "PARKING_SPACE_RECORD_ID = 'P2'", "纪录编号 P2"},
+    {"KX_EMPLOYEE_TABLE_EMPLOYEE_ID_INDEX", "KX_EMPLOYEE_TABLE", "COMPANY_ID, EMPLOYEE_RECORD_ID, EMPLOYEE_ID, EMPLOYEE_NAME",
+     "'C1', 'E1', '001', '甲'", "'C2', 'E2', '001', '乙'", "EMPLOYEE_RECORD_ID = 'E2'", "姓名 乙"},
+    {"KX_EMPLOYEE_TABLE_EMPLOYEE_RECORD_ID_INDEX", "KX_EMPLOYEE_TABLE",
+     "COMPANY_ID, EMPLOYEE_RECORD_ID, EMPLOYEE_ID, EMPLOYEE_NAME", "'C1', 'E3', '003', '丙'", "'C2', 'E3', '004', '丁'",
+     "EMPLOYEE_ID = '004'", "姓名 丁"},
+    {"KX_CLIENT_FAMILY_TABLE_FAMILY_RECORD_ID_INDEX", "KX_CLIENT_FAMILY_TABLE", "ROOM_RECORD_ID, FAMILY_RECORD_ID, FAMILY_NAME",
+     "'R001', 'F1', '甲'", "'R002', 'F1', '乙'", "ROOM_RECORD_ID = 'R002'", "姓名 乙"},
+    {"KX_EDIFICE_TABLE_EDIFICE_NAME_INDEX", "KX_EDIFICE_TABLE", "EDIFICE_RECORD_ID, ROOM_TYPE_ID, EDIFICE_NAME",
+     "'L1', 'G001001', '一号楼'", "'L2', 'G001001', '一号楼 '", "EDIFICE_RECORD_ID = 'L2'", "纪录编号 L2"},
+    {"KX_CHARGE_ITEM_TABLE_CHARGE_ITEM_NAME_INDEX", "KX_CHARGE_ITEM_TABLE",
+     "CHARGE_ITEM_RECORD_ID, CHARGE_TYPE_ID, CHARGE_ITEM_NAME", "'I1', '01', '水费'", "'I2', '02', '水费'",
+     "CHARGE_ITEM_RECORD_ID = 'I2'", "纪录编号 I2"},
+    {"KX_ROOM_STATUS_TABLE_ROOM_STATUS_INDEX", "KX_ROOM_STATUS_TABLE", "ROOM_STATUS_ID, ROOM_STATUS",
+     "'SX1', '测试状态'", "'SX2', '测试状态'", "ROOM_STATUS_ID = 'SX2'", "纪录编号 SX2"},
+    {"KX_INTO_OUT_MONEY_TABLE_MONEY_ID_INDEX", "KX_INTO_OUT_MONEY_TABLE", "MONEY_RECORD_ID, MONEY_TYPE_ID, MONEY_ID",
+     "'M1', 'G001001', '202401000001'", "'M2', 'G001002', '202401000001'", "MONEY_RECORD_ID = 'M2'", "内部编号 M2"},
+    {"KX_INTO_OUT_MONEY_TABLE_MONEY_RECORD_ID_INDEX", "KX_INTO_OUT_MONEY_TABLE", "MONEY_RECORD_ID, MONEY_TYPE_ID, MONEY_ID",
+     "'M3', 'G001001', '202401000003'", "'M3', 'G001001', '202401000004'", "MONEY_ID = '202401000004'",
+     "纪录编号 202401000004"},
+};
+
+TEST_P(DataModuleTest, RowsThatBreakTheNewKeysAreKeptListedAndHoldTheirKeysBackUntilResolved)
+{
+    createWithRooms();
+    // A database of version 2: none of the keys of version 3, the bill numbers' plain key.
+    for (const schema::UniqueKey& key : schema::UniqueKeys())
+        if (key.since == 3 && key.inNewDatabase)
+            execDirect("DROP INDEX " + key.index.name);
+    execDirect("CREATE UNIQUE INDEX KX_CLIENT_PAY_MASTER_TABLE_PAY_ID_INDEX ON KX_CLIENT_PAY_MASTER_TABLE "
+               "(CLIENT_PAY_ID) WHERE TRIM(CLIENT_PAY_ID) <> ''");
+    execDirect("UPDATE SYS_SCHEMA_VERSION_TABLE SET SCHEMA_VERSION = 2");
+    QHash<QString, int> written;
+    for (const BrokenKey& b : kBrokenKeys)
+        written[b.table] = countDirect(QString("SELECT COUNT(*) FROM %1").arg(b.table));
+    const auto insert = [&](const BrokenKey& b, const char* values) {
+        return QString("INSERT INTO %1 (%2) VALUES (%3)").arg(b.table, b.columns, values);
+    };
+    for (const BrokenKey& b : kBrokenKeys) {
+        execDirect(insert(b, b.first));
+        execDirect(insert(b, b.second));
+        written[b.table] += 2;
+    }
+    // Bills without a typed number are no duplicates.
+    execDirect("INSERT INTO KX_CLIENT_PAY_MASTER_TABLE (PAY_RECORD_ID, ROOM_RECORD_ID, CLIENT_PAY_ID) "
+               "VALUES ('B8', 'R001', '  ')");
+    execDirect("INSERT INTO KX_CLIENT_PAY_MASTER_TABLE (PAY_RECORD_ID, ROOM_RECORD_ID, CLIENT_PAY_ID) "
+               "VALUES ('B9', 'R002', '')");
+    written["KX_CLIENT_PAY_MASTER_TABLE"] += 2;
+    const auto start = [this](const std::function<void(ScriptedPresenter&)>& check) {
+        ScopedPresenter boxes;
+        TDM dm(m_name);
+        dm.DataModuleCreate();
+        ASSERT_FALSE(GConnectFailed);
+        EXPECT_EQ(StoredSchemaVersion(kMainDatabaseName), schema::kSchemaVersion);
+        check(*boxes);
+    };
+    const auto storedRows = [&written] {
+        for (auto it = written.cbegin(); it != written.cend(); ++it)
+            EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM " + it.key()).toInt(), it.value())
+                << it.key().toStdString() << ": nothing lost";
+    };
+
+    start([&](ScriptedPresenter& boxes) {
+        ASSERT_FALSE(boxes.boxes.empty());
+        const QString text = boxes.last().text;
+        EXPECT_TRUE(text.startsWith("数据库已从第2版升级到第3版")) << text.toStdString();
+        for (const BrokenKey& b : kBrokenKeys) {
+            const schema::UniqueKey* key = schema::FindUniqueKey(b.key);
+            ASSERT_TRUE(key) << b.key;
+            EXPECT_TRUE(text.contains("“" + key->rule + "”")) << b.key;
+            EXPECT_TRUE(text.contains(b.listed)) << b.key << " " << text.toStdString();
+            EXPECT_FALSE(HasIndex(kMainDatabaseName, b.key)) << b.key;
+        }
+        EXPECT_FALSE(text.contains("B8")) << "a bill without a number is no duplicate";
+        EXPECT_TRUE(HasIndex(kMainDatabaseName, "KX_CLIENT_PAY_MASTER_TABLE_PAY_ID_INDEX"))
+            << "the plain bill-number key stays until the trimmed one takes its place";
+        storedRows();
+    });
+    for (const BrokenKey& b : kBrokenKeys)
+        execDirect(QString("DELETE FROM %1 WHERE %2").arg(b.table, b.secondWhere));
+    start([&](ScriptedPresenter& boxes) {
+        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
+        for (const BrokenKey& b : kBrokenKeys) {
+            EXPECT_TRUE(HasIndex(kMainDatabaseName, b.key)) << b.key;
+            EXPECT_FALSE(ExecSqlText(kMainDatabaseName, insert(b, b.second))) << b.key << ": the key holds";
+        }
+        EXPECT_FALSE(HasIndex(kMainDatabaseName, "KX_CLIENT_PAY_MASTER_TABLE_PAY_ID_INDEX"));
+    });
+}
+
+TEST_P(DataModuleTest, TheCashBookKeyFollowsTheNumberingMode)
+{
+    createWithRooms();
+    const auto record = [](const QString& id, const QString& type, const QString& number) {
+        return ExecSqlText(kMainDatabaseName,
+                           "INSERT INTO KX_INTO_OUT_MONEY_TABLE (MONEY_RECORD_ID, MONEY_TYPE_ID, MONEY_ID) VALUES (?, ?, ?)",
+                           {id, type, number});
+    };
+    const auto startInMode = [this](const QString& mode) {
+        execDirect("DELETE FROM SYS_ID_TABLE WHERE NAME_ID = '分类编号'");
+        execDirect("INSERT INTO SYS_ID_TABLE (NAME_ID, AUTO_ID) VALUES ('分类编号', '" + mode + "')");
+        ScopedPresenter boxes;
+        auto dm = std::make_unique<TDM>(m_name);
+        dm->DataModuleCreate();
+        EXPECT_FALSE(GConnectFailed);
+        return dm;
+    };
+    {
+        // By type: one number in two types, not twice in one.
+        auto dm = startInMode("2");
+        EXPECT_TRUE(record("M1", "G001001001", "0001"));
+        EXPECT_TRUE(record("M2", "G001002", "0001"));
+        EXPECT_FALSE(record("M3", "G001001001", " 0001"));
+        EXPECT_TRUE(record("M4", "G001001", "0001"));
+    }
+    {
+        // By first-level type: the two types under G001001 share their numbers.
+        auto dm = startInMode("0");
+        EXPECT_FALSE(HasIndex(kMainDatabaseName, "KX_INTO_OUT_MONEY_TABLE_TOP_TYPE_MONEY_ID_INDEX"))
+            << "M1 and M4 number alike in one first-level type";
+        EXPECT_FALSE(HasIndex(kMainDatabaseName, "KX_INTO_OUT_MONEY_TABLE_TYPE_MONEY_ID_INDEX"));
+    }
+    execDirect("DELETE FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_RECORD_ID = 'M4'");
+    {
+        auto dm = startInMode("0");
+        EXPECT_TRUE(HasIndex(kMainDatabaseName, "KX_INTO_OUT_MONEY_TABLE_TOP_TYPE_MONEY_ID_INDEX"));
+        EXPECT_FALSE(record("M5", "G001001007", "0001"));
+        EXPECT_TRUE(record("M6", "G001003", "0001"));
+    }
+    {
+        // Unchecked: any number twice.
+        auto dm = startInMode("3");
+        EXPECT_TRUE(record("M7", "G001001", "0001"));
+        EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_INTO_OUT_MONEY_TABLE").toInt(), 4);
+    }
 }
 
 TEST_P(DataModuleTest, AFailedUpgradeLeavesVersionOneAndKeepsTheBackup)

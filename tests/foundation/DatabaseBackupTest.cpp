@@ -160,6 +160,10 @@ TEST_P(DatabaseBackupTest, BackupThenRestoreBringsBackTheRows)
     EXPECT_TRUE(backupFile().endsWith(engine() == Engine::SQLite ? "阳光'物业_公司物业管理单机版2026-03-04 12.05备份文件.bak"
                                                                  : "阳光'物业_公司物业管理网络版2026-03-04 12.05备份文件"));
     EXPECT_FALSE(QFile::exists(PartialBackupFile(backupFile())));
+    // Every row is in it: only its owner may read it.
+    EXPECT_EQ(QFile::permissions(backupFile()) &
+                  (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              0);
 
     exec("DELETE FROM SYS_ID_TABLE WHERE NAME_ID = ?", {"备份测试"});
     exec("INSERT INTO SYS_ID_TABLE (NAME_ID, AUTO_ID) VALUES (?, ?)", {"备份以后", "x"});
@@ -340,8 +344,10 @@ TEST_P(DatabaseBackupTest, ABackupOfANewerVersionOrWhoseUpgradeFailsIsRefused)
     ScopedPresenter boxes;
     exec("UPDATE SYS_SCHEMA_VERSION_TABLE SET SCHEMA_VERSION = 1");
     {
-        // Two versions past the build's own.
-        ScopedUpgradeSteps steps({PassingUpgradeStep(), {2, "第三版", [](QSqlDatabase&) {}}});
+        // A version past the build's own.
+        QList<schema::UpgradeStep> past = schema::UpgradeSteps();
+        past.append({schema::kSchemaVersion, "新一版", [](QSqlDatabase&) {}});
+        ScopedUpgradeSteps steps(past);
         UpgradeSchema(kMainDatabaseName, 1);
         ASSERT_TRUE(backUp(*boxes));
     }

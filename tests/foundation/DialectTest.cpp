@@ -196,10 +196,10 @@ TEST_P(DialectTest, TakesTheValueOfTheLatestRowWithoutAnEndDateLast)
         {"G6", "O1", "水", "2024-01-31T08:00:00", "9"}, {"G6", "O2", "水", "2024-01-31", "10"},
     };
     for (const Row& r : rows)
-        // Each row a period of its own: one receivable per room, period and item.
+        // Each row a period of its own (one receivable per room, period and item) and a key of its own.
         exec("INSERT INTO KX_CLIENT_OUGHT_MONEY_TABLE (CHARGE_OUGHT_ID, ROOM_RECORD_ID, CHARGE_MONTH, CHARGE_TYPE_ID, "
              "CHARGE_ITEM_NAME, CHARGE_END_DATE, CHARGE_END_DATA) VALUES (?, ?, ?, '01', ?, ?, ?)",
-             {r.id, r.group, r.id, QString::fromUtf8(r.item), r.endDate ? QVariant(r.endDate) : NullVariant(),
+             {QString(r.group) + r.id, r.group, r.id, QString::fromUtf8(r.item), r.endDate ? QVariant(r.endDate) : NullVariant(),
               r.value ? QVariant(r.value) : NullVariant()});
     const QString latest = dialect().latestValue("CHARGE_END_DATA", "CHARGE_END_DATE", "CHARGE_OUGHT_ID",
                                                  "CHARGE_ITEM_NAME = ?");

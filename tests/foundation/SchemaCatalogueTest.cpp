@@ -3,6 +3,7 @@
 // order of the creation script.
 #include "foundation/schema/SchemaCatalogue.h"
 #include "foundation/schema/SchemaScript.h"
+#include "foundation/schema/UniqueKeys.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -252,13 +253,21 @@ TEST(SchemaCatalogue, KnowsIdentifiersWithoutRegardToCase)
     EXPECT_TRUE(IsKnownColumn("SYS_PROGRAM_TABLE", "Delete_Right"));
 }
 
-TEST(SchemaScript, CreatesIndexesInTheirOrderAndTheWorkstationAndBillNumberIndexesUnique)
+TEST(SchemaScript, CreatesIndexesInTheirOrderAndTheWorkstationAndOnePerRulesUnique)
 {
     const auto statements = SchemaStatements(SqlEngine::SQLite);
     EXPECT_EQ(tableNames(statements, "CREATE INDEX"), kIndexesInScriptOrder);
-    EXPECT_EQ(tableNames(statements, "CREATE UNIQUE INDEX"),
-              QStringList({"KX_COMPUTER_ID_TABLE_COMPUTER_ID_INDEX", "KX_CLIENT_PAY_MASTER_TABLE_PAY_ID_INDEX",
-                           "KX_CLIENT_OUGHT_MONEY_TABLE_MONTH_ITEM_INDEX"}));
+    const QStringList unique = tableNames(statements, "CREATE UNIQUE INDEX");
+    QSet<QString> expected{"KX_COMPUTER_ID_TABLE_COMPUTER_ID_INDEX"};
+    for (const schema::UniqueKey& key : schema::UniqueKeys())
+        if (key.inNewDatabase)
+            expected.insert(key.index.name);
+    EXPECT_EQ(QSet<QString>(unique.cbegin(), unique.cend()), expected);
+    EXPECT_EQ(unique.size(), expected.size());
+    // A new database numbers the cash book among all records, and bills by their trimmed number.
+    EXPECT_TRUE(unique.contains("KX_INTO_OUT_MONEY_TABLE_MONEY_ID_INDEX"));
+    EXPECT_FALSE(unique.contains("KX_INTO_OUT_MONEY_TABLE_TYPE_MONEY_ID_INDEX"));
+    EXPECT_FALSE(unique.contains("KX_CLIENT_PAY_MASTER_TABLE_PAY_ID_INDEX"));
 }
 
 TEST(SchemaScript, RunsTablesBeforeTheirKeysNeedThemAndClosesWithTheSeedsAndTheVersion)

@@ -179,11 +179,19 @@ TEST_P(SchemaCreationTest, IndexesAreTheCataloguesAsTheEngineDescribesThem)
 {
     QMap<QString, QString> expected;
     for (const TableDef& t : SchemaTables()) {
-        for (const IndexDef& index : t.indexes)
-            expected.insert(index.name, QString("%1%2 (%3)").arg(index.unique ? "UNIQUE " : "", t.name,
-                                                                index.columns.join(", ")));
+        for (const IndexDef& index : t.indexes) {
+            // An expression has no column name: SQLite lists it without one, PostgreSQL not at all.
+            QStringList columns;
+            for (const QString& column : index.columns)
+                if (!column.contains('('))
+                    columns << column;
+                else if (engine() == Engine::SQLite)
+                    columns << QString();
+            expected.insert(index.name,
+                            QString("%1%2 (%3)").arg(index.unique ? "UNIQUE " : "", t.name, columns.join(", ")));
+        }
     }
-    EXPECT_EQ(expected.size(), 32);
+    EXPECT_EQ(expected.size(), 47);
     EXPECT_EQ(describeIndexes(db(), engine()), expected);
 }
 

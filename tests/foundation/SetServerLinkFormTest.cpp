@@ -1,6 +1,7 @@
 #include "foundation/ConnectionSettings.h"
 #include "foundation/SetServerLinkForm.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +46,30 @@ TEST(SetServerLinkForm, TheDialogNamesTheDatabaseAndHowAnAdministratorMakesIt)
     choose(form, 1);
     EXPECT_TRUE(help->text().contains("CREATE DATABASE \"TenemoDataBase\" OWNER 数据库用户名称 ENCODING 'UTF8'"))
         << help->text().toStdString();
+}
+
+// Shown for either engine, and after a change between them, every box keeps its height and every
+// note its whole text: the window grows for the longer note of the server.
+TEST(SetServerLinkForm, TheWindowGrowsForItsBoxesAndNotes)
+{
+    TSetServerLinkForm form;
+    form.setValues(DatabaseEngine::SQLite, DefaultSqliteFolder(), QString());
+    form.show();
+    for (const int engine : {1, 0, 1}) {
+        SCOPED_TRACE(engine);
+        choose(form, engine);
+        QApplication::processEvents();
+        for (const QWidget* box : form.findChildren<QWidget*>()) {
+            if (!box->isVisible() || !(qobject_cast<const QLineEdit*>(box) || qobject_cast<const QComboBox*>(box)))
+                continue;
+            EXPECT_GE(box->height(), box->minimumSizeHint().height()) << box->objectName().toStdString();
+        }
+        for (const QLabel* note : form.findChildren<QLabel*>()) {
+            if (note->isVisible() && note->wordWrap() && !note->text().isEmpty()) {
+                EXPECT_GE(note->height(), note->heightForWidth(note->width())) << note->text().toStdString();
+            }
+        }
+    }
 }
 
 TEST(SetServerLinkForm, WhatWasTypedForAnEngineComesBackWithIt)

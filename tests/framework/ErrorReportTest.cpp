@@ -91,6 +91,30 @@ TEST_P(ErrorReportTest, AnEmptyRequiredColumnAndADeadlockAreSaidInChinese)
               QStringList{kDatabaseBusyText});
 }
 
+// A database that may not be written and a full disk are said by their cause, without the engine's
+// English words.
+TEST_P(ErrorReportTest, AReadOnlyDatabaseAndAFullDiskAreSaidByTheirCause)
+{
+    const QString readOnly = DatabaseErrorText(DatabaseErrorKind::ReadOnly);
+    const QString full = DatabaseErrorText(DatabaseErrorKind::DiskFull);
+    exec(engine() == Engine::SQLite ? "PRAGMA query_only = 1" : "SET default_transaction_read_only = on");
+    EXPECT_EQ(reportFailure([] { run("INSERT INTO P VALUES (5, 'x')"); }), QStringList{readOnly});
+    exec(engine() == Engine::SQLite ? "PRAGMA query_only = 0" : "SET default_transaction_read_only = off");
+    if (engine() == Engine::SQLite) {
+        // The file may grow no further: the engine's own "database or disk is full".
+        exec("CREATE TABLE F (ID INT PRIMARY KEY, BODY TEXT)");
+        QSqlQuery pages(db());
+        ASSERT_TRUE(pages.exec("PRAGMA page_count") && pages.next());
+        exec("PRAGMA max_page_count = " + pages.value(0).toString());
+        EXPECT_EQ(reportFailure([] { run("INSERT INTO F VALUES (1, printf('%.*c', 100000, 'x'))"); }),
+                  QStringList{full});
+    }
+    for (const auto& [code, text] : {std::pair{"53100", full}, std::pair{"13", full}, std::pair{"25006", readOnly},
+                                     std::pair{"8", readOnly},
+                                     std::pair{"42501", DatabaseErrorText(DatabaseErrorKind::NoWriteRight)}})
+        EXPECT_EQ(reportFailure([code] { throw EDatabaseError(code, "English text"); }), QStringList{text}) << code;
+}
+
 TEST_P(ErrorReportTest, OpenFailureAndTablesInUse)
 {
     const auto openMissing = [this] {

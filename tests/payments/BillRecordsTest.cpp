@@ -109,9 +109,12 @@ TEST_P(BillRecordsTest, TheIndexRefusesATakenNumberAndLetsBlankNumbersRepeat)
     QSqlQuery insert(db());
     EXPECT_FALSE(insert.exec("INSERT INTO KX_CLIENT_PAY_MASTER_TABLE (PAY_RECORD_ID, ROOM_RECORD_ID, CLIENT_PAY_ID) "
                              "VALUES ('B4', 'R1', '202403000001')"));
-    // Without numbering a new bill starts with two blanks.
+    EXPECT_FALSE(insert.exec("INSERT INTO KX_CLIENT_PAY_MASTER_TABLE (PAY_RECORD_ID, ROOM_RECORD_ID, CLIENT_PAY_ID) "
+                             "VALUES ('B5', 'R1', '  202403000001')"))
+        << "the same number with blanks";
+    // Without numbering a new bill's two blanks are no number: it is stored without one.
     auto query = heads();
-    EXPECT_EQ(newNumber(*query), "  ");
+    EXPECT_EQ(newNumber(*query), "");
 }
 
 TEST_P(BillRecordsTest, TheTotalFollowsTheStoredLinesWhileUnaudited)

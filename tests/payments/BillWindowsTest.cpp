@@ -209,6 +209,35 @@ TEST_P(BillWindowsTest, CancellingANewBillWithoutLinesDropsItsHead)
     EXPECT_EQ(form->Query->recordCount(), 1);
 }
 
+TEST_P(BillWindowsTest, ATypedBillNumberIsStoredWithoutBlanksAndMeetsTheSameNumberTyped)
+{
+    option(SysOption::BillNumbering, false);
+    bill("B1", "0001", "未审核", {"10"}, "10");
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    QString added;
+    dialogs.then(Acting<TSelectClientPayMoneyDetailForm>([&](TSelectClientPayMoneyDetailForm& editor) {
+        added = editor.MasterQuery->fieldByName("PAY_RECORD_ID").asString();
+        EXPECT_EQ(editor.KXDBEdit4->text(), "") << "a new head starts without a number, blanks or not";
+        editor.KXDBEdit4->setFocus();
+        TypeText(editor.KXDBEdit4, "0001");
+        Click(editor, "button_save");
+        ASSERT_FALSE(boxes->texts().isEmpty());
+        EXPECT_EQ(boxes->texts().last(), "单据编号重复");
+        editor.KXDBEdit4->clear();
+        TypeText(editor.KXDBEdit4, " 0002 ");
+        Click(editor, "button_save");
+        Click(editor, "button_close");
+    }));
+    dialogs.then(PickRoom());
+    form->button_add->click();
+    ASSERT_FALSE(added.isEmpty());
+    EXPECT_EQ(head(added, "CLIENT_PAY_ID"), "0002");
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName,
+                               "SELECT COUNT(*) FROM KX_CLIENT_PAY_MASTER_TABLE WHERE TRIM(CLIENT_PAY_ID) = '0001'")
+                  .toInt(),
+              1);
+}
+
 TEST_P(BillWindowsTest, AnUntouchedLineIsNeverStoredAndALineNeedsItsChargeItem)
 {
     auto form = open({"BROWSE_RIGHT", "ADD_RIGHT", "EDIT_RIGHT"});
@@ -295,6 +324,37 @@ TEST_P(BillWindowsTest, ABatchStatusChangeAsksOnceWithTheCountAndTheStatus)
     EXPECT_EQ(head("B1", "STATUS"), "未审核");
     EXPECT_EQ(head("B2", "STATUS"), "未审核");
     EXPECT_EQ(head("B3", "STATUS"), "未审核");
+}
+
+// The bills list steps through its bills with the four record-move buttons, saying where it ends.
+TEST_P(BillWindowsTest, TheRecordMoveButtonsStepThroughTheListedBills)
+{
+    bill("B1", "202403000001", "未审核", {"10"}, "10");
+    bill("B2", "202403000002", "未审核", {"20"}, "20");
+    bill("B3", "202403000003", "未审核", {"30"}, "30");
+    auto form = open({"BROWSE_RIGHT"});
+    ASSERT_EQ(form->Query->recordCount(), 3);
+    const auto shown = [&] { return form->Query->fieldByName("PAY_RECORD_ID").asString(); };
+    const auto press = [&](QToolButton* button) {
+        EXPECT_TRUE(button->isVisible()) << button->text().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+        return shown();
+    };
+    const QString first = form->Query->cellValue(0, form->Query->fieldIndex("PAY_RECORD_ID")).toString();
+    const QString second = form->Query->cellValue(1, form->Query->fieldIndex("PAY_RECORD_ID")).toString();
+    const QString last = form->Query->cellValue(2, form->Query->fieldIndex("PAY_RECORD_ID")).toString();
+    EXPECT_EQ(press(form->button_Last), last);
+    EXPECT_EQ(press(form->button_next), last);
+    EXPECT_EQ(boxes->texts().last(), "已到最后一个纪录");
+    EXPECT_EQ(press(form->button_Prior), second);
+    EXPECT_EQ(press(form->button_First), first);
+    EXPECT_EQ(press(form->button_Prior), first);
+    EXPECT_EQ(boxes->texts().last(), "已到第一个纪录");
+    EXPECT_EQ(press(form->button_next), second);
+    const std::pair<QToolButton*, const char*> captions[] = {{form->button_First, "头一条"}, {form->button_Prior, "前一条"},
+                                                             {form->button_next, "下一条"}, {form->button_Last, "末一条"}};
+    for (const auto& [button, caption] : captions)
+        EXPECT_EQ(button->text().trimmed(), QString::fromUtf8(caption));
 }
 
 TEST_P(BillWindowsTest, ALineOfABillAnotherWorkstationSettledIsNeitherSavedNorDeleted)

@@ -14,10 +14,20 @@
 #include "payments/BillStatus.h"
 #include "payments/POSPayForm.h"
 #include "payments/BillSettlementHooks.h"
+#include "report/DefaultTemplates.h"
+#include "report/SelectPrintTableForm.h"
+#include "shell/MainWindowSettings.h"
+#include "foundation/ConnectionSettings.h"
+#include "foundation/SessionWorkstation.h"
 #include "support/DialogScript.h"
+#include "support/PdfPrinter.h"
+#include "support/ScopedEnv.h"
 #include "support/TypeText.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QLabel>
+#include <QTemporaryDir>
 
 
 namespace {
@@ -234,6 +244,44 @@ TEST_P(CashDeskWindowTest, TypedValuesAreSettledExactlyOrRefusedByNameAndNothing
         EXPECT_EQ(head("B1", "CLIENT_PAY_DATE").left(10), c.date);
         ASSERT_TRUE(changeTo("待收款", true));
     }
+}
+
+// On a new database the print keys list the first run's receipt, found in the catalogue though the
+// desk also reads templates from the data folder, and print the bill into a PDF without a printer.
+TEST_P(CashDeskWindowTest, PrintsTheBillAsAReceiptOnANewDatabase)
+{
+    QTemporaryDir home;
+    const ScopedEnv data("XDG_DATA_HOME", home.filePath("data").toUtf8());
+    const QDir start = QDir::current();
+    SetLocalDataFolders();
+    EXPECT_EQ(GReportFileFolder, DefaultSqliteFolder());
+    EXPECT_TRUE(GReportFileFolder.startsWith(home.path()));
+    ASSERT_TRUE(LoadDefaultTemplates());
+    ScopedNoPrinter noPrinter;
+    const ModalHandler desk = Acting<TPOSPayForm>([&](TPOSPayForm& desk) {
+        dialogs.then(Acting<TSelectPrintTableForm>([](TSelectPrintTableForm& print) {
+            EXPECT_EQ(print.TemplateTitles(), QStringList{"物业收费收据"});
+            Click(print, "Button_Print");
+            Click(print, "Button_Close");
+        }));
+        QTest::keyClick(&desk, Qt::Key_F7);
+        Click(desk, "Button_Cancel");
+    });
+    BillSettlementRequest request(*query);
+    request.rights.Edit = request.rights.Verify = request.rights.Print = true;
+    request.roomText = "幸福路101 张三";
+    dialogs.then(Choose("已付款"));
+    dialogs.then(desk);
+    EXPECT_FALSE(ChangeBillStatus(request));
+    const QStringList pages = noPrinter.pages();
+    ASSERT_EQ(pages.size(), 1) << boxes->texts().join('|').toStdString();
+    EXPECT_TRUE(PageHoldsFilled(pages[0], {"物业收费收据", "幸福路", "101", "张三", "现金", "物业费", "125.60",
+                                           "交费金额", "收费项目"}));
+    // No folder named after the original's drive, where the program started or in its data folder.
+    EXPECT_FALSE(start.exists("C:"));
+    QDirIterator it(home.path(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        EXPECT_NE(QFileInfo(it.next()).fileName(), "C:") << it.filePath().toStdString();
 }
 
 TENEMO_ON_EVERY_ENGINE(CashDeskWindowTest);

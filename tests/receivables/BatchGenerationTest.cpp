@@ -229,6 +229,26 @@ TEST_P(BatchGenerationTest, RefusalsAndAFailureMidwayLeaveNothing)
         << "the sharing's coefficients are rolled back with the run";
 }
 
+// Called without its window, the run checks its texts itself: one a byte wider than the column it
+// is written into is refused by name on both engines, and nothing is stored.
+TEST_P(BatchGenerationTest, ATextWiderThanItsColumnIsRefusedWithoutTheWindow)
+{
+    catalogue("物业费", "1010");
+    fixedItem("R1", "物业费", {"0", "0", "0", "0", "2"});
+    const int width = BatchTextColumn("CHARGE_EXPLAIN").width;
+    ASSERT_GT(width, 0);
+    BatchParameters wide = may();
+    wide.explain = QString(width + 1, 'x');
+    EXPECT_EQ(BatchParameterProblem(wide), TextRefusal(wide.explain, width, "收费说明"));
+    EXPECT_FALSE(generate(wide));
+    EXPECT_EQ(boxes->texts(), QStringList{TextRefusal(wide.explain, width, "收费说明")});
+    EXPECT_EQ(count(), 0);
+    wide.explain = QString(width, 'x');
+    EXPECT_TRUE(generate(wide));
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT CHARGE_EXPLAIN FROM KX_CLIENT_OUGHT_MONEY_TABLE").toString(),
+              wide.explain);
+}
+
 TEST_P(BatchGenerationTest, AFigureNoEngineKeepsExactlyStopsTheRunAndLeavesNothing)
 {
     const struct {

@@ -6,6 +6,7 @@
 #include "employees/EmployeeWindows.h"
 #include "households/HouseholdWindows.h"
 #include "payments/BillColumns.h"
+#include "payments/POSPayForm.h"
 #include "payments/PayColumns.h"
 #include "receivables/ReceivableWindows.h"
 #include "repairs/RepairWindows.h"
@@ -162,7 +163,8 @@ QStringList receiptFields(const TDefaultTemplate& entry)
 TEST_F(FirstRunTemplates, ReceiptsNameOnlyFieldsTheWindowsThatPrintThemRead)
 {
     // A bill prints from the bill editor and the cash desk (the lines of the bill editor) and from
-    // the bill viewer (its own lines); a room's bills from the bills of one room.
+    // the bill viewer (its own lines), and the cash desk has a receipt of its own; a room's bills
+    // from the bills of one room.
     const QStringList editorLines = namesOf(BillLineColumns()), viewerLines = namesOf(BillViewerLineColumns());
     const QStringList heads = namesOf(BillHeadColumns()), roomBills = namesOf(RoomBillHeadColumns());
     int receipts = 0;
@@ -178,12 +180,14 @@ TEST_F(FirstRunTemplates, ReceiptsNameOnlyFieldsTheWindowsThatPrintThemRead)
             if (entry.Index == "SelectClientPayMoneyDetail")
                 read = field.startsWith("D.") ? editorLines.contains(column) && viewerLines.contains(column)
                                               : heads.contains(column);
+            else if (entry.Index == kPOSPayPrintIndex)  // the status change's lines of the bill it settles
+                read = field.startsWith("D.") ? editorLines.contains(column) : heads.contains(column);
             else if (entry.Index == "SelectClientPayMoneyBill")
                 read = field.startsWith("D.") ? roomBills.contains(column) : IsKnownColumn("KX_ROOM_TABLE", column);
             EXPECT_TRUE(read) << entry.Index.toStdString() << " names " << field.toStdString();
         }
     }
-    EXPECT_EQ(receipts, 2);
+    EXPECT_EQ(receipts, 3);
 }
 
 }  // namespace

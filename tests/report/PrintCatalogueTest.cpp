@@ -6,6 +6,7 @@
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -251,6 +252,44 @@ TEST_P(PrintCatalogue, BodiesAreWrittenOnlyOverWhatWasRead)
     exec("DELETE FROM SYS_PRINT_ROOM_TABLE WHERE PRINT_ID = 'BX7'");
     EXPECT_TRUE(SaveTemplateBody(stores[0], "BX7", "third", QByteArray("second")));
     EXPECT_EQ(ReadTemplateBody(stores[0], "BX7"), QByteArray("third"));
+}
+
+// A window that reads templates from a folder and names a table: a body is read from the table's
+// row, else from the folder's file; a new template goes to the table, whatever folder the window
+// names; a body read from a file is written back there; a delete removes it from both.
+TEST_P(PrintCatalogue, AFolderWindowReadsTheTablesTemplatesAndSavesNewOnesThere)
+{
+    QTemporaryDir folder;
+    const TPrintTemplateStore both{"SYS_PRINT_MONEY_TABLE", folder.filePath("data")};
+    ASSERT_TRUE(LoadDefaultTemplates());
+    const auto detail = ReadTemplateBody(both, "200700000018");  // the first run's 物业收费明细资料
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(*detail, ReadTemplateBody({"SYS_PRINT_MONEY_TABLE", {}}, "200700000018"));
+    EXPECT_TRUE(TemplateBodyFile(both, "200700000018").isEmpty());
+
+    ASSERT_TRUE(AddPrintTemplate(both, {"SelectClientPayMoneyOught", "新模板", "MD", "BX9"}, "new"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SYS_PRINT_MONEY_TABLE WHERE PRINT_ID = 'BX9'"), 1);
+    EXPECT_FALSE(QFile::exists(TemplateFilePath(both.Folder, "BX9")));
+    EXPECT_EQ(ReadTemplateBody(both, "BX9"), QByteArray("new"));
+
+    // A file put in the folder by hand, catalogued but without a row of its own.
+    ASSERT_TRUE(QDir().mkpath(both.Folder));
+    QFile file(TemplateFilePath(both.Folder, "BX8"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("file");
+    file.close();
+    exec("INSERT INTO SYS_PRINT_NAME_TABLE (PRINT_INDEX, PRINT_NAME, PRINT_TYPE, PRINT_ID) "
+         "VALUES ('SelectClientPayMoneyOught', '文件模板', 'MD', 'BX8')");
+    EXPECT_EQ(ReadTemplateBody(both, "BX8"), QByteArray("file"));
+    EXPECT_EQ(TemplateBodyFile(both, "BX8"), TemplateFilePath(both.Folder, "BX8"));
+    ASSERT_TRUE(SaveTemplateBody(both, "BX8", "changed", QByteArray("file")));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SYS_PRINT_MONEY_TABLE WHERE PRINT_ID = 'BX8'"), 0);
+    EXPECT_EQ(ReadTemplateBody(both, "BX8"), QByteArray("changed"));
+    ASSERT_TRUE(DeletePrintTemplate(both, {"SelectClientPayMoneyOught", "文件模板", "MD", "BX8"}));
+    EXPECT_FALSE(QFile::exists(TemplateFilePath(both.Folder, "BX8")));
+    ASSERT_TRUE(DeletePrintTemplate(both, {"SelectClientPayMoneyOught", "新模板", "MD", "BX9"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SYS_PRINT_MONEY_TABLE WHERE PRINT_ID = 'BX9'"), 0);
+    EXPECT_FALSE(QDir(folder.path()).exists("C:"));
 }
 
 TEST_P(PrintCatalogue, ARetitleNeedsTheTitleItWasGivenAndAFreeOne)

@@ -29,6 +29,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
@@ -181,7 +182,10 @@ TEST_P(RoomPictureFormTest, SettingsAreCheckedKeptPerUserAndUnchangedOnesRefillN
             if (close && dialog.isVisible())
                 Click(dialog, "Button_close");
         }));
-        form->Button_Other->click();
+        ASSERT_TRUE(form->Button_Other->isVisible());
+        ASSERT_TRUE(form->Button_Other->isEnabled());
+        EXPECT_EQ(form->Button_Other->text(), "设置");
+        QTest::mouseClick(form->Button_Other, Qt::LeftButton);
     };
     settings("0", "80", true);
     settings("abc", "80", true);
@@ -226,7 +230,7 @@ TEST_P(RoomPictureFormTest, SettingsOfAUserDeletedMeanwhileAreRefusedAndTheirWri
         EXPECT_TRUE(dialog.isVisible());
         Click(dialog, "Button_close");
     }));
-    form->Button_Other->click();
+    QTest::mouseClick(form->Button_Other, Qt::LeftButton);
     EXPECT_EQ(boxes->texts(), QStringList{"该用户已被其它用户删除，不能保存物业状态图设置"});
     EXPECT_EQ(boxes->textsInTransaction(), QStringList{});
     EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM SYS_ROOM_PICTURE_TABLE").toInt(), 0);

@@ -269,6 +269,22 @@ TEST_P(EditRoomFormTest, AnEditIsSavedWithTheProjectPathUnlessAnotherUserComplet
     EXPECT_EQ(stored("E3", "ROOM_ID"), "101");
 }
 
+// A room already in a completed status is refused when the edit begins, with the data set's own
+// words, not after the clerk has typed and saved.
+TEST_P(EditRoomFormTest, ARoomInACompletedStatusIsRefusedAtTheEdit)
+{
+    exec("UPDATE KX_ROOM_TABLE SET STATUS = '已入住' WHERE ROOM_RECORD_ID = 'E3'");
+    auto form = open(kEditRight);
+    current(*form, "E3");
+    dialogs.then(InEditor([&](TEditRoomForm& editor) {
+        Click(editor, "button_edit");
+        EXPECT_EQ(boxes->texts(), QStringList{"状态为： “ 已入住 ”  的记录不能编辑"});
+        EXPECT_FALSE(editor.SourceQuery->isEditing());
+    }));
+    QTest::mouseClick(form->button_edit, Qt::LeftButton);
+    EXPECT_EQ(stored("E3", "STATUS"), "已入住");
+}
+
 TEST_P(EditRoomFormTest, AnOccupantEditKeepsAnotherWorkstationsAuditAndMoveAndStampsTheEdit)
 {
     GServerDate = "2026-12-26";

@@ -179,6 +179,36 @@ TEST_P(RoomImportTest, TheSameRoomsComeInFromAnXlsAndAnXlsxAndABadDateIsListed)
               "003001");
 }
 
+// A row refused for its cells draws no order number: the rooms after it follow on without a gap,
+// so a project fills only with rooms it holds.
+TEST_P(RoomImportTest, ARefusedRowUsesNoRoomOrderNumber)
+{
+    WriteTestXlsx(path("refused.xlsx"), {{"物业",
+                                          {kHeaders,
+                                           {"A01", "张三", "#88.5", "", ""},
+                                           {"A09", "赵六", "#70", "明天", ""},
+                                           {"A02", "李四", "#90", "", ""}}}});
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    QString failures;
+    boxes->answer(true);
+    importInto(*form, "003", path("refused.xlsx"), [&](TSelectRoomExcelIntoForm& window) {
+        dialogs.then(Map(kPairs));
+        dialogs.then(ReadList(&failures));
+        window.Button_ok->click();
+    });
+    EXPECT_TRUE(failures.contains("合同起日")) << failures.toStdString();
+    QSqlQuery rows(database().db());
+    ASSERT_TRUE(rows.exec("SELECT ROOM_ID, ROOM_ORDER FROM KX_ROOM_TABLE WHERE ROOM_TYPE_ID = '003' AND "
+                          "ROOM_ID LIKE 'A%' ORDER BY ROOM_ORDER"));
+    QStringList stored;
+    while (rows.next())
+        stored << rows.value(0).toString() + " " + rows.value(1).toString().right(3);
+    ASSERT_EQ(stored.size(), 2);
+    const int first = stored[0].right(3).toInt();
+    EXPECT_EQ(stored, (QStringList{"A01 " + QString::number(first).rightJustified(3, '0'),
+                                   "A02 " + QString::number(first + 1).rightJustified(3, '0')}));
+}
+
 TEST_P(RoomImportTest, WorkbooksThatCannotBeReadOrHoldNoRoomsImportNothing)
 {
     QFile text(path("rooms.xlsx"));

@@ -57,6 +57,21 @@ TEST(OldDataOptions, NameOnlyCatalogueTablesOfRecordsAndTheLastCoversTheOthers)
 }
 
 // One row in a table, every key and required column filled; `given` sets columns of its own.
+// A value a unique key of the table looks at differs from row to row.
+bool inUniqueKey(const schema::TableDef& table, const QString& column)
+{
+    for (const schema::IndexDef& index : table.indexes)
+        if (index.unique && index.columns.join(' ').contains(column, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+QString nextSerial()
+{
+    static int serial = 0;
+    return QString("S%1").arg(++serial);
+}
+
 void seedRow(const QString& table, const QVariantMap& given = {})
 {
     const schema::TableDef* def = schema::FindTable(table);
@@ -69,7 +84,7 @@ void seedRow(const QString& table, const QVariantMap& given = {})
             values << given.value(column.name);
         } else if (column.notNull || inKey) {
             switch (column.spec.type) {
-            case schema::ColumnType::Text: values << QString("1"); break;
+            case schema::ColumnType::Text: values << (inUniqueKey(*def, column.name) ? nextSerial() : QString("1")); break;
             case schema::ColumnType::Integer:
             case schema::ColumnType::Numeric: values << 1; break;
             case schema::ColumnType::DateTime: values << QString("2020-01-01 00:00:00"); break;

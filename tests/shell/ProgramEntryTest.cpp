@@ -1,4 +1,8 @@
+#include "foundation/Dialect.h"
+#include "foundation/Errors.h"
 #include "foundation/SessionUser.h"
+#include "framework/ErrorReport.h"
+#include "shell/MainWindowSettings.h"
 #include "foundation/ProgramTermination.h"
 #include "framework/ShowForm.h"
 #include "framework/SingleInstance.h"
@@ -206,6 +210,101 @@ TEST_P(ProgramEntryTest, FailuresBeforeTheLogOnEndTheProgram)
     EXPECT_EQ(script.opened(), 0);
     EXPECT_EQ(events, (std::vector<QString>{"main", "about"}));
     EXPECT_EQ(terminations, 4);  // the check's request and the entry's own
+}
+
+// The main connection made read-only for the life of the object: on SQLite the file opened as one
+// this user may not write, on PostgreSQL the session taking a role that may only read.
+class ReadOnlyAccess {
+public:
+    ReadOnlyAccess(Engine engine, const QString& location) : m_engine(engine), m_role("ro_" + location)
+    {
+        QSqlDatabase db = QSqlDatabase::database(kMainDatabaseName, false);
+        if (engine == Engine::SQLite) {
+            m_options = db.connectOptions();
+            reopen(m_options + ";QSQLITE_OPEN_READONLY");
+            return;
+        }
+        for (const QString& sql : QStringList{"CREATE ROLE " + m_role + " NOLOGIN", "GRANT USAGE ON SCHEMA public TO " + m_role,
+                                   "GRANT SELECT ON ALL TABLES IN SCHEMA public TO " + m_role, "SET ROLE " + m_role})
+            EXPECT_TRUE(ExecSqlText(kMainDatabaseName, sql)) << sql.toStdString();
+    }
+    ~ReadOnlyAccess()
+    {
+        if (m_engine == Engine::SQLite) {
+            reopen(m_options);
+            return;
+        }
+        for (const QString& sql : QStringList{"RESET ROLE", "DROP OWNED BY " + m_role, "DROP ROLE " + m_role})
+            EXPECT_TRUE(ExecSqlText(kMainDatabaseName, sql)) << sql.toStdString();
+    }
+
+private:
+    static void reopen(const QString& options)
+    {
+        QSqlDatabase db = QSqlDatabase::database(kMainDatabaseName, false);
+        db.close();
+        db.setConnectOptions(options);
+        ASSERT_TRUE(db.open());
+        PrepareConnection(db);
+    }
+    Engine m_engine;
+    QString m_role;
+    QString m_options;
+};
+
+// A database this workstation may not write ends the start where the main window draws the
+// workstation number: the cause said in Chinese, no log-on, the program ended, nothing written.
+TEST_P(ProgramEntryTest, ADatabaseThatMayNotBeWrittenEndsTheStartWithItsCause)
+{
+    InsertTestUser({"A01", "管理员", "pw1", true});
+    InstalledStartupHooks().createMainWindow = [this] {
+        events.push_back("main");
+        LoadMainWindowSettings();
+        auto window = std::make_unique<QWidget>();
+        mainWindow = window.get();
+        return window;
+    };
+    {
+        const ReadOnlyAccess readOnly(engine(), database().location());
+        ScopedPresenter boxes;
+        EXPECT_EQ(ProgramEntry(steps), 0);
+        EXPECT_EQ(boxes->texts(), QStringList{DatabaseErrorText(engine() == Engine::SQLite
+                                                                    ? DatabaseErrorKind::ReadOnly
+                                                                    : DatabaseErrorKind::NoWriteRight)});
+        EXPECT_EQ(script.opened(), 0);
+        EXPECT_EQ(terminations, 1);
+        EXPECT_EQ(events, (std::vector<QString>{"settings", "connect under splash", "main"}));
+        EXPECT_FALSE(splashExists());
+        EXPECT_TRUE(mainWindow.isNull());
+    }
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_COMPUTER_ID_TABLE").toInt(), 0);
+}
+
+// Another workstation writing a SQLite file on this computer's first start: said as such.
+TEST_P(ProgramEntryTest, ADatabaseAnotherWorkstationIsWritingEndsTheStartWithItsCause)
+{
+    if (engine() != Engine::SQLite)
+        GTEST_SKIP() << "a PostgreSQL server lets workstations write at once";
+    InsertTestUser({"A01", "管理员", "pw1", true});
+    InstalledStartupHooks().createMainWindow = [this] {
+        events.push_back("main");
+        LoadMainWindowSettings();
+        return std::make_unique<QWidget>();
+    };
+    exec("PRAGMA busy_timeout = 100");
+    database().openSecondConnection("Second");
+    {
+        SqlTransaction other("Second");
+        ASSERT_TRUE(ExecSqlText("Second", "INSERT INTO KX_COMPUTER_ID_TABLE (COMPUTER_NAME, COMPUTER_ID) VALUES (?, ?)",
+                                {"PC-OTHER", 1}));
+        ScopedPresenter boxes;
+        EXPECT_EQ(ProgramEntry(steps), 0);
+        EXPECT_EQ(boxes->texts(), QStringList{QString(kDatabaseBusyText)});
+        EXPECT_EQ(script.opened(), 0);
+        EXPECT_EQ(terminations, 1);
+        other.rollback();
+    }
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_COMPUTER_ID_TABLE").toInt(), 0);
 }
 
 TEST_P(ProgramEntryTest, SplashStaysItsMinimumTimeAndIsGoneAtTheLogOn)

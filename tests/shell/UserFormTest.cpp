@@ -16,6 +16,7 @@
 #include "foundation/PasswordVerifier.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/KXQuery.h"
+#include "shell/PasswordChangeForm.h"
 #include "shell/UserForm.h"
 #include "shell/UserFormFields.h"
 #include "shell/UserListReport.h"
@@ -23,6 +24,7 @@
 #include "support/RightsFixture.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
+#include "support/SqlPeer.h"
 #include "support/TypeText.h"
 #include "support/UserFixture.h"
 #include "support/XlsxReader.h"
@@ -170,6 +172,48 @@ TEST_P(UserFormTest, AddsAUserWithTheTypedPasswordAfterTheChecks)
     EXPECT_EQ(stored("SELECT NOTE FROM SYS_USER_TABLE WHERE USE_ID = 'C03'"), "夜班");
     EXPECT_EQ(stored("SELECT EDIT_NAME FROM SYS_USER_TABLE WHERE USE_ID = 'C03'"), "管理员");
     EXPECT_TRUE(CheckPasswordVerifier(StoredPassword("C03"), "abc"));
+}
+
+// The initial password takes as many characters as the change window's boxes, so a user can
+// change what he logged on with: typed longer, it is cut where the change window cuts it.
+TEST_P(UserFormTest, TheInitialPasswordIsAsLongAsAChangedOne)
+{
+    press("button_add");
+    type("KXDBEdit1", "C03");
+    type("KXDBEdit2", "李四");
+    type("KXEditPassword1", "123456789012");
+    type("KXEditPassword2", "123456789012");
+    EXPECT_EQ(form->KXEditPassword1->text(), "1234567890");
+    press("button_save");
+    EXPECT_TRUE(CheckPasswordVerifier(StoredPassword("C03"), "1234567890"));
+    TPasswordChangeForm change;
+    for (QLineEdit* box : change.findChildren<QLineEdit*>())
+        EXPECT_EQ(box->maxLength(), form->KXEditPassword1->maxLength()) << box->objectName().toStdString();
+}
+
+TEST_P(UserFormTest, TwoWorkstationsAddingOneUserNameStoreOneUser)
+{
+    press("button_add");
+    type("KXDBEdit1", "C03");
+    type("KXDBEdit2", "李四");
+    type("KXEditPassword1", "abc");
+    type("KXEditPassword2", "abc");
+    // The other workstation's user is written, not yet committed: the window's check cannot see it.
+    SqlPeer other(database(),
+                  {"INSERT INTO SYS_USER_TABLE (USE_ID, USE_NAME, USE_PASSWORD) VALUES ('C09', '李四', 'x')"}, 1500);
+    ASSERT_TRUE(other.waitHeld()) << other.output().toStdString();
+    press("button_save");
+    EXPECT_TRUE(other.finish()) << other.output().toStdString();
+    EXPECT_EQ(boxes->texts(), QStringList{"用户名称重复"});
+    EXPECT_TRUE(form->Query->isEditing()) << "the refused user stays on screen";
+    EXPECT_EQ(stored("SELECT USE_ID FROM SYS_USER_TABLE WHERE USE_NAME = '李四'"), "C09");
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM SYS_USER_TABLE"), "3");
+    // Another name, and the user is stored after all.
+    boxes->boxes.clear();
+    type("KXDBEdit2", "李五");
+    press("button_save");
+    EXPECT_EQ(stored("SELECT USE_ID FROM SYS_USER_TABLE WHERE USE_NAME = '李五'"), "C03");
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM SYS_USER_TABLE"), "4");
 }
 
 TEST_P(UserFormTest, FindNarrowsTheUserListOnEveryPage)

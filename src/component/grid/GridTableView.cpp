@@ -40,6 +40,10 @@ private:
     }
     // After the rows are read again the view has no current row; the cursor's row becomes it.
     void resetEnds() override { cursorMoved(); }
+    // A row added stands on the cursor before the view holds it: followed once it does, and when
+    // its save ends the edit.
+    void rowInsertEnds() override { cursorMoved(); }
+    void stateChanged() override { cursorMoved(); }
     void dataSetDestroyed() override { m_dataSet = nullptr; }
 
     TGridTableView& m_view;

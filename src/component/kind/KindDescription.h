@@ -219,9 +219,9 @@ struct KindSpec {
         int length = 10;
     } numbering;
     OwnerSpec owner;
-    // Owner columns the lists read by the record's owner column rather than through a join, each
-    // listed under its own name ({COMPANY_NAME, COMPANY_DEPT_NAME}), so that a record whose owner
-    // row is gone still lists. With any of them the owner table is not joined.
+    // Owner columns the lists read through an outer join of the owner table by the record's owner
+    // column, each listed under its own name ({COMPANY_NAME, COMPANY_DEPT_NAME}), so that a record
+    // whose owner row is gone still lists.
     QList<std::pair<QString, QString>> ownerLookups;
     // A record is added only under an owner: without one the owner picker is shown first, and its
     // cancel is refused with this message. Empty: a record may start without an owner.

@@ -55,12 +55,10 @@ KindListStatement BuildKindListStatement(const KindSpec& kind, const KindListReq
         for (const schema::ColumnDef& column : table->columns)
             items.append({column.name, "A." + column.name});
     }
-    for (const auto& [column, listedAs] : kind.ownerLookups) {
-        const QString ownerKey = checkedColumn(kind.owner.joinedTable, kind.owner.column);
-        items.append({listedAs, "(SELECT B." + checkedColumn(kind.owner.joinedTable, column) + " FROM " +
-                                    kind.owner.joinedTable + " B WHERE B." + ownerKey + " = A." +
-                                    checkedColumn(kind.recordTable, kind.owner.column) + ") AS " + listedAs});
-    }
+    // Looked up through an outer join as "B", so that a find condition names them as a joined
+    // owner's columns are named.
+    for (const auto& [column, listedAs] : kind.ownerLookups)
+        items.append({listedAs, "B." + checkedColumn(kind.owner.joinedTable, column) + " AS " + listedAs});
     if (kind.listExpressions) {
         for (const QString& expression : kind.listExpressions(dialect))
             items.append({expression.section(" AS ", -1).trimmed(), expression});
@@ -104,6 +102,10 @@ KindListStatement BuildKindListStatement(const KindSpec& kind, const KindListReq
     statement.sql = "SELECT " + selected.join(", ") + " FROM " + kind.recordTable + " A";
     if (joined)
         statement.sql += ", " + kind.owner.joinedTable + " B";
+    else if (lookedUp)
+        statement.sql += " LEFT JOIN " + kind.owner.joinedTable + " B ON B." +
+                         checkedColumn(kind.owner.joinedTable, kind.owner.column) + " = A." +
+                         checkedColumn(kind.recordTable, kind.owner.column);
     if (!conditions.isEmpty())
         statement.sql += " WHERE " + conditions.join(" AND ");
     if (!request.order.isEmpty())

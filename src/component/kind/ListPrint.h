@@ -30,6 +30,8 @@ struct ListPrintRequest {
     int excelColumnLimit = 0;  // 0: every print field
     QStringList summedFields{};
     const TKXNDBGrid* footerGrid = nullptr;
+    // A folder the templates are also read from, for a window that keeps template files.
+    QString printFolder{};
 };
 
 // The print fields of a list's columns, those named in `skipped` (hidden keys) left out.

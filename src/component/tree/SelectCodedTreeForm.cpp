@@ -38,7 +38,7 @@ TSelectCodedTreeForm::TSelectCodedTreeForm(const CodedTreeKind& kind, const QStr
 void TSelectCodedTreeForm::Button_okClick()
 {
     QTreeWidgetItem* node = KXTreeView->currentItem();
-    if (!node) {
+    if (!node || (!RootIsAChoice && TKXTreeView::Level(node) == 0)) {
         ShowInfoBox(m_noneChosen);
         return;
     }

@@ -23,6 +23,9 @@ public:
     QString SelectedTypeId;
     QString SelectedTypeName;
     int SelectedLevel = 0;
+    // Off where the picked node files a record: the root is no node of its own, and OK on it is
+    // refused as OK without one.
+    bool RootIsAChoice = true;
 
 private:
     void Button_okClick();

@@ -1,5 +1,4 @@
 // Charge catalogue, room charge items, total meters, receivables, bills and their year-end copies.
-#include "foundation/schema/ReceivableKey.h"
 #include "foundation/schema/TableGroups.h"
 
 #include <algorithm>
@@ -203,16 +202,6 @@ QList<TableDef> ChargeTables()
             .column("CARRY_FORWARD_DATE", DateTime)
             .key({"CARRY_FORWARD_YEAR"}),
     };
-    // Bill numbers are unique across workstations; a blank number (typed later) is not one yet. The
-    // year-end copy keeps the plain index only.
-    for (TableDef& table : tables)
-        if (table.name == "KX_CLIENT_PAY_MASTER_TABLE")
-            table.indexes.append({"KX_CLIENT_PAY_MASTER_TABLE_PAY_ID_INDEX", {"CLIENT_PAY_ID"}, true,
-                                  "TRIM(CLIENT_PAY_ID) <> ''"});
-    // One receivable per room, period and item; last year's copy keeps what it was given.
-    for (TableDef& table : tables)
-        if (table.name == "KX_CLIENT_OUGHT_MONEY_TABLE")
-            table.indexes.append(ReceivableKeyIndex());
     return tables;
 }
 

@@ -1,8 +1,11 @@
 #include "foundation/schema/SchemaCatalogue.h"
 
 #include "foundation/schema/TableGroups.h"
+#include "foundation/schema/UniqueKeys.h"
 
 #include <QHash>
+#include <algorithm>
+#include <stdexcept>
 
 namespace schema {
 
@@ -19,6 +22,17 @@ const Catalogue& catalogue()
         Catalogue c;
         for (auto part : {SystemTables, RoomTables, ChargeTables, CashBookTables, ServiceTables, FamilyTables})
             c.tables += part();
+        // The "one per" rules a new database starts with; last year's copies keep what they were given.
+        for (const UniqueKey& key : UniqueKeys()) {
+            if (!key.inNewDatabase)
+                continue;
+            const auto table = std::find_if(c.tables.begin(), c.tables.end(),
+                                            [&key](const TableDef& t) { return t.name == key.table; });
+            if (table == c.tables.end())
+                throw std::logic_error(("a unique key of no table: " + key.index.name).toStdString());
+            table->indexes.removeIf([&key](const IndexDef& i) { return i.name == key.replaces; });
+            table->indexes.append(key.index);
+        }
         for (qsizetype i = 0; i < c.tables.size(); ++i) {
             if (c.byUpperName.contains(c.tables[i].name.toUpper()))
                 throw std::logic_error(("table defined twice: " + c.tables[i].name).toStdString());

@@ -2,7 +2,7 @@
 
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
-#include "foundation/schema/ReceivableKey.h"
+#include "foundation/schema/UniqueKeys.h"
 #include "foundation/schema/SchemaCatalogue.h"
 #include "foundation/schema/SchemaInspection.h"
 
@@ -18,8 +18,10 @@ namespace {
 QList<UpgradeStep> buildSteps()
 {
     return {
-        // A database whose receivables break the key keeps them; each start tries the key again.
-        {1, "应收费用的唯一约束", [](QSqlDatabase& db) { AddReceivableKey(db.connectionName()); }},
+        // A database whose rows break a key keeps them; each start tries the key again.
+        {1, "应收费用的唯一约束", [](QSqlDatabase& db) { AddKeysOfVersion(db.connectionName(), 2); }},
+        {2, "用户名称、单据编号和各类记录编号的唯一约束",
+         [](QSqlDatabase& db) { AddKeysOfVersion(db.connectionName(), 3); }},
     };
 }
 
@@ -57,11 +59,8 @@ int ProgramSchemaVersion() { return 1 + static_cast<int>(UpgradeSteps().size());
 
 void ReplaceUpgradeSteps(std::optional<QList<UpgradeStep>> steps)
 {
-    if (steps) {
+    if (steps)
         checkOrder(*steps);
-        if (steps->size() + 1 < kSchemaVersion)
-            throw std::logic_error("replaced upgrade steps must reach the catalogue's version");
-    }
     replacedSteps() = std::move(steps);
 }
 

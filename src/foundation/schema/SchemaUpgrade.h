@@ -28,7 +28,7 @@ QList<UpgradeStep> UpgradeSteps();
 // The version this build writes and expects: kSchemaVersion, or where replaced steps lead.
 int ProgramSchemaVersion();
 
-// Puts other steps in place of the build's (tests add steps past the catalogue's version);
+// Puts other steps in place of the build's (tests run the upgrade on versions of their own);
 // nullopt brings back the build's own. Throws std::logic_error when they do not follow each other.
 void ReplaceUpgradeSteps(std::optional<QList<UpgradeStep>> steps);
 

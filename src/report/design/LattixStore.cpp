@@ -82,9 +82,9 @@ bool TLattixForm::LoadTemplateById()
     const std::optional<QByteArray> stored = ReadTemplateBody(Store, GPRINT_ID);
     if (!stored || !loadBody(*stored))
         return false;
-    if (!Store.Folder.isEmpty()) {
+    if (const QString file = TemplateBodyFile(Store, GPRINT_ID); !file.isEmpty()) {
         FileMode = true;
-        TemplateFileName = TemplateFilePath(Store.Folder, GPRINT_ID);
+        TemplateFileName = file;
         m_fileBody = stored;
     }
     m_catalogueBody = stored;
