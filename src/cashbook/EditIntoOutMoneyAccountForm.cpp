@@ -196,9 +196,10 @@ void TEditIntoOutMoneyAccountForm::ProposeFromMonth()
     const QString typeId = SourceQuery->fieldByName("MONEY_TYPE_ID").asString();
     if (typeId.isEmpty())
         return;
-    // The opening balance is the closing balance of the type's latest earlier month.
+    // The opening balance is the closing balance of the type's latest earlier month, read as text
+    // so that no engine hands it over through a binary number.
     const QString before = SelectFirstValue(SourceQuery->connectionName,
-                                            "SELECT TODAY_MONEY FROM KX_MONEY_MONTH_TABLE WHERE MONEY_TYPE_ID = ? AND "
+                                            "SELECT CAST(TODAY_MONEY AS TEXT) FROM KX_MONEY_MONTH_TABLE WHERE MONEY_TYPE_ID = ? AND "
                                             "MONEY_MONTH = (SELECT MAX(MONEY_MONTH) FROM KX_MONEY_MONTH_TABLE "
                                             "WHERE MONEY_TYPE_ID = ? AND MONEY_MONTH < ?)",
                                             {typeId, typeId, month})
@@ -220,14 +221,20 @@ bool TEditIntoOutMoneyAccountForm::CheckBeforeSave()
             KXDBComboEdit2->setFocus();
             return false;
         }
+        // The type's other months: a row of the same month is the duplicate check's, and an edited
+        // row is found by its key as read (a new row is none yet).
         const SqlDialect dialect = SqlDialect::of(SourceQuery->connectionName);
-        const bool overlaps = SelectRowExists(
-            SourceQuery->connectionName,
-            "SELECT MONEY_MONTH FROM KX_MONEY_MONTH_TABLE WHERE MONEY_TYPE_ID = ? AND MONEY_MONTH <> ? AND " +
-                dialect.dateOnly("MONEY_START_DATE") + " <= " + dialect.dateOnly("?") + " AND " +
-                dialect.dateOnly("MONEY_END_DATE") + " >= " + dialect.dateOnly("?"),
-            {SourceQuery->fieldByName("MONEY_TYPE_ID").asString(), SourceQuery->fieldByName("MONEY_MONTH").oldValue(), to,
-             from});
+        QString sql = "SELECT MONEY_MONTH FROM KX_MONEY_MONTH_TABLE WHERE MONEY_TYPE_ID = ? AND MONEY_MONTH <> ? AND " +
+                      dialect.dateOnly("MONEY_START_DATE") + " <= " + dialect.dateOnly("?") + " AND " +
+                      dialect.dateOnly("MONEY_END_DATE") + " >= " + dialect.dateOnly("?");
+        SqlParams params{SourceQuery->fieldByName("MONEY_TYPE_ID").asString(),
+                         SourceQuery->fieldByName("MONEY_MONTH").asString(), to, from};
+        if (SourceQuery->state() != DataSetState::Insert) {
+            sql += " AND NOT (MONEY_TYPE_ID = ? AND MONEY_MONTH = ?)";
+            params << SourceQuery->fieldByName("MONEY_TYPE_ID").oldValue()
+                   << SourceQuery->fieldByName("MONEY_MONTH").oldValue();
+        }
+        const bool overlaps = SelectRowExists(SourceQuery->connectionName, sql, params);
         if (overlaps) {
             ShowInfoBox("该台账的日期范围与该收支类别的其他台账记录的日期范围重叠");
             KXDBComboEdit1->setFocus();

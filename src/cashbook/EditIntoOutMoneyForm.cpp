@@ -1,14 +1,11 @@
 #include "cashbook/EditIntoOutMoneyForm.h"
 
-#include "cashbook/MoneyAudit.h"
 #include "cashbook/MoneyKind.h"
 #include "cashbook/MoneyNumbering.h"
 #include "cashbook/SelectMoneyTypeForm.h"
-#include "component/dialog/SetStatusForm.h"
 #include "component/kind/KindColumnVariants.h"
 #include "component/pick/StaffPickers.h"
 #include "foundation/CodedTree.h"
-#include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 #include "foundation/SqlHelpers.h"
@@ -54,7 +51,6 @@ TEditIntoOutMoneyForm::TEditIntoOutMoneyForm(QWidget* owner) : TRecordEditor(Mon
     layout->addWidget(Panel3);
     Button_Type = AddButton("Button_Type", "帐款类别选择", 0, [this] { RunGuarded([this] { Button_TypeClick(); }); });
     Button_Type->setEnabled(false);
-    button_Ok->setText("审核[F3]");
 }
 
 void TEditIntoOutMoneyForm::FormShow()
@@ -218,15 +214,7 @@ bool TEditIntoOutMoneyForm::CheckBeforeSave()
 
 void TEditIntoOutMoneyForm::button_OkClick()
 {
-    if (!RecordOpen() || SourceQuery->isEditing())
-        return;
-    if (!Rights.Verify)
-        throw EAbort();
-    const QString listed = SourceQuery->fieldByName("STATUS").asString();
-    const QString chosen = ChooseStatus({"未审核", "已审核"}, listed);
-    if (chosen.isEmpty() || chosen == listed)
-        return;
-    AuditMoneyRecord(*SourceQuery, chosen, kNoTopType);
+    TRecordEditor::button_OkClick();
     RefreshStatus();
 }
 

@@ -1,5 +1,7 @@
 #include "cashbook/MoneyKind.h"
 
+#include "cashbook/MoneyAudit.h"
+
 #include "component/kind/KindColumnVariants.h"
 #include "component/kind/KindColumns.h"
 #include "foundation/Dialect.h"
@@ -72,6 +74,11 @@ KindSpec makeMoneyKind()
                   .missingMessage = "必须选择帐款类别",
                   .heldTable = "KX_MONEY_INTO_OUT_TYPE_TABLE"};
     kind.hasStatus = true;
+    // An audit posts the record's amounts into its type's month ledger, or takes them out again.
+    kind.audit = [](TKXQuery& records, const QString& chosen) {
+        return AuditMoneyRecord(records, chosen, "错误的帐款类别") == MoneyAuditResult::Written;
+    };
+    kind.editorAuditsOnOk = true;
     kind.definitionTable = "SYS_MONEY_FIELD_TABLE";
     kind.valueListCount = 7;
     kind.slotCount = 21;

@@ -5,8 +5,13 @@
 #include "foundation/MoneyLedger.h"
 #include "foundation/OwnerHold.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/ValueCheck.h"
 
 #include <QSqlQuery>
+
+#include <array>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -33,11 +38,32 @@ QVariant money(const Decimal& value)
 
 const QString kAmount = "CAST(? AS NUMERIC(20,2))";
 
-// The stored amount plus a bound one, rounded where it is stored so that every engine keeps the
-// exact cents.
-QString addedTo(const SqlDialect& dialect, const QString& column)
+// A month's four amounts, in the order the statements name them.
+const char* const kAmountColumns[] = {"PRIOR_MONEY", "INTO_MONEY", "OUT_MONEY", "TODAY_MONEY"};
+const char* const kAmountCaptions[] = {"前月结转", "本月进账", "本月支出", "本月结存"};
+enum Amount { Prior, Into, Out, Today };
+using MonthAmounts = std::array<Decimal, 4>;
+
+// Read as text, so that no engine hands a stored amount over through a binary number (PostgreSQL's
+// decimals would come as doubles; SQLite's text of a binary cell holds all the digits it keeps).
+QString amountsRead()
 {
-    return QString("ROUND(%1 + %2, 2)").arg(dialect.ifNull(column, "0"), kAmount);
+    QStringList columns;
+    for (const char* column : kAmountColumns)
+        columns << QString("CAST(%1 AS TEXT)").arg(column);
+    return columns.join(", ");
+}
+
+// An empty cell counts as 0; a cell that reads as no number is never overwritten.
+Decimal storedAmount(const QVariant& cell)
+{
+    const QString text = cell.toString().trimmed();
+    if (text.isEmpty())
+        return Decimal();
+    const std::optional<Decimal> value = Decimal::fromText(text.toStdString());
+    if (!value)
+        throw ERefused(kUpdateFailed);
+    return *value;
 }
 
 class LedgerUpdate {
@@ -62,10 +88,7 @@ public:
             applyAudit(in, out, net);
         else
             applyWithdrawal(in, out, net);
-        exec(QString("UPDATE KX_MONEY_MONTH_TABLE SET PRIOR_MONEY = %1, TODAY_MONEY = %2 "
-                            "WHERE MONEY_TYPE_ID = ? AND MONEY_MONTH > ?")
-                        .arg(addedTo(m_dialect, "PRIOR_MONEY"), addedTo(m_dialect, "TODAY_MONEY")),
-                    {money(auditing ? net : -net), money(auditing ? net : -net), m_typeId, m_month.label});
+        carry(auditing ? net : -net);
     }
 
 private:
@@ -75,10 +98,8 @@ private:
             .arg(m_dialect.dateOnly("MONEY_START_DATE"), m_dialect.dateOnly("?"), m_dialect.dateOnly("MONEY_END_DATE"));
     }
 
-    QString head() const
-    {
-        return "收支类别:" + m_typeName + kCrLf + "台账年月:" + m_month.label + kCrLf;
-    }
+    QString head() const { return headOf(m_month.label); }
+    QString headOf(const QString& label) const { return "收支类别:" + m_typeName + kCrLf + "台账年月:" + label + kCrLf; }
 
     // The recorded ranges and the closing-day rule must agree on the month of the date, and the
     // month must be open. Read under the type's ledger lock, which the ledger's own audit and
@@ -129,18 +150,17 @@ private:
                                                   {m_typeId, m_month.label})
                                      .toString();
         Decimal opening;
-        if (!previous.isEmpty())
-            opening = MoneyTextToDecimal(SelectFirstValue(m_connection,
-                                                          "SELECT TODAY_MONEY FROM KX_MONEY_MONTH_TABLE "
-                                                          "WHERE MONEY_TYPE_ID = ? AND MONEY_MONTH = ?",
-                                                          {m_typeId, previous})
-                                             .toString());
-        const Decimal closing = RoundedByMode(2, QString(), opening + net);
+        if (!previous.isEmpty()) {
+            if (const std::optional<MonthAmounts> before = readMonth(previous))
+                opening = (*before)[Today];
+        }
+        const MonthAmounts amounts{opening, in, out, RoundedByMode(2, QString(), opening + net)};
+        const MonthAmounts checked = checkedAmounts(m_month.label, amounts);
         exec("INSERT INTO KX_MONEY_MONTH_TABLE (STATUS, MONEY_MONTH, MONEY_TYPE_ID, MONEY_START_DATE, "
                     "MONEY_END_DATE, PRIOR_MONEY, INTO_MONEY, OUT_MONEY, TODAY_MONEY) VALUES (?, ?, ?, ?, ?, " +
                         QStringList(4, kAmount).join(", ") + ")",
-                    {"未审核", m_month.label, m_typeId, isoDate(m_month.start), isoDate(m_month.end), money(opening),
-                     money(in), money(out), money(closing)});
+                    {"未审核", m_month.label, m_typeId, isoDate(m_month.start), isoDate(m_month.end),
+                     money(checked[Prior]), money(checked[Into]), money(checked[Out]), money(checked[Today])});
     }
 
     // Taking an audit back from a month that has no ledger row would shift the later months by
@@ -161,12 +181,83 @@ private:
     // The month was read under the lock; a row gone all the same is never a posting made.
     void addToMonth(const Decimal& in, const Decimal& out, const Decimal& net, const QString& goneMessage)
     {
+        const std::optional<MonthAmounts> stored = readMonth(m_month.label);
+        if (!stored)
+            throw ERefused(goneMessage);
+        MonthAmounts sums = *stored;
+        sums[Into] = sums[Into] + in;
+        sums[Out] = sums[Out] + out;
+        sums[Today] = sums[Today] + net;
+        writeMonth(m_month.label, sums, goneMessage);
+    }
+
+    // Every later month of the type opens and closes by the net more (or less).
+    void carry(const Decimal& net)
+    {
+        auto later = OpenSelectQuery(m_connection,
+                                     m_dialect.lockingRead("SELECT MONEY_MONTH, " + amountsRead() +
+                                                           " FROM KX_MONEY_MONTH_TABLE WHERE MONEY_TYPE_ID = ? AND "
+                                                           "MONEY_MONTH > ? ORDER BY MONEY_MONTH"),
+                                     {m_typeId, m_month.label});
+        QList<std::pair<QString, MonthAmounts>> months;
+        for (bool row = later->isValid(); row; row = later->next())
+            months.append({later->value(0).toString(), amountsOf(*later, 1)});
+        later.reset();
+        for (auto& [label, sums] : months) {
+            sums[Prior] = sums[Prior] + net;
+            sums[Today] = sums[Today] + net;
+            writeMonth(label, sums, kUpdateFailed);
+        }
+    }
+
+    static MonthAmounts amountsOf(const QSqlQuery& row, int first)
+    {
+        MonthAmounts sums;
+        for (int i = 0; i < 4; ++i)
+            sums[i] = storedAmount(row.value(first + i));
+        return sums;
+    }
+
+    // The month's amounts as stored, read under the lock the posting holds; none without the row.
+    std::optional<MonthAmounts> readMonth(const QString& label)
+    {
+        auto row = OpenSelectQuery(m_connection,
+                                   m_dialect.lockingRead("SELECT " + amountsRead() +
+                                                         " FROM KX_MONEY_MONTH_TABLE WHERE MONEY_TYPE_ID = ? AND "
+                                                         "MONEY_MONTH = ?"),
+                                   {m_typeId, label});
+        if (!row->isValid())
+            return std::nullopt;
+        return amountsOf(*row, 0);
+    }
+
+    // Each amount as its column keeps it; one that no engine would keep exactly refuses the
+    // posting by its caption, in the month it falls in.
+    MonthAmounts checkedAmounts(const QString& label, const MonthAmounts& sums) const
+    {
+        MonthAmounts checked;
+        for (int i = 0; i < 4; ++i) {
+            const NumberReading reading =
+                CheckNumber(sums[i], KnownColumn("KX_MONEY_MONTH_TABLE", kAmountColumns[i]), kAmountCaptions[i]);
+            if (!reading.refusal.isEmpty())
+                throw ERefused(headOf(label) + reading.refusal);
+            checked[i] = reading.value;
+        }
+        return checked;
+    }
+
+    void writeMonth(const QString& label, const MonthAmounts& sums, const QString& goneMessage)
+    {
+        const MonthAmounts checked = checkedAmounts(label, sums);
+        QVariantList params;
+        for (const Decimal& amount : checked)
+            params << money(amount);
+        params << m_typeId << label;
         ExecTouchingRow(m_connection,
-                        QString("UPDATE KX_MONEY_MONTH_TABLE SET INTO_MONEY = %1, OUT_MONEY = %2, TODAY_MONEY = %3 "
-                                "WHERE MONEY_TYPE_ID = ? AND MONEY_MONTH = ?")
-                            .arg(addedTo(m_dialect, "INTO_MONEY"), addedTo(m_dialect, "OUT_MONEY"),
-                                 addedTo(m_dialect, "TODAY_MONEY")),
-                        {money(in), money(out), money(net), m_typeId, m_month.label}, goneMessage);
+                        QString("UPDATE KX_MONEY_MONTH_TABLE SET PRIOR_MONEY = %1, INTO_MONEY = %1, OUT_MONEY = %1, "
+                                "TODAY_MONEY = %1 WHERE MONEY_TYPE_ID = ? AND MONEY_MONTH = ?")
+                            .arg(kAmount),
+                        params, goneMessage);
     }
 
     void exec(const QString& sql, const SqlParams& params)

@@ -147,8 +147,14 @@ void TKXQuery::HoldOwners(std::optional<SqlTransaction>& transaction)
             continue;
         if (!transaction)
             transaction.emplace(connectionName);
-        const QString gone = owner.goneMessage.contains("%1") ? owner.goneMessage.arg(f.asString()) : owner.goneMessage;
-        HoldOwner(connectionName, owner.table, columns, keys, gone);
+        QString name;
+        for (const QString& nameField : owner.nameFields)
+            if (fieldIndex(nameField) >= 0)
+                name += fieldByName(nameField).asString();
+        if (name.trimmed().isEmpty())
+            name = f.asString();
+        const QString gone = owner.goneMessage.contains("%1") ? owner.goneMessage.arg(name) : owner.goneMessage;
+        HoldOwner(connectionName, owner.table, columns, keys, gone, owner.strength);
     }
 }
 

@@ -73,7 +73,7 @@ void SetUpBillHeads(TKXQuery& heads, const BillOptions& options)
     heads.SetCheckData(std::make_shared<std::vector<TCheckData>>(BillHeadChecks()));
 }
 
-bool StoreNewBillHead(TKXQuery& heads, const QString& roomRecordId)
+bool StoreNewBillHead(TKXQuery& heads, const QString& roomRecordId, const QString& roomAdd, const QString& roomId)
 {
     if (roomRecordId.trimmed().isEmpty())
         return false;
@@ -82,6 +82,9 @@ bool StoreNewBillHead(TKXQuery& heads, const QString& roomRecordId)
     if (heads.state() != DataSetState::Insert)
         return false;
     heads.fieldByName("ROOM_RECORD_ID").setAsString(roomRecordId);
+    for (const auto& [field, text] : {std::pair{"ROOM_ADD", roomAdd}, std::pair{"ROOM_ID", roomId}})
+        if (heads.fieldIndex(field) >= 0)
+            heads.fieldByName(field).setAsString(text);
     for (int attempt = 1;; ++attempt) {
         try {
             heads.NotCheck = true;

@@ -21,12 +21,15 @@
 #include "component/pick/SelectItemBaseForm.h"
 #include "component/pick/SelectMoneyTypeRootForm.h"
 #include "framework/KXQuery.h"
+#include "foundation/Dialect.h"
 #include "foundation/Money.h"
 #include "foundation/SessionOptions.h"
 #include "report/DefaultTemplates.h"
 #include "report/SelectPrintTableForm.h"
 #include "support/ListClicks.h"
 #include "support/PdfPrinter.h"
+#include "support/DialogScript.h"
+#include "support/SqlPeer.h"
 #include "support/TypeText.h"
 
 #include <QApplication>
@@ -69,7 +72,8 @@ protected:
     }
     // Adds a row by hand for 2008年09月 of type 001 with the amounts typed; the closing balance
     // shown before the save goes to `shown`.
-    void addRow(const QString& prior, const QString& in, const QString& out, QString* shown = nullptr)
+    void addRow(const QString& prior, const QString& in, const QString& out, QString* shown = nullptr,
+                const std::function<void()>& beforeSave = {})
     {
         dialogs.then(Acting<TEditIntoOutMoneyAccountForm>([=, this](TEditIntoOutMoneyAccountForm& editor) {
             ASSERT_EQ(editor.SourceQuery->state(), DataSetState::Insert);
@@ -92,6 +96,8 @@ protected:
             typeOver(editor.KXDBEdit1, out);
             if (shown)
                 *shown = editor.KXDBEdit2->text();
+            if (beforeSave)
+                beforeSave();
             Click(editor, "button_save");
             if (editor.SourceQuery->isEditing())
                 Click(editor, "button_cancel");
@@ -123,6 +129,67 @@ TEST_P(MoneyLedgerTest, AHandRowShowsItsClosingBalanceAndIsOnePerMonthAndType)
     addRow("0", "1", "0");
     EXPECT_EQ(boxes->texts(), QStringList{"有该台账年月、收支类别记录,台账记录重复"});
     EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_MONEY_MONTH_TABLE"), "1");
+}
+
+TEST_P(MoneyLedgerTest, ARangeOverlappingAnotherMonthOfTheTypeIsRefusedForNewAndEditedRows)
+{
+    const QString overlap = "该台账的日期范围与该收支类别的其他台账记录的日期范围重叠";
+    // 2008年10月 begins inside the range a new 2008年09月 is given (2008-08-26 to 2008-09-25).
+    exec("INSERT INTO KX_MONEY_MONTH_TABLE (MONEY_MONTH, MONEY_TYPE_ID, STATUS, MONEY_START_DATE, MONEY_END_DATE, "
+         "PRIOR_MONEY, INTO_MONEY, OUT_MONEY, TODAY_MONEY) "
+         "VALUES ('2008年10月', '001', '未审核', '2008-09-20', '2008-10-25', 0, 0, 0, 0)");
+    open();
+    addRow("0", "1", "0");
+    EXPECT_EQ(boxes->texts(), QStringList{overlap});
+    EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_MONEY_MONTH_TABLE"), "1");
+
+    // Edits the month's row to the range typed; true when it was saved.
+    const auto editRange = [this](const QString& month, const QString& start, const QString& end) {
+        TKXQuery& rows = *window->Query;
+        for (rows.first(); !rows.eof() && rows.fieldByName("MONEY_MONTH").asString() != month;)
+            rows.next();
+        EXPECT_FALSE(rows.eof()) << month.toStdString();
+        bool saved = false;
+        dialogs.then(Acting<TEditIntoOutMoneyAccountForm>([&](TEditIntoOutMoneyAccountForm& editor) {
+            Click(editor, "button_edit");
+            typeOver(editor.KXDBComboEdit1, start);
+            typeOver(editor.KXDBComboEdit2, end);
+            Click(editor, "button_save");
+            saved = !editor.SourceQuery->isEditing();
+            if (!saved)
+                Click(editor, "button_cancel");
+            Click(editor, "button_close");
+        }));
+        QTest::mouseClick(window->button_edit, Qt::LeftButton);
+        return saved;
+    };
+    // An edited row is held against the type's other rows, never against itself.
+    boxes->boxes.clear();
+    EXPECT_TRUE(editRange("2008年10月", "2008-09-21", "2008-10-25"));
+    EXPECT_TRUE(editRange("2008年10月", "2008-09-26", "2008-10-25"));
+    EXPECT_EQ(boxes->texts(), QStringList());
+    addRow("0", "1", "0");
+    EXPECT_EQ(boxes->texts(), QStringList{"以后各月的台账记录的前月结转和本月结存不会随之修改，请核对以后各月的台账记录"});
+    EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_MONEY_MONTH_TABLE"), "2");
+    boxes->boxes.clear();
+    EXPECT_FALSE(editRange("2008年09月", "2008-08-26", "2008-09-26"));
+    EXPECT_EQ(boxes->texts(), QStringList{overlap});
+    EXPECT_EQ(storedText("SELECT " + SqlDialect::of(kMainDatabaseName).dateOnly("MONEY_END_DATE") +
+                         " FROM KX_MONEY_MONTH_TABLE WHERE MONEY_MONTH = '2008年09月'"),
+              "2008-09-25");
+}
+
+// The editor open with its type picked, another workstation deletes the type: the row is refused
+// and nothing is stored under the type that is gone.
+TEST_P(MoneyLedgerTest, ARowUnderATypeDeletedMeanwhileIsRefused)
+{
+    open();
+    addRow("1000", "500", "200", nullptr, [this] {
+        SqlPeer remover(database(), {"DELETE FROM KX_MONEY_INTO_OUT_TYPE_TABLE WHERE MONEY_TYPE_ID = '001'"});
+        ASSERT_TRUE(remover.finish()) << remover.output().toStdString();
+    });
+    EXPECT_EQ(boxes->texts(), QStringList{"该台账所属的收支类别已被其它用户删除，不能保存"});
+    EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_MONEY_MONTH_TABLE"), "0");
 }
 
 TEST_P(MoneyLedgerTest, TypedAmountsAreStoredExactlyOrRefusedByNameAndNothingIsStored)

@@ -32,6 +32,7 @@
 #include "foundation/SessionOptions.h"
 #include "foundation/schema/UniqueKeys.h"
 #include "framework/KXQuery.h"
+#include "support/DialogScript.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -434,23 +435,67 @@ TEST_P(MoneyRecordsTest, ASaveNeedsADateAndAStoredType)
     EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_INTO_OUT_MONEY_TABLE"), "0");
 }
 
-TEST_P(MoneyRecordsTest, TheEditorAuditsThroughTheLedgerToo)
+// The editor's own "审核[F3]", pressed or keyed, posts into the month ledger and takes it out
+// again, so the month always holds exactly its audited records.
+TEST_P(MoneyRecordsTest, TheEditorsAuditButtonPostsIntoTheLedgerAndItsWithdrawalTakesItOut)
 {
     insertRecord("R1", "001001", "A-1", "2008-09-26", "1000");
+    insertRecord("R2", "001001", "A-2", "2008-09-27", "250.5");
     open();
     current("A-1");
-    dialogs.then(Acting<TEditIntoOutMoneyForm>([](TEditIntoOutMoneyForm& editor) {
+    QStringList afterEachPress;
+    dialogs.then(Acting<TEditIntoOutMoneyForm>([&, this](TEditIntoOutMoneyForm& editor) {
         EXPECT_EQ(editor.windowTitle(), "单位收支资料录入编辑窗口");
         EXPECT_EQ(editor.Label24->text(), "收入-物业费");
+        EXPECT_EQ(editor.button_Ok->text(), "审核[F3]");
+        EXPECT_EQ(editor.Button_Print->text(), "打印[F11]");
+        EXPECT_TRUE(editor.Button_Print->isVisible());
+        EXPECT_EQ(editor.findChild<QPushButton*>("Button_Check"), nullptr) << "one audit button only";
         EXPECT_EQ(editor.Panel3->text(), "未审核");
-        Click(editor, "button_Ok");
-        EXPECT_EQ(editor.Panel3->text(), "已审核");
+        const auto press = [&](const QString& status, bool byKey) {
+            ASSERT_TRUE(editor.button_Ok->isVisible() && editor.button_Ok->isEnabled());
+            dialogs.then(ChooseStatusOf(status));
+            if (byKey)
+                PressKey(editor, Qt::Key_F3);
+            else
+                Click(editor, "button_Ok");
+            afterEachPress << editor.Panel3->text() + " " + ledger("2008年10月").join(" ");
+        };
+        press("已审核", false);
+        Click(editor, "button1_next");
+        press("已审核", true);
+        press("未审核", false);
         Click(editor, "button_close");
     }));
-    dialogs.then(ChooseStatusOf("已审核"));
     QTest::mouseClick(window->button_edit, Qt::LeftButton);
+    EXPECT_EQ(afterEachPress, (QStringList{"已审核 0.00 1000.00 0.00 1000.00", "已审核 0.00 1250.50 0.00 1250.50",
+                                           "未审核 0.00 1000.00 0.00 1000.00"}));
+    EXPECT_EQ(boxes->texts(), QStringList());
     EXPECT_EQ(status("A-1"), "已审核");
-    EXPECT_EQ(ledger("2008年10月"), (QStringList{"0.00", "1000.00", "0.00", "1000.00"}));
+    EXPECT_EQ(status("A-2"), "未审核");
+    EXPECT_EQ(storedText("SELECT VERIFY_NAME FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_ID = 'A-2'"), GCurrentUserName);
+}
+
+TEST_P(MoneyRecordsTest, TheEditorsAuditIsRefusedInAClosedMonth)
+{
+    exec("INSERT INTO KX_MONEY_MONTH_TABLE (MONEY_MONTH, MONEY_TYPE_ID, STATUS, MONEY_START_DATE, MONEY_END_DATE, "
+         "PRIOR_MONEY, INTO_MONEY, OUT_MONEY, TODAY_MONEY) "
+         "VALUES ('2008年10月', '001', '已审核', '2008-09-26', '2008-10-25', 0, 5, 0, 5)");
+    insertRecord("R1", "001001", "A-1", "2008-10-01", "1000");
+    open();
+    current("A-1");
+    dialogs.then(Acting<TEditIntoOutMoneyForm>([this](TEditIntoOutMoneyForm& editor) {
+        ASSERT_TRUE(editor.button_Ok->isVisible() && editor.button_Ok->isEnabled());
+        dialogs.then(ChooseStatusOf("已审核"));
+        Click(editor, "button_Ok");
+        EXPECT_EQ(editor.Panel3->text(), "未审核");
+        Click(editor, "button_close");
+    }));
+    QTest::mouseClick(window->button_edit, Qt::LeftButton);
+    EXPECT_EQ(boxes->texts(), QStringList{"收支类别:收入\r\n台账年月:2008年10月\r\n"
+                                          "台账数据库中该年月该收支类别的台账记录是已审核的，不能审核该项收支记录"});
+    EXPECT_EQ(status("A-1"), "未审核");
+    EXPECT_EQ(ledger("2008年10月"), (QStringList{"0.00", "5.00", "0.00", "5.00"}));
 }
 
 TEST_P(MoneyRecordsTest, TheListShowsEachRecordsBalanceAndMovesUnauditedRecords)
@@ -663,8 +708,10 @@ TEST_P(MoneyRecordsTest, TheEditorPrintsTheRecordAsMasterFieldsOnly)
     insertRecord("R1", "001001", "A-1", "2008-09-26", "1000");
     open();
     current("A-1");
-    dialogs.then(Acting<TEditIntoOutMoneyForm>([this](TEditIntoOutMoneyForm& editor) {
-        dialogs.then(Acting<TSelectPrintTableForm>([](TSelectPrintTableForm& print) {
+    bool offered = false;
+    dialogs.then(Acting<TEditIntoOutMoneyForm>([&, this](TEditIntoOutMoneyForm& editor) {
+        dialogs.then(Acting<TSelectPrintTableForm>([&](TSelectPrintTableForm& print) {
+            offered = true;
             EXPECT_EQ(print.GPRINT_INDEX, "EditIntoOutMoneyForm");
             ASSERT_FALSE(print.GFIELDS_M.empty());
             for (const TPrintFields& field : print.GFIELDS_M)
@@ -672,10 +719,11 @@ TEST_P(MoneyRecordsTest, TheEditorPrintsTheRecordAsMasterFieldsOnly)
             EXPECT_EQ(print.Store.Table, "SYS_PRINT_MONEY_TABLE");
             print.reject();
         }));
-        Click(editor, "Button_Print");
+        PressKey(editor, Qt::Key_F11);
         Click(editor, "button_close");
     }));
     QTest::mouseClick(window->button_edit, Qt::LeftButton);
+    EXPECT_TRUE(offered);
 }
 
 // The list prints its rows, the editor the record shown, each through its default template.

@@ -169,6 +169,41 @@ TEST_P(MoneyLedgerUpdateTest, StoredSumsAreExactDecimals)
     EXPECT_TRUE(boxes->boxes.empty());
 }
 
+// Eight records of the largest amounts whose sums the columns keep exactly, at each magnitude: the
+// month's sums, the balance carried into a later month and the opening balance of a new month
+// between them are exact on both engines; a ninth that no engine would keep is refused by name.
+TEST_P(MoneyLedgerUpdateTest, SumsOfTheLargestAmountsStayExactAndOneTooManyIsRefusedByName)
+{
+    struct Case {
+        const char* amount;
+        const char* eight;
+        const char* seven;
+    };
+    const Case cases[] = {
+        {"1249999999999.99", "9999999999999.92", "8749999999999.93"},
+        {"12499999999999.9", "99999999999999.2", "87499999999999.3"},
+        {"124999999999999", "999999999999992", "874999999999993"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        exec("DELETE FROM KX_MONEY_MONTH_TABLE");
+        addMonth("2024年08月", "2024-07-26", "2024-08-25", s("0", "0", "0", "0"));
+        for (int i = 0; i < 8; ++i)
+            ASSERT_TRUE(apply("2024-06-01", c.amount, "0", true)) << refusal.toStdString();
+        EXPECT_EQ(storedSums("2024年06月"), s("0", c.eight, "0", c.eight));
+        EXPECT_EQ(storedSums("2024年08月"), s(c.eight, "0", "0", c.eight));
+        ASSERT_TRUE(apply("2024-07-01", "0", c.amount, true)) << refusal.toStdString();
+        EXPECT_EQ(storedSums("2024年07月"), s(c.eight, "0", c.amount, c.seven));
+        EXPECT_EQ(storedSums("2024年08月"), s(c.seven, "0", "0", c.seven));
+
+        EXPECT_FALSE(apply("2024-06-01", c.amount, "0", true));
+        EXPECT_EQ(refusal, "收支类别:收入\r\n台账年月:2024年06月\r\n本月进账的有效数字超过15位,不能准确保存");
+        EXPECT_EQ(storedSums("2024年06月"), s("0", c.eight, "0", c.eight));
+        EXPECT_EQ(storedSums("2024年08月"), s(c.seven, "0", "0", c.seven));
+    }
+    EXPECT_TRUE(boxes->boxes.empty());
+}
+
 TEST_P(MoneyLedgerUpdateTest, RefusalsChangeNothing)
 {
     addMonth("2024年05月", "2024-04-26", "2024-05-25", s("0", "1", "0", "1"), "已审核");

@@ -4,6 +4,7 @@
 
 #include "foundation/ModalRunner.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QPushButton>
 #include <QTest>
@@ -28,4 +29,16 @@ inline void Click(QWidget& window, const char* name)
     QPushButton* button = window.findChild<QPushButton*>(name);
     ASSERT_NE(button, nullptr) << name;
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Presses a key as a user would: in the window, made the active one, on its control that has the
+// focus, else on the window.
+inline void PressKey(QWidget& window, Qt::Key key)
+{
+    if (!window.isActiveWindow()) {
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window)) << window.objectName().toStdString();
+    }
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused && focused->window() == &window ? focused : &window, key);
 }

@@ -27,6 +27,8 @@ bool AuditCurrentRecord(const KindSpec& kind, TKXQuery& records, const QStringLi
     const QString chosen = ChooseStatus(statuses, listed);
     if (chosen.isEmpty() || chosen == listed)
         return false;
+    if (kind.audit)
+        return kind.audit(records, chosen);
     const QString stored = storedStatus ? storedStatus(records) : StoredKindStatus(kind, records);
     if (!stored.isEmpty() && stored != listed) {
         ShowInfoBox(kind.messages.staleAuditHead + stored + kind.messages.staleAuditTail);

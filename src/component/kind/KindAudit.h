@@ -21,8 +21,8 @@ QString StoredKindStatus(const KindSpec& kind, TKXQuery& records);
 // Asks for the new status among `statuses` and writes it with the auditor and the working date.
 // Nothing is written when the user cancels or keeps the status; a status another user set since
 // the list was read is refused with the kind's message (head + stored status + tail). Only the
-// status columns are written, on the condition that they still hold what was read. True when
-// written.
+// status columns are written, on the condition that they still hold what was read. A kind with
+// its own audit writes the chosen status through it instead. True when written.
 bool AuditCurrentRecord(const KindSpec& kind, TKXQuery& records, const QStringList& statuses,
                         const StoredStatusReader& storedStatus = {});
 

@@ -22,6 +22,7 @@
 #include <utility>
 
 class SqlDialect;
+class TKXQuery;
 struct ColumnPlan;
 enum class ColumnVariant;
 
@@ -244,6 +245,13 @@ struct KindSpec {
     // STATUS, VERIFY_NAME and VERIFY_DATE exist, with the statuses "未审核" (a new record's) and
     // "已审核".
     bool hasStatus = false;
+    // The kind's own audit of the current record into `chosen`, with what it posts along (the cash
+    // book's month ledger) under its locks and its refusals shown; true when written. Every audit
+    // of the kind's windows runs it once the status is chosen; empty: the engine's status write.
+    std::function<bool(TKXQuery& records, const QString& chosen)> audit;
+    // The editor audits on the base's "审核[F3]" and prints its record on "打印[F11]"; off, it
+    // audits on an "审核" of its own and prints nothing.
+    bool editorAuditsOnOk = false;
 
     // Tables: the definition table (key FIELD_NAME) and how many value lists the texts have.
     QString definitionTable;

@@ -56,8 +56,13 @@ TRecordEditor::TRecordEditor(const KindSpec& kind, QWidget* owner) : TKXBasePopE
     if (!kind.owner.pickerCaption.isEmpty())
         Button_Client = AddButton("Button_Client", kind.owner.pickerCaption.toUtf8().constData(), 0,
                                   [this] { RunGuarded([this] { Button_ClientClick(); }); });
-    if (kind.hasStatus) {
-        // The status kinds' editors print nothing and confirm nothing; they audit.
+    if (kind.hasStatus && kind.editorAuditsOnOk) {
+        // The base's own keys: the audit on F3, the record's print on F11.
+        button_Ok->setText("审核[F3]");
+        Button_Check = button_Ok;
+        DS->Button_Check = Button_Check;
+    } else if (kind.hasStatus) {
+        // The other status kinds' editors print nothing and confirm nothing; they audit.
         Button_Print->hide();
         button_Ok->hide();
         Button_Check = AddButton("Button_Check", "审核", 0, [this] { RunGuarded([this] { Button_CheckClick(); }); });
@@ -104,6 +109,14 @@ void TRecordEditor::Button_CheckClick()
         return;
     AuditCurrentRecord(Kind, *SourceQuery, {kUncheckedStatus, kCheckedStatus});
     ShowRecordState();
+}
+
+void TRecordEditor::button_OkClick()
+{
+    if (Button_Check == button_Ok)
+        Button_CheckClick();
+    else
+        TKXBasePopEditShowForm::button_OkClick();
 }
 
 void TRecordEditor::button_deleteClick()

@@ -59,6 +59,8 @@ public:
     void button_editClick() override;
     void button_saveClick() override;
     void button_deleteClick() override;
+    // The audit where the kind audits on the base's "审核[F3]"; else the base's confirmation.
+    void button_OkClick() override;
     void Button_CheckClick();
 
     // Null when the layout made no such control.
