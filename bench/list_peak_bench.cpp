@@ -6,22 +6,36 @@
 #include "RoomRows.h"
 
 #include "foundation/Errors.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/schema/SchemaScript.h"
 #include "framework/KXQuery.h"
 
 #include <QCoreApplication>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
 constexpr double kLimitPeak = 1.3;
+
+// The notice of more rows than a list shows, which the larger run brings, printed: the benchmark
+// has no window to show a box over.
+class PrintedBoxes final : public MessagePresenter {
+public:
+    bool present(BoxKind, const QString&, const QString& text, QWidget*) override
+    {
+        std::printf("notice: %s\n", qPrintable(text));
+        return false;
+    }
+};
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    SetMessagePresenter(std::make_shared<PrintedBoxes>());
     return RunEngines("list_peak_bench", argc, argv, [](BenchEngine engine, bool check) {
         const int rows = check ? 100000 : 400000;
         ScratchDatabase scratch(engine, kMainDatabaseName);

@@ -106,6 +106,7 @@ int main(int argc, char** argv)
                    {"PAY_RECORD_ID", "DETAIL_RECORD_ID", "CHARGE_TYPE_ID", "CHARGE_ITEM_NAME", "CURRENTLY_PAY_MONEY",
                     "CHARGE_REAL_MONEY"},
                    0, kRooms * kBills * kLines, lineRow);
+        GatherStatistics(db);
         const auto samples = InterleavedSamples(rounds, {RowCountMeasure(kRooms, [] { return buildLedger(false); }),
                                                          RowCountMeasure(kRooms, [] { return buildLedger(true); }),
                                                          RowCountMeasure(kRooms, bareGrouping)});

@@ -115,6 +115,7 @@ int main(int argc, char** argv)
                    {"ROOM_RECORD_ID", "CHARGE_ITEM_NAME", "CHARGE_TYPE_ID", "CHARGE_MOVE_DATA", "CHARGE_MIN_NUMBER",
                     "CHARGE_WEAR", "CHARGE_MONTH_NUMBER", "CHARGE_PRICE", "CHARGE_START_DATA", "CHARGE_END_DATA"},
                    0, kRooms * 4, itemRow);
+        GatherStatistics(db);
         const auto samples = InterleavedSamples(rounds, {
             [&] {
                 clearReceivables(db);

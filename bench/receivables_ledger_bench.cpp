@@ -104,8 +104,7 @@ int main(int argc, char** argv)
                     "CLIENT_NAME", "CHARGE_MONEY", "CHARGE_PAY_MONEY", "CHARGE_OWE_MONEY", "STATUS",
                     "CHARGE_START_DATA", "CHARGE_END_DATA", "CHARGE_MOVE_DATA", "CHARGE_END_DATE"},
                    0, kRooms * kMonths * kItemCount, receivableRow);
-        if (engine == BenchEngine::PostgreSQL)
-            ExecSqlText(kMainDatabaseName, "ANALYZE");
+        GatherStatistics(db);
         const int expected = kRooms * kMonths;
         const auto samples = InterleavedSamples(rounds, {RowCountMeasure(expected, [] { return buildLedger(false); }),
                                                          RowCountMeasure(expected, [] { return buildLedger(true); }),

@@ -51,6 +51,7 @@ Figures measure(BenchEngine engine, int rounds)
                     {childId(child), QString("%1栋").arg(child + 1), child});
     BulkInsert(db, "KX_ROOM_TABLE", {"ROOM_RECORD_ID", "ROOM_TYPE_ID", "ROOM_ID", "ROOM_ORDER", "STATUS", "CLIENT_NAME"},
                0, kRooms, roomRow);
+    GatherStatistics(db);
     const QList<RoomListStatus> statuses = ReadRoomListStatuses();
     const RoomMapRequest request{"001", "甲苑", 1, {}, {}};
     const auto fill = [&] {

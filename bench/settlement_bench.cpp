@@ -105,7 +105,9 @@ struct BarePath {
         head = bare.prepare("SELECT STATUS, CLIENT_NAME, CLIENT_PAY_MONEY, CLIENT_PRIOR_SURPLUS, "
                             "CLIENT_CURRENTLY_SURPLUS FROM KX_CLIENT_PAY_MASTER_TABLE "
                             "WHERE PAY_RECORD_ID = ? AND ROOM_RECORD_ID = ?");
-        occupant = bare.prepare("SELECT CLIENT_NAME FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = ?");
+        // The room row held from its first read on: its occupant now, its balance at the end.
+        const QString held = locks ? " FOR UPDATE" : "";
+        occupant = bare.prepare("SELECT CLIENT_NAME, CLIENT_PAY_SURPLUS FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = ?" + held);
         linesTotal = bare.prepare("SELECT CHARGE_REAL_MONEY FROM KX_CLIENT_PAY_DETAIL_TABLE WHERE PAY_RECORD_ID = ?");
         writeHead = bare.prepare(
             "UPDATE KX_CLIENT_PAY_MASTER_TABLE SET CLIENT_PAY_MODEL = ?, CLIENT_PAY_DATE = ?, CLIENT_PRIOR_SURPLUS = ?, "
@@ -116,13 +118,12 @@ struct BarePath {
                              "KX_CLIENT_PAY_DETAIL_TABLE WHERE PAY_RECORD_ID = ? ORDER BY DETAIL_RECORD_ID");
         roomText = bare.prepare("SELECT ROOM_ADD, ROOM_ID FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = ?");
         receivable = bare.prepare("SELECT CHARGE_MONEY, STATUS FROM KX_CLIENT_OUGHT_MONEY_TABLE "
-                                  "WHERE CHARGE_OUGHT_ID = ? AND ROOM_RECORD_ID = ?");
+                                  "WHERE CHARGE_OUGHT_ID = ? AND ROOM_RECORD_ID = ?" + held);
         paidLines = bare.prepare("SELECT D.CURRENTLY_PAY_MONEY FROM KX_CLIENT_PAY_DETAIL_TABLE D, "
                                  "KX_CLIENT_PAY_MASTER_TABLE M WHERE D.PAY_RECORD_ID = M.PAY_RECORD_ID "
                                  "AND D.CHARGE_OUGHT_ID = ? AND M.ROOM_RECORD_ID = ? AND M.STATUS IN (?, ?)");
         writeReceivable = bare.prepare("UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET CHARGE_PAY_MONEY = ?, CHARGE_OWE_MONEY = ? "
                                        "WHERE CHARGE_OUGHT_ID = ? AND ROOM_RECORD_ID = ?");
-        balance = bare.prepare("SELECT CLIENT_PAY_SURPLUS FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = ? AND CLIENT_NAME = ?");
         writeBalance = bare.prepare("UPDATE KX_ROOM_TABLE SET CLIENT_PAY_SURPLUS = ? "
                                     "WHERE ROOM_RECORD_ID = ? AND CLIENT_NAME = ?");
     }
@@ -132,13 +133,11 @@ struct BarePath {
         const QByteArray room = roomId(row), bill = billId(row), ought = oughtId(row), money = amount(row);
         bare.exec(locks ? "BEGIN" : "BEGIN IMMEDIATE");
         if (locks) {
-            for (const QByteArray& name : {"BILL|" + bill + "|" + room, "ROOM_BALANCE|" + room}) {
-                const QByteArray digest = QCryptographicHash::hash(name, QCryptographicHash::Sha1);
-                qint64 key = 0;
-                for (int i = 0; i < 8; ++i)
-                    key = (key << 8) | static_cast<unsigned char>(digest[i]);
-                bare.run(lock, {QByteArray::number(key)});
-            }
+            const QByteArray digest = QCryptographicHash::hash("BILL|" + bill + "|" + room, QCryptographicHash::Sha1);
+            qint64 key = 0;
+            for (int i = 0; i < 8; ++i)
+                key = (key << 8) | static_cast<unsigned char>(digest[i]);
+            bare.run(lock, {QByteArray::number(key)});
         }
         bare.run(head, {bill, room});
         bare.run(occupant, {room});
@@ -152,14 +151,13 @@ struct BarePath {
         bare.run(receivable, {ought, room});
         bare.run(paidLines, {ought, room, QByteArray(kBillPaid), QByteArray(kBillReconciled)});
         bare.run(writeReceivable, {money, QByteArray("0"), ought, room});
-        bare.run(balance, {room, QByteArray("张伟")});
         bare.run(writeBalance, {QByteArray("0"), room, QByteArray("张伟")});
         bare.exec("COMMIT");
     }
 
     BareStatements bare;
     bool locks;
-    int lock = -1, head, occupant, linesTotal, writeHead, lines, roomText, receivable, paidLines, writeReceivable, balance,
+    int lock = -1, head, occupant, linesTotal, writeHead, lines, roomText, receivable, paidLines, writeReceivable,
         writeBalance;
 };
 
@@ -189,6 +187,7 @@ int main(int argc, char** argv)
                    {"PAY_RECORD_ID", "DETAIL_RECORD_ID", "CHARGE_TYPE_ID", "CHARGE_ITEM_NAME", "CHARGE_OUGHT_ID",
                     "CURRENTLY_PAY_MONEY", "CHARGE_REAL_MONEY"},
                    0, kBills, lineRow);
+        GatherStatistics(db);
         BarePath bare(db, engine == BenchEngine::PostgreSQL);
         const auto samples = InterleavedSamples(rounds, {
             [&] {

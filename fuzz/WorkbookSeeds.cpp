@@ -66,5 +66,14 @@ int main(int argc, char** argv)
                                                           "</sheetData></worksheet>") +
                                                    '\0' + "<sst><si><t>\x01\x01y</t></si></sst>"))
         return 1;
+    // The shapes whose memory is bounded by count, not by token: elements nested past the depth
+    // allowed, one cell written over and over, and many empty shared strings.
+    if (!writeFile(xlsxFolder + "/nested", "<worksheet><sheetData>" + QByteArray("<a>").repeated(300) + "</sheetData>") ||
+        !writeFile(xlsxFolder + "/samecell", "<worksheet><sheetData><row>" +
+                                                 QByteArray("<c r=\"A1\"><v>1</v></c>").repeated(2000) +
+                                                 "<c r=\"B1\"><v>2</v></c></row></sheetData></worksheet>") ||
+        !writeFile(xlsxFolder + "/emptystrings", QByteArray("<worksheet><sheetData/></worksheet>") + '\0' + "<sst>" +
+                                                     QByteArray("<si/>").repeated(10000) + "</sst>"))
+        return 1;
     return 0;
 }

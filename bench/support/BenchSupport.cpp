@@ -181,6 +181,23 @@ void BulkInsert(const QSqlDatabase& db, const QString& table, const QStringList&
         throw EDatabaseError("bench", "no native handle for the bulk insert");
 }
 
+void GatherStatistics(const QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    if (db.driverName() == "QPSQL") {
+        for (int digits : {3, 6, 9}) {
+            const QString name = QString("bench_room_type_%1").arg(digits);
+            if (!query.exec(QString("CREATE STATISTICS IF NOT EXISTS %1 ON (SUBSTRING(ROOM_TYPE_ID, 1, %2)) "
+                                    "FROM KX_ROOM_TABLE")
+                                .arg(name)
+                                .arg(digits)))
+                throw EDatabaseError(query.lastError());
+        }
+    }
+    if (!query.exec("ANALYZE"))
+        throw EDatabaseError(query.lastError());
+}
+
 double MedianOf(std::vector<double> values)
 {
     if (values.empty())

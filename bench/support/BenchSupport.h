@@ -47,6 +47,12 @@ using BenchRow = std::vector<std::optional<QByteArray>>;
 void BulkInsert(const QSqlDatabase& db, const QString& table, const QStringList& columns, int from, int to,
                 const std::function<BenchRow(int row)>& rowAt);
 
+// After the bulk loads, what the engine plans by: statistics of every table (ANALYZE) and, on
+// PostgreSQL, of the room type's first levels that project filters compare (SUBSTRING of the
+// first 3, 6 and 9 characters), which ANALYZE alone leaves to a fixed guess. A baseline is then
+// the engine's best for its result, not a plan chosen blind.
+void GatherStatistics(const QSqlDatabase& db);
+
 // Runs every measure `rounds` times, the order turned about each round so that neither gains from
 // going first, and gives each one's median.
 std::vector<double> InterleavedMedians(int rounds, const std::vector<std::function<double()>>& measures);

@@ -124,6 +124,9 @@ TIntoOutMoneyAccountForm::TIntoOutMoneyAccountForm(QWidget* owner)
     UpdateSQL1.insertSql = QString("INSERT INTO %1 (%2) VALUES (%3)").arg(kTable, columns, values.join(", "));
     UpdateSQL1.modifySql = QString("UPDATE %1 SET %2 WHERE %3").arg(kTable, sets.join(", "), key);
     UpdateSQL1.deleteSql = QString("DELETE FROM %1 WHERE %2").arg(kTable, key);
+    // A month row stands under its type: the type's delete waits for it and then finds it.
+    UpdateSQL1.owners = {DeclaredOwnerHold(kTable, "KX_MONEY_INTO_OUT_TYPE_TABLE",
+                                           "该台账所属的收支类别已被其它用户删除，不能保存")};
 }
 
 TIntoOutMoneyAccountForm::~TIntoOutMoneyAccountForm() = default;

@@ -1,22 +1,26 @@
 #pragma once
 // The charge item as the owner of the records that name it (room charge items, receivables, total
-// meters): each write of one holds the item's row by the name it stores, which no
-// rename changes while records name it, and is refused with its message when another workstation
-// deleted the item meanwhile. The item's delete locks its row before it looks for them.
+// meters): each write of one holds the item's row by the name it stores, and is refused with its
+// message when another workstation deleted the item meanwhile. The name is no key, so the hold is
+// a share lock that a rename waits for too; the item's delete and rename lock its row before they
+// look for the records.
 
 #include "charges/ChargeItemRecords.h"
 #include "foundation/OwnerHold.h"
 #include "framework/dataset/UpdateSql.h"
 
-// The hold of a record's item, named by its CHARGE_ITEM_NAME.
-inline OwnerHoldSpec ChargeItemOwnerHold(const QString& goneMessage)
+// The hold of the item a row of `childTable` names, as the schema catalogue declares it.
+inline OwnerHoldSpec ChargeItemOwnerHold(const QString& childTable, const QString& goneMessage)
 {
-    return {"CHARGE_ITEM_NAME", kChargeItemTable, "CHARGE_ITEM_NAME", goneMessage};
+    OwnerHoldSpec hold = DeclaredOwnerHold(childTable, kChargeItemTable, goneMessage);
+    hold.strength = OwnerHoldStrength::Share;
+    return hold;
 }
 
 // The same for a run over one item outside a dataset (batch generation): once, inside its open
 // transaction.
-inline void HoldChargeItem(const QString& connection, const QString& itemName, const QString& goneMessage)
+inline void HoldChargeItem(const QString& connection, const QString& childTable, const QString& itemName,
+                           const QString& goneMessage)
 {
-    HoldOwner(connection, kChargeItemTable, "CHARGE_ITEM_NAME", itemName, goneMessage);
+    HoldDeclaredOwner(connection, childTable, kChargeItemTable, {itemName}, goneMessage, OwnerHoldStrength::Share);
 }

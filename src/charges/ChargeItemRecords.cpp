@@ -71,7 +71,8 @@ TUpdateSql ChargeItemStatements()
         "CHARGE_ITEM_ORDER = :CHARGE_ITEM_ORDER, NOTE = :NOTE, EDIT_NAME = :EDIT_NAME, EDIT_DATE = :EDIT_DATE "
         "WHERE CHARGE_ITEM_RECORD_ID = :OLD_CHARGE_ITEM_RECORD_ID";
     statements.deleteSql = "DELETE FROM KX_CHARGE_ITEM_TABLE WHERE CHARGE_ITEM_RECORD_ID = :OLD_CHARGE_ITEM_RECORD_ID";
-    statements.owners = {{"CHARGE_TYPE_ID", "KX_CHARGE_TYPE_TABLE", "CHARGE_TYPE_ID", "该收费项目所属的收费类别已被其它用户删除，不能保存"}};
+    statements.owners = {DeclaredOwnerHold(kChargeItemTable, "KX_CHARGE_TYPE_TABLE",
+                                           "该收费项目所属的收费类别已被其它用户删除，不能保存")};
     return statements;
 }
 
@@ -145,6 +146,11 @@ void RefuseRenameInUse(TKXQuery& query)
     const QString oldName = query.fieldByName("CHARGE_ITEM_NAME").oldString();
     if (oldName == query.fieldByName("CHARGE_ITEM_NAME").asString())
         return;
+    // The item's row first, as its delete does: a record being written under the old name (which
+    // holds the row) is waited for, and then found.
+    run(SqlDialect::of(query.connectionName)
+            .lockingRead("SELECT CHARGE_ITEM_NAME FROM KX_CHARGE_ITEM_TABLE WHERE CHARGE_ITEM_RECORD_ID = ?"),
+        {query.fieldByName("CHARGE_ITEM_RECORD_ID").oldValue()});
     if (const QString refusal = ChargeItemUseRefusal(oldName, "修改"); !refusal.isEmpty())
         Refuse(query.connectionName, refusal + "的名称");
 }

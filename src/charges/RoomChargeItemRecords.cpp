@@ -90,7 +90,8 @@ TUpdateSql RoomChargeItemStatements()
     statements.modifySql = "UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET " + sets.join(", ") + key;
     statements.deleteSql = "DELETE FROM KX_ROOM_CHARGE_ITEM_TABLE" + key;
     statements.computed = ChargeFigureInputs(true);
-    statements.owners = {RoomOwnerHold(), ChargeItemOwnerHold("收费项目资料中已没有 %1，请重新选择" + GChargeItemCaption)};
+    statements.owners = {RoomOwnerHold(kRoomChargeItemTable),
+                         ChargeItemOwnerHold(kRoomChargeItemTable, "收费项目资料中已没有 %1，请重新选择" + GChargeItemCaption)};
     return statements;
 }
 

@@ -52,7 +52,7 @@ TSelectChargeItemPriceEditForm::TSelectChargeItemPriceEditForm(QWidget* owner) :
     UpdateSQL1.deleteSql = QString("DELETE FROM %1 WHERE CHARGE_ITEM_RECORD_ID = :OLD_CHARGE_ITEM_RECORD_ID AND "
                                    "START_DATA = :OLD_START_DATA")
                                .arg(kTable);
-    UpdateSQL1.owners = {{"CHARGE_ITEM_RECORD_ID", "KX_CHARGE_ITEM_TABLE", "CHARGE_ITEM_RECORD_ID", "该收费项目已被其它用户删除，不能保存分段定价"}};
+    UpdateSQL1.owners = {DeclaredOwnerHold(kTable, "KX_CHARGE_ITEM_TABLE", "该收费项目已被其它用户删除，不能保存分段定价")};
     Query->beforePost = [this](TDataSet&) { QueryBeforePost(); };
 
     HeaderLabel = new QLabel(ClientArea);

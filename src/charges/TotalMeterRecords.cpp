@@ -81,10 +81,11 @@ TUpdateSql TotalMeterStatements()
         statementsOver("KX_TOTAL_METER_TABLE", kColumns,
                        " WHERE ROOM_TYPE_ID = :OLD_ROOM_TYPE_ID AND CHARGE_ITEM_NAME = :OLD_CHARGE_ITEM_NAME");
     // The item's rename cannot change its name meanwhile: both run under the names' lock.
-    statements.owners = {ProjectOwnerHold(), ChargeItemOwnerHold("该收费项目已被其它用户删除，不能保存总表抄表记录")};
+    statements.owners = {ProjectOwnerHold("KX_TOTAL_METER_TABLE"),
+                         ChargeItemOwnerHold("KX_TOTAL_METER_TABLE", "该收费项目已被其它用户删除，不能保存总表抄表记录")};
     // Months left behind would stand under no meter and still keep its project and item.
-    statements.dependents = {{"KX_MONTH_TOTAL_METER_TABLE", {"ROOM_TYPE_ID", "CHARGE_ITEM_NAME"},
-                              kMeterHasMonthsRefusal}};
+    statements.dependents = {
+        DeclaredDependents("KX_TOTAL_METER_TABLE", "KX_MONTH_TOTAL_METER_TABLE", kMeterHasMonthsRefusal)};
     return statements;
 }
 
@@ -119,8 +120,8 @@ TUpdateSql MonthReadingStatements()
                                            " WHERE ROOM_TYPE_ID = :OLD_ROOM_TYPE_ID AND CHARGE_MONTH = :OLD_CHARGE_MONTH "
                                            "AND CHARGE_ITEM_NAME = :OLD_CHARGE_ITEM_NAME");
     // A month stands under its meter, keyed by the meter's project and item.
-    statements.owners = {{"ROOM_TYPE_ID", "KX_TOTAL_METER_TABLE", "ROOM_TYPE_ID",
-                          "该总表已被其它用户删除，不能保存总表历史数据", {"CHARGE_ITEM_NAME"}}};
+    statements.owners = {DeclaredOwnerHold("KX_MONTH_TOTAL_METER_TABLE", "KX_TOTAL_METER_TABLE",
+                                           "该总表已被其它用户删除，不能保存总表历史数据")};
     return statements;
 }
 

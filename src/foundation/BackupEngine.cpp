@@ -65,6 +65,12 @@ bool sqliteIntact(QSqlDatabase& db)
 
 bool execOn(QSqlDatabase& db, const QString& sql) { return QSqlQuery(db).exec(sql); }
 
+bool serverAnswers(const QSqlDatabase& db)
+{
+    return onSibling(db, kMaintenanceConnection, kMaintenanceDatabase,
+                     [](QSqlDatabase& maintenance) { return execOn(maintenance, "SELECT 1"); });
+}
+
 // What the manifest records of a database, read on `db`.
 TBackupManifest describe(QSqlDatabase& db)
 {
@@ -102,12 +108,54 @@ bool writePostgresData(const QSqlDatabase& db, const QString& partial, TBackupMa
         const QString id = exported.value(0).toString();
         manifest = describe(snapshot);
         TPostgresTool tool(db);
-        const bool dumped = tool.run(
+        const bool dumped = ToolOutcome::Done == tool.run(
             "pg_dump", {"--format=custom", "--snapshot=" + id, "--file=" + QFileInfo(partial).absoluteFilePath()},
             db.databaseName());
         execOn(snapshot, "COMMIT");
         return dumped;
     });
+}
+
+constexpr const char* kScratchPrefix = "tenemo_restore_";
+
+// Scratch databases a restore that was killed left on the server. One another restore still
+// reads from is in use, and PostgreSQL refuses to drop it.
+void dropLeftScratchDatabases(const QSqlDatabase& db)
+{
+    onSibling(db, kMaintenanceConnection, kMaintenanceDatabase, [](QSqlDatabase& maintenance) {
+        QSqlQuery left(maintenance);
+        if (!left.exec("SELECT datname FROM pg_database WHERE datname LIKE 'tenemo\\_restore\\_%'"))
+            return false;
+        QStringList names;
+        while (left.next())
+            names << left.value(0).toString();
+        for (const QString& name : names)
+            execOn(maintenance, "DROP DATABASE IF EXISTS " + quotedName(name));
+        return true;
+    });
+}
+
+// Partial files that a backup that was killed left in the backup folder.
+void removeLeftPartialFiles(const QString& file)
+{
+    const QFileInfo partial(PartialBackupFile(file));
+    const QString suffix = partial.fileName().mid(QFileInfo(file).fileName().size());
+    if (suffix.isEmpty())
+        return;
+    QDir folder = partial.dir();
+    for (const QString& name : folder.entryList({"*备份文件" + suffix, "*备份文件.bak" + suffix}, QDir::Files))
+        folder.remove(name);
+}
+
+StageResult restoreOutcome(ToolOutcome outcome)
+{
+    switch (outcome) {
+    case ToolOutcome::Done: return StageResult::Ready;
+    case ToolOutcome::Missing: return StageResult::ToolMissing;
+    case ToolOutcome::ServerFailed: return StageResult::ServerFailed;
+    case ToolOutcome::Failed: break;
+    }
+    return StageResult::Damaged;
 }
 
 }  // namespace
@@ -134,10 +182,13 @@ PartialBackupFileRule SetPartialBackupFileRule(PartialBackupFileRule rule)
 bool WriteDatabaseBackup(const QSqlDatabase& db, const QString& file)
 {
     const QString partial = PartialBackupFile(file);
-    QFile::remove(partial);  // left by an interrupted backup
+    removeLeftPartialFiles(file);
+    QFile::remove(partial);
     // The engine writes into a file made for its owner alone: a backup holds every row.
     if (QFileInfo::exists(partial) || !CreateOwnerOnlyFile(partial))
         return false;
+    if (EngineOf(db) == SqlEngine::PostgreSQL)
+        dropLeftScratchDatabases(db);
     TBackupManifest manifest;
     bool written = EngineOf(db) == SqlEngine::SQLite ? writeSqliteData(db, partial, manifest)
                                                      : writePostgresData(db, partial, manifest);
@@ -221,18 +272,26 @@ StageResult TRestoreStage::stage(const QString& backupFile)
         return result;
     }
     TPostgresTool tool(m_db);
-    if (!tool.run("pg_restore", {"--list", m_archive}, QString()))
-        return StageResult::Damaged;
-    const QString scratch = scratchName("tenemo_restore_");
+    // Reading the archive's table of contents needs no server: a failure there is the file's.
+    if (const StageResult listed = restoreOutcome(tool.run("pg_restore", {"--list", m_archive}, QString()));
+        listed != StageResult::Ready)
+        return listed;
+    dropLeftScratchDatabases(m_db);
+    const QString scratch = scratchName(kScratchPrefix);
     if (!onSibling(m_db, kMaintenanceConnection, kMaintenanceDatabase, [&scratch](QSqlDatabase& maintenance) {
             return execOn(maintenance, "CREATE DATABASE " + quotedName(scratch) + " ENCODING 'UTF8' TEMPLATE template0");
         }))
-        return StageResult::Damaged;
+        return StageResult::ServerFailed;
     m_staged = scratch;
-    if (!tool.run("pg_restore", {"--exit-on-error", "--no-owner", "--no-privileges", "--dbname=" + scratch, m_archive},
-                  scratch))
-        return StageResult::Damaged;
-    onSibling(m_db, kCheckConnection, scratch, check);
+    const StageResult restored = restoreOutcome(tool.run(
+        "pg_restore", {"--exit-on-error", "--no-owner", "--no-privileges", "--dbname=" + scratch, m_archive}, scratch));
+    // A restore that failed with the server gone since is the server's fault, not the file's.
+    if (restored == StageResult::Damaged && !serverAnswers(m_db))
+        return StageResult::ServerFailed;
+    if (restored != StageResult::Ready)
+        return restored;
+    if (!onSibling(m_db, kCheckConnection, scratch, check))
+        return StageResult::ServerFailed;
     return result;
 }
 

@@ -29,6 +29,8 @@ enum class StageResult {
     OtherEngine,    // a backup of the other database engine
     NewerSchema,    // written by a later version of the program
     UpgradeFailed,  // of an earlier version, and its upgrade failed
+    ServerFailed,   // PostgreSQL: the server could not be reached or ended the session
+    ToolMissing,    // PostgreSQL: its client programs are not installed
 };
 
 class TRestoreStage {

@@ -7,3 +7,12 @@
 // True when the connection is closed, or its PostgreSQL server connection is broken (the server
 // restarted, the backend ended).
 bool ConnectionLost(const QSqlDatabase& db);
+
+// True when the program's main connection, not closed by the program, is on a PostgreSQL server
+// that has gone: a statement on it has failed since the server stopped or ended the session.
+bool MainServerGone();
+
+// What the clerk is told when the server has gone, before anything else, and the program ends.
+inline constexpr const char* kConnectionLostText =
+    "与数据库服务器的连接已断开，各窗口中还没有保存的修改都没有保存。\r\n"
+    "程序将结束，请确认数据库服务器正常运行后重新启动本软件";

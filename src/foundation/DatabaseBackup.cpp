@@ -62,6 +62,13 @@ QString refusal(StageResult result, const TRestoreStage& stage)
     case StageResult::UpgradeFailed:
         return QString("备份文件的数据库结构（第%1版）不能升级到本软件的版本：").arg(stage.backupVersion()) +
                stage.upgradeFailure() + kUnchanged;
+    case StageResult::ServerFailed:
+        return QString("恢复过程中不能连接数据库服务器，或者服务器中断了连接，备份文件没有被读完，"
+                       "不能判断备份文件是否完好。请确认数据库服务器正常运行后重新恢复。") +
+               kUnchanged;
+    case StageResult::ToolMissing:
+        return QString("没有找到PostgreSQL的客户端程序pg_restore，不能恢复数据库，请安装PostgreSQL客户端程序。") +
+               kUnchanged;
     case StageResult::Damaged:
     case StageResult::Ready:
         break;
@@ -222,6 +229,7 @@ bool RestoreDatabase(QSqlDatabase& db)
     GCurrentUserId = kNoUser;
     GCurrentUserName = kNoUser;
     GIsSystemUser = false;
+    GUserFromTable = false;
     if (!ReopenConnection(db)) {
         ShowErrorBoxOwned(nullptr, "数据库重新连接过程发生错误");
         RequestTermination();

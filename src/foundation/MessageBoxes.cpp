@@ -1,4 +1,6 @@
 #include "foundation/MessageBoxes.h"
+
+#include "foundation/ConnectionState.h"
 #include "foundation/ProgramTermination.h"
 
 #include <QAbstractButton>
@@ -52,6 +54,14 @@ bool showOwned(QWidget* owner, BoxKind kind, const QString& text, const QString&
 {
     if (TerminationRequested())
         return false;  // the program is ending: its last message was said
+    // Whatever a failed statement on a server that has gone would have said (a refusal, an
+    // error, a question that follows it), the clerk hears first that the server is gone, and
+    // the program ends.
+    if (MainServerGone()) {
+        currentPresenter()->present(BoxKind::Error, kErrorTitle, kConnectionLostText, owner);
+        RequestTermination();
+        return false;
+    }
     const QString title = !titled.isEmpty() ? titled : kind == BoxKind::Error ? kErrorTitle : kInfoTitle;
     const QString shown = kind == BoxKind::Question ? text + " ?" : text;
     if (owner)

@@ -3,6 +3,7 @@
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/schema/SchemaCatalogue.h"
 
 namespace {
 
@@ -40,9 +41,18 @@ void HoldOwner(const QString& connection, const QString& table, const QStringLis
     requireTransaction(connection);
     if (keyColumns.isEmpty() || keyColumns.size() != keys.size())
         throw EInvalidOperation("An owner is held by one value for each of its key columns");
-    const char* lock = strength == OwnerHoldStrength::Update ? "FOR UPDATE" : "FOR KEY SHARE";
+    const char* lock = strength == OwnerHoldStrength::Update  ? "FOR UPDATE"
+                       : strength == OwnerHoldStrength::Share ? "FOR SHARE"
+                                                              : "FOR KEY SHARE";
     if (!SelectRowExists(connection, lockedSelect(connection, table, keyColumns, lock), keys))
         throw ERefused(goneMessage);
+}
+
+void HoldDeclaredOwner(const QString& connection, const QString& childTable, const QString& ownerTable,
+                       const QVariantList& keys, const QString& goneMessage, OwnerHoldStrength strength)
+{
+    const schema::OwnerDef& owner = schema::DeclaredOwner(childTable, ownerTable);
+    HoldOwner(connection, owner.table, owner.keyColumns, keys, goneMessage, strength);
 }
 
 QString HoldingOwnersClause(const QString& connection, const QString& alias)

@@ -10,12 +10,13 @@
 
 enum class OwnerHoldStrength {
     KeyShare,  // the owner must stay; its other columns may change meanwhile
+    Share,     // the owner stays as it is: held by a column that is no key (a name), so no update either
     Update,    // the owner's status or figures decide the write: nobody else changes it meanwhile
 };
 
 // Inside an open SqlTransaction on `connection`: holds the row of `table` whose `keyColumn` equals
 // `key` until the transaction ends (PostgreSQL: FOR KEY SHARE or FOR UPDATE; SQLite: the
-// transaction's write lock already holds every row). Throws ERefused with `goneMessage` when no
+// transaction's write lock already holds every row; FOR SHARE for Share). Throws ERefused with `goneMessage` when no
 // such row is stored, and EInvalidOperation when no transaction is open. `table` and `keyColumn`
 // are the program's own names.
 void HoldOwner(const QString& connection, const QString& table, const QString& keyColumn, const QVariant& key,
@@ -24,6 +25,12 @@ void HoldOwner(const QString& connection, const QString& table, const QString& k
 // in the order of `keyColumns`.
 void HoldOwner(const QString& connection, const QString& table, const QStringList& keyColumns, const QVariantList& keys,
                const QString& goneMessage, OwnerHoldStrength strength = OwnerHoldStrength::KeyShare);
+
+// The same for a write of `childTable` outside a dataset: its owner in `ownerTable` by the columns
+// the schema catalogue declares for the pair, `keys` in their order.
+void HoldDeclaredOwner(const QString& connection, const QString& childTable, const QString& ownerTable,
+                       const QVariantList& keys, const QString& goneMessage,
+                       OwnerHoldStrength strength = OwnerHoldStrength::KeyShare);
 
 // For a write under many owners at once (a batch over a project's rooms): the clause that ends a
 // select inside an open SqlTransaction so that it holds every owner row it reads (under `alias`,

@@ -1,33 +1,44 @@
 #include "foundation/PostgresTool.h"
 
 #include "foundation/ConnectionSettings.h"
-#include "foundation/SystemHelpers.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QUuid>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr int kToolTimeoutMs = 30 * 60 * 1000;
 constexpr int kPollMs = 100;
 
-// A password file only this process can read, for one child program.
-QString writePasswordFile(const QString& user, const QString& password)
+// A password file in memory only, readable by its owner alone, inherited by the child programs.
+int passwordMemoryFile(const QString& user, const QString& password)
 {
-    const QString folder = PrivateTempFolder();
-    if (folder.isEmpty())
-        return {};
-    const QString path = folder + "/pgpass-" + QUuid::createUuid().toString(QUuid::Id128);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
-        return {};
-    file.write((PostgresPasswordEntry("*", "*", user, password) + '\n').toUtf8());
-    file.close();
-    return file.error() == QFile::NoError ? path : QString();
+    const int fd = memfd_create("tenemo-pgpass", 0);
+    if (fd < 0)
+        return -1;
+    const QByteArray entry = (PostgresPasswordEntry("*", "*", user, password) + '\n').toUtf8();
+    if (fchmod(fd, S_IRUSR | S_IWUSR) != 0 || write(fd, entry.constData(), static_cast<size_t>(entry.size())) != entry.size()) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// libpq's words (asked for in English) when the server cannot be reached or the session ends.
+bool serverFailure(const QByteArray& errors)
+{
+    for (const char* words : {"connection to server", "could not connect", "server closed the connection",
+                              "terminating connection", "no connection to the server", "connection not open",
+                              "the database system is shutting down", "the database system is starting up"})
+        if (errors.contains(words))
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -36,13 +47,13 @@ TPostgresTool::TPostgresTool(const QSqlDatabase& db)
     : m_host(db.hostName()), m_port(db.port() > 0 ? db.port() : kDefaultPostgresPort), m_user(db.userName())
 {
     if (!db.password().isEmpty())
-        m_passwordFile = writePasswordFile(m_user, db.password());
+        m_passwordFd = passwordMemoryFile(m_user, db.password());
 }
 
 TPostgresTool::~TPostgresTool()
 {
-    if (!m_passwordFile.isEmpty())
-        QFile::remove(m_passwordFile);
+    if (m_passwordFd >= 0)
+        ::close(m_passwordFd);
 }
 
 PostgresToolRun TPostgresTool::invocation(const QString& tool, const QStringList& arguments,
@@ -59,23 +70,27 @@ PostgresToolRun TPostgresTool::invocation(const QString& tool, const QStringList
     if (!m_user.isEmpty())
         run.environment.insert("PGUSER", m_user);
     run.environment.insert("PGDATABASE", database);
-    if (!m_passwordFile.isEmpty())
-        run.environment.insert("PGPASSFILE", m_passwordFile);
+    if (m_passwordFd >= 0)
+        run.environment.insert("PGPASSFILE", "/proc/self/fd/" + QString::number(m_passwordFd));
+    // Its messages in English, so that a lost server is told from a refused file.
+    run.environment.insert("LC_MESSAGES", "C");
+    run.environment.remove("LANGUAGE");
+    run.environment.remove("LC_ALL");
     return run;
 }
 
-bool TPostgresTool::run(const QString& tool, const QStringList& arguments, const QString& database) const
+ToolOutcome TPostgresTool::run(const QString& tool, const QStringList& arguments, const QString& database) const
 {
     const PostgresToolRun how = invocation(tool, arguments, database);
     if (how.program.isEmpty())
-        return false;
+        return ToolOutcome::Missing;
     QProcess process;
     process.setProcessEnvironment(how.environment);
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
     process.start(how.program, how.arguments);
     bool finished = false;
+    QByteArray errors;
     if (process.waitForStarted()) {
         // The window stays painted while a large database is dumped or read back.
         QElapsedTimer clock;
@@ -83,12 +98,17 @@ bool TPostgresTool::run(const QString& tool, const QStringList& arguments, const
         while (process.state() != QProcess::NotRunning && clock.elapsed() < kToolTimeoutMs) {
             if (!process.waitForFinished(kPollMs))
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            errors += process.readAllStandardError().left(64 * 1024 - errors.size());
         }
         finished = process.state() == QProcess::NotRunning;
+    } else if (process.error() == QProcess::FailedToStart) {
+        return ToolOutcome::Missing;
     }
     if (!finished) {
         process.kill();
         process.waitForFinished();
     }
-    return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    if (finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        return ToolOutcome::Done;
+    return serverFailure(errors) ? ToolOutcome::ServerFailed : ToolOutcome::Failed;
 }

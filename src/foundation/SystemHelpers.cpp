@@ -4,6 +4,7 @@
 #include "foundation/TextHelpers.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,8 +18,11 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 
+#include <cerrno>
+#include <csignal>
 #include <initializer_list>
 #include <memory>
+#include <unistd.h>
 
 int SwitchTo1024x768()
 {
@@ -61,6 +65,24 @@ QString GetCurrentFolder() { return QDir::currentPath(); }
 
 bool FolderExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
 
+namespace {
+constexpr const char* kPrivateFolderPrefix = "tenemo-private-";
+}  // namespace
+
+void RemovePrivateFoldersOfEndedRuns()
+{
+    const QFileInfoList folders =
+        QDir(QDir::tempPath()).entryInfoList({QString(kPrivateFolderPrefix) + "*"}, QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QFileInfo& folder : folders) {
+        if (folder.isSymLink() || folder.ownerId() != ::getuid())
+            continue;
+        bool isNumber = false;
+        const qint64 pid = folder.fileName().mid(qsizetype(qstrlen(kPrivateFolderPrefix))).section('-', 0, 0).toLongLong(&isNumber);
+        if (isNumber && pid > 0 && pid != QCoreApplication::applicationPid() && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            QDir(folder.filePath()).removeRecursively();
+    }
+}
+
 bool CreateOwnerOnlyFile(const QString& path)
 {
     QFile file(path);
@@ -71,7 +93,9 @@ QString PrivateTempFolder()
 {
     // Destroyed at exit, which removes the folder with everything in it.
     static const std::unique_ptr<QTemporaryDir> folder = [] {
-        auto dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tenemo-XXXXXX"));
+        RemovePrivateFoldersOfEndedRuns();
+        auto dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/" + kPrivateFolderPrefix +
+                                                   QString::number(QCoreApplication::applicationPid()) + "-XXXXXX");
         if (dir->isValid())
             QFile::setPermissions(dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         return dir;

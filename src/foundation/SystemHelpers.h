@@ -30,6 +30,9 @@ bool CreateOwnerOnlyFile(const QString& path);
 // A folder only this process uses (mode 0700 under the system's temporary folder), created on
 // first use and removed with its contents when the program ends; empty when it cannot be created.
 QString PrivateTempFolder();
+// Removes the private folders of this user's earlier runs that were killed before they could
+// remove them (named by their process, which has ended); the first use of the folder does it.
+void RemovePrivateFoldersOfEndedRuns();
 
 // Deletes the local table files (*.DB, *.MB except SYS_BACK_TABLE.DB) of the folder, but only when
 // the folder is the private temporary folder or lies inside it; any other folder is left alone.

@@ -39,10 +39,11 @@ void reportDatabaseError(const EDatabaseError& e)
     const DatabaseErrorKind kind = ClassifyMainConnectionError(e.nativeCode());
     if (kind == DatabaseErrorKind::LostConnection) {
         // Told once: the statements that fail until the program has ended add nothing.
-        if (!TerminationRequested()) {
+        if (!TerminationRequested())
             ShowErrorBox(DatabaseErrorText(kind));
+        // The box ends the program itself when it finds the server gone.
+        if (!TerminationRequested())
             RequestTermination();
-        }
         return;
     }
     // The sentence of the cause says all; the engine's words add nothing.
@@ -135,9 +136,7 @@ QString DatabaseErrorText(DatabaseErrorKind kind)
     case DatabaseErrorKind::RowChanged: return "数据已被其它用户修改,请重新查找刷新该记录,查看其它用户修改后的数据";
     case DatabaseErrorKind::ValueTooLarge: return "数据太大,不能保存数据";
     case DatabaseErrorKind::TablesOpen: return "有未关闭的数据表";
-    case DatabaseErrorKind::LostConnection:
-        return "与数据库服务器的连接已断开，各窗口中还没有保存的修改都没有保存。\r\n"
-               "程序将结束，请确认数据库服务器正常运行后重新启动本软件";
+    case DatabaseErrorKind::LostConnection: return kConnectionLostText;
     case DatabaseErrorKind::Busy: return kDatabaseBusyText;
     case DatabaseErrorKind::ReadOnly:
         return "数据库文件或其所在的文件夹是只读的，不能写入数据，本次操作没有保存任何数据。\r\n"

@@ -85,7 +85,7 @@ bool TKXChild::SetRightValue(const QString& userId, const QString& groupIdText, 
     try {
         // The user's row is held while its right is written: a user deleted meanwhile keeps none.
         SqlTransaction transaction(DataBaseName);
-        HoldOwner(DataBaseName, "SYS_USER_TABLE", "USE_ID", userId, "该用户已被其它用户删除，不能保存权限");
+        HoldDeclaredOwner(DataBaseName, "SYS_RIGHT_TABLE", "SYS_USER_TABLE", {userId}, "该用户已被其它用户删除，不能保存权限");
         const bool stored = SelectRowExists(
             DataBaseName, "SELECT USE_ID FROM SYS_RIGHT_TABLE WHERE USE_ID = ? AND COMPOSE_ID = ? AND PROGRAM_ID = ?", key);
         const bool written =

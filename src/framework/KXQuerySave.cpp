@@ -7,6 +7,7 @@
 #include "foundation/Errors.h"
 #include "foundation/OwnerHold.h"
 #include "foundation/Refusal.h"
+#include "foundation/UserStanding.h"
 #include "foundation/ValueCheck.h"
 #include "foundation/schema/UniqueKeys.h"
 #include "framework/ErrorReport.h"
@@ -62,6 +63,15 @@ void TKXQuery::SaveRecord()
             KXDS->setActiveColor(true);
     };
     try {
+        // The user it is written for, and the status an edit stands on, are held from here to the
+        // write (a status change holds its status itself); a batch checks them once for all rows.
+        const bool statusHeld = ActiveStatus && state() == DataSetState::Edit && !NotCheck;
+        if (!PostOnly && (statusHeld || SessionUserIsChecked())) {
+            keyLock.emplace(connectionName);
+            RequireSessionUserStands(connectionName);
+            if (statusHeld)
+                RequireStoredStatusUnchanged("STATUS", StatusWrite::Save);
+        }
         HoldOwners(keyLock);
         if (const std::vector<DependentRecords> atStake = DependentsAtStake(false); !atStake.empty()) {
             if (!keyLock)
@@ -147,8 +157,14 @@ void TKXQuery::HoldOwners(std::optional<SqlTransaction>& transaction)
             continue;
         if (!transaction)
             transaction.emplace(connectionName);
-        const QString gone = owner.goneMessage.contains("%1") ? owner.goneMessage.arg(f.asString()) : owner.goneMessage;
-        HoldOwner(connectionName, owner.table, columns, keys, gone);
+        QString name;
+        for (const QString& nameField : owner.nameFields)
+            if (fieldIndex(nameField) >= 0)
+                name += fieldByName(nameField).asString();
+        if (name.trimmed().isEmpty())
+            name = f.asString();
+        const QString gone = owner.goneMessage.contains("%1") ? owner.goneMessage.arg(name) : owner.goneMessage;
+        HoldOwner(connectionName, owner.table, columns, keys, gone, owner.strength);
     }
 }
 
@@ -187,7 +203,7 @@ void TKXQuery::WriteSavedRecord(const RereadCondition& condition)
     }
 }
 
-TKXQuery::RereadCondition TKXQuery::BuildUpdateStatements()
+TKXQuery::RereadCondition TKXQuery::BuildUpdateStatements(const QString& without)
 {
     if (!updateObject)
         return {};
@@ -202,7 +218,7 @@ TKXQuery::RereadCondition TKXQuery::BuildUpdateStatements()
     for (const QString& part : modify.mid(at + 7).split(separator)) {
         const QString column = part.section(u'=', 0, 0).trimmed();
         const int index = fieldIndex(column);
-        if (index < 0)
+        if (index < 0 || column.compare(without, Qt::CaseInsensitive) == 0)
             continue;
         // The stored value names the row the user edited, also when the kept texts are of another.
         TField f = field(index);
@@ -238,7 +254,9 @@ bool TKXQuery::ApplyRecordBySelect(const RereadCondition& condition, bool editin
                 inner.close();
                 if (NotCheck)
                     CancelRecord();
-                SayRefusal(connectionName, "该记录已被其它用户删除或在其它窗口被删除");
+                // The condition may compare the status too: whether the record went or moved on.
+                const QString stale = StaleRecordRefusal(StatusWrite::Save);
+                SayRefusal(connectionName, stale.isEmpty() ? QString("该记录已被其它用户删除或在其它窗口被删除") : stale);
                 return false;
             }
         } else if (!editing) {

@@ -48,6 +48,8 @@ void SetUpBillHeads(TKXQuery& heads, const BillOptions& options)
     heads.updateObject = &BillHeadStatements();
     heads.SetStatusEditValue(kBillUnaudited);
     heads.ActiveStatus = true;
+    heads.StaleTexts = {"该单据的状态已经被其他用户修改成 %1，不能保存您修改后的数据", "该单据的状态已经被其他用户修改成 %1，不能被删除",
+                        "该单据的状态已经被其他用户审核成 %1，请重新打开窗口刷新数据后再审核"};
     heads.UserName = GCurrentUserName;
     heads.WorkDate = GServerDate;
     heads.FillWorkingPeriods();
@@ -73,7 +75,7 @@ void SetUpBillHeads(TKXQuery& heads, const BillOptions& options)
     heads.SetCheckData(std::make_shared<std::vector<TCheckData>>(BillHeadChecks()));
 }
 
-bool StoreNewBillHead(TKXQuery& heads, const QString& roomRecordId)
+bool StoreNewBillHead(TKXQuery& heads, const QString& roomRecordId, const QString& roomAdd, const QString& roomId)
 {
     if (roomRecordId.trimmed().isEmpty())
         return false;
@@ -82,6 +84,9 @@ bool StoreNewBillHead(TKXQuery& heads, const QString& roomRecordId)
     if (heads.state() != DataSetState::Insert)
         return false;
     heads.fieldByName("ROOM_RECORD_ID").setAsString(roomRecordId);
+    for (const auto& [field, text] : {std::pair{"ROOM_ADD", roomAdd}, std::pair{"ROOM_ID", roomId}})
+        if (heads.fieldIndex(field) >= 0)
+            heads.fieldByName(field).setAsString(text);
     for (int attempt = 1;; ++attempt) {
         try {
             heads.NotCheck = true;

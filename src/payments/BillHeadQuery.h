@@ -27,7 +27,9 @@ void SetUpBillHeads(TKXQuery& heads, const BillOptions& options);
 // other head holds (drawn again when another workstation took it meanwhile), for the room given:
 // a head without its room is never stored. False when it could not be stored; the message was
 // shown.
-bool StoreNewBillHead(TKXQuery& heads, const QString& roomRecordId);
+// `roomAdd` and `roomId` name the room in the refusal when another workstation deleted it.
+bool StoreNewBillHead(TKXQuery& heads, const QString& roomRecordId, const QString& roomAdd = {},
+                      const QString& roomId = {});
 
 // Deletes the current head with its lines after the query's status rule and the confirmation,
 // while the bill is stored as "未审核". True when it was deleted.

@@ -6,7 +6,9 @@
 #include "foundation/Money.h"
 #include "foundation/OwnerHold.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/UserStanding.h"
 #include "foundation/schema/SchemaCatalogue.h"
+#include "component/kind/RoomOwnerHold.h"
 #include "framework/ChargeFigureInputs.h"
 #include "framework/FieldDescriptions.h"
 
@@ -38,10 +40,17 @@ QString BillLockName(const BillKey& bill) { return "BILL|" + bill.payRecordId + 
 
 const TUpdateSql& BillHeadStatements()
 {
-    static const TUpdateSql statements = statementsOf(
-        kBillHeadTable,
-        "PAY_RECORD_ID = :OLD_PAY_RECORD_ID AND ROOM_RECORD_ID = :OLD_ROOM_RECORD_ID AND STATUS = :OLD_STATUS",
-        kHeadAmounts);
+    static const TUpdateSql statements = [] {
+        TUpdateSql head = statementsOf(
+            kBillHeadTable,
+            "PAY_RECORD_ID = :OLD_PAY_RECORD_ID AND ROOM_RECORD_ID = :OLD_ROOM_RECORD_ID AND STATUS = :OLD_STATUS",
+            kHeadAmounts);
+        // From its first write on, a head holds its room: the room's delete waits, then finds the bill.
+        OwnerHoldSpec room = RoomOwnerHold(kBillHeadTable, kBillRoomGoneMessage);
+        room.nameFields = {"ROOM_ADD", "ROOM_ID"};
+        head.owners = {room};
+        return head;
+    }();
     return statements;
 }
 
@@ -95,10 +104,31 @@ QString LockUnauditedBill(SqlTransaction& transaction, const QString& connection
                           const QString& tail)
 {
     transaction.lockName(BillLockName(bill));
+    // Every write of the bill's lines and head comes here first: the user it is made for must stand.
+    if (QString refusal = SessionUserRefusal(connectionName); !refusal.isEmpty())
+        return refusal;
     const QString stored = StoredBillStatus(connectionName, bill);
     if (stored == kBillUnaudited)
         return {};
     return stored.isEmpty() ? QString("该单据已被其它用户删除") : "该单据的状态已经被其他用户修改成 " + stored + tail;
+}
+
+QString HoldLineReceivable(const QString& connectionName, const QString& chargeOughtId, const QString& name)
+{
+    const QString receivable = "应收费用 " + name.trimmed();
+    try {
+        HoldDeclaredOwner(connectionName, kBillLineTable, "KX_CLIENT_OUGHT_MONEY_TABLE", {chargeOughtId},
+                          receivable + " 已被其它用户删除，不能收取", OwnerHoldStrength::Update);
+    } catch (const ERefused& gone) {
+        return gone.engineText();
+    }
+    const QString status = SelectFirstValue(connectionName,
+                                            "SELECT STATUS FROM KX_CLIENT_OUGHT_MONEY_TABLE WHERE CHARGE_OUGHT_ID = ?",
+                                            {chargeOughtId})
+                               .toString();
+    if (status == "已审核")
+        return {};
+    return receivable + " 的状态已经被其他用户修改成 " + status + "，不能收取";
 }
 
 Decimal StoredLinesTotal(const QString& connectionName, const QString& payRecordId)

@@ -19,6 +19,8 @@ inline constexpr const char* kBillUnaudited = "未审核";
 inline constexpr const char* kBillAwaiting = "待收款";
 inline constexpr const char* kBillPaid = "已付款";
 inline constexpr const char* kBillReconciled = "已对账";
+// A new head's room deleted by another workstation; "%1" names the room.
+inline constexpr const char* kBillRoomGoneMessage = "物业 %1 已被其它用户删除，不能保存收费单据";
 
 // The head's writes, keyed by id and room on the shown status. The amounts are never written
 // through them: they follow the stored lines (UpdateBillTotal) and the cash desk.
@@ -30,6 +32,11 @@ const TUpdateSql& BillLineStatements();
 std::vector<TCheckData> BillHeadChecks();
 // The same item twice on a bill is asked about; the line number once.
 std::vector<TCheckData> BillLineChecks();
+
+// Inside a line's transaction: holds the receivable the line collects (FOR UPDATE, so that its
+// audit withdrawal and delete wait for the line, and then find it). The refusal naming the
+// receivable by `name` when it is gone or no longer audited; empty when held.
+QString HoldLineReceivable(const QString& connectionName, const QString& chargeOughtId, const QString& name);
 
 // The named lock every write of the bill takes first.
 QString BillLockName(const BillKey& bill);

@@ -155,7 +155,7 @@ void TSelectClientPayMoneyDetailForm::Button_NewClick()
     const bool shown = !MasterQuery->isEmpty();
     const QString payModel = shown ? Head("CLIENT_PAY_MODEL") : QString();
     const QString collector = shown ? Head("EMPLOYEE_NAME_PAY") : QString();
-    if (!StoreNewBillHead(*MasterQuery, room[0]))
+    if (!StoreNewBillHead(*MasterQuery, room[0], room[1], room[2]))
         return;
     MasterQuery->NotEdit = true;
     MasterQuery->EditRecord();

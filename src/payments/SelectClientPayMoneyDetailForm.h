@@ -106,6 +106,9 @@ private:
     bool StoreEditedHead();
     // Stores the line being edited with the head's total, on the stored status "未审核".
     bool StoreLine(bool withChecks);
+    // Inside the line's transaction: the receivable a new or re-pointed line collects, held; the
+    // refusal when it is gone or no longer audited.
+    QString HoldChosenReceivable();
     bool LineMayBeStored();
     void CopyLineValues(TKXQuery& source, int row, const QStringList& fields);
     void ReadItemFormula();

@@ -11,6 +11,7 @@
 #include "foundation/SqlHelpers.h"
 #include "framework/KXQuery.h"
 #include "payments/BillLineRules.h"
+#include "payments/BillRecords.h"
 #include "payments/BillStatus.h"
 #include "payments/SelectClientPayMoneyDetailLook.h"
 #include "payments/ShowClientOughtChargeItemForm.h"
@@ -122,6 +123,18 @@ bool TSelectClientPayMoneyDetailForm::LineMayBeStored()
     return true;
 }
 
+QString TSelectClientPayMoneyDetailForm::HoldChosenReceivable()
+{
+    // A stored line that still collects the receivable it was stored with is held by it already.
+    const TField id = Lines->fieldByName("CHARGE_OUGHT_ID");
+    if (id.asString().trimmed().isEmpty() || (Lines->state() == DataSetState::Edit && id.value() == id.oldValue()))
+        return {};
+    QString name = Line("CHARGE_ITEM_NAME");
+    if (Lines->fieldIndex("CHARGE_MONTH") >= 0)
+        name += " " + Line("CHARGE_MONTH");
+    return HoldLineReceivable(Lines->connectionName, id.asString(), name);
+}
+
 bool TSelectClientPayMoneyDetailForm::StoreLine(bool withChecks)
 {
     if (!LineEditing())
@@ -135,6 +148,11 @@ bool TSelectClientPayMoneyDetailForm::StoreLine(bool withChecks)
         SqlTransaction transaction(connection);
         if (const QString refusal = LockUnauditedBill(transaction, connection, bill, "，不能保存您修改后的数据");
             !refusal.isEmpty()) {
+            transaction.rollback();
+            ShowInfoBox(refusal);
+            return false;
+        }
+        if (const QString refusal = HoldChosenReceivable(); !refusal.isEmpty()) {
             transaction.rollback();
             ShowInfoBox(refusal);
             return false;

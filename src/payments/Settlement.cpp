@@ -4,6 +4,7 @@
 #include "foundation/Money.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/UserStanding.h"
 #include "foundation/ValueCheck.h"
 #include "framework/RightsRecord.h"
 #include "payments/BillRecords.h"
@@ -17,8 +18,6 @@ namespace {
 
 QString text(const Decimal& value) { return QString::fromStdString(value.toString()); }
 Decimal money(const QVariant& value) { return MoneyTextToDecimal(value.toString()); }
-
-QString roomLockName(const QString& roomRecordId) { return "ROOM_BALANCE|" + roomRecordId; }
 
 // Occupant names are matched trimmed, one rule for the occupant check, the balance read and its
 // write: a stored name that ends in a blank is still the bill's occupant.
@@ -34,15 +33,28 @@ struct RoomBalance {
     bool found = false;
 };
 
-RoomBalance roomBalance(const QString& connectionName, const QString& roomRecordId, const QString& clientName)
+constexpr const char* kRoomBalanceRead = "SELECT CLIENT_NAME, CLIENT_PAY_SURPLUS FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = ?";
+
+RoomBalance roomBalanceOf(const QVariantList& row, const QString& clientName)
 {
-    const QVariantList row =
-        SelectFirstRow(connectionName, "SELECT CLIENT_NAME, CLIENT_PAY_SURPLUS FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = ?",
-                       {roomRecordId})
-            .toList();
     if (row.size() < 2 || !sameOccupant(row[0].toString(), clientName))
         return {};
     return {row[0].toString(), money(row[1]).rounded(2), true};
+}
+
+RoomBalance roomBalance(const QString& connectionName, const QString& roomRecordId, const QString& clientName)
+{
+    return roomBalanceOf(SelectFirstRow(connectionName, kRoomBalanceRead, {roomRecordId}).toList(), clientName);
+}
+
+// The same read, holding the room row until the transaction ends: what it says of the occupant
+// and the balance stays so up to the balance's write, and a second settlement of the room waits.
+RoomBalance heldRoomBalance(const QString& connectionName, const QString& roomRecordId, const QString& clientName)
+{
+    return roomBalanceOf(
+        SelectFirstRow(connectionName, SqlDialect::of(connectionName).lockingRead(kRoomBalanceRead), {roomRecordId})
+            .toList(),
+        clientName);
 }
 
 struct StoredHead {
@@ -67,20 +79,12 @@ StoredHead storedHead(const QString& connectionName, const BillKey& bill)
     return {row[0].toString(), row[1].toString().trimmed(), money(row[2]), money(row[3]), money(row[4]), true};
 }
 
-// The room row the bill's balance belongs to: its present occupant must be the bill's.
-QString requirePresentOccupant(const QString& connectionName, const BillKey& bill, const QString& clientName,
-                               const QString& tail)
-{
-    if (!roomBalance(connectionName, bill.roomRecordId, clientName).found)
-        return "该单据的住户名称与物业资料的住户名称不同，" + tail;
-    return {};
-}
+constexpr const char* kOtherOccupant = "该单据的住户名称与物业资料的住户名称不同，";
 
-// Moves the room's balance from `expected` to `value`; false when another settlement moved it.
-bool swapRoomBalance(const QString& connectionName, const BillKey& bill, const QString& clientName,
-                     const Decimal& expected, const Decimal& value)
+// Moves the held room's balance from `expected` to `value`; false when it no longer holds that.
+bool writeRoomBalance(const QString& connectionName, const BillKey& bill, const RoomBalance& room,
+                      const Decimal& expected, const Decimal& value)
 {
-    const RoomBalance room = roomBalance(connectionName, bill.roomRecordId, clientName);
     if (!room.found || room.balance != expected)
         return false;
     const QSqlQuery written = ExecBound(connectionName,
@@ -210,17 +214,22 @@ QString SettleBill(const QString& connectionName, const SettlementEntry& entry, 
     const BillKey& bill = entry.bill;
     SqlTransaction transaction(connectionName);
     transaction.lockName(BillLockName(bill));
-    transaction.lockName(roomLockName(bill.roomRecordId));
     const auto refuse = [&](const QString& message) {
         transaction.rollback();
         return message;
     };
+    // The collector may have been deleted, stopped or lost the right since the cash desk opened.
+    if (QString refusal = SessionUserRefusal(connectionName, {"EDIT_RIGHT", "物业收费管理", "物业收费单据录入编辑"});
+        !refusal.isEmpty())
+        return refuse(refusal);
     const StoredHead stored = storedHead(connectionName, bill);
     if (!stored.found || stored.status != entry.shownStatus ||
         (entry.shownStatus != kBillUnaudited && entry.shownStatus != kBillAwaiting))
         return refuse(StaleBillStatusText(stored.status));
-    if (QString refusal = requirePresentOccupant(connectionName, bill, stored.clientName, "不能结帐"); !refusal.isEmpty())
-        return refuse(refusal);
+    // The room whose balance the bill carries: its present occupant must be the bill's.
+    const RoomBalance room = heldRoomBalance(connectionName, bill.roomRecordId, stored.clientName);
+    if (!room.found)
+        return refuse(kOtherOccupant + QString("不能结帐"));
     // The bill was changed after the cash desk showed it.
     if (stored.total.rounded(2) != entry.total.rounded(2) ||
         StoredLinesTotal(connectionName, bill.payRecordId) != stored.total.rounded(2))
@@ -238,7 +247,7 @@ QString SettleBill(const QString& connectionName, const SettlementEntry& entry, 
         return refuse(StaleBillStatusText(storedHead(connectionName, bill).status));
     if (QString refusal = applyLines(connectionName, bill, stored.clientName, true); !refusal.isEmpty())
         return refuse(refusal);
-    if (!swapRoomBalance(connectionName, bill, stored.clientName, entry.prior, carried.value))
+    if (!writeRoomBalance(connectionName, bill, room, entry.prior, carried.value))
         return refuse("前次结转数据读取错误");
     transaction.commit();
     return {};
@@ -248,18 +257,19 @@ QString ReverseSettlement(const QString& connectionName, const BillKey& bill, co
 {
     SqlTransaction transaction(connectionName);
     transaction.lockName(BillLockName(bill));
-    transaction.lockName(roomLockName(bill.roomRecordId));
     const auto refuse = [&](const QString& message) {
         transaction.rollback();
         return message;
     };
+    if (QString refusal = SessionUserRefusal(connectionName); !refusal.isEmpty())
+        return refuse(refusal);
     const StoredHead stored = storedHead(connectionName, bill);
     if (!stored.found || stored.status != shown || (shown != kBillPaid && shown != kBillReconciled) ||
         (chosen != kBillUnaudited && chosen != kBillAwaiting))
         return refuse(StaleBillStatusText(stored.status));
-    if (QString refusal = requirePresentOccupant(connectionName, bill, stored.clientName, "不能取消收款");
-        !refusal.isEmpty())
-        return refuse(refusal);
+    const RoomBalance room = heldRoomBalance(connectionName, bill.roomRecordId, stored.clientName);
+    if (!room.found)
+        return refuse(kOtherOccupant + QString("不能取消收款"));
     // The status first: the lines then count as unpaid when the receivables are recomputed.
     const QSqlQuery head = ExecBound(
         connectionName,
@@ -273,8 +283,7 @@ QString ReverseSettlement(const QString& connectionName, const BillKey& bill, co
         return refuse(StaleBillStatusText(storedHead(connectionName, bill).status));
     if (QString refusal = applyLines(connectionName, bill, stored.clientName, false); !refusal.isEmpty())
         return refuse(refusal);
-    const Decimal now = RoomCarriedBalance(connectionName, bill.roomRecordId, stored.clientName);
-    if (!swapRoomBalance(connectionName, bill, stored.clientName, now, now + stored.prior - stored.carried))
+    if (!writeRoomBalance(connectionName, bill, room, room.balance, room.balance + stored.prior - stored.carried))
         return refuse("前次结转数据读取错误");
     transaction.commit();
     return {};

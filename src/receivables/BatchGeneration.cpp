@@ -333,7 +333,8 @@ BatchOutcome writeRun(const BatchParameters& p, const QString& projectId, const 
     // Two runs at once would draw the same keys and rewrite the same rows.
     transaction.lockName("receivables batch");
     // The item stays until the run commits: its delete waits, and then finds what the run wrote.
-    HoldChargeItem(connectionName, p.chargeItemName, "收费项目 " + p.chargeItemName + " 已被其它用户删除，不能生成应收费用");
+    HoldChargeItem(connectionName, "KX_CLIENT_OUGHT_MONEY_TABLE", p.chargeItemName,
+                   "收费项目 " + p.chargeItemName + " 已被其它用户删除，不能生成应收费用");
     TDataSet monthMeter(connectionName);
     WriteTotalMeterSharing(monthMeter, sharing, p.month, p.chargeItemName, projectId, projectName);
 

@@ -55,7 +55,7 @@ const TUpdateSql& ReceivableStatements()
                                                                          values.join(", ")),
                           QString("UPDATE %1 SET %2").arg(kReceivableTable, sets.join(", ")) + where,
                           QString("DELETE FROM %1").arg(kReceivableTable) + where, owedMoneyInputs(),
-                          {RoomOwnerHold(), ChargeItemOwnerHold("收费项目 %1 已被其它用户删除，不能保存应收费用")}};
+                          {RoomOwnerHold(kReceivableTable), ChargeItemOwnerHold(kReceivableTable, "收费项目 %1 已被其它用户删除，不能保存应收费用")}};
     }();
     return statements;
 }
@@ -180,7 +180,10 @@ bool DeleteReceivable(TKXQuery& receivables, const QString& auditedMessage)
     if (!AskYesNo("请确认是否删除"))
         return false;
     SqlTransaction transaction(receivables.connectionName);
-    if (StoredReceivableStatus(receivables) == kAudited) {
+    // The row first: a bill line being stored for it (which holds it) is waited for, then found.
+    if (lockStoredReceivable(receivables.connectionName, receivables.fieldByName("CHARGE_OUGHT_ID").asString(),
+                             receivables.fieldByName("ROOM_RECORD_ID").asString())
+            .status == kAudited) {
         transaction.rollback();
         ShowInfoBox(auditedMessage);
         return false;
@@ -205,6 +208,7 @@ bool DeleteUnauditedReceivable(const QString& connectionName, const QString& cha
                                const QString& roomRecordId)
 {
     SqlTransaction transaction(connectionName);
+    lockStoredReceivable(connectionName, chargeOughtId, roomRecordId);
     if (ReceivableHasBillLines(connectionName, chargeOughtId))
         return false;
     QSqlQuery deleted = ExecBound(connectionName,

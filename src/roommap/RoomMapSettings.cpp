@@ -37,7 +37,8 @@ void WriteRoomMapSettings(const QString& userId, int columns, int width)
     width = BoundedSetting(width, 0, kRoomMapMaxWidth, 0);
     SqlTransaction transaction(kMainDatabaseName);
     // The row stands under its user, whose delete takes it: held first, so that the delete waits.
-    HoldOwner(kMainDatabaseName, "SYS_USER_TABLE", "USE_ID", userId, "该用户已被其它用户删除，不能保存物业状态图设置");
+    HoldDeclaredOwner(kMainDatabaseName, "SYS_ROOM_PICTURE_TABLE", "SYS_USER_TABLE", {userId},
+                      "该用户已被其它用户删除，不能保存物业状态图设置");
     if (!SelectRowExists(kMainDatabaseName, "SELECT USE_ID FROM SYS_ROOM_PICTURE_TABLE WHERE USE_ID = ?", {userId}))
         ExecBound(kMainDatabaseName, "INSERT INTO SYS_ROOM_PICTURE_TABLE (USE_ID, COL_COUNT, COL_WIDTH) VALUES (?, ?, ?)",
                 {userId, columns, width});

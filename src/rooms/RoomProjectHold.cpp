@@ -4,6 +4,5 @@
 
 void HoldRoomProject(const QString& connectionName, const QString& projectId)
 {
-    const OwnerHoldSpec project = ProjectOwnerHold();
-    HoldOwner(connectionName, project.table, project.keyColumn, projectId, project.goneMessage);
+    HoldDeclaredOwner(connectionName, "KX_ROOM_TABLE", "KX_ROOM_TYPE_TABLE", {projectId}, kProjectGoneMessage);
 }

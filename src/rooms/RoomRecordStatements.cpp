@@ -15,6 +15,6 @@ constexpr const char* kBalanceColumn = "CLIENT_PAY_SURPLUS";
 TUpdateSql RoomRecordStatements()
 {
     TUpdateSql statements = KindRecordStatements(RoomKind(), {kBalanceColumn});
-    statements.owners.push_back(ProjectOwnerHold());
+    statements.owners.push_back(ProjectOwnerHold("KX_ROOM_TABLE"));
     return statements;
 }

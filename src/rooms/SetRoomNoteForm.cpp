@@ -16,7 +16,7 @@ QString roomHeading(TDataSet& rooms)
 
 TSetRoomNoteForm::TSetRoomNoteForm(QWidget* parent)
     : TOwnerNoteForm({"KX_ROOM_NOTE_TABLE", "ROOM_RECORD_ID", "ROOM_NOTE", "SetRoomNoteForm",
-                      GRoomWord + "说明录入编辑窗口", RoomOwnerHold()},
+                      GRoomWord + "说明录入编辑窗口", RoomOwnerHold("KX_ROOM_NOTE_TABLE")},
                      roomHeading, parent)
 {
 }

@@ -89,8 +89,8 @@ TUpdateSql ProjectRightStatements()
     statements.deleteSql = "DELETE FROM SYS_USER_REGION_RIGHT_TABLE WHERE USE_ID = :OLD_USE_ID AND "
                            "ROOM_TYPE_ID = :OLD_ROOM_TYPE_ID";
     // A right stands under its user and its project; the deletes of both take it.
-    statements.owners = {{"USE_ID", "SYS_USER_TABLE", "USE_ID", "该用户已被其它用户删除，不能保存权限"},
-                         ProjectOwnerHold()};
+    statements.owners = {DeclaredOwnerHold("SYS_USER_REGION_RIGHT_TABLE", "SYS_USER_TABLE", "该用户已被其它用户删除，不能保存权限"),
+                         ProjectOwnerHold("SYS_USER_REGION_RIGHT_TABLE")};
     return statements;
 }
 

@@ -29,6 +29,7 @@
 #include "support/ListClicks.h"
 #include "support/PdfPrinter.h"
 #include "support/DialogScript.h"
+#include "support/SqlPeer.h"
 #include "support/TypeText.h"
 
 #include <QApplication>
@@ -71,7 +72,8 @@ protected:
     }
     // Adds a row by hand for 2008年09月 of type 001 with the amounts typed; the closing balance
     // shown before the save goes to `shown`.
-    void addRow(const QString& prior, const QString& in, const QString& out, QString* shown = nullptr)
+    void addRow(const QString& prior, const QString& in, const QString& out, QString* shown = nullptr,
+                const std::function<void()>& beforeSave = {})
     {
         dialogs.then(Acting<TEditIntoOutMoneyAccountForm>([=, this](TEditIntoOutMoneyAccountForm& editor) {
             ASSERT_EQ(editor.SourceQuery->state(), DataSetState::Insert);
@@ -94,6 +96,8 @@ protected:
             typeOver(editor.KXDBEdit1, out);
             if (shown)
                 *shown = editor.KXDBEdit2->text();
+            if (beforeSave)
+                beforeSave();
             Click(editor, "button_save");
             if (editor.SourceQuery->isEditing())
                 Click(editor, "button_cancel");
@@ -173,6 +177,19 @@ TEST_P(MoneyLedgerTest, ARangeOverlappingAnotherMonthOfTheTypeIsRefusedForNewAnd
     EXPECT_EQ(storedText("SELECT " + SqlDialect::of(kMainDatabaseName).dateOnly("MONEY_END_DATE") +
                          " FROM KX_MONEY_MONTH_TABLE WHERE MONEY_MONTH = '2008年09月'"),
               "2008-09-25");
+}
+
+// The editor open with its type picked, another workstation deletes the type: the row is refused
+// and nothing is stored under the type that is gone.
+TEST_P(MoneyLedgerTest, ARowUnderATypeDeletedMeanwhileIsRefused)
+{
+    open();
+    addRow("1000", "500", "200", nullptr, [this] {
+        SqlPeer remover(database(), {"DELETE FROM KX_MONEY_INTO_OUT_TYPE_TABLE WHERE MONEY_TYPE_ID = '001'"});
+        ASSERT_TRUE(remover.finish()) << remover.output().toStdString();
+    });
+    EXPECT_EQ(boxes->texts(), QStringList{"该台账所属的收支类别已被其它用户删除，不能保存"});
+    EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_MONEY_MONTH_TABLE"), "0");
 }
 
 TEST_P(MoneyLedgerTest, TypedAmountsAreStoredExactlyOrRefusedByNameAndNothingIsStored)

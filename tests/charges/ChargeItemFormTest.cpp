@@ -15,6 +15,7 @@
 #include "report/DefaultTemplates.h"
 #include "report/SelectPrintTableForm.h"
 #include "support/PdfPrinter.h"
+#include "support/SqlPeer.h"
 #include "charges/ChargeFixture.h"
 
 #include <QApplication>
@@ -282,6 +283,35 @@ TEST_P(ChargeItemFormTest, AnItemInUseKeepsItsNameAndStays)
                               "KX_CHARGE_ITEM_MASTER_FILE_TABLE"})
         EXPECT_EQ(storedText(QString("SELECT COUNT(*) FROM %1 WHERE CHARGE_ITEM_RECORD_ID = 'E2'").arg(table)), "0") << table;
     EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_CHARGE_ITEM_DETAIL_FILE_TABLE"), "0");
+}
+
+// Another workstation is writing a receivable of the item (holding it as every such write does):
+// the rename takes the item's row first, so it waits for the write and then finds the receivable.
+TEST_P(ChargeItemFormTest, ARenameWaitsForAReceivableBeingWrittenUnderTheOldName)
+{
+    insertItem("E1", "物业管理费", "001");
+    open();
+    goTo("物业管理费");
+    const QString held = engine() == Engine::PostgreSQL
+                             ? "SELECT 1 FROM KX_CHARGE_ITEM_TABLE WHERE CHARGE_ITEM_NAME = '物业管理费' FOR SHARE"
+                             : "SELECT 1";
+    dialogs.then(Acting<TEditChargeItemForm>([&](TEditChargeItemForm& editor) {
+        typeOver(editor.KXDBEdit1, "管理费");
+        SqlPeer writer(database(),
+                       {held, "INSERT INTO KX_CLIENT_OUGHT_MONEY_TABLE (CHARGE_OUGHT_ID, ROOM_RECORD_ID, CHARGE_MONTH, "
+                              "CHARGE_TYPE_ID, CHARGE_ITEM_NAME, STATUS) VALUES ('O1', 'R1', '2024年05月', '001', "
+                              "'物业管理费', '未审核')"},
+                       1500);
+        ASSERT_TRUE(writer.waitHeld()) << writer.output().toStdString();
+        Click(editor, "button_save");
+        EXPECT_TRUE(boxes->texts().contains("有该收费项目的应收费用记录，不能修改该收费项目的名称"))
+            << boxes->texts().join("|").toStdString();
+        EXPECT_TRUE(writer.finish()) << writer.output().toStdString();
+        Click(editor, "button_cancel");
+        Click(editor, "button_close");
+    }));
+    QTest::mouseClick(form->button_edit, Qt::LeftButton);
+    EXPECT_EQ(item("CHARGE_ITEM_RECORD_ID", "物业管理费"), "E1");
 }
 
 TEST_P(ChargeItemFormTest, AMoveChangesOnlyTheType)

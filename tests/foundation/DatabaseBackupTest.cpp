@@ -13,7 +13,10 @@
 #include "foundation/schema/SchemaScript.h"
 #include "support/SchemaDatabase.h"
 #include "support/SchemaUpgradeFixture.h"
+#include "support/ScopedEnv.h"
 #include "support/ScriptedPresenter.h"
+#include "support/StoppableServer.h"
+#include "foundation/ConnectionState.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -38,6 +41,11 @@ constexpr const char* kOthersRunning =
 constexpr const char* kNotABackup =
     "所选文件不是本软件的数据库备份文件，或者备份文件不完整，不能用它恢复数据库。\r\n当前的数据库没有改变。";
 constexpr const char* kDamaged = "备份文件已经损坏，与其中记录的校验内容不符，不能用它恢复数据库。\r\n当前的数据库没有改变。";
+constexpr const char* kServerFailed =
+    "恢复过程中不能连接数据库服务器，或者服务器中断了连接，备份文件没有被读完，不能判断备份文件是否完好。"
+    "请确认数据库服务器正常运行后重新恢复。\r\n当前的数据库没有改变。";
+constexpr const char* kToolMissing = "没有找到PostgreSQL的客户端程序pg_restore，不能恢复数据库，"
+                                     "请安装PostgreSQL客户端程序。\r\n当前的数据库没有改变。";
 constexpr const char* kNewerBackup = "该备份文件由更新版本的本软件建立，请使用新版本的程序恢复。\r\n当前的数据库没有改变。";
 
 QByteArray readFile(const QString& path)
@@ -227,7 +235,7 @@ TEST_P(DatabaseBackupTest, DamagedOrForeignFilesAreRefusedBeforeAnythingIsReplac
         // A dump of another database: readable, but without this program's schema.
         const QString emptyDump = m_scratch.path() + "/postgres.dump";
         TPostgresTool tool(db());
-        ASSERT_TRUE(tool.run("pg_dump", {"--format=custom", "--file=" + emptyDump}, "postgres"));
+        ASSERT_EQ(tool.run("pg_dump", {"--format=custom", "--file=" + emptyDump}, "postgres"), ToolOutcome::Done);
         files.append(emptyDump);
     }
 
@@ -245,6 +253,65 @@ TEST_P(DatabaseBackupTest, DamagedOrForeignFilesAreRefusedBeforeAnythingIsReplac
         exec("UPDATE SYS_ID_TABLE SET AUTO_ID = NULL WHERE NAME_ID = ?", {"空值"});
     }
     EXPECT_EQ(optionRows(), before);
+    expectNothingStaged();
+}
+
+// A restore that fails for want of the client programs or on the server's side says so, never
+// that a good backup is damaged; the current database stays as it was.
+TEST_P(DatabaseBackupTest, ARestoreThatFailsOffTheFileSaysWhatFailed)
+{
+    if (engine() != Engine::PostgreSQL)
+        GTEST_SKIP() << "the server's client programs";
+    ScopedPresenter boxes;
+    ASSERT_TRUE(backUp(*boxes));
+    const QStringList before = optionRows();
+    const auto restoreSays = [&](const QString& text) {
+        boxes->boxes.clear();
+        const int endedBefore = m_ended;
+        EXPECT_FALSE(restoreFrom(*boxes, backupFile()));
+        ASSERT_FALSE(boxes->boxes.empty());
+        EXPECT_EQ(boxes->last().text, text);
+        EXPECT_GT(m_ended, endedBefore);  // a failed restore ends the program
+    };
+    {
+        SCOPED_TRACE("no client programs");
+        QTemporaryDir nothing;
+        ScopedEnv path("PATH", nothing.path().toUtf8());
+        restoreSays(kToolMissing);
+    }
+    {
+        SCOPED_TRACE("a server that takes no new session, as one shutting down");
+        StoppableServer server;
+        server.takeOverMainConnection();
+        server.refuseDatabases("tenemo_restore_");
+        restoreSays(kServerFailed);
+    }
+    {
+        SCOPED_TRACE("a server that stopped: the program's own connection finds it gone first");
+        StoppableServer server;
+        server.takeOverMainConnection();
+        server.stop(ServerStop::Immediate);
+        restoreSays(kConnectionLostText);
+    }
+    EXPECT_EQ(optionRows(), before);
+    expectNothingStaged();
+}
+
+// What a killed backup or restore left behind, the next backup clears: partial backup files in
+// the backup folder, scratch databases on the server. Other files stay.
+TEST_P(DatabaseBackupTest, WhatAKilledBackupOrRestoreLeftTheNextBackupClears)
+{
+    const QString partial = PartialBackupFile(BackupFileName(m_folder, GCompanyName, kNoon.addDays(-1), engineOfTest()));
+    writeFile(partial, "cut short");
+    const QString other = m_folder + "notes.part";
+    writeFile(other, "kept");
+    if (engine() == Engine::PostgreSQL)
+        exec("CREATE DATABASE tenemo_restore_0123456789abcdef");
+    ScopedPresenter boxes;
+    ASSERT_TRUE(backUp(*boxes));
+    EXPECT_FALSE(QFile::exists(partial));
+    EXPECT_TRUE(QFile::exists(other));
+    EXPECT_TRUE(QFile::exists(backupFile()));
     expectNothingStaged();
 }
 
@@ -562,7 +629,7 @@ TEST(SafeFileNamePart, ReplacesWhatCannotStandInAFileName)
     EXPECT_EQ(SafeFileNamePart(QString("a") + QChar(0x0a) + "b"), "a_b");
 }
 
-TEST(PostgresTool, PasswordTravelsInAPrivatePasswordFile)
+TEST(PostgresTool, PasswordTravelsInAPasswordFileInMemory)
 {
     const QString name = "pg_tool_test";
     PostgresToolRun run;
@@ -578,13 +645,18 @@ TEST(PostgresTool, PasswordTravelsInAPrivatePasswordFile)
             run = tool.invocation("pg_dump", {"--format=custom", "--file=/tmp/x"}, "TenemoDataBase");
             passwordFile = run.environment.value("PGPASSFILE");
             ASSERT_FALSE(passwordFile.isEmpty());
+            // In memory only: nothing a kill could leave on a disk.
+            EXPECT_TRUE(QFile::symLinkTarget(passwordFile).startsWith("/memfd:")) << passwordFile.toStdString();
             const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
                                               QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
             EXPECT_EQ(QFile::permissions(passwordFile) & others, QFile::Permissions());
             EXPECT_TRUE(QFile::permissions(passwordFile) & QFile::ReadOwner);
             EXPECT_EQ(readFile(passwordFile), "*:*:*:clerk:s3cret\\:pw\n");
+            // The child program reads it where PGPASSFILE names it.
+            EXPECT_EQ(tool.run("sh", {"-c", "grep -qxF '*:*:*:clerk:s3cret\\:pw' \"$PGPASSFILE\""}, "x"),
+                      ToolOutcome::Done);
         }
-        EXPECT_FALSE(QFile::exists(passwordFile));
+        EXPECT_FALSE(QFile::symLinkTarget(passwordFile).startsWith("/memfd:tenemo-pgpass"));
     }
     QSqlDatabase::removeDatabase(name);
     EXPECT_FALSE(run.arguments.join(' ').contains("s3cret"));

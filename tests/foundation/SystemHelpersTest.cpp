@@ -9,12 +9,14 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -71,6 +73,30 @@ TEST(SystemHelpers, PrivateTempFolderIsTheProcessOwnersOnly)
     ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &info), 0);
     EXPECT_TRUE(S_ISDIR(info.st_mode));
     EXPECT_EQ(info.st_mode & 07777u, 0700u);
+}
+
+// A run that was killed leaves its private folder (and what a restore copied into it); a later
+// run removes it. The folders of runs still going, and this run's own, stay.
+TEST(SystemHelpers, PrivateFoldersOfKilledRunsAreRemovedLater)
+{
+    const QString own = PrivateTempFolder();
+    QProcess ended;
+    ended.start("true");
+    const qint64 endedPid = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+    const auto folderOf = [](qint64 pid) {
+        const QString folder = QDir::tempPath() + "/tenemo-private-" + QString::number(pid) + "-test";
+        EXPECT_TRUE(QDir().mkpath(folder + "/inner"));
+        touch(folder + "/inner/restore.dump");
+        return folder;
+    };
+    const QString killed = folderOf(endedPid);
+    const QString running = folderOf(::getppid());
+    RemovePrivateFoldersOfEndedRuns();
+    EXPECT_FALSE(QFileInfo::exists(killed));
+    EXPECT_TRUE(QFileInfo::exists(running + "/inner/restore.dump"));
+    EXPECT_TRUE(QFileInfo::exists(own));
+    QDir(running).removeRecursively();
 }
 
 TEST(SystemHelpers, LocalTableFilesAreDeletedOnlyInThePrivateFolder)

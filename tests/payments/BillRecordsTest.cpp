@@ -13,6 +13,7 @@
 #include "payments/BillStatus.h"
 #include "payments/POSPayForm.h"
 #include "support/DialogScript.h"
+#include "support/PeerWait.h"
 
 #include <QSqlQuery>
 
@@ -99,6 +100,67 @@ TEST_P(BillRecordsTest, TwoWorkstationsDrawNumbersInSequence)
     EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(DISTINCT CLIENT_PAY_ID) FROM KX_CLIENT_PAY_MASTER_TABLE")
                   .toInt(),
               4);
+}
+
+TEST_P(BillRecordsTest, TwoWorkstationsAddingInTheSameSecondForTwoRoomsDrawTwoBillKeys)
+{
+    exec("INSERT INTO KX_ROOM_TABLE (ROOM_RECORD_ID, ROOM_TYPE_ID, ROOM_ID, CLIENT_NAME, ROOM_ORDER) "
+         "VALUES ('R2', '001', '102', '李四', '2')");
+    QSqlDatabase other = database().openSecondConnection("other");
+    ForgetDrawnKeys("other");
+    auto here = heads();
+    auto there = heads("other");
+    const QDateTime second = QDateTime::fromString("2024-03-15 09:30:00", "yyyy-MM-dd hh:mm:ss");
+    here->keyClock = there->keyClock = [second] { return second; };
+    here->AddRecord();
+    there->AddRecord();
+    ASSERT_EQ(here->fieldByName("PAY_RECORD_ID").asString(), there->fieldByName("PAY_RECORD_ID").asString());
+    here->fieldByName("ROOM_RECORD_ID").setAsString("R1");
+    there->fieldByName("ROOM_RECORD_ID").setAsString("R2");
+    here->NotCheck = there->NotCheck = true;
+    here->SaveRecord();
+    there->SaveRecord();
+    // The key names the lines by itself: the second is drawn anew under the lock it is stored under.
+    EXPECT_NE(there->fieldByName("PAY_RECORD_ID").asString(), here->fieldByName("PAY_RECORD_ID").asString());
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(DISTINCT PAY_RECORD_ID) FROM KX_CLIENT_PAY_MASTER_TABLE")
+                  .toInt(),
+              2);
+}
+
+TEST_P(BillRecordsTest, TheRoomsDeleteWaitsForANewHeadAndThenFindsIt)
+{
+    auto query = heads();
+    SqlTransaction writing(kMainDatabaseName);
+    ASSERT_TRUE(StoreNewBillHead(*query, "R1"));
+    const QString lock = QString("SELECT 1 FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = 'R1'") +
+                         (engine() == Engine::PostgreSQL ? " FOR UPDATE" : "");
+    EXPECT_TRUE(PeerWaitsUntilCommit(database(), writing,
+                                     {lock, "DELETE FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = 'R1' AND NOT EXISTS "
+                                            "(SELECT 1 FROM KX_CLIENT_PAY_MASTER_TABLE WHERE ROOM_RECORD_ID = 'R1')"}));
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = 'R1'").toInt(),
+              1);
+}
+
+// A line holds its receivable so that the audit's withdrawal waits for it (and then finds the
+// line); a receivable gone or no longer audited is refused by name.
+TEST_P(BillRecordsTest, ALineHoldsItsReceivableWhileAudited)
+{
+    {
+        SqlTransaction storing(kMainDatabaseName);
+        EXPECT_EQ(HoldLineReceivable(kMainDatabaseName, "O1", "物业费 2024年02月"), "");
+        EXPECT_TRUE(PeerWaitsUntilCommit(
+            database(), storing,
+            {"UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET STATUS = '未审核' WHERE CHARGE_OUGHT_ID = 'O1'"}));
+    }
+    const struct {
+        const char* id;
+        const char* message;
+    } refused[] = {{"O1", "应收费用 物业费 2024年02月 的状态已经被其他用户修改成 未审核，不能收取"},
+                   {"O9", "应收费用 物业费 2024年02月 已被其它用户删除，不能收取"}};
+    for (const auto& r : refused) {
+        SqlTransaction storing(kMainDatabaseName);
+        EXPECT_EQ(HoldLineReceivable(kMainDatabaseName, r.id, "物业费 2024年02月"), r.message);
+    }
 }
 
 TEST_P(BillRecordsTest, TheIndexRefusesATakenNumberAndLetsBlankNumbersRepeat)

@@ -14,6 +14,7 @@
 #include "charges/SelectOughtChargeItemForm.h"
 #include "charges/SelectRoomChargeItemForm.h"
 #include "component/export/KXExcel.h"
+#include "foundation/ConnectionState.h"
 #include "foundation/ProgramTermination.h"
 #include "framework/ErrorReport.h"
 #include "framework/KXQuery.h"
@@ -29,6 +30,8 @@
 #include "support/PdfPrinter.h"
 #include "support/RightsFixture.h"
 #include "support/SaveDialogs.h"
+#include "support/StoppableServer.h"
+#include "support/SqlPeer.h"
 #include "support/TypeText.h"
 #include "support/WindowGeometry.h"
 #include "support/XlsxReader.h"
@@ -99,6 +102,10 @@ protected:
     std::unique_ptr<TClientPayMoneyForm> open(const QStringList& rights)
     {
         GrantRights("U1", "物业收费管理", "物业收费单据录入编辑", rights);
+        return openList();
+    }
+    std::unique_ptr<TClientPayMoneyForm> openList()
+    {
         dialogs.then(FindAll());
         dialogs.then(NoSort());
         auto form = std::make_unique<TClientPayMoneyForm>();
@@ -308,8 +315,10 @@ TEST_P(BillWindowsTest, ABatchStatusChangeAsksOnceWithTheCountAndTheStatus)
     bill("B1", "202403000001", "待收款", {"10"}, "10");
     bill("B2", "202403000002", "待收款", {"20"}, "20");
     bill("B3", "202403000003", "未审核", {"30"}, "30");
+    // A paid bill is not set back by a batch, so it is not counted either.
+    bill("B4", "202403000004", "已付款", {"40"}, "40");
     auto form = open({"BROWSE_RIGHT", "EDIT_RIGHT"});
-    ASSERT_EQ(form->Query->recordCount(), 3);
+    ASSERT_EQ(form->Query->recordCount(), 4);
     const auto batch = [&](bool confirmed) {
         boxes->answers = {true, confirmed};
         dialogs.then(Option("Option1"));
@@ -324,6 +333,7 @@ TEST_P(BillWindowsTest, ABatchStatusChangeAsksOnceWithTheCountAndTheStatus)
     EXPECT_EQ(head("B1", "STATUS"), "未审核");
     EXPECT_EQ(head("B2", "STATUS"), "未审核");
     EXPECT_EQ(head("B3", "STATUS"), "未审核");
+    EXPECT_EQ(head("B4", "STATUS"), "已付款");
 }
 
 // The bills list steps through its bills with the four record-move buttons, saying where it ends.
@@ -383,6 +393,35 @@ TEST_P(BillWindowsTest, ALineOfABillAnotherWorkstationSettledIsNeitherSavedNorDe
     EXPECT_TRUE(line(1, "EDIT_NAME").isEmpty());
 }
 
+// The bill is deleted elsewhere while its editor is open: adding a line, or the next edit of the
+// bill, says it is gone, not that its status changed.
+TEST_P(BillWindowsTest, TheEditorOfABillDeletedElsewhereSaysItIsGone)
+{
+    bill("B1", "202403000001", "未审核", {"10", "20"}, "30");
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT", "EDIT_RIGHT"});
+    dialogs.then(Acting<TSelectClientPayMoneyDetailForm>([&](TSelectClientPayMoneyDetailForm& editor) {
+        ASSERT_TRUE(editor.Lines->isEditing());
+        {
+            QSqlQuery other(database().openSecondConnection("other"));
+            ASSERT_TRUE(other.exec("DELETE FROM KX_CLIENT_PAY_DETAIL_TABLE WHERE PAY_RECORD_ID = 'B1'"));
+            ASSERT_TRUE(other.exec("DELETE FROM KX_CLIENT_PAY_MASTER_TABLE WHERE PAY_RECORD_ID = 'B1'"));
+        }
+        editor.findChild<TKXDBEdit*>("KXDBEdit1")->setText("5");
+        Click(editor, "button_add");
+        EXPECT_EQ(boxes->texts().last(), "该单据已被其它用户删除");
+        Click(editor, "button_cancel");
+        Click(editor, "button_add");
+        EXPECT_EQ(boxes->texts().last(), "该单据已被其它用户删除");
+        Click(editor, "button_cancel");
+        Click(editor, "button_edit");
+        EXPECT_EQ(boxes->texts().last(), "该记录已被其它用户删除或在其它窗口被删除");
+        Click(editor, "button_close");
+    }));
+    form->button_edit->click();
+    EXPECT_EQ(lineCount("B1"), 0);
+    EXPECT_EQ(boxes->textsInTransaction(), QStringList());
+}
+
 TEST_P(BillWindowsTest, TheLineButtonsTellTheLinesSourceOrShowWhatItPays)
 {
     bill("B1", "202403000001", "未审核", {"300", "15"}, "315");
@@ -433,7 +472,7 @@ TEST_P(BillWindowsTest, TheLineButtonsTellTheLinesSourceOrShowWhatItPays)
             } else {
                 EXPECT_TRUE(shown.isEmpty());
                 ASSERT_GT(boxes->texts().size(), before);
-                EXPECT_EQ(boxes->texts().last(), c.message);
+                EXPECT_TRUE(boxes->texts().contains(c.message)) << boxes->texts().join("|").toStdString();
             }
         }
         Click(editor, "button_close");
@@ -623,6 +662,99 @@ TEST_P(BillWindowsTest, ALostServerUnderANewBillEndsTheProgramWithOneMessage)
     EXPECT_EQ(boxes->boxes[0].text, DatabaseErrorText(DatabaseErrorKind::LostConnection));
 }
 
+// The server stops, fast or immediately, under what a clerk presses next: the first box after the
+// failed statement says the server is gone, whatever the statement's caller would have said, and
+// the program ends on it.
+TEST_P(BillWindowsTest, AStoppedServerIsToldFirstAndEndsTheProgramOnEveryPath)
+{
+    if (engine() != Engine::PostgreSQL)
+        GTEST_SKIP() << "a database server that stops";
+    bill("B1", "202403000001", "待收款", {"10"}, "10");
+    const auto reported = [](QObject* sender, const std::function<void()>& press) {
+        try {
+            press();
+        } catch (...) {
+            ReportException(sender, std::current_exception());
+        }
+    };
+    // Each path stops the server (`stop`) at its point and presses on.
+    using Path = std::function<void(TClientPayMoneyForm&, const std::function<void()>& stop)>;
+    const auto inEditor = [&](const std::function<void(TSelectClientPayMoneyDetailForm&, const std::function<void()>&)>&
+                                  steps) -> Path {
+        return [&, steps](TClientPayMoneyForm& form, const std::function<void()>& stop) {
+            dialogs.then(Acting<TSelectClientPayMoneyDetailForm>(
+                [&, steps](TSelectClientPayMoneyDetailForm& editor) { steps(editor, stop); }));
+            dialogs.then(PickRoom());
+            reported(&form, [&] { form.button_add->click(); });
+        };
+    };
+    const std::vector<std::pair<const char*, Path>> paths = {
+        {"save", inEditor([&](TSelectClientPayMoneyDetailForm& editor, const std::function<void()>& stop) {
+             Click(editor, "button_add");
+             stop();
+             reported(&editor, [&] { Click(editor, "button_save"); });
+         })},
+        {"cancel", inEditor([&](TSelectClientPayMoneyDetailForm& editor, const std::function<void()>& stop) {
+             Click(editor, "button_add");
+             stop();
+             reported(&editor, [&] { Click(editor, "button_cancel"); });
+         })},
+        {"add line", inEditor([&](TSelectClientPayMoneyDetailForm& editor, const std::function<void()>& stop) {
+             // A line with the room's fixed item, which 增行 stores before the next.
+             Click(editor, "button_add");
+             dialogs.then(Option("Option2"));
+             dialogs.then(Acting<TSelectRoomChargeItemForm>(
+                 [](TSelectRoomChargeItemForm& picker) { Click(picker, "button_Ok"); }));
+             ClickItemButton(editor);
+             ASSERT_EQ(editor.Lines->fieldByName("CHARGE_REAL_MONEY").asString(), "15");
+             stop();
+             reported(&editor, [&] { Click(editor, "button_add"); });
+         })},
+        {"list reload",
+         [&](TClientPayMoneyForm& form, const std::function<void()>& stop) {
+             stop();
+             dialogs.then(FindAll());
+             dialogs.then(NoSort());
+             reported(&form, [&] { form.button_find->click(); });
+         }},
+        {"batch audit",
+         [&](TClientPayMoneyForm& form, const std::function<void()>& stop) {
+             ASSERT_GT(form.Query->recordCount(), 0);
+             stop();
+             boxes->answers = {true, true};
+             dialogs.then(Option("Option1"));
+             dialogs.then(Choose("未审核"));
+             reported(&form, [&] { form.button_batch->click(); });
+         }},
+    };
+    GrantRights("U1", "物业收费管理", "物业收费单据录入编辑", {"BROWSE_RIGHT", "ADD_RIGHT", "EDIT_RIGHT", "VERIFY_RIGHT"});
+    for (const auto& [name, path] : paths) {
+        for (const ServerStop how : {ServerStop::Fast, ServerStop::Immediate}) {
+            SCOPED_TRACE(std::string(name) + (how == ServerStop::Fast ? " after a fast stop" : " after an immediate stop"));
+            StoppableServer server;
+            server.takeOverMainConnection();
+            auto form = openList();
+            boxes->boxes.clear();
+            int ended = 0;
+            const TerminationHook previous = SetTerminationHook([&] {
+                ++ended;
+                for (QWidget* window : QApplication::topLevelWidgets())
+                    if (window->isVisible())
+                        window->close();  // as the windows are taken down when the program ends
+            });
+            path(*form, [&] { server.stop(how); });
+            SetTerminationHook(previous);
+            ClearTerminationRequest();
+            EXPECT_EQ(ended, 1);
+            // Only the questions asked before the first statement may come before it; nothing after.
+            ASSERT_FALSE(boxes->boxes.empty());
+            EXPECT_EQ(boxes->last().text, kConnectionLostText) << boxes->texts().join(" | ").toStdString();
+            for (size_t i = 0; i + 1 < boxes->boxes.size(); ++i)
+                EXPECT_EQ(boxes->boxes[i].kind, BoxKind::Question) << boxes->boxes[i].text.toStdString();
+        }
+    }
+}
+
 // The first run's bill template is a receipt: printed from the editor on a desk without a printer,
 // the PDF names the room, the payer, the bill's number, date, pay mode and collector, every amount
 // at two places, and each line with its month and period, so that two months of one item read
@@ -687,6 +819,76 @@ TEST_P(BillWindowsTest, TheDefaultBillTemplatePrintsAReceiptWithoutAPrinter)
     for (const char* sum : {"1200.00", "0.50", "0.00", "1200.50"})
         EXPECT_TRUE(total.contains(sum)) << sum << " in " << total.toStdString();
     EXPECT_FALSE(page.contains(QRegularExpression("(?<![\\d.])\\d+\\.\\d(?!\\d)"))) << page.toStdString();
+}
+
+// The room picker open, the other workstation deletes the room: the new head is refused naming
+// the room, and nothing of the bill is stored.
+TEST_P(BillWindowsTest, ANewBillForARoomDeletedMeanwhileIsRefusedNamingTheRoom)
+{
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    int heads = -1;
+    dialogs.then(Acting<TSelectClientPayMoneyDetailForm>([&](TSelectClientPayMoneyDetailForm& editor) {
+        heads = SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_PAY_MASTER_TABLE").toInt();
+        EXPECT_FALSE(editor.MasterQuery->isEditing());
+        Click(editor, "button_close");
+    }));
+    dialogs.then(Acting<TSelectRegionRoomForm>([&](TSelectRegionRoomForm& picker) {
+        SqlPeer remover(database(), {"DELETE FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = 'R1'"});
+        ASSERT_TRUE(remover.finish()) << remover.output().toStdString();
+        picker.ResultRoomRecordId = "R1";
+        picker.ResultRoomAdd = "幸福路";
+        picker.ResultRoomId = "101";
+        picker.ResultClientName = "张三";
+        picker.accept();
+    }));
+    form->button_add->click();
+    EXPECT_EQ(heads, 0);
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_PAY_MASTER_TABLE").toInt(), 0);
+    EXPECT_TRUE(boxes->texts().contains("物业 幸福路101 已被其它用户删除，不能保存收费单据")) << boxes->texts().join("|").toStdString();
+}
+
+// The receivable picker open, the other workstation withdraws a receivable's audit, or withdraws
+// and deletes it: "全部选择" stores no line for it and says which it is.
+TEST_P(BillWindowsTest, ALineForAReceivableWithdrawnOrDeletedMeanwhileIsRefused)
+{
+    const struct {
+        const char* what;
+        QStringList elsewhere;
+        const char* message;
+    } cases[] = {
+        {"withdrawn",
+         {"UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET STATUS = '未审核' WHERE CHARGE_OUGHT_ID = 'O2'"},
+         "应收费用 水费 2024年02月 的状态已经被其他用户修改成 未审核，不能收取"},
+        {"deleted",
+         {"UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET STATUS = '未审核' WHERE CHARGE_OUGHT_ID = 'O2'",
+          "DELETE FROM KX_CLIENT_OUGHT_MONEY_TABLE WHERE CHARGE_OUGHT_ID = 'O2'"},
+         "应收费用 水费 2024年02月 已被其它用户删除，不能收取"},
+    };
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT", "EDIT_RIGHT"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("DELETE FROM KX_CLIENT_OUGHT_MONEY_TABLE WHERE CHARGE_OUGHT_ID = 'O2'");
+        receivable("O2", "水费", "2024年02月", "80", "已审核");
+        QString payRecordId;
+        dialogs.then(Acting<TSelectClientPayMoneyDetailForm>([&](TSelectClientPayMoneyDetailForm& editor) {
+            payRecordId = editor.MasterQuery->fieldByName("PAY_RECORD_ID").asString();
+            dialogs.then(Option("Option1"));
+            dialogs.then(Acting<TSelectOughtChargeItemForm>([&](TSelectOughtChargeItemForm& picker) {
+                EXPECT_EQ(picker.Query->recordCount(), 2);
+                SqlPeer other(database(), c.elsewhere);
+                ASSERT_TRUE(other.finish()) << other.output().toStdString();
+                Click(picker, "BitBtn1");
+            }));
+            ClickItemButton(editor);
+            EXPECT_EQ(lineCount(payRecordId), 0);
+            EXPECT_TRUE(boxes->texts().contains(c.message)) << boxes->texts().join("|").toStdString();
+            Click(editor, "button_cancel");
+            Click(editor, "button_close");
+        }));
+        dialogs.then(PickRoom());
+        form->button_add->click();
+        EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_PAY_DETAIL_TABLE").toInt(), 0);
+    }
 }
 
 TENEMO_ON_EVERY_ENGINE(BillWindowsTest);

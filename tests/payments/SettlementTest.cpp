@@ -284,17 +284,18 @@ TEST_P(SettlementTest, RefusalsWriteNothing)
     }
 }
 
-// What the settlement needs, as bare statements: the transaction (2), the stored head, its
-// occupant, its lines' total, the head written, its lines, the room's text; for a receivable line
-// the receivable, its paid lines and its write; for a fixed-item line its prior period, the
-// item's receivables, its paid lines and its write; the room's balance read and written. On
-// PostgreSQL two named locks come on top; SQLite's transaction is its lock.
+// What the settlement needs, as bare statements: the transaction (2), the stored head, the room
+// row held with its occupant and balance, its lines' total, the head written, its lines, the
+// room's text; for a receivable line the receivable, its paid lines and its write; for a
+// fixed-item line its prior period, the item's receivables, its paid lines and its write; the
+// room's balance written. On PostgreSQL the bill's named lock comes on top; SQLite's transaction
+// is its lock.
 TEST_P(SettlementTest, GoesToTheEngineOnceForEachStatementItNeeds)
 {
     payBill("B1", "待收款", {{"O1", "物业费", "110.60", nullptr}, {"", "卫生费", "15", "2024-03-31"}});
     const SettlementEntry settled = entry("B1", "待收款");
-    const int bare = 2 + 6 + 3 + 4 + 2;
-    const int locks = GetParam() == Engine::PostgreSQL ? 2 : 0;
+    const int bare = 2 + 6 + 3 + 4 + 1;
+    const int locks = GetParam() == Engine::PostgreSQL ? 1 : 0;
     QStringList exchanges;
     {
         StatementCounter counter(kMainDatabaseName);

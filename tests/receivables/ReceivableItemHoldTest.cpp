@@ -96,6 +96,21 @@ TEST_P(ReceivableItemHoldTest, TheItemsDeleteWaitsForAReceivableBeingWritten)
     }
 }
 
+// The name the receivable stores is no key of the item, so a hold by key alone would let a rename
+// through and leave the receivable naming no item: the rename waits for the write as well.
+TEST_P(ReceivableItemHoldTest, TheItemsRenameWaitsForAReceivableBeingWritten)
+{
+    for (const Write& c : writes()) {
+        SCOPED_TRACE(c.name);
+        seed();
+        SqlTransaction around(kMainDatabaseName);
+        EXPECT_EQ(c.write(), QString());
+        EXPECT_TRUE(PeerIsHeldOff(database(), around,
+                                  {"UPDATE KX_CHARGE_ITEM_TABLE SET CHARGE_ITEM_NAME = '管理费' WHERE "
+                                   "CHARGE_ITEM_NAME = '物业费'"}));
+    }
+}
+
 TENEMO_ON_EVERY_ENGINE(ReceivableItemHoldTest);
 
 }  // namespace

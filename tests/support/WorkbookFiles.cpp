@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QFile>
 #include <QtEndian>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -288,6 +289,82 @@ void WriteZipEntries(const QString& file, const QMap<QString, QByteArray>& entri
         zip_source_t* source = zip_source_buffer(archive, copy, static_cast<zip_uint64_t>(it.value().size()), !empty);
         ASSERT_GE(zip_file_add(archive, it.key().toUtf8().constData(), source, ZIP_FL_OVERWRITE), 0);
     }
+    ASSERT_EQ(zip_close(archive), 0);
+}
+
+namespace {
+
+// Reads a RepeatedEntry out piece by piece for libzip.
+struct RepeatedReader {
+    const RepeatedEntry* entry;
+    qint64 offset = 0;  // into head + units + tail
+
+    qint64 size() const { return entry->head.size() + entry->unit.size() * entry->count + entry->tail.size(); }
+    qint64 read(char* into, qint64 room)
+    {
+        qint64 given = 0;
+        while (given < room && offset < size()) {
+            const qint64 units = entry->unit.size() * entry->count;
+            const QByteArray* part = &entry->tail;
+            qint64 at = offset - entry->head.size() - units;
+            if (offset < entry->head.size()) {
+                part = &entry->head;
+                at = offset;
+            } else if (offset < entry->head.size() + units) {
+                part = &entry->unit;
+                at = (offset - entry->head.size()) % entry->unit.size();
+            }
+            const qint64 step = std::min(room - given, part->size() - at);
+            memcpy(into + given, part->constData() + at, static_cast<size_t>(step));
+            given += step;
+            offset += step;
+        }
+        return given;
+    }
+};
+
+zip_int64_t readRepeated(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command)
+{
+    auto* reader = static_cast<RepeatedReader*>(state);
+    switch (command) {
+    case ZIP_SOURCE_OPEN: reader->offset = 0; return 0;
+    case ZIP_SOURCE_READ: return reader->read(static_cast<char*>(data), static_cast<qint64>(length));
+    case ZIP_SOURCE_CLOSE: return 0;
+    case ZIP_SOURCE_STAT: {
+        auto* stat = static_cast<zip_stat_t*>(data);
+        zip_stat_init(stat);
+        stat->size = static_cast<zip_uint64_t>(reader->size());
+        stat->valid |= ZIP_STAT_SIZE;
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_ERROR: {  // no step of it fails
+        zip_error_t none;
+        zip_error_init(&none);
+        const zip_int64_t told = zip_error_to_data(&none, data, length);
+        zip_error_fini(&none);
+        return told;
+    }
+    case ZIP_SOURCE_FREE: delete reader; return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                              ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default: return -1;
+    }
+}
+
+}  // namespace
+
+void WriteZipEntries(const QString& file, const QMap<QString, QByteArray>& entries, const QString& name,
+                     const RepeatedEntry& repeated)
+{
+    WriteZipEntries(file, entries);
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(file).constData(), 0, &error);
+    ASSERT_NE(archive, nullptr);
+    zip_source_t* source = zip_source_function(archive, readRepeated, new RepeatedReader{&repeated});
+    const zip_int64_t index = zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_OVERWRITE);
+    ASSERT_GE(index, 0);
+    ASSERT_EQ(zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1), 0);
     ASSERT_EQ(zip_close(archive), 0);
 }
 

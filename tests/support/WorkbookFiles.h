@@ -24,6 +24,17 @@ const QList<TestSheet>& TestSampleBook();
 void WriteTestXls(const QString& file, const QList<TestSheet>& sheets);
 // An archive of these entries as they are, for damaged or odd workbooks.
 void WriteZipEntries(const QString& file, const QMap<QString, QByteArray>& entries);
+// An entry that unpacks far larger than it is: `head`, then `unit` `count` times, then `tail`,
+// made as the archive is written.
+struct RepeatedEntry {
+    QByteArray head;
+    QByteArray unit;
+    qint64 count = 0;
+    QByteArray tail;
+};
+// An archive of these entries and one repeated entry named `name`, at the fastest compression.
+void WriteZipEntries(const QString& file, const QMap<QString, QByteArray>& entries, const QString& name,
+                     const RepeatedEntry& repeated);
 // A compound file holding one stream of this name, such as the "EncryptedPackage" of a
 // password-protected .xlsx.
 void WriteTestCompoundFile(const QString& file, const QString& streamName, const QByteArray& stream);

@@ -68,9 +68,22 @@ void CheckCellLength(const QString& text, const QString& place)
 void WorkbookSheet::addCell(int row, int column, QString text)
 {
     CheckWithinSheet(row, column);
-    if (!m_cells.empty()) {
+    if (m_inOrder && !m_cells.empty()) {
         const Cell& last = m_cells.back();
-        m_inOrder = m_inOrder && (last.row < row || (last.row == row && last.column < column));
+        if (last.row > row || (last.row == row && last.column >= column)) {
+            m_inOrder = false;
+            m_places.reserve(static_cast<qsizetype>(m_cells.size()) + 1);
+            for (size_t i = 0; i < m_cells.size(); ++i)
+                m_places.insert(placeKey(m_cells[i].row, m_cells[i].column), i);
+        }
+    }
+    if (!m_inOrder) {
+        const quint64 place = placeKey(row, column);
+        if (const auto at = m_places.constFind(place); at != m_places.cend()) {
+            m_cells[*at].text = std::move(text);
+            return;
+        }
+        m_places.insert(place, m_cells.size());
     }
     m_cells.push_back({row, column, std::move(text)});
     m_rowCount = std::max(m_rowCount, row + 1);
@@ -81,18 +94,10 @@ void WorkbookSheet::finish()
 {
     if (m_inOrder)
         return;
+    // Each place is there once: addCell replaced the earlier cell of a place written again.
     const auto before = [](const Cell& a, const Cell& b) { return a.row != b.row ? a.row < b.row : a.column < b.column; };
-    std::stable_sort(m_cells.begin(), m_cells.end(), before);
-    // Of cells at the same place the last added stands.
-    std::vector<Cell> unique;
-    unique.reserve(m_cells.size());
-    for (Cell& c : m_cells) {
-        if (!unique.empty() && unique.back().row == c.row && unique.back().column == c.column)
-            unique.back() = std::move(c);
-        else
-            unique.push_back(std::move(c));
-    }
-    m_cells = std::move(unique);
+    std::sort(m_cells.begin(), m_cells.end(), before);
+    m_places = {};
     m_inOrder = true;
 }
 

@@ -5,6 +5,7 @@
 // "yyyy-MM-dd", TRUE and FALSE, empty cells as empty texts. A sheet larger than a spreadsheet can
 // hold is refused.
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,12 @@ inline constexpr int kWorkbookMaxCellChars = 32767;
 void CheckCellLength(const QString& text, const QString& place = {});
 inline constexpr const char* kWorkbookTextTooLong = "Excel文件里有超过32767个字符的文本，不能读取";
 
+// The shared strings of a workbook are kept whole while its sheets are read: bounded in number
+// and in characters, far beyond what an import needs, so that a small file cannot unpack into
+// gigabytes of them.
+inline constexpr qsizetype kWorkbookMaxSharedStrings = 2'000'000;
+inline constexpr qsizetype kWorkbookMaxSharedChars = 32'000'000;
+
 // The cells of a sheet that hold a text, so that memory follows what the file holds, not its
 // largest reference. Rows and columns count from 0; the first row is the header row.
 class WorkbookSheet {
@@ -52,8 +59,8 @@ public:
     bool rowIsBlank(int row) const;
 
     // For readers: a cell with a text, in any order; a later one at the same place replaces the
-    // earlier. Throws EWorkbookError for a place outside the largest sheet. finish() puts the
-    // cells in order once all are added.
+    // earlier at once, so a cell written many times is kept once. Throws EWorkbookError for a
+    // place outside the largest sheet. finish() puts the cells in order once all are added.
     void addCell(int row, int column, QString text);
     void finish();
     // A sheet of the given rows, as a caller builds one by hand.
@@ -68,8 +75,13 @@ private:
     // The cells of a row, in column order.
     std::pair<const Cell*, const Cell*> rowCells(int row) const;
 
+    static quint64 placeKey(int row, int column) { return (quint64(quint32(row)) << 32) | quint32(column); }
+
     std::vector<Cell> m_cells;  // by row, then column, once finished
     bool m_inOrder = true;
+    // Where each place's cell stands, kept from the first cell out of order on (in order, no
+    // place comes twice).
+    QHash<quint64, size_t> m_places;
     int m_rowCount = 0;
     int m_columnCount = 0;
 };

@@ -193,10 +193,17 @@ void XlsxWorkbook::readStrings()
     EntryXml strings(m_archive, "xl/sharedStrings.xml");
     bool inText = false;
     bool inPhonetic = false;
+    qsizetype characters = 0;
     while (strings.exists() && strings.next()) {
-        if (strings.startOf("si"))
+        if (strings.startOf("si")) {
+            if (m_strings.size() >= kWorkbookMaxSharedStrings)
+                throw EWorkbookError(QString("Excel文件的共享文本超过%1条，不能读取").arg(kWorkbookMaxSharedStrings));
+            if (!m_strings.isEmpty())
+                characters += m_strings.last().size();
+            if (characters > kWorkbookMaxSharedChars)
+                throw EWorkbookError(QString("Excel文件的共享文本超过%1个字符，不能读取").arg(kWorkbookMaxSharedChars));
             m_strings.append(QString());
-        else if (strings.startOf("rPh"))
+        } else if (strings.startOf("rPh"))
             inPhonetic = true;
         else if (strings.endOf("rPh"))
             inPhonetic = false;
@@ -207,6 +214,8 @@ void XlsxWorkbook::readStrings()
         else if (inText && strings.isCharacters() && !m_strings.isEmpty()) {
             strings.appendText(m_strings.last());
             CheckCellLength(m_strings.last());
+            if (characters + m_strings.last().size() > kWorkbookMaxSharedChars)
+                throw EWorkbookError(QString("Excel文件的共享文本超过%1个字符，不能读取").arg(kWorkbookMaxSharedChars));
         }
     }
 }

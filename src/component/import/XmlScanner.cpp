@@ -304,6 +304,8 @@ void XmlScanner::startTag()
         i = close + 1;
     }
     m_sawRoot = true;
+    if (m_open.size() >= kMaxDepth)
+        throw EWorkbookError(QString("Excel文件里的元素嵌套超过%1层，不能读取").arg(kMaxDepth));
     m_open.emplace_back(name);
     m_name = localPart(name);
     m_closeNext = empty;

@@ -4,7 +4,8 @@
 // names are matched by their local part. A document type is refused (no entity may expand), as is
 // anything not well formed, with EWorkbookError. Texts are decoded only when asked for. No token
 // (a text run, a tag, a comment) may be longer than kMaxTokenBytes, so memory stays bounded
-// whatever a hostile file holds between two elements.
+// whatever a hostile file holds between two elements; nor may elements nest deeper than
+// kMaxDepth, so neither does the list of open ones.
 
 #include <QString>
 #include <functional>
@@ -22,6 +23,8 @@ public:
 
     // Room for a text of a cell's largest length written wholly as character references.
     static constexpr size_t kMaxTokenBytes = 512 * 1024;
+    // Far more than any spreadsheet part nests.
+    static constexpr size_t kMaxDepth = 256;
 
     Token next();
 

@@ -75,7 +75,7 @@ TAttachmentListForm::TAttachmentListForm(AttachmentSpec spec, std::function<QStr
     UpdateSQL1.modifySql = "UPDATE " + s.headerTable + " SET " + sets.join(", ") + where;
     UpdateSQL1.deleteSql = "DELETE FROM " + s.headerTable + where;
     // A document added under its record holds the record's row while header and body are written.
-    UpdateSQL1.owners = {{s.ownerColumn, s.ownerTable, s.ownerColumn, s.ownerGoneText}};
+    UpdateSQL1.owners = {DeclaredOwnerHold(s.headerTable, s.ownerTable, s.ownerGoneText)};
     // The query deletes the body with its header in one transaction.
     Query->DetailTable = s.bodyTable;
     Query->KeyValue = s.idColumn;

@@ -28,7 +28,7 @@ std::vector<OwnerHoldSpec> heldOwners(const KindSpec& kind)
     const QString table = kind.owner.heldTable.isEmpty() ? kind.owner.joinedTable : kind.owner.heldTable;
     if (kind.owner.kind == OwnerKind::None || table.isEmpty() || kind.owner.column.isEmpty())
         return {};
-    return {{kind.owner.column, table, kind.owner.column, ownerGoneMessage(kind.owner.kind)}};
+    return {DeclaredOwnerHold(kind.recordTable, table, ownerGoneMessage(kind.owner.kind))};
 }
 
 }  // namespace

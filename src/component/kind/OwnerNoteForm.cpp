@@ -174,7 +174,7 @@ void TOwnerNoteForm::button_saveClick()
         SqlTransaction transaction(kMainDatabaseName);
         const OwnerHoldSpec& owner = m_spec.owner;
         if (!owner.table.isEmpty())
-            HoldOwner(kMainDatabaseName, owner.table, owner.keyColumn, ownerKey(), owner.goneMessage);
+            HoldOwner(kMainDatabaseName, owner.table, owner.keyColumn, ownerKey(), owner.goneMessage, owner.strength);
         ExecBound(kMainDatabaseName,
                   "INSERT INTO " + m_spec.table + " (" + m_spec.keyColumn + ", " + m_spec.noteColumn + ") VALUES (?, ?)",
                   {ownerKey(), text});

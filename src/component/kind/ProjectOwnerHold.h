@@ -7,8 +7,8 @@
 
 inline constexpr const char* kProjectGoneMessage = "该物业项目已被其它用户删除，请刷新项目树";
 
-// The hold of a record's project, named by its ROOM_TYPE_ID.
-inline OwnerHoldSpec ProjectOwnerHold()
+// The hold of the project a row of `childTable` names, as the schema catalogue declares it.
+inline OwnerHoldSpec ProjectOwnerHold(const QString& childTable)
 {
-    return {"ROOM_TYPE_ID", "KX_ROOM_TYPE_TABLE", "ROOM_TYPE_ID", kProjectGoneMessage};
+    return DeclaredOwnerHold(childTable, "KX_ROOM_TYPE_TABLE", kProjectGoneMessage);
 }

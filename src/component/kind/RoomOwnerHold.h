@@ -7,5 +7,8 @@
 
 inline constexpr const char* kRoomGoneMessage = "该物业已被其它用户删除，请重新打开窗口刷新数据";
 
-// The hold of a record's room, named by its ROOM_RECORD_ID.
-inline OwnerHoldSpec RoomOwnerHold() { return {"ROOM_RECORD_ID", "KX_ROOM_TABLE", "ROOM_RECORD_ID", kRoomGoneMessage}; }
+// The hold of the room a row of `childTable` names, as the schema catalogue declares it.
+inline OwnerHoldSpec RoomOwnerHold(const QString& childTable, const QString& goneMessage = kRoomGoneMessage)
+{
+    return DeclaredOwnerHold(childTable, "KX_ROOM_TABLE", goneMessage);
+}

@@ -16,6 +16,7 @@ QList<TableDef> RoomTables()
             .key({"ROOM_TYPE_ID"})
             .index({"PRIOR_ID"}),
         Table("KX_ROOM_TABLE")
+            .ownedBy("KX_ROOM_TYPE_TABLE", {"ROOM_TYPE_ID"})
             .notNull("ROOM_RECORD_ID", Varchar(16))
             .notNull("ROOM_TYPE_ID", Varchar(16))
             .column("ROOM_ID", Varchar(20))
@@ -52,10 +53,12 @@ QList<TableDef> RoomTables()
                    {"SS2007000003", "已出租", "完成状态", "", 3},
                    {"SS2007000004", "已入住", "完成状态", "", 4}}),
         Table("KX_ROOM_NOTE_TABLE")
+            .ownedBy("KX_ROOM_TABLE", {"ROOM_RECORD_ID"})
             .notNull("ROOM_RECORD_ID", Varchar(60))
             .column("ROOM_NOTE", Image)
             .key({"ROOM_RECORD_ID"}),
         Table("SYS_ROOM_PICTURE_TABLE")
+            .ownedBy("SYS_USER_TABLE", {"USE_ID"})
             .notNull("USE_ID", Varchar(16))
             .column("COL_COUNT", Integer)
             .column("COL_WIDTH", Integer)

@@ -16,6 +16,25 @@ struct Catalogue {
     QHash<QString, qsizetype> byUpperName;
 };
 
+const TableDef* find(const Catalogue& c, const QString& table)
+{
+    const auto it = c.byUpperName.constFind(table.toUpper());
+    return it == c.byUpperName.constEnd() ? nullptr : &c.tables[*it];
+}
+
+// A declared owner names tables and columns that exist, a column for each key column.
+void checkOwners(const Catalogue& c, const TableDef& child)
+{
+    for (const OwnerDef& owner : child.owners) {
+        const TableDef* table = find(c, owner.table);
+        bool whole = table && !owner.columns.isEmpty() && owner.columns.size() == owner.keyColumns.size();
+        for (qsizetype i = 0; whole && i < owner.columns.size(); ++i)
+            whole = child.column(owner.columns[i]) && table->column(owner.keyColumns[i]);
+        if (!whole)
+            throw std::logic_error(("bad owner " + owner.table + " of " + child.name).toStdString());
+    }
+}
+
 const Catalogue& catalogue()
 {
     static const Catalogue instance = [] {
@@ -38,6 +57,8 @@ const Catalogue& catalogue()
                 throw std::logic_error(("table defined twice: " + c.tables[i].name).toStdString());
             c.byUpperName.insert(c.tables[i].name.toUpper(), i);
         }
+        for (const TableDef& table : c.tables)
+            checkOwners(c, table);
         return c;
     }();
     return instance;
@@ -47,17 +68,39 @@ const Catalogue& catalogue()
 
 const QList<TableDef>& SchemaTables() { return catalogue().tables; }
 
-const TableDef* FindTable(const QString& table)
-{
-    const Catalogue& c = catalogue();
-    const auto it = c.byUpperName.constFind(table.toUpper());
-    return it == c.byUpperName.constEnd() ? nullptr : &c.tables[*it];
-}
+const TableDef* FindTable(const QString& table) { return find(catalogue(), table); }
 
 const ColumnDef* FindColumn(const QString& table, const QString& column)
 {
     const TableDef* t = FindTable(table);
     return t ? t->column(column) : nullptr;
+}
+
+const OwnerDef* FindOwner(const QString& childTable, const QString& ownerTable)
+{
+    const TableDef* child = FindTable(childTable);
+    if (!child)
+        return nullptr;
+    for (const OwnerDef& owner : child->owners)
+        if (owner.table.compare(ownerTable, Qt::CaseInsensitive) == 0)
+            return &owner;
+    return nullptr;
+}
+
+const OwnerDef& DeclaredOwner(const QString& childTable, const QString& ownerTable)
+{
+    if (const OwnerDef* owner = FindOwner(childTable, ownerTable))
+        return *owner;
+    throw std::logic_error(("the catalogue declares no owner " + ownerTable + " of " + childTable).toStdString());
+}
+
+QList<OwnerPair> OwnerPairs()
+{
+    QList<OwnerPair> pairs;
+    for (const TableDef& table : SchemaTables())
+        for (const OwnerDef& owner : table.owners)
+            pairs.append({table.name, owner});
+    return pairs;
 }
 
 }  // namespace schema

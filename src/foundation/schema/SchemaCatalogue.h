@@ -20,6 +20,19 @@ const QList<TableDef>& SchemaTables();
 const TableDef* FindTable(const QString& table);
 const ColumnDef* FindColumn(const QString& table, const QString& column);
 
+// The owner in `ownerTable` that `childTable` declares; null when it declares none.
+const OwnerDef* FindOwner(const QString& childTable, const QString& ownerTable);
+// The same for a pair the program's code names: a pair the catalogue does not declare is a
+// programming fault (std::logic_error), so that no write holds an owner the catalogue forgot.
+const OwnerDef& DeclaredOwner(const QString& childTable, const QString& ownerTable);
+
+struct OwnerPair {
+    QString childTable;
+    OwnerDef owner;
+};
+// Every declared child and owner, in the catalogue's order.
+QList<OwnerPair> OwnerPairs();
+
 }  // namespace schema
 
 bool IsKnownTable(const QString& table);

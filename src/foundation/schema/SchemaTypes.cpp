@@ -76,6 +76,13 @@ TableBuilder& TableBuilder::uniqueIndex(const QString& name, const QStringList& 
     return *this;
 }
 
+TableBuilder& TableBuilder::ownedBy(const QString& ownerTable, const QStringList& columns,
+                                    const QStringList& keyColumns)
+{
+    m_table.owners.append({ownerTable, columns, keyColumns.isEmpty() ? columns : keyColumns});
+    return *this;
+}
+
 TableBuilder& TableBuilder::seed(const QStringList& columns, const QList<QVariantList>& rows)
 {
     m_table.seeds = {columns, rows};
@@ -111,6 +118,7 @@ TableBuilder CopyOf(const TableDef& source, const QString& name)
     for (IndexDef& index : copy.indexes)
         index.name = renamed(index.name);
     copy.seeds = {};
+    copy.owners = {};
     return TableBuilder(std::move(copy));
 }
 

@@ -72,6 +72,15 @@ struct IndexDef {
     QString where;  // a partial index: only the rows that meet it
 };
 
+// Rows of a table stand under a row of `table` (a room under its project, a bill line under its
+// receivable): the child's `columns` hold the owner's `keyColumns`, in that order. A write of a
+// child holds that row, and the owner's delete takes it first, so neither misses the other.
+struct OwnerDef {
+    QString table;
+    QStringList columns;
+    QStringList keyColumns;
+};
+
 // Rows inserted right after the table; a null QVariant leaves its column NULL.
 struct SeedRows {
     QStringList columns;
@@ -85,6 +94,7 @@ struct TableDef {
     QList<ForeignKeyDef> foreignKeys;
     QList<IndexDef> indexes;
     SeedRows seeds;
+    QList<OwnerDef> owners;
 
     // Case-insensitive; null when the table has no such column.
     const ColumnDef* column(const QString& columnName) const;
@@ -115,6 +125,8 @@ public:
     TableBuilder& index(const QStringList& columns);
     // A unique index; with `where`, unique only among the rows that meet it.
     TableBuilder& uniqueIndex(const QString& name, const QStringList& columns, const QString& where = {});
+    // The owner the rows stand under; `keyColumns` empty when they are named as `columns`.
+    TableBuilder& ownedBy(const QString& ownerTable, const QStringList& columns, const QStringList& keyColumns = {});
     TableBuilder& seed(const QStringList& columns, const QList<QVariantList>& rows);
     // Drops columns of a copied table.
     TableBuilder& without(const QStringList& columns);
@@ -130,7 +142,8 @@ private:
 inline TableBuilder Table(const QString& name) { return TableBuilder(name); }
 
 // A table with the columns, key and indexes of another under a new name (the year-end copies);
-// the key and indexes follow the new name, seed rows are not copied.
+// the key and indexes follow the new name; seed rows and owners are not copied (the copies are
+// written by the year-end run alone).
 TableBuilder CopyOf(const TableDef& source, const QString& name);
 
 // A column left NULL by a seed row.

@@ -72,6 +72,7 @@ QList<TableDef> SystemTables()
                  {7, 3, "数据库连接参数设置", "否", Null, Null, "是", "否", "否", Null}
                 }),
         Table("SYS_RIGHT_TABLE")
+            .ownedBy("SYS_USER_TABLE", {"USE_ID"})
             .notNull("USE_ID", Varchar(6))
             .notNull("COMPOSE_ID", Integer)
             .notNull("PROGRAM_ID", Integer)
@@ -88,6 +89,8 @@ QList<TableDef> SystemTables()
             .foreignKey("FK_SYS_RIGHT_TABLE_USE_ID", {"USE_ID"}, "SYS_USER_TABLE", {"USE_ID"})
             .foreignKey("FK_SYS_RIGHT_TABLE_PROGRAM_ID", {"COMPOSE_ID", "PROGRAM_ID"}, "SYS_PROGRAM_TABLE", {"COMPOSE_ID", "PROGRAM_ID"}),
         Table("SYS_USER_REGION_RIGHT_TABLE")
+            .ownedBy("SYS_USER_TABLE", {"USE_ID"})
+            .ownedBy("KX_ROOM_TYPE_TABLE", {"ROOM_TYPE_ID"})
             .notNull("USE_ID", Varchar(13))
             .notNull("ROOM_TYPE_ID", Varchar(16))
             .column("NOTE", Varchar(40))

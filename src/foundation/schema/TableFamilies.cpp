@@ -58,6 +58,7 @@ TableDef fieldDefinitionTable(const QString& name)
 
 struct AttachmentKind {
     const char* kind;
+    const char* ownerTable;
     const char* ownerColumn;
     bool hasPictures = true;
     bool indexDocuments = true;  // title tables indexed on the owner column
@@ -69,26 +70,41 @@ struct AttachmentKind {
 };
 
 constexpr AttachmentKind kAttachmentKinds[] = {
-    {.kind = "ROOM", .ownerColumn = "ROOM_RECORD_ID"},
-    {.kind = "EMPLOYEE", .ownerColumn = "EMPLOYEE_RECORD_ID", .indexPictures = false, .ownerInPictureKey = true},
+    {.kind = "ROOM", .ownerTable = "KX_ROOM_TABLE", .ownerColumn = "ROOM_RECORD_ID"},
+    {.kind = "EMPLOYEE",
+     .ownerTable = "KX_EMPLOYEE_TABLE",
+     .ownerColumn = "EMPLOYEE_RECORD_ID",
+     .indexPictures = false,
+     .ownerInPictureKey = true},
     {.kind = "FAMILY",
+     .ownerTable = "KX_CLIENT_FAMILY_TABLE",
      .ownerColumn = "FAMILY_RECORD_ID",
      .indexDocuments = false,
      .indexPictures = false,
      .ownerInDocumentKey = true,
      .ownerInPictureKey = true,
      .documentOrder = false},
-    {.kind = "DEMAND", .ownerColumn = "DEMAND_RECORD_ID"},
-    {.kind = "TRUCK", .ownerColumn = "TRUCK_RECORD_ID"},
-    {.kind = "SECURITY", .ownerColumn = "SECURITY_RECORD_ID"},
-    {.kind = "PARKING_SPACE", .ownerColumn = "PARKING_SPACE_RECORD_ID"},
-    {.kind = "EDIFICE", .ownerColumn = "EDIFICE_RECORD_ID", .indexDocuments = false, .indexPictures = false},
+    {.kind = "DEMAND", .ownerTable = "KX_CLIENT_DEMAND_TABLE", .ownerColumn = "DEMAND_RECORD_ID"},
+    {.kind = "TRUCK", .ownerTable = "KX_CLIENT_TRUCK_TABLE", .ownerColumn = "TRUCK_RECORD_ID"},
+    {.kind = "SECURITY", .ownerTable = "KX_CLIENT_SECURITY_TABLE", .ownerColumn = "SECURITY_RECORD_ID"},
+    {.kind = "PARKING_SPACE",
+     .ownerTable = "KX_CLIENT_PARKING_SPACE_TABLE",
+     .ownerColumn = "PARKING_SPACE_RECORD_ID"},
+    {.kind = "EDIFICE",
+     .ownerTable = "KX_EDIFICE_TABLE",
+     .ownerColumn = "EDIFICE_RECORD_ID",
+     .indexDocuments = false,
+     .indexPictures = false},
     {.kind = "PROJECT",
+     .ownerTable = "KX_EDIFICE_PROJECT_TABLE",
      .ownerColumn = "PROJECT_RECORD_ID",
      .hasPictures = false,
      .indexDocuments = false,
      .indexPictures = false},
-    {.kind = "CHARGE_ITEM", .ownerColumn = "CHARGE_ITEM_RECORD_ID", .ownerSecond = true},
+    {.kind = "CHARGE_ITEM",
+     .ownerTable = "KX_CHARGE_ITEM_TABLE",
+     .ownerColumn = "CHARGE_ITEM_RECORD_ID",
+     .ownerSecond = true},
 };
 
 // `what` is FILE or PICTURE.
@@ -106,6 +122,7 @@ TableDef attachmentTitleTable(const AttachmentKind& k, const QString& what, bool
         t.column(what + "_ORDER", Integer);
     t.column("NOTE", Varchar(255)).audit();
     t.key(ownerInKey ? QStringList{k.ownerColumn, idColumn} : QStringList{idColumn});
+    t.ownedBy(k.ownerTable, {k.ownerColumn});
     if (indexed)
         t.index({k.ownerColumn});
     return t;
@@ -198,7 +215,11 @@ const QStringList& templateTables()
 TableDef templateTable(const QString& name)
 {
     // The template id is the PRINT_ID of its catalogue row, so one template per id.
-    return Table(name).notNull("PRINT_ID", Varchar(16)).column("PRINT_TABLE", Image).key({"PRINT_ID"});
+    return Table(name)
+        .notNull("PRINT_ID", Varchar(16))
+        .column("PRINT_TABLE", Image)
+        .key({"PRINT_ID"})
+        .ownedBy("SYS_PRINT_NAME_TABLE", {"PRINT_ID"});
 }
 
 }  // namespace

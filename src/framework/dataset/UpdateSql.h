@@ -2,6 +2,8 @@
 // A window's three write statements. ":FIELD" names the field's new value, ":OLD_FIELD" the value
 // the row had when it was read; both are bound, never pasted.
 
+#include "foundation/OwnerHold.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -23,7 +25,15 @@ struct OwnerHoldSpec {
     QString goneMessage;
     // The rest of an owner's key of several columns, each a field named as its column there.
     QStringList alsoKeys{};
+    OwnerHoldStrength strength = OwnerHoldStrength::KeyShare;
+    // Fields whose texts, joined, name the owner in the message's "%1" in place of its key, where
+    // the row has them filled.
+    QStringList nameFields{};
 };
+
+// The hold of `childTable`'s owner in `ownerTable` by the columns the schema catalogue declares for
+// the pair (std::logic_error when it declares none).
+OwnerHoldSpec DeclaredOwnerHold(const QString& childTable, const QString& ownerTable, const QString& goneMessage);
 
 // Records that stand under a row by its key (a total meter's months by its project and item): while
 // a row of `table` holds this row's `columns` (fields named as there), the row is not deleted nor
@@ -34,6 +44,10 @@ struct DependentRecords {
     QStringList columns;
     QString refusal;
 };
+
+// The records of `childTable` that stand under a row of `ownerTable`, by the columns the schema
+// catalogue declares for the pair (std::logic_error when it declares none).
+DependentRecords DeclaredDependents(const QString& ownerTable, const QString& childTable, const QString& refusal);
 
 struct TUpdateSql {
     QString insertSql;

@@ -1,5 +1,5 @@
-// Workbooks whose references reach far beyond their contents, read under a 2 GB address-space
-// limit: memory must follow the cells the file holds. A program of its own, so that the limit
+// Workbooks whose references reach far beyond their contents, or that unpack into gigabytes,
+// read under a 2 GB address-space limit: memory must follow the cells the file holds. A program of its own, so that the limit
 // binds nothing else.
 #include "component/import/WorkbookReader.h"
 #include "support/TestDatabase.h"
@@ -85,6 +85,44 @@ TEST_F(WorkbookMemoryLimitTest, HugeReferencesAreRefusedAndAFullHeightSheetReads
     EXPECT_EQ(sheet.cell(kWorkbookMaxRows - 1, 0), "1048576");
     EXPECT_EQ(sheet.cell(kWorkbookMaxRows - 1, kWorkbookMaxColumns - 1), "末");
     EXPECT_EQ(sheet.cell(kWorkbookMaxRows - 1, 1), "");
+}
+
+// Small files that unpack into hundreds of megabytes of XML: each is refused with its sentence,
+// or, for one cell written over and over, read as the one cell it is.
+TEST_F(WorkbookMemoryLimitTest, WorkbooksThatUnpackIntoGigabytesStayWithinTheirBounds)
+{
+    const QString cellBody(32000, QChar(u'字'));
+    const struct {
+        const char* name;
+        QString entry;
+        RepeatedEntry repeated;
+        QString refusal;
+    } hostile[] = {
+        {"empty-strings.xlsx", "xl/sharedStrings.xml", {"<sst>", "<si/>", 200'000'000, "</sst>"},
+         QString("Excel文件的共享文本超过%1条，不能读取").arg(kWorkbookMaxSharedStrings)},
+        {"long-strings.xlsx", "xl/sharedStrings.xml",
+         {"<sst>", "<si><t>" + cellBody.toUtf8() + "</t></si>", 30'000, "</sst>"},
+         QString("Excel文件的共享文本超过%1个字符，不能读取").arg(kWorkbookMaxSharedChars)},
+        {"nested.xlsx", "xl/s.xml",
+         {"<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is>", "<a>", 40'000'000, ""},
+         "Excel文件里的元素嵌套超过256层，不能读取"},
+    };
+    for (const auto& c : hostile) {
+        SCOPED_TRACE(c.name);
+        const QString file = QDir(TestScratchFolder()).filePath(c.name);
+        WriteZipEntries(file, {{"xl/workbook.xml", kWorkbook}, {"xl/_rels/workbook.xml.rels", kRelations}},
+                        c.entry, c.repeated);
+        EXPECT_EQ(refusal(file), c.refusal);
+    }
+
+    // One cell written twenty million times, then once more: the last stands, kept once.
+    const QString file = QDir(TestScratchFolder()).filePath("one-cell.xlsx");
+    WriteZipEntries(file, {{"xl/workbook.xml", kWorkbook}, {"xl/_rels/workbook.xml.rels", kRelations}}, "xl/s.xml",
+                    {"<worksheet><sheetData><row r=\"1\">", "<c r=\"A1\"><v>7</v></c>", 20'000'000,
+                     "<c r=\"A1\"><v>8</v></c><c r=\"B1\"><v>9</v></c></row></sheetData></worksheet>"});
+    const WorkbookSheet sheet = OpenWorkbook(file)->readSheet(0);
+    EXPECT_EQ(sheet.rowCount(), 1);
+    EXPECT_EQ(sheet.rowTexts(0), QStringList({"8", "9"}));
 }
 
 }  // namespace
