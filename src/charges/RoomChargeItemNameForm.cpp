@@ -49,8 +49,10 @@ void TRoomChargeItemNameForm::FormCreate()
 {
     TKXDForm::FormCreate();
     GetFormDecimals("物业收费管理", DecimalNumber, SetAbandon);
-    for (TFindFormDialog* find : {FindFormDialog, TotalFindDialog})
+    for (TFindFormDialog* find : {FindFormDialog, TotalFindDialog}) {
         find->TakeSessionSettings();
+        find->TableName = "ARCHIVE_RECORD_TABLE";  // offers "全部数据"
+    }
     KXTreeView->DataBaseName = kMainDatabaseName;
     KXTreeView->RootId = kTreeRootId;
     KXTreeView->RootName = GRoomTypeCaption;

@@ -102,6 +102,8 @@ TUserForm::TUserForm(QWidget* owner) : TKXDForm(owner)
     layout->addWidget(PageControl1);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { RunGuarded([this] { PageControl1Change(); }); });
     FindSimpleFormDialog->SetFieldsData(Query->FieldsData());
+    // The user list offers its find "全部数据".
+    FindSimpleFormDialog->TableName = "SYS_USER_TABLE";
 
     DS->OnStateChange = [this](QObject*) { DSStateChange(); };
     DSRight->OnStateChange = [this](QObject*) {

@@ -3,6 +3,7 @@
 #include "component/pick/SelectItemBaseForm.h"
 #include "foundation/Errors.h"
 #include "framework/KXQuery.h"
+#include "support/DialogScript.h"
 #include "support/QtPrinters.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
@@ -49,8 +50,6 @@ ModalHandler Answer(Seen& seen, std::function<void(SelectItemBaseForm&)> act)
         return form.result();
     };
 }
-
-void Click(SelectItemBaseForm& form, const char* name) { QTest::mouseClick(form.findChild<QPushButton*>(name), Qt::LeftButton); }
 
 TEST(ChoiceDialogs, PreselectionHeightsAndAnswers)
 {

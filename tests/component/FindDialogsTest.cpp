@@ -67,8 +67,6 @@ void Type(QLineEdit* edit, const QString& text)
             QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
-void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-
 // Adds one condition of a typed field through the boxes and the add button.
 void AddTyped(TKXFindForm& form, const QString& field, const QString& relation, const QString& value,
               QRadioButton* joiner = nullptr)

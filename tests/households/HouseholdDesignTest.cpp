@@ -86,10 +86,13 @@ TEST_P(HouseholdDesignTest, ACancelledDesignerKeepsTheLayoutsAndAConfirmedSlotDr
     const int version = DesignRegistry::instance().version("FAMILY");
     inMembers(*rooms, [&](TSelectClientDetailForm& members) {
         // Others never see the button, and its command refuses them.
+        EXPECT_FALSE(members.button_Ok->isVisible());
         members.button_OkClick();
         EXPECT_EQ(boxes->texts().last(), "只有系统管理员才能设置");
-        GIsSystemUser = true;
-
+        Click(members, "button_close");
+    });
+    GIsSystemUser = true;
+    inMembers(*rooms, [&](TSelectClientDetailForm& members) {
         inDesigner(members, [&](TFieldDesigner& designer) {
             EXPECT_EQ(designer.windowTitle(), "字段设置窗口");
             // A slot's dialog left with Esc writes nothing.

@@ -538,8 +538,7 @@ TEST_P(BillWindowsTest, TheEditorPrintsTheBillWithItsLines)
     });
     QTemporaryDir out;
     dialogs.then(Acting<TSelectClientPayMoneyDetailForm>([&](TSelectClientPayMoneyDetailForm& editor) {
-        // Not while the bill is edited.
-        Click(editor, "Button_Print");
+        EXPECT_FALSE(editor.findChild<QPushButton*>("Button_Print")->isEnabled()) << "not while the bill is edited";
         Click(editor, "button_cancel");
         dialogs.then(Acting<TSelectPrintTableForm>([&](TSelectPrintTableForm& dialog) {
             EXPECT_EQ(dialog.GPRINT_INDEX, "SelectClientPayMoneyDetail");

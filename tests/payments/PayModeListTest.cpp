@@ -146,9 +146,10 @@ TEST_P(PayModeListTest, TheCashDesksListAddsModesOnlyWithTheEditRight)
         dialogs.then(Choose("已付款"));
         dialogs.then(Acting<TPOSPayForm>([&](TPOSPayForm& desk) {
             dialogs.then(Acting<TSelectEditForm>([mayAdd](TSelectEditForm& list) {
-                Click(list, "button_add");
-                EXPECT_EQ(list.Query->state() == DataSetState::Insert, mayAdd);
+                EXPECT_EQ(list.findChild<QPushButton*>("button_add")->isEnabled(), mayAdd);
                 if (mayAdd) {
+                    Click(list, "button_add");
+                    EXPECT_EQ(list.Query->state(), DataSetState::Insert);
                     TypeText(list.KXDBEdit1, "转账");
                     Click(list, "button_save");
                 }

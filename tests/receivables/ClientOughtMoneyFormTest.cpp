@@ -276,8 +276,8 @@ TEST_P(ClientOughtMoneyFormTest, TheAmountBoxesShowAStoredFigureWholeAndTypingSt
 TEST_P(ClientOughtMoneyFormTest, TheEditorRefusesAFixedItemWithoutDatesAndADuplicate)
 {
     auto form = open(FindAll(), {"BROWSE_RIGHT", "ADD_RIGHT"});
+    // The list's 增加 opens the editor on a new receivable.
     dialogs.then(Acting<TEditClientOughtMoneyForm>([this](TEditClientOughtMoneyForm& editor) {
-        Click(editor, "Button_add");
         TKXQuery& q = *editor.SourceQuery;
         ASSERT_EQ(q.state(), DataSetState::Insert);
         EXPECT_EQ(q.fieldByName("ROOM_RECORD_ID").asString(), "R2") << "the room and period of the record shown";
@@ -305,7 +305,6 @@ TEST_P(ClientOughtMoneyFormTest, ASaveThatMeetsAnotherWorkstationsReceivableGets
     auto form = open(FindAll(), {"BROWSE_RIGHT", "ADD_RIGHT"});
     std::unique_ptr<SqlPeer> other;
     dialogs.then(Acting<TEditClientOughtMoneyForm>([&](TEditClientOughtMoneyForm& editor) {
-        Click(editor, "Button_add");
         TKXQuery& q = *editor.SourceQuery;
         enterFixedItem(q, "R1");
         q.fieldByName("CHARGE_START_DATE").setAsString("2024-04-01");
@@ -340,7 +339,6 @@ TEST_P(ClientOughtMoneyFormTest, AReceivableOfARoomDeletedMeanwhileIsRefusedAndT
     auto form = open(FindAll(), {"BROWSE_RIGHT", "ADD_RIGHT"});
     const QString deleteRoom = "DELETE FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = 'R1'";
     dialogs.then(Acting<TEditClientOughtMoneyForm>([&](TEditClientOughtMoneyForm& editor) {
-        Click(editor, "Button_add");
         TKXQuery& q = *editor.SourceQuery;
         q.fieldByName("ROOM_RECORD_ID").setAsString("R1");
         q.fieldByName("CHARGE_ITEM_NAME").setAsString("物业费");

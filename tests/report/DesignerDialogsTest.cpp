@@ -55,6 +55,7 @@ TEST(DesignerDialogs, NewTableTakesDigitsOnlyWithinItsBounds)
 TEST(DesignerDialogs, BoundedSpinsAndTheDiagonalBits)
 {
     TBorderForm borders;
+    borders.show();
     borders.SpinEdit1->setValue(5);
     borders.SpinEdit2->setValue(0);
     EXPECT_EQ(borders.SpinEdit1->value(), 2);

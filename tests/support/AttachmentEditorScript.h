@@ -20,7 +20,9 @@ inline ModalHandler ChooseFileAndSave(const QString& path)
             dynamic_cast<QFileDialog&>(d).selectFile(path);
             return int(QDialog::Accepted);
         });
-        QTest::mouseClick(editor.findChild<TKXDBComboEdit*>("KXDBComboEdit1")->Button(), Qt::LeftButton);
+        QWidget* chooser = editor.findChild<TKXDBComboEdit*>("KXDBComboEdit1")->Button();
+        EXPECT_TRUE(UserCanReach(chooser));
+        QTest::mouseClick(chooser, Qt::LeftButton);
         Click(editor, "button_save");
         if (static_cast<TKXBasePopEditShowForm&>(editor).SourceQuery->isEditing())
             Click(editor, "button_cancel");

@@ -3,10 +3,15 @@
 // is whatever result the dialog's own buttons and keys gave it.
 
 #include "foundation/ModalRunner.h"
+#include "support/UserReach.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <functional>
@@ -23,12 +28,32 @@ ModalHandler Acting(std::function<void(Form&)> act)
     };
 }
 
+// Where a user presses a button: on a check box's or radio button's indicator (their middle may
+// lie beside their text), elsewhere in its middle.
+inline QPoint PressPoint(QAbstractButton& button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    if (qobject_cast<QRadioButton*>(&button))
+        return button.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, &button).center();
+    if (qobject_cast<QCheckBox*>(&button))
+        return button.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &button).center();
+    return button.rect().center();
+}
+
+// Presses the button as a user would; a hidden or disabled one fails the test and is not pressed.
+inline void Click(QAbstractButton* button)
+{
+    ASSERT_TRUE(UserCanReach(button)) << " \"" << (button ? button->text().toStdString() : "") << "\"";
+    QTest::mouseClick(button, Qt::LeftButton, {}, PressPoint(*button));
+}
+
 // Clicks the window's push button of that name as a user would.
 inline void Click(QWidget& window, const char* name)
 {
     QPushButton* button = window.findChild<QPushButton*>(name);
     ASSERT_NE(button, nullptr) << name;
-    QTest::mouseClick(button, Qt::LeftButton);
+    Click(button);
 }
 
 // Presses a key as a user would: in the window, made the active one, on its control that has the
@@ -40,5 +65,7 @@ inline void PressKey(QWidget& window, Qt::Key key)
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window)) << window.objectName().toStdString();
     }
     QWidget* focused = QApplication::focusWidget();
-    QTest::keyClick(focused && focused->window() == &window ? focused : &window, key);
+    QWidget* target = focused && focused->window() == &window ? focused : &window;
+    ASSERT_TRUE(UserCanReach(target));
+    QTest::keyClick(target, key);
 }

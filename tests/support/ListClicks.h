@@ -6,6 +6,7 @@
 #include "component/grid/KXNDBGrid.h"
 #include "framework/KXAppForm.h"
 #include "framework/dataset/DataSet.h"
+#include "support/UserReach.h"
 
 #include <QAbstractItemView>
 #include <QStringList>
@@ -19,6 +20,8 @@ inline void DoubleClickRow(TKXNDBGrid& grid, int row)
     QRect cell;
     for (int column = 0; cell.isEmpty() && column < view->model()->columnCount(); ++column)
         cell = view->visualRect(view->model()->index(row, column));
+    ASSERT_TRUE(UserCanReach(view->viewport()));
+    ASSERT_FALSE(cell.isEmpty()) << "row " << row << " is not shown";
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
 }
 
@@ -28,7 +31,7 @@ inline QStringList PressMoveButtons(TKXAppForm& window, TDataSet& records, const
 {
     QStringList values;
     for (QToolButton* button : {window.button_Last, window.button_Prior, window.button_First, window.button_next}) {
-        if (!button->isVisible() || !button->isEnabled()) {
+        if (!UserCanReach(button)) {
             values << "unusable " + button->objectName();
             continue;
         }

@@ -37,7 +37,7 @@ inline ModalHandler Sort(int option, QStringList* offered = nullptr)
                 break;
             *offered << radio->text();
         }
-        form.findChild<QRadioButton*>(QString("Option%1").arg(option))->click();
+        Click(form.findChild<QRadioButton*>(QString("Option%1").arg(option)));
         Click(form, "Button_ok");
     });
 }

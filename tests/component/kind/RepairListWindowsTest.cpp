@@ -337,16 +337,21 @@ TEST_P(RepairListWindowsTest, TheOwnerListStepsItsOwnerAndAddsForTheShownOne)
 
 TEST_P(RepairListWindowsTest, TheOwnerListsSettingsRedesignsAndRebuildsItsColumns)
 {
-    auto owned = openOwnerList("SELECT * FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = 'E1'");
-    TOwnerListWindow& window = *owned;
+    const QString rooms = "SELECT * FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = 'E1'";
+    auto owned = openOwnerList(rooms);
     exec("INSERT INTO SYS_SELECT_CLIENT_DEMAND_TABLE (USE_ID, FORM_NAME, DBGRID_NAME, FIELD_NAME) "
          "VALUES ('U2', 'SelectClientDemandForm', 'DBGrid', 'DEMAND_ID')");
-    ASSERT_EQ(window.button_Ok->text(), "设置");
+    ASSERT_EQ(owned->button_Ok->text(), "设置");
 
-    // Others are refused; a system user's confirmed slot changes the columns and drops the layouts.
-    Click(window, "button_Ok");
+    // Others do not see it and its command refuses them; a system user's confirmed slot changes
+    // the columns and drops the layouts.
+    EXPECT_FALSE(owned->button_Ok->isVisible());
+    owned->button_OkClick();
     EXPECT_EQ(boxes->last().text, "只有系统管理员才能设置");
+    owned.reset();
     GIsSystemUser = true;
+    owned = openOwnerList(rooms);
+    TOwnerListWindow& window = *owned;
     dialogs.then(Acting<TFieldDesigner>([this](TFieldDesigner& designer) {
         dialogs.then(Acting<TSelectFieldForm>([](TSelectFieldForm& dialog) {
             dialog.KXComboBox1->setCurrentText("3字符字段");
@@ -363,8 +368,8 @@ TEST_P(RepairListWindowsTest, TheOwnerListsSettingsRedesignsAndRebuildsItsColumn
     EXPECT_TRUE(window.PanelShow->isHidden());
     EXPECT_FALSE(SelectRowExists(kMainDatabaseName, "SELECT USE_ID FROM SYS_SELECT_CLIENT_DEMAND_TABLE"));
     EXPECT_EQ(column(*window.Query, "DEMAND_ID"), (QStringList{"2024000001", "2024000002"}));
-    // The order is not asked again.
-    EXPECT_EQ(dialogs.opened(), 3);
+    // The order is asked once for each opening, not again.
+    EXPECT_EQ(dialogs.opened(), 4);
 }
 
 TENEMO_ON_EVERY_ENGINE(RepairListWindowsTest);
