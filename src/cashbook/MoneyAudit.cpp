@@ -8,14 +8,19 @@
 #include "foundation/MoneyLedger.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/UserStanding.h"
 #include "framework/KXQuery.h"
 
 #include <optional>
 
 namespace {
 
-const QString kStaleHead = "该记录的状态已经被其他用户审核成 ";
-const QString kStaleTail = "，请重新打开窗口刷新数据后再审核";
+// What another user did to the record since it was listed: deleted it, or moved its status on.
+QString staleText(const QString& stored)
+{
+    return stored.isEmpty() ? QString("该记录已被其它用户删除或在其它窗口被删除")
+                            : "该记录的状态已经被其他用户审核成 " + stored + "，请重新打开窗口刷新数据后再审核";
+}
 
 QString recordKey(TKXQuery& records) { return records.fieldByName("MONEY_RECORD_ID").asString(); }
 
@@ -111,13 +116,18 @@ MoneyAuditResult AuditMoneyRecord(TKXQuery& records, const QString& chosen, cons
     }
     // Read under the transaction's lock, so that no other audit or edit comes between it and the write.
     const StoredMoneyRecord record = lockStoredRecord(records);
+    if (const QString refusal = SessionUserRefusal(records.connectionName); !refusal.isEmpty()) {
+        rollBack(*transaction);
+        ShowInfoBox(refusal);
+        return MoneyAuditResult::Refused;
+    }
     const QString stored = record.found ? record.status.toString() : QString();
     if (stored != listed) {
         rollBack(*transaction);
         RereadMoneyStatus(records);
         if (passOverStored && stored == chosen)
             return MoneyAuditResult::AlreadyStored;
-        ShowInfoBox(kStaleHead + stored + kStaleTail);
+        ShowInfoBox(staleText(stored));
         return MoneyAuditResult::Refused;
     }
     const QDate date = StoredDate(record.date);
@@ -159,7 +169,7 @@ MoneyAuditResult AuditMoneyRecord(TKXQuery& records, const QString& chosen, cons
     if (records.fieldByName("STATUS").asString() != chosen) {
         rollBack(*transaction);
         RereadMoneyStatus(records);
-        ShowInfoBox(kStaleHead + StoredMoneyStatus(records) + kStaleTail);
+        ShowInfoBox(staleText(StoredMoneyStatus(records)));
         return MoneyAuditResult::Refused;
     }
     try {

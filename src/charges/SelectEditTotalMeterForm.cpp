@@ -116,12 +116,6 @@ TSelectEditTotalMeterForm::TSelectEditTotalMeterForm(QWidget* owner) : TKXBasePo
     DS->Button_Prior = button1_prior;
     DS->Button_Next = button1_next;
     DS->Button_Last = button1_last;
-    Query->beforePost = [this](TDataSet&) {
-        // A month audited by another user meanwhile keeps its reading; a status change (its own
-        // re-read of the stored status done) passes.
-        if (Query->state() == DataSetState::Edit && !Query->NotCheck && StoredStatus() == kAudited)
-            Refuse(Query->connectionName, "该记录的状态已经被其他用户修改成 已审核，不能保存您修改后的数据");
-    };
     DS->OnStateChange = [this](QObject*) {
         m_seenReadings.clear();
         Button_check->setEnabled(Rights.Add && !Query->isEditing());
@@ -235,16 +229,6 @@ void TSelectEditTotalMeterForm::ShowMeter()
     Query->SetInsertData(std::make_shared<std::vector<TInsertData>>(std::move(inserts)));
 }
 
-QString TSelectEditTotalMeterForm::StoredStatus()
-{
-    return SelectFirstValue(kMainDatabaseName,
-                            "SELECT STATUS FROM KX_MONTH_TOTAL_METER_TABLE WHERE ROOM_TYPE_ID = ? AND CHARGE_MONTH = ? "
-                            "AND CHARGE_ITEM_NAME = ?",
-                            {Query->fieldByName("ROOM_TYPE_ID").oldString(), Query->fieldByName("CHARGE_MONTH").oldString(),
-                             Query->fieldByName("CHARGE_ITEM_NAME").oldString()})
-        .toString();
-}
-
 void TSelectEditTotalMeterForm::Button_addClick()
 {
     RequireAddRight();
@@ -295,9 +279,6 @@ void TSelectEditTotalMeterForm::Button_checkClick()
     const QString chosen = ChooseStatus({kUnaudited, kAudited}, listed);
     if (chosen.isEmpty() || chosen == listed)
         return;
-    if (const QString stored = StoredStatus(); stored != listed) {
-        ShowInfoBox("该记录的状态已经被其他用户审核成 " + stored + "，请重新打开窗口刷新数据后再审核");
-        return;
-    }
+    // The stored status is read again under the record's lock, and a change meanwhile named.
     Query->VerifyRecord(chosen);
 }

@@ -49,7 +49,6 @@ private:
     void ShowMeter();
     void StepMeter(int move);
     void ReadingsChanged();
-    QString StoredStatus();
 
     QString m_seenReadings;
     bool m_writing = false;

@@ -229,6 +229,7 @@ bool RestoreDatabase(QSqlDatabase& db)
     GCurrentUserId = kNoUser;
     GCurrentUserName = kNoUser;
     GIsSystemUser = false;
+    GUserFromTable = false;
     if (!ReopenConnection(db)) {
         ShowErrorBoxOwned(nullptr, "数据库重新连接过程发生错误");
         RequestTermination();

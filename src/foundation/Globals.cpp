@@ -8,6 +8,7 @@
 QString GCurrentUserId;
 QString GCurrentUserName;
 bool GIsSystemUser = false;
+bool GUserFromTable = false;
 QString GImeName;
 
 QString GServerDate;
@@ -91,6 +92,7 @@ void InitSessionGlobals()
     GCurrentUserId.clear();
     GCurrentUserName = kPlaceholderUserName;
     GIsSystemUser = false;
+    GUserFromTable = false;
     GImeName.clear();
 
     GServerDate.clear();

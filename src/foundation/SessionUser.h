@@ -7,6 +7,9 @@
 extern QString GCurrentUserId;
 extern QString GCurrentUserName;
 extern bool GIsSystemUser;
+// True once the logged-on user was found in the user table (log-on, first-run setup): from then on
+// a write made for him requires him still stored and active (foundation/UserStanding.h).
+extern bool GUserFromTable;
 extern QString GImeName;
 
 // Working date and time

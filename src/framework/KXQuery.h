@@ -47,6 +47,20 @@ public:
     QString DetailTable;
     QString DetailDError;
     QString StatusMsg;
+    // What a save, a delete and a status change say when another user moved the record's stored
+    // status on since it was read; "%1" stands for the stored status.
+    struct StaleStatusTexts {
+        QString save = "该记录的状态已经被其他用户修改成 %1，不能保存您修改后的数据";
+        QString remove = "该记录的状态已经被其他用户修改成 %1，不能被删除";
+        QString audit = "该记录的状态已经被其他用户审核成 %1，请重新打开窗口刷新数据后再审核";
+    };
+    StaleStatusTexts StaleTexts;
+    enum class StatusWrite { Save, Delete, Audit };
+    // The refusal of a write over the current record as it is stored now: that it is gone, or the
+    // stale-status text of `write`; empty while it stands with the status it was read with (for a
+    // save, also while its rules still allow editing the stored status). Inside
+    // an open transaction the row is held until the transaction ends.
+    QString StaleRecordRefusal(StatusWrite write, const QString& statusField = "STATUS");
     IKXPlainGrid* DBGride = nullptr;
     IKXLayoutGrid* DBNGride = nullptr;
     IKXDataSource* KXDS = nullptr;
@@ -121,7 +135,8 @@ public:
         SqlParams values;
         bool isEmpty() const { return sql.isEmpty(); }
     };
-    RereadCondition BuildUpdateStatements();
+    // `without` leaves that column out: the record found by its key alone.
+    RereadCondition BuildUpdateStatements(const QString& without = {});
     bool ApplyRecordBySelect(const RereadCondition& condition, bool editing);
     bool DeleteDetailRows();
     bool DeleteStoredRow(const RereadCondition& condition);
@@ -179,7 +194,7 @@ private:
     QString CurrentStatus();
     void CheckMasterForInsert();
     void CheckStatusForEdit();
-    void RequireStoredStatusUnchanged(const QString& statusField);
+    void RequireStoredStatusUnchanged(const QString& statusField, StatusWrite write);
     void DeleteNow(const RereadCondition& condition);
 
     void InstallHooks();

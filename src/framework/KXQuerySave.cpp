@@ -7,6 +7,7 @@
 #include "foundation/Errors.h"
 #include "foundation/OwnerHold.h"
 #include "foundation/Refusal.h"
+#include "foundation/UserStanding.h"
 #include "foundation/ValueCheck.h"
 #include "foundation/schema/UniqueKeys.h"
 #include "framework/ErrorReport.h"
@@ -62,6 +63,16 @@ void TKXQuery::SaveRecord()
             KXDS->setActiveColor(true);
     };
     try {
+        // The user it is written for, and the status an edit stands on, are held from here to the
+        // write (a status change holds its status itself); a batch checks them once for all rows.
+        // A quiet edit is the program's own write, which the edit's status rule never stopped.
+        const bool statusHeld = ActiveStatus && state() == DataSetState::Edit && !NotCheck && !QuietEdit;
+        if (!PostOnly && (statusHeld || SessionUserIsChecked())) {
+            keyLock.emplace(connectionName);
+            RequireSessionUserStands(connectionName);
+            if (statusHeld)
+                RequireStoredStatusUnchanged("STATUS", StatusWrite::Save);
+        }
         HoldOwners(keyLock);
         if (const std::vector<DependentRecords> atStake = DependentsAtStake(false); !atStake.empty()) {
             if (!keyLock)
@@ -193,7 +204,7 @@ void TKXQuery::WriteSavedRecord(const RereadCondition& condition)
     }
 }
 
-TKXQuery::RereadCondition TKXQuery::BuildUpdateStatements()
+TKXQuery::RereadCondition TKXQuery::BuildUpdateStatements(const QString& without)
 {
     if (!updateObject)
         return {};
@@ -208,7 +219,7 @@ TKXQuery::RereadCondition TKXQuery::BuildUpdateStatements()
     for (const QString& part : modify.mid(at + 7).split(separator)) {
         const QString column = part.section(u'=', 0, 0).trimmed();
         const int index = fieldIndex(column);
-        if (index < 0)
+        if (index < 0 || column.compare(without, Qt::CaseInsensitive) == 0)
             continue;
         // The stored value names the row the user edited, also when the kept texts are of another.
         TField f = field(index);
@@ -244,7 +255,9 @@ bool TKXQuery::ApplyRecordBySelect(const RereadCondition& condition, bool editin
                 inner.close();
                 if (NotCheck)
                     CancelRecord();
-                SayRefusal(connectionName, "该记录已被其它用户删除或在其它窗口被删除");
+                // The condition may compare the status too: whether the record went or moved on.
+                const QString stale = StaleRecordRefusal(StatusWrite::Save);
+                SayRefusal(connectionName, stale.isEmpty() ? QString("该记录已被其它用户删除或在其它窗口被删除") : stale);
                 return false;
             }
         } else if (!editing) {

@@ -6,6 +6,7 @@
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/Refusal.h"
+#include "foundation/UserStanding.h"
 #include "foundation/schema/SchemaCatalogue.h"
 #include "framework/ErrorReport.h"
 
@@ -58,7 +59,7 @@ void TKXQuery::CheckMasterForInsert()
 void TKXQuery::CheckStatusForEdit()
 {
     if (ActiveStatus && !m_restoringEdit)
-        RequireStoredStatusUnchanged("STATUS");
+        RequireStoredStatusUnchanged("STATUS", StatusWrite::Save);
     const QString own = CurrentStatus();
     if (LockOf(own) != StatusLock::None)
         Refuse(connectionName, "状态为： “ " + own + " ”  " + "的记录不能编辑");
@@ -74,7 +75,7 @@ void TKXQuery::CheckStatusForEdit()
 void TKXQuery::CheckStatusForDelete()
 {
     if (ActiveStatus && !PostOnly && !NotCheck) {
-        RequireStoredStatusUnchanged("STATUS");
+        RequireStoredStatusUnchanged("STATUS", StatusWrite::Delete);
         const QString own = CurrentStatus();
         const StatusLock lock = LockOf(own);
         if (lock == StatusLock::Forbidden)
@@ -92,27 +93,44 @@ void TKXQuery::CheckStatusForDelete()
     Refuse(connectionName, "主档纪录状态为： “ " + status + " ”  " + " 的记录不能删除");
 }
 
-// The status a change starts from must still be the stored one: another user may have audited or
-// deleted the record since it was read.
-void TKXQuery::RequireStoredStatusUnchanged(const QString& statusField)
+QString TKXQuery::StaleRecordRefusal(StatusWrite write, const QString& statusField)
 {
     const int index = fieldIndex(statusField);
     // A new record, or one whose insert is still queued, has no stored status yet.
     if (index < 0 || m_tableName.isEmpty() || state() == DataSetState::Insert || currentIsQueuedInsert())
-        return;
+        return {};
     // A status shown from a joined table is not this table's to read.
     if (IsKnownTable(m_tableName) && !IsKnownColumn(m_tableName, statusField))
-        return;
-    const RereadCondition condition = BuildUpdateStatements();
-    if (condition.isEmpty())
-        return;
-    auto stored = OpenSelectQuery(connectionName, "SELECT " + statusField + " FROM " + m_tableName + " WHERE " +
-                                                      condition.sql,
-                                  condition.values);
+        return {};
+    // Found by its key alone: a condition that also compares the status cannot tell a record
+    // audited meanwhile from one deleted.
+    const RereadCondition key = BuildUpdateStatements(statusField);
+    if (key.isEmpty())
+        return {};
+    QString select = "SELECT " + statusField + " FROM " + m_tableName + " WHERE " + key.sql;
+    if (SqlTransaction::isActive(connectionName))
+        select = SqlDialect::of(connectionName).lockingRead(select);
+    auto stored = OpenSelectQuery(connectionName, select, key.values);
     if (!stored->isValid())
-        Refuse(connectionName, "该记录已被其它用户删除或在其它窗口被删除");
-    if (stored->value(0).toString() != field(index).oldValue().toString())
-        Refuse(connectionName, DatabaseErrorText(DatabaseErrorKind::RowChanged));
+        return "该记录已被其它用户删除或在其它窗口被删除";
+    const QString now = stored->value(0).toString();
+    if (now == field(index).oldValue().toString())
+        return {};
+    // An edit goes on while the status it finds still allows it (a room's move meanwhile).
+    if (write == StatusWrite::Save && LockOf(now) == StatusLock::None)
+        return {};
+    const QString& text = write == StatusWrite::Save     ? StaleTexts.save
+                          : write == StatusWrite::Delete ? StaleTexts.remove
+                                                         : StaleTexts.audit;
+    return QString(text).replace("%1", now);
+}
+
+// The status a change starts from must still be the stored one: another user may have audited or
+// deleted the record since it was read.
+void TKXQuery::RequireStoredStatusUnchanged(const QString& statusField, StatusWrite write)
+{
+    if (const QString refusal = StaleRecordRefusal(write, statusField); !refusal.isEmpty())
+        Refuse(connectionName, refusal);
 }
 
 // --- delete ---------------------------------------------------------------------------------
@@ -166,6 +184,10 @@ void TKXQuery::DeleteNow(const RereadCondition& condition)
     try {
         SqlTransaction transaction(connectionName);
         try {
+            // Checked before the question, and again here under the row's lock: another user may
+            // have audited the record while the question was on screen.
+            RequireSessionUserStands(connectionName);
+            CheckStatusForDelete();
             RefuseOverDependents(atStake);
             if (byStoredRow) {
                 DeleteDetailRows();
@@ -232,13 +254,14 @@ void TKXQuery::VerifyRecord(const QString& status)
     try {
         SqlTransaction transaction(connectionName);
         // Two users auditing the same record take turns, so the second sees the first's status.
-        const RereadCondition condition = BuildUpdateStatements();
+        const RereadCondition condition = BuildUpdateStatements(statusField);
         QStringList keyTexts;
         for (const QVariant& value : condition.values)
             keyTexts.append(value.toString());
         transaction.lockName("STATUS|" + m_tableName.toUpper() + u'|' + keyTexts.join(u'|'));
         try {
-            RequireStoredStatusUnchanged(statusField);
+            RequireSessionUserStands(connectionName);
+            RequireStoredStatusUnchanged(statusField, StatusWrite::Audit);
             NotCheck = true;
             EditRecord();
             fieldByName(statusField).setAsString(status);

@@ -132,9 +132,12 @@ private:
 
     bool monthFrozen()
     {
+        // Inside the transaction the month's row is held until the run writes it, so that an audit
+        // meanwhile waits for the run, or is seen by it, and is never set back.
+        const QString select = "SELECT STATUS FROM KX_MONTH_TOTAL_METER_TABLE WHERE CHARGE_ITEM_NAME = ? "
+                               "AND ROOM_TYPE_ID = ? AND CHARGE_MONTH = ?";
         const QString status = SelectFirstValue(kMainDatabaseName,
-                                                "SELECT STATUS FROM KX_MONTH_TOTAL_METER_TABLE WHERE CHARGE_ITEM_NAME = ? "
-                                                "AND ROOM_TYPE_ID = ? AND CHARGE_MONTH = ?",
+                                                m_insideTransaction ? m_dialect.lockingRead(select) : select,
                                                 {m_itemName, m_roomTypeId, m_month})
                                    .toString();
         if (status != "已审核")

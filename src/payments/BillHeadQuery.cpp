@@ -48,6 +48,8 @@ void SetUpBillHeads(TKXQuery& heads, const BillOptions& options)
     heads.updateObject = &BillHeadStatements();
     heads.SetStatusEditValue(kBillUnaudited);
     heads.ActiveStatus = true;
+    heads.StaleTexts = {"该单据的状态已经被其他用户修改成 %1，不能保存您修改后的数据", "该单据的状态已经被其他用户修改成 %1，不能被删除",
+                        "该单据的状态已经被其他用户审核成 %1，请重新打开窗口刷新数据后再审核"};
     heads.UserName = GCurrentUserName;
     heads.WorkDate = GServerDate;
     heads.FillWorkingPeriods();

@@ -6,6 +6,7 @@
 #include "foundation/Money.h"
 #include "foundation/OwnerHold.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/UserStanding.h"
 #include "foundation/schema/SchemaCatalogue.h"
 #include "component/kind/RoomOwnerHold.h"
 #include "framework/ChargeFigureInputs.h"
@@ -103,6 +104,9 @@ QString LockUnauditedBill(SqlTransaction& transaction, const QString& connection
                           const QString& tail)
 {
     transaction.lockName(BillLockName(bill));
+    // Every write of the bill's lines and head comes here first: the user it is made for must stand.
+    if (QString refusal = SessionUserRefusal(connectionName); !refusal.isEmpty())
+        return refusal;
     const QString stored = StoredBillStatus(connectionName, bill);
     if (stored == kBillUnaudited)
         return {};

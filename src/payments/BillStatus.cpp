@@ -6,6 +6,7 @@
 #include "foundation/Money.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/UserStanding.h"
 #include "framework/KXQuery.h"
 
 #include <QSqlQuery>
@@ -162,9 +163,10 @@ bool ChangeBillStatus(BillSettlementRequest& request)
         SqlTransaction transaction(connection);
         transaction.lockName(BillLockName(bill));
         const QString stored = StoredBillStatus(connection, bill);
-        if (stored != shown) {
+        refusal = SessionUserRefusal(connection);
+        if (refusal.isEmpty() && stored != shown)
             refusal = StaleBillStatusText(stored);
-        } else {
+        if (refusal.isEmpty()) {
             if (shown == kBillUnaudited || toPaid)
                 totalNotice = KeepTotalOfStoredLines(connection, bill);
             // Paid is the cash desk's to store, in its own transaction after this one; the
@@ -202,14 +204,18 @@ bool ChangeBillStatus(BillSettlementRequest& request)
     return true;
 }
 
+bool BatchMovesBill(const QString& shown, const QString& chosen)
+{
+    return shown != chosen && ((unsettled(shown) && unsettled(chosen)) || (settled(shown) && settled(chosen)));
+}
+
 bool MoveListedBill(const QString& connectionName, const BillKey& bill, const QString& shown, const QString& chosen)
 {
-    const bool allowed = shown != chosen && ((unsettled(shown) && unsettled(chosen)) || (settled(shown) && settled(chosen)));
-    if (!allowed)
+    if (!BatchMovesBill(shown, chosen))
         return false;
     SqlTransaction transaction(connectionName);
     transaction.lockName(BillLockName(bill));
-    if (!writeStatus(connectionName, bill, shown, chosen)) {
+    if (!SessionUserRefusal(connectionName).isEmpty() || !writeStatus(connectionName, bill, shown, chosen)) {
         transaction.rollback();
         return false;
     }

@@ -28,6 +28,8 @@ bool ChangeBillStatus(BillSettlementRequest& request);
 // One listed bill of a batch audit: moves it from `shown` to `chosen` only within "未审核" and
 // "待收款" or within "已付款" and "已对账", and only while it is stored as shown. True when moved.
 bool MoveListedBill(const QString& connectionName, const BillKey& bill, const QString& shown, const QString& chosen);
+// Whether a batch audit moves a bill shown with `shown` to `chosen` (the rule above).
+bool BatchMovesBill(const QString& shown, const QString& chosen);
 
 // The statuses a batch audit offers to a user with these rights; empty for none.
 QStringList BatchStatusChoices(const TRightsRecord& rights);

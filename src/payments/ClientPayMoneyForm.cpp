@@ -227,7 +227,7 @@ void TClientPayMoneyForm::BatchSetBillStatus()
     if (!AskYesNo("不能把状态是 已对账、已付款 的收款记录审核成 未审核 或 待收款,\n\r"
                   "只能把状态是 已对账、 的收款记录审核成 已付款，\n\r是否开始审核"))
         return;
-    const QString chosen = ChooseBatchStatus(choices, *Query);
+    const QString chosen = ChooseBatchStatus(choices, *Query, BatchMovesBill);
     if (chosen.isEmpty())
         return;
     const QList<ListedBill> bills = listedBills(*Query);

@@ -4,6 +4,7 @@
 #include "foundation/Money.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/UserStanding.h"
 #include "foundation/ValueCheck.h"
 #include "framework/RightsRecord.h"
 #include "payments/BillRecords.h"
@@ -217,6 +218,10 @@ QString SettleBill(const QString& connectionName, const SettlementEntry& entry, 
         transaction.rollback();
         return message;
     };
+    // The collector may have been deleted, stopped or lost the right since the cash desk opened.
+    if (QString refusal = SessionUserRefusal(connectionName, {"EDIT_RIGHT", "物业收费管理", "物业收费单据录入编辑"});
+        !refusal.isEmpty())
+        return refuse(refusal);
     const StoredHead stored = storedHead(connectionName, bill);
     if (!stored.found || stored.status != entry.shownStatus ||
         (entry.shownStatus != kBillUnaudited && entry.shownStatus != kBillAwaiting))
@@ -256,6 +261,8 @@ QString ReverseSettlement(const QString& connectionName, const BillKey& bill, co
         transaction.rollback();
         return message;
     };
+    if (QString refusal = SessionUserRefusal(connectionName); !refusal.isEmpty())
+        return refuse(refusal);
     const StoredHead stored = storedHead(connectionName, bill);
     if (!stored.found || stored.status != shown || (shown != kBillPaid && shown != kBillReconciled) ||
         (chosen != kBillUnaudited && chosen != kBillAwaiting))

@@ -197,21 +197,18 @@ void TEditRoomStatusForm::QueryBeforePost()
     const QString oldName = name.oldString();
     if (oldName.isEmpty() || oldName == name.asString())
         return;
-    // The rooms follow in the transaction that writes the status, so both change or neither.
-    m_renaming = std::make_unique<SqlTransaction>(kMainDatabaseName);
+    // Inside the save's transaction (button_saveClick), which writes the status too.
     CarryStatusNameToRooms(oldName, name.asString());
 }
 
 void TEditRoomStatusForm::button_saveClick()
 {
-    try {
-        TKXBasePopForm::button_saveClick();
-    } catch (...) {
-        m_renaming.reset();
-        throw;
-    }
-    if (const std::unique_ptr<SqlTransaction> renaming = std::move(m_renaming); renaming && Query->Posted)
-        renaming->commit();
+    // A renamed status takes its rooms along in the transaction that writes it: both change or
+    // neither. Opened before the save, so that the save's own holds are taken inside it.
+    SqlTransaction saving(kMainDatabaseName);
+    TKXBasePopForm::button_saveClick();
+    if (Query->Posted)
+        saving.commit();
 }
 
 void TEditRoomStatusForm::button_deleteClick()

@@ -15,7 +15,6 @@ class TKXComboEdit;
 class TKXDBComboBox;
 class TKXDBEdit;
 class TKXNDBGrid;
-class SqlTransaction;
 
 inline constexpr const char* kEditRoomStatusFormKey = "EditRoomStatusForm";
 
@@ -51,6 +50,4 @@ private:
     void SetColourBox(const QColor& colour);
 
     QColor m_dialogColour = Qt::black;
-    // Open from the renamed status's carry-over to its rooms until the status itself is written.
-    std::unique_ptr<SqlTransaction> m_renaming;
 };

@@ -240,6 +240,7 @@ void TEnrolForm::becomeCurrentUser()
     GIsSystemUser = true;
     GCurrentUserId = trimmed(KXEdit4);
     GCurrentUserName = trimmed(KXEdit5);
+    GUserFromTable = true;
     GImeName = KXComboBox1->currentText();
     WriteRegString(kImeValue, GImeName);
 }

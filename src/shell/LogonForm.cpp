@@ -152,6 +152,7 @@ void TLogonForm::ButtonOKClick()
     GCurrentUserName = match->name;
     GCurrentUserId = match->id;
     GIsSystemUser = match->systemUser == kYes;
+    GUserFromTable = true;
     GImeName = ReadRegString(kImeValue);
     accept();
 }

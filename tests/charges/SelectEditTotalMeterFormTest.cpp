@@ -14,6 +14,7 @@
 #include "foundation/ModalRunner.h"
 #include "foundation/Money.h"
 #include "framework/KXQuery.h"
+#include "support/SqlPeer.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -131,6 +132,49 @@ TEST_P(SelectEditTotalMeterFormTest, AMonthAuditedByAnotherUserMeanwhileIsNotSav
     });
     EXPECT_EQ(MoneyTextToDecimal(stored("CHARGE_END_DATA", "2024年02月")), Decimal(100));
     EXPECT_EQ(boxes->texts(), QStringList{"该记录的状态已经被其他用户修改成 已审核，不能保存您修改后的数据"});
+}
+
+// The other workstation's audit is under way when the save starts and commits while the save
+// waits for it: the reading is not written into the audited month.
+TEST_P(SelectEditTotalMeterFormTest, AMonthAuditedWhileTheSaveWaitsIsNotSaved)
+{
+    show([this](TSelectEditTotalMeterForm& w) {
+        w.Query->last();
+        Click(w, "button_edit");
+        typeOver(w.findChild<QLineEdit*>("CHARGE_END_DATA"), "999");
+        SqlPeer auditor(database(),
+                        {"UPDATE KX_MONTH_TOTAL_METER_TABLE SET STATUS = '已审核' WHERE CHARGE_MONTH = '2024年02月'"},
+                        1500);
+        ASSERT_TRUE(auditor.waitHeld());
+        Click(w, "button_save");
+        EXPECT_TRUE(auditor.finish());
+        EXPECT_TRUE(w.Query->isEditing());
+        Click(w, "button_cancel");
+        Click(w, "button_close");
+    });
+    EXPECT_EQ(MoneyTextToDecimal(stored("CHARGE_END_DATA", "2024年02月")), Decimal(100));
+    EXPECT_EQ(stored("STATUS", "2024年02月"), "已审核");
+    EXPECT_EQ(boxes->texts(), QStringList{"该记录的状态已经被其他用户修改成 已审核，不能保存您修改后的数据"});
+}
+
+// The month is audited elsewhere while the question is on screen: the answer finds it audited.
+TEST_P(SelectEditTotalMeterFormTest, AMonthAuditedWhileTheDeleteIsAskedStays)
+{
+    show([this](TSelectEditTotalMeterForm& w) {
+        w.Query->last();
+        boxes->onQuestion = [this](const QString&) {
+            SqlPeer auditor(database(),
+                            {"UPDATE KX_MONTH_TOTAL_METER_TABLE SET STATUS = '已审核' WHERE CHARGE_MONTH = '2024年02月'"});
+            EXPECT_TRUE(auditor.finish());
+        };
+        boxes->answer(true);
+        Click(w, "button_delete");
+        boxes->onQuestion = {};
+        Click(w, "button_close");
+    });
+    EXPECT_EQ(stored("STATUS", "2024年02月"), "已审核");
+    EXPECT_EQ(boxes->texts(), (QStringList{"请确认是否删除 ?", "该记录的状态已经被其他用户修改成 已审核，不能被删除"}));
+    EXPECT_EQ(boxes->textsInTransaction(), QStringList());
 }
 
 TEST_P(SelectEditTotalMeterFormTest, ANewMonthBelongsToTheMeterAndStartsOpen)

@@ -3,6 +3,7 @@
 // project picked first at the root, and the edifices a user of two projects sees.
 #include "EdificeFixture.h"
 
+#include "component/grid/GridTableView.h"
 #include "component/grid/KXNDBGrid.h"
 #include "edifices/SelectEdifictForm.h"
 #include "framework/KXQuery.h"
@@ -168,6 +169,31 @@ TEST_P(EdificeWindowTest, ASetUpThatFailsIsReportedAndClosesTheWindow)
     // A closed module window frees itself.
     EXPECT_TRUE(window.isNull() || !window->isVisible());
     delete window.data();
+}
+
+TEST_P(EdificeWindowTest, TheFooterCountsEdificesWholeAndSumsDesignedNumbersAsTheirCellsRead)
+{
+    // The designed numbers are columns of four places that may hold fractions (an area shares
+    // their kind), so a sum of floors reads at the places its cells show, not as a count.
+    insertEdifice("N1", "003", "丙一", "001001");
+    insertEdifice("N2", "003", "丙二", "001002");
+    exec("UPDATE KX_EDIFICE_TABLE SET EDIFICE_NUMBER_FIELD1 = 12, EDIFICE_NUMBER_FIELD3 = 297.8 WHERE EDIFICE_RECORD_ID = 'N1'");
+    exec("UPDATE KX_EDIFICE_TABLE SET EDIFICE_NUMBER_FIELD1 = 18, EDIFICE_NUMBER_FIELD3 = 0.2575 WHERE EDIFICE_RECORD_ID = 'N2'");
+    auto window = open();
+    TKXNDBGrid& grid = *window->DBGrid1;
+    const auto cells = [&](const char* field) {
+        QStringList shown;
+        const int column = grid.columnOfField(field);
+        for (int row = 0; row < grid.view()->model()->rowCount(); ++row)
+            shown << grid.view()->model()->index(row, column).data().toString();
+        return shown;
+    };
+    EXPECT_EQ(grid.FooterText(grid.columnOfField("EDIFICE_NAME")), "2");
+    EXPECT_EQ(cells("EDIFICE_NUMBER_FIELD1"), (QStringList{"12.00", "18.00"}));
+    EXPECT_EQ(grid.FooterText(grid.columnOfField("EDIFICE_NUMBER_FIELD1")), "30.00");
+    EXPECT_EQ(cells("EDIFICE_NUMBER_FIELD3"), (QStringList{"297.80", "0.2575"}));
+    EXPECT_EQ(grid.FooterText(grid.columnOfField("EDIFICE_NUMBER_FIELD3")), "298.0575");
+    EXPECT_EQ(grid.FooterText(grid.columnOfField("EDIFICE_NUMBER_FIELD2")), "0.00");
 }
 
 TENEMO_ON_EVERY_ENGINE(EdificeWindowTest);

@@ -11,7 +11,6 @@
 
 namespace {
 
-const QString kChanged = "数据已被其它用户修改,请重新查找刷新该记录,查看其它用户修改后的数据";
 
 // A window with one query that writes `columns` of `table`, keyed by the first of them.
 class StatusWindow : public QWidget {
@@ -393,11 +392,13 @@ TEST_P(KXQueryStatusTest, AChangeByAnotherUserMeanwhileIsRefused)
     mine->query->UserName = "张三";
 
     theirs.query->VerifyRecord("已审核");
-    EXPECT_EQ(refusal([&] { mine->query->VerifyRecord("已付款"); }), kChanged);
+    // Each action names the status the other user set.
+    EXPECT_EQ(refusal([&] { mine->query->VerifyRecord("已付款"); }),
+              "该记录的状态已经被其他用户审核成 已审核，请重新打开窗口刷新数据后再审核");
     EXPECT_EQ(mine->query->state(), DataSetState::Browse);
-    EXPECT_EQ(refusal([&] { mine->query->EditRecord(); }), kChanged);
+    EXPECT_EQ(refusal([&] { mine->query->EditRecord(); }), "该记录的状态已经被其他用户修改成 已审核，不能保存您修改后的数据");
     mine->query->NotAsk = true;
-    EXPECT_EQ(refusal([&] { mine->query->DeleteRecord(); }), kChanged);
+    EXPECT_EQ(refusal([&] { mine->query->DeleteRecord(); }), "该记录的状态已经被其他用户修改成 已审核，不能被删除");
     EXPECT_EQ(count("KX_TEST_BILL", "BILL_ID = 'B-未审核' AND STATUS = '已审核' AND VERIFY_NAME = '李四'"), 1);
 
     exec("DELETE FROM KX_TEST_BILL WHERE BILL_ID = 'B-未审核'");
@@ -417,13 +418,14 @@ TEST_P(KXQueryStatusTest, UnderACallersTransactionAStatusRefusalGoesOnUnsaid)
         QString refusal;
     } cases[] = {
         {"edit of a locked status", [&] { locked->query->EditRecord(); }, "状态为： “ 已审核 ”  的记录不能编辑"},
-        {"verify of a status changed meanwhile", [&] { changed->query->VerifyRecord("已审核"); }, kChanged},
+        {"verify of a status changed meanwhile", [&] { changed->query->VerifyRecord("已审核"); },
+         "该记录的状态已经被其他用户审核成 已付款，请重新打开窗口刷新数据后再审核"},
         {"delete of a status changed meanwhile",
          [&] {
              changed->query->NotAsk = true;
              changed->query->DeleteRecord();
          },
-         kChanged},
+         "该记录的状态已经被其他用户修改成 已付款，不能被删除"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -446,10 +448,10 @@ TEST_P(KXQueryStatusTest, UnderACallersTransactionAStatusRefusalGoesOnUnsaid)
 
 TEST_P(KXQueryStatusTest, AVerifyRacingAnotherIsRefusedAtTheWrite)
 {
-    // The other user audits after this one read the stored status, before it writes: PostgreSQL
-    // lets the other in and this write then finds the status changed; SQLite keeps the other out.
+    // The other user audits after this one read the stored status, before it writes: the read
+    // holds the row (SQLite: the transaction's write lock), so the other is kept out meanwhile.
     database().openSecondConnection("Second");
-    ExecSqlText("Second", "PRAGMA busy_timeout = 50");
+    ExecSqlText("Second", GetParam() == Engine::PostgreSQL ? "SET lock_timeout = '200ms'" : "PRAGMA busy_timeout = 50");
     auto mine = bills("未审核", {}, {});
     mine->query->UserName = "张三";
     bool otherWrote = false;
@@ -457,20 +459,9 @@ TEST_P(KXQueryStatusTest, AVerifyRacingAnotherIsRefusedAtTheWrite)
         otherWrote = otherWrote || ExecSqlText("Second", "UPDATE KX_TEST_BILL SET STATUS = '已审核', "
                                                          "VERIFY_NAME = '李四' WHERE BILL_ID = 'B-未审核'");
     };
-    if (GetParam() == Engine::PostgreSQL) {
-        try {
-            mine->query->VerifyRecord("已审核");
-            ADD_FAILURE() << "the second audit overwrote the first";
-        } catch (const EDatabaseError& e) {
-            EXPECT_EQ(e.nativeCode(), kRowChangedCode);
-        }
-        EXPECT_TRUE(otherWrote);
-        EXPECT_EQ(count("KX_TEST_BILL", "BILL_ID = 'B-未审核' AND VERIFY_NAME = '李四'"), 1);
-    } else {
-        mine->query->VerifyRecord("已审核");
-        EXPECT_FALSE(otherWrote);
-        EXPECT_EQ(count("KX_TEST_BILL", "BILL_ID = 'B-未审核' AND VERIFY_NAME = '张三'"), 1);
-    }
+    mine->query->VerifyRecord("已审核");
+    EXPECT_FALSE(otherWrote);
+    EXPECT_EQ(count("KX_TEST_BILL", "BILL_ID = 'B-未审核' AND VERIFY_NAME = '张三'"), 1);
     EXPECT_EQ(mine->query->state(), DataSetState::Browse);
 }
 

@@ -274,6 +274,28 @@ TEST_P(TotalMeterSharingTest, TheMetersDeleteWaitsForTheMonthWrittenUnderIt)
     EXPECT_TRUE(boxes->boxes.empty());
 }
 
+// Another workstation audits the month while the run is under way: its audit is committed while
+// the run waits for the month's row, and the run, which found the month open before, must not set
+// it back to 未审核.
+TEST_P(TotalMeterSharingTest, AMonthAuditedDuringTheRunStaysAudited)
+{
+    exec("INSERT INTO KX_MONTH_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_MONTH, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, "
+         "CHARGE_MOVE_DATA, STATUS) VALUES ('001', '2024年05月', ?, '01', 5, '未审核')",
+         {kItem});
+    SqlPeer auditor(database(),
+                    {"UPDATE KX_MONTH_TOTAL_METER_TABLE SET STATUS = '已审核', VERIFY_NAME = '李四' WHERE "
+                     "CHARGE_MONTH = '2024年05月'"},
+                    1500);
+    ASSERT_TRUE(auditor.waitHeld());
+    EXPECT_FALSE(share());
+    EXPECT_TRUE(auditor.finish());
+    EXPECT_EQ(boxes->texts(),
+              QStringList{"阳光花园 的该收费项目的总表抄表的历史数据中该年月的抄表记录的状态是 已审核，不能生成应收费用"});
+    EXPECT_EQ(monthValue("STATUS").toString(), "已审核");
+    EXPECT_EQ(MoneyTextToDecimal(monthValue("CHARGE_MOVE_DATA").toString()).toString(), "5");
+    EXPECT_EQ(coefficients(), QStringList({"R1=9", "R2=9", "R3=9", "R9=9"}));
+}
+
 TENEMO_ON_EVERY_ENGINE(TotalMeterSharingTest);
 
 }  // namespace

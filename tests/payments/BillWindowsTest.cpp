@@ -315,8 +315,10 @@ TEST_P(BillWindowsTest, ABatchStatusChangeAsksOnceWithTheCountAndTheStatus)
     bill("B1", "202403000001", "待收款", {"10"}, "10");
     bill("B2", "202403000002", "待收款", {"20"}, "20");
     bill("B3", "202403000003", "未审核", {"30"}, "30");
+    // A paid bill is not set back by a batch, so it is not counted either.
+    bill("B4", "202403000004", "已付款", {"40"}, "40");
     auto form = open({"BROWSE_RIGHT", "EDIT_RIGHT"});
-    ASSERT_EQ(form->Query->recordCount(), 3);
+    ASSERT_EQ(form->Query->recordCount(), 4);
     const auto batch = [&](bool confirmed) {
         boxes->answers = {true, confirmed};
         dialogs.then(Option("Option1"));
@@ -331,6 +333,7 @@ TEST_P(BillWindowsTest, ABatchStatusChangeAsksOnceWithTheCountAndTheStatus)
     EXPECT_EQ(head("B1", "STATUS"), "未审核");
     EXPECT_EQ(head("B2", "STATUS"), "未审核");
     EXPECT_EQ(head("B3", "STATUS"), "未审核");
+    EXPECT_EQ(head("B4", "STATUS"), "已付款");
 }
 
 // The bills list steps through its bills with the four record-move buttons, saying where it ends.
@@ -388,6 +391,35 @@ TEST_P(BillWindowsTest, ALineOfABillAnotherWorkstationSettledIsNeitherSavedNorDe
     EXPECT_EQ(money("B1", "CLIENT_PAY_MONEY"), "30");
     EXPECT_EQ(lineMoney(1, "CURRENTLY_PAY_MONEY"), "0");
     EXPECT_TRUE(line(1, "EDIT_NAME").isEmpty());
+}
+
+// The bill is deleted elsewhere while its editor is open: adding a line, or the next edit of the
+// bill, says it is gone, not that its status changed.
+TEST_P(BillWindowsTest, TheEditorOfABillDeletedElsewhereSaysItIsGone)
+{
+    bill("B1", "202403000001", "未审核", {"10", "20"}, "30");
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT", "EDIT_RIGHT"});
+    dialogs.then(Acting<TSelectClientPayMoneyDetailForm>([&](TSelectClientPayMoneyDetailForm& editor) {
+        ASSERT_TRUE(editor.Lines->isEditing());
+        {
+            QSqlQuery other(database().openSecondConnection("other"));
+            ASSERT_TRUE(other.exec("DELETE FROM KX_CLIENT_PAY_DETAIL_TABLE WHERE PAY_RECORD_ID = 'B1'"));
+            ASSERT_TRUE(other.exec("DELETE FROM KX_CLIENT_PAY_MASTER_TABLE WHERE PAY_RECORD_ID = 'B1'"));
+        }
+        editor.findChild<TKXDBEdit*>("KXDBEdit1")->setText("5");
+        Click(editor, "button_add");
+        EXPECT_EQ(boxes->texts().last(), "该单据已被其它用户删除");
+        Click(editor, "button_cancel");
+        Click(editor, "button_add");
+        EXPECT_EQ(boxes->texts().last(), "该单据已被其它用户删除");
+        Click(editor, "button_cancel");
+        Click(editor, "button_edit");
+        EXPECT_EQ(boxes->texts().last(), "该记录已被其它用户删除或在其它窗口被删除");
+        Click(editor, "button_close");
+    }));
+    form->button_edit->click();
+    EXPECT_EQ(lineCount("B1"), 0);
+    EXPECT_EQ(boxes->textsInTransaction(), QStringList());
 }
 
 TEST_P(BillWindowsTest, TheLineButtonsTellTheLinesSourceOrShowWhatItPays)

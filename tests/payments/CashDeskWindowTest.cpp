@@ -22,7 +22,9 @@
 #include "support/DialogScript.h"
 #include "support/PdfPrinter.h"
 #include "support/ScopedEnv.h"
+#include "support/SqlPeer.h"
 #include "support/TypeText.h"
+#include "support/UserFixture.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -64,6 +66,7 @@ protected:
         EXPECT_EQ(dialogs.unexpected(), 0);
         BillSettlement() = {};
         GCarryJiao = false;
+        GUserFromTable = false;
         LastCollectorName().clear();
         query.reset();
         BillTest::TearDown();
@@ -243,6 +246,47 @@ TEST_P(CashDeskWindowTest, TypedValuesAreSettledExactlyOrRefusedByNameAndNothing
         EXPECT_EQ(roomBalance(), c.carried);
         EXPECT_EQ(head("B1", "CLIENT_PAY_DATE").left(10), c.date);
         ASSERT_TRUE(changeTo("待收款", true));
+    }
+}
+
+// The collector logged on before another workstation deleted or stopped him, or took his right to
+// collect: the desk he opened before refuses the settlement and writes nothing.
+TEST_P(CashDeskWindowTest, ACollectorDeletedOrStoppedSinceTheDeskOpenedCannotSettle)
+{
+    const struct {
+        const char* what;
+        QStringList elsewhere;
+        QString refusal;
+    } cases[] = {
+        {"deleted",
+         {"DELETE FROM SYS_RIGHT_TABLE WHERE USE_ID = 'U1'", "DELETE FROM SYS_USER_TABLE WHERE USE_ID = 'U1'"},
+         "用户 U1 已被其它用户删除，不能继续操作"},
+        {"stopped", {"UPDATE SYS_USER_TABLE SET STOP_RIGHT = '停用' WHERE USE_ID = 'U1'"}, "用户 U1 已被停用，不能继续操作"},
+        {"right taken",
+         {"UPDATE SYS_RIGHT_TABLE SET EDIT_RIGHT = '否' WHERE USE_ID = 'U1'"},
+         "用户 U1 的使用权限已被取消，不能继续操作"},
+    };
+    GUserFromTable = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("DELETE FROM SYS_RIGHT_TABLE");
+        exec("DELETE FROM SYS_USER_TABLE");
+        InsertTestUser({"U1", "U1", "pw"});
+        exec("INSERT INTO SYS_RIGHT_TABLE (USE_ID, COMPOSE_ID, PROGRAM_ID, EDIT_RIGHT) VALUES ('U1', 1, 3, '是')");
+        boxes->boxes.clear();
+        const ModalHandler desk = Acting<TPOSPayForm>([&](TPOSPayForm& desk) {
+            SqlPeer other(database(), c.elsewhere);
+            ASSERT_TRUE(other.finish()) << other.output().toStdString();
+            desk.KXEdit5->setText("125");
+            QTest::keyClick(&desk, Qt::Key_F2);
+            EXPECT_TRUE(desk.isVisible());
+            Click(desk, "Button_Cancel");
+        });
+        EXPECT_FALSE(changeTo("已付款", false, desk));
+        EXPECT_EQ(boxes->texts(), QStringList{c.refusal});
+        EXPECT_EQ(head("B1", "STATUS"), "待收款");
+        EXPECT_EQ(roomBalance(), "0.3");
+        EXPECT_EQ(owed(), "300");
     }
 }
 

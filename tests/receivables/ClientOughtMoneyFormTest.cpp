@@ -59,6 +59,10 @@ protected:
         room("R2", "001002", "李四", "2");
         catalogue("物业费", "1010");
         fixedItem("R1", "物业费", {"10", "0", "0", "1", "2"});
+        insertApril();
+    }
+    void insertApril()
+    {
         exec("INSERT INTO KX_CLIENT_OUGHT_MONEY_TABLE (CHARGE_OUGHT_ID, ROOM_RECORD_ID, CHARGE_MONTH, CHARGE_TYPE_ID, "
              "CHARGE_ITEM_NAME, CHARGE_START_DATE, CHARGE_END_DATE, CHARGE_MONEY, CHARGE_PAY_MONEY, CHARGE_OWE_MONEY, "
              "STATUS) VALUES ('O1', 'R2', '2024年04月', '01', '物业费', '2024-04-01', '2024-04-30', 50, 0, 50, '未审核')");
@@ -205,6 +209,43 @@ TEST_P(ClientOughtMoneyFormTest, TheEditorComputesQuantityAmountAndOwedAsFigures
     EXPECT_EQ(april("CHARGE_OWE_MONEY"), "10.5");
     EXPECT_EQ(april("CHARGE_MONTH_NUMBER"), "1") << "a count of 0 is stored as 1";
     EXPECT_EQ(ought("R2", "EDIT_NAME", "2024年04月"), "U1");
+}
+
+// The receivable the editor shows is audited, or deleted, by another workstation while it is
+// edited: the save says which, and writes nothing.
+TEST_P(ClientOughtMoneyFormTest, TheEditorsSaveNamesWhatHappenedToTheReceivableElsewhere)
+{
+    const struct {
+        const char* elsewhere;
+        QString refusal;
+    } cases[] = {
+        {"UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET STATUS = '已审核' WHERE CHARGE_OUGHT_ID = 'O1'",
+         "该记录的状态已经被其他用户修改成 已审核，不能保存您修改后的数据"},
+        {"DELETE FROM KX_CLIENT_OUGHT_MONEY_TABLE WHERE CHARGE_OUGHT_ID = 'O1'", "该记录已被其它用户删除或在其它窗口被删除"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.elsewhere);
+        exec("DELETE FROM KX_CLIENT_OUGHT_MONEY_TABLE");
+        exec("DELETE FROM SYS_RIGHT_TABLE");
+        insertApril();
+        boxes->boxes.clear();
+        auto form = open(FindAll(), {"BROWSE_RIGHT", "ADD_RIGHT"});
+        dialogs.then(Acting<TEditClientOughtMoneyForm>([&](TEditClientOughtMoneyForm& editor) {
+            Click(editor, "button_edit");
+            TKXQuery& q = *editor.SourceQuery;
+            ASSERT_TRUE(q.isEditing());
+            q.fieldByName("NOTE").setAsString("改");
+            SqlPeer other(database(), {c.elsewhere});
+            ASSERT_TRUE(other.finish()) << other.output().toStdString();
+            Click(editor, "button_save");
+            EXPECT_TRUE(q.isEditing());
+            Click(editor, "button_cancel");
+            Click(editor, "button_close");
+        }));
+        form->button_edit->click();
+        EXPECT_EQ(boxes->texts(), QStringList{c.refusal});
+        EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_OUGHT_MONEY_TABLE WHERE NOTE = '改'").toInt(), 0);
+    }
 }
 
 TEST_P(ClientOughtMoneyFormTest, TheAmountBoxesShowAStoredFigureWholeAndTypingStopsAtTheirLimit)

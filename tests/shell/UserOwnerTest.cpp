@@ -5,6 +5,7 @@
 #include "foundation/Errors.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/UserStanding.h"
 #include "framework/KXQuery.h"
 #include "framework/KXChild.h"
 #include "shell/UserFormFields.h"
@@ -13,6 +14,7 @@
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
 #include "support/SqlPeer.h"
+#include "support/UserFixture.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -156,6 +158,21 @@ TEST_P(ProjectRightOwnerTest, TheOwnersDeleteWaitsForARightBeingWritten)
         rights.CloseData();
         rights.OpenData();
     }
+}
+
+// A write made for the logged-on user checks him inside its transaction and holds his row there:
+// his delete on another workstation waits for the write.
+TEST_P(UserOwnerTest, AUsersDeleteWaitsForAWriteMadeForHim)
+{
+    LogOnAs("U2", "李四");
+    GUserFromTable = true;
+    {
+        SqlTransaction write(kMainDatabaseName);
+        EXPECT_EQ(SessionUserRefusal(kMainDatabaseName), "");
+        EXPECT_TRUE(PeerIsHeldOff(database(), write, {"DELETE FROM SYS_USER_TABLE WHERE USE_ID = 'U2'"}));
+    }
+    GUserFromTable = false;
+    LogOnAs({}, {});
 }
 
 TENEMO_ON_EVERY_ENGINE(UserOwnerTest);

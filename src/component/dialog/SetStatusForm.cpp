@@ -65,7 +65,7 @@ QString ChooseStatus(const QStringList& items, const QString& currentStatus)
     return RunModal(form) == QDialog::Accepted ? form.ChosenStatus() : QString();
 }
 
-QString ChooseBatchStatus(const QStringList& items, const TDataSet& listed)
+QString ChooseBatchStatus(const QStringList& items, const TDataSet& listed, const StatusMoveRule& moves)
 {
     const int status = listed.fieldIndex("STATUS");
     const auto statusAt = [&](int row) { return listed.cellValue(row, status).toString().trimmed(); };
@@ -74,6 +74,6 @@ QString ChooseBatchStatus(const QStringList& items, const TDataSet& listed)
         return {};
     int changed = 0;
     for (int row = 0; row < listed.recordCount(); ++row)
-        changed += statusAt(row) != chosen ? 1 : 0;
+        changed += (moves ? moves(statusAt(row), chosen) : statusAt(row) != chosen) ? 1 : 0;
     return AskYesNo(QString("将 %1 条记录设置为 %2").arg(changed).arg(chosen)) ? chosen : QString();
 }

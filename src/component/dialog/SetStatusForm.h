@@ -4,6 +4,8 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 class QPushButton;
 class TDataSet;
@@ -36,4 +38,6 @@ QString ChooseStatus(const QStringList& items, const QString& currentStatus = {}
 // The chooser for a batch over a listed data set, proposing as for its current record: after the
 // choice the user is asked once, with the count of listed records whose status would change
 // ("将 6 条记录设置为 已审核 ?"). The chosen status, or empty when cancelled or declined.
-QString ChooseBatchStatus(const QStringList& items, const TDataSet& listed);
+// `moves` is the batch's rule of which status may be set to which; by default any other one.
+using StatusMoveRule = std::function<bool(const QString& from, const QString& to)>;
+QString ChooseBatchStatus(const QStringList& items, const TDataSet& listed, const StatusMoveRule& moves = {});

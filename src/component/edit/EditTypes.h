@@ -9,3 +9,4 @@ enum TEditTypes : unsigned char { etString, etInteger, etFloat, etDate, etTime, 
 using TSelectEvent = std::function<void(bool& Value)>;
 
 inline bool IsTextKind(TEditTypes type) { return type == etString || type == etTime || type == etPhone; }
+inline bool IsNumberKind(TEditTypes type) { return type == etInteger || type == etFloat; }

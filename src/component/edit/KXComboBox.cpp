@@ -1,6 +1,7 @@
 #include "component/edit/KXComboBox.h"
 
 #include "component/edit/KXEditFilter.h"
+#include "component/edit/WholeFigureBox.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -9,6 +10,7 @@ TKXComboBox::TKXComboBox(QWidget* parent) : QComboBox(parent), m_focus(this, TIm
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    ShowFiguresWhole(lineEdit(), [this] { return IsNumberKind(m_focus.EditType); });
 }
 
 void TKXComboBox::SetEditType(TEditTypes type)

@@ -1,6 +1,7 @@
 #include "component/edit/KXCustomComboEdit.h"
 
 #include "component/edit/KXEditFilter.h"
+#include "component/edit/WholeFigureBox.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -22,6 +23,7 @@ TKXCustomComboEdit::TKXCustomComboEdit(QWidget* parent, ButtonStyle style)
         m_caption->move(0, 2);
     }
     resize(width(), 21);
+    ShowFiguresWhole(this, [this] { return IsNumberKind(m_focus.EditType); });
 }
 
 void TKXCustomComboEdit::SetEditType(TEditTypes type)

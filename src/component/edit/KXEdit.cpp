@@ -1,10 +1,14 @@
 #include "component/edit/KXEdit.h"
 
 #include "component/edit/KXEditFilter.h"
+#include "component/edit/WholeFigureBox.h"
 
 #include <QKeyEvent>
 
-TKXEdit::TKXEdit(QWidget* parent) : QLineEdit(parent), m_focus(this, TImeRule::ByEditType) {}
+TKXEdit::TKXEdit(QWidget* parent) : QLineEdit(parent), m_focus(this, TImeRule::ByEditType)
+{
+    ShowFiguresWhole(this, [this] { return IsNumberKind(m_focus.EditType); });
+}
 
 void TKXEdit::SetEditType(TEditTypes type)
 {

@@ -1,6 +1,7 @@
 #include "component/edit/LineEditBinding.h"
 
 #include "component/edit/GbkByteLimit.h"
+#include "component/edit/WholeFigureBox.h"
 #include "framework/dataset/CellValue.h"
 #include "framework/dataset/DataSet.h"
 
@@ -15,6 +16,11 @@ TLineEditBinding::TLineEditBinding(QLineEdit* edit) : QObject(edit), m_edit(edit
             onLockChanged(Locked());
     };
     connect(edit, &QLineEdit::textEdited, this, &TLineEditBinding::Typed);
+    ShowFiguresWhole(edit, [this] {
+        const std::optional<TField> field = m_link->Field();
+        const FieldKind kind = field ? field->def().kind : FieldKind::Text;
+        return kind == FieldKind::Integer || kind == FieldKind::Float || kind == FieldKind::Money;
+    });
 }
 
 bool TLineEditBinding::Locked() const { return !m_link->CanStartEdit(); }

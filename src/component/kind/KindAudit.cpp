@@ -18,6 +18,13 @@ QString StoredKindStatus(const KindSpec& kind, TKXQuery& records)
         .toString();
 }
 
+void UseKindStaleTexts(const KindSpec& kind, TKXQuery& records)
+{
+    // A kind's record is changed and deleted only unaudited, so its texts name the audit already.
+    records.StaleTexts = {kind.messages.staleStatus, kind.messages.staleDelete,
+                          kind.messages.staleAuditHead + "%1" + kind.messages.staleAuditTail};
+}
+
 bool AuditCurrentRecord(const KindSpec& kind, TKXQuery& records, const QStringList& statuses,
                         const StoredStatusReader& storedStatus)
 {
@@ -36,7 +43,8 @@ bool AuditCurrentRecord(const KindSpec& kind, TKXQuery& records, const QStringLi
     }
     // The write re-reads the stored status under a lock and sets only the status columns on the
     // condition that they still hold what was read, so an audit between this check and the write
-    // is refused too.
+    // is refused too, in the kind's words.
+    UseKindStaleTexts(kind, records);
     records.VerifyRecord(chosen);
     return records.fieldByName("STATUS").asString() == chosen;
 }

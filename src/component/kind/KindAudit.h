@@ -26,6 +26,10 @@ QString StoredKindStatus(const KindSpec& kind, TKXQuery& records);
 bool AuditCurrentRecord(const KindSpec& kind, TKXQuery& records, const QStringList& statuses,
                         const StoredStatusReader& storedStatus = {});
 
+// Makes the query's saves, deletes and status changes name a record moved on elsewhere in the
+// kind's own words.
+void UseKindStaleTexts(const KindSpec& kind, TKXQuery& records);
+
 // The message of the first refusal that holds for the current record; empty when none does.
 QString KindDeleteRefusal(const KindSpec& kind, TKXQuery& records);
 

@@ -9,6 +9,7 @@
 #include "component/grid/KXNDBGrid.h"
 #include "component/tree/KXTreeView.h"
 #include "component/kind/DesignChange.h"
+#include "component/kind/KindAudit.h"
 #include "component/kind/KindRecordStatements.h"
 #include "component/pick/StaffPickers.h"
 #include "foundation/NamedWidget.h"
@@ -48,6 +49,7 @@ TModuleListWindow::TModuleListWindow(const KindSpec& kind, ModuleListSpec spec, 
     Query->KEY_FIELD_NAME = Kind.keyColumns.value(0);
     // Only unaudited records are changed and deleted.
     Query->ActiveStatus = Kind.hasStatus;
+    UseKindStaleTexts(Kind, *Query);
     UpdateSQL1 = KindRecordStatements(Kind);
 
     FindFormDialog = new TFindFormDialog(this);

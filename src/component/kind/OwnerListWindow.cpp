@@ -51,6 +51,7 @@ TOwnerListWindow::TOwnerListWindow(const KindSpec& kind, int window, QWidget* ow
     Query->KEY_FIELD_NAME = Kind.keyColumns.value(0);
     // Only unaudited records are changed and deleted.
     Query->ActiveStatus = Kind.hasStatus;
+    UseKindStaleTexts(Kind, *Query);
     UpdateSQL1 = KindRecordStatements(Kind);
 
     auto* layout = new QVBoxLayout(ClientArea);

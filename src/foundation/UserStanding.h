@@ -1,0 +1,27 @@
+#pragma once
+// A write made for the logged-on user stands on him: another workstation may have deleted or
+// stopped him since his window opened. The check runs inside the write's transaction, so no
+// polling is needed, and holds his row there, so that his delete or stop waits for the write.
+
+#include <QString>
+
+// Whether writes check the logged-on user: once he was found in the user table (no log-on yet, no
+// check).
+bool SessionUserIsChecked();
+
+// What a write may need besides the user himself: `right`, a column of SYS_RIGHT_TABLE ("EDIT_RIGHT"),
+// granted for the program named `program` of the group named `group`.
+struct UserRight {
+    QString right;
+    QString group;
+    QString program;
+};
+
+// The refusal of a write for the logged-on user: that he is deleted or stopped, or that he lacks
+// `needed`; empty when he stands (or is not checked).
+// Inside an open transaction on `connection` his row is held until it ends (PostgreSQL FOR SHARE;
+// SQLite's write lock holds it anyway).
+QString SessionUserRefusal(const QString& connection, const UserRight& needed = {});
+
+// The same, said as a refusal (foundation/Refusal.h): thrown as ERefused inside a transaction.
+void RequireSessionUserStands(const QString& connection, const UserRight& needed = {});
