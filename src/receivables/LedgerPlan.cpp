@@ -154,13 +154,23 @@ LedgerStatement LedgerRowsStatement(const LedgerRequest& request, const QList<Le
         inner << source.startReading + " AS LEDGER_START" << source.endReading + " AS LEDGER_END";
     if (latest)
         inner << source.latestOrder + " AS LEDGER_LATEST_ORDER" << source.latestTie + " AS LEDGER_LATEST_TIE";
+    // On PostgreSQL the room's columns come along from the source, which has the room joined
+    // already, and no second join of the groups is sorted and hashed; SQLite finds each group's
+    // room by its key for less than three more aggregates over every source row cost it.
+    const bool carryRoom = dialect.engine() == SqlEngine::PostgreSQL;
+    if (carryRoom) {
+        const QString room = source.roomAlias + ".";
+        inner << room + "ROOM_ORDER AS ROOM_ORDER" << room + "ROOM_ID AS ROOM_ID" << room + "ROOM_ADD AS ROOM_ADD";
+    }
     const Where where = sourceWhere(request, true);
 
-    // Grouped on the row's key alone, narrow to sort; the room's columns are joined to the groups.
+    // Grouped on the row's key alone, narrow to hash or sort.
     QStringList keys{"S.ROOM_RECORD_ID", "S.CLIENT_NAME"};
     if (months)
         keys << "S.CHARGE_MONTH";
     QStringList grouped = keys;
+    if (carryRoom)
+        grouped << "MAX(S.ROOM_ORDER) AS ROOM_ORDER" << "MAX(S.ROOM_ID) AS ROOM_ID" << "MAX(S.ROOM_ADD) AS ROOM_ADD";
     SqlParams values;
     QStringList cells;
     for (int i = 0; i < columns.size(); ++i) {
@@ -202,15 +212,17 @@ LedgerStatement LedgerRowsStatement(const LedgerRequest& request, const QList<Le
     QStringList outer{"G.ROOM_RECORD_ID", "G.CLIENT_NAME"};
     if (months)
         outer << "G.CHARGE_MONTH";
-    outer << dialect.concat({text("R.ROOM_ADD"), text("R.ROOM_ID"), "' '", text("G.CLIENT_NAME")}) +
+    const QString room = carryRoom ? "G." : "R.";
+    outer << dialect.concat({text(room + "ROOM_ADD"), text(room + "ROOM_ID"), "' '", text("G.CLIENT_NAME")}) +
                  " AS CLIENT_ROOM_ADD"
-          << "R.ROOM_ID" << "R.ROOM_ORDER" << "R.ROOM_ADD";
+          << room + "ROOM_ID" << room + "ROOM_ORDER" << room + "ROOM_ADD";
     for (int i = 0; i < columns.size(); ++i)
         outer << "G." + LedgerColumnField(i);
     outer << total;
-    statement.sql = "SELECT " + outer.join(", ") + " FROM (" + groups +
-                    ") G JOIN KX_ROOM_TABLE R ON R.ROOM_RECORD_ID = G.ROOM_RECORD_ID ORDER BY R.ROOM_ORDER, R.ROOM_ID, "
-                    "G.CLIENT_NAME" + (months ? ", G.CHARGE_MONTH" : "");
+    statement.sql = "SELECT " + outer.join(", ") + " FROM (" + groups + ") G" +
+                    (carryRoom ? QString() : QString(" JOIN KX_ROOM_TABLE R ON R.ROOM_RECORD_ID = G.ROOM_RECORD_ID")) +
+                    " ORDER BY " + room + "ROOM_ORDER, " + room + "ROOM_ID, G.CLIENT_NAME" +
+                    (months ? ", G.CHARGE_MONTH" : "");
     statement.values = values + where.values;
     return statement;
 }
