@@ -202,7 +202,15 @@ bool TEditIntoOutMoneyForm::CheckBeforeSave()
         ShowInfoBox(kNoTopType);
         return false;
     }
-    SourceQuery->SetCheckData(std::make_shared<std::vector<TCheckData>>(MoneyRecordChecks(NumberingMode, *scope)));
+    auto checks = std::make_shared<std::vector<TCheckData>>(MoneyRecordChecks(NumberingMode, *scope));
+    // The rules are made anew for each save; an edited record is still compared with what it held
+    // when the edit began, or it would find itself and be refused as a duplicate.
+    if (SourceQuery->state() == DataSetState::Edit)
+        for (TCheckData& rule : *checks)
+            for (TCheckFieldsData& slot : rule.Fields)
+                if (!slot.FieldName.isEmpty() && SourceQuery->fieldIndex(slot.FieldName) >= 0)
+                    slot.OldValue = SourceQuery->fieldByName(slot.FieldName).oldString();
+    SourceQuery->SetCheckData(checks);
     if (const TCheckDataArray& checks = SourceQuery->CheckData(); checks && !checks->empty())
         checks->front().Control = RecordNumberControl();
     if (const QString stale = StaleRecordRefusal(); !stale.isEmpty()) {

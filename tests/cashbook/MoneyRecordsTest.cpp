@@ -437,6 +437,35 @@ TEST_P(MoneyRecordsTest, ASaveNeedsADateAndAStoredType)
 
 // The editor's own "审核[F3]", pressed or keyed, posts into the month ledger and takes it out
 // again, so the month always holds exactly its audited records.
+// An edited record keeps its own number: only a number that another record holds is refused.
+TEST_P(MoneyRecordsTest, AnEditedRecordSavesUnderItsOwnNumber)
+{
+    insertRecord("R1", "001001", "A-1", "2008-09-26", "1000");
+    insertRecord("R2", "001001", "A-2", "2008-09-27", "250.5");
+    open();
+    current("A-1");
+    QStringList saved;
+    dialogs.then(Acting<TEditIntoOutMoneyForm>([&](TEditIntoOutMoneyForm& editor) {
+        auto* number = qobject_cast<QLineEdit*>(editor.FieldControl("KXDBEdit_MONEY_ID"));
+        const auto save = [&](const QString& typed) {
+            Click(editor, "button_edit");
+            typeOver(number, typed);
+            Click(editor, "button_save");
+            saved << (editor.SourceQuery->isEditing() ? "refused " : "saved ") + typed;
+            if (editor.SourceQuery->isEditing())
+                Click(editor, "button_cancel");
+        };
+        save("A-1");
+        save("A-2");
+        save("A-3");
+        Click(editor, "button_close");
+    }));
+    QTest::mouseClick(window->button_edit, Qt::LeftButton);
+    EXPECT_EQ(saved, (QStringList{"saved A-1", "refused A-2", "saved A-3"}));
+    EXPECT_EQ(boxes->texts(), QStringList{"纪录编号重复"});
+    EXPECT_EQ(storedText("SELECT MONEY_ID FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_RECORD_ID = 'R1'"), "A-3");
+}
+
 TEST_P(MoneyRecordsTest, TheEditorsAuditButtonPostsIntoTheLedgerAndItsWithdrawalTakesItOut)
 {
     insertRecord("R1", "001001", "A-1", "2008-09-26", "1000");
