@@ -9,7 +9,6 @@
 #include <string>
 
 namespace {
-constexpr char16_t kCurrencySign = u'￥';
 constexpr int kIntegerDigits = 9;
 
 QString subjectOf(ValueFault fault, const QString& caption)
@@ -79,23 +78,6 @@ QString ValueErrorText(const QString& code, const QString& engineText)
     if (code == "22P02")  // invalid text of a number
         return ValueFaultText(ValueFault::NotANumber, {});
     return {};
-}
-
-std::optional<Decimal> ReadDecimalText(const QString& text)
-{
-    QString plain = text;
-    const qsizetype sign = plain.indexOf(kCurrencySign);
-    if (sign >= 0)
-        plain = plain.mid(sign + 1);
-    plain.remove(u',');
-    plain = plain.trimmed();
-    if (plain.isEmpty())
-        return std::nullopt;
-    for (QChar c : plain)
-        if (c.unicode() > 0x7f)
-            return std::nullopt;
-    const QByteArray latin = plain.toLatin1();
-    return Decimal::fromText(std::string_view(latin.constData(), static_cast<std::size_t>(latin.size())));
 }
 
 std::optional<NumberFault> NumberFaultOf(const Decimal& value, const ValueColumn& column)

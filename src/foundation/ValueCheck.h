@@ -5,6 +5,7 @@
 // translated into the same sentences, so both engines answer alike.
 
 #include "foundation/Decimal.h"
+#include "foundation/DecimalText.h"
 #include "foundation/Errors.h"
 
 #include <QDateTime>
@@ -50,10 +51,6 @@ QString NotNullColumn(const QString& nativeCode, const QString& engineText);
 // The sentence for an engine's refusal of a value (PostgreSQL's 22003, 22007, 22008, 22021, 22P02,
 // an empty required value on either engine, the program's own refusal); empty for any other code.
 QString ValueErrorText(const QString& nativeCode, const QString& engineText);
-
-// A typed number read as an edit shows it: trimmed, up to a "￥" dropped, commas removed. Nullopt
-// for a text that is no finite decimal ("nan", "inf", "1.2.3"); an empty text is no number either.
-std::optional<Decimal> ReadDecimalText(const QString& text);
 
 // Reads and checks a number for its column: rounded half away from zero to the scale, refused
 // when it is no number, has more integer digits than the column or more than kExactDigits

@@ -1,6 +1,6 @@
 #include "component/edit/FittedFigure.h"
 
-#include "foundation/ValueCheck.h"
+#include "foundation/DecimalText.h"
 
 bool FigureFits(const QString& text, const QFontMetricsF& metrics, qreal width)
 {
