@@ -51,7 +51,9 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != m_edit || !ShowsCutFigureMarks(*m_edit))
+        // Only these two events are the filter's; others also reach it while the box is destroyed.
+        const bool ours = event->type() == QEvent::Paint || event->type() == QEvent::ToolTip;
+        if (watched != m_edit || !ours || !ShowsCutFigureMarks(*m_edit))
             return false;
         if (event->type() == QEvent::Paint) {
             paintMarks();
