@@ -1,4 +1,5 @@
 #include "support/FakePostgresServer.h"
+#include "support/PostgresWire.h"
 
 #include <QByteArray>
 #include <QtEndian>
@@ -13,43 +14,6 @@ constexpr const char* kSocketName = "/.s.PGSQL.5432";
 constexpr int kSslRequest = 80877103;
 constexpr int kGssRequest = 80877104;
 
-bool readAll(int fd, char* data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t got = ::read(fd, data, size);
-        if (got <= 0)
-            return false;
-        data += got;
-        size -= static_cast<size_t>(got);
-    }
-    return true;
-}
-
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-        if (put <= 0)
-            return false;
-        done += put;
-    }
-    return true;
-}
-
-// One packet of the start of a session: its length (included) and the rest.
-QByteArray readStartPacket(int fd)
-{
-    char head[4];
-    if (!readAll(fd, head, 4))
-        return {};
-    const qint32 length = qFromBigEndian<qint32>(head);
-    if (length < 8 || length > 10000)
-        return {};
-    QByteArray packet(head, 4);
-    packet.resize(length);
-    return readAll(fd, packet.data() + 4, static_cast<size_t>(length - 4)) ? packet : QByteArray();
-}
 
 QString databaseOf(const QByteArray& startup)
 {
@@ -89,7 +53,7 @@ void pump(int a, int b)
             if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR)))
                 continue;
             const ssize_t got = ::read(fds[i].fd, buffer, sizeof(buffer));
-            if (got <= 0 || !writeAll(fds[1 - i].fd, QByteArray(buffer, static_cast<qsizetype>(got))))
+            if (got <= 0 || !WriteAllBytes(fds[1 - i].fd, QByteArray(buffer, static_cast<qsizetype>(got))))
                 return;
         }
     }
@@ -140,19 +104,19 @@ void FakePostgresServer::serve()
 
 void FakePostgresServer::answer(int client)
 {
-    QByteArray startup = readStartPacket(client);
+    QByteArray startup = ReadStartPacket(client);
     // Requests for an encrypted session are declined; the client then starts in the clear.
     while (startup.size() == 8 && (qFromBigEndian<qint32>(startup.constData() + 4) == kSslRequest ||
                                    qFromBigEndian<qint32>(startup.constData() + 4) == kGssRequest)) {
-        if (!writeAll(client, "N"))
+        if (!WriteAllBytes(client, "N"))
             return;
-        startup = readStartPacket(client);
+        startup = ReadStartPacket(client);
     }
     if (startup.isEmpty())
         return;
     if (databaseOf(startup) == "postgres" && !m_realFolder.isEmpty()) {
         const int server = connectTo(m_realFolder);
-        if (server >= 0 && writeAll(server, startup))
+        if (server >= 0 && WriteAllBytes(server, startup))
             pump(client, server);
         if (server >= 0)
             ::close(server);
@@ -171,5 +135,5 @@ void FakePostgresServer::answer(int client)
     qToBigEndian<qint32>(static_cast<qint32>(fields.size() + 4), length);
     reply += QByteArray(length, 4) + fields;
     ++m_refused;
-    writeAll(client, reply);
+    WriteAllBytes(client, reply);
 }

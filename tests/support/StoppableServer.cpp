@@ -1,4 +1,5 @@
 #include "support/StoppableServer.h"
+#include "support/PostgresWire.h"
 
 #include "foundation/Dialect.h"
 #include "foundation/SqlHelpers.h"
@@ -27,43 +28,6 @@ sockaddr_un socketAddress(const QString& folder)
     return address;
 }
 
-bool writeAll(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t put = ::write(fd, data, size);
-        if (put <= 0)
-            return false;
-        data += put;
-        size -= static_cast<size_t>(put);
-    }
-    return true;
-}
-
-bool readAll(int fd, char* data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t got = ::read(fd, data, size);
-        if (got <= 0)
-            return false;
-        data += got;
-        size -= static_cast<size_t>(got);
-    }
-    return true;
-}
-
-// A session's start packet: its length (included) and the rest.
-QByteArray readStartPacket(int fd)
-{
-    char head[4];
-    if (!readAll(fd, head, 4))
-        return {};
-    const qint32 length = qFromBigEndian<qint32>(head);
-    if (length < 8 || length > 10000)
-        return {};
-    QByteArray packet(head, 4);
-    packet.resize(length);
-    return readAll(fd, packet.data() + 4, static_cast<size_t>(length - 4)) ? packet : QByteArray();
-}
 
 QString databaseOf(const QByteArray& startup)
 {
@@ -147,21 +111,21 @@ void StoppableServer::refuseDatabases(const QString& prefix)
 
 int StoppableServer::admit(int client)
 {
-    const QByteArray startup = readStartPacket(client);
+    const QByteArray startup = ReadStartPacket(client);
     if (startup.isEmpty())
         return -1;
     {
         const std::lock_guard<std::mutex> hold(m_lock);
         if (!m_refused.isEmpty() && databaseOf(startup).startsWith(m_refused)) {
             const QByteArray refusal = fatal("57P03", "the database system is shutting down");
-            writeAll(client, refusal.constData(), static_cast<size_t>(refusal.size()));
+            WriteAllBytes(client, refusal.constData(), static_cast<size_t>(refusal.size()));
             return -1;
         }
     }
     const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
     const sockaddr_un address = socketAddress(qEnvironmentVariable("TENEMO_TEST_PGHOST"));
     if (server >= 0 && ::connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
-        writeAll(server, startup.constData(), static_cast<size_t>(startup.size())))
+        WriteAllBytes(server, startup.constData(), static_cast<size_t>(startup.size())))
         return server;
     if (server >= 0)
         ::close(server);
@@ -176,7 +140,7 @@ void StoppableServer::serve()
             if (sayFatal) {
                 // What a fast shutdown has each backend send as it ends the session.
                 const QByteArray last = fatal("57P01", "terminating connection due to administrator command");
-                writeAll(client, last.constData(), static_cast<size_t>(last.size()));
+                WriteAllBytes(client, last.constData(), static_cast<size_t>(last.size()));
             }
             ::close(client);
             ::close(server);
@@ -222,7 +186,7 @@ void StoppableServer::serve()
                 char buffer[16384];
                 const ssize_t got = ::read(fd.fd, buffer, sizeof(buffer));
                 const int other = side == 0 ? sessions[i].second : sessions[i].first;
-                alive = got > 0 && writeAll(other, buffer, static_cast<size_t>(got));
+                alive = got > 0 && WriteAllBytes(other, buffer, static_cast<size_t>(got));
             }
             if (alive) {
                 open.push_back(sessions[i]);
