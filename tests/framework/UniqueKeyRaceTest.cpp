@@ -179,6 +179,24 @@ TEST_P(UniqueKeyRaceTest, ATypedKeyIsStoredWithoutItsOuterBlanksAndFoundByTheChe
     EXPECT_TRUE(save("B5", ""));
 }
 
+TEST_P(UniqueKeyRaceTest, AKeyAddedWhileAnotherWorkstationWritesItsDuplicateStaysOffAndKeepsBothRows)
+{
+    // A database from before the key, and an older workstation still writing to it.
+    const schema::UniqueKey* key = schema::FindUniqueKey("SYS_USER_TABLE_USE_NAME_INDEX");
+    ASSERT_TRUE(key);
+    exec("DROP INDEX " + key->index.name);
+    exec("INSERT INTO SYS_USER_TABLE (USE_ID, USE_NAME, USE_PASSWORD) VALUES ('U1', '王工', 'x')");
+    SqlPeer other(database(), {"INSERT INTO SYS_USER_TABLE (USE_ID, USE_NAME, USE_PASSWORD) VALUES ('U2', '王工', 'x')"},
+                  1200);
+    ASSERT_TRUE(other.waitHeld()) << other.output().toStdString();
+    DuplicateRows duplicates;
+    EXPECT_NO_THROW(duplicates = AddUniqueKey(kMainDatabaseName, *key)) << "the key's build met a row its listing missed";
+    EXPECT_TRUE(other.finish()) << other.output().toStdString();
+    EXPECT_EQ(duplicates.size(), 2);
+    EXPECT_FALSE(HasIndex(kMainDatabaseName, key->index.name));
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM SYS_USER_TABLE WHERE USE_NAME = '王工'").toInt(), 2);
+}
+
 TENEMO_ON_EVERY_ENGINE(UniqueKeyRaceTest);
 
 }  // namespace

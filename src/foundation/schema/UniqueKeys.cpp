@@ -104,6 +104,12 @@ DuplicateRows AddUniqueKey(const QString& connectionName, const schema::UniqueKe
 {
     SqlTransaction transaction(connectionName);
     if (!HasIndex(connectionName, key.index.name)) {
+        // The listing and the index build must see the same rows: a duplicate that another
+        // workstation commits in between would fail the build, and with it a whole upgrade. The
+        // lock the build takes anyway is taken before the listing (SQLite's transaction holds the
+        // whole file already).
+        if (SqlDialect::of(connectionName).engine() == SqlEngine::PostgreSQL)
+            ExecBound(connectionName, QString("LOCK TABLE %1 IN SHARE MODE").arg(key.table));
         const DuplicateRows duplicates = DuplicateKeyRows(connectionName, key);
         if (!duplicates.isEmpty())
             return duplicates;
