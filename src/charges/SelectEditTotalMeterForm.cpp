@@ -14,6 +14,7 @@
 #include "component/edit/KXDBEdit.h"
 #include "component/grid/GridBinding.h"
 #include "component/grid/KXNDBGrid.h"
+#include "component/kind/ModuleListWindow.h"
 #include "foundation/CodedTree.h"
 #include "foundation/DateHelpers.h"
 #include "foundation/Errors.h"
@@ -77,10 +78,10 @@ TSelectEditTotalMeterForm::TSelectEditTotalMeterForm(QWidget* owner) : TKXBasePo
     DBGrid1->setObjectName("DBGrid1");
     BindGridToQuery(*DBGrid1, *Query, "SelectEditTotalMeterForm", "SYS_ROOM_CHARGE_ITEM_TABLE");
     DBGrid1->SetFieldsData(Query->FieldsData());
-    DBGrid1->OnApplyCellAttr = [](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State) {
-        const int at = cell.dataSet ? cell.dataSet->fieldIndex("STATUS") : -1;
-        if (at >= 0 && cell.dataSet->cellValue(cell.row, at).toString() == kUnaudited)
-            canvas.brushColor = QColor(255, 210, 255);
+    // The selected row keeps the highlight and takes the colour as its text, so it stays readable.
+    DBGrid1->OnApplyCellAttr = [](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) {
+        if (cell.dataSet)
+            PaintUncheckedRow(*cell.dataSet, cell, canvas, state);
     };
 
     ChargeItemFieldGrid fields(ClientArea, DS, 4);

@@ -117,6 +117,20 @@ TEST_P(SelectEditTotalMeterFormTest, UnauditedMonthsAreDrawnOnTheirColour)
     });
 }
 
+TEST_P(SelectEditTotalMeterFormTest, ASelectedUnauditedMonthKeepsTheHighlightAndTakesTheColourAsText)
+{
+    show([](TSelectEditTotalMeterForm& w) {
+        const QColor highlight(Qt::darkBlue);
+        const QColor highlightedText(Qt::white);
+        const int month = w.Query->fieldIndex("CHARGE_MONTH");
+        TCellCanvas canvas{QFont(), highlight, highlightedText};
+        w.DBGrid1->OnApplyCellAttr(w.DBGrid1, {w.Query, 0, month, "CHARGE_MONTH", {}}, canvas, QStyle::State_Selected);
+        EXPECT_EQ(canvas.brushColor, highlight);
+        EXPECT_EQ(canvas.fontColor, QColor(255, 210, 255));
+        Click(w, "button_close");
+    });
+}
+
 TEST_P(SelectEditTotalMeterFormTest, AMonthAuditedByAnotherUserMeanwhileIsNotSaved)
 {
     show([this](TSelectEditTotalMeterForm& w) {
