@@ -101,6 +101,19 @@ TEST_P(SelectEditTotalMeterFormTest, AnAuditedMonthIsFrozen)
     EXPECT_EQ(boxes->texts().size(), 1) << boxes->texts().join("|").toStdString();
 }
 
+TEST_P(SelectEditTotalMeterFormTest, F3AuditsTheMonthAsItsButtonDoes)
+{
+    show([this](TSelectEditTotalMeterForm& w) {
+        w.Query->first();
+        dialogs.then(Choose("已审核"));
+        PressKey(w, Qt::Key_F3);
+        EXPECT_EQ(w.Query->fieldByName("STATUS").asString(), "已审核");
+        Click(w, "button_close");
+    });
+    EXPECT_EQ(stored("STATUS", "2024年01月"), "已审核");
+    EXPECT_EQ(stored("VERIFY_NAME", "2024年01月"), "U1");
+}
+
 TEST_P(SelectEditTotalMeterFormTest, UnauditedMonthsAreDrawnOnTheirColour)
 {
     exec("UPDATE KX_MONTH_TOTAL_METER_TABLE SET STATUS = '已审核' WHERE CHARGE_MONTH = '2024年02月'");
