@@ -5,7 +5,6 @@
 #include "foundation/DateHelpers.h"
 #include "framework/StampedInsertRules.h"
 #include "foundation/SessionCaptions.h"
-#include "foundation/SessionOptions.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/ChargeFigureInputs.h"
@@ -103,7 +102,7 @@ void SetRoomChargeItemRules(TKXQuery& query)
     TFieldsData typeName = field("CHARGE_TYPE_NAME", GChargeTypeCaption, "C");
     typeName.Required = true;
     TFieldsData money = field("CHARGE_MONEY", "收费金额", "N", "@Sum");
-    money.Financial = GFinancialFormat;
+    ApplyFinancialFormat(money, 8, 15);
     // The columns up to the amount fit the window on the smallest screen.
     constexpr int kNameChars = 12, kShortChars = 8, kReadingChars = 10;
     query.SetFieldsData(std::make_shared<std::vector<TFieldsData>>(std::vector<TFieldsData>{
@@ -182,7 +181,7 @@ void SetRoomItemReadingRules(TKXQuery& query)
         return d;
     };
     TFieldsData money = column("CHARGE_MONEY", "收费金额", "N", "A", "@Sum");
-    money.Financial = GFinancialFormat;
+    ApplyFinancialFormat(money, 8, 15);
     query.SetFieldsData(std::make_shared<std::vector<TFieldsData>>(std::vector<TFieldsData>{
         column("ROOM_ADD", "物业位置", "C", "B", "合计:"), column("ROOM_ID", GRoomIdCaption, "C", "B", "@Count"),
         column("CLIENT_NAME", GClientNameCaption, "C", "B"), column("CHARGE_ITEM_NAME", "收费项目", "C", "A"),

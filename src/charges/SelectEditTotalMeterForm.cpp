@@ -14,6 +14,7 @@
 #include "component/edit/KXDBEdit.h"
 #include "component/grid/GridBinding.h"
 #include "component/grid/KXNDBGrid.h"
+#include "component/kind/ModuleListWindow.h"
 #include "foundation/CodedTree.h"
 #include "foundation/DateHelpers.h"
 #include "foundation/Errors.h"
@@ -46,7 +47,10 @@ TSelectEditTotalMeterForm::TSelectEditTotalMeterForm(QWidget* owner) : TKXBasePo
     setWindowTitle("总表历史数据显示编辑窗口");
     resize(900, 520);
     button_find->setText("查找[F10]");
-    button_Ok->hide();
+    // The base's F3 button is the audit here: a second button bound to F3 would never get the key.
+    Button_check = button_Ok;
+    Button_check->setObjectName("Button_check");
+    Button_check->setText("审核[F3]");
 
     SetMonthReadingRules(*Query);
     UpdateSQL1 = MonthReadingStatements();
@@ -77,10 +81,10 @@ TSelectEditTotalMeterForm::TSelectEditTotalMeterForm(QWidget* owner) : TKXBasePo
     DBGrid1->setObjectName("DBGrid1");
     BindGridToQuery(*DBGrid1, *Query, "SelectEditTotalMeterForm", "SYS_ROOM_CHARGE_ITEM_TABLE");
     DBGrid1->SetFieldsData(Query->FieldsData());
-    DBGrid1->OnApplyCellAttr = [](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State) {
-        const int at = cell.dataSet ? cell.dataSet->fieldIndex("STATUS") : -1;
-        if (at >= 0 && cell.dataSet->cellValue(cell.row, at).toString() == kUnaudited)
-            canvas.brushColor = QColor(255, 210, 255);
+    // The selected row keeps the highlight and takes the colour as its text, so it stays readable.
+    DBGrid1->OnApplyCellAttr = [](QObject*, const TGridCell& cell, TCellCanvas& canvas, QStyle::State state) {
+        if (cell.dataSet)
+            PaintUncheckedRow(*cell.dataSet, cell, canvas, state);
     };
 
     ChargeItemFieldGrid fields(ClientArea, DS, 4);
@@ -106,7 +110,6 @@ TSelectEditTotalMeterForm::TSelectEditTotalMeterForm(QWidget* owner) : TKXBasePo
     layout->addWidget(DBGrid1, 1);
     layout->addLayout(fields.layout);
 
-    Button_check = AddButton("Button_check", "审核[F3]", Qt::Key_F3, [this] { Button_checkClick(); });
     button1_first = AddButton("button1_first", "首条", 0, [this] { StepMeter(0); });
     button1_prior = AddButton("button1_prior", "前条", 0, [this] { StepMeter(1); });
     button1_next = AddButton("button1_next", "下条", 0, [this] { StepMeter(2); });

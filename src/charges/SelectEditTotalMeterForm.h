@@ -29,7 +29,7 @@ public:
     TKXDBComboEdit* MonthEdit;  // CHARGE_MONTH, its button opens the period dialog
     QWidget* StartDateEdit;
     TFindFormDialog* FindFormDialog;
-    QPushButton* Button_check;  // "审核[F3]"
+    QPushButton* Button_check;  // "审核[F3]": the base's button_Ok
     QPushButton* button1_first;  // these four step the total meters
     QPushButton* button1_prior;
     QPushButton* button1_next;
@@ -41,6 +41,7 @@ public:
     void button_editClick() override;
     void button_saveClick() override;
     void Button_checkClick();
+    void button_OkClick() override { Button_checkClick(); }
     void button_findClick() override;
     void Button_PrintClick() override;
     void MonthEditButtonClick();

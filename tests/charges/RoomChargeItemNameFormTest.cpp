@@ -12,6 +12,7 @@
 #include "component/grid/KXNDBGrid.h"
 #include "component/find/KXFindForm.h"
 #include "foundation/Money.h"
+#include "foundation/SessionOptions.h"
 #include "report/DefaultTemplates.h"
 #include "report/SelectPrintTableForm.h"
 #include "framework/KXQuery.h"
@@ -107,6 +108,24 @@ TEST_P(RoomChargeItemNameFormTest, ACancelledFirstFindShowsNothingUntilAFind)
     dialogs.then(Acting<TKXFindForm>([](TKXFindForm& form) { Click(form, "AllDataButton"); }));
     QTest::mouseClick(window->button_find, Qt::LeftButton);
     EXPECT_EQ(listed(), (QStringList{"R1/水费", "R1/电费", "R2/水费"})) << "only the user's projects, in room order";
+}
+
+TEST_P(RoomChargeItemNameFormTest, TheFinancialDisplayDrawsTheAmountInTheBoxesOfEveryMoneyList)
+{
+    for (const bool financial : {true, false}) {
+        GFinancialFormat = financial;
+        open(true);
+        const TFieldsData* money = nullptr;
+        for (const TFieldsData& d : *window->DBGrid1->FieldsData())
+            if (d.FieldName == "CHARGE_MONEY")
+                money = &d;
+        ASSERT_NE(money, nullptr);
+        EXPECT_EQ(money->Financial, financial);
+        // As many boxes at least as the other money lists draw, so short amounts line up the same.
+        EXPECT_EQ(money->DigitCount, financial ? 8 : 0);
+        window.reset();
+    }
+    GFinancialFormat = false;
 }
 
 TEST_P(RoomChargeItemNameFormTest, AProjectNodeListsItsSubtree)

@@ -101,6 +101,19 @@ TEST_P(SelectEditTotalMeterFormTest, AnAuditedMonthIsFrozen)
     EXPECT_EQ(boxes->texts().size(), 1) << boxes->texts().join("|").toStdString();
 }
 
+TEST_P(SelectEditTotalMeterFormTest, F3AuditsTheMonthAsItsButtonDoes)
+{
+    show([this](TSelectEditTotalMeterForm& w) {
+        w.Query->first();
+        dialogs.then(Choose("已审核"));
+        PressKey(w, Qt::Key_F3);
+        EXPECT_EQ(w.Query->fieldByName("STATUS").asString(), "已审核");
+        Click(w, "button_close");
+    });
+    EXPECT_EQ(stored("STATUS", "2024年01月"), "已审核");
+    EXPECT_EQ(stored("VERIFY_NAME", "2024年01月"), "U1");
+}
+
 TEST_P(SelectEditTotalMeterFormTest, UnauditedMonthsAreDrawnOnTheirColour)
 {
     exec("UPDATE KX_MONTH_TOTAL_METER_TABLE SET STATUS = '已审核' WHERE CHARGE_MONTH = '2024年02月'");
@@ -113,6 +126,20 @@ TEST_P(SelectEditTotalMeterFormTest, UnauditedMonthsAreDrawnOnTheirColour)
             const bool open = w.Query->cellValue(row, month).toString() == "2024年01月";
             EXPECT_EQ(canvas.brushColor, open ? QColor(255, 210, 255) : plain) << row;
         }
+        Click(w, "button_close");
+    });
+}
+
+TEST_P(SelectEditTotalMeterFormTest, ASelectedUnauditedMonthKeepsTheHighlightAndTakesTheColourAsText)
+{
+    show([](TSelectEditTotalMeterForm& w) {
+        const QColor highlight(Qt::darkBlue);
+        const QColor highlightedText(Qt::white);
+        const int month = w.Query->fieldIndex("CHARGE_MONTH");
+        TCellCanvas canvas{QFont(), highlight, highlightedText};
+        w.DBGrid1->OnApplyCellAttr(w.DBGrid1, {w.Query, 0, month, "CHARGE_MONTH", {}}, canvas, QStyle::State_Selected);
+        EXPECT_EQ(canvas.brushColor, highlight);
+        EXPECT_EQ(canvas.fontColor, QColor(255, 210, 255));
         Click(w, "button_close");
     });
 }

@@ -13,6 +13,7 @@
 #include "component/grid/GridCellAttr.h"
 #include "component/grid/GridTableView.h"
 #include "component/grid/KXNDBGrid.h"
+#include "foundation/SessionOptions.h"
 #include "component/kind/RoomOwnerHold.h"
 #include "foundation/ModalRunner.h"
 #include "foundation/Money.h"
@@ -216,18 +217,28 @@ TEST_P(SelectRoomChargeItemEditFormTest, TheAmountShowsWithoutScrollingOnTheSmal
 {
     insertItem("E1", "水费", 101203, "0.8");
     insertRoomItem("R1", "水费", "0.05", "2", "0.8");
-    make();
-    show([](TSelectRoomChargeItemEditForm& w) {
-        QApplication::processEvents();
-        EXPECT_LE(w.width(), kSmallestScreen.width());
-        QTableView& view = *w.DBGrid1->view();
-        const int amount = w.DBGrid1->columnOfField("CHARGE_MONEY");
-        ASSERT_GE(amount, 0);
-        const QRect cell = view.visualRect(view.model()->index(0, amount));
-        EXPECT_TRUE(view.viewport()->rect().contains(cell)) << cell.left() << " " << cell.right() << " of "
-                                                            << view.viewport()->width();
-        Click(w, "button_close");
-    });
+    // Plain, and in the digit boxes of the financial display, as many as the other money lists draw.
+    for (const bool financial : {false, true}) {
+        GFinancialFormat = financial;
+        make();
+        show([financial](TSelectRoomChargeItemEditForm& w) {
+            QApplication::processEvents();
+            EXPECT_LE(w.width(), kSmallestScreen.width());
+            QTableView& view = *w.DBGrid1->view();
+            const int amount = w.DBGrid1->columnOfField("CHARGE_MONEY");
+            ASSERT_GE(amount, 0);
+            const QRect cell = view.visualRect(view.model()->index(0, amount));
+            EXPECT_TRUE(view.viewport()->rect().contains(cell)) << cell.left() << " " << cell.right() << " of "
+                                                                << view.viewport()->width() << " financial " << financial;
+            for (const TFieldsData& d : *w.DBGrid1->FieldsData())
+                if (d.FieldName == "CHARGE_MONEY") {
+                    EXPECT_EQ(d.Financial, financial);
+                    EXPECT_EQ(d.DigitCount, financial ? 8 : 0);
+                }
+            Click(w, "button_close");
+        });
+    }
+    GFinancialFormat = false;
 }
 
 TEST_P(SelectRoomChargeItemEditFormTest, TypedReadingsAndPricesAreStoredExactlyOrRefusedByName)

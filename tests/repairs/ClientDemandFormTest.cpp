@@ -8,7 +8,9 @@
 #include "component/edit/KXCustomComboEdit.h"
 #include "component/find/FindFormDialog.h"
 #include "component/find/KXFindForm.h"
+#include "component/grid/GridTableView.h"
 #include "component/grid/KXNDBGrid.h"
+#include "component/grid/MoneyCellDelegate.h"
 #include "component/dialog/SetTitleNameForm.h"
 #include "component/edit/KXEdit.h"
 #include "component/kind/FieldDesigner.h"
@@ -46,6 +48,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -217,6 +220,75 @@ TEST_P(ClientDemandFormTest, WithNumberingOffTheNumberIsTypedAndTheKeyIsAnA)
     QTest::mouseClick(window->button_add, Qt::LeftButton);
     EXPECT_EQ(boxes->texts(), QStringList{"报修编号重复"});
     EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_DEMAND_TABLE").toInt(), 1);
+}
+
+TEST_P(ClientDemandFormTest, TheEditorsKeysPressItsOwnButtons)
+{
+    insertRepair("A1", "E1", "R1");
+    insertRepair("A2", "E1", "R2");
+    open();
+    current("R1");
+    struct Step {
+        Qt::Key key;
+        DataSetState state;
+        QStringList boxes;
+    };
+    // Print and confirm are hidden here, so F11 and F3 do nothing; F7 asks before it deletes.
+    const Step steps[] = {{Qt::Key_F6, DataSetState::Edit, {}},     {Qt::Key_F9, DataSetState::Browse, {}},
+                          {Qt::Key_F5, DataSetState::Insert, {}},   {Qt::Key_F9, DataSetState::Browse, {}},
+                          {Qt::Key_F3, DataSetState::Browse, {}},   {Qt::Key_F11, DataSetState::Browse, {}},
+                          {Qt::Key_F7, DataSetState::Browse, {"请确认是否删除 ?"}}};
+    dialogs.then(Acting<TRecordEditor>([&](TRecordEditor& editor) {
+        for (const Step& step : steps) {
+            boxes->boxes.clear();
+            PressKey(editor, step.key);
+            EXPECT_EQ(editor.SourceQuery->state(), step.state) << QTest::toString(step.key);
+            EXPECT_EQ(boxes->texts(), step.boxes) << QTest::toString(step.key);
+        }
+        // An edit saved by F8 is the record's.
+        PressKey(editor, Qt::Key_F6);
+        type(editor, "KXDBEdit41", "R9");
+        PressKey(editor, Qt::Key_F8);
+        EXPECT_EQ(editor.SourceQuery->state(), DataSetState::Browse);
+        PressKey(editor, Qt::Key_F12);
+        EXPECT_FALSE(editor.isVisible());
+    }));
+    Click(window->button_edit);
+    EXPECT_EQ(stored("R9", "DEMAND_RECORD_ID"), "A1");
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_DEMAND_TABLE").toInt(), 2);
+}
+
+TEST_P(ClientDemandFormTest, TwelveDigitCostsAreStoredExactlyAndListedWhole)
+{
+    insertRepair("A1", "E1", "R1");
+    open();
+    current("R1");
+    const QStringList typed{"999999999999.99", "-99999999999.99", "0.01"};
+    const char* boxes[] = {"KXDBEdit_DEMAND_NUMBER_FIELD1", "KXDBEdit_DEMAND_NUMBER_FIELD2", "KXDBEdit_DEMAND_NUMBER_FIELD3"};
+    dialogs.then(Acting<TRecordEditor>([&](TRecordEditor& editor) {
+        Click(editor, "button_edit");
+        for (int i = 0; i < 3; ++i)
+            type(editor, boxes[i], typed[i]);
+        Click(editor, "button_save");
+        ASSERT_EQ(editor.SourceQuery->state(), DataSetState::Browse);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(box(editor, boxes[i])->text(), typed[i]) << boxes[i];
+        Click(editor, "button_close");
+    }));
+    Click(window->button_edit);
+    auto* view = window->DBGrid1->view();
+    auto* cells = dynamic_cast<TMoneyCellDelegate*>(view->itemDelegate());
+    ASSERT_NE(cells, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        const QString column = QString("DEMAND_NUMBER_FIELD%1").arg(i + 1);
+        EXPECT_EQ(MoneyTextToDecimal(stored("R1", column)), MoneyTextToDecimal(typed[i])) << column.toStdString();
+        const int at = window->DBGrid1->columnOfField(column);
+        const QModelIndex cell = view->model()->index(0, at);
+        EXPECT_EQ(cells->CellText(cell), typed[i]) << column.toStdString();
+        // At the column's default width the whole figure is drawn, not "###".
+        const QRect place(0, 0, view->horizontalHeader()->sectionSize(at), view->verticalHeader()->defaultSectionSize());
+        EXPECT_TRUE(cells->ShowsWhole(view->fontMetrics(), place, cell)) << column.toStdString();
+    }
 }
 
 TEST_P(ClientDemandFormTest, TheEditorNeedsARoomAndShowsItsHeadingStatusAndCard)
