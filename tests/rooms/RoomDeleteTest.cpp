@@ -175,6 +175,21 @@ TEST_P(RoomDeleteTest, ARecordAnotherWorkstationAddsWhileTheQuestionIsOpenStillR
     EXPECT_EQ(e3Rows(), all(1));
 }
 
+TEST_P(RoomDeleteTest, AStatusMovedWhileTheQuestionIsOpenIsNamedInTheRefusal)
+{
+    // Moved by another workstation to a status that does not forbid a delete by itself.
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    QSqlDatabase other = database().openSecondConnection("Second");
+    boxes->onQuestion = [&](const QString&) {
+        QSqlQuery move(other);
+        ASSERT_TRUE(move.exec("UPDATE KX_ROOM_TABLE SET STATUS = '未出租' WHERE ROOM_RECORD_ID = 'E3'"));
+    };
+    boxes->answer(true);
+    EXPECT_EQ(deleteCurrent(*form, "E3"),
+              (QStringList{"请确认是否删除 ?", "该记录的状态已经被其他用户修改成 未出租，不能被删除"}));
+    EXPECT_EQ(e3Rows(), all(1));
+}
+
 TEST_P(RoomDeleteTest, TheDeleteStatementItselfLeavesARoomThatIsStillNeeded)
 {
     // Past the checks, as when another workstation's write lands between them and the statement.

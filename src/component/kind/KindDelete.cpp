@@ -45,12 +45,20 @@ void deleteCascades(const KindSpec& kind, TKXQuery& records)
     }
 }
 
-bool staleStatus(const KindSpec& kind, TKXQuery& records)
+QString staleDeleteText(const KindSpec& kind, const QString& stored)
+{
+    return QString(kind.messages.staleDelete).replace("%1", stored);
+}
+
+// The refusal of a delete over a status another user changed since the list was read; empty when
+// the record stands as shown.
+QString staleStatus(const KindSpec& kind, TKXQuery& records)
 {
     if (!kind.hasStatus)
-        return false;
+        return {};
     const QString stored = StoredKindStatus(kind, records);
-    return !stored.isEmpty() && stored != records.fieldByName("STATUS").asString();
+    return !stored.isEmpty() && stored != records.fieldByName("STATUS").asString() ? staleDeleteText(kind, stored)
+                                                                                   : QString();
 }
 
 // Inside the caller's transaction: the record as stored now, held until the transaction ends.
@@ -67,8 +75,9 @@ QString changedMeanwhile(const KindSpec& kind, TKXQuery& records)
                                         key.values);
     if (!stored->isValid())
         return kind.messages.deletedElsewhere;
-    if (kind.hasStatus && stored->value(0).toString() != records.fieldByName("STATUS").asString())
-        return kind.messages.staleDelete;
+    if (const QString now = stored->value(0).toString();
+        kind.hasStatus && now != records.fieldByName("STATUS").asString())
+        return staleDeleteText(kind, now);
     return {};
 }
 
@@ -124,8 +133,8 @@ bool DeleteCurrentRecord(const KindSpec& kind, TKXQuery& records)
         ShowInfoBox(refusal);
         return false;
     }
-    if (staleStatus(kind, records)) {
-        ShowInfoBox(kind.messages.staleDelete);
+    if (const QString stale = staleStatus(kind, records); !stale.isEmpty()) {
+        ShowInfoBox(stale);
         return false;
     }
     // A status the rules lock is refused before the question.
@@ -148,9 +157,9 @@ bool DeleteCurrentRecordQuietly(const KindSpec& kind, TKXQuery& records, QString
 {
     if (!records.GetActive() || records.isEmpty() || records.isEditing())
         return false;
-    if (staleStatus(kind, records)) {
+    if (const QString stale = staleStatus(kind, records); !stale.isEmpty()) {
         if (refusal)
-            *refusal = kind.messages.staleDelete;
+            *refusal = stale;
         return false;
     }
     SqlTransaction transaction(records.connectionName);

@@ -175,8 +175,9 @@ struct KindMessages {
     QString staleAuditHead = "该记录的状态已经被其他用户审核成 ";
     QString staleAuditTail = "，请重新打开窗口刷新数据后再审核";
     QString duplicateKey = "纪录编号重复";
-    // The list window's refusal to delete a record another user audited meanwhile.
-    QString staleDelete = "该记录的状态已经被其他用户修改成 已审核，不能被删除";
+    // The list window's refusal to delete a record another user audited meanwhile; %1 is the
+    // stored status (a room may have moved to any of its statuses).
+    QString staleDelete = "该记录的状态已经被其他用户修改成 %1，不能被删除";
     // The refusal of a save or delete of a record another user deleted meanwhile.
     QString deletedElsewhere = "该记录已被其它用户删除或在其它窗口被删除";
     // Edit on an empty list ("没有" + title + "资料").
