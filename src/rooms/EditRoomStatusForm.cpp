@@ -198,6 +198,7 @@ void TEditRoomStatusForm::QueryBeforePost()
     if (oldName.isEmpty() || oldName == name.asString())
         return;
     // Inside the save's transaction (button_saveClick), which writes the status too.
+    HoldRoomsStatuses();
     CarryStatusNameToRooms(oldName, name.asString());
 }
 
@@ -219,6 +220,9 @@ void TEditRoomStatusForm::button_deleteClick()
         return;
     if (!AskYesNo("请确认是否删除"))
         throw EAbort();
+    // The rooms are counted in the delete's transaction, which holds their writes off: a room
+    // moved into the status meanwhile is counted and keeps it.
+    SqlTransaction deleting(kMainDatabaseName);
     QueryBeforeDelete();
     // Asked above already, before the rooms were counted.
     Query->NotAsk = true;
@@ -229,14 +233,15 @@ void TEditRoomStatusForm::button_deleteClick()
         throw;
     }
     Query->NotAsk = false;
+    if (Query->Posted)
+        deleting.commit();
 }
 
 void TEditRoomStatusForm::QueryBeforeDelete()
 {
-    if (RoomsInStatus(Query->fieldByName("ROOM_STATUS").oldString()) > 0) {
-        ShowInfoBox("有该物业状态的物业记录，不能删除该物业状态");
-        throw EAbort();
-    }
+    HoldRoomsStatuses();
+    if (RoomsInStatus(Query->fieldByName("ROOM_STATUS").oldString()) > 0)
+        Refuse(Query->connectionName, "有该物业状态的物业记录，不能删除该物业状态");
 }
 
 void TEditRoomStatusForm::QueryAfterScroll() { ShowStatusColour(); }

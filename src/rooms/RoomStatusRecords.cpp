@@ -1,5 +1,6 @@
 #include "rooms/RoomStatusRecords.h"
 
+#include "foundation/Dialect.h"
 #include "foundation/SqlHelpers.h"
 #include "rooms/RoomStatusTypes.h"
 
@@ -14,6 +15,13 @@ int RoomsInStatus(const QString& statusName)
 {
     return SelectFirstNumber(kMainDatabaseName, "SELECT COUNT(*) FROM KX_ROOM_TABLE WHERE STATUS = ?", {statusName})
         .toInt();
+}
+
+void HoldRoomsStatuses()
+{
+    // SQLite's transaction holds the whole file already.
+    if (SqlDialect::of(kMainDatabaseName).engine() == SqlEngine::PostgreSQL)
+        ExecBound(kMainDatabaseName, "LOCK TABLE KX_ROOM_TABLE IN SHARE MODE");
 }
 
 void CarryStatusNameToRooms(const QString& oldName, const QString& newName)

@@ -17,6 +17,7 @@
 #include "support/RightsFixture.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
+#include "support/SqlPeer.h"
 #include "support/TypeText.h"
 
 #include <QAction>
@@ -291,6 +292,44 @@ TEST_P(EditRoomStatusFormTest, AStatusThatRoomsAreInIsNotDeleted)
     EXPECT_EQ(listed(*form), QStringList({"未审核", "未出租", "已出租"}));
     EXPECT_EQ(boxes->texts().size(), 4);
     EXPECT_EQ(boxes->unansweredQuestions, 0);
+}
+
+TEST_P(EditRoomStatusFormTest, ARoomMovedIntoTheStatusWhileItsDeleteIsAnsweredKeepsIt)
+{
+    addRoom("E1", "未出租");
+    auto form = open();
+    goTo(*form, "已入住");
+    // Another workstation is moving a room into the status as the clerk answers the question.
+    std::unique_ptr<SqlPeer> mover;
+    boxes->onQuestion = [&](const QString&) {
+        mover = std::make_unique<SqlPeer>(
+            database(), QStringList{"UPDATE KX_ROOM_TABLE SET STATUS = '已入住' WHERE ROOM_RECORD_ID = 'E1'"}, 1500);
+        ASSERT_TRUE(mover->waitHeld()) << mover->output().toStdString();
+    };
+    boxes->answer(true);
+    Click(*form, "button_delete");
+    ASSERT_TRUE(mover && mover->finish()) << (mover ? mover->output().toStdString() : "no question");
+    EXPECT_EQ(roomStatus("E1"), "已入住");
+    EXPECT_EQ(boxes->texts(), QStringList({kDeleteQuestion, kStatusInUse}));
+    EXPECT_EQ(stored("ROOM_STATUS", "SS2007000004"), "已入住");
+    EXPECT_TRUE(listed(*form).contains("已入住"));
+}
+
+TEST_P(EditRoomStatusFormTest, ARoomMovedIntoTheOldNameWhileARenameIsSavedTakesTheNewName)
+{
+    addRoom("E1", "已出租");
+    auto form = open();
+    goTo(*form, "未出租");
+    Click(*form, "button_edit");
+    typeName(*form, "招租中");
+    // Another workstation's move into the old name is under way as the clerk saves.
+    SqlPeer mover(database(), {"UPDATE KX_ROOM_TABLE SET STATUS = '未出租' WHERE ROOM_RECORD_ID = 'E1'"}, 1500);
+    ASSERT_TRUE(mover.waitHeld()) << mover.output().toStdString();
+    Click(*form, "button_save");
+    ASSERT_TRUE(mover.finish()) << mover.output().toStdString();
+    EXPECT_EQ(boxes->texts(), QStringList());
+    EXPECT_EQ(stored("ROOM_STATUS", "SS2007000002"), "招租中");
+    EXPECT_EQ(roomStatus("E1"), "招租中");
 }
 
 TEST_P(EditRoomStatusFormTest, TheColourIsChosenOnlyWhileEditingAndStoredAsText)
