@@ -187,6 +187,67 @@ TEST_P(RoomNoteTest, DeleteAsksAndANoteChangedMeanwhileStays)
     });
 }
 
+// The clerk opened the note before another workstation deleted or stopped him: neither a new note,
+// nor a change, nor a delete is written.
+TEST_P(RoomNoteTest, AClerkDeletedOrStoppedMeanwhileWritesNoNote)
+{
+    const struct {
+        const char* what;
+        QStringList elsewhere;
+        QString refusal;
+    } users[] = {
+        {"deleted",
+         {"DELETE FROM SYS_RIGHT_TABLE WHERE USE_ID = 'U1'", "DELETE FROM SYS_USER_TABLE WHERE USE_ID = 'U1'"},
+         "用户 U1 已被其它用户删除，不能继续操作"},
+        {"stopped", {"UPDATE SYS_USER_TABLE SET STOP_RIGHT = '停用' WHERE USE_ID = 'U1'"}, "用户 U1 已被停用，不能继续操作"},
+    };
+    const struct {
+        const char* what;
+        const char* room;  // E3 has a note, E1 none
+        std::function<void(TSetRoomNoteForm&)> write;
+    } writes[] = {
+        {"first note", "E1",
+         [](TSetRoomNoteForm& window) {
+             Click(window, "button_edit");
+             type(window, "我的");
+             Click(window, "button_save");
+         }},
+        {"change", "E3",
+         [](TSetRoomNoteForm& window) {
+             Click(window, "button_edit");
+             type(window, "我的");
+             Click(window, "button_save");
+         }},
+        {"delete", "E3", [](TSetRoomNoteForm& window) { Click(window, "button_delete"); }},
+    };
+    GCurrentUserId = "U1";
+    GUserFromTable = true;
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    for (const auto& user : users)
+        for (const auto& write : writes) {
+            SCOPED_TRACE(std::string(user.what) + ", " + write.what);
+            exec("DELETE FROM KX_ROOM_NOTE_TABLE");
+            exec("INSERT INTO KX_ROOM_NOTE_TABLE (ROOM_RECORD_ID, ROOM_NOTE) VALUES ('E3', ?)", {QByteArray("旧")});
+            exec("DELETE FROM SYS_RIGHT_TABLE WHERE USE_ID = 'U1'");
+            exec("DELETE FROM SYS_USER_TABLE WHERE USE_ID = 'U1'");
+            InsertRightsUser("U1");
+            GrantRights("U1", "物业收费管理", "物业资料录入编辑", {"BROWSE_RIGHT", "ADD_RIGHT"});
+            boxes->boxes.clear();
+            boxes->answer(true);
+            inNote(*form, write.room, [&](TSetRoomNoteForm& window) {
+                SqlPeer other(database(), user.elsewhere);
+                ASSERT_TRUE(other.finish()) << other.output().toStdString();
+                write.write(window);
+                if (window.Editing())
+                    Click(window, "button_cancel");
+            });
+            const QStringList said = boxes->texts();
+            EXPECT_EQ(said.mid(said.size() - 1), QStringList{user.refusal}) << said.join(" | ").toStdString();
+            EXPECT_EQ(note("E1"), "<none>");
+            EXPECT_EQ(note("E3"), "旧");
+        }
+}
+
 TEST_P(RoomNoteTest, ANoteStoredAsNullIsChangedAndDeleted)
 {
     for (const char* key : {"E1", "E3"})

@@ -5,6 +5,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/OwnerHold.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/UserStanding.h"
 #include "foundation/ValueCheck.h"
 #include "foundation/ProgramTermination.h"
 #include "framework/ErrorReport.h"
@@ -163,6 +164,9 @@ void TOwnerNoteForm::button_saveClick()
     QByteArray text = typed.toUtf8();
     if (text.isNull())
         text = QByteArray("");
+    // The clerk it is written for is held from his check to the write.
+    SqlTransaction transaction(kMainDatabaseName);
+    RequireSessionUserStands(kMainDatabaseName);
     if (m_stored) {
         QVariantList values{text, ownerKey()};
         requireWritten(ExecBound(kMainDatabaseName,
@@ -171,15 +175,14 @@ void TOwnerNoteForm::button_saveClick()
                                  values));
     } else {
         // A note another user made meanwhile is refused by the key.
-        SqlTransaction transaction(kMainDatabaseName);
         const OwnerHoldSpec& owner = m_spec.owner;
         if (!owner.table.isEmpty())
             HoldOwner(kMainDatabaseName, owner.table, owner.keyColumn, ownerKey(), owner.goneMessage, owner.strength);
         ExecBound(kMainDatabaseName,
                   "INSERT INTO " + m_spec.table + " (" + m_spec.keyColumn + ", " + m_spec.noteColumn + ") VALUES (?, ?)",
                   {ownerKey(), text});
-        transaction.commit();
     }
+    transaction.commit();
     m_stored = text;
     setEditing(false);
 }
@@ -197,9 +200,12 @@ void TOwnerNoteForm::button_deleteClick()
     if (!AskYesNo("请确认是否删除"))
         return;
     QVariantList values{ownerKey()};
+    SqlTransaction transaction(kMainDatabaseName);
+    RequireSessionUserStands(kMainDatabaseName);
     requireWritten(ExecBound(kMainDatabaseName,
                              "DELETE FROM " + m_spec.table + " WHERE " + m_spec.keyColumn + " = ?" + stillStored(values),
                              values));
+    transaction.commit();
     LoadNote();
 }
 
