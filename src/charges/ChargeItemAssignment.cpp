@@ -11,6 +11,7 @@
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/UserStanding.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -33,6 +34,7 @@ int AddChargeItemToRooms(const ChargeItemAssignment& assignment, const MoneyRoun
     SqlTransaction transaction(connectionName);
     // The item's name stays what it is read as until the rows naming it are written.
     transaction.lockName(kChargeItemNamesLock);
+    RequireSessionUserStands(connectionName);
     // The item stays until its rooms' rows are written: its delete waits, and then finds them.
     QSqlQuery item = ExecBound(connectionName,
                                OwnersHoldingRead(connectionName,
@@ -115,6 +117,7 @@ int RemoveChargeItemFromRooms(const ChargeItemAssignment& assignment, const QStr
 {
     SqlTransaction transaction(connectionName);
     transaction.lockName(kChargeItemNamesLock);
+    RequireSessionUserStands(connectionName);
     const QString name = SelectFirstValue(connectionName,
                                           "SELECT CHARGE_ITEM_NAME FROM KX_CHARGE_ITEM_TABLE WHERE CHARGE_ITEM_RECORD_ID = ?",
                                           {assignment.chargeItemRecordId})

@@ -2,6 +2,7 @@
 #include "charges/ChargeItemAttachments.h"
 #include "component/kind/AttachmentActions.h"
 #include "foundation/Dialect.h"
+#include "foundation/Errors.h"
 #include "foundation/Money.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
@@ -116,6 +117,43 @@ TEST_P(ChargeItemAssignmentTest, RemovesTheItemFromTheChosenRoomsOnly)
     EXPECT_EQ(rows("面积费"), 1);
     EXPECT_EQ(RemoveChargeItemFromRooms({"I1", {}}, kMainDatabaseName), 1);
     EXPECT_EQ(rows("面积费"), 0);
+}
+
+// The clerk chose the rooms before another workstation deleted or stopped him: the run adds and
+// removes nothing for him.
+TEST_P(ChargeItemAssignmentTest, AClerkDeletedOrStoppedMeanwhileAssignsNothing)
+{
+    const struct {
+        const char* what;
+        QStringList elsewhere;
+        QString refusal;
+    } cases[] = {
+        {"deleted", {"DELETE FROM SYS_USER_TABLE WHERE USE_ID = 'U1'"}, "用户 张三 已被其它用户删除，不能继续操作"},
+        {"stopped", {"UPDATE SYS_USER_TABLE SET STOP_RIGHT = '停用' WHERE USE_ID = 'U1'"}, "用户 张三 已被停用，不能继续操作"},
+    };
+    item("I1", "面积费", "1070", "2");
+    exec("INSERT INTO KX_ROOM_CHARGE_ITEM_TABLE (ROOM_RECORD_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, CHARGE_PRICE) "
+         "VALUES ('R3', '面积费', '01', 9)");
+    GUserFromTable = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("DELETE FROM SYS_USER_TABLE");
+        InsertTestUser({"U1", "张三", "pw"});
+        SqlPeer other(database(), c.elsewhere);
+        ASSERT_TRUE(other.finish()) << other.output().toStdString();
+        for (const auto& run : std::initializer_list<std::function<void()>>{
+                 [&] { AddChargeItemToRooms({"I1", {}}, kPlain, kMainDatabaseName); },
+                 [&] { RemoveChargeItemFromRooms({"I1", {}}, kMainDatabaseName); }}) {
+            try {
+                run();
+                ADD_FAILURE() << "the run went through";
+            } catch (const ERefused& refused) {
+                EXPECT_EQ(refused.engineText(), c.refusal);
+            }
+            EXPECT_EQ(rows("面积费"), 1);
+            EXPECT_EQ(roomItem("R3", "面积费", "CHARGE_PRICE"), "9");
+        }
+    }
 }
 
 // A room another workstation deleted before the run gets no item; the rooms the run gives it to
