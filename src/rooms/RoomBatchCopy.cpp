@@ -11,6 +11,7 @@
 #include "foundation/ModalRunner.h"
 #include "foundation/SessionOptions.h"
 #include "foundation/SessionUser.h"
+#include "foundation/UserStanding.h"
 #include "foundation/schema/SchemaCatalogue.h"
 #include "framework/KXQuery.h"
 #include "framework/RecordKeyDraw.h"
@@ -59,6 +60,7 @@ void copyProjects(const QList<SourceProject>& projects, const QString& sourceId,
     SqlTransaction transaction(kMainDatabaseName);
     if (!ProjectParentExists(transaction, newId))
         throw ERefused(kProjectGoneMessage);
+    RequireSessionUserStands(kMainDatabaseName);
     for (const SourceProject& project : projects) {
         if (project.id == sourceId)
             continue;
@@ -96,6 +98,7 @@ void copyRoom(const SourceRoom& source, const QString& key, const QString& proje
     const schema::TableDef* table = schema::FindTable("KX_ROOM_TABLE");
     SqlTransaction transaction(kMainDatabaseName);
     HoldRoomProject(kMainDatabaseName, projectId);
+    RequireSessionUserStands(kMainDatabaseName);
     QString namePath;
     RoomTypeNamePath(projectId, namePath);
     TDrawnKey drawn;

@@ -9,6 +9,7 @@
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/TextHelpers.h"
+#include "foundation/UserStanding.h"
 #include "foundation/ValueCheck.h"
 #include "foundation/schema/SchemaCatalogue.h"
 #include "framework/RecordKeyDraw.h"
@@ -145,6 +146,7 @@ RoomImportResult ImportRoomRows(const WorkbookSheet& sheet, const QList<RoomImpo
 
     SqlTransaction transaction(connectionName);
     HoldRoomProject(connectionName, projectId);
+    RequireSessionUserStands(connectionName);
     QString address;
     RoomTypeNamePath(projectId, address);
     PreparedStatement insert(QSqlDatabase::database(connectionName, false), sql);

@@ -435,6 +435,23 @@ TEST_P(RoomCopyTest, RoomsCopiedIntoAProjectDeletedMeanwhileAreRefusedAndNoneIsL
     EXPECT_EQ(boxes->textsInTransaction(), QStringList{});
 }
 
+TEST_P(RoomCopyTest, AClerkStoppedOnceTheCopyStartsCopiesNoRoom)
+{
+    GCurrentUserId = "U1";
+    GUserFromTable = true;
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    form->KXTreeView->setCurrentItem(nodeOf(*form->KXTreeView, "003"));
+    OnceTheBatchStarts stop(*form->KXThread, [this] {
+        SqlPeer other(database(), {"UPDATE SYS_USER_TABLE SET STOP_RIGHT = '停用' WHERE USE_ID = 'U1'"});
+        ASSERT_TRUE(other.finish()) << other.output().toStdString();
+    });
+    QString failures;
+    batch(*form, 2, {PickSource("001002"), NameProject("丙二栋"), ReadFailures(&failures)});
+    EXPECT_EQ(failures.count("用户 U1 已被停用，不能继续操作"), 2) << failures.toStdString();
+    EXPECT_EQ(rooms("ROOM_TYPE_ID LIKE '003001%'"), 0);
+    EXPECT_EQ(rooms(), 4);
+}
+
 // The copy kept open in a transaction of the test: the projects its rooms went into are held, so
 // that another workstation's delete of one waits. On SQLite that transaction's write lock holds
 // every row anyway, so only PostgreSQL shows the project's row held.

@@ -6,10 +6,12 @@
 #include "component/edit/KXComboBox.h"
 #include "component/pick/SelectItemQueryForm.h"
 #include "foundation/Decimal.h"
+#include "foundation/Errors.h"
 #include "rooms/RoomAuditFixture.h"
 #include "rooms/RoomImportRows.h"
 #include "rooms/SelectRoomExcelFieldForm.h"
 #include "rooms/SelectRoomExcelIntoForm.h"
+#include "support/SqlPeer.h"
 #include "support/WorkbookFiles.h"
 
 #include <QDir>
@@ -384,6 +386,37 @@ TEST_P(RoomImportRowsTest, ADatabaseFailureMidwayLeavesNoRoomOfTheImport)
     EXPECT_TRUE(result.fatal.contains("第4行")) << result.fatal.toStdString();
     EXPECT_EQ(rooms("003"), 1);
     EXPECT_EQ(result.report.done, 0);
+}
+
+TEST_P(RoomImportRowsTest, AClerkDeletedOrStoppedMeanwhileImportsNothing)
+{
+    const struct {
+        const char* what;
+        QStringList elsewhere;
+        QString refusal;
+    } cases[] = {
+        {"deleted",
+         {"DELETE FROM SYS_RIGHT_TABLE WHERE USE_ID = 'U1'", "DELETE FROM SYS_USER_TABLE WHERE USE_ID = 'U1'"},
+         "用户 U1 已被其它用户删除，不能继续操作"},
+        {"stopped", {"UPDATE SYS_USER_TABLE SET STOP_RIGHT = '停用' WHERE USE_ID = 'U1'"}, "用户 U1 已被停用，不能继续操作"},
+    };
+    GCurrentUserId = "U1";
+    GUserFromTable = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("DELETE FROM SYS_RIGHT_TABLE WHERE USE_ID = 'U1'");
+        exec("DELETE FROM SYS_USER_TABLE WHERE USE_ID = 'U1'");
+        InsertRightsUser("U1");
+        SqlPeer other(database(), c.elsewhere);
+        ASSERT_TRUE(other.finish()) << other.output().toStdString();
+        try {
+            ImportRoomRows(sheetOf({{"房号"}, {"x1"}, {"x2"}}), mapping, "003", progress);
+            ADD_FAILURE() << "the import went through";
+        } catch (const ERefused& refused) {
+            EXPECT_EQ(refused.engineText(), c.refusal);
+        }
+        EXPECT_EQ(rooms("003"), 1);
+    }
 }
 
 TEST_P(RoomImportRowsTest, AStopKeepsTheRoomsImportedSoFar)
