@@ -248,6 +248,42 @@ TEST_P(ClientOughtMoneyFormTest, TheEditorsSaveNamesWhatHappenedToTheReceivableE
     }
 }
 
+// Another workstation audits, pays or deletes the receivable while "请确认是否删除" is on screen: the
+// delete finds it as stored and says what happened.
+TEST_P(ClientOughtMoneyFormTest, TheDeleteNamesWhatHappenedToTheReceivableWhileItAsked)
+{
+    const struct {
+        QStringList elsewhere;
+        QString refusal;
+    } cases[] = {
+        {{"UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET STATUS = '已审核' WHERE CHARGE_OUGHT_ID = 'O1'"},
+         "该记录的状态已经被其他用户修改成 已审核，该应收费用不能删除"},
+        {{"INSERT INTO KX_CLIENT_PAY_DETAIL_TABLE (PAY_RECORD_ID, DETAIL_RECORD_ID, CHARGE_TYPE_ID, CHARGE_OUGHT_ID) "
+          "VALUES ('B1', 1, '01', 'O1')"},
+         "有该应收费用的收费记录，该应收费用不能删除"},
+        {{"DELETE FROM KX_CLIENT_OUGHT_MONEY_TABLE WHERE CHARGE_OUGHT_ID = 'O1'"}, "该记录已被其它用户删除或在其它窗口被删除"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal.toStdString());
+        exec("DELETE FROM KX_CLIENT_PAY_DETAIL_TABLE");
+        exec("DELETE FROM KX_CLIENT_OUGHT_MONEY_TABLE");
+        exec("DELETE FROM SYS_RIGHT_TABLE");
+        insertApril();
+        boxes->boxes.clear();
+        auto form = open(FindAll(), {"BROWSE_RIGHT", "ADD_RIGHT"});
+        boxes->onQuestion = [&](const QString&) {
+            SqlPeer other(database(), c.elsewhere);
+            ASSERT_TRUE(other.finish()) << other.output().toStdString();
+        };
+        boxes->answer(true);
+        Click(form->button_delete);
+        boxes->onQuestion = {};
+        EXPECT_EQ(boxes->texts(), (QStringList{"请确认是否删除 ?", c.refusal}));
+        EXPECT_EQ(form->Query->isEmpty(), false);
+    }
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_OUGHT_MONEY_TABLE").toInt(), 0);
+}
+
 TEST_P(ClientOughtMoneyFormTest, TheAmountBoxesShowAStoredFigureWholeAndTypingStopsAtTheirLimit)
 {
     // 16 characters in boxes that take 15 typed ones.
