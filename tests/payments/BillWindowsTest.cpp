@@ -393,6 +393,42 @@ TEST_P(BillWindowsTest, ALineOfABillAnotherWorkstationSettledIsNeitherSavedNorDe
     EXPECT_TRUE(line(1, "EDIT_NAME").isEmpty());
 }
 
+// Another workstation moves or deletes the bill while the list's "请确认是否删除" is on screen: the
+// delete reads it again under the bill's lock and says what happened.
+TEST_P(BillWindowsTest, TheListsDeleteNamesWhatHappenedToTheBillWhileItAsked)
+{
+    const struct {
+        QStringList elsewhere;
+        QString refusal;
+        int linesLeft;
+    } cases[] = {
+        {{"UPDATE KX_CLIENT_PAY_MASTER_TABLE SET STATUS = '待收款' WHERE PAY_RECORD_ID = 'B1'"},
+         "该单据的状态已经被其他用户修改成 待收款，不能删除该单据", 2},
+        {{"DELETE FROM KX_CLIENT_PAY_DETAIL_TABLE WHERE PAY_RECORD_ID = 'B1'",
+          "DELETE FROM KX_CLIENT_PAY_MASTER_TABLE WHERE PAY_RECORD_ID = 'B1'"},
+         "该单据已被其它用户删除", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal.toStdString());
+        exec("DELETE FROM KX_CLIENT_PAY_DETAIL_TABLE");
+        exec("DELETE FROM KX_CLIENT_PAY_MASTER_TABLE");
+        exec("DELETE FROM SYS_RIGHT_TABLE");
+        bill("B1", "202403000001", "未审核", {"10", "20"}, "30");
+        boxes->boxes.clear();
+        auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+        boxes->onQuestion = [&](const QString&) {
+            SqlPeer other(database(), c.elsewhere);
+            ASSERT_TRUE(other.finish()) << other.output().toStdString();
+        };
+        boxes->answer(true);
+        Click(form->button_delete);
+        boxes->onQuestion = {};
+        EXPECT_EQ(boxes->texts(), (QStringList{"请确认是否删除 ?", c.refusal}));
+        EXPECT_EQ(boxes->textsInTransaction(), QStringList());
+        EXPECT_EQ(lineCount("B1"), c.linesLeft);
+    }
+}
+
 // The bill is deleted elsewhere while its editor is open: adding a line, or the next edit of the
 // bill, says it is gone, not that its status changed.
 TEST_P(BillWindowsTest, TheEditorOfABillDeletedElsewhereSaysItIsGone)
