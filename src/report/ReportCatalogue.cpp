@@ -7,6 +7,7 @@
 #include "foundation/Refusal.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/TextHelpers.h"
+#include "foundation/UserStanding.h"
 #include "framework/ErrorReport.h"
 
 #include <QDir>
@@ -140,9 +141,12 @@ bool AddPrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateEntr
         return false;
     }
     bool written = false;
+    QString refusal;
     try {
         SqlTransaction transaction(kMainDatabaseName);
+        refusal = SessionUserRefusal(kMainDatabaseName);
         written =
+            refusal.isEmpty() &&
             exec("INSERT INTO SYS_PRINT_NAME_TABLE (PRINT_INDEX, PRINT_NAME, PRINT_TYPE, PRINT_ID) VALUES (?, ?, ?, ?)",
                  {entry.Index, entry.Name, entry.Type, entry.Id}) &&
             (toFile || exec("INSERT INTO " + store.Table + " (PRINT_ID, PRINT_TABLE) VALUES (?, ?)", {entry.Id, body}));
@@ -158,7 +162,7 @@ bool AddPrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateEntr
     }
     // Said here once this transaction has rolled back; under a caller's (a load of many), by it.
     if (!written)
-        SayRefusal(kMainDatabaseName, kTemplateSaveError);
+        SayRefusal(kMainDatabaseName, refusal.isEmpty() ? QString(kTemplateSaveError) : refusal);
     return written;
 }
 
@@ -173,6 +177,11 @@ bool DeletePrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateE
     }
     try {
         SqlTransaction transaction(kMainDatabaseName);
+        if (const QString refusal = SessionUserRefusal(kMainDatabaseName); !refusal.isEmpty()) {
+            transaction.rollback();
+            ShowInfoBox(refusal);
+            return false;
+        }
         // The row is locked before its body goes, so a body being saved under it is waited for.
         const QString row = "SELECT 1 FROM SYS_PRINT_NAME_TABLE WHERE PRINT_INDEX = ? AND PRINT_NAME = ?";
         if (!SelectRowExists(kMainDatabaseName, SqlDialect::of(kMainDatabaseName).lockingRead(row),
@@ -287,6 +296,7 @@ bool SaveTemplateBody(const TPrintTemplateStore& store, const QString& id, const
     try {
         SqlTransaction transaction(kMainDatabaseName);
         transaction.lockName("print-template-" + id);
+        RequireSessionUserStands(kMainDatabaseName);
         // The body stands under its catalogue row, in a table or a file: the row's delete waits.
         HoldOwner(kMainDatabaseName, kCatalogue, "PRINT_ID", id, deletedMessage);
         result = bodyGoesToFile(store, id) ? writeBodyFile(TemplateFilePath(store.Folder, id), body, readBefore)
@@ -311,18 +321,29 @@ bool RenamePrintTemplate(const TPrintTemplateEntry& entry, const QString& newTit
         ShowInfoBox(DatabaseErrorText(DatabaseErrorKind::ValueTooLarge));
         return false;
     }
-    QSqlQuery query(QSqlDatabase::database(kMainDatabaseName, false));
-    query.prepare("UPDATE SYS_PRINT_NAME_TABLE SET PRINT_NAME = ? "
-                  "WHERE PRINT_INDEX = ? AND PRINT_NAME = ? AND PRINT_ID = ?");
-    for (const QString& value : {newTitle, entry.Index, entry.Name, entry.Id})
-        query.addBindValue(value);
-    if (!query.exec()) {
-        const DatabaseErrorKind kind = ClassifyDatabaseError(query.lastError().nativeErrorCode());
-        ShowInfoBox(kind == DatabaseErrorKind::DuplicateKey ? DatabaseErrorText(kind) : QString(kTemplateTitleError));
-        return false;
+    // Said once the transaction has ended.
+    QString refusal;
+    {
+        SqlTransaction transaction(kMainDatabaseName);
+        refusal = SessionUserRefusal(kMainDatabaseName);
+        QSqlQuery query(QSqlDatabase::database(kMainDatabaseName, false));
+        query.prepare("UPDATE SYS_PRINT_NAME_TABLE SET PRINT_NAME = ? "
+                      "WHERE PRINT_INDEX = ? AND PRINT_NAME = ? AND PRINT_ID = ?");
+        for (const QString& value : {newTitle, entry.Index, entry.Name, entry.Id})
+            query.addBindValue(value);
+        if (refusal.isEmpty() && !query.exec()) {
+            const DatabaseErrorKind kind = ClassifyDatabaseError(query.lastError().nativeErrorCode());
+            refusal = kind == DatabaseErrorKind::DuplicateKey ? DatabaseErrorText(kind) : QString(kTemplateTitleError);
+        } else if (refusal.isEmpty() && query.numRowsAffected() != 1) {
+            refusal = DatabaseErrorText(DatabaseErrorKind::RowChanged);
+        }
+        if (refusal.isEmpty())
+            transaction.commit();
+        else
+            transaction.rollback();
     }
-    if (query.numRowsAffected() != 1) {
-        ShowInfoBox(DatabaseErrorText(DatabaseErrorKind::RowChanged));
+    if (!refusal.isEmpty()) {
+        ShowInfoBox(refusal);
         return false;
     }
     return true;
@@ -336,6 +357,11 @@ bool RetitlePrintTemplate(const TPrintTemplateStore& store, const TPrintTemplate
     try {
         SqlTransaction transaction(kMainDatabaseName);
         transaction.lockName("print-template-" + entry.Id);
+        if (const QString refusal = SessionUserRefusal(kMainDatabaseName); !refusal.isEmpty()) {
+            transaction.rollback();
+            ShowInfoBox(refusal);
+            return false;
+        }
         int affected = 0;
         if (!exec("UPDATE SYS_PRINT_NAME_TABLE SET PRINT_NAME = ?, PRINT_TYPE = ? "
                   "WHERE PRINT_INDEX = ? AND PRINT_ID = ? AND PRINT_NAME = ?",

@@ -1,3 +1,4 @@
+#include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
 #include "report/DefaultTemplates.h"
 #include "report/ReportCatalogue.h"
@@ -5,6 +6,8 @@
 #include "report/SelectPrintTableForm.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
+#include "support/SqlPeer.h"
+#include "support/UserFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -290,6 +293,53 @@ TEST_P(PrintCatalogue, AFolderWindowReadsTheTablesTemplatesAndSavesNewOnesThere)
     ASSERT_TRUE(DeletePrintTemplate(both, {"SelectClientPayMoneyOught", "新模板", "MD", "BX9"}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM SYS_PRINT_MONEY_TABLE WHERE PRINT_ID = 'BX9'"), 0);
     EXPECT_FALSE(QDir(folder.path()).exists("C:"));
+}
+
+// The clerk opened the template dialog or the designer before another workstation deleted or
+// stopped him: no template is added, saved, renamed, retitled or deleted for him.
+TEST_P(PrintCatalogue, AClerkDeletedOrStoppedMeanwhileWritesNoTemplate)
+{
+    const struct {
+        const char* what;
+        QString elsewhere;
+        QString refusal;
+    } users[] = {
+        {"deleted", "DELETE FROM SYS_USER_TABLE WHERE USE_ID = 'U1'", "用户 张三 已被其它用户删除，不能继续操作"},
+        {"stopped", "UPDATE SYS_USER_TABLE SET STOP_RIGHT = '停用' WHERE USE_ID = 'U1'", "用户 张三 已被停用，不能继续操作"},
+    };
+    const TPrintTemplateStore store{"SYS_PRINT_ROOM_TABLE", {}};
+    const TPrintTemplateEntry stored{"RoomForm", "甲", "M", "BX1"};
+    const struct {
+        const char* what;
+        std::function<bool()> write;
+    } writes[] = {
+        {"add", [&] { return AddPrintTemplate(store, {"RoomForm", "乙", "M", "BX2"}, "two"); }},
+        {"save", [&] { return SaveTemplateBody(store, "BX1", "mine", QByteArray("one")); }},
+        {"rename", [&] { return RenamePrintTemplate(stored, "丙"); }},
+        {"retitle", [&] { return RetitlePrintTemplate(store, stored, "丙", "mine", QByteArray("one")); }},
+        {"delete", [&] { return DeletePrintTemplate(store, stored); }},
+    };
+    LogOnAs("U1", "张三");
+    GUserFromTable = true;
+    for (const auto& user : users)
+        for (const auto& write : writes) {
+            SCOPED_TRACE(std::string(user.what) + ", " + write.what);
+            exec("DELETE FROM SYS_PRINT_ROOM_TABLE");
+            exec("DELETE FROM SYS_PRINT_NAME_TABLE");
+            exec("INSERT INTO SYS_PRINT_NAME_TABLE (PRINT_INDEX, PRINT_NAME, PRINT_TYPE, PRINT_ID) "
+                 "VALUES ('RoomForm', '甲', 'M', 'BX1')");
+            exec("INSERT INTO SYS_PRINT_ROOM_TABLE (PRINT_ID, PRINT_TABLE) VALUES ('BX1', ?)", {QByteArray("one")});
+            exec("DELETE FROM SYS_USER_TABLE");
+            InsertTestUser({"U1", "张三", "pw"});
+            SqlPeer other(database(), {user.elsewhere});
+            ASSERT_TRUE(other.finish()) << other.output().toStdString();
+            boxes->boxes.clear();
+            EXPECT_FALSE(write.write());
+            EXPECT_EQ(boxes->texts(), QStringList{user.refusal});
+            EXPECT_EQ(count("SELECT COUNT(*) FROM SYS_PRINT_NAME_TABLE WHERE PRINT_NAME = '甲' AND PRINT_ID = 'BX1'"), 1);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM SYS_PRINT_NAME_TABLE"), 1);
+            EXPECT_EQ(ReadTemplateBody(store, "BX1"), QByteArray("one"));
+        }
 }
 
 TEST_P(PrintCatalogue, ARetitleNeedsTheTitleItWasGivenAndAFreeOne)
