@@ -123,19 +123,11 @@ TEST_P(ChargeItemAssignmentTest, RemovesTheItemFromTheChosenRoomsOnly)
 // removes nothing for him.
 TEST_P(ChargeItemAssignmentTest, AClerkDeletedOrStoppedMeanwhileAssignsNothing)
 {
-    const struct {
-        const char* what;
-        QStringList elsewhere;
-        QString refusal;
-    } cases[] = {
-        {"deleted", {"DELETE FROM SYS_USER_TABLE WHERE USE_ID = 'U1'"}, "用户 张三 已被其它用户删除，不能继续操作"},
-        {"stopped", {"UPDATE SYS_USER_TABLE SET STOP_RIGHT = '停用' WHERE USE_ID = 'U1'"}, "用户 张三 已被停用，不能继续操作"},
-    };
     item("I1", "面积费", "1070", "2");
     exec("INSERT INTO KX_ROOM_CHARGE_ITEM_TABLE (ROOM_RECORD_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, CHARGE_PRICE) "
          "VALUES ('R3', '面积费', '01', 9)");
     GUserFromTable = true;
-    for (const auto& c : cases) {
+    for (const ClerkTakenAway& c : ClerkDeletedOrStopped("U1", "张三")) {
         SCOPED_TRACE(c.what);
         exec("DELETE FROM SYS_USER_TABLE");
         InsertTestUser({"U1", "张三", "pw"});

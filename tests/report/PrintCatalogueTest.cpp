@@ -299,14 +299,6 @@ TEST_P(PrintCatalogue, AFolderWindowReadsTheTablesTemplatesAndSavesNewOnesThere)
 // stopped him: no template is added, saved, renamed, retitled or deleted for him.
 TEST_P(PrintCatalogue, AClerkDeletedOrStoppedMeanwhileWritesNoTemplate)
 {
-    const struct {
-        const char* what;
-        QString elsewhere;
-        QString refusal;
-    } users[] = {
-        {"deleted", "DELETE FROM SYS_USER_TABLE WHERE USE_ID = 'U1'", "用户 张三 已被其它用户删除，不能继续操作"},
-        {"stopped", "UPDATE SYS_USER_TABLE SET STOP_RIGHT = '停用' WHERE USE_ID = 'U1'", "用户 张三 已被停用，不能继续操作"},
-    };
     const TPrintTemplateStore store{"SYS_PRINT_ROOM_TABLE", {}};
     const TPrintTemplateEntry stored{"RoomForm", "甲", "M", "BX1"};
     const struct {
@@ -321,7 +313,7 @@ TEST_P(PrintCatalogue, AClerkDeletedOrStoppedMeanwhileWritesNoTemplate)
     };
     LogOnAs("U1", "张三");
     GUserFromTable = true;
-    for (const auto& user : users)
+    for (const ClerkTakenAway& user : ClerkDeletedOrStopped("U1", "张三"))
         for (const auto& write : writes) {
             SCOPED_TRACE(std::string(user.what) + ", " + write.what);
             exec("DELETE FROM SYS_PRINT_ROOM_TABLE");
@@ -331,7 +323,7 @@ TEST_P(PrintCatalogue, AClerkDeletedOrStoppedMeanwhileWritesNoTemplate)
             exec("INSERT INTO SYS_PRINT_ROOM_TABLE (PRINT_ID, PRINT_TABLE) VALUES ('BX1', ?)", {QByteArray("one")});
             exec("DELETE FROM SYS_USER_TABLE");
             InsertTestUser({"U1", "张三", "pw"});
-            SqlPeer other(database(), {user.elsewhere});
+            SqlPeer other(database(), user.elsewhere);
             ASSERT_TRUE(other.finish()) << other.output().toStdString();
             boxes->boxes.clear();
             EXPECT_FALSE(write.write());

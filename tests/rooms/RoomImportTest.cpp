@@ -12,6 +12,7 @@
 #include "rooms/SelectRoomExcelFieldForm.h"
 #include "rooms/SelectRoomExcelIntoForm.h"
 #include "support/SqlPeer.h"
+#include "support/UserFixture.h"
 #include "support/WorkbookFiles.h"
 
 #include <QDir>
@@ -390,19 +391,9 @@ TEST_P(RoomImportRowsTest, ADatabaseFailureMidwayLeavesNoRoomOfTheImport)
 
 TEST_P(RoomImportRowsTest, AClerkDeletedOrStoppedMeanwhileImportsNothing)
 {
-    const struct {
-        const char* what;
-        QStringList elsewhere;
-        QString refusal;
-    } cases[] = {
-        {"deleted",
-         {"DELETE FROM SYS_RIGHT_TABLE WHERE USE_ID = 'U1'", "DELETE FROM SYS_USER_TABLE WHERE USE_ID = 'U1'"},
-         "用户 U1 已被其它用户删除，不能继续操作"},
-        {"stopped", {"UPDATE SYS_USER_TABLE SET STOP_RIGHT = '停用' WHERE USE_ID = 'U1'"}, "用户 U1 已被停用，不能继续操作"},
-    };
     GCurrentUserId = "U1";
     GUserFromTable = true;
-    for (const auto& c : cases) {
+    for (const ClerkTakenAway& c : ClerkDeletedOrStopped("U1", "U1")) {
         SCOPED_TRACE(c.what);
         exec("DELETE FROM SYS_RIGHT_TABLE WHERE USE_ID = 'U1'");
         exec("DELETE FROM SYS_USER_TABLE WHERE USE_ID = 'U1'");

@@ -9,6 +9,7 @@
 #include "support/PeerWait.h"
 #include "support/SqlPeer.h"
 #include "support/TypeText.h"
+#include "support/UserFixture.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -193,16 +194,6 @@ TEST_P(RoomNoteTest, AClerkDeletedOrStoppedMeanwhileWritesNoNote)
 {
     const struct {
         const char* what;
-        QStringList elsewhere;
-        QString refusal;
-    } users[] = {
-        {"deleted",
-         {"DELETE FROM SYS_RIGHT_TABLE WHERE USE_ID = 'U1'", "DELETE FROM SYS_USER_TABLE WHERE USE_ID = 'U1'"},
-         "用户 U1 已被其它用户删除，不能继续操作"},
-        {"stopped", {"UPDATE SYS_USER_TABLE SET STOP_RIGHT = '停用' WHERE USE_ID = 'U1'"}, "用户 U1 已被停用，不能继续操作"},
-    };
-    const struct {
-        const char* what;
         const char* room;  // E3 has a note, E1 none
         std::function<void(TSetRoomNoteForm&)> write;
     } writes[] = {
@@ -223,7 +214,7 @@ TEST_P(RoomNoteTest, AClerkDeletedOrStoppedMeanwhileWritesNoNote)
     GCurrentUserId = "U1";
     GUserFromTable = true;
     auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
-    for (const auto& user : users)
+    for (const ClerkTakenAway& user : ClerkDeletedOrStopped("U1", "U1"))
         for (const auto& write : writes) {
             SCOPED_TRACE(std::string(user.what) + ", " + write.what);
             exec("DELETE FROM KX_ROOM_NOTE_TABLE");
