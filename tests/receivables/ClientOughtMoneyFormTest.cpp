@@ -170,6 +170,17 @@ TEST_P(ClientOughtMoneyFormTest, TheBatchMenuGeneratesTheProjectsMonthAndListsIt
               "2024-05-31");
 }
 
+// The base list hides its own 保存, which holds F8 too: the key opens the batch menu its button shows.
+TEST_P(ClientOughtMoneyFormTest, F8OpensTheBatchMenuAsItsButtonDoes)
+{
+    auto form = open(FindAll(), {"BROWSE_RIGHT", "ADD_RIGHT", "VERIFY_RIGHT"});
+    ASSERT_TRUE(UserCanReach(form->button_batch));
+    bool asked = false;
+    dialogs.then(Acting<SelectItemBaseForm>([&](SelectItemBaseForm&) { asked = true; }));
+    PressKey(*form, Qt::Key_F8);
+    EXPECT_TRUE(asked);
+}
+
 TEST_P(ClientOughtMoneyFormTest, TheEditorComputesQuantityAmountAndOwedAsFiguresChange)
 {
     auto form = open(FindAll(), {"BROWSE_RIGHT", "ADD_RIGHT"});

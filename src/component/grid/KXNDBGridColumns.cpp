@@ -140,8 +140,9 @@ QString TKXNDBGrid::widestText(int column, QChar digit) const
     }
     if (def.kind != FieldKind::Text || describedAs(column, "N"))
         return {};
-    // Names keep the width the window gives them; numbers and periods are read whole.
-    static const QRegularExpression numberOrPeriod(QStringLiteral("^[0-9年月-]+$"));
+    // Names keep the width the window gives them; numbers, periods and times kept as text
+    // ("2026-03-01 23:59") are read whole.
+    static const QRegularExpression numberOrPeriod(QStringLiteral("^[0-9年月日 :-]+$"));
     QString longest;
     const int rows = std::min(m_dataSet->isActive() ? m_dataSet->recordCount() : 0, kDateRowsLooked);
     for (int row = 0; row < rows; ++row) {
