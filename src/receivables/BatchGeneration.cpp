@@ -14,6 +14,7 @@
 #include "foundation/SqlHelpers.h"
 #include "foundation/ValueCheck.h"
 #include "foundation/schema/UniqueKeys.h"
+#include "foundation/UserStanding.h"
 #include "framework/TotalMeterSharing.h"
 #include "framework/dataset/DataSet.h"
 
@@ -329,7 +330,7 @@ BatchOutcome writeRun(const BatchParameters& p, const QString& projectId, const 
     const int chargeCode = codes.charge;
     const int lossCode = codes.loss;
 
-    SqlTransaction transaction(connectionName);
+    UserWriteTransaction transaction(connectionName);
     // Two runs at once would draw the same keys and rewrite the same rows.
     transaction.lockName("receivables batch");
     // The item stays until the run commits: its delete waits, and then finds what the run wrote.
