@@ -5,7 +5,6 @@
 #include "foundation/SqlHelpers.h"
 #include "foundation/StoredValueText.h"
 #include "foundation/ValueCheck.h"
-#include "foundation/UserStanding.h"
 
 #include <QSqlQuery>
 
@@ -84,7 +83,7 @@ StoredBatchParameters ReadBatchParameters(const QString& connectionName)
 void WriteBatchParameters(const StoredBatchParameters& read, const StoredBatchParameters& edited,
                           const QString& connectionName)
 {
-    UserWriteTransaction transaction(connectionName);
+    SqlTransaction transaction(connectionName);
     if (!SelectRowExists(connectionName, "SELECT CHARGE_MONTH_ID FROM KX_CLIENT_BATCH_OUGHT_MONEY_TABLE WHERE CHARGE_MONTH_ID = ?",
                          {kRowId})) {
         QStringList names{"CHARGE_MONTH_ID"}, marks{"?"};

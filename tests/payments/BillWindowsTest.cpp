@@ -35,6 +35,7 @@
 #include "support/TypeText.h"
 #include "support/WindowGeometry.h"
 #include "support/XlsxReader.h"
+#include "support/UserGoneElsewhere.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -334,6 +335,35 @@ TEST_P(BillWindowsTest, ABatchStatusChangeAsksOnceWithTheCountAndTheStatus)
     EXPECT_EQ(head("B2", "STATUS"), "未审核");
     EXPECT_EQ(head("B3", "STATUS"), "未审核");
     EXPECT_EQ(head("B4", "STATUS"), "已付款");
+}
+
+// The list was open before another workstation deleted or stopped its user: the batch status
+// change moves no bill and says why, once.
+TEST_P(BillWindowsTest, ABatchStatusChangeOfAUserDeletedOrStoppedSinceTheListOpenedMovesNothing)
+{
+    const ScopedCheckedUser checked;
+    bill("B1", "202403000001", "待收款", {"10"}, "10");
+    bill("B2", "202403000002", "待收款", {"20"}, "20");
+    for (const UserGoneCase& gone : UserGoneElsewhereCases("U1", "U1")) {
+        SCOPED_TRACE(gone.what);
+        exec("UPDATE KX_CLIENT_PAY_MASTER_TABLE SET STATUS = '待收款'");
+        exec("DELETE FROM SYS_RIGHT_TABLE");
+        exec("DELETE FROM SYS_USER_TABLE");
+        InsertRightsUser("U1");
+        auto form = open({"BROWSE_RIGHT", "EDIT_RIGHT"});
+        ASSERT_EQ(form->Query->recordCount(), 2);
+        SqlPeer other(database(), gone.elsewhere);
+        ASSERT_TRUE(other.finish()) << other.output().toStdString();
+        boxes->boxes.clear();
+        boxes->answers = {true, true};
+        dialogs.then(Option("Option1"));
+        dialogs.then(Choose("未审核"));
+        Click(form->button_batch);
+        EXPECT_EQ(boxes->texts().value(boxes->texts().size() - 1), gone.refusal);
+        EXPECT_EQ(boxes->texts().count(gone.refusal), 1);
+        EXPECT_EQ(head("B1", "STATUS"), "待收款");
+        EXPECT_EQ(head("B2", "STATUS"), "待收款");
+    }
 }
 
 // The bills list steps through its bills with the four record-move buttons, saying where it ends.
