@@ -192,7 +192,7 @@ void TMoneyIntoOutForm::BatchDelete()
     QStringList deleted;
     {
         // All or none: each row only while it is still unaudited in the database.
-        UserWriteTransaction transaction(kMainDatabaseName);
+        UserWriteTransaction transaction(kMainDatabaseName, {"ADD_RIGHT", GroupName, ProgramName});
         for (int i = 0; i < total; ++i) {
             KXThread->SetBar1Position(i + 1);
             Query->moveTo(i);

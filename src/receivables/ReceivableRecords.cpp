@@ -113,9 +113,10 @@ StoredReceivable lockStoredReceivable(const QString& connectionName, const QStri
 }  // namespace
 
 bool AuditStoredReceivable(const QString& connectionName, const QString& chargeOughtId, const QString& roomRecordId,
-                           const QString& listed, const QString& chosen, const QString& roomText)
+                           const QString& listed, const QString& chosen, const QString& roomText,
+                           const UserRight& needed)
 {
-    UserWriteTransaction transaction(connectionName);
+    UserWriteTransaction transaction(connectionName, needed);
     const StoredReceivable stored = lockStoredReceivable(connectionName, chargeOughtId, roomRecordId);
     if (stored.status.isEmpty() || stored.status != listed)
         return false;
@@ -208,9 +209,9 @@ bool DeleteReceivable(TKXQuery& receivables, const QString& auditedMessage)
 }
 
 bool DeleteUnauditedReceivable(const QString& connectionName, const QString& chargeOughtId,
-                               const QString& roomRecordId)
+                               const QString& roomRecordId, const UserRight& needed)
 {
-    UserWriteTransaction transaction(connectionName);
+    UserWriteTransaction transaction(connectionName, needed);
     lockStoredReceivable(connectionName, chargeOughtId, roomRecordId);
     if (ReceivableHasBillLines(connectionName, chargeOughtId))
         return false;

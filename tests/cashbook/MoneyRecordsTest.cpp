@@ -341,12 +341,14 @@ TEST_P(MoneyRecordsTest, ABatchDeleteTakesOnlyWhatIsStillUnaudited)
     EXPECT_EQ(window->Query->recordCount(), 2);
 }
 
-// The list was open before another workstation deleted or stopped its user: the batch delete
-// deletes nothing, keeps the rows listed and says why.
-TEST_P(MoneyRecordsTest, ABatchDeleteOfAUserDeletedOrStoppedSinceTheListOpenedDeletesNothing)
+// The list was open before another workstation deleted or stopped its user, or took his right to
+// edit: the batch delete deletes nothing, keeps the rows listed and says why.
+TEST_P(MoneyRecordsTest, ABatchDeleteOfAUserDeletedStoppedOrWithoutTheRightSinceTheListOpenedDeletesNothing)
 {
     const ScopedCheckedUser checked;
-    for (const UserGoneCase& gone : UserGoneElsewhereCases("U1", "U1")) {
+    std::vector<UserGoneCase> cases = UserGoneElsewhereCases("U1", "U1");
+    cases.push_back(RightsTakenElsewhere("U1", "U1", {"ADD_RIGHT"}));
+    for (const UserGoneCase& gone : cases) {
         SCOPED_TRACE(gone.what);
         exec("DELETE FROM KX_INTO_OUT_MONEY_TABLE");
         exec("DELETE FROM SYS_RIGHT_TABLE");

@@ -480,9 +480,9 @@ TEST_P(ReceivableBatchMenuTest, BatchAuditPostsTheStoredPeriodAndOnlyWithAStatus
     EXPECT_EQ(item("CHARGE_AWAKE_DATE"), "2024-04-21");
 }
 
-// The clerk's list was open before another workstation deleted or stopped him: each batch of the
-// menu is refused whole, writes nothing, and says why.
-TEST_P(ReceivableBatchMenuTest, ABatchOfAUserDeletedOrStoppedSinceTheListOpenedWritesNothing)
+// The clerk's list was open before another workstation deleted or stopped him, or took the rights
+// the batches need: each batch of the menu is refused whole, writes nothing, and says why.
+TEST_P(ReceivableBatchMenuTest, ABatchOfAUserDeletedStoppedOrWithoutTheRightSinceTheListOpenedWritesNothing)
 {
     const ScopedCheckedUser checked;
     const auto stored = [] {
@@ -529,7 +529,9 @@ TEST_P(ReceivableBatchMenuTest, ABatchOfAUserDeletedOrStoppedSinceTheListOpenedW
              boxes->answer(true);
          }},
     };
-    for (const UserGoneCase& gone : UserGoneElsewhereCases("U1", "U1")) {
+    std::vector<UserGoneCase> cases = UserGoneElsewhereCases("U1", "U1");
+    cases.push_back(RightsTakenElsewhere("U1", "U1", {"ADD_RIGHT", "VERIFY_RIGHT"}));
+    for (const UserGoneCase& gone : cases) {
         for (const auto& batch : batches) {
             SCOPED_TRACE(std::string(gone.what) + " " + batch.what);
             exec("DELETE FROM KX_CLIENT_OUGHT_MONEY_TABLE");

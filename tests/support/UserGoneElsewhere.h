@@ -27,6 +27,17 @@ inline std::vector<UserGoneCase> UserGoneElsewhereCases(const QString& userId, c
              "用户 " + userName + " 已被停用，不能继续操作"}};
 }
 
+// Another workstation takes the user's `rights` (columns of SYS_RIGHT_TABLE) in every program.
+inline UserGoneCase RightsTakenElsewhere(const QString& userId, const QString& userName, const QStringList& rights)
+{
+    QStringList sets;
+    for (const QString& right : rights)
+        sets << right + " = '否'";
+    return {"right taken",
+            {QString("UPDATE SYS_RIGHT_TABLE SET %1 WHERE USE_ID = '%2'").arg(sets.join(", "), userId)},
+            "用户 " + userName + " 的使用权限已被取消，不能继续操作"};
+}
+
 // Writes check the logged-on user while it lives, as after a log-on from the user table.
 class ScopedCheckedUser {
 public:
