@@ -42,5 +42,5 @@ UserWriteTransaction::UserWriteTransaction(const QString& connection, const User
     : SqlTransaction(connection)
 {
     if (const QString refusal = SessionUserRefusal(connection, needed); !refusal.isEmpty())
-        throw ERefused(refusal);
+        throw EUserRefused(refusal);
 }

@@ -4,6 +4,7 @@
 // polling is needed, and holds his row there, so that his delete or stop waits for the write.
 
 #include "foundation/Dialect.h"
+#include "foundation/Errors.h"
 
 #include <QString>
 
@@ -28,9 +29,16 @@ QString SessionUserRefusal(const QString& connection, const UserRight& needed = 
 // The same, said as a refusal (foundation/Refusal.h): thrown as ERefused inside a transaction.
 void RequireSessionUserStands(const QString& connection, const UserRight& needed = {});
 
+// The refusal of a write for a user who no longer stands or lacks its right: it holds for every
+// write after it, so a batch ends at it.
+class EUserRefused : public ERefused {
+public:
+    using ERefused::ERefused;
+};
+
 // The transaction of a write made for the logged-on user: begun, it holds his row and refuses the
-// write (ERefused, so the rollback comes before the refusal is said) when he no longer stands or
-// lacks `needed`. Writers use it in place of a plain SqlTransaction.
+// write (EUserRefused, so the rollback comes before the refusal is said) when he no longer stands
+// or lacks `needed`. Writers use it in place of a plain SqlTransaction.
 class UserWriteTransaction : public SqlTransaction {
 public:
     explicit UserWriteTransaction(const QString& connection, const UserRight& needed = {});
