@@ -11,6 +11,7 @@
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/UserStanding.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -30,7 +31,7 @@ QString roomsWhere(const SqlCondition& rooms)
 int AddChargeItemToRooms(const ChargeItemAssignment& assignment, const MoneyRounding& rounding,
                          const QString& connectionName, const std::function<void(int, int)>& progress)
 {
-    SqlTransaction transaction(connectionName);
+    UserWriteTransaction transaction(connectionName);
     // The item's name stays what it is read as until the rows naming it are written.
     transaction.lockName(kChargeItemNamesLock);
     // The item stays until its rooms' rows are written: its delete waits, and then finds them.
@@ -113,7 +114,7 @@ int AddChargeItemToRooms(const ChargeItemAssignment& assignment, const MoneyRoun
 
 int RemoveChargeItemFromRooms(const ChargeItemAssignment& assignment, const QString& connectionName)
 {
-    SqlTransaction transaction(connectionName);
+    UserWriteTransaction transaction(connectionName);
     transaction.lockName(kChargeItemNamesLock);
     const QString name = SelectFirstValue(connectionName,
                                           "SELECT CHARGE_ITEM_NAME FROM KX_CHARGE_ITEM_TABLE WHERE CHARGE_ITEM_RECORD_ID = ?",

@@ -7,6 +7,7 @@
 #include "foundation/Refusal.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/TextHelpers.h"
+#include "foundation/UserStanding.h"
 #include "framework/ErrorReport.h"
 
 #include <QDir>
@@ -141,7 +142,7 @@ bool AddPrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateEntr
     }
     bool written = false;
     try {
-        SqlTransaction transaction(kMainDatabaseName);
+        UserWriteTransaction transaction(kMainDatabaseName);
         written =
             exec("INSERT INTO SYS_PRINT_NAME_TABLE (PRINT_INDEX, PRINT_NAME, PRINT_TYPE, PRINT_ID) VALUES (?, ?, ?, ?)",
                  {entry.Index, entry.Name, entry.Type, entry.Id}) &&
@@ -153,6 +154,8 @@ bool AddPrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateEntr
         }
         if (written)
             transaction.commit();
+    } catch (const ERefused&) {
+        throw;
     } catch (const EDatabaseError&) {
         written = false;
     }
@@ -172,7 +175,7 @@ bool DeletePrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateE
         return false;
     }
     try {
-        SqlTransaction transaction(kMainDatabaseName);
+        UserWriteTransaction transaction(kMainDatabaseName);
         // The row is locked before its body goes, so a body being saved under it is waited for.
         const QString row = "SELECT 1 FROM SYS_PRINT_NAME_TABLE WHERE PRINT_INDEX = ? AND PRINT_NAME = ?";
         if (!SelectRowExists(kMainDatabaseName, SqlDialect::of(kMainDatabaseName).lockingRead(row),
@@ -200,6 +203,8 @@ bool DeletePrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateE
             return false;
         }
         transaction.commit();
+    } catch (const ERefused&) {
+        throw;
     } catch (const EDatabaseError&) {
         ShowInfoBox(kTemplateDeleteError);
         return false;
@@ -285,7 +290,7 @@ bool SaveTemplateBody(const TPrintTemplateStore& store, const QString& id, const
         return reportBodyWrite(BodyWrite::Failed);
     BodyWrite result = BodyWrite::Failed;
     try {
-        SqlTransaction transaction(kMainDatabaseName);
+        UserWriteTransaction transaction(kMainDatabaseName);
         transaction.lockName("print-template-" + id);
         // The body stands under its catalogue row, in a table or a file: the row's delete waits.
         HoldOwner(kMainDatabaseName, kCatalogue, "PRINT_ID", id, deletedMessage);
@@ -334,7 +339,7 @@ bool RetitlePrintTemplate(const TPrintTemplateStore& store, const TPrintTemplate
     if (!storeIsFit(store, entry.Id))
         return reportBodyWrite(BodyWrite::Failed);
     try {
-        SqlTransaction transaction(kMainDatabaseName);
+        UserWriteTransaction transaction(kMainDatabaseName);
         transaction.lockName("print-template-" + entry.Id);
         int affected = 0;
         if (!exec("UPDATE SYS_PRINT_NAME_TABLE SET PRINT_NAME = ?, PRINT_TYPE = ? "
@@ -358,6 +363,8 @@ bool RetitlePrintTemplate(const TPrintTemplateStore& store, const TPrintTemplate
         }
         transaction.commit();
         return true;
+    } catch (const ERefused&) {
+        throw;
     } catch (const EDatabaseError&) {
         ShowInfoBox(kTemplateTitleError);
         return false;

@@ -12,6 +12,7 @@
 #include "foundation/SessionOptions.h"
 #include "foundation/SessionUser.h"
 #include "foundation/schema/SchemaCatalogue.h"
+#include "foundation/UserStanding.h"
 #include "framework/KXQuery.h"
 #include "framework/RecordKeyDraw.h"
 #include "rooms/ProjectTreeEditor.h"
@@ -56,7 +57,7 @@ QString rebased(const QString& id, const QString& sourceId, const QString& newId
 // The sub-projects stand or fall together.
 void copyProjects(const QList<SourceProject>& projects, const QString& sourceId, const QString& newId)
 {
-    SqlTransaction transaction(kMainDatabaseName);
+    UserWriteTransaction transaction(kMainDatabaseName);
     if (!ProjectParentExists(transaction, newId))
         throw ERefused(kProjectGoneMessage);
     for (const SourceProject& project : projects) {
@@ -94,7 +95,7 @@ QList<SourceRoom> readRooms(const QString& sourceId)
 void copyRoom(const SourceRoom& source, const QString& key, const QString& projectId)
 {
     const schema::TableDef* table = schema::FindTable("KX_ROOM_TABLE");
-    SqlTransaction transaction(kMainDatabaseName);
+    UserWriteTransaction transaction(kMainDatabaseName);
     HoldRoomProject(kMainDatabaseName, projectId);
     QString namePath;
     RoomTypeNamePath(projectId, namePath);

@@ -11,6 +11,7 @@
 #include "foundation/TextHelpers.h"
 #include "foundation/ValueCheck.h"
 #include "foundation/schema/SchemaCatalogue.h"
+#include "foundation/UserStanding.h"
 #include "framework/RecordKeyDraw.h"
 #include "rooms/RoomKeySeries.h"
 #include "rooms/RoomOrder.h"
@@ -143,7 +144,7 @@ RoomImportResult ImportRoomRows(const WorkbookSheet& sheet, const QList<RoomImpo
     const QString sql = "INSERT INTO KX_ROOM_TABLE (" + names.join(", ") + ") VALUES (" +
                         QStringList(names.size(), "?").join(", ") + ")";
 
-    SqlTransaction transaction(connectionName);
+    UserWriteTransaction transaction(connectionName);
     HoldRoomProject(connectionName, projectId);
     QString address;
     RoomTypeNamePath(projectId, address);

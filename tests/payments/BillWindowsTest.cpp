@@ -35,6 +35,7 @@
 #include "support/TypeText.h"
 #include "support/WindowGeometry.h"
 #include "support/XlsxReader.h"
+#include "support/UserGoneElsewhere.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -334,6 +335,53 @@ TEST_P(BillWindowsTest, ABatchStatusChangeAsksOnceWithTheCountAndTheStatus)
     EXPECT_EQ(head("B2", "STATUS"), "未审核");
     EXPECT_EQ(head("B3", "STATUS"), "未审核");
     EXPECT_EQ(head("B4", "STATUS"), "已付款");
+}
+
+// The list was open before another workstation deleted or stopped its user: the batch status
+// change and the batch delete leave every bill as it was and say why, once.
+TEST_P(BillWindowsTest, BatchesOfAUserDeletedOrStoppedSinceTheListOpenedLeaveTheBills)
+{
+    const ScopedCheckedUser checked;
+    bill("B1", "202403000001", "待收款", {"10"}, "10");
+    bill("B2", "202403000002", "待收款", {"20"}, "20");
+    const struct {
+        const char* what;
+        QString listed;  // the bills' status when the list opens
+        std::function<void()> script;
+    } batches[] = {
+        {"status change", "待收款",
+         [&] {
+             boxes->answers = {true, true};
+             dialogs.then(Option("Option1"));
+             dialogs.then(Choose("未审核"));
+         }},
+        {"delete", "未审核",
+         [&] {
+             boxes->answers = {true};
+             dialogs.then(Option("Option2"));
+         }},
+    };
+    for (const UserGoneCase& gone : UserGoneElsewhereCases("U1", "U1")) {
+        for (const auto& batch : batches) {
+            SCOPED_TRACE(std::string(gone.what) + " " + batch.what);
+            exec("UPDATE KX_CLIENT_PAY_MASTER_TABLE SET STATUS = ?", {batch.listed});
+            exec("DELETE FROM SYS_RIGHT_TABLE");
+            exec("DELETE FROM SYS_USER_TABLE");
+            InsertRightsUser("U1");
+            auto form = open({"BROWSE_RIGHT", "ADD_RIGHT", "EDIT_RIGHT"});
+            ASSERT_EQ(form->Query->recordCount(), 2);
+            SqlPeer other(database(), gone.elsewhere);
+            ASSERT_TRUE(other.finish()) << other.output().toStdString();
+            boxes->boxes.clear();
+            batch.script();
+            Click(form->button_batch);
+            const QStringList said = boxes->texts();
+            EXPECT_EQ(said.value(said.size() - 1), gone.refusal);
+            EXPECT_EQ(said.count(gone.refusal), 1) << said.join('|').toStdString();
+            EXPECT_EQ(head("B1", "STATUS"), batch.listed);
+            EXPECT_EQ(head("B2", "STATUS"), batch.listed);
+        }
+    }
 }
 
 // The bills list steps through its bills with the four record-move buttons, saying where it ends.

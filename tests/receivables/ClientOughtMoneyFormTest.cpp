@@ -19,6 +19,7 @@
 #include "support/PeerWait.h"
 #include "support/SqlPeer.h"
 #include "support/TypeText.h"
+#include "support/UserGoneElsewhere.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -179,6 +180,37 @@ TEST_P(ClientOughtMoneyFormTest, F8OpensTheBatchMenuAsItsButtonDoes)
     dialogs.then(Acting<SelectItemBaseForm>([&](SelectItemBaseForm&) { asked = true; }));
     PressKey(*form, Qt::Key_F8);
     EXPECT_TRUE(asked);
+}
+
+// The audit button on a receivable another workstation changed since the list was read names
+// what happened to it: audited meanwhile, or deleted.
+TEST_P(ClientOughtMoneyFormTest, TheAuditOfAReceivableChangedElsewhereSaysWhatHappened)
+{
+    const struct {
+        const char* what;
+        QString elsewhere;
+        QString said;
+    } cases[] = {
+        {"audited", "UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET STATUS = '已审核' WHERE CHARGE_OUGHT_ID = 'O1'",
+         "该记录的状态已经被其他用户审核成 已审核，请重新打开窗口刷新数据后再审核"},
+        {"deleted", "DELETE FROM KX_CLIENT_OUGHT_MONEY_TABLE WHERE CHARGE_OUGHT_ID = 'O1'",
+         "该记录已被其它用户删除或在其它窗口被删除"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("DELETE FROM KX_CLIENT_OUGHT_MONEY_TABLE");
+        exec("DELETE FROM SYS_RIGHT_TABLE");
+        insertApril();
+        auto form = open(FindAll(), {"BROWSE_RIGHT", "VERIFY_RIGHT"});
+        ASSERT_EQ(form->Query->recordCount(), 1);
+        exec(c.elsewhere);
+        boxes->boxes.clear();
+        dialogs.then(Choose("已审核"));
+        Click(form->button_check);
+        EXPECT_EQ(boxes->texts(), QStringList{c.said});
+        EXPECT_EQ(form->Query->fieldByName("STATUS").asString(), "未审核");
+        EXPECT_EQ(count("VERIFY_NAME = 'U1'"), 0);
+    }
 }
 
 TEST_P(ClientOughtMoneyFormTest, TheEditorComputesQuantityAmountAndOwedAsFiguresChange)
@@ -457,6 +489,81 @@ TEST_P(ReceivableBatchMenuTest, BatchAuditPostsTheStoredPeriodAndOnlyWithAStatus
     };
     EXPECT_EQ(item("PRIOR_END_DATE"), "2024-04-20") << "O2 as stored; O3 was not audited";
     EXPECT_EQ(item("CHARGE_AWAKE_DATE"), "2024-04-21");
+}
+
+// The clerk's list was open before another workstation deleted or stopped him, or took the rights
+// the batches need: each batch of the menu is refused whole, writes nothing, and says why.
+TEST_P(ReceivableBatchMenuTest, ABatchOfAUserDeletedStoppedOrWithoutTheRightSinceTheListOpenedWritesNothing)
+{
+    const ScopedCheckedUser checked;
+    const auto stored = [] {
+        QStringList rows;
+        auto q = OpenSelectQuery(kMainDatabaseName, "SELECT CHARGE_OUGHT_ID, CHARGE_MONTH, STATUS, VERIFY_NAME FROM "
+                                                    "KX_CLIENT_OUGHT_MONEY_TABLE ORDER BY CHARGE_OUGHT_ID");
+        for (bool row = q->isValid(); row; row = q->next())
+            rows << QStringList{q->value(0).toString(), q->value(1).toString(), q->value(2).toString(),
+                                q->value(3).toString()}
+                        .join('|');
+        return rows;
+    };
+    const auto chooseBatch = [this](int option) {
+        dialogs.then(Acting<SelectItemBaseForm>([option](SelectItemBaseForm& choice) {
+            choice.findChild<QRadioButton*>(QString("Option%1").arg(option))->click();
+            Click(choice, "Button_ok");
+        }));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> script;
+    } batches[] = {
+        {"generate",
+         [&] {
+             chooseBatch(1);
+             dialogs.then(Acting<TEditChargeBatchForm>([](TEditChargeBatchForm& batch) {
+                 batch.KXDBComboEdit3->setText("2024年05月");
+                 batch.KXDBComboEdit13->setText("物业费");
+                 batch.KXDBComboEdit6->setText("2024-05-01");
+                 batch.KXDBComboEdit14->setText("2024-05-31");
+                 Click(batch, "button_Check");
+                 Click(batch, "button_close");
+             }));
+         }},
+        {"audit",
+         [&] {
+             chooseBatch(2);
+             dialogs.then(Choose("已审核"));
+             boxes->answer(true);
+         }},
+        {"delete",
+         [&] {
+             chooseBatch(3);
+             boxes->answer(true);
+         }},
+    };
+    std::vector<UserGoneCase> cases = UserGoneElsewhereCases("U1", "U1");
+    cases.push_back(RightsTakenElsewhere("U1", "U1", {"ADD_RIGHT", "VERIFY_RIGHT"}));
+    for (const UserGoneCase& gone : cases) {
+        for (const auto& batch : batches) {
+            SCOPED_TRACE(std::string(gone.what) + " " + batch.what);
+            exec("DELETE FROM KX_CLIENT_OUGHT_MONEY_TABLE");
+            insertApril();
+            exec("DELETE FROM SYS_RIGHT_TABLE");
+            exec("DELETE FROM SYS_USER_TABLE");
+            InsertRightsUser("U1");
+            auto form = open(FindAll(), {"BROWSE_RIGHT", "ADD_RIGHT", "VERIFY_RIGHT"});
+            select(*form, "001");
+            const QStringList before = stored();
+            SqlPeer other(database(), gone.elsewhere);
+            ASSERT_TRUE(other.finish()) << other.output().toStdString();
+            boxes->boxes.clear();
+            batch.script();
+            Click(form->button_batch);
+            EXPECT_EQ(stored(), before);
+            const QStringList said = boxes->texts();
+            EXPECT_EQ(said.count(gone.refusal), 1) << said.join('|').toStdString();
+            EXPECT_EQ(said.value(said.size() - 1), gone.refusal);
+        }
+    }
 }
 
 TENEMO_ON_EVERY_ENGINE(ReceivableBatchMenuTest);

@@ -7,6 +7,7 @@
 #include "foundation/SqlHelpers.h"
 #include "foundation/ValueCheck.h"
 #include "foundation/ProgramTermination.h"
+#include "foundation/UserStanding.h"
 #include "framework/ErrorReport.h"
 #include "framework/dataset/DataSet.h"
 
@@ -171,7 +172,7 @@ void TOwnerNoteForm::button_saveClick()
                                  values));
     } else {
         // A note another user made meanwhile is refused by the key.
-        SqlTransaction transaction(kMainDatabaseName);
+        UserWriteTransaction transaction(kMainDatabaseName);
         const OwnerHoldSpec& owner = m_spec.owner;
         if (!owner.table.isEmpty())
             HoldOwner(kMainDatabaseName, owner.table, owner.keyColumn, ownerKey(), owner.goneMessage, owner.strength);
