@@ -1,0 +1,69 @@
+// The receivables list as a clerk reads it: receivables of the largest amounts the money columns
+// hold, both signs, are read whole in their cells and footers at the columns' default widths, in
+// the plain and the accounting display alike.
+#include "ReceivableFixture.h"
+#include "component/find/KXFindForm.h"
+#include "component/pick/SelectItemBaseForm.h"
+#include "foundation/SessionOptions.h"
+#include "framework/KXQuery.h"
+#include "receivables/ClientOughtMoneyForm.h"
+#include "support/DialogScript.h"
+#include "support/RightsFixture.h"
+#include "support/WholeFigures.h"
+
+#include <QApplication>
+
+namespace {
+
+class ReceivableWindowsReviewTest : public ReceivableTest {
+protected:
+    void SetUp() override
+    {
+        ReceivableTest::SetUp();
+        InsertRightsUser("U1");
+        GIsSystemUser = true;
+        room("R1", "001001", "张三", "1");
+        room("R2", "001002", "李四", "2");
+        catalogue("物业费", "1010");
+        const QString ought =
+            "INSERT INTO KX_CLIENT_OUGHT_MONEY_TABLE (CHARGE_OUGHT_ID, ROOM_RECORD_ID, CHARGE_MONTH, CHARGE_TYPE_ID, "
+            "CHARGE_ITEM_NAME, CHARGE_START_DATE, CHARGE_END_DATE, CHARGE_MOVE_DATA, CHARGE_SUM_DATA, CHARGE_PRICE, "
+            "CHARGE_MONEY, CHARGE_PAY_MONEY, CHARGE_OWE_MONEY, STATUS) "
+            "VALUES (?, ?, '2024年05月', '01', '物业费', '2024-05-01', '2024-05-31', ?, ?, ?, ?, ?, ?, ?)";
+        exec(ought, {"240601120000", "R1", "999999.99", "999999.99", "99999.5", "999999999999.99",
+                     "-99999999999.99", "999999999999.99", "未审核"});
+        exec(ought, {"240601120001", "R2", "-99999.99", "-99999.99", "0.000001", "-99999999999.99",
+                     "999999999999.99", "-99999999999.99", "已审核"});
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(dialogs.unexpected(), 0);
+        GIsSystemUser = false;
+        GFinancialFormat = false;
+        ReceivableTest::TearDown();
+    }
+
+    ScopedModalScript dialogs;
+};
+
+TEST_P(ReceivableWindowsReviewTest, LargestAmountsAreReadWholeAtTheDefaultWidths)
+{
+    GrantRights("U1", "物业应收费用管理", "物业应收费用录入编辑", {"BROWSE_RIGHT"});
+    for (const bool financial : {false, true}) {
+        SCOPED_TRACE(financial ? "accounting display" : "plain display");
+        GFinancialFormat = financial;
+        dialogs.then(Acting<TKXFindForm>([](TKXFindForm& form) { Click(form, "AllDataButton"); }));
+        dialogs.then(Acting<SelectItemBaseForm>([](SelectItemBaseForm&) {}));
+        TClientOughtMoneyForm form;
+        form.show();
+        QApplication::processEvents();
+        ASSERT_EQ(form.Query->recordCount(), 2);
+        EXPECT_EQ(FiguresNotShownWhole(*form.DBGrid1), QStringList());
+        for (const char* column : {"CHARGE_MONEY", "CHARGE_PAY_MONEY", "CHARGE_OWE_MONEY"})
+            EXPECT_EQ(form.DBGrid1->FooterText(form.DBGrid1->columnOfField(column)), "900000000000.00") << column;
+    }
+}
+
+TENEMO_ON_EVERY_ENGINE(ReceivableWindowsReviewTest);
+
+}  // namespace
