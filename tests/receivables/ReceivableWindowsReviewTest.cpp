@@ -12,6 +12,7 @@
 #include "support/WholeFigures.h"
 
 #include <QApplication>
+#include <QToolButton>
 
 namespace {
 
@@ -61,6 +62,26 @@ TEST_P(ReceivableWindowsReviewTest, LargestAmountsAreReadWholeAtTheDefaultWidths
         EXPECT_EQ(FiguresNotShownWhole(*form.DBGrid1), QStringList());
         for (const char* column : {"CHARGE_MONEY", "CHARGE_PAY_MONEY", "CHARGE_OWE_MONEY"})
             EXPECT_EQ(form.DBGrid1->FooterText(form.DBGrid1->columnOfField(column)), "900000000000.00") << column;
+    }
+}
+
+TEST_P(ReceivableWindowsReviewTest, TheToolBarStepsThroughTheListedReceivables)
+{
+    GrantRights("U1", "物业应收费用管理", "物业应收费用录入编辑", {"BROWSE_RIGHT"});
+    dialogs.then(Acting<TKXFindForm>([](TKXFindForm& form) { Click(form, "AllDataButton"); }));
+    dialogs.then(Acting<SelectItemBaseForm>([](SelectItemBaseForm&) {}));
+    TClientOughtMoneyForm form;
+    form.show();
+    QApplication::processEvents();
+    ASSERT_EQ(form.Query->recordCount(), 2);
+    const struct {
+        const char* button;
+        int row;
+    } steps[] = {{"button_Last", 1}, {"button_Prior", 0}, {"button_next", 1}, {"button_First", 0}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.button);
+        Click(form.findChild<QToolButton*>(step.button));
+        EXPECT_EQ(form.Query->recNo(), step.row);
     }
 }
 
