@@ -7,11 +7,15 @@
 #include "foundation/SessionOptions.h"
 #include "framework/KXQuery.h"
 #include "receivables/ClientOughtMoneyForm.h"
+#include "receivables/EditChargeBatchForm.h"
+#include "component/edit/KXDBEdit.h"
+#include "component/edit/WholeFigureBox.h"
 #include "support/DialogScript.h"
 #include "support/RightsFixture.h"
 #include "support/WholeFigures.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QToolButton>
 
 namespace {
@@ -83,6 +87,26 @@ TEST_P(ReceivableWindowsReviewTest, TheToolBarStepsThroughTheListedReceivables)
         Click(form.findChild<QToolButton*>(step.button));
         EXPECT_EQ(form.Query->recNo(), step.row);
     }
+}
+
+TEST_P(ReceivableWindowsReviewTest, TheBatchWindowShowsTheLargestKeptParametersWhole)
+{
+    exec("INSERT INTO KX_CLIENT_BATCH_OUGHT_MONEY_TABLE (CHARGE_MONTH_ID, CHARGE_MONTH, CHARGE_TYPE_ID, CHARGE_ITEM_NAME, "
+         "CHARGE_START_DATE, CHARGE_END_DATE, CHARGE_MONTH_NUMBER, CHARGE_PRICE, CHARGE_EXPLAIN, CHARGE_MODULUS, "
+         "CHARGE_WEAR) VALUES ('A001', '2024年12月', '01', ?, '2024-12-01', '2024-12-31', 999999999999.99, "
+         "999999999.999999, ?, 99999999999.9999, 999999999.999999)",
+         {QString(10, u'费'), QString(15, u'说')});
+    TEditChargeBatchForm window;
+    window.RoomTypeId = "001";
+    window.RoomTypeName = "阳光花园";
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(window.KXDBEdit83->text(), "999999999.999999");
+    QStringList cut;
+    for (QLineEdit* box : window.findChildren<QLineEdit*>())
+        if (box->isVisible() && ShowsCutFigureMarks(*box))
+            cut << box->objectName() + ": " + box->text();
+    EXPECT_EQ(cut, QStringList());
 }
 
 TENEMO_ON_EVERY_ENGINE(ReceivableWindowsReviewTest);
