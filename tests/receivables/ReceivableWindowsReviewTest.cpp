@@ -109,6 +109,47 @@ TEST_P(ReceivableWindowsReviewTest, TheBatchWindowShowsTheLargestKeptParametersW
     EXPECT_EQ(cut, QStringList());
 }
 
+TEST_P(ReceivableWindowsReviewTest, RowsArePaintedByStatusAndMoneyStillOwed)
+{
+    exec("DELETE FROM KX_CLIENT_OUGHT_MONEY_TABLE");
+    const struct {
+        const char* status;
+        const char* owed;
+        QColor background;  // white: the grid's own
+    } rows[] = {
+        {"未审核", "0", QColor(255, 210, 255)},       {"已审核", "0.04", Qt::white},
+        {"已审核", "0.05", Qt::white},                {"已审核", "0.06", QColor(255, 215, 215)},
+        {"已审核", "-0.06", QColor(255, 215, 215)},   {"已审核", "999999999999.99", QColor(255, 215, 215)},
+    };
+    // One period a row, so the list keeps the table's order.
+    for (int n = 0; n < static_cast<int>(std::size(rows)); ++n)
+        exec("INSERT INTO KX_CLIENT_OUGHT_MONEY_TABLE (CHARGE_OUGHT_ID, ROOM_RECORD_ID, CHARGE_MONTH, CHARGE_TYPE_ID, "
+             "CHARGE_ITEM_NAME, CHARGE_OWE_MONEY, STATUS) VALUES (?, 'R1', ?, '01', '物业费', ?, ?)",
+             {QString("O%1").arg(n), QString("2024年%1月").arg(n + 1, 2, 10, QChar(u'0')), rows[n].owed, rows[n].status});
+    GrantRights("U1", "物业应收费用管理", "物业应收费用录入编辑", {"BROWSE_RIGHT"});
+    dialogs.then(Acting<TKXFindForm>([](TKXFindForm& form) { Click(form, "AllDataButton"); }));
+    dialogs.then(Acting<SelectItemBaseForm>([](SelectItemBaseForm&) {}));
+    TClientOughtMoneyForm form;
+    form.show();
+    QApplication::processEvents();
+    TKXNDBGrid& grid = *form.DBGrid1;
+    ASSERT_EQ(form.Query->recordCount(), static_cast<int>(std::size(rows)));
+    for (int row = 0; row < form.Query->recordCount(); ++row) {
+        const auto& expected = rows[row];
+        SCOPED_TRACE(std::string(expected.status) + " " + expected.owed);
+        EXPECT_EQ(form.Query->cellValue(row, form.Query->fieldIndex("STATUS")).toString(), expected.status);
+        for (const bool selected : {false, true}) {
+            TCellCanvas canvas{QFont(), QColor(Qt::white), QColor(Qt::black)};
+            grid.OnApplyCellAttr(&grid, {form.Query, row, 0, "STATUS", {}}, canvas,
+                                 selected ? QStyle::State_Selected : QStyle::State_None);
+            if (selected)
+                EXPECT_EQ(canvas.fontColor, expected.background == Qt::white ? QColor(Qt::black) : expected.background);
+            else
+                EXPECT_EQ(canvas.brushColor, expected.background);
+        }
+    }
+}
+
 TENEMO_ON_EVERY_ENGINE(ReceivableWindowsReviewTest);
 
 }  // namespace
