@@ -8,6 +8,7 @@
 #include "framework/KXQuery.h"
 #include "receivables/ClientOughtMoneyForm.h"
 #include "receivables/EditChargeBatchForm.h"
+#include "receivables/EditClientOughtMoneyForm.h"
 #include "component/edit/KXDBEdit.h"
 #include "component/edit/WholeFigureBox.h"
 #include "support/DialogScript.h"
@@ -87,6 +88,32 @@ TEST_P(ReceivableWindowsReviewTest, TheToolBarStepsThroughTheListedReceivables)
         Click(form.findChild<QToolButton*>(step.button));
         EXPECT_EQ(form.Query->recNo(), step.row);
     }
+}
+
+TEST_P(ReceivableWindowsReviewTest, TheEditorOpenedByF6ShowsTheLargestReceivableWhole)
+{
+    GrantRights("U1", "物业应收费用管理", "物业应收费用录入编辑", {"BROWSE_RIGHT", "ADD_RIGHT"});
+    dialogs.then(Acting<TKXFindForm>([](TKXFindForm& form) { Click(form, "AllDataButton"); }));
+    dialogs.then(Acting<SelectItemBaseForm>([](SelectItemBaseForm&) {}));
+    TClientOughtMoneyForm form;
+    form.show();
+    QApplication::processEvents();
+    ASSERT_EQ(form.Query->fieldByName("CHARGE_OUGHT_ID").asString(), "240601120000");
+    QStringList cut;
+    QString money;
+    dialogs.then(Acting<TEditClientOughtMoneyForm>([&](TEditClientOughtMoneyForm& editor) {
+        QApplication::processEvents();
+        for (QLineEdit* box : editor.findChildren<QLineEdit*>())
+            if (box->isVisible() && ShowsCutFigureMarks(*box))
+                cut << box->objectName() + ": " + box->text();
+        for (QLineEdit* box : editor.findChildren<QLineEdit*>())
+            if (box->isVisible() && box->text().contains("999999999999"))
+                money = box->text();
+        PressKey(editor, Qt::Key_Escape);
+    }));
+    PressKey(form, Qt::Key_F6);
+    EXPECT_EQ(money, "999999999999.99");
+    EXPECT_EQ(cut, QStringList());
 }
 
 TEST_P(ReceivableWindowsReviewTest, TheBatchWindowShowsTheLargestKeptParametersWhole)
