@@ -4,8 +4,8 @@
 #include "cashbook/CashBookFixture.h"
 #include "cashbook/MoneyIntoOutTypeForm.h"
 #include "component/edit/KXDBEdit.h"
-#include "component/edit/WholeFigureBox.h"
 #include "framework/KXQuery.h"
+#include "support/WholeFigures.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -49,9 +49,7 @@ TEST_P(MoneyTypeFormReviewTest, TheToolBarKeysAddSaveAndCancelAndLongNamesReadWh
     // The saved type's parent is shown again.
     EXPECT_EQ(form.Query->fieldByName("MONEY_TYPE_ID").asString(), "001");
     EXPECT_EQ(form.KXDBEdit3->text(), "999999999");
-    for (QLineEdit* box : form.findChildren<QLineEdit*>()) {
-        EXPECT_FALSE(box->isVisible() && ShowsCutFigureMarks(*box)) << box->objectName().toStdString();
-    }
+    EXPECT_EQ(BoxesNotShownWhole(form), QStringList());
     select(*form.KXTreeView, "001001");
     QApplication::processEvents();
     const QFontMetrics metrics(form.KXDBEdit1->font());

@@ -6,7 +6,6 @@
 #include "component/dialog/SetStatusForm.h"
 #include "component/edit/KXComboBox.h"
 #include "component/edit/KXEdit.h"
-#include "component/edit/WholeFigureBox.h"
 #include "component/find/KXFindForm.h"
 #include "component/pick/SelectItemBaseForm.h"
 #include "foundation/Dialect.h"
@@ -86,10 +85,7 @@ TEST_P(PayWindowsReviewTest, TheCashDeskShowsTheLargestBillWhole)
     QStringList cut;
     QString due;
     dialogs.then(Acting<TPOSPayForm>([&](TPOSPayForm& desk) {
-        QApplication::processEvents();
-        for (QLineEdit* box : desk.findChildren<QLineEdit*>())
-            if (box->isVisible() && ShowsCutFigureMarks(*box))
-                cut << box->objectName() + ": " + box->text();
+        cut = BoxesNotShownWhole(desk);
         due = desk.KXEdit1->text();
         Click(desk, "Button_Cancel");
     }));

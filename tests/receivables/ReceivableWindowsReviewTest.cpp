@@ -10,7 +10,6 @@
 #include "receivables/EditChargeBatchForm.h"
 #include "receivables/EditClientOughtMoneyForm.h"
 #include "component/edit/KXDBEdit.h"
-#include "component/edit/WholeFigureBox.h"
 #include "support/DialogScript.h"
 #include "support/RightsFixture.h"
 #include "support/WholeFigures.h"
@@ -49,6 +48,15 @@ protected:
         ReceivableTest::TearDown();
     }
 
+    // The list as it opens on every receivable, in the default order.
+    void showAll(TClientOughtMoneyForm& form)
+    {
+        dialogs.then(Acting<TKXFindForm>([](TKXFindForm& find) { Click(find, "AllDataButton"); }));
+        dialogs.then(Acting<SelectItemBaseForm>([](SelectItemBaseForm&) {}));
+        form.show();
+        QApplication::processEvents();
+    }
+
     ScopedModalScript dialogs;
 };
 
@@ -58,11 +66,8 @@ TEST_P(ReceivableWindowsReviewTest, LargestAmountsAreReadWholeAtTheDefaultWidths
     for (const bool financial : {false, true}) {
         SCOPED_TRACE(financial ? "accounting display" : "plain display");
         GFinancialFormat = financial;
-        dialogs.then(Acting<TKXFindForm>([](TKXFindForm& form) { Click(form, "AllDataButton"); }));
-        dialogs.then(Acting<SelectItemBaseForm>([](SelectItemBaseForm&) {}));
         TClientOughtMoneyForm form;
-        form.show();
-        QApplication::processEvents();
+        showAll(form);
         ASSERT_EQ(form.Query->recordCount(), 2);
         EXPECT_EQ(FiguresNotShownWhole(*form.DBGrid1), QStringList());
         for (const char* column : {"CHARGE_MONEY", "CHARGE_PAY_MONEY", "CHARGE_OWE_MONEY"})
@@ -73,11 +78,8 @@ TEST_P(ReceivableWindowsReviewTest, LargestAmountsAreReadWholeAtTheDefaultWidths
 TEST_P(ReceivableWindowsReviewTest, TheToolBarStepsThroughTheListedReceivables)
 {
     GrantRights("U1", "物业应收费用管理", "物业应收费用录入编辑", {"BROWSE_RIGHT"});
-    dialogs.then(Acting<TKXFindForm>([](TKXFindForm& form) { Click(form, "AllDataButton"); }));
-    dialogs.then(Acting<SelectItemBaseForm>([](SelectItemBaseForm&) {}));
     TClientOughtMoneyForm form;
-    form.show();
-    QApplication::processEvents();
+    showAll(form);
     ASSERT_EQ(form.Query->recordCount(), 2);
     const struct {
         const char* button;
@@ -93,19 +95,13 @@ TEST_P(ReceivableWindowsReviewTest, TheToolBarStepsThroughTheListedReceivables)
 TEST_P(ReceivableWindowsReviewTest, TheEditorOpenedByF6ShowsTheLargestReceivableWhole)
 {
     GrantRights("U1", "物业应收费用管理", "物业应收费用录入编辑", {"BROWSE_RIGHT", "ADD_RIGHT"});
-    dialogs.then(Acting<TKXFindForm>([](TKXFindForm& form) { Click(form, "AllDataButton"); }));
-    dialogs.then(Acting<SelectItemBaseForm>([](SelectItemBaseForm&) {}));
     TClientOughtMoneyForm form;
-    form.show();
-    QApplication::processEvents();
+    showAll(form);
     ASSERT_EQ(form.Query->fieldByName("CHARGE_OUGHT_ID").asString(), "240601120000");
     QStringList cut;
     QString money;
     dialogs.then(Acting<TEditClientOughtMoneyForm>([&](TEditClientOughtMoneyForm& editor) {
-        QApplication::processEvents();
-        for (QLineEdit* box : editor.findChildren<QLineEdit*>())
-            if (box->isVisible() && ShowsCutFigureMarks(*box))
-                cut << box->objectName() + ": " + box->text();
+        cut = BoxesNotShownWhole(editor);
         for (QLineEdit* box : editor.findChildren<QLineEdit*>())
             if (box->isVisible() && box->text().contains("999999999999"))
                 money = box->text();
@@ -129,11 +125,7 @@ TEST_P(ReceivableWindowsReviewTest, TheBatchWindowShowsTheLargestKeptParametersW
     window.show();
     QApplication::processEvents();
     EXPECT_EQ(window.KXDBEdit83->text(), "999999999.999999");
-    QStringList cut;
-    for (QLineEdit* box : window.findChildren<QLineEdit*>())
-        if (box->isVisible() && ShowsCutFigureMarks(*box))
-            cut << box->objectName() + ": " + box->text();
-    EXPECT_EQ(cut, QStringList());
+    EXPECT_EQ(BoxesNotShownWhole(window), QStringList());
 }
 
 TEST_P(ReceivableWindowsReviewTest, RowsArePaintedByStatusAndMoneyStillOwed)
@@ -154,11 +146,8 @@ TEST_P(ReceivableWindowsReviewTest, RowsArePaintedByStatusAndMoneyStillOwed)
              "CHARGE_ITEM_NAME, CHARGE_OWE_MONEY, STATUS) VALUES (?, 'R1', ?, '01', '物业费', ?, ?)",
              {QString("O%1").arg(n), QString("2024年%1月").arg(n + 1, 2, 10, QChar(u'0')), rows[n].owed, rows[n].status});
     GrantRights("U1", "物业应收费用管理", "物业应收费用录入编辑", {"BROWSE_RIGHT"});
-    dialogs.then(Acting<TKXFindForm>([](TKXFindForm& form) { Click(form, "AllDataButton"); }));
-    dialogs.then(Acting<SelectItemBaseForm>([](SelectItemBaseForm&) {}));
     TClientOughtMoneyForm form;
-    form.show();
-    QApplication::processEvents();
+    showAll(form);
     TKXNDBGrid& grid = *form.DBGrid1;
     ASSERT_EQ(form.Query->recordCount(), static_cast<int>(std::size(rows)));
     for (int row = 0; row < form.Query->recordCount(); ++row) {

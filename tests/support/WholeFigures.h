@@ -1,8 +1,10 @@
 #pragma once
 // What a clerk would see cut in a grid at its present column widths: every figure cell of the
 // loaded rows and every footer cell that is drawn as "###" instead of whole, named by its column
-// caption and row. Empty when the grid shows every figure whole.
+// caption and row; and in a window, every shown box that draws its figure as "###". Empty when
+// every figure is shown whole.
 
+#include "component/edit/WholeFigureBox.h"
 #include "component/grid/GridFooter.h"
 #include "component/grid/GridTableView.h"
 #include "component/grid/KXNDBGrid.h"
@@ -11,6 +13,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QStringList>
 
 inline QStringList FiguresNotShownWhole(TKXNDBGrid& grid)
@@ -36,5 +39,15 @@ inline QStringList FiguresNotShownWhole(TKXNDBGrid& grid)
         for (const TFooterCell& cell : footer->cells())
             if (!footer->ShowsWhole(cell))
                 cut << "footer at " + QString::number(cell.x) + ": " + cell.text;
+    return cut;
+}
+
+inline QStringList BoxesNotShownWhole(const QWidget& window)
+{
+    QApplication::processEvents();
+    QStringList cut;
+    for (QLineEdit* box : window.findChildren<QLineEdit*>())
+        if (box->isVisible() && ShowsCutFigureMarks(*box))
+            cut << box->objectName() + ": " + box->text();
     return cut;
 }
