@@ -65,6 +65,7 @@ TEST_P(PayWindowsReviewTest, LargestAmountsAreReadWholeInTheBillsList)
                                "CLIENT_CURRENTLY_SURPLUS"})
         EXPECT_EQ(form.DBGrid1->FooterText(form.DBGrid1->columnOfField(column)), "900000000000.00") << column;
     EXPECT_EQ(form.DBGrid1->FooterText(form.DBGrid1->columnOfField("CLIENT_PAY_ID")), "2");
+    EXPECT_EQ(form.DBGrid1->FooterText(form.DBGrid1->columnOfField("STATUS")), "合计");
 }
 
 TEST_P(PayWindowsReviewTest, TheCashDeskShowsTheLargestBillWhole)

@@ -72,6 +72,8 @@ TEST_P(ReceivableWindowsReviewTest, LargestAmountsAreReadWholeAtTheDefaultWidths
         EXPECT_EQ(FiguresNotShownWhole(*form.DBGrid1), QStringList());
         for (const char* column : {"CHARGE_MONEY", "CHARGE_PAY_MONEY", "CHARGE_OWE_MONEY"})
             EXPECT_EQ(form.DBGrid1->FooterText(form.DBGrid1->columnOfField(column)), "900000000000.00") << column;
+        EXPECT_EQ(form.DBGrid1->FooterText(form.DBGrid1->columnOfField("STATUS")), "合计");
+        EXPECT_EQ(form.DBGrid1->FooterText(form.DBGrid1->columnOfField("ROOM_ADD")), "2");
     }
 }
 
