@@ -15,6 +15,8 @@ TChargeListForm::TChargeListForm(QWidget* owner, const QString& formKey, const Q
     button_save->hide();
     button_cancel->hide();
     Button_Other->hide();
+    // Both lists step through their records from the tool bar.
+    ShowMoveButtons();
     button_check->setText(checkCaption);
     button_check->show();
     button_batch = AddToolButton("button_batch", "批处理", true, button_find);

@@ -123,7 +123,8 @@ TEST_P(ChargeItemFormTest, ATypeAndAnItemWithThreeBandsPriceAUsage)
         QTest::mouseClick(types.button_add, Qt::LeftButton);
         typeOver(types.KXDBEdit1, "停车费");
         QTest::mouseClick(types.button_save, Qt::LeftButton);
-        ASSERT_EQ(types.Query->fieldByName("CHARGE_TYPE_ID").asString(), "005");
+        ASSERT_FALSE(types.Query->isEditing());
+        ASSERT_EQ(storedText("SELECT CHARGE_TYPE_ID FROM KX_CHARGE_TYPE_TABLE WHERE CHARGE_TYPE_NAME = '停车费'"), "005");
     }
     form.reset();
     open();

@@ -19,6 +19,7 @@
 #include "support/PdfPrinter.h"
 #include "support/RightsFixture.h"
 #include "support/ScriptedPresenter.h"
+#include "support/WholeFigures.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -161,6 +162,17 @@ TEST_P(RoomSumFormTest, CountsAndSumsTheUsersRoomsPerStatusWithTheTotalInTheFoot
     GIsSystemUser = true;
     auto all = open(FindAll());
     EXPECT_EQ(lines(*all)["已出租"], (Line{3, 1149, 15})) << "a system user counts every project";
+}
+
+TEST_P(RoomSumFormTest, TheLargestAreasAndCountsAreReadWholeAtTheDefaultWidths)
+{
+    exec("UPDATE KX_ROOM_TABLE SET ROOM_BUILD_AREA = 49999999.9999, ROOM_NUMBER_FIELD1 = 499999999999.99 "
+         "WHERE STATUS = '已出租'");
+    exec("UPDATE KX_ROOM_TABLE SET ROOM_BUILD_AREA = -9999999.9999, ROOM_NUMBER_FIELD1 = -99999999999.99 "
+         "WHERE STATUS = '未出租'");
+    auto form = open(FindAll());
+    ASSERT_EQ(form->Query->recordCount(), 3);
+    EXPECT_EQ(FiguresNotShownWhole(*form->DBGrid1).join(" | ").toStdString(), "");
 }
 
 TEST_P(RoomSumFormTest, ACancelledFirstFindCountsNothingForAnyProjectUntilAFind)
