@@ -9,6 +9,7 @@
 #include "component/find/KXFindForm.h"
 #include "component/pick/SelectItemBaseForm.h"
 #include "foundation/Dialect.h"
+#include "foundation/SessionOptions.h"
 #include "framework/KXQuery.h"
 #include "payments/BillColumns.h"
 #include "payments/BillHeadQuery.h"
@@ -54,18 +55,23 @@ protected:
 TEST_P(PayWindowsReviewTest, LargestAmountsAreReadWholeInTheBillsList)
 {
     GrantRights("U1", "物业收费管理", "物业收费单据录入编辑", {"BROWSE_RIGHT"});
-    dialogs.then(Acting<TKXFindForm>([](TKXFindForm& form) { Click(form, "AllDataButton"); }));
-    dialogs.then(Acting<SelectItemBaseForm>([](SelectItemBaseForm&) {}));
-    TClientPayMoneyForm form;
-    form.show();
-    QApplication::processEvents();
-    ASSERT_EQ(form.Query->recordCount(), 2);
-    EXPECT_EQ(FiguresNotShownWhole(*form.DBGrid1), QStringList());
-    for (const char* column : {"CLIENT_PAY_MONEY", "CLIENT_PRIOR_SURPLUS", "CLIENT_SUM_PAY_MONEY", "CLIENT_REAL_PAY_MONEY",
-                               "CLIENT_CURRENTLY_SURPLUS"})
-        EXPECT_EQ(form.DBGrid1->FooterText(form.DBGrid1->columnOfField(column)), "900000000000.00") << column;
-    EXPECT_EQ(form.DBGrid1->FooterText(form.DBGrid1->columnOfField("CLIENT_PAY_ID")), "2");
-    EXPECT_EQ(form.DBGrid1->FooterText(form.DBGrid1->columnOfField("STATUS")), "合计");
+    // Plain figures, and the accounting display's digit boxes.
+    for (const bool financial : {false, true}) {
+        SCOPED_TRACE(financial ? "digit boxes" : "plain");
+        GFinancialFormat = financial;
+        dialogs.then(Acting<TKXFindForm>([](TKXFindForm& form) { Click(form, "AllDataButton"); }));
+        dialogs.then(Acting<SelectItemBaseForm>([](SelectItemBaseForm&) {}));
+        TClientPayMoneyForm form;
+        form.show();
+        QApplication::processEvents();
+        ASSERT_EQ(form.Query->recordCount(), 2);
+        EXPECT_EQ(FiguresNotShownWhole(*form.DBGrid1), QStringList());
+        for (const char* column : {"CLIENT_PAY_MONEY", "CLIENT_PRIOR_SURPLUS", "CLIENT_SUM_PAY_MONEY",
+                                   "CLIENT_REAL_PAY_MONEY", "CLIENT_CURRENTLY_SURPLUS"})
+            EXPECT_EQ(form.DBGrid1->FooterText(form.DBGrid1->columnOfField(column)), "900000000000.00") << column;
+        EXPECT_EQ(form.DBGrid1->FooterText(form.DBGrid1->columnOfField("CLIENT_PAY_ID")), "2");
+        EXPECT_EQ(form.DBGrid1->FooterText(form.DBGrid1->columnOfField("STATUS")), "合计");
+    }
 }
 
 TEST_P(PayWindowsReviewTest, TheCashDeskShowsTheLargestBillWhole)

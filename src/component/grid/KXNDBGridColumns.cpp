@@ -35,6 +35,8 @@ int CharsToPixels(int chars) { return static_cast<int>(std::lround(chars / TGrid
 // Rows looked at for a time of day in a date column, or for the longest record number in a text
 // column; enough for the first screens of a list.
 constexpr int kDateRowsLooked = 200;
+// The digits of the largest amount a money column holds: 12 integer digits and 2 places.
+constexpr int kWholeMoneyDigits = 14;
 
 
 // The font's widest digit.
@@ -82,9 +84,12 @@ void TKXNDBGrid::applyFieldDisplays()
         const int caption = m_view->horizontalHeader()->fontMetrics().horizontalAdvance(shown.label) + 8;
         int width = std::max(caption, CharsToPixels(shown.displayWidth > 0 ? shown.displayWidth
                                                                              : DefaultChars(m_dataSet->fieldDef(column))));
-        // A money column in the accounting format holds all its digit boxes, with a box to spare.
+        // A money column in the accounting format holds all its digit boxes, and at least those of
+        // 12 integer digits with their places, with a box to spare.
         if (const TFieldsData* financial = TMoneyCellDelegate::FinancialDescription(m_fieldsData, fieldNameOf(column)))
-            width = std::max(width, (financial->DigitCount + 1) * DigitBoxWidth(m_view->fontMetrics()) + 2);
+            width = std::max(width, (std::max(financial->DigitCount, kWholeMoneyDigits) + 1) *
+                                            DigitBoxWidth(m_view->fontMetrics()) +
+                                        2);
         setColumnWidth(column, width);
     }
     widenToContents();
