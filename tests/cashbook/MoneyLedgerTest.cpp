@@ -257,6 +257,40 @@ TEST_P(MoneyLedgerTest, TheAmountBoxesShowStoredFiguresWholeAndTypingStopsAtThei
     QTest::mouseClick(window->button_edit, Qt::LeftButton);
 }
 
+// A stored figure longer than the box's 12 typed characters: its last digit is corrected with End,
+// Backspace and a digit, no key makes it longer than it was, and the figure typed is what is saved.
+TEST_P(MoneyLedgerTest, AStoredFigurePastTheLimitIsCorrectedInPlaceAndSavedWhole)
+{
+    exec("INSERT INTO KX_MONEY_MONTH_TABLE (MONEY_MONTH, MONEY_TYPE_ID, STATUS, MONEY_START_DATE, MONEY_END_DATE, "
+         "PRIOR_MONEY, INTO_MONEY, OUT_MONEY, TODAY_MONEY) VALUES ('2008年09月', '001', '未审核', '2008-08-26', "
+         "'2008-09-25', 999999999999.99, 0, 0, 999999999999.99)");
+    open();
+    dialogs.then(Acting<TEditIntoOutMoneyAccountForm>([](TEditIntoOutMoneyAccountForm& editor) {
+        TKXDBEdit* prior = editor.KXDBEdit3;
+        EXPECT_EQ(prior->text(), "999999999999.99");
+        Click(editor, "button_edit");
+        ASSERT_TRUE(UserCanReach(prior));
+        QTest::mouseClick(prior, Qt::LeftButton);
+        PressKey(editor, Qt::Key_End);
+        PressKey(editor, Qt::Key_Backspace);
+        PressKey(editor, Qt::Key_8);
+        EXPECT_EQ(prior->text(), "999999999999.98");
+        PressKey(editor, Qt::Key_7);
+        EXPECT_EQ(prior->text(), "999999999999.98") << "no longer than it was";
+        EXPECT_EQ(editor.KXDBEdit2->text(), "999999999999.98");
+        Click(editor, "button_save");
+        EXPECT_FALSE(editor.SourceQuery->isEditing());
+        Click(editor, "button_close");
+    }));
+    QTest::mouseClick(window->button_edit, Qt::LeftButton);
+    EXPECT_EQ(boxes->texts(), QStringList());
+    for (const char* column : {"PRIOR_MONEY", "TODAY_MONEY"})
+        EXPECT_EQ(MoneyTextToDecimal(storedText(QString("SELECT CAST(%1 AS TEXT) FROM KX_MONEY_MONTH_TABLE").arg(column)))
+                      .toFixed(2),
+                  "999999999999.98")
+            << column;
+}
+
 TEST_P(MoneyLedgerTest, AmountsFollowTheDisplayOptionAndUnauditedRowsStandOut)
 {
     for (const char* status : {"已审核", "未审核"})
