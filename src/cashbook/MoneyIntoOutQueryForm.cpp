@@ -8,7 +8,6 @@
 #include "component/find/FindFormDialog.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/pick/StaffPickers.h"
-#include "component/kind/DesignSeeding.h"
 #include "component/kind/KindColumnVariants.h"
 #include "component/kind/KindListQuery.h"
 #include "component/kind/UserFieldDefinitions.h"
@@ -16,7 +15,6 @@
 #include "foundation/Dialect.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
-#include "framework/ErrorReport.h"
 #include "framework/FieldDescriptions.h"
 #include "framework/KXQuery.h"
 #include "report/SelectPrintTableForm.h"
@@ -79,11 +77,6 @@ TMoneyIntoOutQueryForm::~TMoneyIntoOutQueryForm() = default;
 void TMoneyIntoOutQueryForm::FormCreate()
 {
     TMoneyTreeListForm::FormCreate();
-    try {
-        EnsureDefaultDesign(MoneyKind());
-    } catch (...) {
-        ReportException(this, std::current_exception());
-    }
     const TFieldsDataArray rows = rowFields();
     Query->SetFieldsData(rows);
     DBGrid1->SetFieldsData(rows);
