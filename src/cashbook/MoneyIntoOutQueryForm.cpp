@@ -25,6 +25,9 @@
 
 namespace {
 
+// Money at its columns' two places.
+constexpr const char* kMoneyPicture = "0.00";
+
 TFieldsData amount(const char* name, const char* caption)
 {
     TFieldsData d = DescribedField(name, caption, "N");
@@ -142,6 +145,12 @@ void TMoneyIntoOutQueryForm::BuildMoneySummary()
     Query->setSql(direct + " UNION ALL " + children + " ORDER BY 1, 2, 3");
     Query->setPositionalParams({TypeId, typeName, TypeId});
     Query->OpenData();
+    // The sums are expressions, which neither engine gives a column's scale (SQLite a whole 0 where
+    // nothing was summed): they print at the places of the money columns they sum, whatever the
+    // template's cells say.
+    for (const char* amount : {"MONEY_INTO_NUMBER", "MONEY_OUT_NUMBER", kMoneySumField})
+        if (const int column = Query->fieldIndex(amount); column >= 0)
+            Query->fieldDisplay(column).displayFormat = kMoneyPicture;
 }
 
 TPrintFieldsArray MoneyIntoOutQueryPrintFields()
