@@ -1,3 +1,4 @@
+#include "FirstRunColumns.h"
 #include "foundation/SqlHelpers.h"
 #include "report/DefaultTemplates.h"
 #include "report/ReportCatalogue.h"
@@ -16,6 +17,7 @@ namespace {
 
 class PrintCatalogue : public SchemaDatabaseTest {
 protected:
+    static void SetUpTestSuite() { RegisterFirstRunTemplateColumns(); }
     int count(const QString& sql, const SqlParams& params = {})
     {
         return SelectFirstValue(kMainDatabaseName, sql, params).toInt();

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -175,6 +176,35 @@ TEST_P(ReportPrint, AFigureTooWideForItsCellPrintsAsMarksAndASumPrintsWhole)
             EXPECT_TRUE(page.contains("854999999914.50")) << page.toStdString();
         }
     }
+}
+
+TEST_P(ReportPrint, AFieldsKindNotItsDigitsSaysWhetherACellHoldsAFigure)
+{
+    // The same twelve digits in cells too narrow for them: a number field's value and a figure
+    // written in the template print as marks; a text field's record number wraps and reads whole
+    // (the last cell, so that its second line follows its first in the page's text).
+    exec("INSERT INTO BILL_LINE VALUES ('202609000001', 202609000001, 1, 0, NULL)");
+    load({{"`序号", "[金额]", "202609000001", "[名称]"}}, kPage, [](TReportTemplate& model) {
+        for (int i = 1; i <= 3; ++i)
+            model.Line(0)->Cell(i)->SetCellWidth(70);
+    });
+    ASSERT_EQ(PrintReport(report, true), 1);
+    const QStringList pages = pdf.pages();
+    ASSERT_EQ(pages.size(), 1);
+    const QString page = QString(pages[0]).remove(QRegularExpression("\\s"));
+    EXPECT_EQ(page.count(u'#'), 6) << "two figures as marks: " << page.toStdString();
+    EXPECT_EQ(page.count("202609000001"), 1) << "the record number, whole: " << page.toStdString();
+
+    // The stored page keeps which cell holds a text: the record number takes two lines.
+    ASSERT_TRUE(report.LoadPage(1));
+    const TReportLine& row = *report.Page.Line(0);
+    const TReportCell& number = *row.Cell(3);
+    EXPECT_TRUE(number.TextField);
+    EXPECT_FALSE(row.Cell(1)->TextField);
+    EXPECT_FALSE(row.Cell(2)->TextField);
+    EXPECT_EQ(number.HeightForText(number.Text()), row.Cell(1)->HeightForText(row.Cell(1)->Text()) + 16)
+        << "one more line than the figure beside it";
+    EXPECT_GE(row.LineHeight(), number.HeightForText(number.Text()));
 }
 
 TEST_P(ReportPrint, UserPaperSizeComesFromThePagePixels)
