@@ -12,6 +12,7 @@
 #include "report/SelectPrintTableForm.h"
 #include "support/ListClicks.h"
 #include "support/PdfPrinter.h"
+#include "support/DialogScript.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -197,7 +198,7 @@ TEST_P(MoneyStatisticsTest, TheRowsPrintThroughTheDefaultTemplate)
         ASSERT_TRUE(dialog.SelectTemplate("单位收支数据统计"));
         Click(dialog, "Button_Print");
     }));
-    window->button_print->click();
+    Click(window->button_print);
     const QStringList pages = pdf.pages();
     ASSERT_EQ(pages.size(), 1);
     for (const char* text : {"单位收支数据统计", "收支类别", "进账金额", "资金余额", "收入", "155.1", "-7"})

@@ -10,6 +10,7 @@
 #include "rooms/RoomSettingsHook.h"
 #include "shell/ModuleTable.h"
 #include "charges/ChargeFixture.h"
+#include "support/DialogScript.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -21,7 +22,7 @@ ModalHandler ChooseOption(int number)
 {
     return Acting<SelectItemBaseForm>([number](SelectItemBaseForm& choice) {
         EXPECT_EQ(choice.windowTitle(), "操作选择");
-        choice.findChild<QRadioButton*>(QString("Option%1").arg(number))->click();
+        Click(choice.findChild<QRadioButton*>(QString("Option%1").arg(number)));
         Click(choice, "Button_ok");
     });
 }
@@ -54,7 +55,7 @@ TEST_P(ChargingSettingsChoiceTest, TheRoomsWindowsThirdSettingOpensTheChargingSe
         EXPECT_EQ(settings.windowTitle(), "设置窗口");
         settings.KXEdit1->selectAll();
         TypeText(settings.KXEdit1, "0.005");
-        settings.CheckBox3->click();
+        Click(settings.CheckBox3);
         Click(settings, "Button_save");
     }));
     rooms.Button_OtherClick();

@@ -8,6 +8,7 @@
 #include "report/ReportStreamReader.h"
 #include "report/SelectPrintTableForm.h"
 #include "support/PdfPrinter.h"
+#include "support/DialogScript.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -137,13 +138,13 @@ TEST_P(WidthWriteBack, AColumnDraggedInThePreviewLandsInTheStoredTemplate)
             dragFirstColumn(preview, dialog.ReportRunTime1);
             EXPECT_EQ(preview.CurrentPage(), 1) << "the pages are built again on the page shown";
             shown = firstWidths(dialog.ReportRunTime1.PageStreams.front());
-            preview.But2->click();
+            Click(preview.But2);
             lastShown = firstWidths(dialog.ReportRunTime1.PageStreams.back());
             // A second drag goes over the body the first one wrote.
             dragFirstColumn(preview, dialog.ReportRunTime1, -20);
             return int(QDialog::Rejected);
         });
-        dialog.Button_Pre->click();
+        Click(dialog.Button_Pre);
         EXPECT_EQ(script.unexpected(), 0) << kind;
         EXPECT_TRUE(boxes->boxes.empty()) << kind;
         EXPECT_EQ(shown.front(), 140) << kind << ": the header";
@@ -174,12 +175,12 @@ TEST_P(WidthWriteBack, TheTemplateEditedFromThePreviewIsStoredAndShownWhereTheUs
             offered = !preview.EditEptk->isHidden();
             if (offered) {
                 script.then(RetypeFirstCellAndSave("收费清单"));
-                preview.EditEptk->click();
+                Click(preview.EditEptk);
                 heading = dialog.ReportRunTime1.Page.Line(0)->Cell(0)->Text();
             }
             return int(QDialog::Rejected);
         });
-        dialog.Button_Pre->click();
+        Click(dialog.Button_Pre);
         EXPECT_EQ(offered, mayEdit);
     }
     EXPECT_EQ(script.unexpected(), 0);
@@ -212,7 +213,7 @@ TEST_P(WidthWriteBack, AStaleWriteIsRefusedAndTheOthersTemplateStays)
                 shown.push_back(line->Cell(0)->CellWidth);
             return int(QDialog::Rejected);
         });
-        dialog.Button_Pre->click();
+        Click(dialog.Button_Pre);
         EXPECT_EQ(script.unexpected(), 0) << kind;
         ASSERT_FALSE(boxes->boxes.empty()) << kind;
         EXPECT_EQ(boxes->last().text, kTemplateChangedElsewhere) << kind;
@@ -239,7 +240,7 @@ TEST_P(WidthWriteBack, WithoutTheEditRightOrWithEditingOffThePreviewChangesNothi
             width = dialog.ReportRunTime1.Page.Line(1)->Cell(0)->CellWidth;
             return int(QDialog::Rejected);
         });
-        dialog.Button_Pre->click();
+        Click(dialog.Button_Pre);
         EXPECT_EQ(width, 100) << c.what;
         EXPECT_EQ(ReadTemplateBody(store, kId), TemplateStream(kBill, kPage)) << c.what;
         EXPECT_TRUE(boxes->boxes.empty()) << c.what;

@@ -16,17 +16,27 @@
 #include <gtest/gtest.h>
 #include <functional>
 
+// Shows a window a test is about to use: a user sees it, and then its controls, only once shown, and
+// controls its showing lays out appear as the events it posted are handled.
+inline void ShowToUser(QWidget& window)
+{
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window)) << window.objectName().toStdString();
+    QApplication::processEvents();
+}
+
 template <typename Form>
 ModalHandler Acting(std::function<void(Form&)> act)
 {
     return [act](QDialog& dialog) {
         dialog.setResult(0);
-        dialog.show();
+        ShowToUser(dialog);
         act(dynamic_cast<Form&>(dialog));
         dialog.hide();
         return dialog.result();
     };
 }
+
 
 // Where a user presses a button: on a check box's or radio button's indicator (their middle may
 // lie beside their text), elsewhere in its middle.
