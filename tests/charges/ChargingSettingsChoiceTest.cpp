@@ -8,6 +8,7 @@
 #include "foundation/SysOptions.h"
 #include "rooms/RoomForm.h"
 #include "rooms/RoomSettingsHook.h"
+#include "rooms/SetRoomAwokeDateForm.h"
 #include "shell/ModuleTable.h"
 #include "charges/ChargeFixture.h"
 #include "support/DialogScript.h"
@@ -65,11 +66,13 @@ TEST_P(ChargingSettingsChoiceTest, TheRoomsWindowsThirdSettingOpensTheChargingSe
     EXPECT_DOUBLE_EQ(GLateFeeRate, 0.005);
     EXPECT_TRUE(GCarryFen);
 
-    // The reminder dates have no window: nothing opens, nothing is stored.
+    // The reminder dates have a chooser of their own; the charging settings stay as stored.
     dialogs.then(ChooseOption(2));
+    dialogs.then(Acting<TSetRoomAwokeDateForm>([](TSetRoomAwokeDateForm& chooser) { Click(chooser, "Button_ok"); }));
     rooms.Button_OtherClick();
-    EXPECT_EQ(dialogs.opened(), 3);
+    EXPECT_EQ(dialogs.opened(), 4);
     EXPECT_EQ(ReadSysOption(SysOption::CarryFen), "是");
+    EXPECT_EQ(ReadSysOption(SysOption::LateFeeRate), "0.005");
 }
 
 TEST_P(ChargingSettingsChoiceTest, WithoutTheChargesInstalledTheChoiceOpensNothing)

@@ -89,9 +89,9 @@ TEST_P(ReportPrint, PreviewZoomStaysWithinBoundsAndWhilePaging)
     load(kList, kPage);
     report.BuildReport();
     TReportPreviewForm preview(report);
+    ShowToUser(preview);
     preview.ShowPage(1);
     preview.SetZoom(90);
-    ShowToUser(preview);
     Click(preview.NextPageBtn);
     EXPECT_EQ(preview.ZoomPercent(), 90);
     // Pressed as long as it can be: it goes off at the bound.

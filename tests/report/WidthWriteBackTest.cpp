@@ -91,6 +91,7 @@ protected:
         dialog.GFIELDS_M = report.PrintFields;
         dialog.DataSets = {{"M", &master}, {"D", &detail}};
         dialog.ListTemplates();
+        ShowToUser(dialog);
     }
 
     // Another workstation saves its own version of the template.
@@ -134,6 +135,7 @@ TEST_P(WidthWriteBack, AColumnDraggedInThePreviewLandsInTheStoredTemplate)
         std::vector<int> shown, lastShown;
         script.then([&](QDialog& opened) {
             auto& preview = dynamic_cast<TReportPreviewForm&>(opened);
+            ShowToUser(preview);
             EXPECT_EQ(preview.PageCount(), 3);
             dragFirstColumn(preview, dialog.ReportRunTime1);
             EXPECT_EQ(preview.CurrentPage(), 1) << "the pages are built again on the page shown";
@@ -172,6 +174,7 @@ TEST_P(WidthWriteBack, TheTemplateEditedFromThePreviewIsStoredAndShownWhereTheUs
         bool offered = !mayEdit;
         script.then([&](QDialog& opened) {
             auto& preview = dynamic_cast<TReportPreviewForm&>(opened);
+            ShowToUser(preview);
             offered = !preview.EditEptk->isHidden();
             if (offered) {
                 script.then(RetypeFirstCellAndSave("收费清单"));
@@ -206,6 +209,7 @@ TEST_P(WidthWriteBack, AStaleWriteIsRefusedAndTheOthersTemplateStays)
         std::vector<int> shown;
         script.then([&](QDialog& opened) {
             auto& preview = dynamic_cast<TReportPreviewForm&>(opened);
+            ShowToUser(preview);
             otherSaves(store, others);
             dragFirstColumn(preview, dialog.ReportRunTime1);
             shown.clear();
@@ -235,6 +239,7 @@ TEST_P(WidthWriteBack, WithoutTheEditRightOrWithEditingOffThePreviewChangesNothi
         int width = 0;
         script.then([&](QDialog& opened) {
             auto& preview = dynamic_cast<TReportPreviewForm&>(opened);
+            ShowToUser(preview);
             EXPECT_FALSE(preview.ReportControl1->ColumnDrags) << c.what;
             dragFirstColumn(preview, dialog.ReportRunTime1);
             width = dialog.ReportRunTime1.Page.Line(1)->Cell(0)->CellWidth;

@@ -50,10 +50,14 @@ ModalHandler ChooseImport()
 
 ModalHandler PickFile(const QString& file)
 {
-    return Acting<QFileDialog>([file](QFileDialog& dialog) {
-        dialog.selectFile(file);
-        static_cast<QDialog&>(dialog).accept();
-    });
+    // Chosen through the dialog's own calls, which send it no input; shown, the dialog's accept
+    // refused the chosen file.
+    return [file](QDialog& dialog) {
+        auto& files = static_cast<QFileDialog&>(dialog);
+        files.selectFile(file);
+        dialog.accept();
+        return dialog.result();
+    };
 }
 
 // Pairs the headers with the room fields of these display names, then OK.

@@ -10,9 +10,11 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <functional>
 
@@ -21,7 +23,10 @@
 inline void ShowToUser(QWidget& window)
 {
     window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window)) << window.objectName().toStdString();
+    // A window may close itself as it shows, having nothing left to do: then there is nothing to see.
+    EXPECT_TRUE(QTest::qWaitFor([&window] {
+        return !window.isVisible() || (window.windowHandle() && window.windowHandle()->isExposed());
+    })) << window.objectName().toStdString();
     QApplication::processEvents();
 }
 
@@ -29,10 +34,16 @@ template <typename Form>
 ModalHandler Acting(std::function<void(Form&)> act)
 {
     return [act](QDialog& dialog) {
+        const QPointer<QWidget> under = QApplication::activeWindow();
         dialog.setResult(0);
         ShowToUser(dialog);
         act(dynamic_cast<Form&>(dialog));
         dialog.hide();
+        // As on a desktop, the window the dialog came over is the active one again once it closes.
+        if (under && under != &dialog && under->isVisible()) {
+            under->activateWindow();
+            (void)QTest::qWaitForWindowActive(under);
+        }
         return dialog.result();
     };
 }
