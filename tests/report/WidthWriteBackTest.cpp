@@ -69,6 +69,8 @@ protected:
              "PRINT_TYPE VARCHAR(2), PRINT_ID VARCHAR(16), PRIMARY KEY (PRINT_INDEX, PRINT_NAME))");
         exec(QString("CREATE TABLE SYS_PRINT_ROOM_TABLE (PRINT_ID VARCHAR(16) NOT NULL PRIMARY KEY, PRINT_TABLE %1)")
                  .arg(engine() == Engine::SQLite ? "BLOB" : "BYTEA"));
+        // The catalogue reads its whole-page option as it shows.
+        exec("CREATE TABLE SYS_ID_TABLE (NAME_ID VARCHAR(40) NOT NULL PRIMARY KEY, AUTO_ID VARCHAR(40))");
         addLines(15);
         openDetail();
     }
