@@ -58,7 +58,7 @@ ModalHandler ChooseStatusOf(const QString& status)
 ModalHandler ChooseOption(int option)
 {
     return Acting<SelectItemBaseForm>([option](SelectItemBaseForm& form) {
-        form.findChild<QRadioButton*>(QString("Option%1").arg(option))->click();
+        Click(form.findChild<QRadioButton*>(QString("Option%1").arg(option)));
         Click(form, "Button_ok");
     });
 }

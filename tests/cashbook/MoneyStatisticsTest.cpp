@@ -18,6 +18,7 @@
 #include "report/SelectPrintTableForm.h"
 #include "support/ListClicks.h"
 #include "support/PdfPrinter.h"
+#include "support/DialogScript.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -219,7 +220,7 @@ TEST_P(MoneyStatisticsTest, TheRowsPrintAtTheirPlacesThroughTheDefaultTemplateOr
             ASSERT_TRUE(dialog.SelectTemplate("单位收支数据统计"));
             Click(dialog, "Button_Print");
         }));
-        window->button_print->click();
+        Click(window->button_print);
         // The screen reads as the print does.
         if (formats) {
             QStringList shown;

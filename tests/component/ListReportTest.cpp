@@ -5,6 +5,7 @@
 #include "support/SaveDialogs.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TestDatabase.h"
+#include "support/DialogScript.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -428,7 +429,7 @@ TEST_P(ListReportTest, PreviewShowsThePagesAndExportsTheRows)
     });
     QTemporaryDir out;
     ScopedSaveDialogs saves(out.path());
-    form->Button_Excel->click();
+    Click(form->Button_Excel);
     EXPECT_EQ(saves.chosen, opened);
     SetOpenWorkbookHook(previous);
     EXPECT_TRUE(boxes->boxes.empty());

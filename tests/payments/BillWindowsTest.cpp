@@ -57,7 +57,7 @@ ModalHandler NoSort()
 ModalHandler Option(const char* radio)
 {
     return Acting<SelectItemBaseForm>([radio](SelectItemBaseForm& choice) {
-        choice.findChild<QRadioButton*>(radio)->click();
+        Click(choice.findChild<QRadioButton*>(radio));
         Click(choice, "Button_ok");
     });
 }
@@ -170,7 +170,7 @@ TEST_P(BillWindowsTest, ABillForTwoReceivablesAndAFixedItemAwaitsCollection)
         Click(editor, "button_close");
     }));
     dialogs.then(PickRoom());
-    form->button_add->click();
+    Click(form->button_add);
     ASSERT_FALSE(payRecordId.isEmpty());
     EXPECT_EQ(head(payRecordId, "STATUS"), "待收款");
     EXPECT_EQ(head(payRecordId, "VERIFY_NAME"), "U1");
@@ -212,7 +212,7 @@ TEST_P(BillWindowsTest, CancellingANewBillWithoutLinesDropsItsHead)
         Click(editor, "button_close");
     }));
     dialogs.then(PickRoom());
-    form->button_add->click();
+    Click(form->button_add);
     EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_PAY_MASTER_TABLE").toInt(), 1);
     EXPECT_EQ(form->Query->recordCount(), 1);
 }
@@ -237,7 +237,7 @@ TEST_P(BillWindowsTest, ATypedBillNumberIsStoredWithoutBlanksAndMeetsTheSameNumb
         Click(editor, "button_close");
     }));
     dialogs.then(PickRoom());
-    form->button_add->click();
+    Click(form->button_add);
     ASSERT_FALSE(added.isEmpty());
     EXPECT_EQ(head(added, "CLIENT_PAY_ID"), "0002");
     EXPECT_EQ(SelectFirstValue(kMainDatabaseName,
@@ -283,7 +283,7 @@ TEST_P(BillWindowsTest, AnUntouchedLineIsNeverStoredAndALineNeedsItsChargeItem)
         Click(editor, "button_close");
     }));
     dialogs.then(PickRoom());
-    form->button_add->click();
+    Click(form->button_add);
     ASSERT_FALSE(payRecordId.isEmpty());
     EXPECT_EQ(lineCount(payRecordId), 0);
 }
@@ -307,7 +307,7 @@ TEST_P(BillWindowsTest, TheBillsWindowsFitTheirCaptionsOnEveryScreen)
             Click(editor, "button_close");
         }));
         dialogs.then(PickRoom());
-        form->button_add->click();
+        Click(form->button_add);
     }
 }
 
@@ -324,7 +324,7 @@ TEST_P(BillWindowsTest, ABatchStatusChangeAsksOnceWithTheCountAndTheStatus)
         boxes->answers = {true, confirmed};
         dialogs.then(Option("Option1"));
         dialogs.then(Choose("未审核"));
-        form->button_batch->click();
+        Click(form->button_batch);
         EXPECT_EQ(boxes->texts().last(), "将 2 条记录设置为 未审核 ?");
     };
     batch(false);
@@ -434,7 +434,7 @@ TEST_P(BillWindowsTest, ALineOfABillAnotherWorkstationSettledIsNeitherSavedNorDe
         EXPECT_EQ(boxes->texts().last(), "该单据的状态已经被其他用户修改成 已付款，不能删除单据明细记录");
         Click(editor, "button_close");
     }));
-    form->button_edit->click();
+    Click(form->button_edit);
     EXPECT_EQ(lineCount("B1"), 2);
     EXPECT_EQ(money("B1", "CLIENT_PAY_MONEY"), "30");
     EXPECT_EQ(lineMoney(1, "CURRENTLY_PAY_MONEY"), "0");
@@ -465,7 +465,7 @@ TEST_P(BillWindowsTest, TheEditorOfABillDeletedElsewhereSaysItIsGone)
         EXPECT_EQ(boxes->texts().last(), "该记录已被其它用户删除或在其它窗口被删除");
         Click(editor, "button_close");
     }));
-    form->button_edit->click();
+    Click(form->button_edit);
     EXPECT_EQ(lineCount("B1"), 0);
     EXPECT_EQ(boxes->textsInTransaction(), QStringList());
 }
@@ -525,7 +525,7 @@ TEST_P(BillWindowsTest, TheLineButtonsTellTheLinesSourceOrShowWhatItPays)
         }
         Click(editor, "button_close");
     }));
-    form->button_edit->click();
+    Click(form->button_edit);
 }
 
 TEST_P(BillWindowsTest, DatesAndThePayModeArePickedByEnterOrTheirButton)
@@ -569,7 +569,7 @@ TEST_P(BillWindowsTest, DatesAndThePayModeArePickedByEnterOrTheirButton)
         Click(editor, "button_save");
         Click(editor, "button_close");
     }));
-    form->button_edit->click();
+    Click(form->button_edit);
     // The find, the sort choice, the editor and its three date pickers: none for Enter on a date.
     EXPECT_EQ(dialogs.opened(), 6);
     EXPECT_EQ(line(1, "CHARGE_LIMIT_DATE").left(10), "2024-03-31");
@@ -605,13 +605,13 @@ TEST_P(BillWindowsTest, TheEditorPrintsTheBillWithItsLines)
             EXPECT_EQ(headFields.size(), 21) << headFields.join(',').toStdString();
             EXPECT_TRUE(headFields.contains("CLIENT_ROOM_ADD"));
             ScopedSaveDialogs saves(out.path());
-            dialog.Button_Excel->click();
+            Click(dialog.Button_Excel);
             Click(dialog, "Button_Close");
         }));
         Click(editor, "Button_Print");
         Click(editor, "button_close");
     }));
-    form->button_edit->click();
+    Click(form->button_edit);
     SetOpenWorkbookHook(previous);
     ASSERT_EQ(opened.size(), 1) << boxes->texts().join('|').toStdString();
     const XlsxSheet sheet = ReadFirstSheet(opened[0]);
@@ -643,7 +643,7 @@ TEST_P(BillWindowsTest, ANewBillsHeadIsStoredWithItsRoomOrNotAtAll)
         Click(editor, "button_close");
     }));
     dialogs.then(Acting<TSelectRegionRoomForm>([](TSelectRegionRoomForm& picker) { picker.reject(); }));
-    form->button_add->click();
+    Click(form->button_add);
     EXPECT_EQ(heads(), 0);
 
     // Picked: the head holds its room from the first write, before any line.
@@ -657,7 +657,7 @@ TEST_P(BillWindowsTest, ANewBillsHeadIsStoredWithItsRoomOrNotAtAll)
         Click(editor, "button_close");
     }));
     dialogs.then(PickRoom());
-    form->button_add->click();
+    Click(form->button_add);
     EXPECT_EQ(storedHeads, 1);
     EXPECT_EQ(storedRoomless, 0);
     EXPECT_EQ(heads(), 0) << "a head without lines goes again with 取消";
@@ -699,7 +699,7 @@ TEST_P(BillWindowsTest, ALostServerUnderANewBillEndsTheProgramWithOneMessage)
     }));
     dialogs.then(PickRoom());
     try {
-        form->button_add->click();
+        Click(form->button_add);
     } catch (...) {
         ReportException(form.get(), std::current_exception());
     }
@@ -733,7 +733,7 @@ TEST_P(BillWindowsTest, AStoppedServerIsToldFirstAndEndsTheProgramOnEveryPath)
             dialogs.then(Acting<TSelectClientPayMoneyDetailForm>(
                 [&, steps](TSelectClientPayMoneyDetailForm& editor) { steps(editor, stop); }));
             dialogs.then(PickRoom());
-            reported(&form, [&] { form.button_add->click(); });
+            reported(&form, [&] { Click(form.button_add); });
         };
     };
     const std::vector<std::pair<const char*, Path>> paths = {
@@ -763,7 +763,7 @@ TEST_P(BillWindowsTest, AStoppedServerIsToldFirstAndEndsTheProgramOnEveryPath)
              stop();
              dialogs.then(FindAll());
              dialogs.then(NoSort());
-             reported(&form, [&] { form.button_find->click(); });
+             reported(&form, [&] { Click(form.button_find); });
          }},
         {"batch audit",
          [&](TClientPayMoneyForm& form, const std::function<void()>& stop) {
@@ -772,7 +772,7 @@ TEST_P(BillWindowsTest, AStoppedServerIsToldFirstAndEndsTheProgramOnEveryPath)
              boxes->answers = {true, true};
              dialogs.then(Option("Option1"));
              dialogs.then(Choose("未审核"));
-             reported(&form, [&] { form.button_batch->click(); });
+             reported(&form, [&] { Click(form.button_batch); });
          }},
     };
     GrantRights("U1", "物业收费管理", "物业收费单据录入编辑", {"BROWSE_RIGHT", "ADD_RIGHT", "EDIT_RIGHT", "VERIFY_RIGHT"});
@@ -840,7 +840,7 @@ TEST_P(BillWindowsTest, TheDefaultBillTemplatePrintsAReceiptWithoutAPrinter)
         Click(editor, "Button_Print");
         Click(editor, "button_close");
     }));
-    form->button_edit->click();
+    Click(form->button_edit);
     GCompanyName = company;
     const QStringList pages = noPrinter.pages();
     ASSERT_EQ(pages.size(), 1) << boxes->texts().join('|').toStdString();
@@ -889,7 +889,7 @@ TEST_P(BillWindowsTest, ANewBillForARoomDeletedMeanwhileIsRefusedNamingTheRoom)
         picker.ResultClientName = "张三";
         picker.accept();
     }));
-    form->button_add->click();
+    Click(form->button_add);
     EXPECT_EQ(heads, 0);
     EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_PAY_MASTER_TABLE").toInt(), 0);
     EXPECT_TRUE(boxes->texts().contains("物业 幸福路101 已被其它用户删除，不能保存收费单据")) << boxes->texts().join("|").toStdString();
@@ -934,7 +934,7 @@ TEST_P(BillWindowsTest, ALineForAReceivableWithdrawnOrDeletedMeanwhileIsRefused)
             Click(editor, "button_close");
         }));
         dialogs.then(PickRoom());
-        form->button_add->click();
+        Click(form->button_add);
         EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_PAY_DETAIL_TABLE").toInt(), 0);
     }
 }

@@ -115,7 +115,7 @@ TEST_P(ClientOughtMoneyFormTest, ACancelledFirstFindListsNothingAndAFindListsThe
     EXPECT_TRUE(form->Query->isEmpty());
     dialogs.then(FindAll());
     dialogs.then(NoSort());
-    form->button_find->click();
+    Click(form->button_find);
     ASSERT_EQ(form->Query->recordCount(), 1);
     EXPECT_EQ(form->Query->fieldByName("CLIENT_ROOM_ADD").asString(), "幸福路R2室 ");
     EXPECT_EQ(form->Query->fieldByName("CHARGE_TYPE_NAME").asString(), "水电");
@@ -128,12 +128,12 @@ TEST_P(ClientOughtMoneyFormTest, ThePaymentLinesOpenOnTheCurrentReceivableOfANon
         opened << room->fieldByName("ROOM_RECORD_ID").asString() + "/" + ought->fieldByName("CHARGE_OUGHT_ID").asString();
     });
     auto form = open(CancelFind(), {"BROWSE_RIGHT"});
-    form->Button_Pay->click();
+    Click(form->Button_Pay);
     EXPECT_TRUE(opened.isEmpty());
     dialogs.then(FindAll());
     dialogs.then(NoSort());
-    form->button_find->click();
-    form->Button_Pay->click();
+    Click(form->button_find);
+    Click(form->Button_Pay);
     SetReceivablePayLinesOpener({});
     EXPECT_EQ(opened, QStringList{"R2/O1"});
     EXPECT_TRUE(form->Button_Pay->isEnabled());
@@ -144,7 +144,7 @@ TEST_P(ClientOughtMoneyFormTest, TheBatchMenuGeneratesTheProjectsMonthAndListsIt
     auto form = open(FindAll(), {"BROWSE_RIGHT", "ADD_RIGHT", "VERIFY_RIGHT"});
     select(*form, "001");
     dialogs.then(Acting<SelectItemBaseForm>([](SelectItemBaseForm& choice) {
-        choice.findChild<QRadioButton*>("Option1")->click();
+        Click(choice.findChild<QRadioButton*>("Option1"));
         Click(choice, "Button_ok");
     }));
     dialogs.then(Acting<TEditChargeBatchForm>([](TEditChargeBatchForm& batch) {
@@ -152,10 +152,10 @@ TEST_P(ClientOughtMoneyFormTest, TheBatchMenuGeneratesTheProjectsMonthAndListsIt
         batch.KXDBComboEdit13->setText("物业费");
         batch.KXDBComboEdit6->setText("2024-05-01");
         batch.KXDBComboEdit14->setText("2024-05-31");
-        batch.button_Check->click();
+        Click(batch.button_Check);
     }));
     dialogs.then(NoSort());
-    form->button_batch->click();
+    Click(form->button_batch);
     EXPECT_EQ(boxes->texts(), QStringList{"应收费用批量生成完成，共生成 1 条应收费用"});
     EXPECT_EQ(form->KX3DLabel1->Caption(), "查找条件：费用年月  等于 2024年05月 并且 收费项目 等于 物业费");
     ASSERT_EQ(form->Query->recordCount(), 1);
@@ -163,7 +163,7 @@ TEST_P(ClientOughtMoneyFormTest, TheBatchMenuGeneratesTheProjectsMonthAndListsIt
     EXPECT_EQ(amount("R1", "CHARGE_MONEY"), "20");
 
     dialogs.then(Choose("已审核"));
-    form->button_check->click();
+    Click(form->button_check);
     EXPECT_EQ(ought("R1", "STATUS"), "已审核");
     EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT PRIOR_END_DATE FROM KX_ROOM_CHARGE_ITEM_TABLE")
                   .toString()
@@ -244,7 +244,7 @@ TEST_P(ClientOughtMoneyFormTest, TheEditorComputesQuantityAmountAndOwedAsFigures
         EXPECT_FALSE(q.isEditing()) << boxes->texts().join("|").toStdString();
         Click(editor, "button_close");
     }));
-    form->button_edit->click();
+    Click(form->button_edit);
     const auto april = [this](const char* column) {
         return QString::fromStdString(MoneyTextToDecimal(ought("R2", column, "2024年04月")).toString());
     };
@@ -285,7 +285,7 @@ TEST_P(ClientOughtMoneyFormTest, TheEditorsSaveNamesWhatHappenedToTheReceivableE
             Click(editor, "button_cancel");
             Click(editor, "button_close");
         }));
-        form->button_edit->click();
+        Click(form->button_edit);
         EXPECT_EQ(boxes->texts(), QStringList{c.refusal});
         EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_OUGHT_MONEY_TABLE WHERE NOTE = '改'").toInt(), 0);
     }
@@ -313,7 +313,7 @@ TEST_P(ClientOughtMoneyFormTest, TheAmountBoxesShowAStoredFigureWholeAndTypingSt
         Click(editor, "button_cancel");
         Click(editor, "button_close");
     }));
-    form->button_edit->click();
+    Click(form->button_edit);
 }
 
 TEST_P(ClientOughtMoneyFormTest, TheEditorRefusesAFixedItemWithoutDatesAndADuplicate)
@@ -336,7 +336,7 @@ TEST_P(ClientOughtMoneyFormTest, TheEditorRefusesAFixedItemWithoutDatesAndADupli
         Click(editor, "button_cancel");
         Click(editor, "button_close");
     }));
-    form->button_add->click();
+    Click(form->button_add);
     ASSERT_GE(boxes->texts().size(), 2);
     EXPECT_EQ(boxes->texts()[0], "该收费项目是该物业的固定收费项目,必须输入收费起始日期");
     EXPECT_TRUE(boxes->texts()[1].contains("重复,该费用年月该物业已有该")) << boxes->texts()[1].toStdString();
@@ -366,7 +366,7 @@ TEST_P(ClientOughtMoneyFormTest, ASaveThatMeetsAnotherWorkstationsReceivableGets
         Click(editor, "button_cancel");
         Click(editor, "button_close");
     }));
-    form->button_add->click();
+    Click(form->button_add);
     ASSERT_TRUE(other);
     EXPECT_TRUE(other->finish()) << other->output().toStdString();
     ASSERT_FALSE(boxes->texts().isEmpty());
@@ -402,7 +402,7 @@ TEST_P(ClientOughtMoneyFormTest, AReceivableOfARoomDeletedMeanwhileIsRefusedAndT
         EXPECT_TRUE(PeerWaitsUntilCommit(database(), transaction, {deleteRoom}));
         Click(editor, "button_close");
     }));
-    form->button_add->click();
+    Click(form->button_add);
     EXPECT_EQ(boxes->texts(), QStringList{kRoomGoneMessage});
     EXPECT_EQ(count("ROOM_RECORD_ID = 'R1'"), 1);
 }
@@ -426,14 +426,14 @@ TEST_P(ReceivableBatchMenuTest, BatchAuditPassesOverChangedRowsAndBatchDeleteKee
     exec("UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET STATUS = '已审核', VERIFY_NAME = 'other' WHERE CHARGE_OUGHT_ID = 'O3'");
     const auto batch = [&](int option) {
         dialogs.then(Acting<SelectItemBaseForm>([option](SelectItemBaseForm& choice) {
-            choice.findChild<QRadioButton*>(QString("Option%1").arg(option))->click();
+            Click(choice.findChild<QRadioButton*>(QString("Option%1").arg(option)));
             Click(choice, "Button_ok");
         }));
     };
     batch(2);
     dialogs.then(Choose("已审核"));
     boxes->answer(true);
-    form->button_batch->click();
+    Click(form->button_batch);
     // Asked once, counting the listed rows the choice would change (O3 still shows as unaudited).
     EXPECT_EQ(boxes->texts().value(0), "将 3 条记录设置为 已审核 ?");
     EXPECT_EQ(ought("R1", "STATUS", "2024年04月"), "已审核");
@@ -451,7 +451,7 @@ TEST_P(ReceivableBatchMenuTest, BatchAuditPassesOverChangedRowsAndBatchDeleteKee
     form->RefreshList(true);
     boxes->answers = {true};
     batch(3);
-    form->button_batch->click();
+    Click(form->button_batch);
     EXPECT_EQ(count(), 2) << "the audited one and the one a bill line names stay";
     EXPECT_EQ(count("CHARGE_OUGHT_ID = 'O1'"), 0);
 }
@@ -474,12 +474,12 @@ TEST_P(ReceivableBatchMenuTest, BatchAuditPostsTheStoredPeriodAndOnlyWithAStatus
              "WHEN (OLD.CHARGE_OUGHT_ID = 'O3') EXECUTE FUNCTION skip_o3()");
     }
     dialogs.then(Acting<SelectItemBaseForm>([](SelectItemBaseForm& choice) {
-        choice.findChild<QRadioButton*>("Option2")->click();
+        Click(choice.findChild<QRadioButton*>("Option2"));
         Click(choice, "Button_ok");
     }));
     dialogs.then(Choose("已审核"));
     boxes->answer(true);  // the batch's one question
-    form->button_batch->click();
+    Click(form->button_batch);
     EXPECT_EQ(ought("R1", "STATUS", "2024年04月"), "已审核");
     EXPECT_EQ(ought("R1", "STATUS", "2024年06月"), "未审核");
     const auto item = [](const char* column) {
@@ -508,7 +508,7 @@ TEST_P(ReceivableBatchMenuTest, ABatchOfAUserDeletedStoppedOrWithoutTheRightSinc
     };
     const auto chooseBatch = [this](int option) {
         dialogs.then(Acting<SelectItemBaseForm>([option](SelectItemBaseForm& choice) {
-            choice.findChild<QRadioButton*>(QString("Option%1").arg(option))->click();
+            Click(choice.findChild<QRadioButton*>(QString("Option%1").arg(option)));
             Click(choice, "Button_ok");
         }));
     };

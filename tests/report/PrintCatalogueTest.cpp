@@ -6,6 +6,8 @@
 #include "report/SelectPrintTableForm.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
+#include "support/DialogScript.h"
+#include "support/UnreachableInput.h"
 
 #include <QDir>
 #include <QFile>
@@ -185,7 +187,7 @@ TEST_P(PrintCatalogue, DialogListsTheIndexTemplatesAndDeletesOneWithItsBody)
     EXPECT_FALSE(dialog.Button_Excel->isVisible());
     boxes->answers.push_back(true);
     ASSERT_TRUE(dialog.SelectTemplate("客户投诉单"));
-    dialog.Button_Delete->click();
+    Click(dialog.Button_Delete);
     EXPECT_EQ(dialog.TemplateTitles(), (QStringList{"客户投诉单资料"}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM SYS_PRINT_CLIENT_TRUCK_TABLE WHERE PRINT_ID = ?", {"200100000010"}), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM SYS_PRINT_CLIENT_TRUCK_TABLE WHERE PRINT_ID = ?", {"200100000011"}), 1);
@@ -199,12 +201,16 @@ TEST_P(PrintCatalogue, DialogRefusals)
     dialog.GPRINT_INDEX = "RoomForm";
     dialog.Store = {"SYS_PRINT_ROOM_TABLE", {}};
     dialog.ListTemplates();
-    dialog.Button_Print->click();
+    Click(dialog.Button_Print);
     EXPECT_EQ(boxes->last().text, "没有报表模版记录,不能打印报表");
-    dialog.Button_Pre->click();
+    Click(dialog.Button_Pre);
     EXPECT_EQ(boxes->last().text, "没有报表模版记录,不能预览报表");
     const size_t before = boxes->boxes.size();
-    dialog.Button_Delete->click();
+    EXPECT_FALSE(dialog.Button_Delete->isEnabled());
+    {
+        const AllowUnreachableInput allow("a delete without the edit right must do nothing");
+        QTest::mouseClick(dialog.Button_Delete, Qt::LeftButton);
+    }
     EXPECT_EQ(boxes->boxes.size(), before) << "without the edit right nothing is deleted or asked";
 }
 

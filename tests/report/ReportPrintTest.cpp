@@ -5,6 +5,7 @@
 #include "foundation/TaskProgress.h"
 #include "report/ReportPreviewForm.h"
 #include "support/SaveDialogs.h"
+#include "support/DialogScript.h"
 
 #include <QDialog>
 #include <QFile>
@@ -61,12 +62,13 @@ TEST_P(ReportPrint, PreviewShowsAsManyPagesAsPrintPrints)
         auto* preview = qobject_cast<TReportPreviewForm*>(&dialog);
         if (!preview)
             return int(QDialog::Rejected);
+        ShowToUser(*preview);
         previewPages = preview->PageCount();
         texts << preview->PageText();
         EXPECT_FALSE(preview->PrevPageBtn->isEnabled());
-        preview->NextPageBtn->click();
+        Click(preview->NextPageBtn);
         texts << preview->PageText();
-        preview->But2->click();
+        Click(preview->But2);
         texts << preview->PageText();
         EXPECT_FALSE(preview->NextPageBtn->isEnabled());
         EXPECT_FALSE(preview->But2->isEnabled());
@@ -88,16 +90,18 @@ TEST_P(ReportPrint, PreviewZoomStaysWithinBoundsAndWhilePaging)
     load(kList, kPage);
     report.BuildReport();
     TReportPreviewForm preview(report);
+    ShowToUser(preview);
     preview.ShowPage(1);
     preview.SetZoom(90);
-    preview.NextPageBtn->click();
+    Click(preview.NextPageBtn);
     EXPECT_EQ(preview.ZoomPercent(), 90);
-    for (int i = 0; i < 60; ++i)
-        preview.SpeedButton4->click();
+    // Pressed as long as it can be: it goes off at the bound.
+    for (int i = 0; i < 60 && preview.SpeedButton4->isEnabled(); ++i)
+        Click(preview.SpeedButton4);
     EXPECT_EQ(preview.ZoomPercent(), kPreviewZoomMax);
     EXPECT_FALSE(preview.SpeedButton4->isEnabled());
-    for (int i = 0; i < 60; ++i)
-        preview.SpeedButton5->click();
+    for (int i = 0; i < 60 && preview.SpeedButton5->isEnabled(); ++i)
+        Click(preview.SpeedButton5);
     EXPECT_EQ(preview.ZoomPercent(), kPreviewZoomMin);
     preview.FitZoom();
     EXPECT_LE(preview.ZoomPercent(), 100);

@@ -15,6 +15,7 @@
 #include "rooms/SetRoomTypeForm.h"
 #include "support/PeerWait.h"
 #include "support/SqlPeer.h"
+#include "support/DialogScript.h"
 #include "support/UserGoneElsewhere.h"
 
 #include <QGroupBox>
@@ -38,8 +39,8 @@ ModalHandler ChooseBatch(int number)
         ASSERT_EQ(buttons.size(), 5);
         EXPECT_EQ(buttons[number - 1]->text(),
                   (QStringList{"批量审核", "批量复制", "批量导入", "批量移动", "批量删除"}[number - 1]));
-        buttons[number - 1]->click();
-        form.Button_ok->click();
+        Click(buttons[number - 1]);
+        Click(form.Button_ok);
     });
 }
 
@@ -81,7 +82,7 @@ ModalHandler ReadFailures(QString* text)
 {
     return Acting<TErrorMsgForm>([text](TErrorMsgForm& form) {
         *text = form.Memo1->toPlainText();
-        form.Button_Close->click();
+        Click(form.Button_Close);
     });
 }
 
