@@ -18,9 +18,25 @@ void InstallCashBookWindows()
     InstallCashBookTemplateColumns();
 }
 
+namespace {
+
+// The ledger's months without the audit and edit stamps, so that their dates and amounts have room
+// on one page.
+TPrintFieldsArray ledgerTemplateFields()
+{
+    static const QStringList stamps{"VERIFY_NAME", "VERIFY_DATE", "CREATE_NAME", "CREATE_DATE", "EDIT_NAME", "EDIT_DATE"};
+    TPrintFieldsArray fields;
+    for (const TPrintFields& field : IntoOutMoneyAccountPrintFields())
+        if (!stamps.contains(field.FieldName))
+            fields.push_back(field);
+    return fields;
+}
+
+}  // namespace
+
 void InstallCashBookTemplateColumns()
 {
-    RegisterDefaultTemplateColumns(kIntoOutMoneyAccountFormKey, IntoOutMoneyAccountPrintFields());
+    RegisterDefaultTemplateColumns(kIntoOutMoneyAccountFormKey, ledgerTemplateFields());
     RegisterDefaultTemplateColumns(kMoneyIntoOutQueryFormKey, MoneyIntoOutQueryPrintFields());
     RegisterKindTemplateColumns(MoneyKind(), {0});
     RegisterKindIndexTemplateColumns(MoneyKind(), kEditIntoOutMoneyFormPrintIndex);

@@ -27,6 +27,7 @@
 #include "foundation/ModalRunner.h"
 #include "foundation/MoneyLedger.h"
 #include "foundation/SessionUser.h"
+#include "foundation/UserStanding.h"
 #include "framework/FieldDescriptions.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
@@ -331,7 +332,7 @@ void TIntoOutMoneyAccountForm::BatchDelete()
     {
         // All or none: each row only while it is unaudited and no audited record lies in its range,
         // asked under its type's ledger lock.
-        SqlTransaction transaction(Query->connectionName);
+        UserWriteTransaction transaction(Query->connectionName);
         // The types' locks in one order, so that two batches never wait on each other.
         QStringList types;
         for (int i = 0; i < total; ++i)

@@ -20,6 +20,7 @@
 #include "foundation/SessionOptions.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/SysOptions.h"
+#include "foundation/UserStanding.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
 #include "framework/QuietChange.h"
@@ -191,7 +192,7 @@ void TMoneyIntoOutForm::BatchDelete()
     QStringList deleted;
     {
         // All or none: each row only while it is still unaudited in the database.
-        SqlTransaction transaction(kMainDatabaseName);
+        UserWriteTransaction transaction(kMainDatabaseName, {"ADD_RIGHT", GroupName, ProgramName});
         for (int i = 0; i < total; ++i) {
             KXThread->SetBar1Position(i + 1);
             Query->moveTo(i);

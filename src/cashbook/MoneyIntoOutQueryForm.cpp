@@ -8,7 +8,6 @@
 #include "component/find/FindFormDialog.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/pick/StaffPickers.h"
-#include "component/kind/DesignSeeding.h"
 #include "component/kind/KindColumnVariants.h"
 #include "component/kind/KindListQuery.h"
 #include "component/kind/UserFieldDefinitions.h"
@@ -16,7 +15,6 @@
 #include "foundation/Dialect.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
-#include "framework/ErrorReport.h"
 #include "framework/FieldDescriptions.h"
 #include "framework/KXQuery.h"
 #include "report/SelectPrintTableForm.h"
@@ -26,6 +24,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// Money at its columns' two places.
+constexpr const char* kMoneyPicture = "0.00";
 
 TFieldsData amount(const char* name, const char* caption)
 {
@@ -79,11 +80,6 @@ TMoneyIntoOutQueryForm::~TMoneyIntoOutQueryForm() = default;
 void TMoneyIntoOutQueryForm::FormCreate()
 {
     TMoneyTreeListForm::FormCreate();
-    try {
-        EnsureDefaultDesign(MoneyKind());
-    } catch (...) {
-        ReportException(this, std::current_exception());
-    }
     const TFieldsDataArray rows = rowFields();
     Query->SetFieldsData(rows);
     DBGrid1->SetFieldsData(rows);
@@ -149,6 +145,12 @@ void TMoneyIntoOutQueryForm::BuildMoneySummary()
     Query->setSql(direct + " UNION ALL " + children + " ORDER BY 1, 2, 3");
     Query->setPositionalParams({TypeId, typeName, TypeId});
     Query->OpenData();
+    // The sums are expressions, which neither engine gives a column's scale (SQLite a whole 0 where
+    // nothing was summed): they print at the places of the money columns they sum, whatever the
+    // template's cells say.
+    for (const char* amount : {"MONEY_INTO_NUMBER", "MONEY_OUT_NUMBER", kMoneySumField})
+        if (const int column = Query->fieldIndex(amount); column >= 0)
+            Query->fieldDisplay(column).displayFormat = kMoneyPicture;
 }
 
 TPrintFieldsArray MoneyIntoOutQueryPrintFields()

@@ -5,6 +5,7 @@
 #include "foundation/MoneyLedger.h"
 #include "foundation/OwnerHold.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/UserStanding.h"
 #include "framework/KXQuery.h"
 
 namespace {
@@ -84,7 +85,7 @@ bool LedgerHasAuditedRecords(TKXQuery& rows)
 QString WriteLedgerRowStatus(const QString& connectionName, const LedgerRowKey& row, const QString& shown,
                              const QString& chosen, const QString& user, const QString& date)
 {
-    SqlTransaction transaction(connectionName);
+    UserWriteTransaction transaction(connectionName);
     const StoredLedgerRow stored = lockLedgerRow(transaction, connectionName, row);
     if (!stored.found || stored.status != shown) {
         transaction.rollback();
@@ -101,7 +102,7 @@ QString WriteLedgerRowStatus(const QString& connectionName, const LedgerRowKey& 
 
 QString DeleteLedgerRow(const QString& connectionName, const LedgerRowKey& row)
 {
-    SqlTransaction transaction(connectionName);
+    UserWriteTransaction transaction(connectionName);
     const StoredLedgerRow stored = lockLedgerRow(transaction, connectionName, row);
     QString refusal;
     if (!stored.found)

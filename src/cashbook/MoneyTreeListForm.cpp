@@ -1,14 +1,17 @@
 #include "cashbook/MoneyTreeListForm.h"
 
+#include "cashbook/MoneyKind.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/find/FindFormDialog.h"
 #include "component/grid/GridBinding.h"
 #include "component/grid/KXNDBGrid.h"
+#include "component/kind/DesignSeeding.h"
 #include "component/tree/CodedTreeQueries.h"
 #include "component/tree/KXTreeView.h"
 #include "foundation/CodedTree.h"
 #include "foundation/SessionAppearance.h"
 #include "foundation/SessionWorkstation.h"
+#include "framework/ErrorReport.h"
 #include "framework/KXQuery.h"
 
 #include <QHBoxLayout>
@@ -58,6 +61,14 @@ void TMoneyTreeListForm::FormCreate()
 {
     TKXDForm::FormCreate();
     Loading = true;
+    // The records lists and finds of both windows read the cash book's design; a new database
+    // gets the default one here as in the records window. The window still opens when it cannot
+    // be written.
+    try {
+        EnsureDefaultDesign(MoneyKind());
+    } catch (...) {
+        ReportException(this, std::current_exception());
+    }
     FindFormDialog->ColorOnFocus = GFocusColor;
     FindFormDialog->ColorNotOnFocus = GEditColor;
     FindFormDialog->Color = GEditColor;

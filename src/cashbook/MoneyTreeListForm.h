@@ -2,8 +2,8 @@
 // The frame of the cash book's windows that list rows beside the income and expense type tree
 // (the statistics, the month ledger): the tree, the find condition's label, the grid with its
 // stored layout and a button under it; the find dialog and its condition; the chosen type; the
-// move buttons stepping through the rows. A window lists its rows in `RefreshRows`, called for a
-// new type or a new find.
+// move buttons stepping through the rows; the cash book's default design written into a new
+// database. A window lists its rows in `RefreshRows`, called for a new type or a new find.
 
 #include "framework/KXDForm.h"
 

@@ -31,10 +31,9 @@ QString roomsWhere(const SqlCondition& rooms)
 int AddChargeItemToRooms(const ChargeItemAssignment& assignment, const MoneyRounding& rounding,
                          const QString& connectionName, const std::function<void(int, int)>& progress)
 {
-    SqlTransaction transaction(connectionName);
+    UserWriteTransaction transaction(connectionName);
     // The item's name stays what it is read as until the rows naming it are written.
     transaction.lockName(kChargeItemNamesLock);
-    RequireSessionUserStands(connectionName);
     // The item stays until its rooms' rows are written: its delete waits, and then finds them.
     QSqlQuery item = ExecBound(connectionName,
                                OwnersHoldingRead(connectionName,
@@ -115,9 +114,8 @@ int AddChargeItemToRooms(const ChargeItemAssignment& assignment, const MoneyRoun
 
 int RemoveChargeItemFromRooms(const ChargeItemAssignment& assignment, const QString& connectionName)
 {
-    SqlTransaction transaction(connectionName);
+    UserWriteTransaction transaction(connectionName);
     transaction.lockName(kChargeItemNamesLock);
-    RequireSessionUserStands(connectionName);
     const QString name = SelectFirstValue(connectionName,
                                           "SELECT CHARGE_ITEM_NAME FROM KX_CHARGE_ITEM_TABLE WHERE CHARGE_ITEM_RECORD_ID = ?",
                                           {assignment.chargeItemRecordId})

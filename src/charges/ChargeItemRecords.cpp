@@ -8,6 +8,7 @@
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/UserStanding.h"
 #include "framework/FieldDescriptions.h"
 #include "framework/KXQuery.h"
 
@@ -157,7 +158,7 @@ void RefuseRenameInUse(TKXQuery& query)
 
 QString DeleteChargeItemRecord(const QString& recordId)
 {
-    SqlTransaction transaction(kMainDatabaseName);
+    UserWriteTransaction transaction(kMainDatabaseName);
     // The item's row first: its documents, prices and notes being written meanwhile are waited for.
     QSqlQuery found = run(SqlDialect::of(kMainDatabaseName)
                               .lockingRead("SELECT CHARGE_ITEM_NAME FROM KX_CHARGE_ITEM_TABLE WHERE CHARGE_ITEM_RECORD_ID = ?"),

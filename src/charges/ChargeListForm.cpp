@@ -1,6 +1,7 @@
 #include "charges/ChargeListForm.h"
 
 #include "charges/SelectChargeItemEditForm.h"
+#include "foundation/Refusal.h"
 #include "framework/KXQuery.h"
 #include "rooms/SelectRegionRoomForm.h"
 
@@ -14,6 +15,8 @@ TChargeListForm::TChargeListForm(QWidget* owner, const QString& formKey, const Q
     button_save->hide();
     button_cancel->hide();
     Button_Other->hide();
+    // Both lists step through their records from the tool bar.
+    ShowMoveButtons();
     button_check->setText(checkCaption);
     button_check->show();
     button_batch = AddToolButton("button_batch", "批处理", true, button_find);
@@ -51,9 +54,17 @@ void TChargeListForm::RunListedBatch(const QString& caption, TOptionKind kind, i
     progress.AllowStop = true;
     progress.Start();
     progress.SetBar1Max(count);
-    for (int i = 0; i < count && !progress.Cancelled(); ++i) {
-        progress.SetBar1Position(i + 1);
-        step(i);
+    try {
+        for (int i = 0; i < count && !progress.Cancelled(); ++i) {
+            progress.SetBar1Position(i + 1);
+            step(i);
+        }
+    } catch (const ERefused& refusal) {
+        // A refusal that holds for every row (the user deleted or stopped meanwhile) ends the
+        // run, said once its transaction rolled back and the list shows what was done before.
+        progress.Stop();
+        RefreshList(true);
+        SayRefusalAfterRollback(refusal, Query->connectionName);
     }
     progress.Stop();
     RefreshList(true);

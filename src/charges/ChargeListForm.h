@@ -41,6 +41,6 @@ protected:
     // Lists every project's rooms when the user may see all.
     TSelectRegionRoomForm* Rooms();
     // A batch: `step` for rows 0 to count - 1 under a progress window the user may stop, then the
-    // list read again.
+    // list read again. A step's ERefused ends the run and is said after the list was read.
     void RunListedBatch(const QString& caption, TOptionKind kind, int count, const std::function<void(int)>& step);
 };

@@ -7,6 +7,7 @@
 #include "foundation/SqlHelpers.h"
 #include "foundation/SysOptions.h"
 #include "foundation/TextHelpers.h"
+#include "foundation/UserStanding.h"
 
 namespace {
 constexpr int kValueWidth = 40;  // AUTO_ID, in GBK bytes
@@ -27,12 +28,14 @@ bool SaveChargingSettings(const ChargingSettings& settings)
     if (GbkByteLength(settings.lateFeeRate) > kValueWidth)
         return false;
     try {
-        SqlTransaction transaction(kMainDatabaseName);
+        UserWriteTransaction transaction(kMainDatabaseName);
         store(SysOption::LateFeeRate, settings.lateFeeRate);
         store(SysOption::AutoLateFee, yesNo(settings.autoLateFee));
         store(SysOption::CarryJiao, yesNo(settings.carryJiao));
         store(SysOption::CarryFen, yesNo(settings.carryFen));
         transaction.commit();
+    } catch (const ERefused&) {
+        throw;
     } catch (const EDatabaseError&) {
         return false;
     }

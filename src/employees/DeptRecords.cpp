@@ -5,6 +5,7 @@
 #include "foundation/Dialect.h"
 #include "foundation/OwnerHold.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/UserStanding.h"
 #include "framework/FieldDescriptions.h"
 
 
@@ -87,7 +88,7 @@ TInsertDataArray CompanyInsertRules(const TInsertDataArray& stamps)
 
 DeptDeleteOutcome DeleteDeptRecord(const QString& companyId)
 {
-    SqlTransaction transaction(kMainDatabaseName);
+    UserWriteTransaction transaction(kMainDatabaseName);
     transaction.lockName(kTreeLock);
     const QString table = kCompanyTable;
     // The row first: an employee being written under the department is waited for, then counted.

@@ -37,3 +37,10 @@ void RequireSessionUserStands(const QString& connection, const UserRight& needed
     if (const QString refusal = SessionUserRefusal(connection, needed); !refusal.isEmpty())
         Refuse(connection, refusal);
 }
+
+UserWriteTransaction::UserWriteTransaction(const QString& connection, const UserRight& needed)
+    : SqlTransaction(connection)
+{
+    if (const QString refusal = SessionUserRefusal(connection, needed); !refusal.isEmpty())
+        throw EUserRefused(refusal);
+}

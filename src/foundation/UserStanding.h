@@ -3,6 +3,9 @@
 // stopped him since his window opened. The check runs inside the write's transaction, so no
 // polling is needed, and holds his row there, so that his delete or stop waits for the write.
 
+#include "foundation/Dialect.h"
+#include "foundation/Errors.h"
+
 #include <QString>
 
 // Whether writes check the logged-on user: once he was found in the user table (no log-on yet, no
@@ -25,3 +28,18 @@ QString SessionUserRefusal(const QString& connection, const UserRight& needed = 
 
 // The same, said as a refusal (foundation/Refusal.h): thrown as ERefused inside a transaction.
 void RequireSessionUserStands(const QString& connection, const UserRight& needed = {});
+
+// The refusal of a write for a user who no longer stands or lacks its right: it holds for every
+// write after it, so a batch ends at it.
+class EUserRefused : public ERefused {
+public:
+    using ERefused::ERefused;
+};
+
+// The transaction of a write made for the logged-on user: begun, it holds his row and refuses the
+// write (EUserRefused, so the rollback comes before the refusal is said) when he no longer stands
+// or lacks `needed`. Writers use it in place of a plain SqlTransaction.
+class UserWriteTransaction : public SqlTransaction {
+public:
+    explicit UserWriteTransaction(const QString& connection, const UserRight& needed = {});
+};

@@ -82,10 +82,12 @@ void TKXBaseForm::BindKey(int key, QAbstractButton* button) { m_keys.emplace_bac
 
 void TKXBaseForm::FormKeyDown(int& key, Qt::KeyboardModifiers)
 {
+    // A window may hide a base's button and bind its key to a button of its own: the key goes to
+    // the first button a user can see, and does nothing while that one is greyed.
     for (const auto& [boundKey, button] : m_keys) {
-        if (boundKey != key || !button)
+        if (boundKey != key || !button || !button->isVisibleTo(m_form))
             continue;
-        if (button->isEnabled() && button->isVisibleTo(m_form)) {
+        if (button->isEnabled()) {
             key = 0;
             button->click();
         }

@@ -9,6 +9,7 @@
 #include "foundation/Money.h"
 #include "foundation/OwnerHold.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/UserStanding.h"
 #include "framework/ChargeFigureInputs.h"
 #include "framework/dataset/DataSet.h"
 #include "framework/dataset/UpdateSql.h"
@@ -306,7 +307,7 @@ bool PrepareTotalMeterSharing(TDataSet& monthQuery, const QString& month, const 
     if (!plan)
         return false;
     try {
-        SqlTransaction transaction(kMainDatabaseName);
+        UserWriteTransaction transaction(kMainDatabaseName);
         WriteTotalMeterSharing(monthQuery, *plan, month, chargeItemName, roomTypeId, roomTypeName);
         transaction.commit();
     } catch (const ERefused& refusal) {

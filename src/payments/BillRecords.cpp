@@ -160,7 +160,8 @@ Decimal UpdateBillTotal(const QString& connectionName, const BillKey& bill, cons
 
 bool DeleteBill(const QString& connectionName, const BillKey& bill)
 {
-    SqlTransaction transaction(connectionName);
+    // A user who no longer stands is refused once for a whole batch, not for each bill.
+    UserWriteTransaction transaction(connectionName);
     if (const QString refusal = LockUnauditedBill(transaction, connectionName, bill, "，不能删除该单据"); !refusal.isEmpty()) {
         transaction.rollback();
         ShowInfoBox(refusal);

@@ -213,9 +213,9 @@ bool MoveListedBill(const QString& connectionName, const BillKey& bill, const QS
 {
     if (!BatchMovesBill(shown, chosen))
         return false;
-    SqlTransaction transaction(connectionName);
+    UserWriteTransaction transaction(connectionName);
     transaction.lockName(BillLockName(bill));
-    if (!SessionUserRefusal(connectionName).isEmpty() || !writeStatus(connectionName, bill, shown, chosen)) {
+    if (!writeStatus(connectionName, bill, shown, chosen)) {
         transaction.rollback();
         return false;
     }

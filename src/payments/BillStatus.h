@@ -26,7 +26,8 @@ QString KeepTotalOfStoredLines(const QString& connectionName, const BillKey& bil
 bool ChangeBillStatus(BillSettlementRequest& request);
 
 // One listed bill of a batch audit: moves it from `shown` to `chosen` only within "未审核" and
-// "待收款" or within "已付款" and "已对账", and only while it is stored as shown. True when moved.
+// "待收款" or within "已付款" and "已对账", and only while it is stored as shown. True when moved;
+// a user deleted or stopped meanwhile is refused by ERefused, after the rollback.
 bool MoveListedBill(const QString& connectionName, const BillKey& bill, const QString& shown, const QString& chosen);
 // Whether a batch audit moves a bill shown with `shown` to `chosen` (the rule above).
 bool BatchMovesBill(const QString& shown, const QString& chosen);

@@ -77,7 +77,6 @@ TClientPayMoneyForm::TClientPayMoneyForm(QWidget* owner)
     setWindowTitle("物业收费单据录入编辑窗口");
     GroupName = "物业收费管理";
     ProgramName = "物业收费单据录入编辑";
-    ShowMoveButtons();
     button_set = AddToolButton("button_set", "设置", true, button_check);
     connect(button_set, &QToolButton::clicked, this, [this] {
         RunGuarded([this] {

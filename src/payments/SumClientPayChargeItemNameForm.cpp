@@ -48,6 +48,8 @@ TSumClientPayChargeItemNameForm::TSumClientPayChargeItemNameForm(QWidget* owner)
             OpenDetailQuery();
         });
     });
+    // The base navigation steps through the records in either view.
+    ShowMoveButtons();
     ShowView(true);
 }
 

@@ -14,6 +14,7 @@
 #include "foundation/SqlHelpers.h"
 #include "foundation/ValueCheck.h"
 #include "foundation/schema/UniqueKeys.h"
+#include "foundation/UserStanding.h"
 #include "framework/TotalMeterSharing.h"
 #include "framework/dataset/DataSet.h"
 
@@ -323,13 +324,13 @@ namespace {
 BatchOutcome writeRun(const BatchParameters& p, const QString& projectId, const QString& projectName,
                       const MoneyRounding& rounding, const QString& connectionName,
                       const std::function<void(int, int)>& progress, const QString& formula,
-                      const TotalMeterSharingPlan& sharing)
+                      const TotalMeterSharingPlan& sharing, const UserRight& needed)
 {
     const FormulaCodes codes = CodesOf(formula);
     const int chargeCode = codes.charge;
     const int lossCode = codes.loss;
 
-    SqlTransaction transaction(connectionName);
+    UserWriteTransaction transaction(connectionName, needed);
     // Two runs at once would draw the same keys and rewrite the same rows.
     transaction.lockName("receivables batch");
     // The item stays until the run commits: its delete waits, and then finds what the run wrote.
@@ -531,7 +532,8 @@ BatchOutcome writeRun(const BatchParameters& p, const QString& projectId, const 
 std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& p, const QString& projectId,
                                                      const QString& projectName, const MoneyRounding& rounding,
                                                      const QString& connectionName,
-                                                     const std::function<void(int, int)>& progress)
+                                                     const std::function<void(int, int)>& progress,
+                                                     const UserRight& needed)
 {
     // Checked here too, for a caller without the batch window.
     if (const QString problem = BatchParameterProblem(p); !problem.isEmpty()) {
@@ -547,7 +549,7 @@ std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& p, c
     if (!sharing)
         return std::nullopt;
     try {
-        return writeRun(p, projectId, projectName, rounding, connectionName, progress, formula, *sharing);
+        return writeRun(p, projectId, projectName, rounding, connectionName, progress, formula, *sharing, needed);
     } catch (const ERefused& refusal) {
         ShowInfoBox(refusal.engineText());
         return std::nullopt;

@@ -6,6 +6,7 @@
 // new one gets a key of the server's second and a counter.
 
 #include "charges/ChargePricing.h"
+#include "foundation/UserStanding.h"
 #include "foundation/ValueCheck.h"
 
 #include <QString>
@@ -47,8 +48,10 @@ ValueColumn BatchTextColumn(const QString& column);
 // in the project, or a receivable of the room, period and item another workstation stored
 // meanwhile. The project's rooms are held from the run's read of them, so their deletes wait. Questions come before the run's transaction; a refusal found inside it is
 // shown after the rollback, and a database error throws after it. `progress` is told each row's
-// 1-based index and the row count, inside the transaction.
+// 1-based index and the row count, inside the transaction. The run stands on the logged-on user
+// and the right `needed`, checked inside its transaction.
 std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& parameters, const QString& projectId,
                                                      const QString& projectName, const MoneyRounding& rounding,
                                                      const QString& connectionName,
-                                                     const std::function<void(int row, int rows)>& progress = {});
+                                                     const std::function<void(int row, int rows)>& progress = {},
+                                                     const UserRight& needed = {});

@@ -220,12 +220,13 @@ void TClientOughtMoneyForm::AuditBatch()
     if (chosen.isEmpty())
         return;
     const QList<ListedReceivable> rows = listedRows(*Query);
+    const UserRight verify{"VERIFY_RIGHT", GroupName, ProgramName};
     // Each row is audited whole, status and period together, on its stored status; a row another
     // user changed meanwhile is passed over.
     RunListedBatch("正在审核.....", crFind, static_cast<int>(rows.size()), [&](int i) {
         const ListedReceivable& row = rows[i];
         if (row.status != chosen)
-            AuditStoredReceivable(kMainDatabaseName, row.id, row.room, row.status, chosen, row.roomText);
+            AuditStoredReceivable(kMainDatabaseName, row.id, row.room, row.status, chosen, row.roomText, verify);
     });
 }
 
@@ -239,9 +240,10 @@ void TClientOughtMoneyForm::DeleteBatch()
         !AskYesNo("只有状态是 未审核 并且没有收款记录的应收记录才可以被删除，是否开始删除"))
         return;
     const QList<ListedReceivable> rows = listedRows(*Query);
+    const UserRight edit{"ADD_RIGHT", GroupName, ProgramName};
     RunListedBatch("正在删除.....", crDelete, static_cast<int>(rows.size()), [&](int i) {
         if (rows[i].status == "未审核")
-            DeleteUnauditedReceivable(kMainDatabaseName, rows[i].id, rows[i].room);
+            DeleteUnauditedReceivable(kMainDatabaseName, rows[i].id, rows[i].room, edit);
     });
 }
 
@@ -266,6 +268,7 @@ void TClientOughtMoneyForm::GenerateBatch()
     batch.RoomTypeName = ProjectName;
     batch.Decimals = Decimals.decimals;
     batch.RoundMode = Decimals.roundMode;
+    batch.WriteRight = {"ADD_RIGHT", GroupName, ProgramName};
     batch.ChargeItemPicker = ChargeItems();
     if (RunModal(batch) != QDialog::Accepted)
         return;

@@ -264,7 +264,7 @@ void TEditChargeBatchForm::button_CheckClick()
     try {
         TBusyIndicator busy("正在统计.....", true);
         outcome = GenerateBatchReceivables(p, RoomTypeId, RoomTypeName, {Decimals, RoundMode}, kMainDatabaseName,
-                                           [&busy](int row, int rows) { busy.step(row, rows); });
+                                           [&busy](int row, int rows) { busy.step(row, rows); }, WriteRight);
     } catch (...) {
         // Nothing of the run was kept.
         ShowInfoBox("应收费用生成过程发生错误");

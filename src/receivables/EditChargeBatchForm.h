@@ -3,6 +3,8 @@
 // run and its overrides, kept for the next run; "批量生成" makes the period's receivables of the
 // item for every room of the chosen project.
 
+#include "foundation/UserStanding.h"
+
 #include <QDialog>
 #include <QString>
 #include <functional>
@@ -26,6 +28,8 @@ public:
     QString RoomTypeName;
     int Decimals = 2;
     QString RoundMode = "四舍五入";
+    // The right the run needs, checked again inside its transaction.
+    UserRight WriteRight;
     // The caller's kept charge-item picker; made here when none is handed in.
     TSelectChargeItemEditForm* ChargeItemPicker = nullptr;
 

@@ -12,6 +12,7 @@
 #include "framework/KXQuery.h"
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionUser.h"
+#include "foundation/UserStanding.h"
 #include "receivables/ChargedPeriod.h"
 
 #include <QDate>
@@ -112,9 +113,10 @@ StoredReceivable lockStoredReceivable(const QString& connectionName, const QStri
 }  // namespace
 
 bool AuditStoredReceivable(const QString& connectionName, const QString& chargeOughtId, const QString& roomRecordId,
-                           const QString& listed, const QString& chosen, const QString& roomText)
+                           const QString& listed, const QString& chosen, const QString& roomText,
+                           const UserRight& needed)
 {
-    SqlTransaction transaction(connectionName);
+    UserWriteTransaction transaction(connectionName, needed);
     const StoredReceivable stored = lockStoredReceivable(connectionName, chargeOughtId, roomRecordId);
     if (stored.status.isEmpty() || stored.status != listed)
         return false;
@@ -145,14 +147,16 @@ bool AuditReceivable(TKXQuery& receivables, const QString& chosen, const QString
     const QString listed = receivables.fieldByName("STATUS").asString();
     if (chosen.isEmpty() || chosen == listed)
         return false;
-    SqlTransaction transaction(receivables.connectionName);
+    UserWriteTransaction transaction(receivables.connectionName);
     const StoredReceivable record =
         lockStoredReceivable(receivables.connectionName, receivables.fieldByName("CHARGE_OUGHT_ID").asString(),
                              receivables.fieldByName("ROOM_RECORD_ID").asString());
     const QString stored = record.status;
     if (stored != listed) {
         transaction.rollback();
-        ShowInfoBox("该记录的状态已经被其他用户审核成 " + stored + "，请重新打开窗口刷新数据后再审核");
+        // No stored status: another workstation deleted it.
+        ShowInfoBox(stored.isEmpty() ? QString("该记录已被其它用户删除或在其它窗口被删除")
+                                     : "该记录的状态已经被其他用户审核成 " + stored + "，请重新打开窗口刷新数据后再审核");
         return false;
     }
     const QString id = receivables.fieldByName("CHARGE_OUGHT_ID").asString();
@@ -179,7 +183,7 @@ bool DeleteReceivable(TKXQuery& receivables, const QString& auditedMessage)
         return false;
     if (!AskYesNo("请确认是否删除"))
         return false;
-    SqlTransaction transaction(receivables.connectionName);
+    UserWriteTransaction transaction(receivables.connectionName);
     // The row first: a bill line being stored for it (which holds it) is waited for, then found.
     if (lockStoredReceivable(receivables.connectionName, receivables.fieldByName("CHARGE_OUGHT_ID").asString(),
                              receivables.fieldByName("ROOM_RECORD_ID").asString())
@@ -205,9 +209,9 @@ bool DeleteReceivable(TKXQuery& receivables, const QString& auditedMessage)
 }
 
 bool DeleteUnauditedReceivable(const QString& connectionName, const QString& chargeOughtId,
-                               const QString& roomRecordId)
+                               const QString& roomRecordId, const UserRight& needed)
 {
-    SqlTransaction transaction(connectionName);
+    UserWriteTransaction transaction(connectionName, needed);
     lockStoredReceivable(connectionName, chargeOughtId, roomRecordId);
     if (ReceivableHasBillLines(connectionName, chargeOughtId))
         return false;

@@ -3,6 +3,7 @@
 // The audit and the delete hold only while the stored status is the one shown; an audit or its
 // withdrawal moves the fixed charge item's last charged period in the same transaction.
 
+#include "foundation/UserStanding.h"
 #include "framework/dataset/UpdateSql.h"
 
 #include <QString>
@@ -33,9 +34,11 @@ bool AuditReceivable(TKXQuery& receivables, const QString& chosen, const QString
 
 // One row of a batch audit, without messages but the period upkeep's: the receivable as stored
 // takes `chosen` while its stored status is `listed` (and, for a withdrawal, no bill line names
-// it), and its item's charged period follows in the same transaction. True when written.
+// it), and its item's charged period follows in the same transaction. True when written. A user
+// who no longer stands or lacks `needed` is refused by ERefused (foundation/UserStanding.h).
 bool AuditStoredReceivable(const QString& connectionName, const QString& chargeOughtId, const QString& roomRecordId,
-                           const QString& listed, const QString& chosen, const QString& roomText);
+                           const QString& listed, const QString& chosen, const QString& roomText,
+                           const UserRight& needed = {});
 
 // The stored status of one receivable by its key; empty when it is gone.
 QString StoredReceivableStatus(const QString& connectionName, const QString& chargeOughtId, const QString& roomRecordId);
@@ -45,6 +48,6 @@ QString StoredReceivableStatus(const QString& connectionName, const QString& cha
 bool DeleteReceivable(TKXQuery& receivables, const QString& auditedMessage);
 
 // One row of a batch delete, without question: only an unaudited receivable (as stored) that no
-// bill line names, on its stored status. True when deleted.
+// bill line names, on its stored status. True when deleted; the user refused as for the audit.
 bool DeleteUnauditedReceivable(const QString& connectionName, const QString& chargeOughtId,
-                               const QString& roomRecordId);
+                               const QString& roomRecordId, const UserRight& needed = {});

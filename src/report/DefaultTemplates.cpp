@@ -59,8 +59,10 @@ const std::vector<TDefaultTemplate>& DefaultTemplates()
     // captions, without the stamps and without the captions the room design renames (the address
     // holds the room and its occupant).
     static const QStringList chargeItems = {"收费项目", "收费周期", "收费价格", "最小用量", "分摊系数", "收费说明", "备注"};
-    static const QStringList bills = {"状态",     "单据编号", "交费日期", "物业地址", "付款方式", "交费金额",
-                                      "前次结转", "应交金额", "实交金额", "本次结存", "收费人员", "备注"};
+    // A bill's balances carried before and after it are left to its receipt, so that the amounts
+    // have room for twelve digits.
+    static const QStringList bills = {"状态",     "单据编号", "交费日期", "物业地址", "付款方式",
+                                      "交费金额", "应交金额", "实交金额", "收费人员", "备注"};
     static const QStringList meterReadings = {"物业位置", "收费项目", "起始日期", "起始表数", "终止日期", "终止表数",
                                               "用量",     "分摊耗损", "合计用量", "收费价格", "收费金额"};
     static const QStringList oughtSums = {"物业地址", "收费金额", "已交金额", "未交金额"};
@@ -185,7 +187,10 @@ void RegisterKindStatisticsTemplateColumns(const KindSpec& kind, int window)
 
 QList<TDefaultColumn> DefaultTemplateLayout(const TDefaultTemplate& entry)
 {
-    return entry.Columns.isEmpty() ? registeredColumns().value(entry.Index) : alike(entry.Columns);
+    QList<TDefaultColumn> columns = entry.Columns.isEmpty() ? registeredColumns().value(entry.Index) : alike(entry.Columns);
+    for (TDefaultColumn& column : columns)
+        column.widest = WidestColumnValue(column.caption, column.money);
+    return columns;
 }
 
 QStringList DefaultTemplateColumns(const TDefaultTemplate& entry)
@@ -231,6 +236,24 @@ QByteArray cardBody(const TDefaultTemplate& entry)
 
 }  // namespace
 
+namespace {
+
+void lieAcross(TReportTemplate& model)
+{
+    model.PaperSize = kA4PaperCode;
+    model.PaperOrientation = 2;
+    model.SetPageSize(kA4AcrossWidth, kA4AcrossHeight);
+}
+
+// The width between the margins of the page's paper.
+int usableWidth(TReportTemplate& model)
+{
+    model.SetMargin(model.LeftMarginMm, model.TopMarginMm, model.RightMarginMm, model.BottomMarginMm);
+    return model.PageWidth - model.LeftMargin - model.RightMargin;
+}
+
+}  // namespace
+
 QByteArray DefaultTemplateBody(const TDefaultTemplate& entry)
 {
     if (entry.Body)
@@ -240,14 +263,23 @@ QByteArray DefaultTemplateBody(const TDefaultTemplate& entry)
     TReportTemplate model;
     const QList<TDefaultColumn> layout = DefaultTemplateLayout(entry);
     const int columns = static_cast<int>(layout.size());
-    if (columns > kPortraitColumns) {
-        model.PaperSize = kA4PaperCode;
-        model.PaperOrientation = 2;
-        model.SetPageSize(kA4AcrossWidth, kA4AcrossHeight);
+    if (columns > kPortraitColumns)
+        lieAcross(model);
+    int usable = usableWidth(model);
+    ListLayout list = ChooseListLayout(layout, usable - kSerialWidth);
+    // A page upright on which the values that must stand whole leave the texts less than a date's
+    // width, or do not stand whole themselves, lies across where that gives them more.
+    const bool values = std::any_of(layout.begin(), layout.end(), [](const TDefaultColumn& c) { return !c.widest.isEmpty(); });
+    if (values && !list.roomy && model.PaperOrientation != 2) {
+        TReportTemplate wide;
+        lieAcross(wide);
+        const ListLayout acrossList = ChooseListLayout(layout, usableWidth(wide) - kSerialWidth);
+        if (acrossList.roomy || (acrossList.whole && !list.whole)) {
+            lieAcross(model);
+            usable = usableWidth(model);
+            list = acrossList;
+        }
     }
-    model.SetMargin(model.LeftMarginMm, model.TopMarginMm, model.RightMarginMm, model.BottomMarginMm);
-    const int usable = model.PageWidth - model.LeftMargin - model.RightMargin;
-    const ListLayout list = ChooseListLayout(layout, usable - kSerialWidth);
     std::vector<int> widths{columns > 0 ? kSerialWidth : usable};
     widths.insert(widths.end(), list.widths.begin(), list.widths.end());
     QStringList heads{"序号"}, details{"`序号"};

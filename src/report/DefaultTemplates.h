@@ -49,9 +49,10 @@ QList<TDefaultColumn> DefaultTemplateLayout(const TDefaultTemplate& entry);
 QStringList DefaultTemplateColumns(const TDefaultTemplate& entry);
 
 // Title lines with the office and the template's name, a line of column heads, the detail line
-// and a footer with the page number; a list of more than eight columns lies on a landscape page. The
-// heads and values take the largest type at which they keep a line each. A card has the title lines
-// and a line of two captions and values after the other.
+// and a footer with the page number; a list of more than eight columns lies on a landscape page, and
+// so does one whose amounts, numbers and dates leave its texts no room upright. The heads and values
+// take the largest type at which they keep a line each. A card has the title lines and a line of
+// two captions and values after the other.
 QByteArray DefaultTemplateBody(const TDefaultTemplate& entry);
 // Writes every default template and its body in one transaction; false after "报表建立过程发生错误".
 bool LoadDefaultTemplates();

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace {
 
@@ -12,6 +13,7 @@ constexpr const char* kCapitalFormat = "大写金额";
 constexpr int kLabelWidth = 76;
 constexpr int kPoints = 9;
 constexpr int kLinePoints = 8;
+constexpr int kSmallestLinePoints = 7;
 
 // A caption and the field printed beside it.
 struct LabelledField {
@@ -23,7 +25,7 @@ struct LabelledField {
 struct ReceiptColumn {
     QString caption;
     QString field;  // "#D.COLUMN"
-    int bytes;      // the widest value it shows whole, in GBK bytes
+    int weight;     // its share of the width left over by the heads and widest values
     bool money = false;
 };
 
@@ -74,28 +76,27 @@ QByteArray receiptBody(const Receipt& receipt)
     for (const QList<LabelledField>& fields : receipt.head)
         appendFields(model, fields, usable);
 
-    // The lines' columns share the width by the values they show, so that a date or a month
-    // keeps one line.
+    // The lines' columns hold their heads and widest values (an amount, a date, a month) on one
+    // line, in a smaller type where the paper is narrow for them, and share the rest.
     QStringList heads, details, totals;
-    int bytes = 0;
+    QList<TDefaultColumn> layout;
     for (const ReceiptColumn& column : receipt.columns) {
         heads << column.caption;
         details << column.field;
         totals << (column.money ? QString("`SUM(%1)").arg(totals.size() + 1) : QString());
-        bytes += column.bytes;
+        layout.append({column.caption, column.weight, column.money, WidestColumnValue(column.caption, column.money)});
     }
     totals[0] = "合计";
-    std::vector<int> widths;
-    int left = usable;
-    for (int i = 0; i < receipt.columns.size(); ++i) {
-        widths.push_back(i + 1 < receipt.columns.size() ? usable * receipt.columns[i].bytes / bytes : left);
-        left -= widths.back();
-    }
-    SetLinePoints(*AppendTemplateLine(model, heads, widths, true), kLinePoints);
+    int points = kLinePoints;
+    std::optional<std::vector<int>> whole = WholeColumnWidths(layout, points, usable);
+    for (; !whole && points > kSmallestLinePoints;)
+        whole = WholeColumnWidths(layout, --points, usable);
+    const std::vector<int> widths = whole ? *whole : ChooseListLayout(layout, usable).widths;
+    SetLinePoints(*AppendTemplateLine(model, heads, widths, true), points);
     TReportLine* detail = AppendTemplateLine(model, details, widths, true);
     TReportLine* total = AppendTemplateLine(model, totals, widths, true);
-    SetLinePoints(*detail, kLinePoints);
-    SetLinePoints(*total, kLinePoints);
+    SetLinePoints(*detail, points);
+    SetLinePoints(*total, points);
     for (int i = 0; i < receipt.columns.size(); ++i) {
         if (!receipt.columns[i].money)
             continue;

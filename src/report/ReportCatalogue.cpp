@@ -141,12 +141,9 @@ bool AddPrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateEntr
         return false;
     }
     bool written = false;
-    QString refusal;
     try {
-        SqlTransaction transaction(kMainDatabaseName);
-        refusal = SessionUserRefusal(kMainDatabaseName);
+        UserWriteTransaction transaction(kMainDatabaseName);
         written =
-            refusal.isEmpty() &&
             exec("INSERT INTO SYS_PRINT_NAME_TABLE (PRINT_INDEX, PRINT_NAME, PRINT_TYPE, PRINT_ID) VALUES (?, ?, ?, ?)",
                  {entry.Index, entry.Name, entry.Type, entry.Id}) &&
             (toFile || exec("INSERT INTO " + store.Table + " (PRINT_ID, PRINT_TABLE) VALUES (?, ?)", {entry.Id, body}));
@@ -157,12 +154,14 @@ bool AddPrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateEntr
         }
         if (written)
             transaction.commit();
+    } catch (const ERefused&) {
+        throw;
     } catch (const EDatabaseError&) {
         written = false;
     }
     // Said here once this transaction has rolled back; under a caller's (a load of many), by it.
     if (!written)
-        SayRefusal(kMainDatabaseName, refusal.isEmpty() ? QString(kTemplateSaveError) : refusal);
+        SayRefusal(kMainDatabaseName, kTemplateSaveError);
     return written;
 }
 
@@ -176,12 +175,7 @@ bool DeletePrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateE
         return false;
     }
     try {
-        SqlTransaction transaction(kMainDatabaseName);
-        if (const QString refusal = SessionUserRefusal(kMainDatabaseName); !refusal.isEmpty()) {
-            transaction.rollback();
-            ShowInfoBox(refusal);
-            return false;
-        }
+        UserWriteTransaction transaction(kMainDatabaseName);
         // The row is locked before its body goes, so a body being saved under it is waited for.
         const QString row = "SELECT 1 FROM SYS_PRINT_NAME_TABLE WHERE PRINT_INDEX = ? AND PRINT_NAME = ?";
         if (!SelectRowExists(kMainDatabaseName, SqlDialect::of(kMainDatabaseName).lockingRead(row),
@@ -209,6 +203,8 @@ bool DeletePrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateE
             return false;
         }
         transaction.commit();
+    } catch (const ERefused&) {
+        throw;
     } catch (const EDatabaseError&) {
         ShowInfoBox(kTemplateDeleteError);
         return false;
@@ -294,9 +290,8 @@ bool SaveTemplateBody(const TPrintTemplateStore& store, const QString& id, const
         return reportBodyWrite(BodyWrite::Failed);
     BodyWrite result = BodyWrite::Failed;
     try {
-        SqlTransaction transaction(kMainDatabaseName);
+        UserWriteTransaction transaction(kMainDatabaseName);
         transaction.lockName("print-template-" + id);
-        RequireSessionUserStands(kMainDatabaseName);
         // The body stands under its catalogue row, in a table or a file: the row's delete waits.
         HoldOwner(kMainDatabaseName, kCatalogue, "PRINT_ID", id, deletedMessage);
         result = bodyGoesToFile(store, id) ? writeBodyFile(TemplateFilePath(store.Folder, id), body, readBefore)
@@ -321,20 +316,19 @@ bool RenamePrintTemplate(const TPrintTemplateEntry& entry, const QString& newTit
         ShowInfoBox(DatabaseErrorText(DatabaseErrorKind::ValueTooLarge));
         return false;
     }
-    // Said once the transaction has ended.
+    // Said once the transaction has ended; the clerk's own refusal is thrown by its start.
     QString refusal;
     {
-        SqlTransaction transaction(kMainDatabaseName);
-        refusal = SessionUserRefusal(kMainDatabaseName);
+        UserWriteTransaction transaction(kMainDatabaseName);
         QSqlQuery query(QSqlDatabase::database(kMainDatabaseName, false));
         query.prepare("UPDATE SYS_PRINT_NAME_TABLE SET PRINT_NAME = ? "
                       "WHERE PRINT_INDEX = ? AND PRINT_NAME = ? AND PRINT_ID = ?");
         for (const QString& value : {newTitle, entry.Index, entry.Name, entry.Id})
             query.addBindValue(value);
-        if (refusal.isEmpty() && !query.exec()) {
+        if (!query.exec()) {
             const DatabaseErrorKind kind = ClassifyDatabaseError(query.lastError().nativeErrorCode());
             refusal = kind == DatabaseErrorKind::DuplicateKey ? DatabaseErrorText(kind) : QString(kTemplateTitleError);
-        } else if (refusal.isEmpty() && query.numRowsAffected() != 1) {
+        } else if (query.numRowsAffected() != 1) {
             refusal = DatabaseErrorText(DatabaseErrorKind::RowChanged);
         }
         if (refusal.isEmpty())
@@ -355,13 +349,8 @@ bool RetitlePrintTemplate(const TPrintTemplateStore& store, const TPrintTemplate
     if (!storeIsFit(store, entry.Id))
         return reportBodyWrite(BodyWrite::Failed);
     try {
-        SqlTransaction transaction(kMainDatabaseName);
+        UserWriteTransaction transaction(kMainDatabaseName);
         transaction.lockName("print-template-" + entry.Id);
-        if (const QString refusal = SessionUserRefusal(kMainDatabaseName); !refusal.isEmpty()) {
-            transaction.rollback();
-            ShowInfoBox(refusal);
-            return false;
-        }
         int affected = 0;
         if (!exec("UPDATE SYS_PRINT_NAME_TABLE SET PRINT_NAME = ?, PRINT_TYPE = ? "
                   "WHERE PRINT_INDEX = ? AND PRINT_ID = ? AND PRINT_NAME = ?",
@@ -384,6 +373,8 @@ bool RetitlePrintTemplate(const TPrintTemplateStore& store, const TPrintTemplate
         }
         transaction.commit();
         return true;
+    } catch (const ERefused&) {
+        throw;
     } catch (const EDatabaseError&) {
         ShowInfoBox(kTemplateTitleError);
         return false;

@@ -209,7 +209,7 @@ int TReportCell::HeightForText(const QString& text) const
         return baseHeight();
     const TReportTextMeasure& measure = ReportTextMeasure();
     // A figure stands on one line whatever its width: it is drawn whole or as "###".
-    const int width = IsReportFigure(text) ? 0 : CellWidth - 2 * TextMargin;
+    const int width = ShowsFigure(text) ? 0 : CellWidth - 2 * TextMargin;
     int h = measure.TextHeight(LogFont, text.isEmpty() ? QStringLiteral("汉") : text, width);
     // The last empty line after a final line break is not counted by the measure.
     if (text.endsWith(QStringLiteral("\r\n")))
@@ -218,6 +218,8 @@ int TReportCell::HeightForText(const QString& text) const
         h = 16;
     return h + 2 + TopLineWidth + BottomLineWidth;
 }
+
+bool TReportCell::ShowsFigure(const QString& text) const { return !TextField && IsReportFigure(text); }
 
 void TReportCell::CalcCellRect()
 {

@@ -68,6 +68,10 @@ public:
     QByteArray Picture;        // a whole BMP file, empty for none
     bool HasPicture = false;
     TLogFont LogFont = TLogFont::Default();
+    // Filled from a field that holds no number: its text is a text even where it reads as a
+    // figure (a record number, a code), so it wraps and is never drawn as "###". Templates do not
+    // keep it; a page's stream does (TReportRunTime::SavePage).
+    bool TextField = false;
 
     QString Text() const;
     QString Format() const;
@@ -107,6 +111,8 @@ public:
     void CalcCellRect();
     // The height the cell needs for a text of its own (not for a merge), in its font and width.
     int HeightForText(const QString& text) const;
+    // Whether the text stands on one line in this cell, whole or as "###".
+    bool ShowsFigure(const QString& text) const;
 
 private:
     int baseHeight() const { return TopLineWidth + 18 + BottomLineWidth; }

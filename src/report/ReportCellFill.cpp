@@ -52,6 +52,7 @@ void copyFormat(TReportCell& cell, const TReportCell& from)
     cell.HasPicture = from.HasPicture;
     cell.Picture = from.Picture;
     cell.LogFont = from.LogFont;
+    cell.TextField = false;
     cell.CellRect = {};
     cell.TextRect = {};
     cell.MinHeight = 0;
@@ -95,6 +96,8 @@ void linkMerge(TReportCell& cell, const TReportCell& from, TReportCellMap& cellM
 
 void FillFromField(TReportCell& cell, TField field, const QString& displayFormat)
 {
+    // The field's kind, not its text, says whether the cell holds a figure.
+    cell.TextField = !isNumeric(field.kind());
     if (isNumeric(field.kind())) {
         if (displayFormat.isEmpty())
             cell.SetCellText(displayText(field));

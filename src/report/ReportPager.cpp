@@ -41,7 +41,7 @@ void shrinkToWidth(TReportCell& cell, const TLogFont& font)
     const QString text = cell.Text();
     const int room = cell.CellWidth - 2 * cell.TextMargin - 2;
     static const TQtTextMeasure measure;
-    if (room <= 0 || !IsReportFigure(text) || measure.TextWidth(font, text) <= room)
+    if (room <= 0 || !cell.ShowsFigure(text) || measure.TextWidth(font, text) <= room)
         return;
     TLogFont smaller = font;
     const int sign = font.Height() < 0 ? -1 : 1;
@@ -222,6 +222,7 @@ std::optional<Row> PageBuilder::cutLastRow(int height)
         kept = kept || !head.isEmpty();
         left = left || !tail.isEmpty();
         cell.SetCellText(head);
+        rest.line->Cell(j)->TextField = cell.TextField;
         rest.line->Cell(j)->SetCellText(tail);
     }
     if (!kept || !left)

@@ -11,6 +11,14 @@
 
 #include <QScopeGuard>
 
+namespace {
+
+// A page's figures are formatted already, so its cells' display formats carry this mark in place
+// of a format where a cell holds a text field's value.
+const QByteArray kTextFieldMark = QByteArrayLiteral("@");
+
+}  // namespace
+
 void TReportRunTime::SetReportFile(const QString& fileName)
 {
     m_reportFile = fileName;
@@ -54,7 +62,7 @@ QByteArray TReportRunTime::SavePage(int pageNo, int pageCount, const std::vector
     TReportPageSettings settings = Template;
     settings.TailLineIndex = TailLineIndex;
     TReportWriteOptions options;
-    options.emptyDisplayFormats = true;
+    options.displayFormat = [](const TReportCell& cell) { return cell.TextField ? kTextFieldMark : QByteArray(); };
     options.cellText = [&](const TReportCell& cell) -> QByteArray {
         const QString text = cell.Text();
         if (StartsWithNoCase(text, kPageNumberFunction)) {
@@ -91,8 +99,10 @@ bool TReportRunTime::LoadPageStream(const QByteArray& stream, qsizetype position
         return false;
     }
     for (const auto& line : Page.Lines)
-        for (const auto& cell : line->Cells)
+        for (const auto& cell : line->Cells) {
+            cell->TextField = cell->DisplayFormat == kTextFieldMark;
             cell->DisplayFormat.clear();
+        }
     PrintPageWidth = Page.PageWidth;
     PrintPageHeight = Page.PageHeight;
     TailLineIndex = Page.TailLineIndex;

@@ -68,7 +68,7 @@ void writeCell(Output& out, const TReportCell& cell, const Places& places, const
     out.int32(cell.HorzAlign);
     out.int32(cell.VertAlign);
     out.text(options.cellText ? options.cellText(cell) : cell.CellText);
-    out.text(options.emptyDisplayFormats ? QByteArray() : cell.DisplayFormat);
+    out.text(options.displayFormat ? options.displayFormat(cell) : cell.DisplayFormat);
     // A picture that is not a whole BMP file could not be read back: it is not written.
     const bool picture = cell.HasPicture && IsWholeBmp(cell.Picture);
     out.boolean(picture);

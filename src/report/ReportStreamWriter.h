@@ -13,7 +13,9 @@ struct TReportPageSettings;
 struct TReportWriteOptions {
     // The text written for a cell, in place of its own (pages resolve page numbers and sums here).
     std::function<QByteArray(const TReportCell&)> cellText;
-    bool emptyDisplayFormats = false;
+    // The display format written for a cell, in place of its own (a page keeps whether a cell holds
+    // a text there: its figures are formatted already).
+    std::function<QByteArray(const TReportCell&)> displayFormat;
 };
 
 // The stream of the settings and lines, zoom written as 100. Cell references are written as the

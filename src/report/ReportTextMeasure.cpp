@@ -72,10 +72,10 @@ QFont ReportFont(const TLogFont& record)
 
 bool IsReportFigure(const QString& text) { return IsFigureText(text); }
 
-TReportTextBlock LayOutReportText(const QFont& font, const QString& text, int width)
+TReportTextBlock LayOutReportText(const QFont& font, const QString& text, int width, bool figure)
 {
     TReportTextBlock block;
-    if (width > 0 && IsReportFigure(text)) {
+    if (width > 0 && figure) {
         const QFontMetricsF metrics(font, referenceDevice());
         const QString shown = FittedFigure(text, metrics, width);
         block.runs.push_back({shown, 0, 0, metrics.ascent(), metrics.horizontalAdvance(shown)});
@@ -107,7 +107,7 @@ int TQtTextMeasure::TextHeight(const TLogFont& record, const QString& text, int 
 {
     const QFont font = ReportFont(record);
     const int lineHeight = QFontMetrics(font, referenceDevice()).height();
-    const TReportTextBlock block = LayOutReportText(font, text, width);
+    const TReportTextBlock block = LayOutReportText(font, text, width, false);
     return qRound(block.height / QFontMetricsF(font, referenceDevice()).height()) * lineHeight;
 }
 

@@ -14,7 +14,7 @@ class TReportTextMeasure {
 public:
     virtual ~TReportTextMeasure() = default;
     // Pixels that the text needs when broken at blanks (and inside words wider than the line) into
-    // lines of `width` pixels; CR LF, CR and LF break lines, and an empty last line after a final
+    // lines of `width` pixels, a figure too (a cell asks with no width for one that must not break); CR LF, CR and LF break lines, and an empty last line after a final
     // break is not counted. 0 or less when it cannot be measured.
     virtual int TextHeight(const TLogFont& font, const QString& text, int width) const = 0;
     // The height of one line of the letter "A" in the font.
@@ -56,5 +56,6 @@ struct TReportTextBlock {
     std::vector<TReportTextRun> runs;
     double height = 0;
 };
-// A figure wider than `width` is laid out as "###".
-TReportTextBlock LayOutReportText(const QFont& font, const QString& text, int width);
+// With `figure` the text stands on one line, as "###" when it is wider than `width`; otherwise it
+// is broken into lines of `width`.
+TReportTextBlock LayOutReportText(const QFont& font, const QString& text, int width, bool figure);

@@ -1,6 +1,7 @@
 #include "report/TemplateLayout.h"
 
 #include "foundation/TextHelpers.h"
+#include "report/ReportTextMeasure.h"
 
 #include <algorithm>
 #include <iterator>
@@ -34,26 +35,58 @@ std::vector<int> shareOut(const QList<TDefaultColumn>& layout, int width, const 
     return widths;
 }
 
-// What each column needs at least at a size: its whole head, and with `withValues` a date's or a
-// month's width too.
-std::vector<int> leastWidths(const QList<TDefaultColumn>& layout, int points, bool withValues)
+TLogFont fontAt(int points)
+{
+    TLogFont font = TLogFont::Default();
+    font.SetHeight(-static_cast<std::int32_t>(kReportPixelsPerInch * points * 10 / 720.0 + 0.5));
+    return font;
+}
+
+// A widest value as the page draws it, with a sixteenth more for a workstation whose font runs
+// wider, and the cell's margins, which a head's width counts in its padding.
+int valuePixels(int points, const QString& value)
+{
+    static const TQtTextMeasure measure;
+    constexpr int kTextMargins = 12;
+    return value.isEmpty() ? 0 : measure.TextWidth(fontAt(points), value) * 17 / 16 + kTextMargins;
+}
+
+enum class Least { Everything, HeadsAndValues, Values };
+
+// What each column needs at least at a size: its widest value whole, with its head, and with
+// everything a date's or a month's width too.
+std::vector<int> leastWidths(const QList<TDefaultColumn>& layout, int points, Least least)
 {
     std::vector<int> minimum;
     for (const TDefaultColumn& column : layout) {
-        int bytes = static_cast<int>(ToGbk(column.caption).size());
-        if (withValues)
+        int bytes = least == Least::Values ? 0 : static_cast<int>(ToGbk(column.caption).size());
+        if (least == Least::Everything)
             bytes = std::max(bytes, kValueBytes);
-        minimum.push_back(bytePixels(points, bytes) + kCellPadding);
+        minimum.push_back(std::max(bytePixels(points, bytes) + kCellPadding, valuePixels(points, column.widest)));
     }
     return minimum;
 }
 
 }  // namespace
 
+QString WidestColumnValue(const QString& caption, bool money)
+{
+    if (money)
+        return QStringLiteral("999999999999.99");
+    if (caption.endsWith(u"编号"))
+        return QStringLiteral("202609000001");
+    if (caption.endsWith(u"日期"))
+        return QStringLiteral("2026-08-26");
+    if (caption.endsWith(u"年月"))
+        return QStringLiteral("2026年09月");
+    if (caption == u"状态")
+        return QStringLiteral("未审核");
+    return {};
+}
+
 void SetLinePoints(TReportLine& line, int points)
 {
-    TLogFont font = TLogFont::Default();
-    font.SetHeight(-static_cast<std::int32_t>(kReportPixelsPerInch * points * 10 / 720.0 + 0.5));
+    const TLogFont font = fontAt(points);
     for (int i = 0; i < line.CellCount(); ++i) {
         line.Cell(i)->SetLogFont(font);
         line.Cell(i)->CalcMinHeight();
@@ -85,11 +118,24 @@ TReportLine* AppendTemplateLine(TReportTemplate& model, const QStringList& texts
 ListLayout ChooseListLayout(const QList<TDefaultColumn>& layout, int width)
 {
     static const int sizes[] = {12, 10, 9, 8};
-    for (bool withValues : {true, false})
+    const int smallest = sizes[std::size(sizes) - 1];
+    for (Least least : {Least::Everything, Least::HeadsAndValues})
         for (int points : sizes) {
-            const std::vector<int> minimum = leastWidths(layout, points, withValues);
+            const std::vector<int> minimum = leastWidths(layout, points, least);
             if (std::accumulate(minimum.begin(), minimum.end(), 0) <= width)
-                return {points, shareOut(layout, width, minimum)};
+                return {points, shareOut(layout, width, minimum), true, least == Least::Everything};
         }
-    return {sizes[std::size(sizes) - 1], shareOut(layout, width, std::vector<int>(layout.size(), 0))};
+    // Heads that break rather than values.
+    const std::vector<int> values = leastWidths(layout, smallest, Least::Values);
+    if (std::accumulate(values.begin(), values.end(), 0) <= width)
+        return {smallest, shareOut(layout, width, values), true, false};
+    return {smallest, shareOut(layout, width, std::vector<int>(layout.size(), 0)), false, false};
+}
+
+std::optional<std::vector<int>> WholeColumnWidths(const QList<TDefaultColumn>& layout, int points, int width)
+{
+    const std::vector<int> minimum = leastWidths(layout, points, Least::HeadsAndValues);
+    if (std::accumulate(minimum.begin(), minimum.end(), 0) > width)
+        return std::nullopt;
+    return shareOut(layout, width, minimum);
 }

@@ -10,6 +10,7 @@
 #include "foundation/SessionUser.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
+#include "foundation/Refusal.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/ErrorReport.h"
 #include "framework/FieldDescriptions.h"
@@ -294,6 +295,9 @@ void TProjectTreeEditor::MenuItem3Click()
         outcome = DeleteProjectRecord(projectId);
     } catch (const EAbort&) {
         throw;
+    } catch (const ERefused& refusal) {
+        ShowRefusal(refusal.engineText());
+        return;
     } catch (...) {
         ReportException(m_window, std::current_exception());
         ShowInfoBox("物业项目数据删除过程发生错误");

@@ -5,6 +5,7 @@
 #include "foundation/Errors.h"
 #include "foundation/OwnerHold.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/UserStanding.h"
 
 #include <QSqlQuery>
 
@@ -51,7 +52,7 @@ ProjectDeleteOutcome ProjectDeleteRefusal(const QString& projectId)
 
 ProjectDeleteOutcome DeleteProjectRecord(const QString& projectId)
 {
-    SqlTransaction transaction(kMainDatabaseName);
+    UserWriteTransaction transaction(kMainDatabaseName);
     transaction.lockName(kTreeLock);
     // The project's row is locked before its rooms are looked for, so that a room being written
     // into it (which holds the row) is waited for and then found.

@@ -11,8 +11,8 @@
 #include "foundation/ModalRunner.h"
 #include "foundation/SessionOptions.h"
 #include "foundation/SessionUser.h"
-#include "foundation/UserStanding.h"
 #include "foundation/schema/SchemaCatalogue.h"
+#include "foundation/UserStanding.h"
 #include "framework/KXQuery.h"
 #include "framework/RecordKeyDraw.h"
 #include "rooms/ProjectTreeEditor.h"
@@ -57,10 +57,9 @@ QString rebased(const QString& id, const QString& sourceId, const QString& newId
 // The sub-projects stand or fall together.
 void copyProjects(const QList<SourceProject>& projects, const QString& sourceId, const QString& newId)
 {
-    SqlTransaction transaction(kMainDatabaseName);
+    UserWriteTransaction transaction(kMainDatabaseName);
     if (!ProjectParentExists(transaction, newId))
         throw ERefused(kProjectGoneMessage);
-    RequireSessionUserStands(kMainDatabaseName);
     for (const SourceProject& project : projects) {
         if (project.id == sourceId)
             continue;
@@ -96,9 +95,8 @@ QList<SourceRoom> readRooms(const QString& sourceId)
 void copyRoom(const SourceRoom& source, const QString& key, const QString& projectId)
 {
     const schema::TableDef* table = schema::FindTable("KX_ROOM_TABLE");
-    SqlTransaction transaction(kMainDatabaseName);
+    UserWriteTransaction transaction(kMainDatabaseName);
     HoldRoomProject(kMainDatabaseName, projectId);
-    RequireSessionUserStands(kMainDatabaseName);
     QString namePath;
     RoomTypeNamePath(projectId, namePath);
     TDrawnKey drawn;

@@ -9,9 +9,9 @@
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/TextHelpers.h"
-#include "foundation/UserStanding.h"
 #include "foundation/ValueCheck.h"
 #include "foundation/schema/SchemaCatalogue.h"
+#include "foundation/UserStanding.h"
 #include "framework/RecordKeyDraw.h"
 #include "rooms/RoomKeySeries.h"
 #include "rooms/RoomOrder.h"
@@ -144,9 +144,8 @@ RoomImportResult ImportRoomRows(const WorkbookSheet& sheet, const QList<RoomImpo
     const QString sql = "INSERT INTO KX_ROOM_TABLE (" + names.join(", ") + ") VALUES (" +
                         QStringList(names.size(), "?").join(", ") + ")";
 
-    SqlTransaction transaction(connectionName);
+    UserWriteTransaction transaction(connectionName);
     HoldRoomProject(connectionName, projectId);
-    RequireSessionUserStands(connectionName);
     QString address;
     RoomTypeNamePath(projectId, address);
     PreparedStatement insert(QSqlDatabase::database(connectionName, false), sql);

@@ -6,6 +6,7 @@
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
+#include "foundation/UserStanding.h"
 #include "framework/KXQuery.h"
 #include "framework/RecordKeyDraw.h"
 #include "rooms/RoomAuditWrites.h"
@@ -34,7 +35,7 @@ void TRoomMove::MoveCurrentRoom(TKXQuery& rooms, bool allProjects)
 
 void MoveRoomToProject(TKXQuery& rooms, const QString& projectId)
 {
-    SqlTransaction transaction(rooms.connectionName);
+    UserWriteTransaction transaction(rooms.connectionName);
     HoldRoomProject(rooms.connectionName, projectId);
     QString namePath;
     RoomTypeNamePath(projectId, namePath);

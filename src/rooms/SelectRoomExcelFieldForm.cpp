@@ -10,6 +10,7 @@
 #include "foundation/SessionAppearance.h"
 #include "foundation/TextHelpers.h"
 #include "foundation/schema/SchemaCatalogue.h"
+#include "foundation/UserStanding.h"
 #include "rooms/RoomImportRows.h"
 #include "rooms/RoomKind.h"
 
@@ -139,7 +140,7 @@ void TSelectRoomExcelFieldForm::Button_okClick()
         return;
     }
     try {
-        SqlTransaction transaction(kMainDatabaseName);
+        UserWriteTransaction transaction(kMainDatabaseName);
         ExecBound(kMainDatabaseName, "DELETE FROM KX_INTO_ROOM_FIELD_TABLE");
         for (int k = 0; k < KXListBox1->count(); ++k)
             ExecBound(kMainDatabaseName,
@@ -147,6 +148,8 @@ void TSelectRoomExcelFieldForm::Button_okClick()
                       "VALUES (?, ?, ?)",
                       {m_fieldNames[m_displayNames.indexOf(KXListBox2->item(k)->text())], KXListBox1->item(k)->text(), k});
         transaction.commit();
+    } catch (const ERefused&) {
+        throw;
     } catch (const EDatabaseError&) {
         ShowInfoBox("导入字段设置保存过程发生错误");
         return;

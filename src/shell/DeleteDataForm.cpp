@@ -2,6 +2,7 @@
 
 #include "component/dialog/KXThread.h"
 #include "component/pick/SelectMoneyTypeRootForm.h"
+#include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 #include "foundation/SqlHelpers.h"
@@ -106,6 +107,10 @@ void TDeleteDataForm::Button_okClick()
     bool deleted = false;
     try {
         deleted = DeleteOldData(kMainDatabaseName, OldDataOptions().at(static_cast<size_t>(index)).steps, value);
+    } catch (const ERefused& refusal) {
+        KXThread->Stop();
+        ShowInfoBoxOwned(nullptr, refusal.engineText());
+        return;
     } catch (...) {
         // Reported below like a failing statement: nothing of the option is left half deleted.
     }

@@ -2,6 +2,7 @@
 
 #include "foundation/SessionCaptions.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/UserStanding.h"
 
 namespace {
 
@@ -153,7 +154,7 @@ QString DeleteStatement(const DeleteStep& step, const SqlDialect& dialect)
 bool DeleteOldData(const QString& connectionName, const std::vector<DeleteStep>& steps, const QString& value)
 {
     const SqlDialect dialect = SqlDialect::of(connectionName);
-    SqlTransaction transaction(connectionName);
+    UserWriteTransaction transaction(connectionName);
     for (const DeleteStep& step : steps) {
         SqlParams params;
         if (step.condition == DeleteCondition::YearOfMoneyDate)

@@ -6,6 +6,7 @@
 #include "foundation/PasswordVerifier.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/TextHelpers.h"
+#include "foundation/UserStanding.h"
 
 QString InitialPasswordVerifier(const QString& password, const QString& confirmation)
 {
@@ -42,7 +43,7 @@ bool DeleteUser(const QString& userId)
     // The rights rows and the status map's settings go before the user row, which they
     // reference. The user's row is locked first, so a row being written under it meanwhile is
     // waited for and goes too.
-    SqlTransaction transaction(kMainDatabaseName);
+    UserWriteTransaction transaction(kMainDatabaseName);
     if (!LockOwnerRow(kMainDatabaseName, "SYS_USER_TABLE", "USE_ID", userId)) {
         transaction.rollback();
         ShowInfoBox("该用户已被其它用户删除");

@@ -6,6 +6,7 @@
 #include "cashbook/IntoOutMoneyAccountForm.h"
 #include "cashbook/MoneyAudit.h"
 #include "cashbook/MoneyKind.h"
+#include "component/kind/DesignSeeding.h"
 #include "component/kind/KindRecordStatements.h"
 #include "component/kind/ModuleListWindow.h"
 #include "cashbook/SelectMoneyMonthForm.h"
@@ -18,10 +19,12 @@
 #include "component/edit/KXDBEdit.h"
 #include "component/edit/KXEdit.h"
 #include "component/find/KXFindForm.h"
+#include "component/grid/KXNDBGrid.h"
 #include "component/pick/SelectItemBaseForm.h"
 #include "component/pick/SelectMoneyTypeRootForm.h"
 #include "framework/KXQuery.h"
 #include "foundation/Dialect.h"
+#include "foundation/Errors.h"
 #include "foundation/Money.h"
 #include "foundation/SessionOptions.h"
 #include "report/DefaultTemplates.h"
@@ -36,6 +39,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <chrono>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -46,6 +53,70 @@ ModalHandler ChooseStatusOf(const QString& status)
         Click(form, "Button_ok");
     });
 }
+
+// Another workstation opening a cash-book window on the new database at the same moment: it writes
+// the default design in a transaction it holds a while. On PostgreSQL the program's own seeding on
+// a connection of its own thread; on SQLite, which shows a write lock only between processes, the
+// same rows from a peer process.
+class SeedingElsewhere {
+public:
+    SeedingElsewhere(const TestDatabase& database, int holdMs)
+    {
+        if (database.engine() == Engine::SQLite) {
+            QStringList inserts;
+            for (const UserFieldDefinition& d : MoneyKind().defaultDesign)
+                inserts << QString("INSERT INTO SYS_MONEY_FIELD_TABLE (FIELD_NAME, FIELD_DISPLAY_NAME, FIELD_TYPE, "
+                                   "FIELD_FIND_TYPE, FIELD_WIDTH, FIELD_DISPLAY_WIDTH, FIELD_ORDER) "
+                                   "VALUES ('%1', '%2', '%3', '%4', %5, %6, %7)")
+                               .arg(d.fieldName, d.displayName, d.fieldType, d.findType)
+                               .arg(d.fieldWidth)
+                               .arg(d.displayWidth)
+                               .arg(d.order);
+            m_peer = std::make_unique<SqlPeer>(database, inserts, holdMs);
+            EXPECT_TRUE(m_peer->waitHeld()) << m_peer->output().toStdString();
+            return;
+        }
+        std::promise<void> held;
+        std::future<void> heldNow = held.get_future();
+        m_thread = std::thread([this, location = database.location(), holdMs, held = std::move(held)]() mutable {
+            const QString name = "seeding_other_workstation";
+            {
+                QSqlDatabase connection = OpenTestConnection(Engine::PostgreSQL, location, name);
+                try {
+                    SqlTransaction transaction(name);
+                    if (!EnsureDefaultDesign(MoneyKind(), name))
+                        m_failure = "found a design";
+                    held.set_value();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+                    transaction.commit();
+                } catch (const EDatabaseError& e) {
+                    m_failure = e.engineText();
+                    held.set_value();
+                }
+                connection.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+        });
+        heldNow.wait();
+    }
+    ~SeedingElsewhere() { finish(); }
+
+    // What failed there; empty when it wrote the design and committed.
+    QString finish()
+    {
+        if (m_peer && !m_peer->finish())
+            m_failure = m_peer->output();
+        m_peer.reset();
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_failure;
+    }
+
+private:
+    std::unique_ptr<SqlPeer> m_peer;
+    std::thread m_thread;
+    QString m_failure;
+};
 
 class MoneyLedgerTest : public CashBookTest {
 protected:
@@ -62,9 +133,13 @@ protected:
         window.reset();
         CashBookTest::TearDown();
     }
-    void open(const QStringList& rights = {"ADD_RIGHT", "BROWSE_RIGHT", "PRINT_RIGHT", "VERIFY_RIGHT"})
+    // `beforeWindow` runs once the rights are stored, right before the window is made.
+    void open(const QStringList& rights = {"ADD_RIGHT", "BROWSE_RIGHT", "PRINT_RIGHT", "VERIFY_RIGHT"},
+              const std::function<void()>& beforeWindow = {})
     {
         grant("单位收支管理", "单位收支台账录入编辑", rights);
+        if (beforeWindow)
+            beforeWindow();
         dialogs.then(Acting<TKXFindForm>([](TKXFindForm& form) { Click(form, "AllDataButton"); }));
         window = std::make_unique<TIntoOutMoneyAccountForm>();
         window->show();
@@ -257,6 +332,74 @@ TEST_P(MoneyLedgerTest, TheAmountBoxesShowStoredFiguresWholeAndTypingStopsAtThei
     QTest::mouseClick(window->button_edit, Qt::LeftButton);
 }
 
+// The records list behind a row shows the cash book's designed columns, which the ledger writes
+// into a new database when it is the first cash-book window opened.
+TEST_P(MoneyLedgerTest, OpenedFirstItWritesTheDefaultDesignThatTheRecordsListShows)
+{
+    ASSERT_EQ(storedText("SELECT COUNT(*) FROM SYS_MONEY_FIELD_TABLE"), "0");
+    exec("INSERT INTO KX_MONEY_MONTH_TABLE (MONEY_MONTH, MONEY_TYPE_ID, STATUS, MONEY_START_DATE, MONEY_END_DATE, "
+         "PRIOR_MONEY, INTO_MONEY, OUT_MONEY, TODAY_MONEY) VALUES ('2008年09月', '001', '未审核', '2008-08-26', "
+         "'2008-09-25', 0, 10, 0, 10)");
+    record("R1", "001001", "2008-09-10", "已审核");
+    open();
+    EXPECT_EQ(storedText("SELECT COUNT(*) FROM SYS_MONEY_FIELD_TABLE"), "7");
+    QStringList captions;
+    dialogs.then(Acting<TSelectShowIntoOutMoneyForm>([&](TSelectShowIntoOutMoneyForm& records) {
+        for (const TGridColumn& column : records.DBGrid->VisibleColumns())
+            captions << column.caption;
+        Click(records, "button_close");
+    }));
+    QTest::mouseClick(window->SpeedButton1, Qt::LeftButton);
+    for (const char* caption : {"记录编号", "账款日期", "资金收入", "资金支出", "资金余额"})
+        EXPECT_TRUE(captions.contains(caption)) << caption << " in " << captions.join(',').toStdString();
+    EXPECT_EQ(boxes->texts(), QStringList());
+}
+
+// Two workstations open their first cash-book window at once: one set of defaults is stored, and
+// neither fails.
+TEST_P(MoneyLedgerTest, TwoFirstOpeningsStoreTheDefaultDesignOnce)
+{
+    std::unique_ptr<SeedingElsewhere> other;
+    open({"BROWSE_RIGHT"}, [&] { other = std::make_unique<SeedingElsewhere>(database(), 1500); });
+    EXPECT_EQ(other->finish(), "");
+    EXPECT_EQ(storedText("SELECT COUNT(*) FROM SYS_MONEY_FIELD_TABLE"), "7");
+    EXPECT_EQ(boxes->texts(), QStringList());
+}
+
+// A stored figure longer than the box's 12 typed characters: its last digit is corrected with End,
+// Backspace and a digit, no key makes it longer than it was, and the figure typed is what is saved.
+TEST_P(MoneyLedgerTest, AStoredFigurePastTheLimitIsCorrectedInPlaceAndSavedWhole)
+{
+    exec("INSERT INTO KX_MONEY_MONTH_TABLE (MONEY_MONTH, MONEY_TYPE_ID, STATUS, MONEY_START_DATE, MONEY_END_DATE, "
+         "PRIOR_MONEY, INTO_MONEY, OUT_MONEY, TODAY_MONEY) VALUES ('2008年09月', '001', '未审核', '2008-08-26', "
+         "'2008-09-25', 999999999999.99, 0, 0, 999999999999.99)");
+    open();
+    dialogs.then(Acting<TEditIntoOutMoneyAccountForm>([](TEditIntoOutMoneyAccountForm& editor) {
+        TKXDBEdit* prior = editor.KXDBEdit3;
+        EXPECT_EQ(prior->text(), "999999999999.99");
+        Click(editor, "button_edit");
+        ASSERT_TRUE(UserCanReach(prior));
+        QTest::mouseClick(prior, Qt::LeftButton);
+        PressKey(editor, Qt::Key_End);
+        PressKey(editor, Qt::Key_Backspace);
+        PressKey(editor, Qt::Key_8);
+        EXPECT_EQ(prior->text(), "999999999999.98");
+        PressKey(editor, Qt::Key_7);
+        EXPECT_EQ(prior->text(), "999999999999.98") << "no longer than it was";
+        EXPECT_EQ(editor.KXDBEdit2->text(), "999999999999.98");
+        Click(editor, "button_save");
+        EXPECT_FALSE(editor.SourceQuery->isEditing());
+        Click(editor, "button_close");
+    }));
+    QTest::mouseClick(window->button_edit, Qt::LeftButton);
+    EXPECT_EQ(boxes->texts(), QStringList());
+    for (const char* column : {"PRIOR_MONEY", "TODAY_MONEY"})
+        EXPECT_EQ(MoneyTextToDecimal(storedText(QString("SELECT CAST(%1 AS TEXT) FROM KX_MONEY_MONTH_TABLE").arg(column)))
+                      .toFixed(2),
+                  "999999999999.98")
+            << column;
+}
+
 TEST_P(MoneyLedgerTest, AmountsFollowTheDisplayOptionAndUnauditedRowsStandOut)
 {
     for (const char* status : {"已审核", "未审核"})
@@ -338,7 +481,7 @@ TEST_P(MoneyLedgerTest, TheRecordsBehindARowAreItsAuditedRecordsAndKeepItFromGoi
 ModalHandler ChooseOption(int option)
 {
     return Acting<SelectItemBaseForm>([option](SelectItemBaseForm& form) {
-        form.findChild<QRadioButton*>(QString("Option%1").arg(option))->click();
+        Click(form.findChild<QRadioButton*>(QString("Option%1").arg(option)));
         Click(form, "Button_ok");
     });
 }

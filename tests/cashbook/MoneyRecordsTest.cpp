@@ -28,6 +28,7 @@
 #include "report/SelectPrintTableForm.h"
 #include "support/PdfPrinter.h"
 #include "support/SqlPeer.h"
+#include "support/UserGoneElsewhere.h"
 #include "foundation/Money.h"
 #include "foundation/SessionOptions.h"
 #include "foundation/schema/UniqueKeys.h"
@@ -57,7 +58,7 @@ ModalHandler ChooseStatusOf(const QString& status)
 ModalHandler ChooseOption(int option)
 {
     return Acting<SelectItemBaseForm>([option](SelectItemBaseForm& form) {
-        form.findChild<QRadioButton*>(QString("Option%1").arg(option))->click();
+        Click(form.findChild<QRadioButton*>(QString("Option%1").arg(option)));
         Click(form, "Button_ok");
     });
 }
@@ -338,6 +339,39 @@ TEST_P(MoneyRecordsTest, ABatchDeleteTakesOnlyWhatIsStillUnaudited)
     EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_RECORD_ID = 'R1'"), "0");
     EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_INTO_OUT_MONEY_TABLE"), "2");
     EXPECT_EQ(window->Query->recordCount(), 2);
+}
+
+// The list was open before another workstation deleted or stopped its user, or took his right to
+// edit: the batch delete deletes nothing, keeps the rows listed and says why.
+TEST_P(MoneyRecordsTest, ABatchDeleteOfAUserDeletedStoppedOrWithoutTheRightSinceTheListOpenedDeletesNothing)
+{
+    const ScopedCheckedUser checked;
+    std::vector<UserGoneCase> cases = UserGoneElsewhereCases("U1", "U1");
+    cases.push_back(RightsTakenElsewhere("U1", "U1", {"ADD_RIGHT"}));
+    for (const UserGoneCase& gone : cases) {
+        SCOPED_TRACE(gone.what);
+        exec("DELETE FROM KX_INTO_OUT_MONEY_TABLE");
+        exec("DELETE FROM SYS_RIGHT_TABLE");
+        exec("DELETE FROM SYS_USER_REGION_RIGHT_TABLE");
+        exec("DELETE FROM SYS_USER_TABLE");
+        InsertRightsUser("U1");
+        exec("INSERT INTO SYS_USER_REGION_RIGHT_TABLE (USE_ID, ROOM_TYPE_ID) VALUES ('U1', '001')");
+        insertRecord("R1", "001001", "A-1", "2008-09-01", "10");
+        insertRecord("R2", "001001", "A-2", "2008-09-02", "20");
+        open();
+        ASSERT_EQ(window->Query->recordCount(), 2);
+        SqlPeer other(database(), gone.elsewhere);
+        ASSERT_TRUE(other.finish()) << other.output().toStdString();
+        boxes->boxes.clear();
+        boxes->answer(true);
+        dialogs.then(ChooseOption(2));
+        Click(window->button_save);
+        EXPECT_EQ(boxes->texts(),
+                  (QStringList{"只有状态是 未审核 的单位收支记录才可以被删除，是否开始删除 ?", gone.refusal}));
+        EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_INTO_OUT_MONEY_TABLE"), "2");
+        EXPECT_EQ(window->Query->recordCount(), 2);
+        window.reset();
+    }
 }
 
 TEST_P(MoneyRecordsTest, GeneratedNumbersCountWithinTheMonthAndTheScope)

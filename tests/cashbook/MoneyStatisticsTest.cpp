@@ -6,13 +6,21 @@
 #include "cashbook/SelectShowIntoOutMoneyForm.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/find/KXFindForm.h"
+#include "component/grid/GridTableView.h"
 #include "component/grid/KXNDBGrid.h"
 #include "framework/KXQuery.h"
 #include "report/DefaultTemplates.h"
+#include "report/ReportCatalogue.h"
+#include "report/ReportLine.h"
+#include "report/ReportStreamReader.h"
+#include "report/ReportStreamWriter.h"
+#include "report/ReportTemplate.h"
 #include "report/SelectPrintTableForm.h"
 #include "support/ListClicks.h"
 #include "support/PdfPrinter.h"
+#include "support/DialogScript.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -187,21 +195,52 @@ TEST_P(MoneyStatisticsTest, TheRecordsBehindARowAreThoseItCounts)
     EXPECT_EQ(boxes->texts(), QStringList());
 }
 
-TEST_P(MoneyStatisticsTest, TheRowsPrintThroughTheDefaultTemplate)
+// The sums print at their columns' two places, a type without records at 0.00, on both engines:
+// through the default template, and through one whose cells leave numbers to the fields.
+TEST_P(MoneyStatisticsTest, TheRowsPrintAtTheirPlacesThroughTheDefaultTemplateOrOneWithoutFormats)
 {
     InstallCashBookTemplateColumns();
     ASSERT_TRUE(LoadDefaultTemplates());
-    ScopedPdfPrinter pdf;
-    open(Acting<TKXFindForm>([](TKXFindForm& form) { Click(form, "AllDataButton"); }));
-    dialogs.then(Acting<TSelectPrintTableForm>([](TSelectPrintTableForm& dialog) {
-        ASSERT_TRUE(dialog.SelectTemplate("单位收支数据统计"));
-        Click(dialog, "Button_Print");
-    }));
-    window->button_print->click();
-    const QStringList pages = pdf.pages();
-    ASSERT_EQ(pages.size(), 1);
-    for (const char* text : {"单位收支数据统计", "收支类别", "进账金额", "资金余额", "收入", "155.1", "-7"})
-        EXPECT_TRUE(pages[0].contains(QString::fromUtf8(text))) << text << "\n" << pages[0].toStdString();
+    for (const bool formats : {true, false}) {
+        SCOPED_TRACE(formats ? "default template" : "cells without formats");
+        if (!formats) {
+            const TPrintTemplateStore store{"SYS_PRINT_MONEY_SUM_TABLE", {}};
+            const std::optional<QByteArray> body = ReadTemplateBody(store, "200600000009");
+            ASSERT_TRUE(body);
+            TReportTemplate model;
+            ASSERT_EQ(ReadReportTemplate(*body, 0, model), TReportReadStatus::Read);
+            for (TReportLine* line : model.LineList())
+                for (const auto& cell : line->Cells)
+                    cell->SetDisplayFormat(QString());
+            ASSERT_TRUE(SaveTemplateBody(store, "200600000009", WriteReportStream(model, model.LineList()), body));
+        }
+        ScopedPdfPrinter pdf;
+        open(Acting<TKXFindForm>([](TKXFindForm& form) { Click(form, "AllDataButton"); }));
+        dialogs.then(Acting<TSelectPrintTableForm>([](TSelectPrintTableForm& dialog) {
+            ASSERT_TRUE(dialog.SelectTemplate("单位收支数据统计"));
+            Click(dialog, "Button_Print");
+        }));
+        Click(window->button_print);
+        // The screen reads as the print does.
+        if (formats) {
+            QStringList shown;
+            const QAbstractItemModel* cells = window->DBGrid1->view()->model();
+            for (int row = 0; row < cells->rowCount(); ++row) {
+                QStringList line;
+                for (const char* field : {"MONEY_TYPE_NAME", "MONEY_INTO_NUMBER", "MONEY_OUT_NUMBER", "MONEY_SUM_NUMBER"})
+                    line << cells->index(row, window->Query->fieldIndex(field)).data(Qt::DisplayRole).toString();
+                shown << line.join(' ');
+            }
+            EXPECT_EQ(shown, (QStringList{"收入 155.10 50.05 105.05", "支出 0.00 7.00 -7.00", "其他 0.00 0.00 0.00"}));
+        }
+        const QStringList pages = pdf.pages();
+        ASSERT_EQ(pages.size(), 1);
+        const QString page = pages[0].simplified();
+        for (const char* text : {"单位收支数据统计", "收支类别 进账金额 支出金额 资金余额", "1 收入 155.10 50.05 105.05",
+                                 "2 支出 0.00 7.00 -7.00", "3 其他 0.00 0.00 0.00"})
+            EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << text << "\n" << pages[0].toStdString();
+        window.reset();
+    }
 }
 
 }  // namespace

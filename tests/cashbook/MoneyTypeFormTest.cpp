@@ -39,7 +39,10 @@ protected:
             QTest::mouseClick(form->button_cancel, Qt::LeftButton);
             return {};
         }
-        return form->Query->fieldByName("MONEY_TYPE_ID").asString();
+        // The window shows the parent again; the new type is the parent's child of that name.
+        return storedText("SELECT MONEY_TYPE_ID FROM KX_MONEY_INTO_OUT_TYPE_TABLE WHERE PRIOR_ID = ? AND "
+                          "MONEY_TYPE_NAME = ?",
+                          {parent, name});
     }
 
     std::unique_ptr<TMoneyIntoOutTypeForm> form;

@@ -88,7 +88,7 @@ TEST_P(BillLinePickersTest, TheReceivablesPickerTakesOnlyAuditedRows)
         {"an unaudited current row is refused", [](TSelectOughtChargeItemForm& p) {
              p.Query->moveTo(1);
              Click(p, "button_Ok");
-             QTest::keyClick(&p, Qt::Key_F3);
+             PressKey(p, Qt::Key_F3);
              Click(p, "button_close");
          }, QDialog::Rejected, 0, {}},
         {"all rows, the unaudited passed over", [](TSelectOughtChargeItemForm& p) {
@@ -98,7 +98,7 @@ TEST_P(BillLinePickersTest, TheReceivablesPickerTakesOnlyAuditedRows)
         {"rows chosen with Ctrl, the unaudited passed over", [](TSelectOughtChargeItemForm& p) {
              clickRows(p, {0, 1, 2});
              EXPECT_EQ(p.Query->recNo(), 2) << "the last row clicked is the current one";
-             QTest::keyClick(&p, Qt::Key_F3);
+             PressKey(p, Qt::Key_F3);
          }, QDialog::Accepted, 0, {"O1", "O3"}},
     };
     for (const Case& c : cases) {
@@ -137,17 +137,17 @@ TEST_P(BillLinePickersTest, TheFixedItemPickerHandsTheCurrentItemOn)
     EXPECT_EQ(picker.windowTitle(), "数据选择窗口");
     dialogs.then(Acting<TSelectRoomChargeItemForm>([](TSelectRoomChargeItemForm& p) {
         p.Query->moveTo(1);
-        QTest::keyClick(&p, Qt::Key_F3);
+        PressKey(p, Qt::Key_F3);
     }));
     EXPECT_EQ(RunModal(picker), QDialog::Accepted);
     EXPECT_EQ(picker.Query->fieldByName("CHARGE_ITEM_NAME").asString(), "电费");
     EXPECT_EQ(MoneyTextToDecimal(picker.Query->fieldByName("CHARGE_MIN_NUMBER").asString()), Decimal(5))
         << "carried for the caller to copy";
-    dialogs.then(Acting<TSelectRoomChargeItemForm>([](TSelectRoomChargeItemForm& p) { QTest::keyClick(&p, Qt::Key_Escape); }));
+    dialogs.then(Acting<TSelectRoomChargeItemForm>([](TSelectRoomChargeItemForm& p) { PressKey(p, Qt::Key_Escape); }));
     EXPECT_EQ(RunModal(picker), QDialog::Rejected);
     dialogs.then(Acting<TSelectRoomChargeItemForm>([](TSelectRoomChargeItemForm& p) {
         p.Query->moveTo(0);
-        QTest::keyClick(&p, Qt::Key_Return);
+        PressKey(p, Qt::Key_Return);
     }));
     EXPECT_EQ(RunModal(picker), QDialog::Accepted) << "Enter confirms";
     EXPECT_EQ(picker.Query->fieldByName("CHARGE_ITEM_NAME").asString(), "水费");

@@ -15,6 +15,7 @@
 #include "support/SchemaDatabase.h"
 #include "support/PeerWait.h"
 #include "support/SqlPeer.h"
+#include "support/UserGoneElsewhere.h"
 #include "support/ScriptedPresenter.h"
 #include "support/UserFixture.h"
 
@@ -127,7 +128,7 @@ TEST_P(ChargeItemAssignmentTest, AClerkDeletedOrStoppedMeanwhileAssignsNothing)
     exec("INSERT INTO KX_ROOM_CHARGE_ITEM_TABLE (ROOM_RECORD_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, CHARGE_PRICE) "
          "VALUES ('R3', '面积费', '01', 9)");
     GUserFromTable = true;
-    for (const ClerkTakenAway& c : ClerkDeletedOrStopped("U1", "张三")) {
+    for (const UserGoneCase& c : UserGoneElsewhereCases("U1", "张三")) {
         SCOPED_TRACE(c.what);
         exec("DELETE FROM SYS_USER_TABLE");
         InsertTestUser({"U1", "张三", "pw"});

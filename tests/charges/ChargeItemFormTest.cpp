@@ -16,6 +16,7 @@
 #include "report/SelectPrintTableForm.h"
 #include "support/PdfPrinter.h"
 #include "support/SqlPeer.h"
+#include "support/DialogScript.h"
 #include "charges/ChargeFixture.h"
 
 #include <QApplication>
@@ -56,7 +57,7 @@ bool addBand(TSelectChargeItemPriceEditForm& window, const Band& band, QString* 
 ModalHandler ChooseOption(int number)
 {
     return Acting<SelectItemBaseForm>([number](SelectItemBaseForm& choice) {
-        choice.findChild<QRadioButton*>(QString("Option%1").arg(number))->click();
+        Click(choice.findChild<QRadioButton*>(QString("Option%1").arg(number)));
         Click(choice, "Button_ok");
     });
 }
@@ -123,7 +124,8 @@ TEST_P(ChargeItemFormTest, ATypeAndAnItemWithThreeBandsPriceAUsage)
         QTest::mouseClick(types.button_add, Qt::LeftButton);
         typeOver(types.KXDBEdit1, "停车费");
         QTest::mouseClick(types.button_save, Qt::LeftButton);
-        ASSERT_EQ(types.Query->fieldByName("CHARGE_TYPE_ID").asString(), "005");
+        ASSERT_FALSE(types.Query->isEditing());
+        ASSERT_EQ(storedText("SELECT CHARGE_TYPE_ID FROM KX_CHARGE_TYPE_TABLE WHERE CHARGE_TYPE_NAME = '停车费'"), "005");
     }
     form.reset();
     open();
@@ -167,7 +169,7 @@ TEST_P(ChargeItemFormTest, ATypeAndAnItemWithThreeBandsPriceAUsage)
     }));
     dialogs.then(Acting<TDefineSelectWearFieldForm>([](TDefineSelectWearFieldForm& wear) {
         EXPECT_EQ(wear.windowTitle(), "计量仪表耗损计算公式选择窗口");
-        wear.CheckBoxOf(202)->click();
+        Click(wear.CheckBoxOf(202));
         Click(wear, "Button_ok");
     }));
     QTest::mouseClick(form->button_add, Qt::LeftButton);
@@ -362,7 +364,7 @@ TEST_P(ChargeItemFormTest, TheItemsArePrintedThroughThePrintDialogToPdf)
         ASSERT_TRUE(dialog.SelectTemplate("物业收费项目报表"));
         Click(dialog, "Button_Print");
     }));
-    form->button_print->click();
+    Click(form->button_print);
     EXPECT_EQ(caption, "设置" + GChargeItemCaption + "资料报表(报表模版)");
     EXPECT_EQ(titles, QStringList{"物业收费项目报表"});
     const QStringList pages = pdf.pages();
@@ -397,10 +399,10 @@ TEST_P(ChargeItemFormTest, TheFormulaChoiceWritesItsCodes)
         dialogs.then(ChooseOption(1));
         dialogs.then(Acting<TDefineSelectFieldForm>([&](TDefineSelectFieldForm& charge) {
             EXPECT_TRUE(charge.CheckBoxOf(107)->isChecked());
-            charge.CheckBoxOf(107)->click();  // cleared: none chosen
+            Click(charge.CheckBoxOf(107));  // cleared: none chosen
             Click(charge, "Button_ok");
             EXPECT_EQ(boxes->last().text, "必须选择一个物业收费计算公式");
-            charge.CheckBoxOf(102)->click();
+            Click(charge.CheckBoxOf(102));
             dialogs.then(Acting<TDefineSelectWearFieldForm>([](TDefineSelectWearFieldForm& wear) {
                 EXPECT_EQ(wear.ChosenCode(), 0);
                 Click(wear, "Button_ok");
@@ -409,7 +411,7 @@ TEST_P(ChargeItemFormTest, TheFormulaChoiceWritesItsCodes)
             }));
             Click(charge, "Button_ok");
             EXPECT_TRUE(charge.isVisible());
-            charge.CheckBoxOf(101)->click();
+            Click(charge.CheckBoxOf(101));
             EXPECT_FALSE(charge.CheckBoxOf(102)->isChecked());
             EXPECT_EQ(charge.PanelOf(101)->palette().color(QPalette::Window), QColor(211, 252, 231));
             EXPECT_EQ(charge.PanelOf(102)->palette().color(QPalette::Window), QColor(255, 255, 221));
@@ -424,9 +426,9 @@ TEST_P(ChargeItemFormTest, TheFormulaChoiceWritesItsCodes)
     editorRun([&] {
         dialogs.then(ChooseOption(1));
         dialogs.then(Acting<TDefineSelectFieldForm>([&](TDefineSelectFieldForm& charge) {
-            charge.CheckBoxOf(102)->click();
+            Click(charge.CheckBoxOf(102));
             dialogs.then(Acting<TDefineSelectWearFieldForm>([](TDefineSelectWearFieldForm& wear) {
-                wear.CheckBoxOf(203)->click();
+                Click(wear.CheckBoxOf(203));
                 Click(wear, "Button_ok");
             }));
             Click(charge, "Button_ok");
@@ -483,7 +485,7 @@ TEST_P(ChargeItemFormTest, TheBatchGivesTheItemToTheFoundRoomsAndTakesItAway)
             Click(choice, "Button_ok");
         }));
         dialogs.then(Acting<TKXFindForm>([](TKXFindForm& find) { Click(find, "AllDataButton"); }));
-        form->button_save->click();
+        Click(form->button_save);
     };
     run(1);
     EXPECT_EQ(boxes->texts().last(), GRoomWord + "收费项目添加完成");
@@ -550,7 +552,7 @@ TEST_P(ChargeItemFormTest, TheNoteIsStartedChangedAndDeletedWhileSteppingTheItem
         EXPECT_EQ(note("E1"), "");
         Click(window, "button_close");
     }));
-    form->AttachmentButtons[2]->click();
+    Click(form->AttachmentButtons[2]);
     EXPECT_EQ(dialogs.opened(), 1);
     EXPECT_TRUE(form->AttachmentButtons[2]->isEnabled());
 }
@@ -570,7 +572,7 @@ TEST_P(ChargeItemFormTest, TheNoteOfAnotherWorkstationIsNotOverwritten)
         Click(window, "button_cancel");
         Click(window, "button_close");
     }));
-    form->AttachmentButtons[2]->click();
+    Click(form->AttachmentButtons[2]);
     EXPECT_EQ(QString::fromUtf8(SelectFirstValue(kMainDatabaseName, "SELECT CHARGE_ITEM_NOTE FROM KX_CHARGE_ITEM_NOTE_TABLE")
                                     .toByteArray()),
               "他机");
@@ -580,7 +582,7 @@ TEST_P(ChargeItemFormTest, TheNoteOfAnotherWorkstationIsNotOverwritten)
 TEST_P(ChargeItemFormTest, TheNoteWindowNeedsAnItemAndTheEditRight)
 {
     open();
-    form->AttachmentButtons[2]->click();
+    Click(form->AttachmentButtons[2]);
     EXPECT_EQ(boxes->last().text, "没有" + GChargeItemCaption + "记录,不能有" + GChargeItemCaption + "说明资料");
     EXPECT_EQ(dialogs.opened(), 0);
 
@@ -592,7 +594,7 @@ TEST_P(ChargeItemFormTest, TheNoteWindowNeedsAnItemAndTheEditRight)
         EXPECT_FALSE(window.Editing()) << "the command checks the right itself";
         Click(window, "button_close");
     }));
-    form->AttachmentButtons[2]->click();
+    Click(form->AttachmentButtons[2]);
     EXPECT_EQ(dialogs.opened(), 1);
 }
 

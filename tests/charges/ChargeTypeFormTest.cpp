@@ -38,7 +38,11 @@ protected:
         click(form->button_save);
         if (form->Query->isEditing())
             return {};
-        return form->Query->fieldByName("CHARGE_TYPE_ID").asString();
+        // The window shows the parent again; the new type is the parent's child of that name.
+        return SelectFirstValue(kMainDatabaseName,
+                                "SELECT CHARGE_TYPE_ID FROM KX_CHARGE_TYPE_TABLE WHERE PRIOR_ID = ? AND CHARGE_TYPE_NAME = ?",
+                                {parent, name})
+            .toString();
     }
 
     QVariantList stored(const QString& id)

@@ -8,8 +8,10 @@
 #include "foundation/SysOptions.h"
 #include "rooms/RoomForm.h"
 #include "rooms/RoomSettingsHook.h"
+#include "rooms/SetRoomAwokeDateForm.h"
 #include "shell/ModuleTable.h"
 #include "charges/ChargeFixture.h"
+#include "support/DialogScript.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -21,7 +23,7 @@ ModalHandler ChooseOption(int number)
 {
     return Acting<SelectItemBaseForm>([number](SelectItemBaseForm& choice) {
         EXPECT_EQ(choice.windowTitle(), "操作选择");
-        choice.findChild<QRadioButton*>(QString("Option%1").arg(number))->click();
+        Click(choice.findChild<QRadioButton*>(QString("Option%1").arg(number)));
         Click(choice, "Button_ok");
     });
 }
@@ -54,7 +56,7 @@ TEST_P(ChargingSettingsChoiceTest, TheRoomsWindowsThirdSettingOpensTheChargingSe
         EXPECT_EQ(settings.windowTitle(), "设置窗口");
         settings.KXEdit1->selectAll();
         TypeText(settings.KXEdit1, "0.005");
-        settings.CheckBox3->click();
+        Click(settings.CheckBox3);
         Click(settings, "Button_save");
     }));
     rooms.Button_OtherClick();
@@ -64,11 +66,13 @@ TEST_P(ChargingSettingsChoiceTest, TheRoomsWindowsThirdSettingOpensTheChargingSe
     EXPECT_DOUBLE_EQ(GLateFeeRate, 0.005);
     EXPECT_TRUE(GCarryFen);
 
-    // The reminder dates have no window: nothing opens, nothing is stored.
+    // The reminder dates have a chooser of their own; the charging settings stay as stored.
     dialogs.then(ChooseOption(2));
+    dialogs.then(Acting<TSetRoomAwokeDateForm>([](TSetRoomAwokeDateForm& chooser) { Click(chooser, "Button_ok"); }));
     rooms.Button_OtherClick();
-    EXPECT_EQ(dialogs.opened(), 3);
+    EXPECT_EQ(dialogs.opened(), 4);
     EXPECT_EQ(ReadSysOption(SysOption::CarryFen), "是");
+    EXPECT_EQ(ReadSysOption(SysOption::LateFeeRate), "0.005");
 }
 
 TEST_P(ChargingSettingsChoiceTest, WithoutTheChargesInstalledTheChoiceOpensNothing)

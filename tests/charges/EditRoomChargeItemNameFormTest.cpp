@@ -11,6 +11,7 @@
 #include "framework/KXQuery.h"
 #include "framework/TotalMeterSharing.h"
 #include "framework/dataset/DataSet.h"
+#include "support/DialogScript.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -162,7 +163,7 @@ TEST_P(EditRoomChargeItemNameFormTest, ASaveByTheButtonOrEnterWithoutSavingEndsN
 {
     show([this](TEditRoomChargeItemNameForm& w) {
         Click(w, "button_edit");
-        w.EnterDoesNotSave->click();
+        Click(w.EnterDoesNotSave);
         type("CHARGE_END_DATA", "150");
         pressEnter("CHARGE_END_DATA");
         EXPECT_TRUE(list->isEditing()) << "Enter only moves on";

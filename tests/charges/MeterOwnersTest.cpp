@@ -14,6 +14,7 @@
 #include "framework/KXQuery.h"
 #include "support/PeerWait.h"
 #include "support/SqlPeer.h"
+#include "support/DialogScript.h"
 
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
@@ -115,12 +116,12 @@ protected:
         window.OwnerDataSet = &items;
         window.Rights.Add = true;
         window.show();
-        window.button_edit->click();
+        Click(window.button_edit);
         window.KXDBMemo1->setPlainText("按月抄表");
         meanwhile();
-        window.button_save->click();
+        Click(window.button_save);
         if (window.Editing())
-            window.button_cancel->click();
+            Click(window.button_cancel);
         window.hide();
     }
 

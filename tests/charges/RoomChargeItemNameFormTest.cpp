@@ -16,6 +16,7 @@
 #include "report/DefaultTemplates.h"
 #include "report/SelectPrintTableForm.h"
 #include "framework/KXQuery.h"
+#include "support/DialogScript.h"
 
 #include <QAction>
 #include <QApplication>
@@ -199,7 +200,7 @@ TEST_P(RoomChargeItemNameFormTest, TotalMetersAreAddedAndReadInARun)
     window->KXTreeView->expandItem(window->KXTreeView->RootNode());
     window->KXTreeView->setCurrentItem(window->KXTreeView->RootNode()->child(0));
     ASSERT_EQ(window->ProjectId, "001");
-    window->RadioTotalMeters->click();
+    Click(window->RadioTotalMeters);
     EXPECT_TRUE(window->DBGrid2->isVisibleTo(window.get()));
     EXPECT_EQ(window->TotalQuery->recordCount(), 0);
     ASSERT_TRUE(window->button_add->isEnabled());
@@ -273,7 +274,7 @@ TEST_P(RoomChargeItemNameFormTest, TotalMetersHaveTheirOwnFindAndPrintTheirUsage
              {QString::fromUtf8(item), usage});
     open(true);
     const QString roomFindText = window->KX3DLabel1->Caption();
-    window->RadioTotalMeters->click();
+    Click(window->RadioTotalMeters);
     ASSERT_EQ(window->TotalQuery->recordCount(), 2);
 
     // The print of the meters carries their summed usage.
@@ -310,10 +311,10 @@ TEST_P(RoomChargeItemNameFormTest, TotalMetersHaveTheirOwnFindAndPrintTheirUsage
     EXPECT_TRUE(window->KX3DLabel1->Caption().contains("电费")) << window->KX3DLabel1->Caption().toStdString();
 
     // Each mode keeps its own find.
-    window->RadioRoomItems->click();
+    Click(window->RadioRoomItems);
     EXPECT_EQ(window->KX3DLabel1->Caption(), roomFindText);
     EXPECT_EQ(listed(), (QStringList{"R1/水费", "R1/电费", "R2/水费"}));
-    window->RadioTotalMeters->click();
+    Click(window->RadioTotalMeters);
     EXPECT_EQ(window->TotalQuery->recordCount(), 1);
     EXPECT_EQ(boxes->texts(), QStringList());
 }

@@ -8,6 +8,7 @@
 #include "foundation/ModalRunner.h"
 #include "framework/KXQuery.h"
 #include "charges/ChargeFixture.h"
+#include "support/DialogScript.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,7 +21,7 @@ namespace {
 ModalHandler ChooseOption(int number)
 {
     return Acting<SelectItemBaseForm>([number](SelectItemBaseForm& choice) {
-        choice.findChild<QRadioButton*>(QString("Option%1").arg(number))->click();
+        Click(choice.findChild<QRadioButton*>(QString("Option%1").arg(number)));
         Click(choice, "Button_ok");
     });
 }
@@ -198,7 +199,7 @@ TEST_P(SelectChargeItemEditFormTest, TheFormulaGoesWithTheRowsSave)
         dialogs.then(ChooseOption(1));
         dialogs.then(Acting<TDefineSelectFieldForm>([](TDefineSelectFieldForm& charge) {
             EXPECT_TRUE(charge.CheckBoxOf(107)->isChecked());  // the current code
-            charge.CheckBoxOf(101)->click();
+            Click(charge.CheckBoxOf(101));
             Click(charge, "Button_ok");
         }));
         Click(window, "Button_formula");
@@ -213,7 +214,7 @@ TEST_P(SelectChargeItemEditFormTest, TheFormulaGoesWithTheRowsSave)
         Click(window, "button_edit");
         dialogs.then(ChooseOption(1));
         dialogs.then(Acting<TDefineSelectFieldForm>([](TDefineSelectFieldForm& charge) {
-            charge.CheckBoxOf(101)->click();
+            Click(charge.CheckBoxOf(101));
             Click(charge, "Button_ok");
         }));
         Click(window, "Button_formula");

@@ -249,8 +249,8 @@ TEST_P(SelectEditTotalMeterFormTest, AFindNarrowsTheMonthsAndTheMonthIsPickedInT
         EXPECT_EQ(w.Query->fieldByName("CHARGE_MONTH").asString(), "2024年02月");
         EXPECT_TRUE(w.FindLabel->text().contains("2024年02月")) << w.FindLabel->text().toStdString();
 
-        // Browsing, the month's button only moves on; editing, it asks the period.
-        QTest::mouseClick(w.MonthEdit->Button(), Qt::LeftButton);
+        // Browsing, the month has no button; editing, it asks the period.
+        EXPECT_FALSE(UserCanReach(w.MonthEdit->Button()));
         EXPECT_EQ(dialogs.opened(), 2);
         Click(w, "button_edit");
         dialogs.then(Acting<TSelectMonthForm>([](TSelectMonthForm& period) {

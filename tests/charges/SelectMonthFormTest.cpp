@@ -3,6 +3,7 @@
 #include "foundation/SessionUser.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TypeText.h"
+#include "support/DialogScript.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,7 +31,7 @@ TEST(SelectMonthForm, BlanksAreRefusedAndEscConfirmsTheTrimmedText)
     TSelectMonthForm dialog;
     dialog.show();
     dialog.SetText("   ");
-    dialog.Button_ok->click();
+    Click(dialog.Button_ok);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(boxes->texts(), QStringList{"必须输入费用年月"});
     EXPECT_EQ(dialog.KXComboBox1->count(), 3);
@@ -53,7 +54,7 @@ TEST(SelectMonthForm, APeriodKeepsToTheBytesOfTheColumnsItGoesInto)
     EXPECT_EQ(typed->text(), "2024年上半年");
     // Put there whole, past the 12 bytes: refused by its caption, nothing taken.
     dialog.SetText("2024年第一季度");
-    dialog.Button_ok->click();
+    Click(dialog.Button_ok);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(boxes->texts(), QStringList{"费用年月太长,最多12个字节"});
     EXPECT_TRUE(dialog.Result.isEmpty());

@@ -28,6 +28,7 @@
 #include "rooms/RoomSubWindows.h"
 #include "support/PeerWait.h"
 #include "support/SqlPeer.h"
+#include "support/DialogScript.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -486,7 +487,7 @@ TEST_P(SelectRoomChargeItemEditFormTest, DateButtonsPickWhileEditingAndMoveTheFo
         auto* start = w.findChild<TKXDBComboEdit*>("CHARGE_START_DATE");
         auto* end = w.findChild<TKXDBComboEdit*>("CHARGE_END_DATE");
         ASSERT_TRUE(start && end);
-        QTest::mouseClick(start->Button(), Qt::LeftButton);  // browsing: no picker
+        EXPECT_FALSE(UserCanReach(start->Button())) << "browsing: no picker";
         Click(w, "button_edit");
         GServerDate = "2024-05-20";
         dialogs.then(Acting<TDateForm>([](TDateForm& form) {
@@ -560,7 +561,7 @@ TEST_P(SelectRoomChargeItemEditFormTest, TheRoomsWindowOpensItOnTheCurrentRoomWi
             pickers.push_back(w.ChargeItemPicker);
             Click(w, "button_close");
         }));
-        button->click();
+        Click(button);
     }
     ASSERT_EQ(pickers.size(), 2u);
     EXPECT_NE(pickers[0], nullptr);

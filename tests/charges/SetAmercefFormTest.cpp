@@ -18,6 +18,7 @@ struct LateFeeDialog : ::testing::Test {
         form.SetEndDate("2005-03-31");
         form.SetPayment("100");
         form.SetRate("0.003");
+        ShowToUser(form);
     }
     void TearDown() override { EXPECT_EQ(dialogs.unexpected(), 0); }
 

@@ -3,6 +3,7 @@
 #include "component/edit/KXEdit.h"
 #include "foundation/SessionOptions.h"
 #include "foundation/SysOptions.h"
+#include "support/DialogScript.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -39,11 +40,11 @@ TEST_P(SetNoteFormTest, TheCarryOptionsExcludeEachOtherAndAreStoredWithTheRate)
         EXPECT_FALSE(form.CheckBox1->isVisible());
         EXPECT_FALSE(form.CheckBox2->isChecked());
         EXPECT_TRUE(form.CheckBox3->isChecked());
-        form.CheckBox2->click();
+        Click(form.CheckBox2);
         EXPECT_FALSE(form.CheckBox3->isChecked());
-        form.CheckBox2->click();  // cleared: the other stays clear
+        Click(form.CheckBox2);  // cleared: the other stays clear
         EXPECT_FALSE(form.CheckBox3->isChecked());
-        form.CheckBox3->click();
+        Click(form.CheckBox3);
         form.KXEdit1->selectAll();
         TypeText(form.KXEdit1, "0.005");
         Click(form, "Button_save");
@@ -102,7 +103,7 @@ TEST_P(SetNoteFormTest, ARateThatIsNoExactNumberIsRefusedByItsCaptionAndNothingI
         EXPECT_EQ(run([&](TSetNoteForm& form) {
                       form.KXEdit1->selectAll();
                       TypeText(form.KXEdit1, c.typed);
-                      form.CheckBox2->click();
+                      Click(form.CheckBox2);
                       Click(form, "Button_save");
                       EXPECT_TRUE(form.isVisible());
                       EXPECT_EQ(form.focusWidget(), form.KXEdit1);
@@ -124,7 +125,7 @@ TEST_P(SetNoteFormTest, AFailedStoreKeepsEverythingAndTheWindowOpen)
     EXPECT_EQ(run([](TSetNoteForm& form) {
                   form.KXEdit1->selectAll();
                   TypeText(form.KXEdit1, "0.002");
-                  form.CheckBox2->click();
+                  Click(form.CheckBox2);
                   Click(form, "Button_save");
                   EXPECT_TRUE(form.isVisible());
                   // Esc cancels and stores nothing.

@@ -28,6 +28,7 @@
 #include "support/ListWindowScript.h"
 #include "support/ListClicks.h"
 #include "support/TypeText.h"
+#include "support/DialogScript.h"
 #include "ComplaintSession.h"
 
 #include <QApplication>
@@ -244,7 +245,7 @@ TEST_P(ComplaintWindowsTest, TheRoomsButtonListsTheRoomsComplaintsInTheOrderOfTh
     // The sort offered holds the complaint's time, marked for sorting in the one design.
     QStringList offered;
     dialogs.then(Sort(2, &offered));
-    button->click();
+    Click(button);
     EXPECT_EQ(offered, (QStringList{"按投诉编号排序", "按投诉时间排序"}));
     EXPECT_TRUE(key.startsWith("M7")) << key.toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM KX_CLIENT_TRUCK_TABLE WHERE ROOM_RECORD_ID = 'E1'"), 3);
@@ -283,7 +284,7 @@ TEST_P(ComplaintWindowsTest, TheRoomsComplaintsBrowseOnADoubleClickAndOfferTheDe
             Click(list, "button_close");
         }));
         dialogs.then(Sort(1));
-        rooms->SpeedButtons[9]->click();
+        Click(rooms->SpeedButtons[9]);
         EXPECT_EQ(settingsShown, systemUser);
         EXPECT_EQ(state, DataSetState::Browse);
         EXPECT_EQ(browsed, "C2") << "the second row in the order of the numbers";
@@ -324,7 +325,7 @@ TEST_P(ComplaintWindowsTest, TheStatisticsCountAndSumPerRoomAndALineListsItsComp
         Click(list, "button_close");
     }));
     dialogs.then(Sort(1));
-    statistics->SpeedButton4->click();
+    Click(statistics->SpeedButton4);
     EXPECT_EQ(listed, (QStringList{"2024000001", "2024000002"}));
 }
 
@@ -408,14 +409,14 @@ TEST_P(ComplaintWindowsTest, EveryComplaintListPrintsUnderItsOwnTemplates)
     };
     dialogs.then(Acting<TStatisticsRowList>(printAndClose));
     dialogs.then(Sort(1));
-    statistics->SpeedButton4->click();
+    Click(statistics->SpeedButton4);
     dialogs.then(FindAll());
     rooms = std::make_unique<TRoomForm>();
     rooms->show();
     QApplication::processEvents();
     dialogs.then(Acting<TSelectClientTruckForm>(printAndClose));
     dialogs.then(Sort(1));
-    rooms->SpeedButtons[9]->click();
+    Click(rooms->SpeedButtons[9]);
     // The complaints of one room print their own templates, not the repairs'.
     EXPECT_EQ(printed, (QStringList{"ClientTruckForm SYS_PRINT_CLIENT_TRUCK_TABLE 物业投诉报表",
                                     "ClientTruckQueryForm SYS_PRINT_CLIENT_TRUCK_TABLE 物业投诉统计报表",
@@ -458,7 +459,7 @@ TEST_P(ComplaintWindowsTest, EachListPrintsThroughItsDefaultTemplateWithEveryFie
              }));
              dialogs.then(Sort(1));
              dialogs.then(std::move(choose));
-             rooms->SpeedButtons[9]->click();
+             Click(rooms->SpeedButtons[9]);
          }},
         {"statistics", "客户投诉统计报表", {"物业地址", "次数", "甲苑一栋101"},
          [&](ModalHandler choose) {

@@ -77,6 +77,7 @@ public:
         control->SetDataSource(ds);
         control->SetDataField(field);
         layout()->addWidget(control);
+        control->show();  // a control added to a shown window stays hidden until shown
         return control;
     }
     void open()

@@ -66,7 +66,7 @@ TEST(ChoiceDialogs, PreselectionHeightsAndAnswers)
     EXPECT_EQ(three.groupHeight, 113);
 
     script.then(Answer(five, [](SelectItemBaseForm& f) {
-        f.findChild<QRadioButton*>("Option4")->click();
+        Click(f.findChild<QRadioButton*>("Option4"));
         Click(f, "Button_ok");
     }));
     EXPECT_EQ(ChooseOfFive("1", "2", "3", "4", "5", "五选一"), 4);
@@ -114,7 +114,7 @@ TEST(ChoiceDialogs, SortOrder)
     }
     Seen many;
     script.then(Answer(many, [](SelectItemBaseForm& f) {
-        f.findChild<QRadioButton*>("Option12")->click();
+        Click(f.findChild<QRadioButton*>("Option12"));
         Click(f, "Button_ok");
     }));
     QString orderBy = "old";

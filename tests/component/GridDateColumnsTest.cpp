@@ -86,13 +86,13 @@ TEST_P(GridDateColumnsTest, ADateKeptAsTextIsWidenedByItsDescription)
 
 TEST_P(GridDateColumnsTest, AmountsRecordNumbersAndPeriodsAreNeverCutOff)
 {
-    // 12 integer digits with their places, a sum the engine gives without its type, a record number
-    // and a period, at a small and a large font.
-    exec("CREATE TABLE WIDTH_TEST (ID VARCHAR(20), PERIOD VARCHAR(10), AMOUNT NUMERIC(20,2), QTY INTEGER)");
-    exec("INSERT INTO WIDTH_TEST VALUES ('2024010000', '2026年12月', -499999999999.99, 2147483647)");
-    exec("INSERT INTO WIDTH_TEST VALUES ('2024010001', '2008年08月', -499999999999.99, 1)");
+    // 12 integer digits with their places, a sum the engine gives without its type, a record number,
+    // a period, an event's time kept as text and a price of many places, at a small and a large font.
+    exec("CREATE TABLE WIDTH_TEST (ID VARCHAR(20), PERIOD VARCHAR(10), AMOUNT NUMERIC(20,2), QTY INTEGER, EVENT VARCHAR(16), PRICE NUMERIC(20,4))");
+    exec("INSERT INTO WIDTH_TEST VALUES ('2024010000', '2026年12月', -499999999999.99, 2147483647, '2026-03-01 23:59', 99999999999.9999)");
+    exec("INSERT INTO WIDTH_TEST VALUES ('2024010001', '2008年08月', -499999999999.99, 1, '2008-08-08 08:08', 1)");
     TDataSet widths;
-    widths.setSql("SELECT ID, PERIOD, AMOUNT, QTY, (SELECT SUM(AMOUNT) FROM WIDTH_TEST) AS TOTAL FROM WIDTH_TEST");
+    widths.setSql("SELECT ID, PERIOD, AMOUNT, QTY, (SELECT SUM(AMOUNT) FROM WIDTH_TEST) AS TOTAL, EVENT, PRICE FROM WIDTH_TEST");
     widths.open();
     for (const QFont& font : {QFont("宋体", 9), QFont("宋体", 14)}) {
         TKXNDBGrid grid;
@@ -100,7 +100,7 @@ TEST_P(GridDateColumnsTest, AmountsRecordNumbersAndPeriodsAreNeverCutOff)
         grid.resize(900, 300);
         std::vector<TFieldsData> described{DescribedField("ID", "编号", "C"), DescribedField("PERIOD", "年月", "C"),
                                            DescribedField("AMOUNT", "金额", "N"), DescribedField("QTY", "数量", "N"),
-                                           DescribedField("TOTAL", "合计", "N")};
+                                           DescribedField("TOTAL", "合计", "N"), DescribedField("EVENT", "事件时间", "C"), DescribedField("PRICE", "单价", "N")};
         // Amounts are the columns the footer sums.
         described[2].Footer = described[4].Footer = "@Sum";
         grid.SetFieldsData(std::make_shared<std::vector<TFieldsData>>(described));
@@ -108,7 +108,7 @@ TEST_P(GridDateColumnsTest, AmountsRecordNumbersAndPeriodsAreNeverCutOff)
         grid.show();
         grid.LoadLayout();
         EXPECT_EQ(grid.view()->model()->index(0, 4).data().toString(), "-999999999999.98");
-        for (const int column : {0, 1, 2, 4})
+        for (const int column : {0, 1, 2, 4, 5, 6})
             expectWholeTexts(grid, column, widths);
     }
 }

@@ -3,6 +3,7 @@
 #include "component/grid/FooterSums.h"
 #include "component/grid/GridFooter.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -25,6 +26,15 @@ protected:
     {
         auto w = std::make_unique<GridTestWindow>("U1");
         w->grid->FormName.clear();
+        return w;
+    }
+    // One whose AMOUNT column draws at least `boxes` digit boxes, summed in its footer.
+    std::unique_ptr<GridTestWindow> financialWindow(int boxes)
+    {
+        auto w = window();
+        w->field("AMOUNT").Financial = true;
+        w->field("AMOUNT").DigitCount = boxes;
+        w->field("AMOUNT").Footer = "@Sum";
         return w;
     }
 };
@@ -161,10 +171,7 @@ TEST_P(GridFooterTest, FinancialColumnsPaintTheirDigitsInBoxes)
 {
     insert(1, "-17.86", 0);
     insert(2, "17.86", 0);
-    auto w = window();
-    w->field("AMOUNT").Financial = true;
-    w->field("AMOUNT").DigitCount = 8;
-    w->field("AMOUNT").Footer = "@Sum";
+    auto w = financialWindow(8);
     w->grid->FillRows = true;
     w->open();
     w->header()->resizeSection(w->column("AMOUNT"), 110);
@@ -195,6 +202,40 @@ TEST_P(GridFooterTest, FinancialColumnsPaintTheirDigitsInBoxes)
     std::vector<TFooterCell> cells = w->grid->footer()->cells();
     EXPECT_EQ(cells[2].text, "0.00");
     EXPECT_EQ(cells[2].digitBoxes, 8);
+}
+
+// Cells with more digits than the column's count draw a box for each; the footer's boxes start where
+// theirs do, even under a short sum.
+TEST_P(GridFooterTest, TheFootersDigitBoxesLineUpWithTheWidestCellsAbove)
+{
+    insert(1, "1234567890.12", 0);
+    insert(2, "-1234567890.12", 0);
+    auto w = financialWindow(8);
+    w->open();
+    TGridTableView& view = *w->grid->view();
+    const int boxWidth = DigitBoxWidth(QFontMetrics(view.font()));
+    w->header()->resizeSection(w->column("AMOUNT"), 14 * boxWidth);
+    w->show();
+    QCoreApplication::processEvents();
+
+    std::vector<TFooterCell> financial;
+    for (const TFooterCell& cell : w->grid->footer()->cells())
+        if (cell.digitBoxes >= 0)
+            financial.push_back(cell);
+    ASSERT_EQ(financial.size(), 1u);
+    EXPECT_EQ(financial[0].text, "0.00");
+    // The twelfth box's rule, green, at the left of the cells' twelve boxes and of the footer's.
+    const auto greenAt = [](const QImage& image, int x) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            count += image.pixelColor(x, y) == QColor(0x00, 0x80, 0x00);
+        return count;
+    };
+    const QRect cell = view.visualRect(view.model()->index(0, w->column("AMOUNT")));
+    const QImage cells = view.viewport()->grab().toImage();
+    EXPECT_GT(greenAt(cells, cell.left() + cell.width() - 11 * boxWidth - 1), 0);
+    const QImage footer = w->grid->footer()->grab().toImage();
+    EXPECT_GT(greenAt(footer, financial[0].x + financial[0].width - 11 * boxWidth - 1), 0);
 }
 
 TEST_P(GridFooterTest, GridOutlivesItsQuery)

@@ -1,6 +1,7 @@
 #include "GridTestWindow.h"
 #include "component/grid/GridBinding.h"
 #include "framework/ErrorReport.h"
+#include "support/DialogScript.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
 
@@ -154,6 +155,7 @@ TEST_P(GridLayoutTest, RestoringDefaultsAsksAndKeepsTheWindowAsItIs)
     {
         GridTestWindow w("U1");
         w.open();
+        ShowToUser(w);
         RestoreLayoutOnRightClick(*w.grid);
         boxes->answer(false);
         QTest::mouseClick(w.grid->view()->viewport(), Qt::RightButton);

@@ -5,6 +5,7 @@
 #include "framework/KXQuery.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TestDatabase.h"
+#include "support/DialogScript.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -189,11 +190,12 @@ TEST_P(KXAppPopBillFormTest, DeleteOffersTheLineOrTheWholeBill)
             if (option == 0)
                 return int(QDialog::Rejected);
             EXPECT_EQ(d.windowTitle(), "删除选择窗口");
+            ShowToUser(d);
             auto options = d.findChildren<QRadioButton*>();
             EXPECT_EQ(options.at(0)->text(), "删除单个收费项目");
             EXPECT_EQ(options.at(1)->text(), "删除该收费单据");
             options.at(option - 1)->setChecked(true);
-            static_cast<TSelectItemQueryForm&>(d).Button_ok->click();
+            Click(static_cast<TSelectItemQueryForm&>(d).Button_ok);
             return d.result();
         };
     };

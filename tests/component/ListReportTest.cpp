@@ -5,6 +5,7 @@
 #include "support/SaveDialogs.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TestDatabase.h"
+#include "support/DialogScript.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -428,7 +429,7 @@ TEST_P(ListReportTest, PreviewShowsThePagesAndExportsTheRows)
     });
     QTemporaryDir out;
     ScopedSaveDialogs saves(out.path());
-    form->Button_Excel->click();
+    Click(form->Button_Excel);
     EXPECT_EQ(saves.chosen, opened);
     SetOpenWorkbookHook(previous);
     EXPECT_TRUE(boxes->boxes.empty());
@@ -487,6 +488,29 @@ TEST_P(ListReportTest, AmountsPrintAtTwoPlacesAndAFigureTooWideForItsCellAsMarks
         if (t.at.x() >= pixels(40) && t.at.x() < pixels(60) && t.at.y() > pixels(report.HeaderHeightMm() + report.headHeightMm))
             drawn << t.text;
     EXPECT_EQ(drawn, (QStringList{"223.50", "###", "###"}));
+}
+
+TEST_P(ListReportTest, ARecordNumberOfDigitsIsTextNotAFigure)
+{
+    exec("CREATE TABLE REPORT_RECORDS (MONEY_ID VARCHAR(20), MONEY_SUM NUMERIC(20,2))");
+    exec("INSERT INTO REPORT_RECORDS VALUES ('202609000001', 854999999914.5)");
+    rows.setSql("SELECT MONEY_ID, MONEY_SUM FROM REPORT_RECORDS");
+    rows.open();
+    // Both columns too narrow for their twelve digits.
+    report.columns = {{"MONEY_ID", "编号", 15, Qt::AlignLeft | Qt::AlignVCenter},
+                      {"MONEY_SUM", "金额", 15, Qt::AlignRight | Qt::AlignVCenter}};
+    RecordingPrinter printer;
+    report.ApplyPageLayout(printer);
+    report.PaintPages(printer);
+    QString number, amount;
+    for (const PaintedPages::Text& t : printer.painted.texts) {
+        const double rowTop = report.HeaderHeightMm() + report.headHeightMm;
+        if (t.at.y() <= pixels(rowTop) || t.at.y() > pixels(rowTop + report.detailHeightMm))
+            continue;
+        (t.at.x() < pixels(15) ? number : amount) += t.text;
+    }
+    EXPECT_EQ(number, "202609000001") << "a text is never marks";
+    EXPECT_EQ(amount, "###");
 }
 
 TENEMO_ON_EVERY_ENGINE(ListReportTest);

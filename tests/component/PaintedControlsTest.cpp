@@ -2,6 +2,7 @@
 #include "component/edit/KXButton.h"
 #include "component/edit/KXPanel.h"
 #include "component/edit/WebLabel.h"
+#include "support/UnreachableInput.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -198,8 +199,11 @@ TEST(KXButton, KeysClickAnEnabledButtonOnly)
     QTest::keyClick(button, Qt::Key_Return);
     EXPECT_EQ(clicks.count(), 2);
     button->setEnabled(false);
-    QTest::keyClick(button, Qt::Key_Space);
-    QTest::keyClick(button, Qt::Key_Return);
+    {
+        const AllowUnreachableInput allow("keys on a disabled button must not click it");
+        QTest::keyClick(button, Qt::Key_Space);
+        QTest::keyClick(button, Qt::Key_Return);
+    }
     EXPECT_EQ(clicks.count(), 2);
 
     int accelerator = 0;

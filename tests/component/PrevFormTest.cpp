@@ -9,6 +9,7 @@
 #include "support/SaveDialogs.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
+#include "support/DialogScript.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -69,20 +70,20 @@ protected:
 TEST_F(PrevFormTest, PagesAndStatusBar)
 {
     EXPECT_EQ(status(), "总共3页,第1页");
-    form->sbtnEnd->click();
+    Click(form->sbtnEnd);
     EXPECT_EQ(status(), "总共3页, 第3页");
-    form->sbtnNext->click();
+    Click(form->sbtnNext);
     EXPECT_EQ(form->OwnQRPre->currentPage(), 3);
     EXPECT_EQ(status(), "总共3页, 第3页");
-    form->sbtnPre->click();
+    Click(form->sbtnPre);
     EXPECT_EQ(status(), "总共3页, 第2页");
-    form->sbtnFirst->click();
-    form->sbtnPre->click();
+    Click(form->sbtnFirst);
+    Click(form->sbtnPre);
     EXPECT_EQ(status(), "总共3页, 第1页");
 
-    form->sbtn100->click();
+    Click(form->sbtn100);
     EXPECT_DOUBLE_EQ(form->OwnQRPre->zoomFactor(), 1.0);
-    form->sbtnAll->click();
+    Click(form->sbtnAll);
     EXPECT_EQ(form->OwnQRPre->zoomMode(), QPrintPreviewWidget::FitInView);
     EXPECT_FALSE(form->Button_Set->isVisible());
     EXPECT_FALSE(form->Button_Excel->isVisible());
@@ -107,9 +108,9 @@ TEST_F(PrevFormTest, OneToOneShowsTheTopOfThePage)
     EXPECT_DOUBLE_EQ(form->OwnQRPre->zoomFactor(), 1.0);
     EXPECT_TRUE(pageTopShown(*form, 1));
 
-    form->sbtnNext->click();
-    form->sbtnAll->click();
-    form->sbtn100->click();
+    Click(form->sbtnNext);
+    Click(form->sbtnAll);
+    Click(form->sbtn100);
     EXPECT_EQ(form->OwnQRPre->currentPage(), 2);
     EXPECT_TRUE(pageTopShown(*form, 2));
     EXPECT_FALSE(pageTopShown(*form, 1));
@@ -119,7 +120,7 @@ TEST_F(PrevFormTest, KeysPrintZoomAndClose)
 {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-    form->sbtn100->click();
+    Click(form->sbtn100);
     QTest::keyClick(form, Qt::Key_Up, Qt::ControlModifier);
     EXPECT_NEAR(form->OwnQRPre->zoomFactor(), 1.01, 1e-9);
     QTest::keyClick(form, Qt::Key_Down, Qt::ControlModifier);
@@ -169,6 +170,7 @@ ModalHandler chooseOption(int index, QStringList* offered = nullptr, int* presel
 {
     return [=](QDialog& dialog) {
         auto& options = static_cast<TSelectItemQueryForm&>(dialog);
+        ShowToUser(options);
         const QList<QRadioButton*> buttons = options.RadioGroup->findChildren<QRadioButton*>();
         for (int i = 0; i < buttons.size(); ++i) {
             if (offered)
@@ -177,8 +179,8 @@ ModalHandler chooseOption(int index, QStringList* offered = nullptr, int* presel
                 *preselected = i;
         }
         EXPECT_EQ(dialog.windowTitle(), "打印设置");
-        buttons.at(index)->click();
-        options.Button_ok->click();
+        Click(buttons.at(index));
+        Click(options.Button_ok);
         return dialog.result();
     };
 }
@@ -190,10 +192,11 @@ TEST_F(PrevFormTest, PrintSettingChoiceIsStoredPerReport)
     form->PrintSetMode = true;
     form->PrintSetKey = "RepMoneyAccountList";
     form->PrintSetItems = "A4;;A4横向打印;设置:自定义纸张";
+    form->Button_Set->show();  // as the window that asks for the choice does
     QStringList offered;
     int preselected = -1;
     dialogs.then(chooseOption(1, &offered, &preselected));
-    form->Button_Set->click();
+    Click(form->Button_Set);
     EXPECT_EQ(offered, QStringList({"A4", "A4横向打印", "自定义纸张"}));
     EXPECT_EQ(preselected, 0);
     EXPECT_EQ(ReadRegString("RepMoneyAccountList"), "1");
@@ -204,16 +207,16 @@ TEST_F(PrevFormTest, PrintSettingChoiceIsStoredPerReport)
     WriteRegString("RepMoneyAccountList", "");
     boxes->boxes.clear();
     dialogs.then(chooseOption(1));
-    form->Button_Set->click();
+    Click(form->Button_Set);
     EXPECT_TRUE(boxes->boxes.empty());
     EXPECT_EQ(ReadRegString("RepMoneyAccountList"), "");
 
     dialogs.then(chooseOption(2));
-    form->Button_Set->click();
+    Click(form->Button_Set);
     EXPECT_EQ(ReadRegString("RepMoneyAccountListSet"), "2");
 
     form->PrintSetItems.clear();
-    form->Button_Set->click();
+    Click(form->Button_Set);
     EXPECT_EQ(dialogs.opened(), 3);
 }
 
@@ -225,6 +228,8 @@ protected:
         form.MarginReport = &report;
         form.VertMarginSum = 20;
         form.HorzMarginSum = 20;
+        form.Button_Set->show();  // as the list report that asks for margins does
+        ShowToUser(form);
     }
     QVariantList storedRow()
     {
@@ -239,13 +244,14 @@ protected:
     {
         return [=](QDialog& dialog) {
             auto& margins = static_cast<TSetPrintForm&>(dialog);
+            ShowToUser(margins);
             margins.KXEdit1->clear();
             QTest::keyClicks(margins.KXEdit1, top);
             if (bottomShown)
                 *bottomShown = margins.KXEdit2->text();
             margins.KXEdit3->clear();
             QTest::keyClicks(margins.KXEdit3, left);
-            margins.Button_ok->click();
+            Click(margins.Button_ok);
             return dialog.result();
         };
     }
@@ -260,7 +266,7 @@ TEST_P(MarginDialogTest, KeepsTheSumsAndStoresTheMargins)
     ScopedModalScript dialogs;
     QString bottomShown;
     dialogs.then(typeMargins("5", "7", &bottomShown));
-    form.Button_Set->click();
+    Click(form.Button_Set);
     EXPECT_EQ(bottomShown, "15");
     EXPECT_EQ(boxes->texts(), QStringList({kReopen}));
     EXPECT_DOUBLE_EQ(report.topMargin, 5);
@@ -274,9 +280,9 @@ TEST_P(MarginDialogTest, KeepsTheSumsAndStoresTheMargins)
 
     report.name = "O'Brien报表";  // a name with a quote is a value like any other
     dialogs.then(typeMargins("8", "9"));
-    form.Button_Set->click();
+    Click(form.Button_Set);
     dialogs.then(typeMargins("6", "9"));
-    form.Button_Set->click();
+    Click(form.Button_Set);
     row = storedRow();
     ASSERT_EQ(row.size(), 4);
     EXPECT_DOUBLE_EQ(row[0].toDouble(), 6);
@@ -304,16 +310,16 @@ TEST_P(MarginDialogTest, RefusesMarginsThatAreNotAboveZero)
             EXPECT_EQ(result, 0);  // still open
             EXPECT_EQ(boxes->texts().value(0), c.message);
             auto& margins = static_cast<TSetPrintForm&>(dialog);
-            margins.Button_Close->click();
+            Click(margins.Button_Close);
             return dialog.result();
         });
-        form.Button_Set->click();
+        Click(form.Button_Set);
         EXPECT_TRUE(storedRow().isEmpty());
     }
     EXPECT_DOUBLE_EQ(report.topMargin, 10);
 
     form.MarginReport = nullptr;
-    form.Button_Set->click();
+    Click(form.Button_Set);
     EXPECT_EQ(boxes->last().text, "没有报表对象");
 }
 
@@ -337,7 +343,7 @@ TEST_P(MarginDialogTest, ExcelButtonExportsTheReportRows)
     form.Button_Excel->show();
     QTemporaryDir out;
     ScopedSaveDialogs saves(out.path());
-    form.Button_Excel->click();
+    Click(form.Button_Excel);
     SetOpenWorkbookHook(previous);
     ASSERT_EQ(opened.size(), 1);
     const XlsxSheet sheet = ReadFirstSheet(opened[0]);

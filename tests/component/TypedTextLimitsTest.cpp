@@ -82,13 +82,21 @@ TEST_F(LimitedBox, APasteIsCutAtTheLimitAndSaidTypingStopsThere)
     const QString stored(12, u'x');
     box->setText(stored);
     EXPECT_EQ(box->text(), stored) << "a text the program sets stays whole";
-    // It can be made shorter, a key at a time, but not longer.
+    // It can be corrected in place, a key at a time, but made no longer than it was set.
     box->end(false);
     QTest::keyClick(box, Qt::Key_Backspace);
     EXPECT_EQ(box->text(), QString(11, u'x'));
-    TypeText(box, "y");
-    EXPECT_EQ(box->text(), QString(11, u'x'));
+    TypeText(box, "yz");
+    EXPECT_EQ(box->text(), QString(11, u'x') + "y");
+    QTest::keyClick(box, Qt::Key_Home);
+    TypeText(box, "中");
+    EXPECT_EQ(box->text(), QString(11, u'x') + "y") << "two bytes more than it was set with";
     EXPECT_TRUE(said().isEmpty());
+    // Emptied, it holds the column's bytes again.
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    TypeText(box, QString(12, u'w'));
+    EXPECT_EQ(box->text(), QString(10, u'w'));
 }
 
 TEST(GbkByteLimitTest, AnEditTypeAndTheByteLimitHoldTogetherWhicheverIsSetFirst)
@@ -134,6 +142,12 @@ TEST(TypedLengthTest, TheLimitStopsTypingAndPastingButNeverCutsATextSetByTheProg
     EXPECT_EQ(edit.text(), "1234567.89");
     edit.backspace();
     EXPECT_EQ(edit.text(), "1234567.8") << "made shorter";
+    TypeText(&edit, "71");
+    EXPECT_EQ(edit.text(), "1234567.87") << "corrected in place, to no more than it was set with";
+    // A paste over part of it is cut at that length too.
+    edit.setSelection(8, 2);
+    edit.insert("555");
+    EXPECT_EQ(edit.text(), "1234567.55");
 
     const struct {
         QString before;

@@ -11,6 +11,7 @@
 #include "framework/KXQuery.h"
 #include "support/AttachmentEditorScript.h"
 #include "support/TestFiles.h"
+#include "support/DialogScript.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -49,8 +50,8 @@ protected:
 TEST_P(EdificeAttachmentTest, WithoutEdificesNeitherListOpens)
 {
     auto window = open();
-    window->SpeedButton4->click();
-    window->SpeedButton2->click();
+    Click(window->SpeedButton4);
+    Click(window->SpeedButton2);
     EXPECT_EQ(boxes->texts(), (QStringList{"没有物业记录,不能有物业电子文档", "没有物业记录,不能有物业图片资料"}));
 }
 
@@ -87,7 +88,7 @@ TEST_P(EdificeAttachmentTest, APictureIsTakenByItsKindShownAndTheListStepsThroug
         EXPECT_EQ(list.Query->recordCount(), 0);
         Click(list, "button_close");
     }));
-    window->SpeedButton2->click();
+    Click(window->SpeedButton2);
     EXPECT_EQ(caption, "物业图片保存浏览窗口");
     EXPECT_EQ(heading, "一号楼");
     EXPECT_EQ(shown, QSize(40, 30));

@@ -7,6 +7,7 @@
 #include "component/grid/KXNDBGrid.h"
 #include "edifices/SelectEdifictForm.h"
 #include "framework/KXQuery.h"
+#include "support/WholeFigures.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -194,6 +195,19 @@ TEST_P(EdificeWindowTest, TheFooterCountsEdificesWholeAndSumsDesignedNumbersAsTh
     EXPECT_EQ(cells("EDIFICE_NUMBER_FIELD3"), (QStringList{"297.80", "0.2575"}));
     EXPECT_EQ(grid.FooterText(grid.columnOfField("EDIFICE_NUMBER_FIELD3")), "298.0575");
     EXPECT_EQ(grid.FooterText(grid.columnOfField("EDIFICE_NUMBER_FIELD2")), "0.00");
+}
+
+TEST_P(EdificeWindowTest, TheLongestNumbersAndLargestFiguresAreReadWholeAtTheDefaultWidths)
+{
+    insertEdifice("240601120000", "003", QString(25, u'楼'), "99999999999999999999");
+    insertEdifice("240601120001", "003", "丙二", "12345678901234567890");
+    exec("UPDATE KX_EDIFICE_TABLE SET EDIFICE_NUMBER_FIELD1 = 99999999.9999, EDIFICE_NUMBER_FIELD3 = 999999999999.99 "
+         "WHERE EDIFICE_RECORD_ID = '240601120000'");
+    exec("UPDATE KX_EDIFICE_TABLE SET EDIFICE_NUMBER_FIELD1 = -9999999.9999, EDIFICE_NUMBER_FIELD3 = -99999999999.99 "
+         "WHERE EDIFICE_RECORD_ID = '240601120001'");
+    auto window = open();
+    ASSERT_EQ(window->DBGrid1->view()->model()->rowCount(), 2);
+    EXPECT_EQ(FiguresNotShownWhole(*window->DBGrid1).join(" | ").toStdString(), "");
 }
 
 TENEMO_ON_EVERY_ENGINE(EdificeWindowTest);

@@ -14,6 +14,7 @@
 #include "support/RightsFixture.h"
 #include "support/ScriptedPresenter.h"
 #include "support/TypeText.h"
+#include "support/DialogScript.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -67,10 +68,10 @@ protected:
     void addUnder(const QString& parentId, const QString& name)
     {
         ASSERT_NE(select(parentId), nullptr) << parentId.toStdString();
-        form->button_add->click();
+        Click(form->button_add);
         ASSERT_EQ(form->Query->state(), DataSetState::Insert);
         TypeText(form->DeptName, name);
-        form->button_save->click();
+        Click(form->button_save);
     }
 
     // Name, parent, order and creator of the stored row; empty when there is none.
@@ -131,7 +132,7 @@ TEST_P(DeptFormTest, TheFourthLevelTakesNoDepartmentsBelowIt)
     EXPECT_EQ(stored("001001001001"), (QVariantList{"四级", "001001001", 1, "U1"}));
 
     ASSERT_NE(select("001001001001"), nullptr);
-    form->button_add->click();
+    Click(form->button_add);
     EXPECT_EQ(boxes->texts(), QStringList{"部门只能有四级"});
     EXPECT_FALSE(form->Query->isEditing());
     EXPECT_EQ(rowCount(), 5);
@@ -145,9 +146,9 @@ TEST_P(DeptFormTest, ANewDepartmentUnderAnUnreadNodeShowsWhenItIsOpened)
     QTreeWidgetItem* works = nodeOf(*form->KXTreeView, "002");
     ASSERT_FALSE(works->isExpanded());
     form->KXTreeView->setCurrentItem(works);
-    form->button_add->click();
+    Click(form->button_add);
     TypeText(form->DeptName, "水暖组");
-    form->button_save->click();
+    Click(form->button_save);
     EXPECT_EQ(stored("002003"), (QVariantList{"水暖组", "002", 3, "U1"}));
     EXPECT_EQ(childIds(*form->KXTreeView, works), QStringList{});
     form->KXTreeView->expandItem(works);
@@ -160,7 +161,7 @@ TEST_P(DeptFormTest, BadInputIsStoppedBeforeAnythingIsWritten)
     open();
     const int rows = rowCount();
     ASSERT_NE(select("002"), nullptr);
-    form->button_add->click();
+    Click(form->button_add);
     ASSERT_EQ(form->DeptOrder->text(), "3");
 
     // The name box takes twenty characters.
@@ -170,7 +171,7 @@ TEST_P(DeptFormTest, BadInputIsStoppedBeforeAnythingIsWritten)
     // A sibling's order number: refused, the focus on the order box.
     erase(form->DeptOrder);
     TypeText(form->DeptOrder, "2");
-    form->button_save->click();
+    Click(form->button_save);
     EXPECT_EQ(boxes->texts(), QStringList{"序号重复"});
     EXPECT_EQ(form->focusWidget(), form->DeptOrder);
     EXPECT_EQ(form->Query->state(), DataSetState::Insert);
@@ -179,18 +180,18 @@ TEST_P(DeptFormTest, BadInputIsStoppedBeforeAnythingIsWritten)
     // Empty order number and empty name: the required-field messages.
     boxes->boxes.clear();
     erase(form->DeptOrder);
-    form->button_save->click();
+    Click(form->button_save);
     form->DeptOrder->setFocus();
     TypeText(form->DeptOrder, "3");
     erase(form->DeptName);
-    form->button_save->click();
+    Click(form->button_save);
     EXPECT_EQ(boxes->texts(), (QStringList{"序号必须有一个值", "单位名称必须有一个值"}));
     EXPECT_EQ(form->Query->state(), DataSetState::Insert);
     EXPECT_FALSE(form->KXTreeView->isEnabled());
     EXPECT_EQ(rowCount(), rows);
 
     // Cancel leaves the tree usable and nothing stored.
-    form->button_cancel->click();
+    Click(form->button_cancel);
     EXPECT_TRUE(form->KXTreeView->isEnabled());
     EXPECT_EQ(rowCount(), rows);
 }
@@ -213,7 +214,7 @@ TEST_P(DeptFormTest, ADeletionKeepsTheRootDepartmentsWithDepartmentsAndThoseWith
         SCOPED_TRACE(c.id.toStdString());
         boxes->boxes.clear();
         ASSERT_NE(select(c.id), nullptr);
-        form->button_delete->click();
+        Click(form->button_delete);
         EXPECT_EQ(boxes->texts(), QStringList{c.refusal});
         EXPECT_EQ(rowCount(), rows);
         EXPECT_NE(nodeOf(*form->KXTreeView, c.id), nullptr);
@@ -223,10 +224,10 @@ TEST_P(DeptFormTest, ADeletionKeepsTheRootDepartmentsWithDepartmentsAndThoseWith
     boxes->boxes.clear();
     ASSERT_NE(select("004"), nullptr);
     boxes->answer(false);
-    form->button_delete->click();
+    Click(form->button_delete);
     EXPECT_EQ(rowCount(), rows);
     boxes->answer(true);
-    form->button_delete->click();
+    Click(form->button_delete);
     EXPECT_EQ(boxes->texts(), (QStringList{"请确认是否删除 ?", "请确认是否删除 ?"}));
     EXPECT_EQ(rowCount(), rows - 1);
     EXPECT_TRUE(stored("004").isEmpty());
@@ -271,7 +272,7 @@ TEST_P(DeptFormTest, SavingTheCompanyRenewsTheCaptionAndTheCompanyGlobals)
 
     // No company row yet: editing the root creates it.
     select(kTreeRootId);
-    form->button_edit->click();
+    Click(form->button_edit);
     ASSERT_EQ(form->Query->state(), DataSetState::Insert);
     EXPECT_EQ(form->Panels->currentWidget(), form->CompanyPanel);
     EXPECT_EQ(form->focusWidget(), form->CompanyName);
@@ -279,7 +280,7 @@ TEST_P(DeptFormTest, SavingTheCompanyRenewsTheCaptionAndTheCompanyGlobals)
     TypeText(form->CompanyPhone, "021-1");
     TypeText(form->CompanyFax, "021-2");
     TypeText(form->CompanyAddress, "江边路2号");
-    form->button_save->click();
+    Click(form->button_save);
     EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join('|').toStdString();
     EXPECT_EQ(stored(kTreeRootId), (QVariantList{"明月物业", "G002", 1, "U1"}));
     EXPECT_EQ(GCompanyName, "明月物业");
@@ -290,13 +291,13 @@ TEST_P(DeptFormTest, SavingTheCompanyRenewsTheCaptionAndTheCompanyGlobals)
     EXPECT_EQ(GCompanyAddress, "江边路2号");
 
     // The stored row is edited from then on; only what changed is written.
-    form->button_edit->click();
+    Click(form->button_edit);
     ASSERT_EQ(form->Query->state(), DataSetState::Edit);
     erase(form->CompanyName);
     TypeText(form->CompanyName, "星光物业");
     erase(form->CompanyFax);
     TypeText(form->CompanyFax, "021-9");
-    form->button_save->click();
+    Click(form->button_save);
     EXPECT_EQ(rowCount(), 1);
     EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COMPANY_FAX FROM SYS_COMPANY_TABLE").toString(), "021-9");
     EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT EDIT_NAME FROM SYS_COMPANY_TABLE").toString(), "U1");
@@ -313,12 +314,12 @@ TEST_P(DeptFormTest, AChangedDepartmentRenamesItsNodeAndLeavesTheCompanyAlone)
     mainWindow.setWindowTitle("阳光物业物业管理系统");
     open();
     ASSERT_NE(select("002001"), nullptr);
-    form->button_edit->click();
+    Click(form->button_edit);
     ASSERT_EQ(form->focusWidget(), form->DeptName);
     erase(form->DeptName);
     TypeText(form->DeptName, "维修一组");
     TypeText(form->DeptPhone, "9");
-    form->button_save->click();
+    Click(form->button_save);
     EXPECT_EQ(stored("002001").value(0), "维修一组");
     EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COMPANY_PHONE FROM SYS_COMPANY_TABLE WHERE COMPANY_ID = ?",
                                {"002001"})
@@ -367,15 +368,15 @@ TEST_P(DeptFormTest, ANewDepartmentUnderOneDeletedMeanwhileIsRefused)
     insertSmallTree();
     open();
     ASSERT_NE(select("001"), nullptr);
-    form->button_add->click();
+    Click(form->button_add);
     TypeText(form->DeptName, "出纳组");
     exec("DELETE FROM SYS_COMPANY_TABLE WHERE COMPANY_ID = '001'");
-    form->button_save->click();
+    Click(form->button_save);
     EXPECT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(form->Query->state(), DataSetState::Insert);
     EXPECT_TRUE(stored("001001").isEmpty());
     EXPECT_EQ(childIds(*form->KXTreeView, nodeOf(*form->KXTreeView, "001")), QStringList{});
-    form->button_cancel->click();
+    Click(form->button_cancel);
 }
 
 TEST_P(DeptFormTest, TheMenuItemOpensTheWindowAfterTheBrowseRight)

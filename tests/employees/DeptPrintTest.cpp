@@ -139,7 +139,7 @@ protected:
                 Click(choice, "Button_Close");
                 return;
             }
-            choice.findChild<QRadioButton*>(QString("Option%1").arg(option))->click();
+            Click(choice.findChild<QRadioButton*>(QString("Option%1").arg(option)));
             Click(choice, "Button_ok");
         }));
     }
@@ -155,14 +155,14 @@ TEST_P(DeptFormPrintTest, AnEmptyListIsPreviewedUnnumberedAndRefusedNumbered)
     open();
     PrevForm = nullptr;
     choose(0);
-    form->button_print->click();
+    Click(form->button_print);
     choose(2);
-    form->button_print->click();
+    Click(form->button_print);
     EXPECT_EQ(boxes->texts(), QStringList{"没有数据，不能打印"});
     EXPECT_TRUE(PrevForm.isNull());
 
     choose(1);
-    form->button_print->click();
+    Click(form->button_print);
     ASSERT_FALSE(PrevForm.isNull());
     EXPECT_TRUE(PrevForm->isVisible());
     EXPECT_EQ(PrevForm->KXExcel->DataSet->recordCount(), 0);
@@ -176,7 +176,7 @@ TEST_P(DeptFormPrintTest, ThePreviewKeepsItsOwnRowsAndExportsThemWithTheirNotes)
     open();
     ASSERT_NE(selectNode(*form->KXTreeView, "002"), nullptr);
     choose(2);
-    form->button_print->click();
+    Click(form->button_print);
     ASSERT_FALSE(PrevForm.isNull());
     QPointer<TPrevForm> numbered = PrevForm;
     TDataSet* rows = numbered->KXExcel->DataSet;
@@ -194,7 +194,7 @@ TEST_P(DeptFormPrintTest, ThePreviewKeepsItsOwnRowsAndExportsThemWithTheirNotes)
     // A second print of another node leaves the first preview's rows as they were.
     ASSERT_NE(selectNode(*form->KXTreeView, kTreeRootId), nullptr);
     choose(1);
-    form->button_print->click();
+    Click(form->button_print);
     ASSERT_NE(PrevForm.data(), numbered.data());
     EXPECT_FALSE(PrevForm->ExcelID);
     EXPECT_EQ(PrevForm->KXExcel->DataSet->recordCount(), 5);

@@ -43,7 +43,7 @@ protected:
     static ModalHandler sortBy(int option)
     {
         return Acting<SelectItemBaseForm>([option](SelectItemBaseForm& form) {
-            form.findChild<QRadioButton*>(QString("Option%1").arg(option))->click();
+            Click(form.findChild<QRadioButton*>(QString("Option%1").arg(option)));
             Click(form, "Button_ok");
         });
     }

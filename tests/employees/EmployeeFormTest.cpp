@@ -10,6 +10,7 @@
 #include "report/DefaultTemplates.h"
 #include "report/SelectPrintTableForm.h"
 #include "support/PdfPrinter.h"
+#include "support/DialogScript.h"
 #include "shell/ModuleTable.h"
 
 #include <QTest>
@@ -170,8 +171,8 @@ TEST_P(EmployeeFormTest, AddingAndEditingAreRefusedWhereTheTreeSaysSo)
     QTest::mouseClick(window->button_edit, Qt::LeftButton);
     EXPECT_EQ(boxes->texts(), QStringList{"没有员工资料"});
     boxes->boxes.clear();
-    window->SpeedButton2->click();
-    window->SpeedButton3->click();
+    Click(window->SpeedButton2);
+    Click(window->SpeedButton3);
     EXPECT_EQ(boxes->texts(), (QStringList{"没有员工记录，不能有员工电子文档", "没有员工记录,不能有员工图片资料"}));
     boxes->boxes.clear();
     exec("DELETE FROM KX_EMPLOYEE_TABLE");
@@ -192,7 +193,7 @@ TEST_P(EmployeeFormTest, AMoveWritesOnlyTheDepartment)
     // Another workstation changes another column meanwhile; the move keeps it.
     exec("UPDATE KX_EMPLOYEE_TABLE SET EMPLOYEE_TEXT_FIELD2 = '110' WHERE EMPLOYEE_ID = 'E03'");
     dialogs.then(pickDept("003"));
-    window->button_check->click();
+    Click(window->button_check);
     EXPECT_EQ(boxes->texts(), QStringList{});
     EXPECT_EQ(stored("COMPANY_ID", "EMPLOYEE_ID = 'E03'"), "003");
     EXPECT_EQ(stored("EDIT_NAME", "EMPLOYEE_ID = 'E03'"), "X");
@@ -238,7 +239,7 @@ TEST_P(EmployeeFormTest, ADoubleClickBrowsesAndPrintingOffersTheListsFields)
             EXPECT_NE(field.FieldName, "EMPLOYEE_RECORD_ID");
         Click(dialog, "Button_Close");
     }));
-    window->button_print->click();
+    Click(window->button_print);
     EXPECT_EQ(dialogs.opened(), 3);
     EXPECT_TRUE(window->isEnabled());
 }
@@ -256,7 +257,7 @@ TEST_P(EmployeeFormTest, TheListPrintsTheDefaultDesignThroughItsDefaultTemplate)
         ASSERT_TRUE(dialog.SelectTemplate("员工资料"));
         Click(dialog, "Button_Print");
     }));
-    window->button_print->click();
+    Click(window->button_print);
     EXPECT_EQ(boxes->texts(), QStringList());
     const QStringList pages = pdf.pages();
     ASSERT_EQ(pages.size(), 1);

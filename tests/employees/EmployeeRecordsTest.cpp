@@ -12,6 +12,7 @@
 #include "framework/KXQuery.h"
 #include "foundation/SessionCaptions.h"
 #include "support/AttachmentEditorScript.h"
+#include "support/DialogScript.h"
 
 #include <QFile>
 #include <QLabel>
@@ -73,7 +74,7 @@ TEST_P(EmployeeRecordsTest, ADeleteTakesTheEmployeesOwnAttachmentsWithHim)
     choose("002001");
     ASSERT_EQ(listed(), QStringList{"E03"});
     boxes->answer(true);
-    window->button_delete->click();
+    Click(window->button_delete);
     EXPECT_EQ(count("KX_EMPLOYEE_TABLE", "EMPLOYEE_ID", "E03"), 0);
     EXPECT_EQ(attachmentsOf("E03"), (QList<int>{0, 0, 0, 0}));
     EXPECT_EQ(attachmentsOf("E02"), (QList<int>{1, 1, 1, 1}));
@@ -85,7 +86,7 @@ TEST_P(EmployeeRecordsTest, AFailedDeleteLeavesTheAttachments)
     open();
     choose("002001");
     boxes->answer(true);
-    window->button_delete->click();
+    Click(window->button_delete);
     EXPECT_EQ(count("KX_EMPLOYEE_TABLE", "EMPLOYEE_ID", "E03"), 1);
     EXPECT_EQ(attachmentsOf("E03"), (QList<int>{1, 1, 1, 1}));
     EXPECT_EQ(listed(), QStringList{"E03"});
@@ -112,7 +113,7 @@ TEST_P(EmployeeRecordsTest, AttachmentListsTakeTheEmployeeWindowsEditRight)
             }
             Click(list, "button_close");
         }));
-        window->SpeedButton3->click();
+        Click(window->SpeedButton3);
         exec("DELETE FROM SYS_RIGHT_TABLE");
     }
 }
@@ -134,6 +135,8 @@ TEST_P(EmployeeRecordsTest, APictureMustBeABitmapOrJpegAndASaveNeedsAFile)
 
 TEST_P(EmployeeRecordsTest, ADesignChangeShowsTheNewColumnAndDropsEveryUsersLayout)
 {
+    // The design button shows only to a system user.
+    GIsSystemUser = true;
     open();
     exec("INSERT INTO SYS_EMPLOYEE_DBGRID_TABLE (USE_ID, FORM_NAME, DBGRID_NAME, FIELD_NAME) "
          "VALUES ('U1', 'EmployeeForm', 'DBGrid1', 'EMPLOYEE_ID'), ('U2', 'EmployeeForm', 'DBGrid1', 'EMPLOYEE_NAME')");
@@ -144,7 +147,6 @@ TEST_P(EmployeeRecordsTest, ADesignChangeShowsTheNewColumnAndDropsEveryUsersLayo
         return QString();
     };
     ASSERT_TRUE(hasColumn("EMPLOYEE_TEXT_FIELD7").isEmpty());
-    GIsSystemUser = true;
     dialogs.then(Acting<TFieldDesigner>([this](TFieldDesigner& designer) {
         EXPECT_EQ(designer.windowTitle(), "员工资料字段设置窗口");
         dialogs.then(Acting<TSelectFieldForm>([](TSelectFieldForm& dialog) {
@@ -155,7 +157,7 @@ TEST_P(EmployeeRecordsTest, ADesignChangeShowsTheNewColumnAndDropsEveryUsersLayo
         QTest::mouseClick(designer.findChild<QToolButton*>("SpeedButton13"), Qt::LeftButton);
         Click(designer, "Button_Close");
     }));
-    window->Button_Other->click();
+    Click(window->Button_Other);
     GIsSystemUser = false;
     EXPECT_EQ(boxes->texts(), QStringList{});
     EXPECT_EQ(hasColumn("EMPLOYEE_TEXT_FIELD7"), "籍贯");

@@ -2,6 +2,7 @@
 #include "foundation/SessionWorkstation.h"
 #include "foundation/SetServerLinkForm.h"
 #include "foundation/Settings.h"
+#include "support/DialogScript.h"
 #include "support/ScriptedPresenter.h"
 
 #include <QComboBox>
@@ -36,7 +37,7 @@ TEST_F(ConnectionSettingsTest, FirstStartAsksThenStoresWithoutThePassword)
 {
     ScopedPresenter boxes;
     ScopedModalScript dialogs;
-    dialogs.then([](QDialog& d) {
+    dialogs.then(Acting<QDialog>([](QDialog& d) {
         EXPECT_EQ(edit(d, "KXEdit1")->text(), DefaultSqliteFolder());  // pre-filled with the data folder
         d.findChild<QComboBox*>("ComboEngine")->setCurrentIndex(1);
         edit(d, "KXEdit1")->setText("db.example:5433");
@@ -45,8 +46,7 @@ TEST_F(ConnectionSettingsTest, FirstStartAsksThenStoresWithoutThePassword)
         edit(d, "KXEdit3")->setText("office");
         edit(d, "KXEdit2")->setText("s3cr:et");
         click(d, "Button_ok");
-        return d.result();
-    });
+    }));
     ASSERT_TRUE(ReadConnectionSettings());
     EXPECT_EQ(boxes->texts(), (QStringList{"必须设置数据库联结参数", "必须输入数据库用户名称"}));
     EXPECT_EQ(GDatabaseEngine, DatabaseEngine::PostgreSQL);
@@ -75,10 +75,9 @@ TEST_F(ConnectionSettingsTest, CancelledFirstStartEndsTheProgram)
 {
     ScopedPresenter boxes;
     ScopedModalScript dialogs;
-    dialogs.then([](QDialog& d) {
+    dialogs.then(Acting<QDialog>([](QDialog& d) {
         QTest::keyClick(&d, Qt::Key_Escape);  // Esc cancels, never confirms
-        return d.result();
-    });
+    }));
     EXPECT_FALSE(ReadConnectionSettings());
     EXPECT_EQ(boxes->texts(), (QStringList{"必须设置数据库联结参数", "不能打开数据库，程序不能运行"}));
 }
@@ -92,21 +91,19 @@ TEST_F(ConnectionSettingsTest, ChangeServerLinkKeepsAnUntouchedPasswordAndNeverS
     GDbUserName = "office";
     GDbPassword = "old";
     ScopedModalScript dialogs;
-    dialogs.then([](QDialog& d) {
+    dialogs.then(Acting<QDialog>([](QDialog& d) {
         EXPECT_TRUE(edit(d, "KXEdit2")->text().isEmpty());
         edit(d, "KXEdit1")->setText("pg2");
         click(d, "Button_ok");
-        return d.result();
-    });
+    }));
     ChangeServerLink();
     EXPECT_EQ(boxes->texts(), QStringList{"必须重新运行程序，数据库联结参数才能改变"});
     EXPECT_EQ(ReadRegString(kServerNameValue), "pg2");
     EXPECT_EQ(GDbPassword, "old");
 
-    dialogs.then([](QDialog& d) {
+    dialogs.then(Acting<QDialog>([](QDialog& d) {
         click(d, "Button_Close");
-        return d.result();
-    });
+    }));
     ChangeServerLink();  // cancelled: nothing changes, nothing shown
     EXPECT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(GServerName, "pg2");

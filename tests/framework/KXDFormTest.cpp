@@ -10,6 +10,7 @@
 #include "support/TypeText.h"
 #include "support/windows/RoomStatusEditForm.h"
 #include "support/windows/RoomStatusListForm.h"
+#include "support/DialogScript.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -107,8 +108,8 @@ TEST_P(KXDFormTest, AddEditSaveAndCancelThroughTheEditWindow)
     dialogs.then([](QDialog& d) {
         d.show();
         typeInto(&d, "KXDBEdit4", "取消的备注");
-        d.findChild<QPushButton*>("button_cancel")->click();
-        d.findChild<QPushButton*>("button_close")->click();
+        Click(d.findChild<QPushButton*>("button_cancel"));
+        Click(d.findChild<QPushButton*>("button_close"));
         return d.result();
     });
     press(list, Qt::Key_F6);
@@ -121,7 +122,7 @@ TEST_P(KXDFormTest, AddEditSaveAndCancelThroughTheEditWindow)
         press(&d, Qt::Key_F3);  // OK: the record is there
         return d.result();
     });
-    list->button_edit->click();
+    Click(list->button_edit);
     EXPECT_EQ(stored("NOTE", "SS2099000001"), "保存的备注");
     EXPECT_EQ(dialogs.opened(), 3);
     EXPECT_EQ(dialogs.unexpected(), 0);
@@ -136,7 +137,7 @@ TEST_P(KXDFormTest, DeleteAsksFirst)
     press(list, Qt::Key_F7);
     EXPECT_EQ(storedCount(), 4);
     boxes->answer(true);
-    list->button_delete->click();
+    Click(list->button_delete);
     EXPECT_EQ(boxes->texts(), (QStringList{"请确认是否删除 ?", "请确认是否删除 ?"}));
     EXPECT_EQ(storedCount(), 3);
     EXPECT_EQ(stored("ROOM_STATUS", "SS2007000002"), "");
@@ -237,7 +238,7 @@ TEST_P(KXDFormTest, FindReadsTheStatusesAgainUnderTheCondition)
     press(list, Qt::Key_F10);
     EXPECT_EQ(list->Query->recordCount(), 2);
     dialogs.then([](QDialog&) { return int(QDialog::Rejected); });
-    list->button_find->click();
+    Click(list->button_find);
     EXPECT_EQ(list->Query->recordCount(), 2);
     // A quote in the typed text is a value, not SQL.
     dialogs.then([](QDialog& d) {
@@ -254,16 +255,16 @@ TEST_P(KXDFormTest, MoveButtonsSayWhereTheyStop)
     openList({});
     for (QToolButton* b : {list->button_First, list->button_Prior, list->button_next, list->button_Last})
         b->setVisible(true);
-    list->button_First->click();
-    list->button_Prior->click();
+    Click(list->button_First);
+    Click(list->button_Prior);
     EXPECT_EQ(list->Query->recNo(), 0);
-    list->button_next->click();
+    Click(list->button_next);
     EXPECT_EQ(list->Query->recNo(), 1);
-    list->button_Last->click();
-    list->button_next->click();
+    Click(list->button_Last);
+    Click(list->button_next);
     EXPECT_EQ(list->Query->recNo(), 3);
     list->Reopen("none");
-    list->button_next->click();
+    Click(list->button_next);
     EXPECT_EQ(boxes->texts(), (QStringList{"已到第一个纪录", "已到最后一个纪录", "没有数据记录"}));
 }
 

@@ -16,6 +16,7 @@
 #include "support/TypeText.h"
 #include "support/PeerWait.h"
 #include "support/SqlPeer.h"
+#include "support/DialogScript.h"
 
 #include <QCalendarWidget>
 #include <QRegularExpression>
@@ -182,7 +183,7 @@ TEST_P(HouseholdMembersTest, PrintsTheRoomWithItsMembersAndExportsTheDesignedFie
                     roomFields << f.FieldName;
             EXPECT_TRUE(roomFields.contains("ROOM_ID")) << roomFields.join(',').toStdString();
             ScopedSaveDialogs saves(out.path());
-            dialog.Button_Excel->click();
+            Click(dialog.Button_Excel);
             Click(dialog, "Button_Close");
         }));
         Click(members, "Button_Print");

@@ -23,6 +23,7 @@
 #include "support/TestFiles.h"
 #include "support/TypeText.h"
 #include "support/XlsxReader.h"
+#include "support/DialogScript.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -283,7 +284,7 @@ TEST_P(QueryClientFamilyFormTest, PrintsTheMembersAndExportsThemWithTheirRooms)
         for (const char* field : {"FAMILY_NAME", "CLIENT_ROOM_ADD", "ROOM_ID", "CLIENT_NAME"})
             EXPECT_TRUE(fields.contains(field)) << field << " in " << fields.join(',').toStdString();
         ScopedSaveDialogs saves(out.path());
-        dialog.Button_Excel->click();
+        Click(dialog.Button_Excel);
         Click(dialog, "Button_Close");
     }));
     QTest::mouseClick(form->findChild<QToolButton*>("button_print"), Qt::LeftButton);

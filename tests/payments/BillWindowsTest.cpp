@@ -35,6 +35,7 @@
 #include "support/TypeText.h"
 #include "support/WindowGeometry.h"
 #include "support/XlsxReader.h"
+#include "support/UserGoneElsewhere.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -56,7 +57,7 @@ ModalHandler NoSort()
 ModalHandler Option(const char* radio)
 {
     return Acting<SelectItemBaseForm>([radio](SelectItemBaseForm& choice) {
-        choice.findChild<QRadioButton*>(radio)->click();
+        Click(choice.findChild<QRadioButton*>(radio));
         Click(choice, "Button_ok");
     });
 }
@@ -169,7 +170,7 @@ TEST_P(BillWindowsTest, ABillForTwoReceivablesAndAFixedItemAwaitsCollection)
         Click(editor, "button_close");
     }));
     dialogs.then(PickRoom());
-    form->button_add->click();
+    Click(form->button_add);
     ASSERT_FALSE(payRecordId.isEmpty());
     EXPECT_EQ(head(payRecordId, "STATUS"), "待收款");
     EXPECT_EQ(head(payRecordId, "VERIFY_NAME"), "U1");
@@ -211,7 +212,7 @@ TEST_P(BillWindowsTest, CancellingANewBillWithoutLinesDropsItsHead)
         Click(editor, "button_close");
     }));
     dialogs.then(PickRoom());
-    form->button_add->click();
+    Click(form->button_add);
     EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_PAY_MASTER_TABLE").toInt(), 1);
     EXPECT_EQ(form->Query->recordCount(), 1);
 }
@@ -236,7 +237,7 @@ TEST_P(BillWindowsTest, ATypedBillNumberIsStoredWithoutBlanksAndMeetsTheSameNumb
         Click(editor, "button_close");
     }));
     dialogs.then(PickRoom());
-    form->button_add->click();
+    Click(form->button_add);
     ASSERT_FALSE(added.isEmpty());
     EXPECT_EQ(head(added, "CLIENT_PAY_ID"), "0002");
     EXPECT_EQ(SelectFirstValue(kMainDatabaseName,
@@ -282,7 +283,7 @@ TEST_P(BillWindowsTest, AnUntouchedLineIsNeverStoredAndALineNeedsItsChargeItem)
         Click(editor, "button_close");
     }));
     dialogs.then(PickRoom());
-    form->button_add->click();
+    Click(form->button_add);
     ASSERT_FALSE(payRecordId.isEmpty());
     EXPECT_EQ(lineCount(payRecordId), 0);
 }
@@ -306,7 +307,7 @@ TEST_P(BillWindowsTest, TheBillsWindowsFitTheirCaptionsOnEveryScreen)
             Click(editor, "button_close");
         }));
         dialogs.then(PickRoom());
-        form->button_add->click();
+        Click(form->button_add);
     }
 }
 
@@ -323,7 +324,7 @@ TEST_P(BillWindowsTest, ABatchStatusChangeAsksOnceWithTheCountAndTheStatus)
         boxes->answers = {true, confirmed};
         dialogs.then(Option("Option1"));
         dialogs.then(Choose("未审核"));
-        form->button_batch->click();
+        Click(form->button_batch);
         EXPECT_EQ(boxes->texts().last(), "将 2 条记录设置为 未审核 ?");
     };
     batch(false);
@@ -334,6 +335,53 @@ TEST_P(BillWindowsTest, ABatchStatusChangeAsksOnceWithTheCountAndTheStatus)
     EXPECT_EQ(head("B2", "STATUS"), "未审核");
     EXPECT_EQ(head("B3", "STATUS"), "未审核");
     EXPECT_EQ(head("B4", "STATUS"), "已付款");
+}
+
+// The list was open before another workstation deleted or stopped its user: the batch status
+// change and the batch delete leave every bill as it was and say why, once.
+TEST_P(BillWindowsTest, BatchesOfAUserDeletedOrStoppedSinceTheListOpenedLeaveTheBills)
+{
+    const ScopedCheckedUser checked;
+    bill("B1", "202403000001", "待收款", {"10"}, "10");
+    bill("B2", "202403000002", "待收款", {"20"}, "20");
+    const struct {
+        const char* what;
+        QString listed;  // the bills' status when the list opens
+        std::function<void()> script;
+    } batches[] = {
+        {"status change", "待收款",
+         [&] {
+             boxes->answers = {true, true};
+             dialogs.then(Option("Option1"));
+             dialogs.then(Choose("未审核"));
+         }},
+        {"delete", "未审核",
+         [&] {
+             boxes->answers = {true};
+             dialogs.then(Option("Option2"));
+         }},
+    };
+    for (const UserGoneCase& gone : UserGoneElsewhereCases("U1", "U1")) {
+        for (const auto& batch : batches) {
+            SCOPED_TRACE(std::string(gone.what) + " " + batch.what);
+            exec("UPDATE KX_CLIENT_PAY_MASTER_TABLE SET STATUS = ?", {batch.listed});
+            exec("DELETE FROM SYS_RIGHT_TABLE");
+            exec("DELETE FROM SYS_USER_TABLE");
+            InsertRightsUser("U1");
+            auto form = open({"BROWSE_RIGHT", "ADD_RIGHT", "EDIT_RIGHT"});
+            ASSERT_EQ(form->Query->recordCount(), 2);
+            SqlPeer other(database(), gone.elsewhere);
+            ASSERT_TRUE(other.finish()) << other.output().toStdString();
+            boxes->boxes.clear();
+            batch.script();
+            Click(form->button_batch);
+            const QStringList said = boxes->texts();
+            EXPECT_EQ(said.value(said.size() - 1), gone.refusal);
+            EXPECT_EQ(said.count(gone.refusal), 1) << said.join('|').toStdString();
+            EXPECT_EQ(head("B1", "STATUS"), batch.listed);
+            EXPECT_EQ(head("B2", "STATUS"), batch.listed);
+        }
+    }
 }
 
 // The bills list steps through its bills with the four record-move buttons, saying where it ends.
@@ -386,7 +434,7 @@ TEST_P(BillWindowsTest, ALineOfABillAnotherWorkstationSettledIsNeitherSavedNorDe
         EXPECT_EQ(boxes->texts().last(), "该单据的状态已经被其他用户修改成 已付款，不能删除单据明细记录");
         Click(editor, "button_close");
     }));
-    form->button_edit->click();
+    Click(form->button_edit);
     EXPECT_EQ(lineCount("B1"), 2);
     EXPECT_EQ(money("B1", "CLIENT_PAY_MONEY"), "30");
     EXPECT_EQ(lineMoney(1, "CURRENTLY_PAY_MONEY"), "0");
@@ -453,7 +501,7 @@ TEST_P(BillWindowsTest, TheEditorOfABillDeletedElsewhereSaysItIsGone)
         EXPECT_EQ(boxes->texts().last(), "该记录已被其它用户删除或在其它窗口被删除");
         Click(editor, "button_close");
     }));
-    form->button_edit->click();
+    Click(form->button_edit);
     EXPECT_EQ(lineCount("B1"), 0);
     EXPECT_EQ(boxes->textsInTransaction(), QStringList());
 }
@@ -513,7 +561,7 @@ TEST_P(BillWindowsTest, TheLineButtonsTellTheLinesSourceOrShowWhatItPays)
         }
         Click(editor, "button_close");
     }));
-    form->button_edit->click();
+    Click(form->button_edit);
 }
 
 TEST_P(BillWindowsTest, DatesAndThePayModeArePickedByEnterOrTheirButton)
@@ -557,7 +605,7 @@ TEST_P(BillWindowsTest, DatesAndThePayModeArePickedByEnterOrTheirButton)
         Click(editor, "button_save");
         Click(editor, "button_close");
     }));
-    form->button_edit->click();
+    Click(form->button_edit);
     // The find, the sort choice, the editor and its three date pickers: none for Enter on a date.
     EXPECT_EQ(dialogs.opened(), 6);
     EXPECT_EQ(line(1, "CHARGE_LIMIT_DATE").left(10), "2024-03-31");
@@ -593,13 +641,13 @@ TEST_P(BillWindowsTest, TheEditorPrintsTheBillWithItsLines)
             EXPECT_EQ(headFields.size(), 21) << headFields.join(',').toStdString();
             EXPECT_TRUE(headFields.contains("CLIENT_ROOM_ADD"));
             ScopedSaveDialogs saves(out.path());
-            dialog.Button_Excel->click();
+            Click(dialog.Button_Excel);
             Click(dialog, "Button_Close");
         }));
         Click(editor, "Button_Print");
         Click(editor, "button_close");
     }));
-    form->button_edit->click();
+    Click(form->button_edit);
     SetOpenWorkbookHook(previous);
     ASSERT_EQ(opened.size(), 1) << boxes->texts().join('|').toStdString();
     const XlsxSheet sheet = ReadFirstSheet(opened[0]);
@@ -631,7 +679,7 @@ TEST_P(BillWindowsTest, ANewBillsHeadIsStoredWithItsRoomOrNotAtAll)
         Click(editor, "button_close");
     }));
     dialogs.then(Acting<TSelectRegionRoomForm>([](TSelectRegionRoomForm& picker) { picker.reject(); }));
-    form->button_add->click();
+    Click(form->button_add);
     EXPECT_EQ(heads(), 0);
 
     // Picked: the head holds its room from the first write, before any line.
@@ -645,7 +693,7 @@ TEST_P(BillWindowsTest, ANewBillsHeadIsStoredWithItsRoomOrNotAtAll)
         Click(editor, "button_close");
     }));
     dialogs.then(PickRoom());
-    form->button_add->click();
+    Click(form->button_add);
     EXPECT_EQ(storedHeads, 1);
     EXPECT_EQ(storedRoomless, 0);
     EXPECT_EQ(heads(), 0) << "a head without lines goes again with 取消";
@@ -687,7 +735,7 @@ TEST_P(BillWindowsTest, ALostServerUnderANewBillEndsTheProgramWithOneMessage)
     }));
     dialogs.then(PickRoom());
     try {
-        form->button_add->click();
+        Click(form->button_add);
     } catch (...) {
         ReportException(form.get(), std::current_exception());
     }
@@ -721,7 +769,7 @@ TEST_P(BillWindowsTest, AStoppedServerIsToldFirstAndEndsTheProgramOnEveryPath)
             dialogs.then(Acting<TSelectClientPayMoneyDetailForm>(
                 [&, steps](TSelectClientPayMoneyDetailForm& editor) { steps(editor, stop); }));
             dialogs.then(PickRoom());
-            reported(&form, [&] { form.button_add->click(); });
+            reported(&form, [&] { Click(form.button_add); });
         };
     };
     const std::vector<std::pair<const char*, Path>> paths = {
@@ -751,7 +799,7 @@ TEST_P(BillWindowsTest, AStoppedServerIsToldFirstAndEndsTheProgramOnEveryPath)
              stop();
              dialogs.then(FindAll());
              dialogs.then(NoSort());
-             reported(&form, [&] { form.button_find->click(); });
+             reported(&form, [&] { Click(form.button_find); });
          }},
         {"batch audit",
          [&](TClientPayMoneyForm& form, const std::function<void()>& stop) {
@@ -760,7 +808,7 @@ TEST_P(BillWindowsTest, AStoppedServerIsToldFirstAndEndsTheProgramOnEveryPath)
              boxes->answers = {true, true};
              dialogs.then(Option("Option1"));
              dialogs.then(Choose("未审核"));
-             reported(&form, [&] { form.button_batch->click(); });
+             reported(&form, [&] { Click(form.button_batch); });
          }},
     };
     GrantRights("U1", "物业收费管理", "物业收费单据录入编辑", {"BROWSE_RIGHT", "ADD_RIGHT", "EDIT_RIGHT", "VERIFY_RIGHT"});
@@ -828,7 +876,7 @@ TEST_P(BillWindowsTest, TheDefaultBillTemplatePrintsAReceiptWithoutAPrinter)
         Click(editor, "Button_Print");
         Click(editor, "button_close");
     }));
-    form->button_edit->click();
+    Click(form->button_edit);
     GCompanyName = company;
     const QStringList pages = noPrinter.pages();
     ASSERT_EQ(pages.size(), 1) << boxes->texts().join('|').toStdString();
@@ -877,7 +925,7 @@ TEST_P(BillWindowsTest, ANewBillForARoomDeletedMeanwhileIsRefusedNamingTheRoom)
         picker.ResultClientName = "张三";
         picker.accept();
     }));
-    form->button_add->click();
+    Click(form->button_add);
     EXPECT_EQ(heads, 0);
     EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_PAY_MASTER_TABLE").toInt(), 0);
     EXPECT_TRUE(boxes->texts().contains("物业 幸福路101 已被其它用户删除，不能保存收费单据")) << boxes->texts().join("|").toStdString();
@@ -922,7 +970,7 @@ TEST_P(BillWindowsTest, ALineForAReceivableWithdrawnOrDeletedMeanwhileIsRefused)
             Click(editor, "button_close");
         }));
         dialogs.then(PickRoom());
-        form->button_add->click();
+        Click(form->button_add);
         EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_PAY_DETAIL_TABLE").toInt(), 0);
     }
 }

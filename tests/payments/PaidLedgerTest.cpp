@@ -14,6 +14,7 @@
 #include "receivables/LedgerPrint.h"
 #include "support/PdfPrinter.h"
 #include "support/RightsFixture.h"
+#include "support/DialogScript.h"
 
 #include <QApplication>
 #include <QImage>
@@ -140,7 +141,7 @@ TEST_P(PaidLedgerTest, TheItemVariantGivesOneColumnPerItemNameAtItsFirstType)
     auto form = open();
     ASSERT_TRUE(selectNode(*form->KXTreeView, "001"));
     ASSERT_EQ(form->RadioButtons.size(), 2);
-    form->findChild<QRadioButton*>("RadioButton2")->click();
+    Click(form->findChild<QRadioButton*>("RadioButton2"));
     const LedgerRows read = rows(*form);
     EXPECT_EQ(read, (LedgerRows{
                         {"R1|张三|", Cells{{"物业费:物业费金额", "160.3"}, {"水费:水费金额", "20"}, {"合计金额", "180.3"}}},
@@ -172,7 +173,7 @@ TEST_P(PaidLedgerTest, AFindOnTheStatusCountsThoseBillsInColumnsRowsAndCells)
         auto form = open();
         ASSERT_TRUE(selectNode(*form->KXTreeView, "001"));
         dialogs.then(FindStatus(c.status));
-        form->button_find->click();
+        Click(form->button_find);
         EXPECT_EQ(rows(*form), c.expected) << c.status;
         EXPECT_EQ(keys(*form), c.columns) << c.status;
         EXPECT_TRUE(form->KX3DLabel1->Caption().contains(c.status)) << form->KX3DLabel1->Caption().toStdString();
@@ -246,7 +247,7 @@ TEST_P(PaidLedgerTest, ThePrintReadsBackItsTitleColumnsAndTotals)
     }
     DeleteRegValue(kLedgerPaperKey);
     GCompanyName.clear();
-    form->findChild<QRadioButton*>("RadioButton2")->click();
+    Click(form->findChild<QRadioButton*>("RadioButton2"));
     EXPECT_EQ(form->PrintReport().title, "阳光花园住户物业收费明细台帐");
 }
 

@@ -123,7 +123,7 @@ TEST_P(PayModeListTest, AModeAddedInTheBillEditorIsPickedAtTheCashDesk)
         Click(editor, "button_Ok");
         Click(editor, "button_close");
     }));
-    form->button_edit->click();
+    Click(form->button_edit);
 
     EXPECT_EQ(head("B1", "STATUS"), "已付款");
     EXPECT_EQ(head("B1", "CLIENT_PAY_MODEL"), "支票");

@@ -188,11 +188,11 @@ TEST_P(PayWindowsTest, LineStatisticsShowThePaidTotalsAndTheirLines)
     }));
     ASSERT_TRUE(
         moveToRow(*form->QySum, {{"CHARGE_ITEM_NAME", "物业费"}, {"ROOM_RECORD_ID", "R1"}, {"CLIENT_NAME", "张三"}}));
-    form->SpeedButton2->click();
+    Click(form->SpeedButton2);
 
     // The move buttons step the statistics while they are shown.
     form->QySum->moveTo(0);
-    form->button_next->click();
+    Click(form->button_next);
     EXPECT_EQ(form->QySum->recNo(), 1);
 
     // The export of the statistics totals the summed columns with the grid's footers.
@@ -207,9 +207,9 @@ TEST_P(PayWindowsTest, LineStatisticsShowThePaidTotalsAndTheirLines)
         EXPECT_TRUE(totals["CHARGE_REAL_MONEY"].isEmpty());
         EXPECT_TRUE(totals["ROOM_ADD"].isEmpty());
     }));
-    form->button_print->click();
+    Click(form->button_print);
 
-    form->RadioButton4->click();
+    Click(form->RadioButton4);
     EXPECT_FALSE(form->DBGrid1->isVisible());
     EXPECT_EQ(form->SpeedButton2->text(), "收费单据明细");
     EXPECT_EQ(form->Query->recordCount(), 8);
@@ -221,7 +221,7 @@ TEST_P(PayWindowsTest, LineStatisticsShowThePaidTotalsAndTheirLines)
         EXPECT_EQ(viewer.QyMasterShow->fieldByName("PAY_RECORD_ID").asString(), bill);
         EXPECT_FALSE(viewer.Query->isEmpty());
     }));
-    form->SpeedButton2->click();
+    Click(form->SpeedButton2);
 }
 
 TEST_P(PayWindowsTest, AProjectNodeNarrowsTheStatisticsAndACancelledFindShowsNothing)
@@ -230,10 +230,10 @@ TEST_P(PayWindowsTest, AProjectNodeNarrowsTheStatisticsAndACancelledFindShowsNot
     EXPECT_EQ(form->KX3DLabel1->Caption(), "查找条件：不显示资料");
     EXPECT_TRUE(form->QySum->isEmpty());
     // The drill-down on empty statistics opens nothing.
-    form->SpeedButton2->click();
+    Click(form->SpeedButton2);
     dialogs.then(FindAll());
     dialogs.then(NoSort());
-    form->button_find->click();
+    Click(form->button_find);
     EXPECT_EQ(form->QySum->recordCount(), 5);
     select(*form->KXTreeView, "001002");
     EXPECT_EQ(column(*form->QySum, "ROOM_RECORD_ID"), QStringList{"R2"});
@@ -246,16 +246,16 @@ TEST_P(PayWindowsTest, EachViewIsReadAgainOnlyForANewNodeOrFind)
     ASSERT_EQ(form->QySum->recordCount(), 5);
     bill("P8", "R2", "202406000007", "2024-06-25", "李四", "已付款", {"7", "0", "7", "7", "0"});
     line("P8", 1, "01", "电梯费", {"0", "0", "1", "7", "7", "0", "7", "0", "7"});
-    form->RadioButton4->click();
+    Click(form->RadioButton4);
     EXPECT_EQ(form->Query->recordCount(), 9);
     // Back in the statistics without a new node or find: the rows read before.
-    form->RadioButton3->click();
+    Click(form->RadioButton3);
     EXPECT_EQ(form->QySum->recordCount(), 5);
     // A node chosen in the line view: the statistics are read for it when they are shown again.
-    form->RadioButton4->click();
+    Click(form->RadioButton4);
     select(*form->KXTreeView, "001002");
     EXPECT_EQ(form->Query->recordCount(), 4);
-    form->RadioButton3->click();
+    Click(form->RadioButton3);
     QStringList items = column(*form->QySum, "CHARGE_ITEM_NAME");
     items.sort();
     EXPECT_EQ(items, (QStringList{"物业费", "电梯费"}));
@@ -269,7 +269,7 @@ TEST_P(PayWindowsTest, AUserWithoutProjectRightsSeesNothingAtTheRoot)
     exec("INSERT INTO SYS_USER_REGION_RIGHT_TABLE (USE_ID, ROOM_TYPE_ID) VALUES ('U1', '002')");
     dialogs.then(FindAll());
     dialogs.then(NoSort());
-    form->button_find->click();
+    Click(form->button_find);
     EXPECT_EQ(column(*form->Query, "ROOM_RECORD_ID"), QStringList{"R3"});
 }
 
@@ -295,7 +295,7 @@ TEST_P(PayWindowsTest, BillStatisticsSumTheHeadsAndOpenTheBillsAndABill)
     dialogs.then(Acting<TShowClientPayMoneyBillForm>([](TShowClientPayMoneyBillForm& bills) {
         EXPECT_EQ(column(*bills.Query, "PAY_RECORD_ID"), QStringList{"P7"});
     }));
-    form->SpeedButton2->click();
+    Click(form->SpeedButton2);
 
     form->Query->moveTo(0);
     ASSERT_EQ(form->Query->fieldByName("CLIENT_NAME").asString(), "张三");
@@ -307,16 +307,16 @@ TEST_P(PayWindowsTest, BillStatisticsSumTheHeadsAndOpenTheBillsAndABill)
             EXPECT_EQ(column(*viewer.Query, "CHARGE_ITEM_NAME"), (QStringList{"物业费", "水费"}));
             EXPECT_EQ(column(*viewer.Query, "CHARGE_TYPE_NAME"), (QStringList{"物业", "水电"}));
             EXPECT_TRUE(footerIs(*viewer.DBGrid, "CHARGE_REAL_MONEY", "100.10"));
-            viewer.button1_next->click();
+            Click(viewer.button1_next);
             EXPECT_EQ(viewer.QyMasterShow->fieldByName("CLIENT_PAY_ID").asString(), "202406000001");
-            viewer.button1_next->click();
+            Click(viewer.button1_next);
             EXPECT_EQ(viewer.QyMasterShow->fieldByName("CLIENT_PAY_ID").asString(), "202406000001");
         }));
         Click(bills, "button_Pay");
         // The viewer moved the bills list.
         EXPECT_EQ(bills.Query->fieldByName("PAY_RECORD_ID").asString(), "P2");
     }));
-    form->SpeedButton2->click();
+    Click(form->SpeedButton2);
     EXPECT_EQ(boxes->texts(), QStringList{"已到最后一个纪录"});
 }
 
@@ -332,7 +332,7 @@ TEST_P(PayWindowsTest, AFindOnTheStatusCountsThoseBillsAndDropsThePaidNote)
         Click(find, "SureButton");
     }));
     dialogs.then(NoSort());
-    form->button_find->click();
+    Click(form->button_find);
     EXPECT_EQ(column(*form->Query, "ROOM_RECORD_ID"), QStringList{"R2"});
     EXPECT_TRUE(footerIs(*form->DBGrid1, "CLIENT_PAY_MONEY", "30"));
     EXPECT_TRUE(form->KX3DLabel1->Caption().contains("待收款"));
@@ -361,7 +361,7 @@ TEST_P(PayWindowsTest, TheRoomsButtonListsEveryLineOfTheRoomAndStepsTheRooms)
         EXPECT_TRUE(footerIs(*lines.DBGrid, "CHARGE_REAL_MONEY", "240.30"));
         EXPECT_EQ(lines.KX3DLabel1->Caption(), "幸福路R1室");
         EXPECT_FALSE(lines.Button_Print->isEnabled());
-        lines.button1_next->click();
+        Click(lines.button1_next);
         EXPECT_EQ(column(*lines.Query, "PAY_RECORD_ID"), (QStringList{"P5", "P6", "P6", "P6"}));
         EXPECT_TRUE(footerIs(*lines.DBGrid, "CHARGE_REAL_MONEY", "30.30"));
     }));

@@ -114,7 +114,7 @@ TEST_P(RoomBillsWindowTest, TheButtonNeedsTheBillProgramAndItsWindowStepsTheRoom
     QToolButton* button = billsButton();
     EXPECT_EQ(button->text(), kProgram);
     EXPECT_EQ(button->toolTip(), "用于物业收费的收费单据");
-    button->click();
+    Click(button);
     EXPECT_EQ(boxes->texts(), QStringList{"您没有在程序\"物业收费单据录入编辑\"中的权限"});
 
     GrantRights("U1", "物业收费管理", kProgram, {"BROWSE_RIGHT"});
@@ -140,7 +140,7 @@ TEST_P(RoomBillsWindowTest, TheButtonNeedsTheBillProgramAndItsWindowStepsTheRoom
         Click(list, "button1_last");
         Click(list, "button_close");
     }));
-    button->click();
+    Click(button);
     EXPECT_TRUE(button->isEnabled());
     // The rooms window stays on the room the list stepped to.
     EXPECT_EQ(rooms->Query->fieldByName("ROOM_RECORD_ID").asString(), "R2");
@@ -194,7 +194,7 @@ TEST_P(RoomBillsWindowTest, ABillAddedForTheShownRoomIsSettledAndWithdrawnWithTh
             EXPECT_EQ(head(payRecordId, "ROOM_RECORD_ID"), "R1") << "stored with its room at once";
             EXPECT_EQ(editor.KXDBEdit79->text(), "张三");
             dialogs.then(Acting<SelectItemBaseForm>([](SelectItemBaseForm& choice) {
-                choice.findChild<QRadioButton*>("Option1")->click();
+                Click(choice.findChild<QRadioButton*>("Option1"));
                 Click(choice, "Button_ok");
             }));
             dialogs.then(Acting<TSelectOughtChargeItemForm>([](TSelectOughtChargeItemForm& picker) {
@@ -224,7 +224,7 @@ TEST_P(RoomBillsWindowTest, ABillAddedForTheShownRoomIsSettledAndWithdrawnWithTh
         EXPECT_EQ(column(*list.Query, "STATUS"), QStringList{"待收款"});
         Click(list, "button_close");
     }));
-    billsButton()->click();
+    Click(billsButton());
     // The cash desk says that the payment is stored.
     EXPECT_EQ(boxes->texts(), QStringList{"收款已保存：实交金额 379.00 元，单据状态是 已付款"});
     EXPECT_EQ(boxes->last().kind, BoxKind::Success);
@@ -254,7 +254,7 @@ TEST_P(RoomBillsWindowTest, TheDefaultTemplatePrintsTheRoomsBillsWithTheirAmount
         Click(list, "Button_Print");
         Click(list, "button_close");
     }));
-    billsButton()->click();
+    Click(billsButton());
     const QStringList pages = noPrinter.pages();
     ASSERT_EQ(pages.size(), 1) << boxes->texts().join('|').toStdString();
     for (const char* text : {"物业收费单据资料", "幸福路", "101", "张三", "202403000001", "202403000002", "10.00",
@@ -284,7 +284,7 @@ TEST_P(RoomBillsWindowTest, ABillSettledFromTheListStoresTheBalanceOnly)
         EXPECT_EQ(column(*list.Query, "STATUS"), QStringList{"已付款"});
         Click(list, "button_close");
     }));
-    billsButton()->click();
+    Click(billsButton());
     EXPECT_EQ(roomBalance(), "-0.3");
     EXPECT_EQ(shownBalance(), "0.3");
 }

@@ -19,6 +19,7 @@
 #include "support/PeerWait.h"
 #include "support/SqlPeer.h"
 #include "support/TypeText.h"
+#include "support/UserGoneElsewhere.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -114,7 +115,7 @@ TEST_P(ClientOughtMoneyFormTest, ACancelledFirstFindListsNothingAndAFindListsThe
     EXPECT_TRUE(form->Query->isEmpty());
     dialogs.then(FindAll());
     dialogs.then(NoSort());
-    form->button_find->click();
+    Click(form->button_find);
     ASSERT_EQ(form->Query->recordCount(), 1);
     EXPECT_EQ(form->Query->fieldByName("CLIENT_ROOM_ADD").asString(), "幸福路R2室 ");
     EXPECT_EQ(form->Query->fieldByName("CHARGE_TYPE_NAME").asString(), "水电");
@@ -127,12 +128,12 @@ TEST_P(ClientOughtMoneyFormTest, ThePaymentLinesOpenOnTheCurrentReceivableOfANon
         opened << room->fieldByName("ROOM_RECORD_ID").asString() + "/" + ought->fieldByName("CHARGE_OUGHT_ID").asString();
     });
     auto form = open(CancelFind(), {"BROWSE_RIGHT"});
-    form->Button_Pay->click();
+    Click(form->Button_Pay);
     EXPECT_TRUE(opened.isEmpty());
     dialogs.then(FindAll());
     dialogs.then(NoSort());
-    form->button_find->click();
-    form->Button_Pay->click();
+    Click(form->button_find);
+    Click(form->Button_Pay);
     SetReceivablePayLinesOpener({});
     EXPECT_EQ(opened, QStringList{"R2/O1"});
     EXPECT_TRUE(form->Button_Pay->isEnabled());
@@ -143,7 +144,7 @@ TEST_P(ClientOughtMoneyFormTest, TheBatchMenuGeneratesTheProjectsMonthAndListsIt
     auto form = open(FindAll(), {"BROWSE_RIGHT", "ADD_RIGHT", "VERIFY_RIGHT"});
     select(*form, "001");
     dialogs.then(Acting<SelectItemBaseForm>([](SelectItemBaseForm& choice) {
-        choice.findChild<QRadioButton*>("Option1")->click();
+        Click(choice.findChild<QRadioButton*>("Option1"));
         Click(choice, "Button_ok");
     }));
     dialogs.then(Acting<TEditChargeBatchForm>([](TEditChargeBatchForm& batch) {
@@ -151,10 +152,10 @@ TEST_P(ClientOughtMoneyFormTest, TheBatchMenuGeneratesTheProjectsMonthAndListsIt
         batch.KXDBComboEdit13->setText("物业费");
         batch.KXDBComboEdit6->setText("2024-05-01");
         batch.KXDBComboEdit14->setText("2024-05-31");
-        batch.button_Check->click();
+        Click(batch.button_Check);
     }));
     dialogs.then(NoSort());
-    form->button_batch->click();
+    Click(form->button_batch);
     EXPECT_EQ(boxes->texts(), QStringList{"应收费用批量生成完成，共生成 1 条应收费用"});
     EXPECT_EQ(form->KX3DLabel1->Caption(), "查找条件：费用年月  等于 2024年05月 并且 收费项目 等于 物业费");
     ASSERT_EQ(form->Query->recordCount(), 1);
@@ -162,12 +163,54 @@ TEST_P(ClientOughtMoneyFormTest, TheBatchMenuGeneratesTheProjectsMonthAndListsIt
     EXPECT_EQ(amount("R1", "CHARGE_MONEY"), "20");
 
     dialogs.then(Choose("已审核"));
-    form->button_check->click();
+    Click(form->button_check);
     EXPECT_EQ(ought("R1", "STATUS"), "已审核");
     EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT PRIOR_END_DATE FROM KX_ROOM_CHARGE_ITEM_TABLE")
                   .toString()
                   .left(10),
               "2024-05-31");
+}
+
+// The base list hides its own 保存, which holds F8 too: the key opens the batch menu its button shows.
+TEST_P(ClientOughtMoneyFormTest, F8OpensTheBatchMenuAsItsButtonDoes)
+{
+    auto form = open(FindAll(), {"BROWSE_RIGHT", "ADD_RIGHT", "VERIFY_RIGHT"});
+    ASSERT_TRUE(UserCanReach(form->button_batch));
+    bool asked = false;
+    dialogs.then(Acting<SelectItemBaseForm>([&](SelectItemBaseForm&) { asked = true; }));
+    PressKey(*form, Qt::Key_F8);
+    EXPECT_TRUE(asked);
+}
+
+// The audit button on a receivable another workstation changed since the list was read names
+// what happened to it: audited meanwhile, or deleted.
+TEST_P(ClientOughtMoneyFormTest, TheAuditOfAReceivableChangedElsewhereSaysWhatHappened)
+{
+    const struct {
+        const char* what;
+        QString elsewhere;
+        QString said;
+    } cases[] = {
+        {"audited", "UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET STATUS = '已审核' WHERE CHARGE_OUGHT_ID = 'O1'",
+         "该记录的状态已经被其他用户审核成 已审核，请重新打开窗口刷新数据后再审核"},
+        {"deleted", "DELETE FROM KX_CLIENT_OUGHT_MONEY_TABLE WHERE CHARGE_OUGHT_ID = 'O1'",
+         "该记录已被其它用户删除或在其它窗口被删除"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("DELETE FROM KX_CLIENT_OUGHT_MONEY_TABLE");
+        exec("DELETE FROM SYS_RIGHT_TABLE");
+        insertApril();
+        auto form = open(FindAll(), {"BROWSE_RIGHT", "VERIFY_RIGHT"});
+        ASSERT_EQ(form->Query->recordCount(), 1);
+        exec(c.elsewhere);
+        boxes->boxes.clear();
+        dialogs.then(Choose("已审核"));
+        Click(form->button_check);
+        EXPECT_EQ(boxes->texts(), QStringList{c.said});
+        EXPECT_EQ(form->Query->fieldByName("STATUS").asString(), "未审核");
+        EXPECT_EQ(count("VERIFY_NAME = 'U1'"), 0);
+    }
 }
 
 TEST_P(ClientOughtMoneyFormTest, TheEditorComputesQuantityAmountAndOwedAsFiguresChange)
@@ -201,7 +244,7 @@ TEST_P(ClientOughtMoneyFormTest, TheEditorComputesQuantityAmountAndOwedAsFigures
         EXPECT_FALSE(q.isEditing()) << boxes->texts().join("|").toStdString();
         Click(editor, "button_close");
     }));
-    form->button_edit->click();
+    Click(form->button_edit);
     const auto april = [this](const char* column) {
         return QString::fromStdString(MoneyTextToDecimal(ought("R2", column, "2024年04月")).toString());
     };
@@ -242,7 +285,7 @@ TEST_P(ClientOughtMoneyFormTest, TheEditorsSaveNamesWhatHappenedToTheReceivableE
             Click(editor, "button_cancel");
             Click(editor, "button_close");
         }));
-        form->button_edit->click();
+        Click(form->button_edit);
         EXPECT_EQ(boxes->texts(), QStringList{c.refusal});
         EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_OUGHT_MONEY_TABLE WHERE NOTE = '改'").toInt(), 0);
     }
@@ -306,7 +349,7 @@ TEST_P(ClientOughtMoneyFormTest, TheAmountBoxesShowAStoredFigureWholeAndTypingSt
         Click(editor, "button_cancel");
         Click(editor, "button_close");
     }));
-    form->button_edit->click();
+    Click(form->button_edit);
 }
 
 TEST_P(ClientOughtMoneyFormTest, TheEditorRefusesAFixedItemWithoutDatesAndADuplicate)
@@ -329,7 +372,7 @@ TEST_P(ClientOughtMoneyFormTest, TheEditorRefusesAFixedItemWithoutDatesAndADupli
         Click(editor, "button_cancel");
         Click(editor, "button_close");
     }));
-    form->button_add->click();
+    Click(form->button_add);
     ASSERT_GE(boxes->texts().size(), 2);
     EXPECT_EQ(boxes->texts()[0], "该收费项目是该物业的固定收费项目,必须输入收费起始日期");
     EXPECT_TRUE(boxes->texts()[1].contains("重复,该费用年月该物业已有该")) << boxes->texts()[1].toStdString();
@@ -359,7 +402,7 @@ TEST_P(ClientOughtMoneyFormTest, ASaveThatMeetsAnotherWorkstationsReceivableGets
         Click(editor, "button_cancel");
         Click(editor, "button_close");
     }));
-    form->button_add->click();
+    Click(form->button_add);
     ASSERT_TRUE(other);
     EXPECT_TRUE(other->finish()) << other->output().toStdString();
     ASSERT_FALSE(boxes->texts().isEmpty());
@@ -395,7 +438,7 @@ TEST_P(ClientOughtMoneyFormTest, AReceivableOfARoomDeletedMeanwhileIsRefusedAndT
         EXPECT_TRUE(PeerWaitsUntilCommit(database(), transaction, {deleteRoom}));
         Click(editor, "button_close");
     }));
-    form->button_add->click();
+    Click(form->button_add);
     EXPECT_EQ(boxes->texts(), QStringList{kRoomGoneMessage});
     EXPECT_EQ(count("ROOM_RECORD_ID = 'R1'"), 1);
 }
@@ -419,14 +462,14 @@ TEST_P(ReceivableBatchMenuTest, BatchAuditPassesOverChangedRowsAndBatchDeleteKee
     exec("UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET STATUS = '已审核', VERIFY_NAME = 'other' WHERE CHARGE_OUGHT_ID = 'O3'");
     const auto batch = [&](int option) {
         dialogs.then(Acting<SelectItemBaseForm>([option](SelectItemBaseForm& choice) {
-            choice.findChild<QRadioButton*>(QString("Option%1").arg(option))->click();
+            Click(choice.findChild<QRadioButton*>(QString("Option%1").arg(option)));
             Click(choice, "Button_ok");
         }));
     };
     batch(2);
     dialogs.then(Choose("已审核"));
     boxes->answer(true);
-    form->button_batch->click();
+    Click(form->button_batch);
     // Asked once, counting the listed rows the choice would change (O3 still shows as unaudited).
     EXPECT_EQ(boxes->texts().value(0), "将 3 条记录设置为 已审核 ?");
     EXPECT_EQ(ought("R1", "STATUS", "2024年04月"), "已审核");
@@ -444,7 +487,7 @@ TEST_P(ReceivableBatchMenuTest, BatchAuditPassesOverChangedRowsAndBatchDeleteKee
     form->RefreshList(true);
     boxes->answers = {true};
     batch(3);
-    form->button_batch->click();
+    Click(form->button_batch);
     EXPECT_EQ(count(), 2) << "the audited one and the one a bill line names stay";
     EXPECT_EQ(count("CHARGE_OUGHT_ID = 'O1'"), 0);
 }
@@ -467,12 +510,12 @@ TEST_P(ReceivableBatchMenuTest, BatchAuditPostsTheStoredPeriodAndOnlyWithAStatus
              "WHEN (OLD.CHARGE_OUGHT_ID = 'O3') EXECUTE FUNCTION skip_o3()");
     }
     dialogs.then(Acting<SelectItemBaseForm>([](SelectItemBaseForm& choice) {
-        choice.findChild<QRadioButton*>("Option2")->click();
+        Click(choice.findChild<QRadioButton*>("Option2"));
         Click(choice, "Button_ok");
     }));
     dialogs.then(Choose("已审核"));
     boxes->answer(true);  // the batch's one question
-    form->button_batch->click();
+    Click(form->button_batch);
     EXPECT_EQ(ought("R1", "STATUS", "2024年04月"), "已审核");
     EXPECT_EQ(ought("R1", "STATUS", "2024年06月"), "未审核");
     const auto item = [](const char* column) {
@@ -482,6 +525,81 @@ TEST_P(ReceivableBatchMenuTest, BatchAuditPostsTheStoredPeriodAndOnlyWithAStatus
     };
     EXPECT_EQ(item("PRIOR_END_DATE"), "2024-04-20") << "O2 as stored; O3 was not audited";
     EXPECT_EQ(item("CHARGE_AWAKE_DATE"), "2024-04-21");
+}
+
+// The clerk's list was open before another workstation deleted or stopped him, or took the rights
+// the batches need: each batch of the menu is refused whole, writes nothing, and says why.
+TEST_P(ReceivableBatchMenuTest, ABatchOfAUserDeletedStoppedOrWithoutTheRightSinceTheListOpenedWritesNothing)
+{
+    const ScopedCheckedUser checked;
+    const auto stored = [] {
+        QStringList rows;
+        auto q = OpenSelectQuery(kMainDatabaseName, "SELECT CHARGE_OUGHT_ID, CHARGE_MONTH, STATUS, VERIFY_NAME FROM "
+                                                    "KX_CLIENT_OUGHT_MONEY_TABLE ORDER BY CHARGE_OUGHT_ID");
+        for (bool row = q->isValid(); row; row = q->next())
+            rows << QStringList{q->value(0).toString(), q->value(1).toString(), q->value(2).toString(),
+                                q->value(3).toString()}
+                        .join('|');
+        return rows;
+    };
+    const auto chooseBatch = [this](int option) {
+        dialogs.then(Acting<SelectItemBaseForm>([option](SelectItemBaseForm& choice) {
+            Click(choice.findChild<QRadioButton*>(QString("Option%1").arg(option)));
+            Click(choice, "Button_ok");
+        }));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> script;
+    } batches[] = {
+        {"generate",
+         [&] {
+             chooseBatch(1);
+             dialogs.then(Acting<TEditChargeBatchForm>([](TEditChargeBatchForm& batch) {
+                 batch.KXDBComboEdit3->setText("2024年05月");
+                 batch.KXDBComboEdit13->setText("物业费");
+                 batch.KXDBComboEdit6->setText("2024-05-01");
+                 batch.KXDBComboEdit14->setText("2024-05-31");
+                 Click(batch, "button_Check");
+                 Click(batch, "button_close");
+             }));
+         }},
+        {"audit",
+         [&] {
+             chooseBatch(2);
+             dialogs.then(Choose("已审核"));
+             boxes->answer(true);
+         }},
+        {"delete",
+         [&] {
+             chooseBatch(3);
+             boxes->answer(true);
+         }},
+    };
+    std::vector<UserGoneCase> cases = UserGoneElsewhereCases("U1", "U1");
+    cases.push_back(RightsTakenElsewhere("U1", "U1", {"ADD_RIGHT", "VERIFY_RIGHT"}));
+    for (const UserGoneCase& gone : cases) {
+        for (const auto& batch : batches) {
+            SCOPED_TRACE(std::string(gone.what) + " " + batch.what);
+            exec("DELETE FROM KX_CLIENT_OUGHT_MONEY_TABLE");
+            insertApril();
+            exec("DELETE FROM SYS_RIGHT_TABLE");
+            exec("DELETE FROM SYS_USER_TABLE");
+            InsertRightsUser("U1");
+            auto form = open(FindAll(), {"BROWSE_RIGHT", "ADD_RIGHT", "VERIFY_RIGHT"});
+            select(*form, "001");
+            const QStringList before = stored();
+            SqlPeer other(database(), gone.elsewhere);
+            ASSERT_TRUE(other.finish()) << other.output().toStdString();
+            boxes->boxes.clear();
+            batch.script();
+            Click(form->button_batch);
+            EXPECT_EQ(stored(), before);
+            const QStringList said = boxes->texts();
+            EXPECT_EQ(said.count(gone.refusal), 1) << said.join('|').toStdString();
+            EXPECT_EQ(said.value(said.size() - 1), gone.refusal);
+        }
+    }
 }
 
 TENEMO_ON_EVERY_ENGINE(ReceivableBatchMenuTest);

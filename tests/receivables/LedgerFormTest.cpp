@@ -96,7 +96,7 @@ TEST_P(LedgerFormTest, TheRootOfAUserWhoSeesAllIsEmptyAndAProjectSumsItsRooms)
          "230.75"},
     };
     for (const Variant& v : variants) {
-        form->findChild<QRadioButton*>(v.radio)->click();
+        Click(form->findChild<QRadioButton*>(v.radio));
         EXPECT_EQ(rows(*form), v.expected) << v.radio;
         EXPECT_EQ(GetGridFooterValue(*form->DBGrid1, kLedgerTotalField), v.footer) << v.radio;
         // Shown at the places of the cells above it.
@@ -133,7 +133,7 @@ TEST_P(LedgerFormTest, MoneyIsShownWithTwoDecimals)
     // Rows 张三 of January and February and 李五 (R1), 李四 (R2).
     EXPECT_EQ(shown("物业费"), (QStringList{"160.30", "100.00", "50.00", "90.25"}));
     EXPECT_EQ(ShownTexts(*form->DBGrid1, kLedgerTotalField), (QStringList{"190.30", "130.00", "50.00", "170.75"}));
-    form->findChild<QRadioButton*>("RadioButton2")->click();
+    Click(form->findChild<QRadioButton*>("RadioButton2"));
     EXPECT_EQ(shown("水费"), (QStringList{"0.00", "30.00", "", "0.00"}));
     EXPECT_EQ(ShownTexts(*form->DBGrid1, kLedgerTotalField), (QStringList{"100.00", "70.00", "0.00", "80.00"}));
 }
@@ -143,7 +143,7 @@ TEST_P(LedgerFormTest, AFindNarrowsTheCellsAsWellAsTheTotals)
     auto form = open();
     ASSERT_TRUE(selectNode(*form->KXTreeView, "001"));
     dialogs.then(FindStatus("已审核"));
-    form->button_find->click();
+    Click(form->button_find);
     EXPECT_EQ(rows(*form),
               (LedgerRows{{"R1|张三|2024年01月", Cells{{"物业费", "100"}, {"合计金额", "100"}}},
                           {"R1|张三|2024年02月", Cells{{"物业费", "100"}, {"水费", "30"}, {"合计金额", "130"}}},
@@ -179,10 +179,10 @@ TEST_P(LedgerFormTest, TheSettingsStoreTheOptionsAndRebuildTheLedger)
     ASSERT_TRUE(selectNode(*form->KXTreeView, "001"));
     ASSERT_EQ(form->Columns().size(), 3);
     dialogs.then(Acting<TSetAccountForm>([](TSetAccountForm& settings) {
-        settings.CheckBox2->click();
+        Click(settings.CheckBox2);
         Click(settings, "Button_Close");
     }));
-    form->Button_Other->click();
+    Click(form->Button_Other);
     EXPECT_EQ(ReadSysOption(SysOption::LedgerShowMeterUsage), "是");
     EXPECT_EQ(ReadSysOption(SysOption::LedgerShowMeterReadings), "");
     QStringList captions;
@@ -191,10 +191,10 @@ TEST_P(LedgerFormTest, TheSettingsStoreTheOptionsAndRebuildTheLedger)
     EXPECT_TRUE(captions.contains("水费用量")) << captions.join(",").toStdString();
     EXPECT_EQ(rows(*form).value("R2|李四|2024年01月").value("水费用量"), "30");
     dialogs.then(Acting<TSetAccountForm>([](TSetAccountForm& settings) {
-        settings.CheckBox2->click();
+        Click(settings.CheckBox2);
         Click(settings, "Button_Close");
     }));
-    form->Button_Other->click();
+    Click(form->Button_Other);
     EXPECT_EQ(ReadSysOption(SysOption::LedgerShowMeterUsage), "否");
     EXPECT_EQ(form->Columns().size(), 3);
 }
@@ -271,12 +271,12 @@ TEST_P(LedgerFormTest, ThePrintReadsBackItsColumnsAndTotals)
 TEST_P(LedgerFormTest, ThePrintButtonPreviewsAndAnEmptyLedgerExportsNothing)
 {
     auto form = open();
-    form->button_check->click();
+    Click(form->button_check);
     EXPECT_EQ(boxes->texts(), QStringList{"没有住户物业收费数据,不能导出"});
-    form->button_print->click();
+    Click(form->button_print);
     EXPECT_TRUE(PrevForm.isNull() || !PrevForm->isVisible());
     ASSERT_TRUE(selectNode(*form->KXTreeView, "001"));
-    form->button_print->click();
+    Click(form->button_print);
     ASSERT_FALSE(PrevForm.isNull());
     EXPECT_TRUE(PrevForm->isVisible());
     EXPECT_EQ(PrevForm->PrintSetKey, kLedgerPaperKey);

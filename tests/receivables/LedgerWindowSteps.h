@@ -54,7 +54,7 @@ inline ModalHandler FindStatus(const QString& status)
 inline QStringList ExpectLedgerExport(TLedgerForm& form, const QString& radio, const QString& name,
                                       const QStringList& shown, const QStringList& absent, XlsxSheet* read = nullptr)
 {
-    form.findChild<QRadioButton*>(radio)->click();
+    Click(form.findChild<QRadioButton*>(radio));
     QStringList opened, proposed;
     const OpenWorkbookHook previous = SetOpenWorkbookHook([&](const QString& file) {
         opened << file;
@@ -63,7 +63,7 @@ inline QStringList ExpectLedgerExport(TLedgerForm& form, const QString& radio, c
     QTemporaryDir out;
     {
         ScopedSaveDialogs saves(out.path());
-        form.button_check->click();
+        Click(form.button_check);
         proposed = saves.proposed;
     }
     SetOpenWorkbookHook(previous);

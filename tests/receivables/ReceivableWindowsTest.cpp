@@ -41,14 +41,14 @@ TEST_P(BatchWindowTest, ARunIsMadeFromTheWindowAndItsParametersAreKept)
         window.RoomTypeId = "001";
         window.RoomTypeName = "阳光花园";
         window.show();
-        window.button_Check->click();
+        Click(window.button_Check);
         EXPECT_EQ(boxes->texts(), QStringList{"必须有要批量生成的费用年月"});
         window.KXDBComboEdit3->setText("2024年05月");
         window.KXDBComboEdit13->setText("物业费");
         window.KXDBComboEdit6->setText("2024-05-01");
         window.KXDBComboEdit14->setText("2024-05-31");
         window.KXDBEdit83->setText("3");
-        window.button_Check->click();
+        Click(window.button_Check);
         EXPECT_EQ(boxes->texts().last(), "应收费用批量生成完成，共生成 1 条应收费用");
         EXPECT_EQ(window.result(), QDialog::Accepted);
         EXPECT_EQ(window.RanItem, "物业费");
@@ -61,7 +61,7 @@ TEST_P(BatchWindowTest, ARunIsMadeFromTheWindowAndItsParametersAreKept)
         window.RoomTypeId = "001";
         window.RoomTypeName = "阳光花园";
         window.show();
-        window.button_Check->click();
+        Click(window.button_Check);
         EXPECT_EQ(boxes->texts().last(), "应收费用批量生成完成，共生成 0 条应收费用，1 条已审核的应收费用没有改变");
     }
     const StoredBatchParameters kept = ReadBatchParameters(kMainDatabaseName);
@@ -75,7 +75,7 @@ TEST_P(BatchWindowTest, ARunIsMadeFromTheWindowAndItsParametersAreKept)
     again.show();
     EXPECT_EQ(again.KXDBEdit83->text(), "3");
     again.KXDBEdit83->setText("4");
-    again.button_close->click();
+    Click(again.button_close);
     const StoredBatchParameters after = ReadBatchParameters(kMainDatabaseName);
     EXPECT_EQ(after.values.price, "4");
     EXPECT_EQ(after.note, "别人的");
@@ -118,10 +118,10 @@ TEST_P(BatchWindowTest, TypedTextsAndDatesAreRefusedByNameAndNothingIsStored)
         box->setText(c.typed);
         EXPECT_EQ(box->text(), c.typed) << "a text set whole stays whole, for its check to name";
         boxes->boxes.clear();
-        window.button_Check->click();
+        Click(window.button_Check);
         EXPECT_EQ(boxes->texts(), QStringList{c.refusal});
         EXPECT_TRUE(QApplication::focusWidget() == nullptr || QApplication::focusWidget() == box);
-        window.button_close->click();
+        Click(window.button_close);
         EXPECT_EQ(boxes->texts().last(), c.refusal) << "closing says it again and keeps nothing";
         EXPECT_EQ(count(), 0);
         EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_BATCH_OUGHT_MONEY_TABLE").toInt(), 0);
@@ -131,7 +131,7 @@ TEST_P(BatchWindowTest, TypedTextsAndDatesAreRefusedByNameAndNothingIsStored)
     TEditChargeBatchForm window;
     fillIn(window, "2024-5-1", "2024-5-31");
     window.KXDBComboEdit2->setText("2024-6-9");
-    window.button_Check->click();
+    Click(window.button_Check);
     EXPECT_EQ(boxes->texts().last(), "应收费用批量生成完成，共生成 1 条应收费用");
     const QString midnight = engine() == Engine::SQLite ? QString() : QString(" 00:00:00");
     const QString start = engine() == Engine::SQLite ? "CHARGE_START_DATE" : "CAST(CHARGE_START_DATE AS TEXT)";

@@ -62,9 +62,9 @@ TEST_P(RoomReceivablesTest, TheRoomsReceivablesFollowTheCallersRooms)
     QApplication::processEvents();
     EXPECT_EQ(ids(window), QStringList{"O1"});
     EXPECT_EQ(window.KX3DLabel1->Caption(), "幸福路R1室");
-    window.button1_next->click();
+    Click(window.button1_next);
     EXPECT_EQ(ids(window), (QStringList{"O2", "O3"}));
-    window.button1_next->click();
+    Click(window.button1_next);
     EXPECT_EQ(boxes->texts(), QStringList{"已到最后一个纪录"});
     EXPECT_EQ(ids(window), (QStringList{"O2", "O3"}));
 
@@ -72,7 +72,7 @@ TEST_P(RoomReceivablesTest, TheRoomsReceivablesFollowTheCallersRooms)
         form.KXComboBox1->setCurrentIndex(form.KXComboBox1->findText("已审核"));
         Click(form, "Button_ok");
     }));
-    window.button_Ok->click();
+    Click(window.button_Ok);
     EXPECT_EQ(ought("R2", "STATUS", "2024年04月"), "已审核");
 
     // A new receivable belongs to the room shown, and takes no period from the row shown.
@@ -85,7 +85,7 @@ TEST_P(RoomReceivablesTest, TheRoomsReceivablesFollowTheCallersRooms)
         Click(editor, "button_cancel");
         Click(editor, "button_close");
     }));
-    window.button_add->click();
+    Click(window.button_add);
 }
 
 TEST_P(RoomReceivablesTest, TheRoomsReceivablesPrintThroughTheirDefaultTemplate)

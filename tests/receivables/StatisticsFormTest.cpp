@@ -41,7 +41,7 @@ ModalHandler Sort(int option)
     return Acting<SelectItemBaseForm>([option](SelectItemBaseForm& choice) {
         if (option == 0)
             return;  // left without a choice
-        choice.findChild<QRadioButton*>(QString("Option%1").arg(option))->click();
+        Click(choice.findChild<QRadioButton*>(QString("Option%1").arg(option)));
         Click(choice, "Button_ok");
     });
 }
@@ -186,17 +186,17 @@ TEST_P(StatisticsFormTest, TheDetailShowsTheRowsReceivablesUnderTheFindAndStepsT
     dialogs.then(Acting<TSelectClientOughtChargeItemForm>([&](TSelectClientOughtChargeItemForm& viewer) {
         empty = seen(viewer);
         ASSERT_TRUE(moveTo(*form->Query, "R1", "李五"));
-        viewer.button1_first->click();
-        viewer.button1_last->click();
+        Click(viewer.button1_first);
+        Click(viewer.button1_last);
         last = seen(viewer);
-        viewer.button1_next->click();
+        Click(viewer.button1_next);
         ASSERT_TRUE(moveTo(*form->Query, "R1", "李五"));
-        viewer.button1_prior->click();
-        viewer.button1_next->click();
+        Click(viewer.button1_prior);
+        Click(viewer.button1_next);
         named = seen(viewer);
         viewer.reject();
     }));
-    form->Button_Detail->click();
+    Click(form->Button_Detail);
     EXPECT_EQ(empty.label, "幸福路R2室 ");
     EXPECT_EQ(empty.ids, QStringList{"O13"});
     EXPECT_FALSE(empty.editable);
@@ -229,11 +229,11 @@ TEST_P(StatisticsFormTest, TheDetailsPaymentLinesOpenOnTheCurrentReceivableAndRo
         ASSERT_GE(viewer.Query->recordCount(), 2);
         viewer.Query->moveTo(1);
         const QString second = viewer.Query->fieldByName("CHARGE_OUGHT_ID").asString();
-        viewer.button_Pay->click();
+        Click(viewer.button_Pay);
         EXPECT_EQ(opened.value(0).ought, second);
         viewer.reject();
     }));
-    form->Button_Detail->click();
+    Click(form->Button_Detail);
     SetReceivablePayLinesOpener({});
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0].room, "R2");

@@ -68,7 +68,7 @@ ModalHandler FindAll()
 ModalHandler SortByAddress()
 {
     return Acting<SelectItemBaseForm>([](SelectItemBaseForm& form) {
-        form.findChild<QRadioButton*>("Option1")->click();
+        Click(form.findChild<QRadioButton*>("Option1"));
         Click(form, "Button_ok");
     });
 }

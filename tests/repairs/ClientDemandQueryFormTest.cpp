@@ -63,7 +63,7 @@ ModalHandler FindWhere(const QList<FindRow>& rows)
             ASSERT_EQ(form.ComboBox2->currentText(), row.relation);
             QLineEdit* box = form.DateEdit->isVisible() ? form.DateEdit : form.TextEdit;
             TypeOver(box, row.value);
-            form.AndButton->click();
+            Click(form.AndButton);
             Click(form, "DownButton");
         }
         Click(form, "SureButton");
@@ -234,8 +234,8 @@ TEST_P(ClientDemandQueryFormTest, ACancelledFirstFindListsNothing)
     EXPECT_EQ(form.KX3DLabel1->Caption(), "查找条件：不显示资料");
     EXPECT_TRUE(lines().isEmpty());
     // The line's list and the card have nothing to show.
-    form.SpeedButton4->click();
-    form.SpeedButton1->click();
+    Click(form.SpeedButton4);
+    Click(form.SpeedButton1);
     EXPECT_TRUE(boxes->texts().isEmpty());
 }
 
@@ -297,7 +297,7 @@ TEST_P(ClientDemandQueryFormTest, ALinesRequestsAreExactlyThoseItCountedAndStayU
         Click(list, "button_close");
     }));
     dialogs.then(Sort(1));
-    form.SpeedButton4->click();
+    Click(form.SpeedButton4);
     EXPECT_EQ(listed, 2);
     EXPECT_EQ(SelectFirstValue(kMainDatabaseName,
                                "SELECT FIELD_WIDTH FROM SYS_SELECT_CLIENT_DEMAND_TABLE WHERE USE_ID = ? AND "
@@ -318,7 +318,7 @@ TEST_P(ClientDemandQueryFormTest, TheLinesPrintAndShowTheirRoomAndALinesRequests
     });
     TClientDemandQueryForm& form = open(FindAll());
     MoveToRow(*form.Query, "ROOM_ID", "201");
-    form.SpeedButton1->click();
+    Click(form.SpeedButton1);
     EXPECT_EQ(carded, "E2");
 
     QTest::mouseClick(form.button_print, Qt::LeftButton);
@@ -330,7 +330,7 @@ TEST_P(ClientDemandQueryFormTest, TheLinesPrintAndShowTheirRoomAndALinesRequests
         Click(list, "button_close");
     }));
     dialogs.then(Sort(1));
-    form.SpeedButton4->click();
+    Click(form.SpeedButton4);
 
     const auto fieldsOf = [](const ListPrintRequest& request) {
         QStringList fields;

@@ -76,7 +76,7 @@ TEST_P(SelectClientDemandFormTest, TheRoomButtonNeedsTheRepairRights)
     TRoomForm& form = openRooms();
     QToolButton* button = form.SpeedButtons[8];
     EXPECT_EQ(button->text(), "物业报修录入编辑");
-    button->click();
+    Click(button);
     EXPECT_EQ(boxes->texts(), QStringList{"您没有在程序\"物业报修管理\"中的权限"});
 }
 
@@ -111,10 +111,10 @@ TEST_P(SelectClientDemandFormTest, ARoomsRequestsAreListedAddedForItAndFollowThe
     }));
     // The list asks its order once, as it shows: by number.
     dialogs.then(Acting<SelectItemBaseForm>([](SelectItemBaseForm& sort) {
-        sort.findChild<QRadioButton*>("Option1")->click();
+        Click(sort.findChild<QRadioButton*>("Option1"));
         Click(sort, "Button_ok");
     }));
-    form.SpeedButtons[8]->click();
+    Click(form.SpeedButtons[8]);
     EXPECT_EQ(drawn, GServerDate.left(4) + "000001");
     EXPECT_TRUE(StoredRepairValue(drawn, "DEMAND_RECORD_ID").startsWith("M7"));
     EXPECT_EQ(StoredRepairValue(drawn, "ROOM_RECORD_ID"), "E1");

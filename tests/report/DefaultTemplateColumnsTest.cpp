@@ -1,15 +1,10 @@
 // The first run's default templates as the program makes them: with every subsystem's printed
 // columns registered, each template lists data columns, and those of the windows whose columns
 // the report folder names itself are columns those windows print.
-#include "cashbook/CashBookWindows.h"
-#include "complaints/ComplaintWindows.h"
-#include "employees/EmployeeWindows.h"
-#include "households/HouseholdWindows.h"
+#include "FirstRunColumns.h"
 #include "payments/BillColumns.h"
 #include "payments/POSPayForm.h"
 #include "payments/PayColumns.h"
-#include "receivables/ReceivableWindows.h"
-#include "repairs/RepairWindows.h"
 #include "foundation/schema/SchemaCatalogue.h"
 #include "report/DefaultTemplates.h"
 #include "report/ReportStreamReader.h"
@@ -80,16 +75,7 @@ const UsedIndex kUsed[] = {
 
 class FirstRunTemplates : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        // What the program's install routines register before a first run loads the templates.
-        InstallReceivableTemplateColumns();
-        InstallHouseholdTemplateColumns();
-        InstallEmployeeTemplateColumns();
-        InstallCashBookTemplateColumns();
-        InstallRepairTemplateColumns();
-        InstallComplaintTemplateColumns();
-    }
+    static void SetUpTestSuite() { RegisterFirstRunTemplateColumns(); }
 };
 
 // The detail line of a list, or the lines of a card, hold data cells besides the serial number.

@@ -22,7 +22,7 @@ namespace {
 ModalHandler chooseOption(int option)
 {
     return Acting<SelectItemBaseForm>([option](SelectItemBaseForm& form) {
-        form.findChild<QRadioButton*>(QString("Option%1").arg(option))->click();
+        Click(form.findChild<QRadioButton*>(QString("Option%1").arg(option)));
         Click(form, "Button_ok");
     });
 }

@@ -139,7 +139,7 @@ protected:
     static ModalHandler choose(int option)
     {
         return Acting<SelectItemBaseForm>([option](SelectItemBaseForm& form) {
-            form.findChild<QRadioButton*>(QString("Option%1").arg(option))->click();
+            Click(form.findChild<QRadioButton*>(QString("Option%1").arg(option)));
             Click(form, "Button_ok");
         });
     }
@@ -513,13 +513,13 @@ TEST_P(Designer, TheCatalogueEditorRetitlesAndDeletesTemplatesWithTheEditRight)
         ASSERT_TRUE(form.Editing());
         EXPECT_FALSE(form.button_Ok->isEnabled()) << "no choice while a title is typed";
         form.KXDBEdit1->setText("另一");
-        form.button_save->click();
+        Click(form.button_save);
         EXPECT_EQ(boxes->last().text, "数据库主键重复") << "a title the index has";
         EXPECT_TRUE(form.Editing());
-        form.button_close->click();
+        Click(form.button_close);
         EXPECT_EQ(boxes->last().text, kUnsavedCatalogueEdit);
         form.KXDBEdit1->setText(QString(41, QChar(u'长')));
-        form.button_save->click();
+        Click(form.button_save);
         EXPECT_EQ(boxes->last().text, "报表模板标题太长,最多80个字节") << "82 bytes where the title holds 80";
         EXPECT_TRUE(form.Editing());
         form.KXDBEdit1->setText("  新名 ");
@@ -529,22 +529,22 @@ TEST_P(Designer, TheCatalogueEditorRetitlesAndDeletesTemplatesWithTheEditRight)
 
         // Another workstation retitles "另一" meanwhile: this one's retitle is refused.
         pickTitle(form, "另一");
-        form.button_edit->click();
+        Click(form.button_edit);
         {
             QSqlQuery other(database().openSecondConnection("other"));
             ASSERT_TRUE(other.exec("UPDATE SYS_PRINT_NAME_TABLE SET PRINT_NAME = '他改' WHERE PRINT_ID = 'BX3'"));
         }
         form.KXDBEdit1->setText("我改");
-        form.button_save->click();
+        Click(form.button_save);
         EXPECT_EQ(boxes->last().text, "数据已被其它用户修改,请重新查找刷新该记录,查看其它用户修改后的数据");
         EXPECT_FALSE(form.Editing());
         EXPECT_EQ(titles(form), (QStringList{"他改", "新名", "第三"})) << "the list shows the other's title";
 
         boxes->answers.push_back(true);
         pickTitle(form, "第三");
-        form.button_delete->click();
+        Click(form.button_delete);
         EXPECT_EQ(titles(form), (QStringList{"他改", "新名"}));
-        form.button_close->click();
+        Click(form.button_close);
     }));
     d.Open1->trigger();
     EXPECT_EQ(script.unexpected(), 0);
@@ -562,8 +562,8 @@ TEST_P(Designer, TheCatalogueEditorRetitlesAndDeletesTemplatesWithTheEditRight)
     script.then(Acting<TSavePrintTableEditForm>([&](TSavePrintTableEditForm& form) {
         EXPECT_EQ(form.Chosen()->Id, "BX2");
         boxes->answers.push_back(true);
-        form.button_delete->click();
-        form.button_close->click();
+        Click(form.button_delete);
+        Click(form.button_close);
     }));
     d.Open1->trigger();
     EXPECT_FALSE(d.CatalogueMode);

@@ -36,13 +36,14 @@ TEST_P(PreviewActions, PageSettingsBuildThePagesAgainForThisPrintOnly)
         int before = 0, after = 0, top = 0;
         script.then([&](QDialog& dialog) {
             auto& preview = dynamic_cast<TReportPreviewForm&>(dialog);
+            ShowToUser(preview);
             before = preview.PageCount();
-            preview.NextPageBtn->click();
+            Click(preview.NextPageBtn);
             script.then(Acting<TMarginkForm>([accept](TMarginkForm& form) {
                 form.TopMargin->setValue(40);
                 Click(form, accept ? "Button_ok" : "Button_cancel");
             }));
-            preview.SpeedButton1->click();
+            Click(preview.SpeedButton1);
             after = preview.PageCount();
             top = report.Page.Line(0)->LineTop;
             EXPECT_EQ(preview.CurrentPage(), accept ? 1 : 2);
@@ -67,6 +68,7 @@ TEST_P(PreviewActions, ThePreviewOpensWithinTheScreenAndShowsTheWholePage)
     load(kList, 1038);  // an A4 page, taller than the smallest screen
     script.then([&](QDialog& dialog) {
         auto& preview = dynamic_cast<TReportPreviewForm&>(dialog);
+        ShowToUser(preview);
         preview.show();
         QApplication::processEvents();
         EXPECT_TRUE(preview.screen() && preview.screen()->availableGeometry().contains(preview.geometry()));
@@ -89,15 +91,16 @@ TEST_P(PreviewActions, APrintCanBeAbortedBetweenPages)
     int shownPages = 0;
     script.then([&](QDialog& dialog) {
         auto& preview = dynamic_cast<TReportPreviewForm&>(dialog);
+        ShowToUser(preview);
         shownPages = preview.PageCount();
         EXPECT_FALSE(preview.SpeedButton2->isEnabled()) << "nothing prints yet";
         script.then([](QDialog&) { return int(QDialog::Accepted); });  // the printer dialog
         // The click arrives while the first page prints.
         QTimer::singleShot(0, preview.SpeedButton2, [&preview] {
             EXPECT_FALSE(preview.CloseBtn->isEnabled()) << "only the abort takes clicks while printing";
-            preview.SpeedButton2->click();
+            Click(preview.SpeedButton2);
         });
-        preview.PrintBtn->click();
+        Click(preview.PrintBtn);
         EXPECT_FALSE(preview.SpeedButton2->isEnabled());
         EXPECT_TRUE(preview.CloseBtn->isEnabled());
         return int(QDialog::Rejected);

@@ -52,9 +52,10 @@ protected:
     {
         return [this, text](QDialog& dialog) {
             auto& preview = dynamic_cast<TReportPreviewForm&>(dialog);
-            preview.NextPageBtn->click();
+            ShowToUser(preview);
+            Click(preview.NextPageBtn);
             script.then(RetypeFirstCellAndSave(text, &designerPreview));
-            preview.EditEptk->click();
+            Click(preview.EditEptk);
             pageAfter = preview.CurrentPage();
             headingShown = report.Page.LineCount() > 0 ? report.Page.Line(0)->Cell(0)->Text() : QString();
             pagesAfter = preview.PageCount();
@@ -78,6 +79,7 @@ TEST_P(PreviewTemplateEdit, TheEditButtonShowsOnlyForAnEngineThatAllowsEditing)
         bool shown = !allowed;
         script.then([&](QDialog& dialog) {
             auto& preview = dynamic_cast<TReportPreviewForm&>(dialog);
+            ShowToUser(preview);
             shown = !preview.EditEptk->isHidden();
             EXPECT_EQ(preview.EditEptk->text(), "修改模板");
             return int(QDialog::Rejected);
@@ -144,6 +146,7 @@ TEST_P(PreviewTemplateEdit, TheEnginesOwnPreviewNeedsATemplateFileOrABindingScri
         if (c.file || c.setData) {
             script.then([&](QDialog& dialog) {
                 auto& preview = dynamic_cast<TReportPreviewForm&>(dialog);
+                ShowToUser(preview);
                 printable = preview.PrintBtn->isEnabled();
                 pageSettings = preview.SpeedButton1->isEnabled();
                 EXPECT_TRUE(preview.EditEptk->isHidden());

@@ -1,3 +1,5 @@
+#include "FirstRunColumns.h"
+#include "foundation/Errors.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
 #include "report/DefaultTemplates.h"
@@ -6,7 +8,10 @@
 #include "report/SelectPrintTableForm.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
+#include "support/DialogScript.h"
+#include "support/UnreachableInput.h"
 #include "support/SqlPeer.h"
+#include "support/UserGoneElsewhere.h"
 #include "support/UserFixture.h"
 
 #include <QDir>
@@ -19,6 +24,7 @@ namespace {
 
 class PrintCatalogue : public SchemaDatabaseTest {
 protected:
+    static void SetUpTestSuite() { RegisterFirstRunTemplateColumns(); }
     int count(const QString& sql, const SqlParams& params = {})
     {
         return SelectFirstValue(kMainDatabaseName, sql, params).toInt();
@@ -186,7 +192,7 @@ TEST_P(PrintCatalogue, DialogListsTheIndexTemplatesAndDeletesOneWithItsBody)
     EXPECT_FALSE(dialog.Button_Excel->isVisible());
     boxes->answers.push_back(true);
     ASSERT_TRUE(dialog.SelectTemplate("客户投诉单"));
-    dialog.Button_Delete->click();
+    Click(dialog.Button_Delete);
     EXPECT_EQ(dialog.TemplateTitles(), (QStringList{"客户投诉单资料"}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM SYS_PRINT_CLIENT_TRUCK_TABLE WHERE PRINT_ID = ?", {"200100000010"}), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM SYS_PRINT_CLIENT_TRUCK_TABLE WHERE PRINT_ID = ?", {"200100000011"}), 1);
@@ -200,12 +206,16 @@ TEST_P(PrintCatalogue, DialogRefusals)
     dialog.GPRINT_INDEX = "RoomForm";
     dialog.Store = {"SYS_PRINT_ROOM_TABLE", {}};
     dialog.ListTemplates();
-    dialog.Button_Print->click();
+    Click(dialog.Button_Print);
     EXPECT_EQ(boxes->last().text, "没有报表模版记录,不能打印报表");
-    dialog.Button_Pre->click();
+    Click(dialog.Button_Pre);
     EXPECT_EQ(boxes->last().text, "没有报表模版记录,不能预览报表");
     const size_t before = boxes->boxes.size();
-    dialog.Button_Delete->click();
+    EXPECT_FALSE(dialog.Button_Delete->isEnabled());
+    {
+        const AllowUnreachableInput allow("a delete without the edit right must do nothing");
+        QTest::mouseClick(dialog.Button_Delete, Qt::LeftButton);
+    }
     EXPECT_EQ(boxes->boxes.size(), before) << "without the edit right nothing is deleted or asked";
 }
 
@@ -313,7 +323,7 @@ TEST_P(PrintCatalogue, AClerkDeletedOrStoppedMeanwhileWritesNoTemplate)
     };
     LogOnAs("U1", "张三");
     GUserFromTable = true;
-    for (const ClerkTakenAway& user : ClerkDeletedOrStopped("U1", "张三"))
+    for (const UserGoneCase& user : UserGoneElsewhereCases("U1", "张三"))
         for (const auto& write : writes) {
             SCOPED_TRACE(std::string(user.what) + ", " + write.what);
             exec("DELETE FROM SYS_PRINT_ROOM_TABLE");
@@ -326,8 +336,15 @@ TEST_P(PrintCatalogue, AClerkDeletedOrStoppedMeanwhileWritesNoTemplate)
             SqlPeer other(database(), user.elsewhere);
             ASSERT_TRUE(other.finish()) << other.output().toStdString();
             boxes->boxes.clear();
-            EXPECT_FALSE(write.write());
-            EXPECT_EQ(boxes->texts(), QStringList{user.refusal});
+            // Said by the write, or thrown for its caller to say once the transaction is gone.
+            QStringList said;
+            try {
+                EXPECT_FALSE(write.write());
+                said = boxes->texts();
+            } catch (const ERefused& refused) {
+                said = boxes->texts() << refused.engineText();
+            }
+            EXPECT_EQ(said, QStringList{user.refusal});
             EXPECT_EQ(count("SELECT COUNT(*) FROM SYS_PRINT_NAME_TABLE WHERE PRINT_NAME = '甲' AND PRINT_ID = 'BX1'"), 1);
             EXPECT_EQ(count("SELECT COUNT(*) FROM SYS_PRINT_NAME_TABLE"), 1);
             EXPECT_EQ(ReadTemplateBody(store, "BX1"), QByteArray("one"));

@@ -5,12 +5,14 @@
 #include "foundation/TaskProgress.h"
 #include "report/ReportPreviewForm.h"
 #include "support/SaveDialogs.h"
+#include "support/DialogScript.h"
 
 #include <QDialog>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -60,12 +62,13 @@ TEST_P(ReportPrint, PreviewShowsAsManyPagesAsPrintPrints)
         auto* preview = qobject_cast<TReportPreviewForm*>(&dialog);
         if (!preview)
             return int(QDialog::Rejected);
+        ShowToUser(*preview);
         previewPages = preview->PageCount();
         texts << preview->PageText();
         EXPECT_FALSE(preview->PrevPageBtn->isEnabled());
-        preview->NextPageBtn->click();
+        Click(preview->NextPageBtn);
         texts << preview->PageText();
-        preview->But2->click();
+        Click(preview->But2);
         texts << preview->PageText();
         EXPECT_FALSE(preview->NextPageBtn->isEnabled());
         EXPECT_FALSE(preview->But2->isEnabled());
@@ -87,16 +90,18 @@ TEST_P(ReportPrint, PreviewZoomStaysWithinBoundsAndWhilePaging)
     load(kList, kPage);
     report.BuildReport();
     TReportPreviewForm preview(report);
+    ShowToUser(preview);
     preview.ShowPage(1);
     preview.SetZoom(90);
-    preview.NextPageBtn->click();
+    Click(preview.NextPageBtn);
     EXPECT_EQ(preview.ZoomPercent(), 90);
-    for (int i = 0; i < 60; ++i)
-        preview.SpeedButton4->click();
+    // Pressed as long as it can be: it goes off at the bound.
+    for (int i = 0; i < 60 && preview.SpeedButton4->isEnabled(); ++i)
+        Click(preview.SpeedButton4);
     EXPECT_EQ(preview.ZoomPercent(), kPreviewZoomMax);
     EXPECT_FALSE(preview.SpeedButton4->isEnabled());
-    for (int i = 0; i < 60; ++i)
-        preview.SpeedButton5->click();
+    for (int i = 0; i < 60 && preview.SpeedButton5->isEnabled(); ++i)
+        Click(preview.SpeedButton5);
     EXPECT_EQ(preview.ZoomPercent(), kPreviewZoomMin);
     preview.FitZoom();
     EXPECT_LE(preview.ZoomPercent(), 100);
@@ -175,6 +180,35 @@ TEST_P(ReportPrint, AFigureTooWideForItsCellPrintsAsMarksAndASumPrintsWhole)
             EXPECT_TRUE(page.contains("854999999914.50")) << page.toStdString();
         }
     }
+}
+
+TEST_P(ReportPrint, AFieldsKindNotItsDigitsSaysWhetherACellHoldsAFigure)
+{
+    // The same twelve digits in cells too narrow for them: a number field's value and a figure
+    // written in the template print as marks; a text field's record number wraps and reads whole
+    // (the last cell, so that its second line follows its first in the page's text).
+    exec("INSERT INTO BILL_LINE VALUES ('202609000001', 202609000001, 1, 0, NULL)");
+    load({{"`序号", "[金额]", "202609000001", "[名称]"}}, kPage, [](TReportTemplate& model) {
+        for (int i = 1; i <= 3; ++i)
+            model.Line(0)->Cell(i)->SetCellWidth(70);
+    });
+    ASSERT_EQ(PrintReport(report, true), 1);
+    const QStringList pages = pdf.pages();
+    ASSERT_EQ(pages.size(), 1);
+    const QString page = QString(pages[0]).remove(QRegularExpression("\\s"));
+    EXPECT_EQ(page.count(u'#'), 6) << "two figures as marks: " << page.toStdString();
+    EXPECT_EQ(page.count("202609000001"), 1) << "the record number, whole: " << page.toStdString();
+
+    // The stored page keeps which cell holds a text: the record number takes two lines.
+    ASSERT_TRUE(report.LoadPage(1));
+    const TReportLine& row = *report.Page.Line(0);
+    const TReportCell& number = *row.Cell(3);
+    EXPECT_TRUE(number.TextField);
+    EXPECT_FALSE(row.Cell(1)->TextField);
+    EXPECT_FALSE(row.Cell(2)->TextField);
+    EXPECT_EQ(number.HeightForText(number.Text()), row.Cell(1)->HeightForText(row.Cell(1)->Text()) + 16)
+        << "one more line than the figure beside it";
+    EXPECT_GE(row.LineHeight(), number.HeightForText(number.Text()));
 }
 
 TEST_P(ReportPrint, UserPaperSizeComesFromThePagePixels)

@@ -8,6 +8,7 @@
 #include "report/ReportStreamReader.h"
 #include "report/SelectPrintTableForm.h"
 #include "support/PdfPrinter.h"
+#include "support/DialogScript.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -68,6 +69,8 @@ protected:
              "PRINT_TYPE VARCHAR(2), PRINT_ID VARCHAR(16), PRIMARY KEY (PRINT_INDEX, PRINT_NAME))");
         exec(QString("CREATE TABLE SYS_PRINT_ROOM_TABLE (PRINT_ID VARCHAR(16) NOT NULL PRIMARY KEY, PRINT_TABLE %1)")
                  .arg(engine() == Engine::SQLite ? "BLOB" : "BYTEA"));
+        // The catalogue reads its whole-page option as it shows.
+        exec("CREATE TABLE SYS_ID_TABLE (NAME_ID VARCHAR(40) NOT NULL PRIMARY KEY, AUTO_ID VARCHAR(40))");
         addLines(15);
         openDetail();
     }
@@ -90,6 +93,7 @@ protected:
         dialog.GFIELDS_M = report.PrintFields;
         dialog.DataSets = {{"M", &master}, {"D", &detail}};
         dialog.ListTemplates();
+        ShowToUser(dialog);
     }
 
     // Another workstation saves its own version of the template.
@@ -133,17 +137,18 @@ TEST_P(WidthWriteBack, AColumnDraggedInThePreviewLandsInTheStoredTemplate)
         std::vector<int> shown, lastShown;
         script.then([&](QDialog& opened) {
             auto& preview = dynamic_cast<TReportPreviewForm&>(opened);
+            ShowToUser(preview);
             EXPECT_EQ(preview.PageCount(), 3);
             dragFirstColumn(preview, dialog.ReportRunTime1);
             EXPECT_EQ(preview.CurrentPage(), 1) << "the pages are built again on the page shown";
             shown = firstWidths(dialog.ReportRunTime1.PageStreams.front());
-            preview.But2->click();
+            Click(preview.But2);
             lastShown = firstWidths(dialog.ReportRunTime1.PageStreams.back());
             // A second drag goes over the body the first one wrote.
             dragFirstColumn(preview, dialog.ReportRunTime1, -20);
             return int(QDialog::Rejected);
         });
-        dialog.Button_Pre->click();
+        Click(dialog.Button_Pre);
         EXPECT_EQ(script.unexpected(), 0) << kind;
         EXPECT_TRUE(boxes->boxes.empty()) << kind;
         EXPECT_EQ(shown.front(), 140) << kind << ": the header";
@@ -171,15 +176,16 @@ TEST_P(WidthWriteBack, TheTemplateEditedFromThePreviewIsStoredAndShownWhereTheUs
         bool offered = !mayEdit;
         script.then([&](QDialog& opened) {
             auto& preview = dynamic_cast<TReportPreviewForm&>(opened);
+            ShowToUser(preview);
             offered = !preview.EditEptk->isHidden();
             if (offered) {
                 script.then(RetypeFirstCellAndSave("收费清单"));
-                preview.EditEptk->click();
+                Click(preview.EditEptk);
                 heading = dialog.ReportRunTime1.Page.Line(0)->Cell(0)->Text();
             }
             return int(QDialog::Rejected);
         });
-        dialog.Button_Pre->click();
+        Click(dialog.Button_Pre);
         EXPECT_EQ(offered, mayEdit);
     }
     EXPECT_EQ(script.unexpected(), 0);
@@ -205,6 +211,7 @@ TEST_P(WidthWriteBack, AStaleWriteIsRefusedAndTheOthersTemplateStays)
         std::vector<int> shown;
         script.then([&](QDialog& opened) {
             auto& preview = dynamic_cast<TReportPreviewForm&>(opened);
+            ShowToUser(preview);
             otherSaves(store, others);
             dragFirstColumn(preview, dialog.ReportRunTime1);
             shown.clear();
@@ -212,7 +219,7 @@ TEST_P(WidthWriteBack, AStaleWriteIsRefusedAndTheOthersTemplateStays)
                 shown.push_back(line->Cell(0)->CellWidth);
             return int(QDialog::Rejected);
         });
-        dialog.Button_Pre->click();
+        Click(dialog.Button_Pre);
         EXPECT_EQ(script.unexpected(), 0) << kind;
         ASSERT_FALSE(boxes->boxes.empty()) << kind;
         EXPECT_EQ(boxes->last().text, kTemplateChangedElsewhere) << kind;
@@ -234,12 +241,13 @@ TEST_P(WidthWriteBack, WithoutTheEditRightOrWithEditingOffThePreviewChangesNothi
         int width = 0;
         script.then([&](QDialog& opened) {
             auto& preview = dynamic_cast<TReportPreviewForm&>(opened);
+            ShowToUser(preview);
             EXPECT_FALSE(preview.ReportControl1->ColumnDrags) << c.what;
             dragFirstColumn(preview, dialog.ReportRunTime1);
             width = dialog.ReportRunTime1.Page.Line(1)->Cell(0)->CellWidth;
             return int(QDialog::Rejected);
         });
-        dialog.Button_Pre->click();
+        Click(dialog.Button_Pre);
         EXPECT_EQ(width, 100) << c.what;
         EXPECT_EQ(ReadTemplateBody(store, kId), TemplateStream(kBill, kPage)) << c.what;
         EXPECT_TRUE(boxes->boxes.empty()) << c.what;

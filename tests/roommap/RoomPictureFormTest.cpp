@@ -151,7 +151,7 @@ TEST_P(RoomPictureFormTest, AFindNeedsANodeAndHoldsForLaterProjects)
 {
     auto form = open();
     form->KXTreeView->setCurrentItem(nullptr);
-    form->button_find->click();
+    Click(form->button_find);
     EXPECT_EQ(boxes->texts(), QStringList{"必须选择一个物业项目(节点)"});
 
     select(*form, "001");
@@ -162,7 +162,7 @@ TEST_P(RoomPictureFormTest, AFindNeedsANodeAndHoldsForLaterProjects)
         Click(find, "DownButton");
         Click(find, "SureButton");
     }));
-    form->button_find->click();
+    Click(form->button_find);
     EXPECT_EQ(cellText(*form, 0, 0), "一栋") << "no own room matches";
     EXPECT_EQ(cellText(*form, 0, 1), "B1");
     EXPECT_EQ(form->KX3DLabel1->Caption().left(5), "查找条件：");
@@ -254,7 +254,7 @@ protected:
                 Click(editor, "button_cancel");
             Click(editor, "button_close");
         }));
-        form.RoomButton->click();
+        Click(form.RoomButton);
     }
 };
 
@@ -301,7 +301,7 @@ TEST_P(RoomMapEditorTest, ARoomDeletedElsewhereIsSaidSoAndNoEditorOpens)
     ASSERT_TRUE(other.exec("DELETE FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = 'R1'"));
     const int before = dialogs.opened();
     form->KXStrGrid1MouseEnterCell(1, 0);
-    form->RoomButton->click();
+    Click(form->RoomButton);
     EXPECT_EQ(dialogs.opened(), before) << "an editor of no room was opened";
     EXPECT_EQ(boxes->texts(), QStringList{"该记录已被其它用户删除或在其它窗口被删除"});
 }
@@ -358,7 +358,7 @@ TEST_P(RoomMapEditorTest, SideButtonsOpenTheRegisteredWindowsOfTheRoom)
     inEditor(*form, 0, 2, [&](TShowEditRoomForm& editor) {
         EXPECT_TRUE(editor.SpeedButtons[3]->isEnabled());
         EXPECT_FALSE(editor.SpeedButtons[2]->isEnabled()) << "nobody registered the charge items";
-        editor.SpeedButtons[3]->click();
+        Click(editor.SpeedButtons[3]);
     });
     UnregisterRoomSubWindow(4);
     EXPECT_EQ(opened, "R2");

@@ -19,6 +19,7 @@
 #include "support/PdfPrinter.h"
 #include "support/RightsFixture.h"
 #include "support/ScriptedPresenter.h"
+#include "support/WholeFigures.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -53,7 +54,7 @@ ModalHandler Sort(int option, QStringList* offered = nullptr)
         }
         if (option == 0)
             return;
-        form.findChild<QRadioButton*>(QString("Option%1").arg(option))->click();
+        Click(form.findChild<QRadioButton*>(QString("Option%1").arg(option)));
         Click(form, "Button_ok");
     });
 }
@@ -163,6 +164,17 @@ TEST_P(RoomSumFormTest, CountsAndSumsTheUsersRoomsPerStatusWithTheTotalInTheFoot
     EXPECT_EQ(lines(*all)["已出租"], (Line{3, 1149, 15})) << "a system user counts every project";
 }
 
+TEST_P(RoomSumFormTest, TheLargestAreasAndCountsAreReadWholeAtTheDefaultWidths)
+{
+    exec("UPDATE KX_ROOM_TABLE SET ROOM_BUILD_AREA = 49999999.9999, ROOM_NUMBER_FIELD1 = 499999999999.99 "
+         "WHERE STATUS = '已出租'");
+    exec("UPDATE KX_ROOM_TABLE SET ROOM_BUILD_AREA = -9999999.9999, ROOM_NUMBER_FIELD1 = -99999999999.99 "
+         "WHERE STATUS = '未出租'");
+    auto form = open(FindAll());
+    ASSERT_EQ(form->Query->recordCount(), 3);
+    EXPECT_EQ(FiguresNotShownWhole(*form->DBGrid1).join(" | ").toStdString(), "");
+}
+
 TEST_P(RoomSumFormTest, ACancelledFirstFindCountsNothingForAnyProjectUntilAFind)
 {
     auto form = open(CancelFind());
@@ -177,7 +189,7 @@ TEST_P(RoomSumFormTest, ACancelledFirstFindCountsNothingForAnyProjectUntilAFind)
     QStringList offered;
     dialogs.then(FindAll());
     dialogs.then(Sort(0, &offered));
-    form->button_find->click();
+    Click(form->button_find);
     EXPECT_EQ(offered, (QStringList{"按状态排序", "按物业数量排序", "按建筑面积排序", "按套内面积排序",
                                     "按公摊面积排序", "按月租金排序"}))
         << "the sort is asked again after the find";
@@ -199,14 +211,14 @@ TEST_P(RoomSumFormTest, FindingWithoutAProjectNodeIsRefused)
 {
     auto form = open(FindAll());
     form->KXTreeView->setCurrentItem(nullptr);
-    form->button_find->click();
+    Click(form->button_find);
     EXPECT_EQ(boxes->texts(), QStringList{"必须选择一个物业项目(节点)"});
 }
 
 TEST_P(RoomSumFormTest, ChartsReadTheListedLinesUnderTheValuesTitle)
 {
     auto form = open(FindAll());
-    form->RadioButton1->click();
+    Click(form->RadioButton1);
     EXPECT_TRUE(form->ChartShown());
     EXPECT_FALSE(form->KXTreeView->isVisible()) << "the project cannot change while a chart shows";
     EXPECT_EQ(form->DBChartSum1->Title(), "物业数量数据分析图");
@@ -223,7 +235,7 @@ TEST_P(RoomSumFormTest, ChartsReadTheListedLinesUnderTheValuesTitle)
     form->KXTreeView1->setCurrentItem(nullptr);
     EXPECT_EQ(form->DBChartSum1->Title(), "物业数据分析图");
 
-    form->RadioButton3->click();
+    Click(form->RadioButton3);
     EXPECT_FALSE(form->ChartShown());
     EXPECT_TRUE(form->KXTreeView->isVisible());
 }
@@ -242,7 +254,7 @@ TEST_P(RoomSumFormTest, DetailsOfALineListOnlyThatStatusAndOfAChartTheWholeProje
             for (int row = 0; row < list.Query->recordCount(); ++row)
                 seen->rooms << list.Query->cellValue(row, list.Query->fieldIndex("ROOM_RECORD_ID")).toString();
         }));
-        form->SpeedButton1->click();
+        Click(form->SpeedButton1);
         return *seen;
     };
     form->Query->first();  // the quoted status sorts first
@@ -264,7 +276,7 @@ TEST_P(RoomSumFormTest, DetailsOfALineListOnlyThatStatusAndOfAChartTheWholeProje
     EXPECT_EQ(seen.title, "甲苑  已出租 的物业");
     EXPECT_EQ(seen.rooms, (QStringList{"R1", "R2"}));
 
-    form->RadioButton2->click();
+    Click(form->RadioButton2);
     seen = details();
     EXPECT_EQ(seen.title, "甲苑 的物业");
     EXPECT_EQ(seen.rooms, (QStringList{"R1", "R2", "R3", "R4"}));
@@ -273,7 +285,7 @@ TEST_P(RoomSumFormTest, DetailsOfALineListOnlyThatStatusAndOfAChartTheWholeProje
 TEST_P(RoomSumFormTest, EmptyStatisticsHaveNoDetails)
 {
     auto form = open(CancelFind());
-    form->SpeedButton1->click();
+    Click(form->SpeedButton1);
     EXPECT_EQ(boxes->texts(), QStringList{"没有物业统计资料,不能有相关明细资料"});
 }
 
@@ -282,8 +294,8 @@ TEST_P(RoomSumFormTest, AChartPrintsOnePage)
     ScopedPdfPrinter pdf;
     auto form = open(FindAll());
     form->resize(900, 600);
-    form->RadioButton1->click();
-    form->button_print->click();
+    Click(form->RadioButton1);
+    Click(form->button_print);
     EXPECT_EQ(pdf.pages().size(), 1);
     EXPECT_TRUE(boxes->texts().isEmpty());
 }
@@ -293,8 +305,8 @@ TEST_P(RoomSumFormTest, WithoutAPrinterAChartPrintsIntoAPdfFile)
     auto form = open(FindAll());
     ScopedNoPrinter noPrinter;
     form->resize(900, 600);
-    form->RadioButton2->click();
-    form->button_print->click();
+    Click(form->RadioButton2);
+    Click(form->button_print);
     ASSERT_EQ(noPrinter.shown().size(), 1) << boxes->texts().join("|").toStdString();
     EXPECT_TRUE(noPrinter.shown()[0].endsWith(".pdf"));
     const QStringList pages = noPrinter.pages();
@@ -312,7 +324,7 @@ TEST_P(RoomSumFormTest, TheTablePrintsThroughThePrintDialog)
         ASSERT_TRUE(dialog.SelectTemplate("物业数据统计报表"));
         Click(dialog, "Button_Print");
     }));
-    form->button_print->click();
+    Click(form->button_print);
     const QStringList pages = pdf.pages();
     ASSERT_EQ(pages.size(), 1);
     for (const QString& text : {QString("物业数量"), QString("已出租"), kQuoted})

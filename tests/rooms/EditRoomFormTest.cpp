@@ -469,9 +469,10 @@ TEST_P(EditRoomFormTest, AFullProjectIsRefusedBeforeAnEditorAddsARoom)
     // Picked in the editor opened at the root: refused there, nothing being added.
     boxes->boxes.clear();
     selectProject(*form, kTreeRootId);
-    dialogs.then(InEditor([&](TEditRoomForm& editor) {
+    dialogs.then(Acting<TEditRoomForm>([&](TEditRoomForm& editor) {
         EXPECT_FALSE(editor.SourceQuery->isEditing());
         EXPECT_EQ(boxes->texts(), QStringList{refusal});
+        EXPECT_FALSE(editor.isVisible()) << "with nothing to add the editor closes by itself";
     }));
     dialogs.then(PickProject("001002"));
     QTest::mouseClick(form->button_add, Qt::LeftButton);

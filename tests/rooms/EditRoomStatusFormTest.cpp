@@ -336,7 +336,7 @@ TEST_P(EditRoomStatusFormTest, TheColourIsChosenOnlyWhileEditingAndStoredAsText)
 {
     auto form = open();
     goTo(*form, "已出租");
-    QTest::mouseClick(form->KXComboEdit2->Button(), Qt::LeftButton);
+    EXPECT_FALSE(UserCanReach(form->KXComboEdit2->Button())) << "browsing shows no colour button";
     form->KXComboEdit2ButtonClick();  // even when called, browsing chooses nothing
     EXPECT_EQ(dialogs.opened(), 0);
 

@@ -15,6 +15,8 @@
 #include "rooms/SetRoomTypeForm.h"
 #include "support/PeerWait.h"
 #include "support/SqlPeer.h"
+#include "support/DialogScript.h"
+#include "support/UserGoneElsewhere.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -37,8 +39,8 @@ ModalHandler ChooseBatch(int number)
         ASSERT_EQ(buttons.size(), 5);
         EXPECT_EQ(buttons[number - 1]->text(),
                   (QStringList{"批量审核", "批量复制", "批量导入", "批量移动", "批量删除"}[number - 1]));
-        buttons[number - 1]->click();
-        form.Button_ok->click();
+        Click(buttons[number - 1]);
+        Click(form.Button_ok);
     });
 }
 
@@ -80,7 +82,7 @@ ModalHandler ReadFailures(QString* text)
 {
     return Acting<TErrorMsgForm>([text](TErrorMsgForm& form) {
         *text = form.Memo1->toPlainText();
-        form.Button_Close->click();
+        Click(form.Button_Close);
     });
 }
 
@@ -263,6 +265,53 @@ TEST_P(RoomBatchTest, TheDeleteTakesOnlyRoomsInTheInitialStatusWithoutDependents
     EXPECT_TRUE(failures.contains("状态为 未出租 的物业资料不能删除")) << failures.toStdString();
 }
 
+// The list was open before another workstation deleted or stopped its user: the move and the
+// delete end at the first room they would write, which is listed once with the refusal, and no
+// room moves or goes.
+TEST_P(RoomBatchTest, AMoveOrDeleteOfAUserDeletedOrStoppedSinceTheListOpenedEndsAtTheFirstRoom)
+{
+    const ScopedCheckedUser checked;
+    const auto placed = [this] {
+        QStringList rooms;
+        QSqlQuery q(database().db());
+        EXPECT_TRUE(q.exec("SELECT ROOM_RECORD_ID, ROOM_TYPE_ID, ROOM_ORDER FROM KX_ROOM_TABLE ORDER BY 1"));
+        while (q.next())
+            rooms << q.value(0).toString() + " " + q.value(1).toString() + " " + q.value(2).toString();
+        return rooms;
+    };
+    const struct {
+        const char* what;
+        std::function<void(TRoomForm&, QString*)> run;
+    } batches[] = {
+        {"move", [this](TRoomForm& form, QString* failures) {
+             batch(form, 4, {PickDestination("003"), ReadFailures(failures)});
+         }},
+        {"delete", [this](TRoomForm& form, QString* failures) {
+             boxes->answer(true);
+             batch(form, 5, {ReadFailures(failures)});
+         }},
+    };
+    const QStringList before = placed();
+    for (const UserGoneCase& gone : UserGoneElsewhereCases("U1", "U1")) {
+        for (const auto& run : batches) {
+            SCOPED_TRACE(std::string(gone.what) + " " + run.what);
+            exec("DELETE FROM SYS_RIGHT_TABLE");
+            exec("DELETE FROM SYS_USER_REGION_RIGHT_TABLE WHERE USE_ID = 'U1'");
+            exec("DELETE FROM SYS_USER_TABLE WHERE USE_ID = 'U1'");
+            InsertRightsUser("U1");
+            exec("INSERT INTO SYS_USER_REGION_RIGHT_TABLE (USE_ID, ROOM_TYPE_ID) VALUES ('U1', '001'), ('U1', '003')");
+            // Every project, so that the move's picker lists its destination once his rows are gone.
+            auto form = open({"BROWSE_RIGHT", "ADD_RIGHT", "CURRENCY_RIGHT"});
+            SqlPeer other(database(), gone.elsewhere);
+            ASSERT_TRUE(other.finish()) << other.output().toStdString();
+            QString failures;
+            run.run(*form, &failures);
+            EXPECT_EQ(failures.count(gone.refusal), 1) << failures.toStdString();
+            EXPECT_EQ(placed(), before);
+        }
+    }
+}
+
 TEST_P(RoomBatchTest, TheDeleteAsksFirstAndNoDeletesNothing)
 {
     auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
@@ -438,7 +487,7 @@ TEST_P(RoomCopyTest, RoomsCopiedIntoAProjectDeletedMeanwhileAreRefusedAndNoneIsL
 TEST_P(RoomCopyTest, AClerkStoppedOnceTheCopyStartsCopiesNoRoom)
 {
     GCurrentUserId = "U1";
-    GUserFromTable = true;
+    const ScopedCheckedUser checked;
     auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
     form->KXTreeView->setCurrentItem(nodeOf(*form->KXTreeView, "003"));
     OnceTheBatchStarts stop(*form->KXThread, [this] {
@@ -447,7 +496,8 @@ TEST_P(RoomCopyTest, AClerkStoppedOnceTheCopyStartsCopiesNoRoom)
     });
     QString failures;
     batch(*form, 2, {PickSource("001002"), NameProject("丙二栋"), ReadFailures(&failures)});
-    EXPECT_EQ(failures.count("用户 U1 已被停用，不能继续操作"), 2) << failures.toStdString();
+    // The refusal would meet every room left, so the run ends at the first.
+    EXPECT_EQ(failures.count("用户 U1 已被停用，不能继续操作"), 1) << failures.toStdString();
     EXPECT_EQ(rooms("ROOM_TYPE_ID LIKE '003001%'"), 0);
     EXPECT_EQ(rooms(), 4);
 }

@@ -8,6 +8,7 @@
 #include "rooms/EditRoomForm.h"
 #include "rooms/RoomAuditFixture.h"
 #include "support/TypeText.h"
+#include "support/DialogScript.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,7 +38,7 @@ protected:
     void design(TRoomForm& form, std::function<void(TFieldDesigner&)> act)
     {
         dialogs.then(Acting<SelectItemBaseForm>([](SelectItemBaseForm& choice) {
-            choice.findChild<QRadioButton*>("Option1")->click();
+            Click(choice.findChild<QRadioButton*>("Option1"));
             Click(choice, "Button_ok");
         }));
         dialogs.then(Acting<TFieldDesigner>([act](TFieldDesigner& designer) {

@@ -30,7 +30,7 @@ protected:
     void choose(int option)
     {
         dialogs.then(Acting<SelectItemBaseForm>([option](SelectItemBaseForm& choice) {
-            choice.findChild<QRadioButton*>(QString("Option%1").arg(option).toLatin1().constData())->click();
+            Click(choice.findChild<QRadioButton*>(QString("Option%1").arg(option).toLatin1().constData()));
             QTest::mouseClick(choice.findChild<QPushButton*>("Button_ok"), Qt::LeftButton);
         }));
         form.SetupRoomFieldProfile();

@@ -183,7 +183,7 @@ TEST_P(RoomFormTest, PrintsItsListThroughThePrintDialogToPdf)
         ASSERT_TRUE(dialog.SelectTemplate("物业资料报表"));
         Click(dialog, "Button_Print");
     }));
-    form->button_print->click();
+    Click(form->button_print);
     EXPECT_EQ(titles, (QStringList{"物业登记表", "物业资料报表"}));
     EXPECT_FALSE(deleteOffered) << "deleting a template needs the edit right";
     const QStringList pages = pdf.pages();

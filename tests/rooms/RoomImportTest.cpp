@@ -12,8 +12,10 @@
 #include "rooms/SelectRoomExcelFieldForm.h"
 #include "rooms/SelectRoomExcelIntoForm.h"
 #include "support/SqlPeer.h"
+#include "support/UserGoneElsewhere.h"
 #include "support/UserFixture.h"
 #include "support/WorkbookFiles.h"
+#include "support/DialogScript.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -45,17 +47,21 @@ QList<QStringList> roomRows()
 ModalHandler ChooseImport()
 {
     return Acting<TSelectItemQueryForm>([](TSelectItemQueryForm& form) {
-        form.RadioGroup->findChildren<QRadioButton*>().at(2)->click();
-        form.Button_ok->click();
+        Click(form.RadioGroup->findChildren<QRadioButton*>().at(2));
+        Click(form.Button_ok);
     });
 }
 
 ModalHandler PickFile(const QString& file)
 {
-    return Acting<QFileDialog>([file](QFileDialog& dialog) {
-        dialog.selectFile(file);
-        static_cast<QDialog&>(dialog).accept();
-    });
+    // Chosen through the dialog's own calls, which send it no input; shown, the dialog's accept
+    // refused the chosen file.
+    return [file](QDialog& dialog) {
+        auto& files = static_cast<QFileDialog&>(dialog);
+        files.selectFile(file);
+        dialog.accept();
+        return dialog.result();
+    };
 }
 
 // Pairs the headers with the room fields of these display names, then OK.
@@ -68,9 +74,9 @@ ModalHandler Map(const QList<std::pair<QString, QString>>& pairs, QStringList* o
         for (const auto& [header, field] : pairs) {
             form.KXComboBox1->setCurrentIndex(form.KXComboBox1->findText(header));
             form.KXComboBox2->setCurrentIndex(form.KXComboBox2->findText(field));
-            form.Button_Right1->click();
+            Click(form.Button_Right1);
         }
-        form.Button_ok->click();
+        Click(form.Button_ok);
     });
 }
 
@@ -78,7 +84,7 @@ ModalHandler ReadList(QString* text)
 {
     return Acting<TErrorMsgForm>([text](TErrorMsgForm& form) {
         *text = form.Memo1->toPlainText();
-        form.Button_Close->click();
+        Click(form.Button_Close);
     });
 }
 
@@ -107,7 +113,7 @@ protected:
         dialogs.then(ChooseImport());
         dialogs.then(Acting<TSelectRoomExcelIntoForm>([=, this](TSelectRoomExcelIntoForm& window) {
             dialogs.then(PickFile(file));
-            window.KXComboEdit1Button->click();
+            Click(window.KXComboEdit1Button);
             inside(window);
         }));
         press(form, Qt::Key_F8);
@@ -157,7 +163,7 @@ TEST_P(RoomImportTest, TheSameRoomsComeInFromAnXlsAndAnXlsxAndABadDateIsListed)
             // The mapping stored by the first import is shown again; the second keeps it.
             dialogs.then(offered.isEmpty() ? Map(kPairs, &offered) : Map({}));
             dialogs.then(ReadList(&failures));
-            window.Button_ok->click();
+            Click(window.Button_ok);
         });
         EXPECT_EQ(boxes->texts(), (QStringList{"是否开始导入 ?", "物业资料导入完成\n导入3条，失败1条，空行1条"}));
         EXPECT_TRUE(failures.contains("物业资料:A04\n赵六\n70")) << failures.toStdString();
@@ -197,7 +203,7 @@ TEST_P(RoomImportTest, ARefusedRowUsesNoRoomOrderNumber)
     importInto(*form, "003", path("refused.xlsx"), [&](TSelectRoomExcelIntoForm& window) {
         dialogs.then(Map(kPairs));
         dialogs.then(ReadList(&failures));
-        window.Button_ok->click();
+        Click(window.Button_ok);
     });
     EXPECT_TRUE(failures.contains("合同起日")) << failures.toStdString();
     QSqlQuery rows(database().db());
@@ -224,11 +230,11 @@ TEST_P(RoomImportTest, WorkbooksThatCannotBeReadOrHoldNoRoomsImportNothing)
         // The file stays named; the grid in front is the empty one.
         EXPECT_EQ(window.KXComboEdit1->text(), path("rooms.xlsx"));
         EXPECT_EQ(window.DBGrid1->model(), nullptr);
-        window.Button_ok->click();
+        Click(window.Button_ok);
         window.reject();
     });
     importInto(*form, "003", path("empty.xlsx"), [](TSelectRoomExcelIntoForm& window) {
-        window.Button_ok->click();
+        Click(window.Button_ok);
         window.reject();
     });
     EXPECT_EQ(boxes->texts(), (QStringList{"Excel文件:" + path("rooms.xlsx") +
@@ -247,9 +253,9 @@ TEST_P(RoomImportTest, TheMappingRefusesDuplicatesAndHeadersTooLongForItsColumn)
             const auto add = [&](const QString& header, const QString& field) {
                 form.KXComboBox1->setCurrentIndex(form.KXComboBox1->findText(header));
                 form.KXComboBox2->setCurrentIndex(form.KXComboBox2->findText(field));
-                form.Button_Right1->click();
+                Click(form.Button_Right1);
             };
-            form.Button_ok->click();
+            Click(form.Button_ok);
             add("房号", "房号");
             add("房号", "租户名称");
             add("住户", "房号");
@@ -258,13 +264,13 @@ TEST_P(RoomImportTest, TheMappingRefusesDuplicatesAndHeadersTooLongForItsColumn)
             EXPECT_EQ(form.KXListBox1->count(), 2);
             // Removing a pair takes both of its halves.
             form.KXListBox2->setCurrentRow(0);
-            form.SpeedButton1->click();
+            Click(form.SpeedButton1);
             EXPECT_EQ(form.KXListBox1->item(0)->text(), "住户");
             EXPECT_EQ(form.KXListBox2->item(0)->text(), "租户名称");
-            form.Button_ok->click();
+            Click(form.Button_ok);
         }));
         // No to the question: nothing is imported.
-        window.Button_ok->click();
+        Click(window.Button_ok);
         window.reject();
     });
     EXPECT_EQ(boxes->texts(), (QStringList{"没有设置要导入的字段", "已有此项EXCEL导入字段", "已有此项物业资料导入字段",
@@ -393,7 +399,7 @@ TEST_P(RoomImportRowsTest, AClerkDeletedOrStoppedMeanwhileImportsNothing)
 {
     GCurrentUserId = "U1";
     GUserFromTable = true;
-    for (const ClerkTakenAway& c : ClerkDeletedOrStopped("U1", "U1")) {
+    for (const UserGoneCase& c : UserGoneElsewhereCases("U1", "U1")) {
         SCOPED_TRACE(c.what);
         exec("DELETE FROM SYS_RIGHT_TABLE WHERE USE_ID = 'U1'");
         exec("DELETE FROM SYS_USER_TABLE WHERE USE_ID = 'U1'");

@@ -8,7 +8,9 @@
 #include "rooms/SetRoomNoteForm.h"
 #include "support/PeerWait.h"
 #include "support/SqlPeer.h"
+#include "support/UserGoneElsewhere.h"
 #include "support/TypeText.h"
+#include "support/DialogScript.h"
 #include "support/UserFixture.h"
 
 #include <QLabel>
@@ -51,9 +53,9 @@ protected:
             window.activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
             inside(window);
-            window.button_close->click();
+            Click(window.button_close);
         }));
-        form.SpeedButtons[1]->click();
+        Click(form.SpeedButtons[1]);
     }
 
     static void type(TSetRoomNoteForm& window, const QString& text)
@@ -92,9 +94,9 @@ TEST_P(RoomNoteTest, TheFirstEditMakesTheNoteAndTextIsStoredAsItIs)
     // Read back on the next opening, and changed in place.
     inNote(*form, "E3", [&](TSetRoomNoteForm& window) {
         EXPECT_EQ(window.KXDBMemo1->toPlainText(), text + "\n");
-        window.button_edit->click();
+        Click(window.button_edit);
         type(window, "新");
-        window.button_save->click();
+        Click(window.button_save);
     });
     EXPECT_EQ(note("E3"), "新");
 }
@@ -103,11 +105,11 @@ TEST_P(RoomNoteTest, ANoteWithALoneSurrogateIsRefusedByNameAndStaysBeingWritten)
 {
     auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
     inNote(*form, "E3", [&](TSetRoomNoteForm& window) {
-        window.button_edit->click();
+        Click(window.button_edit);
         window.KXDBMemo1->setPlainText(QString("坏") + QChar(0xD800));
-        window.button_save->click();
+        Click(window.button_save);
         EXPECT_TRUE(window.Editing());
-        window.button_cancel->click();
+        Click(window.button_cancel);
     });
     EXPECT_EQ(note("E3"), "<none>");
     EXPECT_EQ(boxes->texts(), QStringList{"说明含有无效的字符"});
@@ -118,22 +120,22 @@ TEST_P(RoomNoteTest, ANoteAnotherUserChangedOrMadeMeanwhileIsNotOverwritten)
     exec("INSERT INTO KX_ROOM_NOTE_TABLE (ROOM_RECORD_ID, ROOM_NOTE) VALUES ('E3', ?)", {QByteArray("旧")});
     auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
     inNote(*form, "E3", [&](TSetRoomNoteForm& window) {
-        window.button_edit->click();
+        Click(window.button_edit);
         type(window, "我的");
         exec("UPDATE KX_ROOM_NOTE_TABLE SET ROOM_NOTE = ? WHERE ROOM_RECORD_ID = 'E3'", {QByteArray("他的")});
-        window.button_save->click();
+        Click(window.button_save);
         EXPECT_TRUE(window.Editing());
-        window.button_cancel->click();
+        Click(window.button_cancel);
         EXPECT_EQ(window.KXDBMemo1->toPlainText(), "他的");
     });
     EXPECT_EQ(note("E3"), "他的");
     inNote(*form, "E1", [&](TSetRoomNoteForm& window) {
-        window.button_edit->click();
+        Click(window.button_edit);
         type(window, "我的");
         exec("INSERT INTO KX_ROOM_NOTE_TABLE (ROOM_RECORD_ID, ROOM_NOTE) VALUES ('E1', ?)", {QByteArray("他的")});
-        window.button_save->click();
+        Click(window.button_save);
         EXPECT_TRUE(window.Editing());
-        window.button_cancel->click();
+        Click(window.button_cancel);
     });
     EXPECT_EQ(note("E1"), "他的");
     EXPECT_EQ(boxes->boxes.size(), 2u);
@@ -146,17 +148,17 @@ TEST_P(RoomNoteTest, ANoteOfARoomDeletedMeanwhileIsRefusedAndItsInsertHoldsTheRo
     auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
     const QString deleteRoom = "DELETE FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = 'E3'";
     inNote(*form, "E3", [&](TSetRoomNoteForm& window) {
-        window.button_edit->click();
+        Click(window.button_edit);
         type(window, "我的");
         SqlPeer remover(database(), {deleteRoom});
         ASSERT_TRUE(remover.finish()) << remover.output().toStdString();
-        window.button_save->click();
+        Click(window.button_save);
         EXPECT_TRUE(window.Editing());
         EXPECT_EQ(note("E3"), "<none>");
 
         insertRoom("E3", "001001", "101", "002001001", "未审核");
         SqlTransaction transaction(kMainDatabaseName);
-        window.button_save->click();
+        Click(window.button_save);
         EXPECT_FALSE(window.Editing());
         EXPECT_TRUE(PeerWaitsUntilCommit(database(), transaction, {deleteRoom}));
     });
@@ -170,14 +172,14 @@ TEST_P(RoomNoteTest, DeleteAsksAndANoteChangedMeanwhileStays)
     auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
     boxes->answer(true);
     boxes->answer(true);
-    inNote(*form, "E1", [&](TSetRoomNoteForm& window) { window.button_delete->click(); });
+    inNote(*form, "E1", [&](TSetRoomNoteForm& window) { Click(window.button_delete); });
     inNote(*form, "E3", [&](TSetRoomNoteForm& window) {
         exec("UPDATE KX_ROOM_NOTE_TABLE SET ROOM_NOTE = ? WHERE ROOM_RECORD_ID = 'E3'", {QByteArray("他的")});
-        window.button_delete->click();
+        Click(window.button_delete);
     });
     EXPECT_EQ(note("E3"), "他的");
     EXPECT_EQ(boxes->texts().first(), "请确认是否删除 ?");
-    inNote(*form, "E3", [&](TSetRoomNoteForm& window) { window.button_delete->click(); });
+    inNote(*form, "E3", [&](TSetRoomNoteForm& window) { Click(window.button_delete); });
     EXPECT_EQ(note("E3"), "<none>");
     // Without the add right the note is only read.
     auto reading = open({"BROWSE_RIGHT"});
@@ -214,7 +216,7 @@ TEST_P(RoomNoteTest, AClerkDeletedOrStoppedMeanwhileWritesNoNote)
     GCurrentUserId = "U1";
     GUserFromTable = true;
     auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
-    for (const ClerkTakenAway& user : ClerkDeletedOrStopped("U1", "U1"))
+    for (const UserGoneCase& user : UserGoneElsewhereCases("U1", "U1"))
         for (const auto& write : writes) {
             SCOPED_TRACE(std::string(user.what) + ", " + write.what);
             exec("DELETE FROM KX_ROOM_NOTE_TABLE");
@@ -247,12 +249,12 @@ TEST_P(RoomNoteTest, ANoteStoredAsNullIsChangedAndDeleted)
     boxes->answer(true);
     inNote(*form, "E3", [&](TSetRoomNoteForm& window) {
         EXPECT_EQ(window.KXDBMemo1->toPlainText(), "");
-        window.button_edit->click();
+        Click(window.button_edit);
         type(window, "新");
-        window.button_save->click();
+        Click(window.button_save);
         EXPECT_FALSE(window.Editing());
     });
-    inNote(*form, "E1", [&](TSetRoomNoteForm& window) { window.button_delete->click(); });
+    inNote(*form, "E1", [&](TSetRoomNoteForm& window) { Click(window.button_delete); });
     EXPECT_EQ(note("E3"), "新");
     EXPECT_EQ(note("E1"), "<none>");
     EXPECT_EQ(boxes->texts(), QStringList{"请确认是否删除 ?"});
@@ -265,15 +267,15 @@ TEST_P(RoomNoteTest, TheStepButtonsMoveTheRoomListAndSayWhereItEnds)
     // Listed by order: E6, E3, E1.
     QStringList seen;
     inNote(*form, "E3", [&](TSetRoomNoteForm& window) {
-        window.button1_prior->click();
-        window.button1_prior->click();
+        Click(window.button1_prior);
+        Click(window.button1_prior);
         seen << window.Label24->text();
-        window.button1_last->click();
+        Click(window.button1_last);
         seen << window.KXDBMemo1->toPlainText();
-        window.button1_next->click();
-        window.button1_first->click();
-        window.button1_next->click();
-        window.button1_next->click();
+        Click(window.button1_next);
+        Click(window.button1_first);
+        Click(window.button1_next);
+        Click(window.button1_next);
     });
     EXPECT_EQ(seen, (QStringList{"地址003丙1 ", "一号"}));
     EXPECT_EQ(boxes->texts(), (QStringList{"已到第一个纪录", "已到最后一个纪录"}));
@@ -284,7 +286,7 @@ TEST_P(RoomNoteTest, OnAnEmptyListTheRoomsOwnButtonsExplain)
 {
     auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"}, false);
     for (int index : {1, 0, 3})
-        form->SpeedButtons[index]->click();
+        Click(form->SpeedButtons[index]);
     EXPECT_EQ(boxes->texts(), (QStringList{"没有物业记录,不能有物业说明资料", "没有物业记录,不能有物业图片资料",
                                            "没有物业记录,不能有物业电子文档"}));
 }

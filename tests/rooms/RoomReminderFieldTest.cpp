@@ -4,6 +4,7 @@
 #include "foundation/SysOptions.h"
 #include "rooms/RoomAuditFixture.h"
 #include "rooms/SetRoomAwokeDateForm.h"
+#include "support/DialogScript.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -15,8 +16,8 @@ namespace {
 ModalHandler ChooseReminderSetting()
 {
     return Acting<TSelectItemQueryForm>([](TSelectItemQueryForm& form) {
-        form.RadioGroup->findChildren<QRadioButton*>().at(1)->click();
-        form.Button_ok->click();
+        Click(form.RadioGroup->findChildren<QRadioButton*>().at(1));
+        Click(form.Button_ok);
     });
 }
 
@@ -31,7 +32,7 @@ ModalHandler PickReminder(int index, bool escape, QStringList* offered)
         if (escape)
             QTest::keyClick(&form, Qt::Key_Escape);
         else
-            form.Button_ok->click();
+            Click(form.Button_ok);
     });
 }
 
@@ -47,7 +48,7 @@ protected:
         dialogs.then(ChooseReminderSetting());
         if (picker)
             dialogs.then(std::move(picker));
-        form.Button_Other->click();
+        Click(form.Button_Other);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "rooms/RoomForm.h"
 #include "rooms/RoomSubWindows.h"
 #include "support/DialogScript.h"
+#include "support/UnreachableInput.h"
 #include "support/RightsFixture.h"
 #include "support/ScriptedPresenter.h"
 
@@ -68,8 +69,8 @@ TEST_P(RoomSubWindowsTest, OnAnEmptyListAButtonExplainsOrDoesNothing)
     RegisterRoomSubWindow({7, {}, "", {}, "", {}, [&](RoomSubWindowContext&) { ++opened; }});
     auto form = open();
     ASSERT_TRUE(form->Query->isEmpty());
-    form->SpeedButtons[1]->click();
-    form->SpeedButtons[6]->click();
+    Click(form->SpeedButtons[1]);
+    Click(form->SpeedButtons[6]);
     EXPECT_EQ(opened, 0);
     EXPECT_EQ(boxes->texts(), QStringList{"没有物业记录"});
     EXPECT_FALSE(form->SpeedButtons[8]->isEnabled()) << "a button nobody registered stays off";
@@ -82,12 +83,12 @@ TEST_P(RoomSubWindowsTest, AnOwnProgramNeedsItsBrowseRightAndHandsOnItsRights)
     RegisterRoomSubWindow({7, {}, "", {}, kOwnGroup, [] { return kOwnProgram; },
                            [&](RoomSubWindowContext& context) { handed = context.Rights; }});
     auto form = open();
-    form->SpeedButtons[6]->click();
+    Click(form->SpeedButtons[6]);
     EXPECT_FALSE(handed);
     EXPECT_EQ(boxes->texts(), QStringList{"您没有在程序\"物业应收费用录入编辑\"中的权限"});
 
     GrantRights("U1", kOwnGroup, kOwnProgram, {"BROWSE_RIGHT", "ADD_RIGHT"});
-    form->SpeedButtons[6]->click();
+    Click(form->SpeedButtons[6]);
     ASSERT_TRUE(handed);
     EXPECT_TRUE(handed->Add) << "the program's own rights, not the rooms window's";
     EXPECT_FALSE(form->Rights.Add);
@@ -109,18 +110,19 @@ TEST_P(RoomSubWindowsTest, TheButtonIsOffWhileOpenAndShowsTheNewTitleAfterwards)
                                }));
                                ++kept.back()->made;
                                // A second press while open is ignored.
-                               context.Button->click();
+                               const AllowUnreachableInput allow("the button is off while its window is open");
+                               QTest::mouseClick(context.Button, Qt::LeftButton);
                                title = "维修";
                            }});
     auto form = open();
     QToolButton* button = form->SpeedButtons[8];
     EXPECT_EQ(button->text(), "报修录入编辑");
-    button->click();
+    Click(button);
     EXPECT_FALSE(enabledWhileOpen);
     EXPECT_EQ(currentRoom, "E1");
     EXPECT_TRUE(button->isEnabled());
     EXPECT_EQ(button->text(), "维修录入编辑");
-    button->click();
+    Click(button);
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0], kept[1]) << "the picker is made once and kept";
     EXPECT_EQ(kept[0]->made, 2);

@@ -8,6 +8,7 @@
 #include "rooms/RoomOwnerPicker.h"
 #include "rooms/SelectRegionRoomForm.h"
 #include "support/DialogScript.h"
+#include "support/UnreachableInput.h"
 #include "support/ScriptedPresenter.h"
 
 #include <QApplication>
@@ -330,7 +331,10 @@ TEST_P(SelectRegionRoomFormTest, ProjectCellIsChosenOnlyWhenNotLocked)
     select("001");
     hover(0, 0);
     EXPECT_FALSE(form.RoomButton()->isVisible());
-    form.RoomButton()->click();
+    {
+        const AllowUnreachableInput allow("a press that reaches the hidden button must still choose nothing");
+        QTest::mouseClick(form.RoomButton(), Qt::LeftButton);
+    }
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.result(), 0);
     EXPECT_EQ(form.ChosenCol(), -1);

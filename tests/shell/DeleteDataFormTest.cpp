@@ -148,7 +148,7 @@ protected:
     {
         QRadioButton* chosen = item(index);
         ASSERT_NE(chosen, nullptr);
-        chosen->click();
+        Click(chosen);
         Click(*form, "Button_ok");
     }
 
@@ -245,7 +245,7 @@ TEST_P(DeleteDataFormTest, EscClosesWithoutDeleting)
 {
     seedRow("KX_EMPLOYEE_TABLE");
     show();
-    item(6)->click();
+    Click(item(6));
     QTest::keyClick(form.get(), Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_FALSE(form->isVisible());

@@ -69,7 +69,7 @@ TEST_P(EnrolFormTest, RegistersTheOfficeAndASystemUserWithEveryRight)
     dialogs.then(Acting<SelectItemBaseForm>([](SelectItemBaseForm& choice) {
         EXPECT_EQ(choice.windowTitle(), "操作选择");
         EXPECT_TRUE(choice.findChild<QRadioButton*>("Option1")->isChecked());
-        choice.findChild<QRadioButton*>("Option2")->click();
+        Click(choice.findChild<QRadioButton*>("Option2"));
         QTest::mouseClick(choice.findChild<QPushButton*>("Button_ok"), Qt::LeftButton);
     }));
     confirm();

@@ -1,5 +1,6 @@
 #include "foundation/SessionCaptions.h"
 #include "shell/FunctionPanels.h"
+#include "support/DialogScript.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ TEST_F(FunctionPanelsTest, IconsAndFooterLinksClickTheirMenuItem)
         {"Image4", "N27"}, {"Image13", "N31"}, {"Image28", "N29"}, {"Image16", "N83"},
         {"Label36", "N102"}, {"Label59", "N80"}, {"Label56", "N55"},
     };
+    ShowToUser(panels);
     for (const auto& [name, item] : links) {
         auto* link = panels.findChild<TPanelLink*>(name);
         ASSERT_NE(link, nullptr) << name;
@@ -44,6 +46,7 @@ TEST_F(FunctionPanelsTest, CaptionsFollowProgramNamesAndTitles)
 
 TEST_F(FunctionPanelsTest, ABigButtonBringsItsPanelToTheFront)
 {
+    ShowToUser(panels);
     QTest::mouseClick(panels.button(4), Qt::LeftButton);
     EXPECT_EQ(panels.shownPanel(), 4);
     const QObjectList stack = panels.panel(4)->parentWidget()->children();

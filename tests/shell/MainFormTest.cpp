@@ -160,7 +160,8 @@ TEST_P(MainFormTest, OldDataDeletionOpensOnlyWithoutModuleWindowsAndWithItsRight
     form->ClickMenuItem("N6");
     EXPECT_EQ(boxes->texts(), QStringList{NoProgramRightText("过时数据删除")});
 
-    GrantRights("U1", "系统管理", "过时数据删除", {"BROWSE_RIGHT"});
+    // Choosing an option takes the right to add as well.
+    GrantRights("U1", "系统管理", "过时数据删除", {"BROWSE_RIGHT", "ADD_RIGHT"});
     form->ClickMenuItem("N14");
     ASSERT_EQ(form->KXMain()->ChildCount(), 1);
     boxes->boxes.clear();
@@ -178,7 +179,7 @@ TEST_P(MainFormTest, OldDataDeletionOpensOnlyWithoutModuleWindowsAndWithItsRight
             shown = &dialog;
             EXPECT_EQ(dialog.windowTitle(), "数据删除选择窗口");
             EXPECT_EQ(dialog.ItemIndex(), -1);
-            dialog.RadioGroup1->findChild<QRadioButton*>("RadioGroup1_2")->click();
+            Click(dialog.RadioGroup1->findChild<QRadioButton*>("RadioGroup1_2"));
             Click(dialog, "Button_Close");
         }));
     form->ClickMenuItem("N6");

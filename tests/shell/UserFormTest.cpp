@@ -275,7 +275,7 @@ TEST_P(UserFormTest, PrintPreviewsTheShownUsersAndExportsThem)
     });
     QTemporaryDir out;
     ScopedSaveDialogs saves(out.path());
-    PrevForm->Button_Excel->click();
+    Click(PrevForm->Button_Excel);
     ASSERT_EQ(saves.proposed.size(), 1);
     EXPECT_TRUE(saves.proposed[0].endsWith("/用户列表.xlsx")) << saves.proposed[0].toStdString();
     EXPECT_EQ(saves.chosen, opened);

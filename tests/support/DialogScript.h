@@ -10,23 +10,44 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <functional>
+
+// Shows a window a test is about to use: a user sees it, and then its controls, only once shown, and
+// controls its showing lays out appear as the events it posted are handled.
+inline void ShowToUser(QWidget& window)
+{
+    window.show();
+    // A window may close itself as it shows, having nothing left to do: then there is nothing to see.
+    EXPECT_TRUE(QTest::qWaitFor([&window] {
+        return !window.isVisible() || (window.windowHandle() && window.windowHandle()->isExposed());
+    })) << window.objectName().toStdString();
+    QApplication::processEvents();
+}
 
 template <typename Form>
 ModalHandler Acting(std::function<void(Form&)> act)
 {
     return [act](QDialog& dialog) {
+        const QPointer<QWidget> under = QApplication::activeWindow();
         dialog.setResult(0);
-        dialog.show();
+        ShowToUser(dialog);
         act(dynamic_cast<Form&>(dialog));
         dialog.hide();
+        // As on a desktop, the window the dialog came over is the active one again once it closes.
+        if (under && under != &dialog && under->isVisible()) {
+            under->activateWindow();
+            (void)QTest::qWaitForWindowActive(under);
+        }
         return dialog.result();
     };
 }
+
 
 // Where a user presses a button: on a check box's or radio button's indicator (their middle may
 // lie beside their text), elsewhere in its middle.

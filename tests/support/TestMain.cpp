@@ -1,10 +1,12 @@
-// Shared test main: a QApplication on the offscreen platform, fresh session globals per test, and
-// every window a test shows checked for cut captions and controls outside their place.
+// Shared test main: a QApplication on the offscreen platform, fresh session globals per test,
+// every window a test shows checked for cut captions and controls outside their place, and input
+// a test sends refused where no user could reach.
 #include "foundation/SessionStart.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 #include "foundation/ProgramTermination.h"
 #include "support/TestDatabase.h"
+#include "support/UnreachableInput.h"
 #include "support/WindowGeometry.h"
 
 #include <QApplication>
@@ -39,6 +41,7 @@ class ResetGlobals : public ::testing::EmptyTestEventListener {
         SetClientAreaOfScreen(kSmallestScreen);
         SetMessagePresenter(std::make_shared<UnexpectedBoxes>());
         SetModalHandler(unexpectedDialog);
+        ResetUnreachableInput();
     }
 };
 
@@ -52,6 +55,7 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetGlobals);
     CheckEveryShownWindow();
+    WatchUnreachableInput();
     const int result = RUN_ALL_TESTS();
     ReleaseTestDatabases();
     return result;

@@ -31,14 +31,3 @@ void LogOnAs(const QString& userId, const QString& userName, bool systemUser)
     GCurrentUserName = userName;
     GIsSystemUser = systemUser;
 }
-
-QList<ClerkTakenAway> ClerkDeletedOrStopped(const QString& userId, const QString& userName)
-{
-    const QString id = "'" + userId + "'";
-    return {{"deleted",
-             {"DELETE FROM SYS_RIGHT_TABLE WHERE USE_ID = " + id, "DELETE FROM SYS_USER_TABLE WHERE USE_ID = " + id},
-             "用户 " + userName + " 已被其它用户删除，不能继续操作"},
-            {"stopped",
-             {"UPDATE SYS_USER_TABLE SET STOP_RIGHT = '停用' WHERE USE_ID = " + id},
-             "用户 " + userName + " 已被停用，不能继续操作"}};
-}

@@ -2,9 +2,7 @@
 // Inserts users into SYS_USER_TABLE of the main connection, their passwords stored as verifiers
 // (made at the lowest cost, so that tests stay fast).
 
-#include <QList>
 #include <QString>
-#include <QStringList>
 
 struct TestUser {
     QString id;
@@ -22,12 +20,3 @@ QString StoredPassword(const QString& userId);
 
 // Makes the user the logged-on one, as the log-on dialog does: id, name and the system-user flag.
 void LogOnAs(const QString& userId, const QString& userName, bool systemUser = false);
-
-// What another workstation does to take the logged-on clerk away (his rights go with a deleted
-// user), and the refusal a write made for him then meets.
-struct ClerkTakenAway {
-    const char* what;
-    QStringList elsewhere;
-    QString refusal;
-};
-QList<ClerkTakenAway> ClerkDeletedOrStopped(const QString& userId, const QString& userName);

@@ -21,6 +21,7 @@
 #include "support/ListClicks.h"
 #include "support/ListWindowScript.h"
 #include "support/TypeText.h"
+#include "support/DialogScript.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -81,7 +82,7 @@ protected:
         auto window = open();
         if (!project.isEmpty())
             window->KXTreeView->setCurrentItem(TreeNodeOf(*window->KXTreeView, project));
-        window->RadioButton2->click();
+        Click(window->RadioButton2);
         QApplication::processEvents();
         return window;
     }
@@ -109,19 +110,19 @@ TEST_P(WorksPageTest, TheWorksOfTheChosenProjectInTheOrderTheyStarted)
     EXPECT_EQ(works(*window), (QStringList{"电梯检修", "屋面防水", "外墙翻新"}));
 
     // The move and print buttons act on the works.
-    window->button_Last->click();
+    Click(window->button_Last);
     EXPECT_EQ(window->Works->Query->fieldByName("PROJECT_NAME").asString(), "外墙翻新");
-    window->button_print->click();
+    Click(window->button_print);
     ASSERT_TRUE(printed.has_value());
     EXPECT_EQ(printed->printIndex, "RoomProjectForm2");
     EXPECT_EQ(printed->caption, "设置维修工程报表(报表模版)");
     EXPECT_EQ(printed->list, window->Works->Query);
 
     // Back on the edifice page the tool bar acts on the edifices again.
-    window->RadioButton1->click();
+    Click(window->RadioButton1);
     EXPECT_TRUE(window->DBGrid1->isVisible());
     EXPECT_FALSE(window->Works->isVisible());
-    window->button_print->click();
+    Click(window->button_print);
     EXPECT_EQ(printed->printIndex, "RoomProjectForm1");
     EXPECT_EQ(printed->list, window->Query);
 }
@@ -162,7 +163,7 @@ TEST_P(WorksPageTest, EachFindOfTheWorksStartsAfreshWhileTheEdificesKeepTheirCon
         }));
         if (window->RadioButton1->isChecked())
             dialogs.then(Sort(1));
-        window->button_find->click();
+        Click(window->button_find);
         return listed;
     };
 
@@ -173,14 +174,14 @@ TEST_P(WorksPageTest, EachFindOfTheWorksStartsAfreshWhileTheEdificesKeepTheirCon
     EXPECT_EQ(find({}, {}), 0);
     EXPECT_EQ(works(*window), (QStringList{"电梯检修", "屋面防水", "外墙翻新"}));
 
-    window->RadioButton1->click();
+    Click(window->RadioButton1);
     EXPECT_EQ(find("楼号名称", "一号楼"), 0);
     EXPECT_EQ(ColumnValues(*window->Query, "EDIFICE_NAME"), QStringList{"一号楼"});
     EXPECT_EQ(find({}, "as listed"), 1);
     EXPECT_EQ(ColumnValues(*window->Query, "EDIFICE_NAME"), QStringList{"一号楼"});
 
     // The edifices' conditions do not reach the works page.
-    window->RadioButton2->click();
+    Click(window->RadioButton2);
     EXPECT_EQ(find("工程项目", "电梯检修"), 0);
     EXPECT_EQ(works(*window), QStringList{"电梯检修"});
     EXPECT_EQ(boxes->texts(), QStringList());
@@ -203,12 +204,12 @@ TEST_P(WorksPageTest, AWorkAddedOnThePageNeedsTheEdificePickedInTheEditor)
             MoveToRow(*picker.Query, "EDIFICE_NAME", "二号楼");
             Click(picker, "button_Ok");
         }));
-        editor.Button_Client->click();
+        Click(editor.Button_Client);
         EXPECT_EQ(editor.Label240->text(), "丙苑 二号楼");
         Click(editor, "button_save");
         Click(editor, "button_close");
     }));
-    window->button_add->click();
+    Click(window->button_add);
     EXPECT_TRUE(boxes->texts().contains("必须选择一个物业")) << boxes->texts().join("|").toStdString();
     // The user's projects' edifices only.
     EXPECT_EQ(pickable, (QStringList{"一号楼", "二号楼", "甲一"}));
@@ -228,18 +229,18 @@ TEST_P(WorksPageTest, AnAuditedWorkStaysAndAnUnauditedOneGoesWithItsOwnDocuments
     auto window = openWorks("003");
     MoveToRow(*window->Works->Query, "PROJECT_NAME", "屋面防水");
     dialogs.then(ChooseStatusOf("已审核"));
-    window->button_check->click();
+    Click(window->button_check);
     EXPECT_EQ(storedWork("屋面防水", "STATUS"), "已审核");
     EXPECT_EQ(storedWork("屋面防水", "VERIFY_NAME"), "U1");
 
     boxes->answer(true);
-    window->button_delete->click();
+    Click(window->button_delete);
     EXPECT_EQ(storedWork("屋面防水", "PROJECT_RECORD_ID"), "W1");
     EXPECT_FALSE(boxes->texts().contains("请确认是否删除 ?"));
 
     boxes->boxes.clear();
     MoveToRow(*window->Works->Query, "PROJECT_NAME", "电梯检修");
-    window->button_delete->click();
+    Click(window->button_delete);
     EXPECT_EQ(boxes->texts(), QStringList{"请确认是否删除 ?"});
     EXPECT_TRUE(storedWork("电梯检修", "PROJECT_RECORD_ID").isEmpty());
     EXPECT_EQ(works(*window), (QStringList{"屋面防水", "外墙翻新"}));
@@ -277,7 +278,7 @@ TEST_P(WorksPageTest, TheDocumentsOfAWorkAreHeadedByItsNameStoredWithItAndStepTh
         }
         Click(list, "button_close");
     }));
-    documents->click();
+    Click(documents);
     EXPECT_EQ(heading, "外墙翻新");
     EXPECT_EQ(listed, 1);
     EXPECT_EQ(steps, (QStringList{"屋面防水 0 屋面防水", "电梯检修 0 电梯检修", "外墙翻新 1 外墙翻新",
@@ -305,7 +306,7 @@ TEST_P(WorksPageTest, SettingsOnThePageDesignTheWorksAndARenameRetitlesTheWindow
         }));
         Click(designer, "BitBtn1");
     }));
-    window->Button_Other->click();
+    Click(window->Button_Other);
     EXPECT_EQ(caption, "维修工程字段设置窗口");
     EXPECT_EQ(hint, "备注字段、字符字段9、字符字段10、字符字段11 和字符字段12 可以输入160英文字符,其他字符字段可以输入50个英文字符");
     EXPECT_EQ(window->windowTitle(), "修缮工程管理窗口");

@@ -15,6 +15,7 @@
 #include "works/SelectEdificeProjectForm.h"
 #include "works/WorksKind.h"
 #include "works/WorksWindows.h"
+#include "support/DialogScript.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -60,7 +61,7 @@ protected:
             act(works);
             Click(works, "button_close");
         }));
-        window.SpeedButton3->click();
+        Click(window.SpeedButton3);
     }
     EdificeWorks previousWorks;
 };

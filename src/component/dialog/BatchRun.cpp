@@ -4,6 +4,7 @@
 #include "component/dialog/KXThread.h"
 #include "foundation/Errors.h"
 #include "foundation/ModalRunner.h"
+#include "foundation/UserStanding.h"
 
 #include <QPlainTextEdit>
 
@@ -49,6 +50,9 @@ BatchReport RunBatch(TKXThread& progress, const BatchRun& run)
         BatchStep step;
         try {
             step = run.step(index);
+        } catch (const EUserRefused& refused) {
+            // It would refuse every record left.
+            step = BatchStep::End(run.recordName ? run.recordName(index) : QString(), refused.engineText());
         } catch (...) {
             step.result = BatchStep::Failed;
             step.record = run.recordName ? run.recordName(index) : QString();

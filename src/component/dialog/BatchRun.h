@@ -38,7 +38,7 @@ struct BatchRun {
     // records of a long run need not pay for it each time.
     int eventsEvery = 1;
     // Does step `index`; returns how it went. Database errors it lets through are taken as
-    // failures of that record.
+    // failures of that record; a refusal of the user (EUserRefused) ends the loop there.
     std::function<BatchStep(int index)> step;
     // The record named in a failure that `step` let through as an exception.
     std::function<QString(int index)> recordName;

@@ -13,6 +13,7 @@
 #include "foundation/SysOptions.h"
 #include "foundation/SystemHelpers.h"
 #include "foundation/TextHelpers.h"
+#include "foundation/UserStanding.h"
 #include "framework/FormControls.h"
 
 #include <QHBoxLayout>
@@ -42,7 +43,7 @@ struct TitleRename {
 // succeeded, and a failed second rename takes the first one back.
 void renameModule(const QString& title, const TitleRename& rename)
 {
-    SqlTransaction transaction(kMainDatabaseName);
+    UserWriteTransaction transaction(kMainDatabaseName);
     if (!SetProgramName(title, kServiceGroup, rename.manageProgram, "管理"))
         return;
     if (rename.statProgram && !SetProgramName(title, kServiceGroup, rename.statProgram, "统计"))

@@ -51,9 +51,14 @@ Insertion insertionOf(const QString& input, const QString& last)
 class TypingLimitValidator : public QValidator {
 public:
     TypingLimitValidator(QLineEdit* edit, QValidator* typing)
-        : QValidator(edit), m_edit(edit), m_typing(typing), m_last(edit->text())
+        : QValidator(edit), m_edit(edit), m_typing(typing), m_last(edit->text()), m_set(edit->text())
     {
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_last = text; });
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
+            m_last = text;
+            // A text the program sets has no undo step; an emptied box has nothing left to correct.
+            if (!m_edit->isUndoAvailable() || text.isEmpty())
+                m_set = text;
+        });
     }
 
     int bytes() const { return m_bytes; }
@@ -84,14 +89,16 @@ public:
 private:
     // Typing stops at the limit and a paste is cut there, as QLineEdit's own limit does; a text set
     // by the program (it has no undo step) stays whole, and one past the limit may be corrected
-    // in place or made shorter.
+    // in place: no edit makes it longer than the limit or than it was set.
     State validateCharacters(QString& input, int& pos) const
     {
-        if (m_characters == 0 || input.size() <= m_characters || input.size() <= m_last.size() ||
-            !m_edit->isUndoAvailable())
+        if (m_characters == 0 || !m_edit->isUndoAvailable())
+            return Acceptable;
+        const qsizetype most = std::max<qsizetype>(m_characters, m_set.size());
+        if (input.size() <= most || input.size() <= m_last.size())
             return Acceptable;
         const Insertion in = insertionOf(input, m_last);
-        const qsizetype room = m_characters - (input.size() - in.length);
+        const qsizetype room = most - (input.size() - in.length);
         if (in.length <= 1 || room <= 0)
             return Invalid;
         qsizetype kept = room;
@@ -117,13 +124,17 @@ private:
         // for the check of its save to name.
         if (!m_edit->isUndoAvailable())
             return Invalid;
+        // And it may be corrected in place, up to the bytes it was set with.
+        const int most = std::max(m_bytes, GbkByteLength(m_set));
+        if (bytes <= most)
+            return Acceptable;
         const Insertion in = insertionOf(input, m_last);
         if (in.length <= 1)
             return Invalid;
         const QString around = input.left(in.head) + input.right(input.size() - in.head - in.length);
-        const QString kept = leadingWithin(input.mid(in.head, in.length), std::max(0, m_bytes - GbkByteLength(around)));
+        const QString kept = leadingWithin(input.mid(in.head, in.length), std::max(0, most - GbkByteLength(around)));
         sayCut();
-        if (kept.isEmpty() || GbkByteLength(around) > m_bytes)
+        if (kept.isEmpty() || GbkByteLength(around) > most)
             return Invalid;
         input = input.left(in.head) + kept + input.mid(in.head + in.length);
         pos = static_cast<int>(in.head + kept.size());
@@ -144,6 +155,7 @@ private:
     QLineEdit* m_edit;
     QPointer<QValidator> m_typing;
     QString m_last;
+    QString m_set;  // the text as the program last set it
 };
 
 TypingLimitValidator* limiterOf(const QLineEdit* edit)

@@ -2,7 +2,8 @@
 // Keeps an edit's text within the GBK bytes its column holds: typing stops at the limit, and a
 // paste that would pass it is cut there with the message of a text too long, naming the label
 // beside the edit. A limit of characters is a typing limit too: unlike QLineEdit's own maxLength it
-// never cuts a text the program sets, so a stored figure longer than the box admits is shown whole.
+// never cuts a text the program sets, so a stored figure longer than the box admits is shown whole,
+// and such a text may be corrected in place: an edit may make it as long as it was set, no longer.
 // The limits sit above the validator of what may be typed at all (an edit type's digits), so each
 // can be set or changed without losing the others.
 

@@ -46,6 +46,8 @@ TKXNDBGrid::TKXNDBGrid(QWidget* parent)
     connect(own, &QScrollBar::valueChanged, m_scroll, &QScrollBar::setValue);
     connect(m_scroll, &QScrollBar::valueChanged, own, &QScrollBar::setValue);
     connect(own, &QScrollBar::valueChanged, m_footer, qOverload<>(&QWidget::update));
+    // The footer's digit boxes follow the rows in view.
+    connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, m_footer, qOverload<>(&QWidget::update));
 
     m_view->setItemDelegate(m_delegate);
     m_delegate->cellAttr = &OnApplyCellAttr;

@@ -35,6 +35,8 @@ int CharsToPixels(int chars) { return static_cast<int>(std::lround(chars / TGrid
 // Rows looked at for a time of day in a date column, or for the longest record number in a text
 // column; enough for the first screens of a list.
 constexpr int kDateRowsLooked = 200;
+// The digits of the largest amount a money column holds: 12 integer digits and 2 places.
+constexpr int kWholeMoneyDigits = 14;
 
 
 // The font's widest digit.
@@ -82,9 +84,12 @@ void TKXNDBGrid::applyFieldDisplays()
         const int caption = m_view->horizontalHeader()->fontMetrics().horizontalAdvance(shown.label) + 8;
         int width = std::max(caption, CharsToPixels(shown.displayWidth > 0 ? shown.displayWidth
                                                                              : DefaultChars(m_dataSet->fieldDef(column))));
-        // A money column in the accounting format holds all its digit boxes, with a box to spare.
+        // A money column in the accounting format holds all its digit boxes, and at least those of
+        // 12 integer digits with their places, with a box to spare.
         if (const TFieldsData* financial = TMoneyCellDelegate::FinancialDescription(m_fieldsData, fieldNameOf(column)))
-            width = std::max(width, (financial->DigitCount + 1) * DigitBoxWidth(m_view->fontMetrics()) + 2);
+            width = std::max(width, (std::max(financial->DigitCount, kWholeMoneyDigits) + 1) *
+                                            DigitBoxWidth(m_view->fontMetrics()) +
+                                        2);
         setColumnWidth(column, width);
     }
     widenToContents();
@@ -118,7 +123,8 @@ bool TKXNDBGrid::describedAsDate(int column) const
 // The widest text a column holds, each digit the font's widest: a date with the time when the first
 // rows carry one; an amount (money, or a column the footer sums) of 12 integer digits with its sign
 // and the places its cells show; the longest record number or period ("2026年12月") among the first
-// rows of a text column. Empty for other columns, and for digit boxes.
+// rows of a text column; the widest figure among the first rows of another number column. Empty
+// for other columns, and for digit boxes.
 QString TKXNDBGrid::widestText(int column, QChar digit) const
 {
     const FieldDef& def = m_dataSet->fieldDef(column);
@@ -138,12 +144,26 @@ QString TKXNDBGrid::widestText(int column, QChar digit) const
             places = def.kind == FieldKind::Integer ? 0 : 2;
         return u'-' + QString(12, digit) + (places > 0 ? u'.' + QString(places, digit) : QString());
     }
+    const int rows = std::min(m_dataSet->isActive() ? m_dataSet->recordCount() : 0, kDateRowsLooked);
+    if (def.kind == FieldKind::Integer || def.kind == FieldKind::Float || def.kind == FieldKind::Money) {
+        // Prices, readings and areas: as wide as the widest the first rows show.
+        QString longest;
+        for (int row = 0; row < rows; ++row) {
+            const QString text = m_view->model()->index(row, column).data().toString();
+            if (text.size() > longest.size())
+                longest = text;
+        }
+        for (QChar& c : longest)
+            if (c.isDigit())
+                c = digit;
+        return longest;
+    }
     if (def.kind != FieldKind::Text || describedAs(column, "N"))
         return {};
-    // Names keep the width the window gives them; numbers and periods are read whole.
-    static const QRegularExpression numberOrPeriod(QStringLiteral("^[0-9年月-]+$"));
+    // Names keep the width the window gives them; numbers, periods and times kept as text
+    // ("2026-03-01 23:59") are read whole.
+    static const QRegularExpression numberOrPeriod(QStringLiteral("^[0-9年月日 :-]+$"));
     QString longest;
-    const int rows = std::min(m_dataSet->isActive() ? m_dataSet->recordCount() : 0, kDateRowsLooked);
     for (int row = 0; row < rows; ++row) {
         const QString text = ValueText(def, m_dataSet->cellValue(row, column));
         if (text.size() > longest.size() && numberOrPeriod.match(text).hasMatch())

@@ -3,6 +3,7 @@
 // cells the footer row paints.
 #include "component/grid/KXNDBGrid.h"
 
+#include "component/edit/DigitBoxes.h"
 #include "component/grid/FooterSums.h"
 #include "component/grid/GridFieldName.h"
 #include "component/grid/GridFooter.h"
@@ -14,6 +15,7 @@
 
 #include <QHeaderView>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -32,6 +34,25 @@ QString FormatCount(const QString& format, int count)
     }
     QString text = m.hasMatch() ? format.left(m.capturedStart()) + number + format.mid(m.capturedEnd()) : format;
     return text.remove(u'"').remove(u'\'');
+}
+
+// The most digits the column's cells in view draw; 0 for none.
+int digitsInView(const QTableView& view, int column)
+{
+    const QAbstractItemModel* model = view.model();
+    const int first = model ? view.rowAt(0) : -1;
+    if (first < 0)
+        return 0;
+    int last = view.rowAt(view.viewport()->height() - 1);
+    if (last < 0)
+        last = model->rowCount() - 1;
+    int most = 0;
+    for (int row = first; row <= last; ++row) {
+        const QVariant value = model->index(row, column).data(Qt::EditRole);
+        if (value.isValid() && !value.isNull())
+            most = std::max(most, static_cast<int>(MoneyDigitsOf(TFooterSums::ValueOf(value)).digits.size()));
+    }
+    return most;
 }
 
 }  // namespace
@@ -136,7 +157,9 @@ std::vector<TFooterCell> TKXNDBGrid::footerCells() const
                                                                                  : Footer::None;
         cell.figure = kind == Footer::Sum || kind == Footer::Count;
         if (const TFieldsData* financial = TMoneyCellDelegate::FinancialDescription(m_fieldsData, shown.fieldName)) {
-            cell.digitBoxes = financial->DigitCount;
+            // A cell draws a box for each digit past the column's count, as far as they fit: the
+            // footer's boxes reach as far left as the widest cell's above them, whatever the sum.
+            cell.digitBoxes = std::max(financial->DigitCount, digitsInView(*m_view, column));
         } else if (m_fieldsData) {
             // A footer that only feeds a total the window reads is computed but not shown.
             for (const TFieldsData& d : *m_fieldsData)

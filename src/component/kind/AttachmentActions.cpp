@@ -8,6 +8,7 @@
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
+#include "foundation/UserStanding.h"
 #include "framework/KXQuery.h"
 
 #include <QFile>
@@ -173,7 +174,7 @@ void InstallAttachmentBodyWriter(const AttachmentSpec& spec, TKXQuery& headers, 
 
 bool SaveAttachmentHeader(TKXQuery& headers, TPendingAttachmentBody& pending)
 {
-    SqlTransaction transaction(headers.connectionName);
+    UserWriteTransaction transaction(headers.connectionName);
     struct Saving {
         TPendingAttachmentBody& pending;
         explicit Saving(TPendingAttachmentBody& p) : pending(p) { pending.saving = true; }

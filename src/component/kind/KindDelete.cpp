@@ -6,6 +6,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/schema/SchemaCatalogue.h"
+#include "foundation/UserStanding.h"
 #include "framework/KXQuery.h"
 
 #include <QSqlQuery>
@@ -142,7 +143,7 @@ bool DeleteCurrentRecord(const KindSpec& kind, TKXQuery& records)
     // Asked before the transaction, so that no write lock is held while the user answers.
     if (!AskYesNo("请确认是否删除"))
         return false;
-    SqlTransaction transaction(records.connectionName);
+    UserWriteTransaction transaction(records.connectionName);
     const QString late = deleteWithin(kind, records);
     if (!late.isEmpty()) {
         transaction.rollback();
@@ -162,7 +163,7 @@ bool DeleteCurrentRecordQuietly(const KindSpec& kind, TKXQuery& records, QString
             *refusal = stale;
         return false;
     }
-    SqlTransaction transaction(records.connectionName);
+    UserWriteTransaction transaction(records.connectionName);
     const QString refused = deleteWithin(kind, records);
     if (!refused.isEmpty()) {
         transaction.rollback();

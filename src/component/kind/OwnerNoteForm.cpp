@@ -5,9 +5,9 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/OwnerHold.h"
 #include "foundation/SqlHelpers.h"
-#include "foundation/UserStanding.h"
 #include "foundation/ValueCheck.h"
 #include "foundation/ProgramTermination.h"
+#include "foundation/UserStanding.h"
 #include "framework/ErrorReport.h"
 #include "framework/dataset/DataSet.h"
 
@@ -165,8 +165,7 @@ void TOwnerNoteForm::button_saveClick()
     if (text.isNull())
         text = QByteArray("");
     // The clerk it is written for is held from his check to the write.
-    SqlTransaction transaction(kMainDatabaseName);
-    RequireSessionUserStands(kMainDatabaseName);
+    UserWriteTransaction transaction(kMainDatabaseName);
     if (m_stored) {
         QVariantList values{text, ownerKey()};
         requireWritten(ExecBound(kMainDatabaseName,
@@ -200,8 +199,7 @@ void TOwnerNoteForm::button_deleteClick()
     if (!AskYesNo("请确认是否删除"))
         return;
     QVariantList values{ownerKey()};
-    SqlTransaction transaction(kMainDatabaseName);
-    RequireSessionUserStands(kMainDatabaseName);
+    UserWriteTransaction transaction(kMainDatabaseName);
     requireWritten(ExecBound(kMainDatabaseName,
                              "DELETE FROM " + m_spec.table + " WHERE " + m_spec.keyColumn + " = ?" + stillStored(values),
                              values));

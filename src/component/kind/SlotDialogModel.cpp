@@ -4,6 +4,7 @@
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/Money.h"
+#include "foundation/UserStanding.h"
 
 #include <cmath>
 #include <optional>
@@ -106,9 +107,11 @@ SlotDialogResult SlotDialogModel::clear() const
     const QString table = CheckedTable(m_kind.definitionTable, "FIELD_NAME");
     if (!m_input.fieldName.isEmpty()) {
         try {
-            SqlTransaction transaction(m_databaseName);
+            UserWriteTransaction transaction(m_databaseName);
             ExecBound(m_databaseName, "DELETE FROM " + table + " WHERE FIELD_NAME = ?", {m_input.fieldName});
             transaction.commit();
+        } catch (const ERefused& refusal) {
+            return refuse(refusal.engineText(), SlotDialogFocus::None);
         } catch (const EDatabaseError&) {
             return refuse("设置保存错误", SlotDialogFocus::None);
         }
@@ -175,7 +178,7 @@ SlotDialogResult SlotDialogModel::confirm(const SlotDialogState& state) const
     const QString findType =
         e->fieldType == "String" && state.mode == kPickedInput && e->findType != "D" ? QString("DT") : e->findType;
     const QString orderType = state.sortFlag ? "是" : "否";
-    SqlTransaction transaction(m_databaseName);
+    UserWriteTransaction transaction(m_databaseName);
     if (chosen != m_input.fieldName && !m_input.fieldName.isEmpty()) {
         try {
             ExecBound(m_databaseName, "DELETE FROM " + table + " WHERE FIELD_NAME = ?", {m_input.fieldName});

@@ -70,7 +70,7 @@ public:
         y += m_report.headHeightMm;
         for (int row = firstRow; row < firstRow + rowCount; ++row, y += m_report.detailHeightMm)
             paintRow(y, m_report.detailHeightMm, [&](const TListReportColumn&, int i) { return cellText(row, i); },
-                     Qt::Alignment());
+                     Qt::Alignment(), true);
         for (int row = rowCount; row < fillRows; ++row, y += m_report.detailHeightMm)
             paintRow(y, m_report.detailHeightMm, [](const TListReportColumn&, int) { return QString(); },
                      Qt::Alignment());
@@ -90,6 +90,15 @@ private:
         for (const TListReportColumn& column : m_report.columns)
             width += column.widthMm;
         return width;
+    }
+
+    bool textField(int column) const
+    {
+        const int field = m_fields.at(column);
+        if (field < 0 || m_report.columns.at(column).rowNumber)
+            return false;
+        const FieldKind kind = m_report.dataSet->fieldDef(field).kind;
+        return kind == FieldKind::Text || kind == FieldKind::Date || kind == FieldKind::Boolean;
     }
 
     QString cellText(int row, int column) const
@@ -120,9 +129,10 @@ private:
     }
 
     // One band of cells with a rule left of each column, after the last, and below the band.
-    // `alignment` replaces the columns' own when it is given.
+    // `alignment` replaces the columns' own when it is given. In a band of records a field that is
+    // not a number is text, whatever its characters (a record number of twelve digits).
     template <typename CellText>
-    void paintRow(double top, double height, CellText text, Qt::Alignment alignment)
+    void paintRow(double top, double height, CellText text, Qt::Alignment alignment, bool records = false)
     {
         m_painter.setFont(m_report.bodyFont);
         double x = 0;
@@ -131,7 +141,8 @@ private:
             m_painter.drawLine(QLineF(m_mm(x), m_mm(top), m_mm(x), m_mm(top + height)));
             const QRectF cell = m_mm.rect(x + kCellPaddingMm, top, column.widthMm - 2 * kCellPaddingMm, height);
             const Qt::Alignment cellAlignment = alignment == Qt::Alignment() ? column.alignment : alignment;
-            drawCellText(cell, cellAlignment, text(column, i));
+            const QString shown = text(column, i);
+            drawCellText(cell, cellAlignment, shown, records && textField(i) ? false : IsFigureText(shown));
             x += column.widthMm;
         }
         m_painter.drawLine(QLineF(m_mm(x), m_mm(top), m_mm(x), m_mm(top + height)));
@@ -140,9 +151,9 @@ private:
 
     // A text that wraps past the cell's height starts at its top, so its first line is whole;
     // the rest is cut at the cell's edge. A figure is never wrapped or cut: too wide, it is "###".
-    void drawCellText(const QRectF& cell, Qt::Alignment alignment, const QString& text)
+    void drawCellText(const QRectF& cell, Qt::Alignment alignment, const QString& text, bool figure)
     {
-        if (IsFigureText(text)) {
+        if (figure) {
             m_painter.drawText(cell, alignment.toInt() | Qt::TextSingleLine,
                                FittedFigure(text, QFontMetricsF(m_painter.font(), m_painter.device()), cell.width()));
             return;

@@ -191,6 +191,8 @@ void TCodedTreeForm::button_saveClick()
         if (m_addParent)
             KXTreeView->AddNode(m_addParent, newName, id);
         m_addParent = nullptr;
+        // The boxes show the selected node again, not the new one the tree does not select.
+        KXTreeViewChange(KXTreeView->currentItem());
     } else if (newName != oldName) {
         KXTreeView->RenameNodes(id, newName);
     }

@@ -6,6 +6,7 @@
 #include "foundation/OwnerHold.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/schema/SchemaCatalogue.h"
+#include "foundation/UserStanding.h"
 
 #include <QSqlQuery>
 #include <stdexcept>
@@ -49,7 +50,7 @@ CodedTreeDeleteResult CodedTreeDeleteRefusal(const CodedTreeKind& kind, const QS
 
 CodedTreeDeleteResult DeleteCodedTreeNode(const CodedTreeKind& kind, const QString& id)
 {
-    SqlTransaction transaction(kMainDatabaseName);
+    UserWriteTransaction transaction(kMainDatabaseName);
     transaction.lockName(kind.lockName);
     // The node's row first: a record being written under it is waited for, then seen by the checks.
     LockOwnerRow(kMainDatabaseName, checked(kind.tree.table, kind.tree.idColumn), kind.tree.idColumn, id);
