@@ -95,7 +95,6 @@ KindSpec makeRoomKind()
     kind.attachments = {RoomDocumentSpec, RoomPictureSpec};
     kind.documentsHeading = "ROOM_ID";
     kind.deleteRefusals = RoomDeleteRefusals();
-    kind.deleteCascades = RoomDeleteCascades();
     return kind;
 }
 
