@@ -155,6 +155,12 @@ QString DeleteChargeItemRecord(const QString& recordId)
         return refusal;
     // Its documents, pictures, prices and notes go with it.
     DeleteDeclaredChildren(kMainDatabaseName, kChargeItemTable, key, {recordId});
+    // Blobs left without a title by earlier deletes go too.
+    for (const char* what : {"FILE", "PICTURE"})
+        run(QString("DELETE FROM KX_CHARGE_ITEM_DETAIL_%1_TABLE WHERE %1_RECORD_ID NOT IN "
+                    "(SELECT %1_RECORD_ID FROM KX_CHARGE_ITEM_MASTER_%1_TABLE)")
+                .arg(what),
+            {});
     if (run("DELETE FROM KX_CHARGE_ITEM_TABLE WHERE CHARGE_ITEM_RECORD_ID = ?", {recordId}).numRowsAffected() != 1)
         return "该" + GChargeItemCaption + "已经被其他用户删除";
     transaction.commit();

@@ -95,6 +95,7 @@ KindSpec makeRoomKind()
     kind.attachments = {RoomDocumentSpec, RoomPictureSpec};
     kind.documentsHeading = "ROOM_ID";
     kind.deleteRefusals = RoomDeleteRefusals();
+    kind.deleteCascades = RoomOrphanCleanUps();
     return kind;
 }
 

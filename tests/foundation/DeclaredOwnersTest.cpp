@@ -6,6 +6,7 @@
 // rows of its own, so that no pair's hold covers another's.
 #include "charges/ChargeItemRecords.h"
 #include "charges/ChargeTypeTree.h"
+#include "charges/TotalMeterRecords.h"
 #include "cashbook/MoneyKind.h"
 #include "cashbook/MoneyTypeTree.h"
 #include "complaints/ComplaintKind.h"
@@ -22,6 +23,8 @@
 #include "framework/KXQuery.h"
 #include "households/HouseholdKind.h"
 #include "parking/ParkingKind.h"
+#include "receivables/ReceivableRecords.h"
+#include "report/ReportCatalogue.h"
 #include "repairs/RepairKind.h"
 #include "rooms/ProjectTreeRecords.h"
 #include "rooms/RoomKind.h"
@@ -116,17 +119,27 @@ struct PairRows {
     std::string name() const { return (pair.childTable + " under " + pair.owner.table).toStdString(); }
 };
 
-// An owner's delete as its window runs it: the refusal it says, empty when it deleted the owner.
-using OwnerRemoval = std::function<QString(const PairRows&)>;
+// An owner's delete as its window runs it: the refusal it says (in a box, for a delete that shows
+// its own), empty when it deleted the owner.
+using OwnerRemoval = std::function<QString(const PairRows&, ScriptedPresenter& boxes)>;
+
+// The owner's row in a list of its own, as its window reads it.
+struct OwnerList {
+    QWidget holder;
+    TKXQuery records{&holder};
+    OwnerList(const TUpdateSql& statements, const PairRows& r)
+    {
+        records.updateObject = &statements;
+        records.setSql("SELECT * FROM " + r.owner->name + " WHERE " + r.where(*r.owner, r.owner->primaryKey.columns));
+        records.OpenData();
+    }
+};
 
 QString kindRemoval(const KindSpec& kind, const PairRows& r)
 {
-    QWidget holder;
     const TUpdateSql statements = KindRecordStatements(kind);
-    TKXQuery records(&holder);
-    records.updateObject = &statements;
-    records.setSql("SELECT * FROM " + kind.recordTable + " WHERE " + r.where(*r.owner, r.owner->primaryKey.columns));
-    records.OpenData();
+    OwnerList list(statements, r);
+    TKXQuery& records = list.records;
     if (records.recordCount() != 1)
         return "no owner row to delete";
     QString refusal;
@@ -144,32 +157,57 @@ const std::map<QString, OwnerRemoval>& ownerRemovals()
     static const std::map<QString, OwnerRemoval> removals = [] {
         std::map<QString, OwnerRemoval> all = {
             {"KX_ROOM_TYPE_TABLE",
-             [](const PairRows& r) {
+             [](const PairRows& r, ScriptedPresenter&) {
                  return DeleteProjectRecord(r.ownerId()) == ProjectDeleteOutcome::Deleted ? QString() : kRefused;
              }},
             {"SYS_COMPANY_TABLE",
-             [](const PairRows& r) {
+             [](const PairRows& r, ScriptedPresenter&) {
                  return DeleteDeptRecord(r.ownerId()) == DeptDeleteOutcome::Deleted ? QString() : kRefused;
              }},
-            {"SYS_USER_TABLE", [](const PairRows& r) { return DeleteUser(r.ownerId()) ? QString() : kRefused; }},
-            {"KX_CHARGE_TYPE_TABLE", [](const PairRows& r) { return treeRemoval(ChargeTypeTreeKind(), r); }},
-            {"KX_MONEY_INTO_OUT_TYPE_TABLE", [](const PairRows& r) { return treeRemoval(MoneyTypeTreeKind(), r); }},
-            {"KX_CHARGE_ITEM_TABLE", [](const PairRows& r) { return DeleteChargeItemRecord(r.ownerId()); }},
+            {"SYS_USER_TABLE", [](const PairRows& r, ScriptedPresenter&) { return DeleteUser(r.ownerId()) ? QString() : kRefused; }},
+            {"KX_CHARGE_TYPE_TABLE", [](const PairRows& r, ScriptedPresenter&) { return treeRemoval(ChargeTypeTreeKind(), r); }},
+            {"KX_MONEY_INTO_OUT_TYPE_TABLE", [](const PairRows& r, ScriptedPresenter&) { return treeRemoval(MoneyTypeTreeKind(), r); }},
+            {"KX_CHARGE_ITEM_TABLE", [](const PairRows& r, ScriptedPresenter&) { return DeleteChargeItemRecord(r.ownerId()); }},
+            {"SYS_PRINT_NAME_TABLE",
+             [](const PairRows& r, ScriptedPresenter&) {
+                 const QVariantList key = r.values(*r.owner, {"PRINT_INDEX", "PRINT_NAME", "PRINT_ID"});
+                 const TPrintTemplateEntry entry{key[0].toString(), key[1].toString(), "M", key[2].toString()};
+                 return DeletePrintTemplate({r.child->name, {}}, entry) ? QString() : kRefused;
+             }},
+            // The meter list's delete of its current row, its refusal said as the window says it.
+            {"KX_TOTAL_METER_TABLE",
+             [](const PairRows& r, ScriptedPresenter&) {
+                 const TUpdateSql statements = TotalMeterStatements();
+                 OwnerList list(statements, r);
+                 list.records.SetTableName("KX_TOTAL_METER_TABLE");
+                 list.records.NotAsk = true;
+                 try {
+                     list.records.DeleteRecord();
+                     return QString();
+                 } catch (const ERefused& refused) {
+                     return refused.engineText();
+                 }
+             }},
+            {"KX_CLIENT_OUGHT_MONEY_TABLE",
+             [](const PairRows& r, ScriptedPresenter& boxes) {
+                 OwnerList list(ReceivableStatements(), r);
+                 const std::size_t shown = boxes.boxes.size();
+                 if (DeleteReceivable(list.records, "audited"))
+                     return QString();
+                 return boxes.boxes.size() > shown ? boxes.last().text : kRefused;
+             }},
         };
         for (const KindSpec* kind : {&RoomKind(), &EmployeeKind(), &HouseholdKind(), &RepairKind(), &ComplaintKind(),
                                      &SecurityKind(), &ParkingKind(), &EdificeKind(), &WorksKind(), &MoneyKind()})
-            all[kind->recordTable] = [kind](const PairRows& r) { return kindRemoval(*kind, r); };
+            all[kind->recordTable] = [kind](const PairRows& r, ScriptedPresenter&) { return kindRemoval(*kind, r); };
         return all;
     }();
     return removals;
 }
 
-// Owners whose rows this walk does not delete through a delete of their own, and why.
-const std::map<QString, const char*> kNotRemovedHere = {
-    {"KX_TOTAL_METER_TABLE", "deleted as a row of its list's dataset, which refuses on its months"},
-    {"KX_CLIENT_OUGHT_MONEY_TABLE", "a receivable's delete refuses on its bill lines through its own status rules"},
-    {"SYS_PRINT_NAME_TABLE", "a catalogue row goes with its template body in the report designer's delete"},
-};
+// Owners whose rows this walk does not delete through a delete of their own, and why. None now:
+// a new owner is named here only while its delete is one a test cannot reach.
+const std::map<QString, const char*> kNotRemovedHere = {};
 
 class DeclaredOwnersTest : public SchemaDatabaseTest {
 protected:
@@ -193,7 +231,7 @@ protected:
     {
         boxes->answer(true);
         try {
-            return ownerRemovals().at(r.owner->name)(r);
+            return ownerRemovals().at(r.owner->name)(r, *boxes);
         } catch (const std::exception& failed) {
             return QString("failed: ") + failed.what();
         }
