@@ -3,7 +3,6 @@
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
-#include "foundation/OwnerDelete.h"
 #include "foundation/OwnerHold.h"
 #include "foundation/Refusal.h"
 #include "foundation/SqlHelpers.h"
@@ -182,9 +181,6 @@ bool DeletePrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateE
             ShowInfoBox(QStringLiteral("该记录已被其它用户删除或在其它窗口被删除"));
             return false;
         }
-        // Its body in the table, and whatever else the catalogue declares under the row, goes first.
-        const QStringList key{"PRINT_INDEX", "PRINT_NAME"};
-        DeleteDeclaredChildren(kMainDatabaseName, "SYS_PRINT_NAME_TABLE", key, {entry.Index, entry.Name});
         int removed = 0;
         if (!exec("DELETE FROM SYS_PRINT_NAME_TABLE WHERE PRINT_INDEX = ? AND PRINT_NAME = ?", {entry.Index, entry.Name},
                   &removed)) {
@@ -196,6 +192,11 @@ bool DeletePrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateE
         if (removed == 0) {
             transaction.rollback();
             ShowInfoBox(QStringLiteral("该记录已被其它用户删除或在其它窗口被删除"));
+            return false;
+        }
+        if (inTable && !exec("DELETE FROM " + store.Table + " WHERE PRINT_ID = ?", {entry.Id})) {
+            transaction.rollback();
+            ShowInfoBox(kTemplateDeleteError);
             return false;
         }
         transaction.commit();

@@ -176,16 +176,22 @@ const std::map<QString, OwnerRemoval>& ownerRemovals()
              }},
             // The meter list's delete of its current row, its refusal said as the window says it.
             {"KX_TOTAL_METER_TABLE",
-             [](const PairRows& r, ScriptedPresenter&) {
+             [](const PairRows& r, ScriptedPresenter& boxes) {
                  const TUpdateSql statements = TotalMeterStatements();
                  OwnerList list(statements, r);
                  list.records.SetTableName("KX_TOTAL_METER_TABLE");
                  list.records.NotAsk = true;
+                 const std::size_t shown = boxes.boxes.size();
                  try {
                      list.records.DeleteRecord();
                      return QString();
                  } catch (const ERefused& refused) {
                      return refused.engineText();
+                 } catch (const std::exception&) {
+                     // The dataset said its refusal itself and gave up.
+                     if (boxes.boxes.size() > shown)
+                         return boxes.last().text;
+                     throw;
                  }
              }},
             {"KX_CLIENT_OUGHT_MONEY_TABLE",
