@@ -9,8 +9,6 @@ CodedTreeKind moneyTypes(const QString& rootName)
             rootName,
             kMoneyTypeDeepestLevel,
             "收支类别只能有五级",
-            {{"KX_INTO_OUT_MONEY_TABLE", "有该收支类别的收支记录，该收支类别不能删除"},
-             {"KX_MONEY_MONTH_TABLE", "有该收支类别的收支台账记录，该收支类别不能删除"}},
             "KX_MONEY_INTO_OUT_TYPE_TABLE.TREE"};
 }
 

@@ -4,6 +4,8 @@
 #include "foundation/CodedTree.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
+#include "foundation/OwnerDelete.h"
+#include "foundation/OwnerHold.h"
 #include "foundation/Refusal.h"
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionUser.h"
@@ -17,17 +19,6 @@
 namespace {
 
 QSqlQuery run(const QString& sql, const SqlParams& values) { return ExecBound(kMainDatabaseName, sql, values); }
-
-// The records that name an item, in the order a refusal names them.
-struct ItemUser {
-    const char* table;
-    const char* what;
-};
-constexpr ItemUser kItemUsers[] = {
-    {"KX_ROOM_CHARGE_ITEM_TABLE", "物业固定收费项目"}, {"KX_CLIENT_OUGHT_MONEY_TABLE", "应收费用记录"},
-    {"KX_CLIENT_PAY_DETAIL_TABLE", "收费记录"},         {"KX_TOTAL_METER_TABLE", "总表抄表记录"},
-    {"KX_MONTH_TOTAL_METER_TABLE", "总表抄表历史记录"}, {"KX_CLIENT_BATCH_OUGHT_MONEY_TABLE", "批量生成应收费用记录"},
-};
 
 TFieldsData field(const char* name, const QString& caption, const char* type, bool required = false, bool shown = true)
 {
@@ -124,11 +115,9 @@ QStringList ChargeCycles()
 
 QString ChargeItemUseRefusal(const QString& itemName, const QString& action)
 {
-    for (const ItemUser& user : kItemUsers)
-        if (run(QString("SELECT CHARGE_ITEM_NAME FROM %1 WHERE CHARGE_ITEM_NAME = ?").arg(user.table), {itemName}).next())
-            return "有该" + GChargeItemCaption + "的" + QString::fromUtf8(user.what) + "，不能" + action + "该" +
-                   GChargeItemCaption;
-    return {};
+    // What the catalogue declares to keep the item; its texts name the delete.
+    QString refusal = DeclaredRefusalOf(kMainDatabaseName, kChargeItemTable, {"CHARGE_ITEM_NAME"}, {itemName});
+    return refusal.replace("，不能删除该", "，不能" + action + "该");
 }
 
 void SaveUnderChargeItemNames(TKXQuery& query, const std::function<void()>& save)
@@ -159,30 +148,21 @@ void RefuseRenameInUse(TKXQuery& query)
 QString DeleteChargeItemRecord(const QString& recordId)
 {
     UserWriteTransaction transaction(kMainDatabaseName);
-    // The item's row first: its documents, prices and notes being written meanwhile are waited for.
-    QSqlQuery found = run(SqlDialect::of(kMainDatabaseName)
-                              .lockingRead("SELECT CHARGE_ITEM_NAME FROM KX_CHARGE_ITEM_TABLE WHERE CHARGE_ITEM_RECORD_ID = ?"),
-                          {recordId});
-    if (!found.next())
+    // The item's row first: what is being written under it meanwhile is waited for, then found.
+    const QStringList key{"CHARGE_ITEM_RECORD_ID"};
+    if (!LockOwnerRow(kMainDatabaseName, kChargeItemTable, key, {recordId}))
         return "该" + GChargeItemCaption + "已经被其他用户删除";
-    if (QString refusal = ChargeItemUseRefusal(found.value(0).toString(), "删除"); !refusal.isEmpty())
+    if (QString refusal = DeclaredRefusalOf(kMainDatabaseName, kChargeItemTable, key, {recordId}); !refusal.isEmpty())
         return refusal;
-    const QString owner = "CHARGE_ITEM_RECORD_ID = ?";
-    for (const char* what : {"FILE", "PICTURE"}) {
-        run(QString("DELETE FROM KX_CHARGE_ITEM_DETAIL_%1_TABLE WHERE %1_RECORD_ID IN "
-                    "(SELECT %1_RECORD_ID FROM KX_CHARGE_ITEM_MASTER_%1_TABLE WHERE %2)")
-                .arg(what, owner),
-            {recordId});
-        run(QString("DELETE FROM KX_CHARGE_ITEM_MASTER_%1_TABLE WHERE %2").arg(what, owner), {recordId});
-        // Blobs left without a title by earlier deletes go too.
+    // Its documents, pictures, prices and notes go with it.
+    DeleteDeclaredChildren(kMainDatabaseName, kChargeItemTable, key, {recordId});
+    // Blobs left without a title by earlier deletes go too.
+    for (const char* what : {"FILE", "PICTURE"})
         run(QString("DELETE FROM KX_CHARGE_ITEM_DETAIL_%1_TABLE WHERE %1_RECORD_ID NOT IN "
                     "(SELECT %1_RECORD_ID FROM KX_CHARGE_ITEM_MASTER_%1_TABLE)")
                 .arg(what),
             {});
-    }
-    run("DELETE FROM KX_CHARGE_ITEM_NOTE_TABLE WHERE " + owner, {recordId});
-    run("DELETE FROM KX_CHARGE_ITEM_PRICE_TABLE WHERE " + owner, {recordId});
-    if (run("DELETE FROM KX_CHARGE_ITEM_TABLE WHERE " + owner, {recordId}).numRowsAffected() != 1)
+    if (run("DELETE FROM KX_CHARGE_ITEM_TABLE WHERE CHARGE_ITEM_RECORD_ID = ?", {recordId}).numRowsAffected() != 1)
         return "该" + GChargeItemCaption + "已经被其他用户删除";
     transaction.commit();
     return {};

@@ -42,10 +42,6 @@ KindSpec makeEdificeKind()
                         .labelCaption = "排列序号",
                         .prefix = projectOrderKey};
     kind.uniqueInOwner = "EDIFICE_NAME";
-    // Works name their edifice; an edifice they name is kept.
-    kind.deleteRefusals = {{.condition = "EXISTS (SELECT 1 FROM KX_EDIFICE_PROJECT_TABLE W WHERE W.EDIFICE_RECORD_ID = "
-                                         "KX_EDIFICE_TABLE.EDIFICE_RECORD_ID)",
-                            .message = [] { return QString(kEdificeHasWorksText); }}};
     kind.countedColumn = "EDIFICE_NAME";
     kind.hasStatus = true;
     kind.definitionTable = "SYS_EDIFICE_FIELD_TABLE";

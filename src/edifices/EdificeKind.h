@@ -7,5 +7,6 @@
 
 const KindSpec& EdificeKind();
 
-// The refusal to delete an edifice that maintenance works still name.
+// The refusal to delete an edifice that maintenance works still name (declared under the
+// edifices' table).
 inline constexpr const char* kEdificeHasWorksText = "该建筑物有维修工程记录，不能删除";

@@ -3,6 +3,7 @@
 #include "component/tree/CodedTreeRecords.h"
 #include "foundation/CodedTree.h"
 #include "foundation/Dialect.h"
+#include "foundation/OwnerDelete.h"
 #include "foundation/OwnerHold.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/UserStanding.h"
@@ -96,10 +97,10 @@ DeptDeleteOutcome DeleteDeptRecord(const QString& companyId)
         return DeptDeleteOutcome::NotFound;
     if (SelectRowExists(kMainDatabaseName, "SELECT COMPANY_ID FROM " + table + " WHERE PRIOR_ID = ?", {companyId}))
         return DeptDeleteOutcome::HasChildren;
-    if (SelectFirstNumber(kMainDatabaseName, "SELECT COUNT(COMPANY_ID) FROM KX_EMPLOYEE_TABLE WHERE COMPANY_ID = ?",
-                          {companyId})
-            .toDouble() > 0)
+    // What the catalogue declares under a department: its employees.
+    if (!DeclaredRefusalOf(kMainDatabaseName, table, {"COMPANY_ID"}, {companyId}, "HasEmployees").isEmpty())
         return DeptDeleteOutcome::HasEmployees;
+    DeleteDeclaredChildren(kMainDatabaseName, table, {"COMPANY_ID"}, {companyId});
     const QString sql = "DELETE FROM " + table + " WHERE COMPANY_ID = ? AND PRIOR_ID <> ?";
     if (ExecBound(kMainDatabaseName, sql, {companyId, QString(kCompanyParentId)}).numRowsAffected() < 1)
         return DeptDeleteOutcome::NotFound;

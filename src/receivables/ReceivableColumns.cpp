@@ -2,6 +2,7 @@
 
 #include "component/grid/GridCellAttr.h"
 #include "component/kind/ListPrint.h"
+#include "foundation/DecimalVariant.h"
 #include "foundation/Dialect.h"
 #include "framework/dataset/DataSet.h"
 #include "foundation/SessionCaptions.h"
@@ -9,7 +10,6 @@
 #include "framework/FieldDescriptions.h"
 
 #include <QPalette>
-#include <cmath>
 
 namespace {
 
@@ -117,11 +117,11 @@ TFieldsDataArray ReceivableColumns(bool roomColumns)
     return fields;
 }
 
-std::optional<QColor> ReceivableRowColour(const QString& status, double owed)
+std::optional<QColor> ReceivableRowColour(const QString& status, const Decimal& owed)
 {
     if (status == "未审核")
         return QColor(255, 210, 255);
-    if (status == "已审核" && std::abs(owed) > 0.05 + 1e-9)
+    if (status == "已审核" && owed.abs() > Decimal::fromParts(5, -2))
         return QColor(255, 215, 215);
     return std::nullopt;
 }
@@ -133,7 +133,7 @@ void PaintReceivableRow(const TDataSet& rows, const TGridCell& cell, TCellCanvas
     if (cell.row < 0 || status < 0 || owed < 0)
         return;
     const auto colour = ReceivableRowColour(rows.cellValue(cell.row, status).toString(),
-                                            rows.cellValue(cell.row, owed).toDouble());
+                                            DecimalOfVariant(rows.cellValue(cell.row, owed)).value_or(Decimal()));
     if (!colour)
         return;
     if (selected) {

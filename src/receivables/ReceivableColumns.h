@@ -3,6 +3,7 @@
 // footers, find inputs and the row colours of unaudited and owing receivables.
 
 #include "component/kind/DesignedColumns.h"
+#include "foundation/Decimal.h"
 #include "framework/KXQueryTypes.h"
 
 #include <QColor>
@@ -31,7 +32,7 @@ class SqlDialect;
 QString ReceivableSelectList(bool roomColumns, const SqlDialect& dialect);
 
 // "未审核" rows, and audited ones owing more than 0.05 either way.
-std::optional<QColor> ReceivableRowColour(const QString& status, double owed);
+std::optional<QColor> ReceivableRowColour(const QString& status, const Decimal& owed);
 
 // The grid's painting of a receivables list: the row's colour as its background, or in its text
 // on the selected row.

@@ -5,6 +5,7 @@
 #include "foundation/DateHelpers.h"
 #include "foundation/Dialect.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/OwnerDelete.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/schema/SchemaCatalogue.h"
 #include "framework/ChargeFigureInputs.h"
@@ -80,8 +81,13 @@ QString StoredReceivableStatus(TKXQuery& receivables)
 
 bool ReceivableHasBillLines(const QString& connectionName, const QString& chargeOughtId)
 {
-    return SelectRowExists(connectionName, "SELECT CHARGE_OUGHT_ID FROM KX_CLIENT_PAY_DETAIL_TABLE WHERE CHARGE_OUGHT_ID = ?",
-                           {chargeOughtId});
+    return !ReceivableDeleteRefusal(connectionName, chargeOughtId).isEmpty();
+}
+
+QString ReceivableDeleteRefusal(const QString& connectionName, const QString& chargeOughtId)
+{
+    // What the catalogue declares under a receivable: its bill lines.
+    return DeclaredRefusalOf(connectionName, "KX_CLIENT_OUGHT_MONEY_TABLE", {"CHARGE_OUGHT_ID"}, {chargeOughtId});
 }
 
 namespace {
@@ -192,9 +198,11 @@ bool DeleteReceivable(TKXQuery& receivables, const QString& auditedMessage)
         ShowInfoBox(auditedMessage);
         return false;
     }
-    if (ReceivableHasBillLines(receivables.connectionName, receivables.fieldByName("CHARGE_OUGHT_ID").asString())) {
+    if (const QString refusal =
+            ReceivableDeleteRefusal(receivables.connectionName, receivables.fieldByName("CHARGE_OUGHT_ID").asString());
+        !refusal.isEmpty()) {
         transaction.rollback();
-        ShowInfoBox("有该应收费用的收费记录，该应收费用不能删除");
+        ShowInfoBox(refusal);
         return false;
     }
     receivables.NotAsk = true;

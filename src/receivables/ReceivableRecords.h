@@ -26,6 +26,8 @@ const TUpdateSql& ReceivableStatements();
 QString StoredReceivableStatus(TKXQuery& receivables);
 // Whether a bill line names the receivable.
 bool ReceivableHasBillLines(const QString& connectionName, const QString& chargeOughtId);
+// What keeps the receivable from being deleted, as its refusal; empty when nothing does.
+QString ReceivableDeleteRefusal(const QString& connectionName, const QString& chargeOughtId);
 
 // Audits ("已审核") or withdraws ("未审核") the current receivable; false after a refusal shown:
 // another user's audit since the list was read, a withdrawal while bill lines name it, or a

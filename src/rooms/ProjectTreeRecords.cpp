@@ -3,6 +3,7 @@
 #include "foundation/CodedTree.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
+#include "foundation/OwnerDelete.h"
 #include "foundation/OwnerHold.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/UserStanding.h"
@@ -16,11 +17,6 @@ namespace {
 constexpr const char* kTreeLock = "KX_ROOM_TYPE_TABLE.TREE";
 
 constexpr const char* kProjectTable = "KX_ROOM_TYPE_TABLE";
-
-// Records that belong to a project itself rather than to one of its rooms.
-constexpr const char* kProjectRecordTables[] = {"KX_ROOM_TABLE",           "KX_CLIENT_SECURITY_TABLE",
-                                                "KX_CLIENT_PARKING_SPACE_TABLE", "KX_EDIFICE_TABLE",
-                                                "KX_TOTAL_METER_TABLE",    "KX_MONTH_TOTAL_METER_TABLE"};
 
 QSqlQuery run(const QString& sql, const SqlParams& values) { return ExecBound(kMainDatabaseName, sql, values); }
 
@@ -36,9 +32,9 @@ ProjectDeleteOutcome refusal(const QString& projectId, QString& storedId)
     storedId = found.value(0).toString();
     if (anyRow(QString("SELECT ROOM_TYPE_ID FROM %1 WHERE PRIOR_ID = ?").arg(kProjectTable), {storedId}))
         return ProjectDeleteOutcome::HasSubProjects;
-    for (const char* table : kProjectRecordTables)
-        if (anyRow(QString("SELECT ROOM_TYPE_ID FROM %1 WHERE ROOM_TYPE_ID = ?").arg(table), {storedId}))
-            return ProjectDeleteOutcome::HasRecords;
+    // The records the catalogue declares under a project; the window says one refusal for them all.
+    if (!DeclaredRefusalOf(kMainDatabaseName, kProjectTable, {"ROOM_TYPE_ID"}, {storedId}, "HasRecords").isEmpty())
+        return ProjectDeleteOutcome::HasRecords;
     return ProjectDeleteOutcome::Deletable;
 }
 
@@ -66,8 +62,8 @@ ProjectDeleteOutcome DeleteProjectRecord(const QString& projectId)
     const ProjectDeleteOutcome stop = refusal(storedId.toString(), checkedId);
     if (stop != ProjectDeleteOutcome::Deletable)
         return stop;
-    // Rights on a project that is gone would be handed to a new project that gets its id.
-    run("DELETE FROM SYS_USER_REGION_RIGHT_TABLE WHERE ROOM_TYPE_ID = ?", {checkedId});
+    // The rights granted on it go with it.
+    DeleteDeclaredChildren(kMainDatabaseName, kProjectTable, {"ROOM_TYPE_ID"}, {checkedId});
     if (run(QString("DELETE FROM %1 WHERE ROOM_TYPE_ID = ?").arg(kProjectTable), {checkedId}).numRowsAffected() != 1)
         return ProjectDeleteOutcome::NotFound;
     transaction.commit();

@@ -1,9 +1,9 @@
 #pragma once
-// What keeps a room from being deleted (a finished status, receivables, bills, repair requests,
-// complaints) and what goes with it (family members, notes, fixed charge items, and documents and
-// pictures left without owner).
+// What keeps a room from being deleted beyond what the schema catalogue declares under it (a
+// finished status), and the clean-up of documents and pictures that earlier deletes left without
+// an owner.
 
 #include "component/kind/KindDescription.h"
 
 QList<DeleteRefusal> RoomDeleteRefusals();
-QList<DeleteCascade> RoomDeleteCascades();
+QList<DeleteCascade> RoomOrphanCleanUps();

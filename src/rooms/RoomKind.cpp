@@ -95,7 +95,7 @@ KindSpec makeRoomKind()
     kind.attachments = {RoomDocumentSpec, RoomPictureSpec};
     kind.documentsHeading = "ROOM_ID";
     kind.deleteRefusals = RoomDeleteRefusals();
-    kind.deleteCascades = RoomDeleteCascades();
+    kind.deleteCascades = RoomOrphanCleanUps();
     return kind;
 }
 

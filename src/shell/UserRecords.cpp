@@ -2,6 +2,8 @@
 
 #include "foundation/Dialect.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/Errors.h"
+#include "foundation/OwnerDelete.h"
 #include "foundation/OwnerHold.h"
 #include "foundation/PasswordVerifier.h"
 #include "foundation/SqlHelpers.h"
@@ -40,22 +42,22 @@ bool DeleteUser(const QString& userId)
     }
     if (!AskYesNo("请确认是否删除"))
         return false;
-    // The rights rows and the status map's settings go before the user row, which they
-    // reference. The user's row is locked first, so a row being written under it meanwhile is
-    // waited for and goes too.
+    // What stands under the user (rights, the status map's settings) goes before the user row,
+    // which it references. The user's row is locked first, so a row being written under it
+    // meanwhile is waited for and goes too.
     UserWriteTransaction transaction(kMainDatabaseName);
     if (!LockOwnerRow(kMainDatabaseName, "SYS_USER_TABLE", "USE_ID", userId)) {
         transaction.rollback();
         ShowInfoBox("该用户已被其它用户删除");
         return false;
     }
-    for (const char* table :
-         {"SYS_RIGHT_TABLE", "SYS_USER_REGION_RIGHT_TABLE", "SYS_ROOM_PICTURE_TABLE", "SYS_USER_TABLE"}) {
-        if (!ExecSqlText(kMainDatabaseName, QString("DELETE FROM %1 WHERE USE_ID = ?").arg(table), {userId})) {
-            transaction.rollback();
-            ShowErrorBox("删除用户失败,数据没有改变");
-            return false;
-        }
+    try {
+        DeleteDeclaredChildren(kMainDatabaseName, "SYS_USER_TABLE", {"USE_ID"}, {userId});
+        ExecBound(kMainDatabaseName, "DELETE FROM SYS_USER_TABLE WHERE USE_ID = ?", {userId});
+    } catch (const EDatabaseError&) {
+        transaction.rollback();
+        ShowErrorBox("删除用户失败,数据没有改变");
+        return false;
     }
     transaction.commit();
     return true;

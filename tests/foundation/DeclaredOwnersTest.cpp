@@ -1,28 +1,53 @@
-// Every child and owner pair the schema catalogue declares, raced from other workstations (peer
-// processes, so that it runs between two SQLite processes too): the hold the writers take from the
-// declaration refuses a child under an owner deleted meanwhile, and the owner's delete, which locks
-// the owner first, waits for a child being written and then finds it. Each pair has rows of its
-// own, so that no pair's hold covers another's.
+// Every child and owner pair the schema catalogue declares, raced against the owner's own delete,
+// the one its window calls: an owner deleted before a child's write holds it refuses the write and
+// leaves nothing, and the owner's delete, run while another workstation (a peer process, so that
+// it runs between two SQLite processes too) holds the owner and writes under it, waits for that
+// write and then refuses on the child or takes it along, as the declaration says. Each pair has
+// rows of its own, so that no pair's hold covers another's.
+#include "charges/ChargeItemRecords.h"
+#include "charges/ChargeTypeTree.h"
+#include "charges/TotalMeterRecords.h"
+#include "cashbook/MoneyKind.h"
+#include "cashbook/MoneyTypeTree.h"
+#include "complaints/ComplaintKind.h"
+#include "component/kind/KindAudit.h"
+#include "component/kind/KindRecordStatements.h"
+#include "edifices/EdificeKind.h"
+#include "employees/DeptRecords.h"
+#include "employees/EmployeeKind.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/OwnerHold.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/schema/SchemaCatalogue.h"
+#include "framework/KXQuery.h"
+#include "households/HouseholdKind.h"
+#include "parking/ParkingKind.h"
+#include "receivables/ReceivableRecords.h"
+#include "report/ReportCatalogue.h"
+#include "repairs/RepairKind.h"
+#include "rooms/ProjectTreeRecords.h"
+#include "rooms/RoomKind.h"
+#include "security/SecurityKind.h"
+#include "shell/UserRecords.h"
 #include "support/SchemaDatabase.h"
+#include "support/ScriptedPresenter.h"
 #include "support/SqlPeer.h"
+#include "works/WorksKind.h"
 
-#include <QThread>
+#include <QElapsedTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
-#include <algorithm>
-#include <memory>
+#include <functional>
+#include <map>
 
 namespace {
 
 using schema::ColumnType;
 
 const QString kGone = "该记录所属的资料已被其它用户删除，不能保存";
-// Peers started at once; PostgreSQL gives each a connection of its own.
-constexpr std::size_t kPeersAtOnce = 12;
+// Said for a delete that gives no text of its own when it refuses.
+const QString kRefused = "refused";
 
 // The rows of one pair: its owner and its child, every value marked with the pair's number.
 struct PairRows {
@@ -32,6 +57,8 @@ struct PairRows {
     int number;
 
     // A literal that fits the column: texts are the pair's two-character mark, numbers its number.
+    // A tree's parent is another node, so that no row stands as its own sub-node; a status is a
+    // new record's, which its delete compares as read.
     QString literal(const schema::ColumnDef& column) const
     {
         switch (column.spec.type) {
@@ -41,6 +68,10 @@ struct PairRows {
         case ColumnType::Blob: return "''";
         case ColumnType::Text: break;
         }
+        if (column.name == "PRIOR_ID")
+            return "'G001'";
+        if (column.name == "STATUS")
+            return "'未审核'";
         return "'" + mark().left(column.spec.width) + "'";
     }
     QString mark() const { return QString("%1").arg(number, 2, 36, QChar('0')).toUpper(); }
@@ -50,7 +81,7 @@ struct PairRows {
         QStringList names, values;
         for (const schema::ColumnDef& column : table.columns) {
             const bool key = keys.contains(column.name);
-            if (!key && !column.notNull)
+            if (!key && !column.notNull && column.name != "STATUS")
                 continue;
             QString value = literal(column);
             // A column under a foreign key other than the owner's names a row the referenced table holds.
@@ -70,19 +101,119 @@ struct PairRows {
             parts << name + " = " + literal(*table.column(name));
         return parts.join(" AND ");
     }
-    QString insertOwner() const { return insert(*owner, pair.owner.keyColumns); }
+    QVariantList values(const schema::TableDef& table, const QStringList& columns) const
+    {
+        QVariantList result;
+        for (const QString& name : columns)
+            result << literal(*table.column(name)).remove('\'');
+        return result;
+    }
+    QString insertOwner() const { return insert(*owner, pair.owner.keyColumns + owner->primaryKey.columns); }
     QString insertChild() const { return insert(*child, pair.owner.columns); }
     QString ownerWhere() const { return where(*owner, pair.owner.keyColumns); }
     QString childWhere() const { return where(*child, pair.owner.columns); }
-    QVariantList keys() const
-    {
-        QVariantList values;
-        for (const QString& name : pair.owner.keyColumns)
-            values << literal(*owner->column(name)).remove('\'');
-        return values;
-    }
+    QVariantList keys() const { return values(*owner, pair.owner.keyColumns); }
+    // The owner's own key, by which its delete finds it.
+    QString ownerId() const { return values(*owner, owner->primaryKey.columns).value(0).toString(); }
+    bool refuses() const { return pair.owner.onDelete == schema::OwnerDelete::Refuse; }
     std::string name() const { return (pair.childTable + " under " + pair.owner.table).toStdString(); }
 };
+
+// An owner's delete as its window runs it: the refusal it says (in a box, for a delete that shows
+// its own), empty when it deleted the owner.
+using OwnerRemoval = std::function<QString(const PairRows&, ScriptedPresenter& boxes)>;
+
+// The owner's row in a list of its own, as its window reads it.
+struct OwnerList {
+    QWidget holder;
+    TKXQuery records{&holder};
+    OwnerList(const TUpdateSql& statements, const PairRows& r)
+    {
+        records.updateObject = &statements;
+        records.setSql("SELECT * FROM " + r.owner->name + " WHERE " + r.where(*r.owner, r.owner->primaryKey.columns));
+        records.OpenData();
+    }
+};
+
+QString kindRemoval(const KindSpec& kind, const PairRows& r)
+{
+    const TUpdateSql statements = KindRecordStatements(kind);
+    OwnerList list(statements, r);
+    TKXQuery& records = list.records;
+    if (records.recordCount() != 1)
+        return "no owner row to delete";
+    QString refusal;
+    return DeleteCurrentRecordQuietly(kind, records, &refusal) ? QString() : refusal.isEmpty() ? kRefused : refusal;
+}
+
+QString treeRemoval(const CodedTreeKind& kind, const PairRows& r)
+{
+    const CodedTreeDeleteResult result = DeleteCodedTreeNode(kind, r.ownerId());
+    return result.outcome == CodedTreeDeleteOutcome::Deleted ? QString() : result.message;
+}
+
+const std::map<QString, OwnerRemoval>& ownerRemovals()
+{
+    static const std::map<QString, OwnerRemoval> removals = [] {
+        std::map<QString, OwnerRemoval> all = {
+            {"KX_ROOM_TYPE_TABLE",
+             [](const PairRows& r, ScriptedPresenter&) {
+                 return DeleteProjectRecord(r.ownerId()) == ProjectDeleteOutcome::Deleted ? QString() : kRefused;
+             }},
+            {"SYS_COMPANY_TABLE",
+             [](const PairRows& r, ScriptedPresenter&) {
+                 return DeleteDeptRecord(r.ownerId()) == DeptDeleteOutcome::Deleted ? QString() : kRefused;
+             }},
+            {"SYS_USER_TABLE", [](const PairRows& r, ScriptedPresenter&) { return DeleteUser(r.ownerId()) ? QString() : kRefused; }},
+            {"KX_CHARGE_TYPE_TABLE", [](const PairRows& r, ScriptedPresenter&) { return treeRemoval(ChargeTypeTreeKind(), r); }},
+            {"KX_MONEY_INTO_OUT_TYPE_TABLE", [](const PairRows& r, ScriptedPresenter&) { return treeRemoval(MoneyTypeTreeKind(), r); }},
+            {"KX_CHARGE_ITEM_TABLE", [](const PairRows& r, ScriptedPresenter&) { return DeleteChargeItemRecord(r.ownerId()); }},
+            {"SYS_PRINT_NAME_TABLE",
+             [](const PairRows& r, ScriptedPresenter&) {
+                 const QVariantList key = r.values(*r.owner, {"PRINT_INDEX", "PRINT_NAME", "PRINT_ID"});
+                 const TPrintTemplateEntry entry{key[0].toString(), key[1].toString(), "M", key[2].toString()};
+                 return DeletePrintTemplate({r.child->name, {}}, entry) ? QString() : kRefused;
+             }},
+            // The meter list's delete of its current row, its refusal said as the window says it.
+            {"KX_TOTAL_METER_TABLE",
+             [](const PairRows& r, ScriptedPresenter& boxes) {
+                 const TUpdateSql statements = TotalMeterStatements();
+                 OwnerList list(statements, r);
+                 list.records.SetTableName("KX_TOTAL_METER_TABLE");
+                 list.records.NotAsk = true;
+                 const std::size_t shown = boxes.boxes.size();
+                 try {
+                     list.records.DeleteRecord();
+                     return QString();
+                 } catch (const ERefused& refused) {
+                     return refused.engineText();
+                 } catch (const std::exception&) {
+                     // The dataset said its refusal itself and gave up.
+                     if (boxes.boxes.size() > shown)
+                         return boxes.last().text;
+                     throw;
+                 }
+             }},
+            {"KX_CLIENT_OUGHT_MONEY_TABLE",
+             [](const PairRows& r, ScriptedPresenter& boxes) {
+                 OwnerList list(ReceivableStatements(), r);
+                 const std::size_t shown = boxes.boxes.size();
+                 if (DeleteReceivable(list.records, "audited"))
+                     return QString();
+                 return boxes.boxes.size() > shown ? boxes.last().text : kRefused;
+             }},
+        };
+        for (const KindSpec* kind : {&RoomKind(), &EmployeeKind(), &HouseholdKind(), &RepairKind(), &ComplaintKind(),
+                                     &SecurityKind(), &ParkingKind(), &EdificeKind(), &WorksKind(), &MoneyKind()})
+            all[kind->recordTable] = [kind](const PairRows& r, ScriptedPresenter&) { return kindRemoval(*kind, r); };
+        return all;
+    }();
+    return removals;
+}
+
+// Owners whose rows this walk does not delete through a delete of their own, and why. None now:
+// a new owner is named here only while its delete is one a test cannot reach.
+const std::map<QString, const char*> kNotRemovedHere = {};
 
 class DeclaredOwnersTest : public SchemaDatabaseTest {
 protected:
@@ -90,28 +221,39 @@ protected:
     {
         SchemaDatabaseTest::SetUp();
         int number = 1;
-        for (const schema::OwnerPair& pair : schema::OwnerPairs())
-            rows.push_back({pair, schema::FindTable(pair.childTable), schema::FindTable(pair.owner.table), number++});
+        for (const schema::OwnerPair& pair : schema::OwnerPairs()) {
+            const PairRows r{pair, schema::FindTable(pair.childTable), schema::FindTable(pair.owner.table), number++};
+            if (ownerRemovals().count(pair.owner.table))
+                rows.push_back(r);
+            else
+                EXPECT_TRUE(kNotRemovedHere.count(pair.owner.table)) << "no delete of " << r.name();
+        }
     }
     int count(const QString& table, const QString& where)
     {
         return SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM " + table + " WHERE " + where).toInt();
     }
+    QString removeOwner(const PairRows& r)
+    {
+        boxes->answer(true);
+        try {
+            return ownerRemovals().at(r.owner->name)(r, *boxes);
+        } catch (const std::exception& failed) {
+            return QString("failed: ") + failed.what();
+        }
+    }
     std::vector<PairRows> rows;
+    ScopedPresenter boxes;
 };
 
 TEST_P(DeclaredOwnersTest, AChildUnderAnOwnerDeletedMeanwhileIsRefusedAndLeavesNothing)
 {
     ASSERT_FALSE(rows.empty());
-    QStringList removals;
-    for (const PairRows& r : rows) {
-        exec(r.insertOwner());
-        removals << "DELETE FROM " + r.owner->name + " WHERE " + r.ownerWhere();
-    }
-    SqlPeer remover(database(), removals);
-    ASSERT_TRUE(remover.finish()) << remover.output().toStdString();
     for (const PairRows& r : rows) {
         SCOPED_TRACE(r.name());
+        exec(r.insertOwner());
+        ASSERT_EQ(removeOwner(r).toStdString(), "");
+        ASSERT_EQ(count(r.owner->name, r.ownerWhere()), 0);
         try {
             SqlTransaction transaction(kMainDatabaseName);
             HoldDeclaredOwner(kMainDatabaseName, r.child->name, r.owner->name, r.keys(), kGone);
@@ -125,43 +267,32 @@ TEST_P(DeclaredOwnersTest, AChildUnderAnOwnerDeletedMeanwhileIsRefusedAndLeavesN
     }
 }
 
-// The owner's delete locks the owner, then deletes it only where nothing stands under it, as the
-// program's deletes do. On SQLite the open transaction's write lock holds the whole file, so only
-// PostgreSQL shows each pair's own hold.
-TEST_P(DeclaredOwnersTest, TheOwnersDeleteWaitsForAChildBeingWrittenAndThenFindsIt)
+// On SQLite the peer's write lock holds the whole file, so only PostgreSQL shows each pair's own
+// hold; on both the delete must wait and then see the child.
+TEST_P(DeclaredOwnersTest, TheOwnersDeleteWaitsForAChildBeingWrittenAndThenRefusesOrTakesIt)
 {
-    for (std::size_t first = 0; first < rows.size(); first += kPeersAtOnce) {
-        const std::size_t end = std::min(rows.size(), first + kPeersAtOnce);
-        for (std::size_t i = first; i < end; ++i)
-            exec(rows[i].insertOwner());
-        SqlTransaction transaction(kMainDatabaseName);
-        for (std::size_t i = first; i < end; ++i) {
-            HoldDeclaredOwner(kMainDatabaseName, rows[i].child->name, rows[i].owner->name, rows[i].keys(), kGone);
-            ExecBound(kMainDatabaseName, rows[i].insertChild());
-        }
-        std::vector<std::unique_ptr<SqlPeer>> removers;
-        for (std::size_t i = first; i < end; ++i) {
-            const PairRows& r = rows[i];
-            const QString lock = "SELECT 1 FROM " + r.owner->name + " WHERE " + r.ownerWhere() +
-                                 (engine() == Engine::PostgreSQL ? " FOR UPDATE" : "");
-            removers.push_back(std::make_unique<SqlPeer>(
-                database(), QStringList{lock, "DELETE FROM " + r.owner->name + " WHERE " + r.ownerWhere() +
-                                                  " AND NOT EXISTS (SELECT 1 FROM " + r.child->name + " WHERE " +
-                                                  r.childWhere() + ")"}));
-        }
-        QThread::msleep(1000);
-        std::vector<bool> ranThrough;
-        for (const auto& remover : removers)
-            ranThrough.push_back(remover->waitHeld(1) || remover->output().contains("ERROR"));
-        transaction.commit();
-        for (std::size_t i = first; i < end; ++i) {
-            const PairRows& r = rows[i];
-            SCOPED_TRACE(r.name());
-            SqlPeer& remover = *removers[i - first];
-            EXPECT_FALSE(ranThrough[i - first]) << "the delete did not wait: " << remover.output().toStdString();
-            EXPECT_TRUE(remover.finish()) << remover.output().toStdString();
+    ASSERT_FALSE(rows.empty());
+    for (const PairRows& r : rows) {
+        SCOPED_TRACE(r.name());
+        exec(r.insertOwner());
+        const QString held = engine() == Engine::PostgreSQL
+                                 ? "SELECT 1 FROM " + r.owner->name + " WHERE " + r.ownerWhere() + " FOR KEY SHARE"
+                                 : QString("SELECT 1");
+        SqlPeer writer(database(), {held, r.insertChild()}, 1000);
+        ASSERT_TRUE(writer.waitHeld()) << writer.output().toStdString();
+        QElapsedTimer waited;
+        waited.start();
+        const std::string refusal = removeOwner(r).toStdString();
+        EXPECT_GE(waited.elapsed(), 700) << "the delete did not wait for the write";
+        ASSERT_TRUE(writer.finish()) << writer.output().toStdString();
+        if (r.refuses()) {
+            EXPECT_EQ(refusal, (r.pair.owner.message ? r.pair.owner.message() : kRefused).toStdString());
             EXPECT_EQ(count(r.owner->name, r.ownerWhere()), 1) << "the owner went with a child under it";
             EXPECT_EQ(count(r.child->name, r.childWhere()), 1);
+        } else {
+            EXPECT_EQ(refusal, "");
+            EXPECT_EQ(count(r.owner->name, r.ownerWhere()), 0);
+            EXPECT_EQ(count(r.child->name, r.childWhere()), 0) << "the child was left without its owner";
         }
     }
 }

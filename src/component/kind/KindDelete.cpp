@@ -4,6 +4,7 @@
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/OwnerDelete.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/schema/SchemaCatalogue.h"
 #include "foundation/UserStanding.h"
@@ -34,6 +35,8 @@ void deleteAttachments(const KindSpec& kind, TKXQuery& records)
 void deleteCascades(const KindSpec& kind, TKXQuery& records)
 {
     const KindKeyCondition key = KindRecordKey(kind, records);
+    // What the catalogue declares to go with the record, then the kind's own.
+    DeleteDeclaredChildren(records.connectionName, kind.recordTable, kind.keyColumns, key.values);
     for (const DeleteCascade& cascade : kind.deleteCascades) {
         try {
             ExecBound(records.connectionName, cascade.sql, cascade.keyed ? key.values : SqlParams{});
@@ -112,10 +115,8 @@ QString deleteWithin(const KindSpec& kind, TKXQuery& records)
 
 QString KindDeleteRefusal(const KindSpec& kind, TKXQuery& records)
 {
-    if (kind.deleteRefusals.isEmpty())
-        return {};
     const KindKeyCondition key = KindRecordKey(kind, records);
-    for (const DeleteRefusal& refusal : kind.deleteRefusals) {
+    for (const DeleteRefusal& refusal : KindDeleteRefusals(kind)) {
         const QString sql = "SELECT COUNT(*) FROM " + kind.recordTable + " WHERE " + key.sql + " AND (" +
                             refusal.condition + ")";
         QSqlQuery count = ExecBound(records.connectionName, sql, key.values);

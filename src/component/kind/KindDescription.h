@@ -298,7 +298,8 @@ struct KindSpec {
     std::function<void()> followTitle;
     // Checked, in order, before a record is deleted; the first that holds refuses with its message.
     QList<DeleteRefusal> deleteRefusals;
-    // Deleted with the record, after its documents and pictures.
+    // Deleted with the record, after its documents and pictures and what the schema catalogue
+    // declares to go with it.
     QList<DeleteCascade> deleteCascades;
     // The kind's own entries of a list variant, beyond the engine's (a kind without a status, whose
     // lists have no audit entries, adds its own trailing ones here); none when empty.

@@ -1,5 +1,6 @@
 #include "component/kind/KindRecordStatements.h"
 
+#include "component/kind/KindSql.h"
 #include "component/kind/ProjectOwnerHold.h"
 #include "component/kind/RoomOwnerHold.h"
 #include "foundation/schema/SchemaCatalogue.h"
@@ -57,7 +58,7 @@ TUpdateSql KindRecordStatements(const KindSpec& kind, const QStringList& notWrit
         "INSERT INTO " + kind.recordTable + " (" + columns.join(", ") + ") VALUES (" + values.join(", ") + ")";
     statements.modifySql = "UPDATE " + kind.recordTable + " SET " + sets.join(", ") + " WHERE " + where.join(" AND ");
     // A record that something still needs is left, and its delete reports that no row went.
-    for (const DeleteRefusal& refusal : kind.deleteRefusals)
+    for (const DeleteRefusal& refusal : KindDeleteRefusals(kind))
         where << "NOT (" + refusal.condition + ")";
     statements.deleteSql = "DELETE FROM " + kind.recordTable + " WHERE " + where.join(" AND ");
     statements.owners = heldOwners(kind);

@@ -2,6 +2,7 @@
 
 #include "component/kind/KindDescription.h"
 #include "foundation/Errors.h"
+#include "foundation/OwnerDelete.h"
 #include "framework/dataset/DataSet.h"
 #include "foundation/schema/SchemaCatalogue.h"
 
@@ -26,4 +27,16 @@ KindKeyCondition KindRecordKey(const KindSpec& kind, TDataSet& records)
     }
     key.sql = parts.join(" AND ");
     return key;
+}
+
+QList<DeleteRefusal> KindDeleteRefusals(const KindSpec& kind)
+{
+    QList<DeleteRefusal> refusals = kind.deleteRefusals;
+    for (const DeclaredRefusal& declared : DeclaredDeleteRefusals(kind.recordTable)) {
+        if (!declared.message)
+            throw std::logic_error(("no refusal text for " + declared.childTable + " under " + kind.recordTable)
+                                       .toStdString());
+        refusals.append({.condition = declared.condition, .message = declared.message});
+    }
+    return refusals;
 }

@@ -3,9 +3,11 @@
 
 #include "foundation/SqlHelpers.h"
 
+#include <QList>
 #include <QString>
 
 struct KindSpec;
+struct DeleteRefusal;
 class TDataSet;
 
 // A definition-table or layout-table name of a description, checked against the catalogue before it
@@ -18,3 +20,7 @@ struct KindKeyCondition {
     SqlParams values;
 };
 KindKeyCondition KindRecordKey(const KindSpec& kind, TDataSet& records);
+
+// What keeps a record of the kind from being deleted: its own refusals, then what the schema
+// catalogue declares under its table, in order.
+QList<DeleteRefusal> KindDeleteRefusals(const KindSpec& kind);

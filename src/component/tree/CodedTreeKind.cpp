@@ -3,6 +3,7 @@
 #include "component/tree/KXTreeView.h"
 #include "foundation/CodedTree.h"
 #include "foundation/Dialect.h"
+#include "foundation/OwnerDelete.h"
 #include "foundation/OwnerHold.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/schema/SchemaCatalogue.h"
@@ -35,12 +36,9 @@ CodedTreeDeleteResult refusal(const CodedTreeKind& kind, const QString& id)
         return {CodedTreeDeleteOutcome::NotFound, "该" + kind.word + "已经被其他用户删除"};
     if (anyRow(nodeSelect(kind, "PRIOR_ID"), {id}))
         return {CodedTreeDeleteOutcome::HasChildren, "请先删除该" + kind.word + "的下级" + kind.word};
-    for (const CodedTreeUse& use : kind.uses) {
-        const QString sql = QString("SELECT %1 FROM %2 WHERE %1 = ?")
-                                .arg(kind.tree.idColumn, checked(use.table, kind.tree.idColumn));
-        if (anyRow(sql, {id}))
-            return {CodedTreeDeleteOutcome::InUse, use.message};
-    }
+    if (const QString inUse = DeclaredRefusalOf(kMainDatabaseName, kind.tree.table, {kind.tree.idColumn}, {id});
+        !inUse.isEmpty())
+        return {CodedTreeDeleteOutcome::InUse, inUse};
     return {};
 }
 

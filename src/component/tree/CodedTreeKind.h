@@ -1,9 +1,9 @@
 #pragma once
 // A coded tree whose nodes users add, rename and delete in a window of their own (charge types,
-// income and expense types): its table, the word its messages name a node by, how deep it goes
-// and which records keep a node from being deleted. The stored-side steps see the table as it is
-// now, under the tree's lock, so that two workstations cannot leave a node outside the tree or
-// delete one that is in use.
+// income and expense types): its table, the word its messages name a node by and how deep it goes;
+// the records that keep a node from being deleted are those the schema catalogue declares under
+// its table. The stored-side steps see the table as it is now, under the tree's lock, so that two
+// workstations cannot leave a node outside the tree or delete one that is in use.
 
 #include "component/tree/CodedTreeQueries.h"
 
@@ -11,12 +11,6 @@
 #include <QString>
 
 class SqlTransaction;
-
-// Records that name a node by the tree's id column, and the refusal when one does.
-struct CodedTreeUse {
-    QString table;
-    QString message;
-};
 
 struct CodedTreeKind {
     CodedTreeTable tree;
@@ -26,8 +20,6 @@ struct CodedTreeKind {
     // Nodes of this level get no children.
     int deepestLevel = 4;
     QString tooDeepMessage;
-    // Checked in this order; the first kind of record found names the refusal.
-    QList<CodedTreeUse> uses;
     // Held by every writer that adds or deletes a node.
     QString lockName;
 };

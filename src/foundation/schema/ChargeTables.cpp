@@ -1,9 +1,23 @@
 // Charge catalogue, room charge items, total meters, receivables, bills and their year-end copies.
 #include "foundation/schema/TableGroups.h"
 
+#include "foundation/SessionCaptions.h"
+
 #include <algorithm>
 
 namespace schema {
+
+namespace {
+
+// The refusals of a charge type's and a charge item's delete, naming what stands under it.
+QString typeInUse(const char* what) { return QString("有该收费类别的%1，该收费类别不能删除").arg(what); }
+
+std::function<QString()> itemInUse(const char* what)
+{
+    return [what] { return "有该" + GChargeItemCaption + "的" + QString::fromUtf8(what) + "，不能删除该" + GChargeItemCaption; };
+}
+
+}  // namespace
 
 QList<TableDef> ChargeTables()
 {
@@ -24,6 +38,7 @@ QList<TableDef> ChargeTables()
                    {"004", "租金", "G001", 4}}),
         Table("KX_CHARGE_ITEM_TABLE")
             .ownedBy("KX_CHARGE_TYPE_TABLE", {"CHARGE_TYPE_ID"})
+            .refusing(typeInUse("收费项目"))
             .notNull("CHARGE_ITEM_RECORD_ID", Varchar(16))
             .notNull("CHARGE_TYPE_ID", Varchar(16))
             .notNull("CHARGE_ITEM_NAME", Varchar(20))
@@ -40,6 +55,7 @@ QList<TableDef> ChargeTables()
             .index({"CHARGE_TYPE_ID", "CHARGE_ITEM_NAME"}),
         Table("KX_CHARGE_ITEM_PRICE_TABLE")
             .ownedBy("KX_CHARGE_ITEM_TABLE", {"CHARGE_ITEM_RECORD_ID"})
+            .cascading()
             .notNull("CHARGE_ITEM_RECORD_ID", Varchar(16))
             .notNull("START_DATA", Numeric(20, 6))
             .column("END_DATA", Numeric(20, 6))
@@ -49,12 +65,17 @@ QList<TableDef> ChargeTables()
             .key({"CHARGE_ITEM_RECORD_ID", "START_DATA"}),
         Table("KX_CHARGE_ITEM_NOTE_TABLE")
             .ownedBy("KX_CHARGE_ITEM_TABLE", {"CHARGE_ITEM_RECORD_ID"})
+            .cascading()
             .notNull("CHARGE_ITEM_RECORD_ID", Varchar(16))
             .notNull("CHARGE_ITEM_NOTE", Image)
             .key({"CHARGE_ITEM_RECORD_ID"}),
         Table("KX_ROOM_CHARGE_ITEM_TABLE")
             .ownedBy("KX_ROOM_TABLE", {"ROOM_RECORD_ID"})
+            .cascading([] { return "该" + GRoomWord + "的固定收费项目删除过程发生错误"; })
             .ownedBy("KX_CHARGE_ITEM_TABLE", {"CHARGE_ITEM_NAME"})
+            .refusing(itemInUse("物业固定收费项目"))
+            .naming("KX_CHARGE_TYPE_TABLE", {"CHARGE_TYPE_ID"})
+            .refusing(typeInUse("物业固定收费项目"))
             .notNull("ROOM_RECORD_ID", Varchar(16))
             .notNull("CHARGE_ITEM_NAME", Varchar(20))
             .notNull("CHARGE_TYPE_ID", Varchar(16))
@@ -79,6 +100,7 @@ QList<TableDef> ChargeTables()
         Table("KX_TOTAL_METER_TABLE")
             .ownedBy("KX_ROOM_TYPE_TABLE", {"ROOM_TYPE_ID"})
             .ownedBy("KX_CHARGE_ITEM_TABLE", {"CHARGE_ITEM_NAME"})
+            .refusing(itemInUse("总表抄表记录"))
             .notNull("ROOM_TYPE_ID", Varchar(16))
             .notNull("CHARGE_ITEM_NAME", Varchar(20))
             .notNull("CHARGE_TYPE_ID", Varchar(16))
@@ -88,6 +110,10 @@ QList<TableDef> ChargeTables()
             .key({"ROOM_TYPE_ID", "CHARGE_ITEM_NAME"}),
         Table("KX_MONTH_TOTAL_METER_TABLE")
             .ownedBy("KX_TOTAL_METER_TABLE", {"ROOM_TYPE_ID", "CHARGE_ITEM_NAME"})
+            .refusing("该总表有总表历史数据，不能删除，也不能修改其物业项目或收费项目；请先在总表历史数据窗口删除这些历史数据")
+            .naming("KX_CHARGE_ITEM_TABLE", {"CHARGE_ITEM_NAME"})
+            .refusing(itemInUse("总表抄表历史记录"))
+            .naming("KX_ROOM_TYPE_TABLE", {"ROOM_TYPE_ID"})
             .notNull("ROOM_TYPE_ID", Varchar(16))
             .notNull("CHARGE_MONTH", Varchar(12))
             .notNull("CHARGE_ITEM_NAME", Varchar(20))
@@ -99,6 +125,8 @@ QList<TableDef> ChargeTables()
             .audit()
             .key({"ROOM_TYPE_ID", "CHARGE_MONTH", "CHARGE_ITEM_NAME"}),
         Table("KX_CLIENT_BATCH_OUGHT_MONEY_TABLE")
+            .naming("KX_CHARGE_ITEM_TABLE", {"CHARGE_ITEM_NAME"})
+            .refusing(itemInUse("批量生成应收费用记录"))
             .notNull("CHARGE_MONTH_ID", Varchar(16))
             .notNull("CHARGE_MONTH", Varchar(12))
             .notNull("CHARGE_TYPE_ID", Varchar(16))
@@ -115,7 +143,11 @@ QList<TableDef> ChargeTables()
             .key({"CHARGE_MONTH_ID"}),
         Table("KX_CLIENT_OUGHT_MONEY_TABLE")
             .ownedBy("KX_ROOM_TABLE", {"ROOM_RECORD_ID"})
+            .refusing("有该物业的应收费用，该物业不能删除")
             .ownedBy("KX_CHARGE_ITEM_TABLE", {"CHARGE_ITEM_NAME"})
+            .refusing(itemInUse("应收费用记录"))
+            .naming("KX_CHARGE_TYPE_TABLE", {"CHARGE_TYPE_ID"})
+            .refusing(typeInUse("应收费用记录"))
             .notNull("CHARGE_OUGHT_ID", Varchar(16))
             .notNull("ROOM_RECORD_ID", Varchar(16))
             .notNull("CHARGE_MONTH", Varchar(12))
@@ -148,6 +180,7 @@ QList<TableDef> ChargeTables()
             .key({"ROOM_RECORD_ID", "CHARGE_MONTH", "CLIENT_NAME"}),
         Table("KX_CLIENT_PAY_MASTER_TABLE")
             .ownedBy("KX_ROOM_TABLE", {"ROOM_RECORD_ID"})
+            .refusing("有该物业的收费记录，该物业不能删除")
             .notNull("PAY_RECORD_ID", Varchar(16))
             .notNull("ROOM_RECORD_ID", Varchar(16))
             .column("CLIENT_PAY_ID", Varchar(16))
@@ -168,6 +201,11 @@ QList<TableDef> ChargeTables()
             .index({"CLIENT_PAY_ID"}),
         Table("KX_CLIENT_PAY_DETAIL_TABLE")
             .ownedBy("KX_CLIENT_OUGHT_MONEY_TABLE", {"CHARGE_OUGHT_ID"})
+            .refusing("有该应收费用的收费记录，该应收费用不能删除")
+            .naming("KX_CHARGE_ITEM_TABLE", {"CHARGE_ITEM_NAME"})
+            .refusing(itemInUse("收费记录"))
+            .naming("KX_CHARGE_TYPE_TABLE", {"CHARGE_TYPE_ID"})
+            .refusing(typeInUse("收费记录"))
             .notNull("PAY_RECORD_ID", Varchar(16))
             .notNull("DETAIL_RECORD_ID", Integer)
             .notNull("CHARGE_TYPE_ID", Varchar(16))

@@ -1,6 +1,8 @@
 // Property projects, rooms and their statuses, notes, room import, room map and year-end copies.
 #include "foundation/schema/TableGroups.h"
 
+#include "foundation/SessionCaptions.h"
+
 namespace schema {
 
 QList<TableDef> RoomTables()
@@ -54,11 +56,13 @@ QList<TableDef> RoomTables()
                    {"SS2007000004", "已入住", "完成状态", "", 4}}),
         Table("KX_ROOM_NOTE_TABLE")
             .ownedBy("KX_ROOM_TABLE", {"ROOM_RECORD_ID"})
+            .cascading([] { return "该" + GRoomWord + "的说明删除过程发生错误"; })
             .notNull("ROOM_RECORD_ID", Varchar(60))
             .column("ROOM_NOTE", Image)
             .key({"ROOM_RECORD_ID"}),
         Table("SYS_ROOM_PICTURE_TABLE")
             .ownedBy("SYS_USER_TABLE", {"USE_ID"})
+            .cascading()
             .notNull("USE_ID", Varchar(16))
             .column("COL_COUNT", Integer)
             .column("COL_WIDTH", Integer)

@@ -82,7 +82,7 @@ const OwnerDef* FindOwner(const QString& childTable, const QString& ownerTable)
     if (!child)
         return nullptr;
     for (const OwnerDef& owner : child->owners)
-        if (owner.table.compare(ownerTable, Qt::CaseInsensitive) == 0)
+        if (owner.held && owner.table.compare(ownerTable, Qt::CaseInsensitive) == 0)
             return &owner;
     return nullptr;
 }
@@ -99,8 +99,19 @@ QList<OwnerPair> OwnerPairs()
     QList<OwnerPair> pairs;
     for (const TableDef& table : SchemaTables())
         for (const OwnerDef& owner : table.owners)
-            pairs.append({table.name, owner});
+            if (owner.held)
+                pairs.append({table.name, owner});
     return pairs;
+}
+
+QList<OwnerPair> ChildrenOf(const QString& ownerTable)
+{
+    QList<OwnerPair> children;
+    for (const TableDef& table : SchemaTables())
+        for (const OwnerDef& owner : table.owners)
+            if (owner.table.compare(ownerTable, Qt::CaseInsensitive) == 0)
+                children.append({table.name, owner});
+    return children;
 }
 
 }  // namespace schema

@@ -20,7 +20,7 @@ const QList<TableDef>& SchemaTables();
 const TableDef* FindTable(const QString& table);
 const ColumnDef* FindColumn(const QString& table, const QString& column);
 
-// The owner in `ownerTable` that `childTable` declares; null when it declares none.
+// The owner in `ownerTable` that `childTable` declares and holds; null when it declares none.
 const OwnerDef* FindOwner(const QString& childTable, const QString& ownerTable);
 // The same for a pair the program's code names: a pair the catalogue does not declare is a
 // programming fault (std::logic_error), so that no write holds an owner the catalogue forgot.
@@ -30,8 +30,11 @@ struct OwnerPair {
     QString childTable;
     OwnerDef owner;
 };
-// Every declared child and owner, in the catalogue's order.
+// Every declared child and owner whose writers hold the owner, in the catalogue's order.
 QList<OwnerPair> OwnerPairs();
+// Every child declared under `ownerTable`, held or only naming it, in the catalogue's order: what
+// the owner's delete refuses on or takes along.
+QList<OwnerPair> ChildrenOf(const QString& ownerTable);
 
 }  // namespace schema
 

@@ -83,6 +83,32 @@ TableBuilder& TableBuilder::ownedBy(const QString& ownerTable, const QStringList
     return *this;
 }
 
+TableBuilder& TableBuilder::naming(const QString& ownerTable, const QStringList& columns, const QStringList& keyColumns)
+{
+    ownedBy(ownerTable, columns, keyColumns);
+    m_table.owners.last().held = false;
+    return *this;
+}
+
+TableBuilder& TableBuilder::refusing(std::function<QString()> message)
+{
+    m_table.owners.last().onDelete = OwnerDelete::Refuse;
+    m_table.owners.last().message = std::move(message);
+    return *this;
+}
+
+TableBuilder& TableBuilder::refusing(const QString& message)
+{
+    return refusing([message] { return message; });
+}
+
+TableBuilder& TableBuilder::cascading(std::function<QString()> failure)
+{
+    m_table.owners.last().onDelete = OwnerDelete::Cascade;
+    m_table.owners.last().message = std::move(failure);
+    return *this;
+}
+
 TableBuilder& TableBuilder::seed(const QStringList& columns, const QList<QVariantList>& rows)
 {
     m_table.seeds = {columns, rows};

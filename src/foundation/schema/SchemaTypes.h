@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 
 namespace schema {
 
@@ -72,6 +73,10 @@ struct IndexDef {
     QString where;  // a partial index: only the rows that meet it
 };
 
+// What an owner's delete does with rows that stand under it: it is refused while one stands, or
+// it takes them along in its transaction (after what stands under them in turn).
+enum class OwnerDelete { Refuse, Cascade };
+
 // Rows of a table stand under a row of `table` (a room under its project, a bill line under its
 // receivable): the child's `columns` hold the owner's `keyColumns`, in that order. A write of a
 // child holds that row, and the owner's delete takes it first, so neither misses the other.
@@ -79,6 +84,13 @@ struct OwnerDef {
     QString table;
     QStringList columns;
     QStringList keyColumns;
+    OwnerDelete onDelete = OwnerDelete::Refuse;
+    // Refuse: the refusal the owner's delete says (empty where the delete says its own); Cascade:
+    // what it says when taking the rows fails. Read when said, so that renamed words follow.
+    std::function<QString()> message{};
+    // False for rows that only name the owner (a copy of its key beside the held one, a blob beside
+    // its title): no writer holds the owner for them, but its delete still refuses or cascades.
+    bool held = true;
 };
 
 // Rows inserted right after the table; a null QVariant leaves its column NULL.
@@ -127,6 +139,13 @@ public:
     TableBuilder& uniqueIndex(const QString& name, const QStringList& columns, const QString& where = {});
     // The owner the rows stand under; `keyColumns` empty when they are named as `columns`.
     TableBuilder& ownedBy(const QString& ownerTable, const QStringList& columns, const QStringList& keyColumns = {});
+    // Rows that name a row of `ownerTable` without holding it (OwnerDef::held).
+    TableBuilder& naming(const QString& ownerTable, const QStringList& columns, const QStringList& keyColumns = {});
+    // The owner declared last refuses its delete while these rows stand, saying `message`.
+    TableBuilder& refusing(std::function<QString()> message);
+    TableBuilder& refusing(const QString& message);
+    // The owner declared last takes these rows along when deleted; `failure` is said when that fails.
+    TableBuilder& cascading(std::function<QString()> failure = {});
     TableBuilder& seed(const QStringList& columns, const QList<QVariantList>& rows);
     // Drops columns of a copied table.
     TableBuilder& without(const QStringList& columns);

@@ -1,6 +1,8 @@
 // Households, employees and the service records with their pools of user-defined fields.
 #include "foundation/schema/TableGroups.h"
 
+#include "foundation/SessionCaptions.h"
+
 namespace schema {
 
 QList<TableDef> ServiceTables()
@@ -8,6 +10,7 @@ QList<TableDef> ServiceTables()
     return {
         Table("KX_CLIENT_FAMILY_TABLE")
             .ownedBy("KX_ROOM_TABLE", {"ROOM_RECORD_ID"})
+            .cascading([] { return "该" + GRoomWord + "的" + GFamilyTitle + "删除过程发生错误"; })
             .notNull("ROOM_RECORD_ID", Varchar(16))
             .notNull("FAMILY_RECORD_ID", Varchar(16))
             .column("FAMILY_NAME", Varchar(50))
@@ -34,6 +37,7 @@ QList<TableDef> ServiceTables()
             .key({"COMPANY_ID", "EMPLOYEE_RECORD_ID", "EMPLOYEE_ID"}),
         Table("KX_CLIENT_DEMAND_TABLE")
             .ownedBy("KX_ROOM_TABLE", {"ROOM_RECORD_ID"})
+            .refusing([] { return "有该客户的" + GDemandTitle + "资料,不能删除该客户资料"; })
             .notNull("ROOM_RECORD_ID", Varchar(16))
             .notNull("DEMAND_RECORD_ID", Varchar(16))
             .notNull("DEMAND_ID", Varchar(20))
@@ -55,6 +59,7 @@ QList<TableDef> ServiceTables()
             .index({"ROOM_RECORD_ID", "DEMAND_ID"}),
         Table("KX_CLIENT_TRUCK_TABLE")
             .ownedBy("KX_ROOM_TABLE", {"ROOM_RECORD_ID"})
+            .refusing([] { return "有该客户的" + GTruckTitle + "资料,不能删除该客户资料"; })
             .notNull("ROOM_RECORD_ID", Varchar(16))
             .notNull("TRUCK_RECORD_ID", Varchar(16))
             .notNull("TRUCK_ID", Varchar(20))
@@ -133,6 +138,7 @@ QList<TableDef> ServiceTables()
             .key({"EDIFICE_RECORD_ID"}),
         Table("KX_EDIFICE_PROJECT_TABLE")
             .ownedBy("KX_EDIFICE_TABLE", {"EDIFICE_RECORD_ID"})
+            .refusing("该建筑物有维修工程记录，不能删除")
             .notNull("PROJECT_RECORD_ID", Varchar(16))
             .column("EDIFICE_RECORD_ID", Varchar(16))
             .column("PROJECT_NAME", Varchar(100))

@@ -73,6 +73,7 @@ QList<TableDef> SystemTables()
                 }),
         Table("SYS_RIGHT_TABLE")
             .ownedBy("SYS_USER_TABLE", {"USE_ID"})
+            .cascading()
             .notNull("USE_ID", Varchar(6))
             .notNull("COMPOSE_ID", Integer)
             .notNull("PROGRAM_ID", Integer)
@@ -90,7 +91,10 @@ QList<TableDef> SystemTables()
             .foreignKey("FK_SYS_RIGHT_TABLE_PROGRAM_ID", {"COMPOSE_ID", "PROGRAM_ID"}, "SYS_PROGRAM_TABLE", {"COMPOSE_ID", "PROGRAM_ID"}),
         Table("SYS_USER_REGION_RIGHT_TABLE")
             .ownedBy("SYS_USER_TABLE", {"USE_ID"})
+            .cascading()
+            // Rights on a project that is gone would be handed to a new project that gets its id.
             .ownedBy("KX_ROOM_TYPE_TABLE", {"ROOM_TYPE_ID"})
+            .cascading()
             .notNull("USE_ID", Varchar(13))
             .notNull("ROOM_TYPE_ID", Varchar(16))
             .column("NOTE", Varchar(40))

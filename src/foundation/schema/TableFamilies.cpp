@@ -2,6 +2,8 @@
 // and the list of kinds it applies to.
 #include "foundation/schema/TableGroups.h"
 
+#include "foundation/SessionCaptions.h"
+
 namespace schema {
 
 namespace {
@@ -60,6 +62,9 @@ struct AttachmentKind {
     const char* kind;
     const char* ownerTable;
     const char* ownerColumn;
+    // The owner's word in what its delete says when taking the attachments fails; none when null.
+    QString (*ownerWord)() = nullptr;
+    const char* pictureRecords = "图片记录";
     bool hasPictures = true;
     bool indexDocuments = true;  // title tables indexed on the owner column
     bool indexPictures = true;
@@ -69,8 +74,15 @@ struct AttachmentKind {
     bool ownerSecond = false;   // the owner column follows the id column
 };
 
+QString roomWord() { return GRoomWord; }
+QString familyWord() { return GFamilyTitle; }
+
 constexpr AttachmentKind kAttachmentKinds[] = {
-    {.kind = "ROOM", .ownerTable = "KX_ROOM_TABLE", .ownerColumn = "ROOM_RECORD_ID"},
+    {.kind = "ROOM",
+     .ownerTable = "KX_ROOM_TABLE",
+     .ownerColumn = "ROOM_RECORD_ID",
+     .ownerWord = roomWord,
+     .pictureRecords = "图片文件记录"},
     {.kind = "EMPLOYEE",
      .ownerTable = "KX_EMPLOYEE_TABLE",
      .ownerColumn = "EMPLOYEE_RECORD_ID",
@@ -79,6 +91,7 @@ constexpr AttachmentKind kAttachmentKinds[] = {
     {.kind = "FAMILY",
      .ownerTable = "KX_CLIENT_FAMILY_TABLE",
      .ownerColumn = "FAMILY_RECORD_ID",
+     .ownerWord = familyWord,
      .indexDocuments = false,
      .indexPictures = false,
      .ownerInDocumentKey = true,
@@ -107,6 +120,14 @@ constexpr AttachmentKind kAttachmentKinds[] = {
      .ownerSecond = true},
 };
 
+std::function<QString()> attachmentFailure(const AttachmentKind& k, const QString& what)
+{
+    if (!k.ownerWord)
+        return {};
+    const QString records = what == "FILE" ? QString("电子文档记录") : QString::fromUtf8(k.pictureRecords);
+    return [word = k.ownerWord, records] { return "该" + word() + "的" + records + "删除过程发生错误"; };
+}
+
 // `what` is FILE or PICTURE.
 TableDef attachmentTitleTable(const AttachmentKind& k, const QString& what, bool hasOrder, bool ownerInKey, bool indexed)
 {
@@ -122,7 +143,7 @@ TableDef attachmentTitleTable(const AttachmentKind& k, const QString& what, bool
         t.column(what + "_ORDER", Integer);
     t.column("NOTE", Varchar(255)).audit();
     t.key(ownerInKey ? QStringList{k.ownerColumn, idColumn} : QStringList{idColumn});
-    t.ownedBy(k.ownerTable, {k.ownerColumn});
+    t.ownedBy(k.ownerTable, {k.ownerColumn}).cascading(attachmentFailure(k, what));
     if (indexed)
         t.index({k.ownerColumn});
     return t;
@@ -131,10 +152,13 @@ TableDef attachmentTitleTable(const AttachmentKind& k, const QString& what, bool
 TableDef attachmentBlobTable(const AttachmentKind& k, const QString& what)
 {
     const QString idColumn = what + "_RECORD_ID";
+    // Written with its title in one transaction, so no writer holds the title for it.
     return Table(QString("KX_%1_DETAIL_%2_TABLE").arg(k.kind, what))
         .notNull(idColumn, Varchar(16))
         .column(what + "_SAVE_NAME", Image)
-        .key({idColumn});
+        .key({idColumn})
+        .naming(QString("KX_%1_MASTER_%2_TABLE").arg(k.kind, what), {idColumn})
+        .cascading(attachmentFailure(k, what));
 }
 
 const AttachmentKind& attachmentKind(const QString& kind)
@@ -219,7 +243,8 @@ TableDef templateTable(const QString& name)
         .notNull("PRINT_ID", Varchar(16))
         .column("PRINT_TABLE", Image)
         .key({"PRINT_ID"})
-        .ownedBy("SYS_PRINT_NAME_TABLE", {"PRINT_ID"});
+        .ownedBy("SYS_PRINT_NAME_TABLE", {"PRINT_ID"})
+        .cascading();
 }
 
 }  // namespace
