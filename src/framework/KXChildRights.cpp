@@ -6,6 +6,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/OwnerHold.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/UserStanding.h"
 
 namespace {
 bool granted(const QVariant& value) { return value.toString() == "是"; }
@@ -83,8 +84,9 @@ bool TKXChild::SetRightValue(const QString& userId, const QString& groupIdText, 
     const QString column = kRightColumns[rightIndex];
     const SqlParams key{userId, groupIdText.toInt(), programIdText.toInt()};
     try {
-        // The user's row is held while its right is written: a user deleted meanwhile keeps none.
-        SqlTransaction transaction(DataBaseName);
+        // The user's row is held while its right is written: a user deleted meanwhile keeps none;
+        // so is the row of the clerk who writes it.
+        UserWriteTransaction transaction(DataBaseName);
         HoldDeclaredOwner(DataBaseName, "SYS_RIGHT_TABLE", "SYS_USER_TABLE", {userId}, "该用户已被其它用户删除，不能保存权限");
         const bool stored = SelectRowExists(
             DataBaseName, "SELECT USE_ID FROM SYS_RIGHT_TABLE WHERE USE_ID = ? AND COMPOSE_ID = ? AND PROGRAM_ID = ?", key);

@@ -15,6 +15,7 @@
 #include "support/ScriptedPresenter.h"
 #include "support/SqlPeer.h"
 #include "support/UserFixture.h"
+#include "support/UserGoneElsewhere.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -44,6 +45,28 @@ TEST_P(UserOwnerTest, ARightOfAUserDeletedMeanwhileIsRefusedAndLeavesNothing)
     EXPECT_FALSE(child->SetRightValue("U2", "1", "1", 0, "是"));
     EXPECT_EQ(boxes->texts(), QStringList{"该用户已被其它用户删除，不能保存权限"});
     EXPECT_EQ(count("SELECT COUNT(*) FROM SYS_RIGHT_TABLE WHERE USE_ID = 'U2'"), 0);
+}
+
+// The clerk who ticks another user's right was deleted or stopped meanwhile himself: the right is
+// not written for him.
+TEST_P(UserOwnerTest, ARightTickedByAClerkGoneMeanwhileIsRefusedAndLeavesNothing)
+{
+    QWidget holder;
+    auto* child = new TKXChild(&holder);
+    child->DataBaseName = kMainDatabaseName;
+    const ScopedCheckedUser checked;
+    for (const UserGoneCase& gone : UserGoneElsewhereCases("U1", "张三")) {
+        SCOPED_TRACE(gone.what);
+        exec("DELETE FROM SYS_USER_TABLE WHERE USE_ID = 'U1'");
+        InsertTestUser({"U1", "张三", "pw"});
+        LogOnAs("U1", "张三");
+        SqlPeer other(database(), gone.elsewhere);
+        ASSERT_TRUE(other.finish()) << other.output().toStdString();
+        boxes->boxes.clear();
+        EXPECT_FALSE(child->SetRightValue("U2", "1", "1", 0, "是"));
+        EXPECT_EQ(boxes->texts(), QStringList{gone.refusal});
+        EXPECT_EQ(count("SELECT COUNT(*) FROM SYS_RIGHT_TABLE WHERE USE_ID = 'U2'"), 0);
+    }
 }
 
 // The rows of a user other than his rights go with him too: the status map's settings.
