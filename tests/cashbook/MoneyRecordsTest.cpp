@@ -469,8 +469,6 @@ TEST_P(MoneyRecordsTest, ASaveNeedsADateAndAStoredType)
     EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_INTO_OUT_MONEY_TABLE"), "0");
 }
 
-// The editor's own "审核[F3]", pressed or keyed, posts into the month ledger and takes it out
-// again, so the month always holds exactly its audited records.
 // An edited record keeps its own number: only a number that another record holds is refused.
 TEST_P(MoneyRecordsTest, AnEditedRecordSavesUnderItsOwnNumber)
 {
@@ -500,6 +498,8 @@ TEST_P(MoneyRecordsTest, AnEditedRecordSavesUnderItsOwnNumber)
     EXPECT_EQ(storedText("SELECT MONEY_ID FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_RECORD_ID = 'R1'"), "A-3");
 }
 
+// The editor's own "审核[F3]", pressed or keyed, posts into the month ledger and takes it out
+// again, so the month always holds exactly its audited records.
 TEST_P(MoneyRecordsTest, TheEditorsAuditButtonPostsIntoTheLedgerAndItsWithdrawalTakesItOut)
 {
     insertRecord("R1", "001001", "A-1", "2008-09-26", "1000");

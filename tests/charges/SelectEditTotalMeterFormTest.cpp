@@ -189,11 +189,8 @@ TEST_P(SelectEditTotalMeterFormTest, AMonthAuditedWhileTheDeleteIsAskedStays)
 {
     show([this](TSelectEditTotalMeterForm& w) {
         w.Query->last();
-        boxes->onQuestion = [this](const QString&) {
-            SqlPeer auditor(database(),
-                            {"UPDATE KX_MONTH_TOTAL_METER_TABLE SET STATUS = '已审核' WHERE CHARGE_MONTH = '2024年02月'"});
-            EXPECT_TRUE(auditor.finish());
-        };
+        boxes->onQuestion = PeerCommitsWhileAsked(
+            database(), {"UPDATE KX_MONTH_TOTAL_METER_TABLE SET STATUS = '已审核' WHERE CHARGE_MONTH = '2024年02月'"});
         boxes->answer(true);
         Click(w, "button_delete");
         boxes->onQuestion = {};

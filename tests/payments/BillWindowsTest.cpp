@@ -464,10 +464,7 @@ TEST_P(BillWindowsTest, TheListsDeleteNamesWhatHappenedToTheBillWhileItAsked)
         bill("B1", "202403000001", "未审核", {"10", "20"}, "30");
         boxes->boxes.clear();
         auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
-        boxes->onQuestion = [&](const QString&) {
-            SqlPeer other(database(), c.elsewhere);
-            ASSERT_TRUE(other.finish()) << other.output().toStdString();
-        };
+        boxes->onQuestion = PeerCommitsWhileAsked(database(), c.elsewhere);
         boxes->answer(true);
         Click(form->button_delete);
         boxes->onQuestion = {};

@@ -54,11 +54,7 @@ protected:
     void SetUp() override
     {
         ReceivableTest::SetUp();
-        InsertRightsUser("U1");
-        GIsSystemUser = true;
-        room("R1", "001001", "张三", "1");
-        room("R2", "001002", "李四", "2");
-        catalogue("物业费", "1010");
+        twoRoomsAndTheFee();
         fixedItem("R1", "物业费", {"10", "0", "0", "1", "2"});
         insertApril();
     }
@@ -314,10 +310,7 @@ TEST_P(ClientOughtMoneyFormTest, TheDeleteNamesWhatHappenedToTheReceivableWhileI
         insertApril();
         boxes->boxes.clear();
         auto form = open(FindAll(), {"BROWSE_RIGHT", "ADD_RIGHT"});
-        boxes->onQuestion = [&](const QString&) {
-            SqlPeer other(database(), c.elsewhere);
-            ASSERT_TRUE(other.finish()) << other.output().toStdString();
-        };
+        boxes->onQuestion = PeerCommitsWhileAsked(database(), c.elsewhere);
         boxes->answer(true);
         Click(form->button_delete);
         boxes->onQuestion = {};

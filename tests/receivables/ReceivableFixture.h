@@ -6,6 +6,7 @@
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/RecordKeyDraw.h"
+#include "support/RightsFixture.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
 
@@ -28,6 +29,16 @@ protected:
         exec(project, {"001002", "二栋", "001", 2});
         exec(project, {"002", "别处", "G001", 2});
         exec("INSERT INTO KX_CHARGE_TYPE_TABLE (CHARGE_TYPE_ID, CHARGE_TYPE_NAME, PRIOR_ID) VALUES ('01', '水电', 'G001')");
+    }
+
+    // The windows' clerk U1, a system user, and rooms R1 (张三) and R2 (李四) with the item 物业费.
+    void twoRoomsAndTheFee()
+    {
+        InsertRightsUser("U1");
+        GIsSystemUser = true;
+        room("R1", "001001", "张三", "1");
+        room("R2", "001002", "李四", "2");
+        catalogue("物业费", "1010");
     }
 
     void room(const QString& id, const QString& project, const QString& client, const QString& order)

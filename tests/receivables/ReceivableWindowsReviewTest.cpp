@@ -25,11 +25,7 @@ protected:
     void SetUp() override
     {
         ReceivableTest::SetUp();
-        InsertRightsUser("U1");
-        GIsSystemUser = true;
-        room("R1", "001001", "张三", "1");
-        room("R2", "001002", "李四", "2");
-        catalogue("物业费", "1010");
+        twoRoomsAndTheFee();
         const QString ought =
             "INSERT INTO KX_CLIENT_OUGHT_MONEY_TABLE (CHARGE_OUGHT_ID, ROOM_RECORD_ID, CHARGE_MONTH, CHARGE_TYPE_ID, "
             "CHARGE_ITEM_NAME, CHARGE_START_DATE, CHARGE_END_DATE, CHARGE_MOVE_DATA, CHARGE_SUM_DATA, CHARGE_PRICE, "

@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 class SqlPeer {
@@ -36,3 +38,13 @@ private:
     std::unique_ptr<QProcess> m_process;
     QString m_output;
 };
+
+// A question's answer for a scripted presenter (`onQuestion`): while the question is on screen,
+// another workstation runs `statements` and commits.
+inline std::function<void(const QString&)> PeerCommitsWhileAsked(const TestDatabase& database, QStringList statements)
+{
+    return [&database, statements = std::move(statements)](const QString&) {
+        SqlPeer other(database, statements);
+        ASSERT_TRUE(other.finish()) << other.output().toStdString();
+    };
+}
