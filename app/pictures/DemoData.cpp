@@ -11,6 +11,7 @@
 #include "receivables/ReceivableRecords.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -78,6 +79,17 @@ void projects()
     exec(project, {"002", "翠湖苑", "G001", 2});
 }
 
+// The status colours an office sets in its status-colour window, one per status, so that the
+// status map tells the rooms apart.
+void statusColours()
+{
+    const QString colour = "UPDATE KX_ROOM_STATUS_TABLE SET STATUS_COLOR = ? WHERE ROOM_STATUS = ?";
+    exec(colour, {"$00F0FFE1", "未审核"});
+    exec(colour, {"$0080E0FF", "未出租"});
+    exec(colour, {"$00FFC080", "已出租"});
+    exec(colour, {"$0090EE90", "已入住"});
+}
+
 void catalogue()
 {
     // The new database's charge types: 001 物业费, 002 电费, 003 水费, 004 租金. The formulas are the
@@ -114,7 +126,7 @@ void staffAndCashBookTypes()
     exec(type, {"002001", "002", "维修材料", 1});
 }
 
-// Each room's fixed items: the management fee by area and the water meter read this month.
+// Each room's fixed items: the management fee by area and the water meter, read last month.
 void fixedItems()
 {
     const QString item = "INSERT INTO KX_ROOM_CHARGE_ITEM_TABLE (ROOM_RECORD_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, "
@@ -126,7 +138,8 @@ void fixedItems()
     for (const DemoRoom& room : kRooms) {
         const QString id = roomId(room);
         exec(item, {id, "物业管理费", "001", room.area, "1.80", "0", "0", firstOf(today()), lastOf(today()), "按建筑面积"});
-        exec(item, {id, "水费", "003", used, "3.20", reading, reading + used, firstOf(today()), lastOf(today()), "按用量"});
+        const QDate last = today().addMonths(-1);
+        exec(item, {id, "水费", "003", used, "3.20", reading, reading + used, firstOf(last), lastOf(last), "按用量"});
         reading += 37;
         used += 4;
     }
@@ -188,9 +201,10 @@ QString clientOf(const QString& roomRecordId)
         .toString();
 }
 
-// A bill per room for last month's management fee, as the bill editor stores it (未审核, one line
-// per receivable); most are then settled at the cash desk's settlement, one reconciled, one left
-// awaiting collection and one unaudited.
+// A bill per room for last month's management fee and water, as the bill editor stores it (未审核,
+// one line per receivable, the number typed from the office's receipt book); most are then
+// settled at the cash desk's settlement, one reconciled, one left awaiting collection and one
+// unaudited.
 void bills()
 {
     const QString head = "INSERT INTO KX_CLIENT_PAY_MASTER_TABLE (PAY_RECORD_ID, ROOM_RECORD_ID, CLIENT_PAY_ID, "
@@ -202,23 +216,37 @@ void bills()
     const QString line = "INSERT INTO KX_CLIENT_PAY_DETAIL_TABLE (PAY_RECORD_ID, DETAIL_RECORD_ID, CHARGE_TYPE_ID, "
                          "CHARGE_ITEM_NAME, CHARGE_MOVE_DATA, CHARGE_WEAR, CHARGE_MONTH_NUMBER, CHARGE_SUM_DATA, "
                          "CHARGE_MONEY, CHARGE_OWE_MONEY, CURRENTLY_PAY_MONEY, CHARGE_AMERCEF_MONEY, CHARGE_SUM_MONEY, "
-                         "CHARGE_REDUCTION_MONEY, CHARGE_REAL_MONEY, CHARGE_OUGHT_ID, CHARGE_START_DATE, CHARGE_END_DATE) "
-                         "SELECT ?, 1, CHARGE_TYPE_ID, CHARGE_ITEM_NAME, CHARGE_MOVE_DATA, 0, 1, "
+                         "CHARGE_REDUCTION_MONEY, CHARGE_REAL_MONEY, CHARGE_OUGHT_ID, CHARGE_START_DATE, CHARGE_END_DATE, "
+                         "CHARGE_START_DATA, CHARGE_END_DATA, CHARGE_PRICE, CHARGE_LIMIT_DATE) "
+                         "SELECT ?, ?, CHARGE_TYPE_ID, CHARGE_ITEM_NAME, CHARGE_MOVE_DATA, 0, 1, "
                          "CHARGE_SUM_DATA, CHARGE_MONEY, CHARGE_MONEY, CHARGE_MONEY, 0, CHARGE_MONEY, 0, CHARGE_MONEY, "
-                         "CHARGE_OUGHT_ID, CHARGE_START_DATE, CHARGE_END_DATE FROM KX_CLIENT_OUGHT_MONEY_TABLE "
+                         "CHARGE_OUGHT_ID, CHARGE_START_DATE, CHARGE_END_DATE, CHARGE_START_DATA, CHARGE_END_DATA, "
+                         "CHARGE_PRICE, CHARGE_LIMIT_DATE FROM KX_CLIENT_OUGHT_MONEY_TABLE "
                          "WHERE CHARGE_OUGHT_ID = ? AND ROOM_RECORD_ID = ?";
     const QDate last = today().addMonths(-1);
+    QStringList rooms;
+    QHash<QString, QList<Receivable>> due;
+    for (const Receivable& r : receivablesOf(last)) {
+        if (!rooms.contains(r.room))
+            rooms << r.room;
+        due[r.room] << r;
+    }
     TRightsRecord collector;
     collector.Edit = collector.Verify = collector.Currency = collector.Browse = collector.Found = true;
     int n = 0;
-    for (const Receivable& r : receivablesOf(last)) {
-        if (!ok || r.item != "物业管理费")
-            continue;
-        const BillKey key{QString("P%1").arg(n + 1, 4, 10, QChar('0')), r.room};
+    for (const QString& room : rooms) {
+        if (!ok)
+            return;
+        const BillKey key{QString("P%1").arg(n + 1, 4, 10, QChar('0')), room};
         const QDate paid(last.year(), last.month(), 5 + n);
-        exec(head, {key.payRecordId, paid.toString("yyyyMM") + QString("%1").arg(n + 1, 6, 10, QChar('0')), paid,
-                    r.money, r.money, r.money, r.room});
-        exec(line, {key.payRecordId, r.id, r.room});
+        Decimal total;
+        for (const Receivable& r : due[room])
+            total = total + MoneyTextToDecimal(r.money);
+        const QString money = RoundByMode(2, "", total);
+        exec(head, {key.payRecordId, QString("00123%1").arg(n + 1, 2, 10, QChar('0')), paid, money, money, money, room});
+        int detail = 0;
+        for (const Receivable& r : due[room])
+            exec(line, {key.payRecordId, ++detail, r.id, room});
         const int which = n++;
         if (!ok || which == 4)
             continue;  // left unaudited
@@ -230,11 +258,11 @@ void bills()
         SettlementEntry entry;
         entry.bill = key;
         entry.shownStatus = "未审核";
-        entry.total = MoneyTextToDecimal(r.money);
-        entry.prior = RoomCarriedBalance(kMainDatabaseName, r.room, clientOf(r.room));
+        entry.total = total;
+        entry.prior = RoomCarriedBalance(kMainDatabaseName, room, clientOf(room));
         entry.due = entry.total - entry.prior;
         // Every other room pays a round figure and carries the change forward.
-        entry.paid = which % 2 == 0 ? MoneyTextToDecimal(QString::number(r.money.toDouble() + 20, 'f', 0)) : entry.due;
+        entry.paid = which % 2 == 0 ? MoneyTextToDecimal(QString::number(money.toDouble() + 20, 'f', 0)) : entry.due;
         entry.payModel = "现金";
         entry.payDate = isoDate(paid);
         entry.collector = "周敏";
@@ -288,6 +316,7 @@ const QList<DemoRoom>& DemoRooms() { return kRooms; }
 bool FillTheOffice()
 {
     projects();
+    statusColours();
     catalogue();
     staffAndCashBookTypes();
     return ok;
@@ -297,6 +326,12 @@ bool DoTheMonthsWork()
 {
     fixedItems();
     generate("物业管理费", today().addMonths(-1));
+    generate("水费", today().addMonths(-1));
+    // This month's reading takes over where last month's ended.
+    exec("UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET CHARGE_START_DATA = CHARGE_END_DATA, "
+         "CHARGE_END_DATA = CHARGE_END_DATA + CHARGE_MOVE_DATA, CHARGE_START_DATE = ?, CHARGE_END_DATE = ? "
+         "WHERE CHARGE_ITEM_NAME = '水费'",
+         {firstOf(today()), lastOf(today())});
     generate("物业管理费", today());
     generate("水费", today());
     auditReceivables();

@@ -163,7 +163,7 @@ const ModuleStep kModules[] = {
     {"N102", "bill-statistics"},
     {"N46", "paid-item-statistics"},
     {"N80", "paid-ledger", "一号楼"},
-    {"N52", "room-map", "一号楼"},
+    {"N52", "room-map", "阳光花园"},
     {"N55", "room-statistics"},
     {"N74", "households"},
     {"N59", "repairs"},

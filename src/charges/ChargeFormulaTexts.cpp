@@ -26,14 +26,38 @@ const QList<FormulaChoice>& ChargeFormulaChoices()
     return choices;
 }
 
+namespace {
+
+// One caption per loss code, the same in the choice dialog and in the formula displays: 201 and
+// 203 both multiply the usage by the coefficient, so 201 says where its coefficient comes from.
+QString lossCaption(int code)
+{
+    switch (code) {
+    case kLossSharedByTotalMeter:
+        return "分摊耗损 = 用量 × 分摊系数\n"
+               "分摊系数 = (总表用量－户表用量和)× 1/户表用量和\n"
+               "（批量生成物业费用时才按这个公式计算分摊耗损）";
+    case kLossTyped:
+        return "分摊耗损 = 手工输入";
+    case kLossUsageTimesModulus:
+        return "分摊耗损 = 用量 × 分摊系数";
+    case kLossIsModulus:
+        return "分摊耗损 = 分摊系数";
+    default:
+        return {};
+    }
+}
+
+}  // namespace
+
 const QList<FormulaChoice>& LossFormulaChoices()
 {
-    static const QList<FormulaChoice> choices = {
-        {kLossSharedByTotalMeter, "分摊耗损 = 用量 × 分摊系数"},
-        {kLossTyped, "分摊耗损 = 手工输入"},
-        {kLossUsageTimesModulus, "分摊耗损 = 用量 × 分摊系数"},
-        {kLossIsModulus, "分摊耗损 = 分摊系数"},
-    };
+    static const QList<FormulaChoice> choices = [] {
+        QList<FormulaChoice> all;
+        for (int code : {kLossSharedByTotalMeter, kLossTyped, kLossUsageTimesModulus, kLossIsModulus})
+            all.append({code, lossCaption(code)});
+        return all;
+    }();
     return choices;
 }
 
@@ -59,23 +83,6 @@ QString chargeDisplay(int code)
     }
 }
 
-QString lossDisplay(int code)
-{
-    switch (code) {
-    case kLossSharedByTotalMeter:
-        return "分摊耗损 = 用量 × 分摊系数，分摊系数 = (总表用量－户表用量和)× 1/户表用量和"
-               "（批量生成物业费用时才按这个公式计算分摊耗损）";
-    case kLossTyped:
-        return "分摊耗损 = 手工输入";
-    case kLossUsageTimesModulus:
-        return "分摊耗损 = 用量 × 分摊系数";
-    case kLossIsModulus:
-        return "分摊耗损 = 分摊系数";
-    default:
-        return {};
-    }
-}
-
 }  // namespace
 
 QStringList FormulaDisplayLines(const QString& calculateExp)
@@ -88,7 +95,7 @@ QStringList FormulaDisplayLines(const QString& calculateExp)
         lines << text;
     else if (IsUnassignedChargeCode(charge))
         lines << QString("计算公式代码 %1 按 %2 计算：").arg(charge).arg(kChargeByUsage) + chargeDisplay(kChargeByUsage);
-    if (const QString text = lossDisplay(LossCodeOf(calculateExp)); !text.isEmpty())
+    if (const QString text = lossCaption(LossCodeOf(calculateExp)); !text.isEmpty())
         lines << text;
     return lines;
 }

@@ -17,7 +17,8 @@ struct FormulaChoice {
     int code;
     QString caption;
 };
-// The four charge formulas the charge dialog offers, and the four loss formulas of the loss dialog.
+// The four charge formulas the charge dialog offers, and the four loss formulas of the loss dialog
+// (their captions are those the formula displays show).
 const QList<FormulaChoice>& ChargeFormulaChoices();
 const QList<FormulaChoice>& LossFormulaChoices();
 

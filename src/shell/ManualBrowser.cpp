@@ -39,13 +39,31 @@ QString TManualBrowser::WithFigureBlocks(const QString& html)
     return text;
 }
 
+const QList<TManualBrowser::QuoteMarks>& TManualBrowser::QuoteMarksOfClasses()
+{
+    static const QList<QuoteMarks> marks{{"msg", "「", "」"}, {"win", "【", "】"}};
+    return marks;
+}
+
+QString TManualBrowser::WithQuoteMarks(const QString& html)
+{
+    QString text = html;
+    for (const QuoteMarks& marks : QuoteMarksOfClasses()) {
+        // The quoted texts hold no element of their own name, so the first closing tag ends them.
+        const QRegularExpression element(QString(R"re((<(\w+)[^>]*\bclass="%1"[^>]*>)(.*?)(</\2>))re").arg(marks.kind),
+                                         QRegularExpression::DotMatchesEverythingOption);
+        text.replace(element, "\\1" + marks.open + "\\3" + marks.close + "\\4");
+    }
+    return text;
+}
+
 QVariant TManualBrowser::loadResource(int type, const QUrl& name)
 {
     QVariant resource = QTextBrowser::loadResource(type, name);
     if (type == QTextDocument::HtmlResource && resource.isValid()) {
         const QString html = resource.typeId() == QMetaType::QByteArray ? QString::fromUtf8(resource.toByteArray())
                                                                          : resource.toString();
-        return WithFigureBlocks(html);
+        return WithFigureBlocks(WithQuoteMarks(html));
     }
     return resource;
 }

@@ -4,6 +4,7 @@
 #include "charges/ChargeTypeForm.h"
 #include "charges/EditChargeItemForm.h"
 #include "charges/FormulaChoiceDialog.h"
+#include "charges/SelectChargeItemCalculateExpForm.h"
 #include "charges/SelectChargeItemPriceEditForm.h"
 #include "charges/SelectChargeTypeForm.h"
 #include "charges/SetChargeItemNoteForm.h"
@@ -447,6 +448,29 @@ TEST_P(ChargeItemFormTest, TheFormulaChoiceWritesItsCodes)
         }));
     });
     EXPECT_EQ(item("CALCULATE_EXP", "物业管理费").toInt(), 0);
+}
+
+// Both loss formulas multiply the usage by the coefficient; the choice dialog and the formula
+// display tell the one shared from the total meter at the batch run from the item's own.
+TEST(ChargeLossCaptions, TheSharedAndTheOwnCoefficientReadApartInTheDialogAndTheDisplay)
+{
+    const QString shared = "分摊耗损 = 用量 × 分摊系数\n"
+                           "分摊系数 = (总表用量－户表用量和)× 1/户表用量和\n"
+                           "（批量生成物业费用时才按这个公式计算分摊耗损）";
+    const QString own = "分摊耗损 = 用量 × 分摊系数";
+    TDefineSelectWearFieldForm wear;
+    auto caption = [&](int code) {
+        QLabel* text = wear.PanelOf(code)->findChild<QLabel*>();
+        return text ? text->text() : QString();
+    };
+    EXPECT_EQ(caption(201), shared);
+    EXPECT_EQ(caption(203), own);
+    EXPECT_NE(caption(201), caption(203));
+    TSelectChargeItemCalculateExpForm display;
+    display.SetCalculateExp("102201");
+    EXPECT_EQ(display.ShownTexts(), (QStringList{"用户收费 = (分摊耗损 + 用量)×单价", shared}));
+    display.SetCalculateExp("106203");
+    EXPECT_EQ(display.ShownTexts(), (QStringList{"按用量分段定价", own}));
 }
 
 TEST_P(ChargeItemFormTest, BandsStartAtTheMinimumOrAbove)

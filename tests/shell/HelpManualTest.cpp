@@ -8,7 +8,9 @@
 #include "support/ScriptedPresenter.h"
 #include "support/RightsFixture.h"
 #include "support/UserFixture.h"
+#include "ManualPages.h"
 #include "ManualPlace.h"
+#include "shell/ManualBrowser.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +24,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QImage>
 #include <QDir>
 #include <gtest/gtest.h>
@@ -103,18 +106,9 @@ TEST_P(HelpManualTest, TheProgramLooksBesideItsInstalledDataAndInTheBuildFolder)
 
 TENEMO_ON_EVERY_ENGINE(HelpManualTest);
 
-// The manual's source pages, as the build copies them.
-QString manualPage(const QString& name)
-{
-    QFile file(QString(TENEMO_MANUAL_SOURCE_DIR) + "/" + name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll());
-}
-
 TEST(ManualIndex, NamesEveryItemOfTheMainMenu)
 {
-    const QString index = manualPage("index.html");
+    const QString index = ManualPage("index.html");
     ASSERT_FALSE(index.isEmpty());
     QMenuBar bar;
     const MainMenu menu = BuildMainMenu(&bar);
@@ -134,7 +128,7 @@ TEST(ManualIndex, NamesEveryItemOfTheMainMenu)
 
 TEST(ManualIndex, EveryPageItLinksExistsAndEveryPictureComesFromThePictureMaker)
 {
-    const QString index = manualPage("index.html");
+    const QString index = ManualPage("index.html");
     const QRegularExpression link("href=\"([a-z0-9-]+\\.html)");
     QStringList pages;
     for (const auto& match : link.globalMatch(index))
@@ -143,7 +137,7 @@ TEST(ManualIndex, EveryPageItLinksExistsAndEveryPictureComesFromThePictureMaker)
     ASSERT_GT(pages.size(), 8);
     const QRegularExpression picture("src=\"([^\"]+)\"");
     for (const QString& page : pages) {
-        const QString text = manualPage(page);
+        const QString text = ManualPage(page);
         EXPECT_FALSE(text.isEmpty()) << page.toStdString();
         for (const auto& match : picture.globalMatch(text))
             EXPECT_TRUE(match.captured(1).startsWith("pictures/")) << page.toStdString() << ": " << match.captured(1).toStdString();
@@ -159,7 +153,7 @@ TEST(ManualReader, APictureStandsBelowItsParagraphWithinTheVisibleWidth)
     const QString page = folder.filePath("catalogue.html");
     QFile copy(page);
     ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
-    copy.write(manualPage("catalogue.html").toUtf8());
+    copy.write(ManualPage("catalogue.html").toUtf8());
     copy.close();
     QImage shot(1280, 1024, QImage::Format_RGB32);
     shot.fill(Qt::gray);
@@ -180,7 +174,7 @@ TEST(ManualReader, APictureStandsBelowItsParagraphWithinTheVisibleWidth)
             found = true;
             // Only the picture and its caption: the paragraph before stands in a block of its own.
             EXPECT_TRUE(block.text().startsWith(QChar::ObjectReplacementCharacter)) << block.text().toStdString();
-            EXPECT_TRUE(block.text().contains("物业资料录入编辑：项目树和房间列表"));
+            EXPECT_TRUE(block.text().contains("【物业资料录入编辑】：项目树和房间列表")) << block.text().toStdString();
             const QRectF place = document->documentLayout()->blockBoundingRect(block);
             EXPECT_LE(place.right(), browser->viewport()->width());
             EXPECT_LE(format.toImageFormat().width(), browser->viewport()->width());
@@ -189,6 +183,55 @@ TEST(ManualReader, APictureStandsBelowItsParagraphWithinTheVisibleWidth)
         }
     }
     EXPECT_TRUE(found) << "the rooms picture is not on the page";
+}
+
+// A message or a window title the manual quotes reads apart from the sentence around it: the
+// reader writes the marks around it that the style sheet gives a browser, and shows it in the
+// colour of its class.
+TEST(ManualReader, EveryQuotedMessageAndWindowTitleShowsItsMarks)
+{
+    const QString css = ManualPage("manual.css");
+    QTemporaryDir folder;
+    for (const QString& name : QDir(TENEMO_MANUAL_SOURCE_DIR).entryList({"*.html", "*.css"}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(QString(TENEMO_MANUAL_SOURCE_DIR) + "/" + name, folder.filePath(name)));
+    const QStringList pages = QDir(folder.path()).entryList({"*.html"}, QDir::Files);
+    ASSERT_GT(pages.size(), 8);
+    int marked = 0;
+    for (const TManualBrowser::QuoteMarks& marks : TManualBrowser::QuoteMarksOfClasses()) {
+        const QString kind = QRegularExpression::escape("." + marks.kind);
+        // A browser draws the same marks from the style sheet.
+        EXPECT_TRUE(css.contains(QRegularExpression(kind + R"(::before\s*\{[^}]*content:\s*")" + marks.open + "\""))) << marks.kind.toStdString();
+        EXPECT_TRUE(css.contains(QRegularExpression(kind + R"(::after\s*\{[^}]*content:\s*")" + marks.close + "\""))) << marks.kind.toStdString();
+        const QRegularExpressionMatch colour = QRegularExpression(kind + R"(\s*\{[^}]*\bcolor:\s*(#[0-9a-fA-F]{6}))").match(css);
+        ASSERT_TRUE(colour.hasMatch()) << marks.kind.toStdString();
+        for (const QString& page : pages) {
+            TManualBrowser reader;
+            reader.setSource(QUrl::fromLocalFile(folder.filePath(page)));
+            const QString shown = reader.toPlainText().simplified();
+            // The marks are drawn once: the reader knows no generated content of its own.
+            EXPECT_FALSE(shown.contains(marks.open + marks.open)) << page.toStdString();
+            for (const QString& text : MarkedTexts(ManualPage(page), marks.kind)) {
+                ++marked;
+                const QString quote = marks.open + text.simplified() + marks.close;
+                EXPECT_TRUE(shown.contains(quote)) << page.toStdString() << " shows without its marks: " << text.toStdString();
+                const QTextCursor found = reader.document()->find(marks.open + text.simplified().left(4));
+                ASSERT_FALSE(found.isNull()) << page.toStdString() << ": " << text.toStdString();
+                EXPECT_EQ(found.charFormat().foreground().color(), QColor(colour.captured(1)))
+                    << page.toStdString() << ": " << text.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(marked, 150);
+}
+
+// The marks go around each marked element's text, whatever its tag, and nowhere else.
+TEST(ManualReader, TheMarksGoAroundTheMarkedElementsOnly)
+{
+    EXPECT_EQ(TManualBrowser::WithQuoteMarks("<p>提示<span class=\"msg\">必须输入付款方式</span>，在"
+                                             "<span class=\"win\">设置窗口</span>中<span class=\"eg\">现金</span></p>"
+                                             "<td class=\"msg\">口令确认错误</td>"),
+              "<p>提示<span class=\"msg\">「必须输入付款方式」</span>，在<span class=\"win\">【设置窗口】</span>中"
+              "<span class=\"eg\">现金</span></p><td class=\"msg\">「口令确认错误」</td>");
 }
 
 }  // namespace

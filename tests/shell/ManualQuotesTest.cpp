@@ -12,6 +12,7 @@
 #include "shell/PasswordChangeForm.h"
 #include "shell/UserForm.h"
 #include "support/SchemaDatabase.h"
+#include "ManualPages.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -126,33 +127,13 @@ QString programTexts()
     return texts;
 }
 
-const QRegularExpression& markedElement(const QString& kind)
-{
-    static QHash<QString, QRegularExpression> expressions;
-    if (!expressions.contains(kind))
-        expressions.insert(kind, QRegularExpression(QString(R"re(<(\w+)[^>]*\bclass="%1"[^>]*>(.*?)</\1>)re").arg(kind),
-                                                    QRegularExpression::DotMatchesEverythingOption));
-    return expressions[kind];
-}
-
-QString plainText(const QString& html) { return QTextDocumentFragment::fromHtml(html).toPlainText(); }
-
-// The plain texts of the page's elements of that class.
-QStringList markedTexts(const QString& html, const QString& kind)
-{
-    QStringList texts;
-    for (const auto& match : markedElement(kind).globalMatch(html))
-        texts << plainText(match.captured(2)).trimmed();
-    return texts;
-}
-
 // The texts the page puts in “…”, outside the examples marked "eg".
 QStringList quotedTexts(QString html)
 {
-    html.remove(markedElement("eg"));
+    html.remove(MarkedElement("eg"));
     static const QRegularExpression quoted("“([^“”]*)”");
     QStringList texts;
-    for (const auto& match : quoted.globalMatch(plainText(html)))
+    for (const auto& match : quoted.globalMatch(PlainText(html)))
         texts << match.captured(1).trimmed();
     return texts;
 }
@@ -228,7 +209,7 @@ TEST(ManualQuotes, EveryQuoteMessageWindowTitleAndMenuPathIsTheProgramsOwn)
     for (const QString& page : pages) {
         const QString html = readAll(QDir(TENEMO_MANUAL_SOURCE_DIR).filePath(page));
         const QStringList quoted = quotedTexts(html);
-        for (const QString& missing : absentFrom(programTexts(), quoted + markedTexts(html, "msg") + markedTexts(html, "win")))
+        for (const QString& missing : absentFrom(programTexts(), quoted + MarkedTexts(html, "msg") + MarkedTexts(html, "win")))
             ADD_FAILURE() << page.toStdString() << " quotes a text the program does not have: " << missing.toStdString();
         for (const QString& missing : absentMenuPaths(quoted))
             ADD_FAILURE() << page.toStdString() << " names a menu item the main menu does not have: "
@@ -255,7 +236,7 @@ TEST(ManualQuotes, AWrongQuoteInAnyFormIsFound)
                          "公式是“单价 × 数量”，按“物业资料录入编辑”，或“删除某一日期以前的单据”；"
                          "输入<span class=\"eg\">“现金”</span>，他说“好”。</p>";
     EXPECT_EQ(absentFrom(texts, quotedTexts(page)), (QStringList{"单价 × 数量", "删除某一日期以前的单据"}));
-    EXPECT_EQ(absentFrom(texts, markedTexts(page, "msg")), (QStringList{"请按格式YYYY-MM-DD 输入日期"}));
+    EXPECT_EQ(absentFrom(texts, MarkedTexts(page, "msg")), (QStringList{"请按格式YYYY-MM-DD 输入日期"}));
     // Two literals never make one quote, but a caption may be built on an archive's name.
     EXPECT_EQ(absentFrom(texts, {"物业项目节点超出范围", "维修工程超出范围,整数部分最多"}),
               (QStringList{"物业项目节点超出范围"}));
