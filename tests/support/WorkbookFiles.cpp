@@ -1,6 +1,7 @@
 #include "support/WorkbookFiles.h"
 
 #include <QDate>
+#include <QTime>
 #include <QFile>
 #include <QtEndian>
 #include <algorithm>
@@ -37,6 +38,14 @@ Cell parse(const QString& text)
 }
 
 QString escaped(const QString& text) { return text.toHtmlEscaped(); }
+
+// The cell format of a date cell: 1 a date, 2 a time of day alone, 3 a date and time.
+int dateStyle(const Cell& cell)
+{
+    if (!cell.text.contains(u':'))
+        return 1;
+    return cell.text.contains(u'-') ? 3 : 2;
+}
 
 QString reference(int row, int column)
 {
@@ -127,9 +136,13 @@ QByteArray workbookStream(const QList<TestSheet>& sheets)
                     put32(d, static_cast<quint32>(strings.indexOf(cell.text)));
                     record(body, 0x00FD, d);
                 } else if (cell.kind == CellKind::Number || cell.kind == CellKind::Date) {
-                    put16(d, cell.kind == CellKind::Date ? 1 : 0);
+                    put16(d, cell.kind == CellKind::Date ? dateStyle(cell) : 0);
                     putDouble(d, cell.kind == CellKind::Date ? TestSerialOf(cell.text) : cell.text.toDouble());
                     record(body, 0x0203, d);
+                } else if (cell.kind == CellKind::Boolean) {
+                    put16(d, 0);
+                    d.append(cell.text == "1" ? '\1' : '\0').append('\0');
+                    record(body, 0x0205, d);
                 } else if (cell.kind != CellKind::None) {
                     ADD_FAILURE() << "no such cell in an .xls: " << cell.text.toStdString();
                 }
@@ -151,11 +164,12 @@ QByteArray workbookStream(const QList<TestSheet>& sheets)
         QByteArray dateMode;
         put16(dateMode, 0);
         record(g, 0x0022, dateMode);
-        for (int i = 0; i < 2; ++i) {
-            // Cell format 0: general; 1: the built-in date format 14.
+        for (const quint16 format : {0, 14, 21, 22}) {
+            // Cell formats 0: general; 1: the built-in date format 14; 2: the time format 21; 3:
+            // the date and time format 22.
             QByteArray xf;
             put16(xf, 0);
-            put16(xf, i == 0 ? 0 : 14);
+            put16(xf, format);
             put16(xf, 0x0001);
             xf.append(QByteArray(14, '\0'));
             record(g, 0x00E0, xf);
@@ -271,7 +285,10 @@ QByteArray compoundFile(const QByteArray& workbook, const QString& streamName = 
 
 double TestSerialOf(const QString& isoDate)
 {
-    return static_cast<double>(QDate(1899, 12, 30).daysTo(QDate::fromString(isoDate, Qt::ISODate)));
+    const QString date = isoDate.section(u' ', 0, 0);
+    const QString time = isoDate.contains(u':') ? isoDate.section(u' ', -1) : QString();
+    const double days = date.contains(u'-') ? QDate(1899, 12, 30).daysTo(QDate::fromString(date, Qt::ISODate)) : 0;
+    return days + (time.isEmpty() ? 0.0 : QTime(0, 0).secsTo(QTime::fromString(time, "hh:mm:ss")) / 86400.0);
 }
 
 void WriteZipEntries(const QString& file, const QMap<QString, QByteArray>& entries)
@@ -403,7 +420,10 @@ QMap<QString, QByteArray> TestXlsxEntries(const QList<TestSheet>& sheets)
                     xml += QString("<c r=\"%1\"><v>%2</v></c>").arg(at, cell.text);
                     break;
                 case CellKind::Date:
-                    xml += QString("<c r=\"%1\" s=\"1\"><v>%2</v></c>").arg(at).arg(TestSerialOf(cell.text));
+                    xml += QString("<c r=\"%1\" s=\"%2\"><v>%3</v></c>")
+                               .arg(at)
+                               .arg(dateStyle(cell))
+                               .arg(TestSerialOf(cell.text), 0, 'g', 17);
                     break;
                 case CellKind::Boolean:
                     xml += QString("<c r=\"%1\" t=\"b\"><v>%2</v></c>").arg(at, cell.text);
@@ -431,8 +451,10 @@ QMap<QString, QByteArray> TestXlsxEntries(const QList<TestSheet>& sheets)
     entries.insert("xl/styles.xml",
                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><styleSheet "
                    "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><numFmts count=\"1\">"
-                   "<numFmt numFmtId=\"164\" formatCode=\"yyyy\\-mm\\-dd\"/></numFmts><cellXfs count=\"2\">"
-                   "<xf numFmtId=\"0\"/><xf numFmtId=\"164\" applyNumberFormat=\"1\"/></cellXfs></styleSheet>");
+                   "<numFmt numFmtId=\"164\" formatCode=\"yyyy\\-mm\\-dd\"/></numFmts><cellXfs count=\"4\">"
+                   "<xf numFmtId=\"0\"/><xf numFmtId=\"164\" applyNumberFormat=\"1\"/>"
+                   "<xf numFmtId=\"21\" applyNumberFormat=\"1\"/><xf numFmtId=\"22\" applyNumberFormat=\"1\"/>"
+                   "</cellXfs></styleSheet>");
     entries.insert("[Content_Types].xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types "
                                           "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>");
     return entries;

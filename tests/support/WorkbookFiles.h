@@ -2,8 +2,9 @@
 // Small workbooks written by the tests themselves: .xlsx as zipped XML and .xls as a BIFF8
 // workbook stream in a compound file, both with shared strings, numbers and date-formatted serial
 // numbers. A cell text says what the cell holds: "#12.5" a number, "@2024-03-05" a date (stored as
-// its serial number with a date format), "?1" a boolean (.xlsx only), "!text" an inline string
-// (.xlsx only), anything else a shared string; an empty text leaves the cell out.
+// its serial number with a date format; "@2024-03-05 08:30:00" with a time, "@08:30:00" a time of
+// day alone with a time format), "?1" a boolean, "!text" an inline string (.xlsx only), anything
+// else a shared string; an empty text leaves the cell out.
 
 #include <QByteArray>
 #include <QList>
@@ -38,5 +39,5 @@ void WriteZipEntries(const QString& file, const QMap<QString, QByteArray>& entri
 // A compound file holding one stream of this name, such as the "EncryptedPackage" of a
 // password-protected .xlsx.
 void WriteTestCompoundFile(const QString& file, const QString& streamName, const QByteArray& stream);
-// The 1900-system serial number of a date.
+// The 1900-system serial number of a date, a date and time, or a time of day.
 double TestSerialOf(const QString& isoDate);

@@ -27,11 +27,11 @@ QString WorkbookDateText(double serial, bool from1904)
     // The 1900 system counts a 29 February 1900 that never was: days from 1899-12-30 hold from
     // 1 March 1900 on.
     const QDate base = from1904 ? QDate(1904, 1, 1) : (days < 61 ? QDate(1899, 12, 31) : QDate(1899, 12, 30));
-    const QDate date = base.addDays(static_cast<qint64>(days));
-    const QString text = date.toString("yyyy-MM-dd");
-    if (seconds == 0)
-        return text;
-    return text + " " + QTime(0, 0).addSecs(seconds).toString("hh:mm:ss");
+    const QString time = QTime(0, 0).addSecs(seconds).toString("hh:mm:ss");
+    if (days == 0 && seconds != 0)
+        return time;
+    const QString text = base.addDays(static_cast<qint64>(days)).toString("yyyy-MM-dd");
+    return seconds == 0 ? text : text + " " + time;
 }
 
 std::unique_ptr<WorkbookReader> OpenWorkbook(const QString& fileName)
@@ -65,9 +65,46 @@ void CheckCellLength(const QString& text, const QString& place)
                              : QString("Excel文件的单元格%1超过%2个字符，不能读取").arg(place).arg(kWorkbookMaxCellChars));
 }
 
+QString WorkbookTooManyRowsText()
+{
+    return QString("Excel文件的工作表超过%1行物业资料，一个物业项目放不下，不能读取").arg(kWorkbookMaxDataRows);
+}
+
+QString WorkbookTooManyCellsText()
+{
+    return QString("Excel文件的工作表超过%1个有内容的单元格，不能读取").arg(kWorkbookMaxSheetCells);
+}
+
+QString WorkbookTooMuchTextText()
+{
+    return QString("Excel文件的工作表的文本超过%1个字符，不能读取").arg(kWorkbookMaxSheetChars);
+}
+
+QString WorkbookTooManySheetsText() { return QString("Excel文件的工作表超过%1个，不能读取").arg(kWorkbookMaxSheets); }
+
+QString WorkbookTooManyRelationsText()
+{
+    return QString("Excel文件的部件关系超过%1条，不能读取").arg(kWorkbookMaxRelations);
+}
+
+QString WorkbookTooManyStylesText()
+{
+    return QString("Excel文件的单元格格式超过%1种，不能读取").arg(kWorkbookMaxStyles);
+}
+
 void WorkbookSheet::addCell(int row, int column, QString text)
 {
     CheckWithinSheet(row, column);
+    if (row > kWorkbookMaxDataRows) {
+        if (!text.trimmed().isEmpty())
+            throw EWorkbookError(WorkbookTooManyRowsText());
+        return;
+    }
+    const auto countChars = [this](qsizetype added) {
+        m_chars += added;
+        if (m_chars > kWorkbookMaxSheetChars)
+            throw EWorkbookError(WorkbookTooMuchTextText());
+    };
     if (m_inOrder && !m_cells.empty()) {
         const Cell& last = m_cells.back();
         if (last.row > row || (last.row == row && last.column >= column)) {
@@ -80,11 +117,15 @@ void WorkbookSheet::addCell(int row, int column, QString text)
     if (!m_inOrder) {
         const quint64 place = placeKey(row, column);
         if (const auto at = m_places.constFind(place); at != m_places.cend()) {
+            countChars(text.size() - m_cells[*at].text.size());
             m_cells[*at].text = std::move(text);
             return;
         }
         m_places.insert(place, m_cells.size());
     }
+    if (static_cast<qsizetype>(m_cells.size()) >= kWorkbookMaxSheetCells)
+        throw EWorkbookError(WorkbookTooManyCellsText());
+    countChars(text.size());
     m_cells.push_back({row, column, std::move(text)});
     m_rowCount = std::max(m_rowCount, row + 1);
     m_columnCount = std::max(m_columnCount, column + 1);

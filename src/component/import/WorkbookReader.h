@@ -2,7 +2,8 @@
 // Reading workbooks behind one interface: .xls through freexl, .xlsx through libzip and an XML
 // stream reader. The kind is told by the file's first bytes, not by its name. A sheet is read whole
 // as the texts of its cells, as a spreadsheet shows them: whole numbers without ".0", dates as
-// "yyyy-MM-dd", TRUE and FALSE, empty cells as empty texts. A sheet larger than a spreadsheet can
+// "yyyy-MM-dd", times of day as "hh:mm:ss", empty cells as empty texts; booleans as 1 and 0, the
+// one form both kinds of file give (an .xls reader sees a boolean only as its number). A sheet larger than a spreadsheet can
 // hold is refused.
 
 #include <QHash>
@@ -42,6 +43,25 @@ inline constexpr const char* kWorkbookTextTooLong = "Excel文件里有超过3276
 inline constexpr qsizetype kWorkbookMaxSharedStrings = 2'000'000;
 inline constexpr qsizetype kWorkbookMaxSharedChars = 32'000'000;
 
+// What a sheet may hold for an import, which is all the workbooks are read for: a project takes
+// at most 999 rooms, so ten thousand rows under the header are far more than any import needs.
+// A sheet with a text past them, or with more cells or characters than these, is refused rather
+// than read in part, so memory stays bounded whatever a small file unpacks to.
+inline constexpr int kWorkbookMaxDataRows = 10'000;
+inline constexpr qsizetype kWorkbookMaxSheetCells = 500'000;
+inline constexpr qsizetype kWorkbookMaxSheetChars = 16'000'000;
+// Sheet entries and the archive's relations, and cell formats (a spreadsheet has at most 64000).
+inline constexpr qsizetype kWorkbookMaxSheets = 4096;
+inline constexpr qsizetype kWorkbookMaxRelations = 2 * kWorkbookMaxSheets;
+inline constexpr qsizetype kWorkbookMaxStyles = 65'536;
+// The sentences of those refusals.
+QString WorkbookTooManyRowsText();
+QString WorkbookTooManyCellsText();
+QString WorkbookTooMuchTextText();
+QString WorkbookTooManySheetsText();
+QString WorkbookTooManyRelationsText();
+QString WorkbookTooManyStylesText();
+
 // The cells of a sheet that hold a text, so that memory follows what the file holds, not its
 // largest reference. Rows and columns count from 0; the first row is the header row.
 class WorkbookSheet {
@@ -60,7 +80,9 @@ public:
 
     // For readers: a cell with a text, in any order; a later one at the same place replaces the
     // earlier at once, so a cell written many times is kept once. Throws EWorkbookError for a
-    // place outside the largest sheet. finish() puts the cells in order once all are added.
+    // place outside the largest sheet and for a sheet past the import's bounds above (blanks past
+    // the last row an import reads are not kept). finish() puts the cells in order once all are
+    // added.
     void addCell(int row, int column, QString text);
     void finish();
     // A sheet of the given rows, as a caller builds one by hand.
@@ -84,6 +106,7 @@ private:
     QHash<quint64, size_t> m_places;
     int m_rowCount = 0;
     int m_columnCount = 0;
+    qsizetype m_chars = 0;
 };
 
 class WorkbookReader {
@@ -101,5 +124,6 @@ std::unique_ptr<WorkbookReader> OpenWorkbook(const QString& fileName);
 // The texts of cells as the readers give them; shared by both.
 QString WorkbookNumberText(double value);
 // Serial day numbers of the 1900 (or 1904) date system as "yyyy-MM-dd", with " hh:mm:ss" when the
-// number has a time of day.
+// number has a time of day; a time of day alone (a serial below one) as "hh:mm:ss", as a
+// spreadsheet shows a time cell.
 QString WorkbookDateText(double serial, bool from1904 = false);

@@ -99,6 +99,10 @@ void WriteSheetNames(const QByteArray& path, IsolatedOutput& out)
         return;
     unsigned int count = 0;
     freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count);
+    if (count > kWorkbookMaxSheets) {
+        PutError(out, WorkbookTooManySheetsText());
+        return;
+    }
     for (unsigned int i = 0; i < count; ++i) {
         const char* name = nullptr;
         freexl_get_worksheet_name(handle, static_cast<unsigned short>(i), &name);
@@ -149,6 +153,10 @@ void WriteSheetCells(const QByteArray& path, int index, IsolatedOutput& out)
     }
     if (columns == 0)
         return;
+    // The child stops where the reader would refuse, so that what it sends stays bounded too;
+    // the reader checks the same bounds again as it keeps the cells.
+    qsizetype cells = 0;
+    qsizetype bytes = 0;
     for (unsigned int row = 0; row < rows; ++row) {
         for (unsigned short column = 0; column < columns; ++column) {
             FreeXL_CellValue value;
@@ -159,6 +167,17 @@ void WriteSheetCells(const QByteArray& path, int index, IsolatedOutput& out)
             const QByteArray text = CellText(value);
             if (text.isEmpty())
                 continue;
+            if (row > static_cast<unsigned int>(kWorkbookMaxDataRows)) {
+                if (text.trimmed().isEmpty())
+                    continue;
+                PutError(out, WorkbookTooManyRowsText());
+                return;
+            }
+            bytes += text.size();
+            if (++cells > kWorkbookMaxSheetCells || bytes > 3 * kWorkbookMaxSheetChars) {
+                PutError(out, cells > kWorkbookMaxSheetCells ? WorkbookTooManyCellsText() : WorkbookTooMuchTextText());
+                return;
+            }
             out.write(&kCell, 1);
             PutNumber(out, row);
             PutNumber(out, column);

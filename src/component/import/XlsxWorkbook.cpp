@@ -137,6 +137,28 @@ bool isDateFormatCode(const QString& code)
     return false;
 }
 
+// The shared strings, kept as one text and where each ends, so that two million short strings
+// cost their characters and a number each, not a string object each.
+class SharedStrings {
+public:
+    qsizetype size() const { return static_cast<qsizetype>(m_ends.size()); }
+    qsizetype characters() const { return m_chars.size(); }
+    void startNext() { m_ends.push_back(m_ends.empty() ? 0 : m_ends.back()); }
+    // Adds to the last string; its length so far.
+    qsizetype appendToLast(const EntryXml& xml)
+    {
+        xml.appendText(m_chars);
+        m_ends.back() = static_cast<quint32>(m_chars.size());
+        return m_chars.size() - start(size() - 1);
+    }
+    QString at(qsizetype index) const { return m_chars.mid(start(index), m_ends[index] - start(index)); }
+
+private:
+    qsizetype start(qsizetype index) const { return index == 0 ? 0 : m_ends[index - 1]; }
+    QString m_chars;
+    std::vector<quint32> m_ends;
+};
+
 class XlsxWorkbook : public WorkbookReader {
 public:
     explicit XlsxWorkbook(zip_t* archive) : m_archive(archive)
@@ -159,7 +181,7 @@ private:
     zip_t* m_archive;
     QStringList m_names;
     QStringList m_paths;
-    QStringList m_strings;
+    SharedStrings m_strings;
     QList<bool> m_dateStyles;
     bool m_1904 = false;
 };
@@ -170,8 +192,11 @@ void XlsxWorkbook::readWorkbook()
     {
         EntryXml rels(m_archive, "xl/_rels/workbook.xml.rels");
         while (rels.exists() && rels.next())
-            if (rels.startOf("Relationship"))
+            if (rels.startOf("Relationship")) {
+                if (targets.size() >= kWorkbookMaxRelations)
+                    throw EWorkbookError(WorkbookTooManyRelationsText());
                 targets.insert(rels.attribute("Id"), rels.attribute("Target"));
+            }
     }
     EntryXml book(m_archive, "xl/workbook.xml");
     if (!book.exists())
@@ -181,6 +206,8 @@ void XlsxWorkbook::readWorkbook()
             m_1904 = book.attribute("date1904") == "1" || book.attribute("date1904") == "true";
         if (!book.startOf("sheet"))
             continue;
+        if (m_names.size() >= kWorkbookMaxSheets)
+            throw EWorkbookError(WorkbookTooManySheetsText());
         QString target = targets.value(book.attribute("id"));
         target = target.startsWith('/') ? target.mid(1) : "xl/" + target;
         m_names << book.attribute("name");
@@ -193,16 +220,11 @@ void XlsxWorkbook::readStrings()
     EntryXml strings(m_archive, "xl/sharedStrings.xml");
     bool inText = false;
     bool inPhonetic = false;
-    qsizetype characters = 0;
     while (strings.exists() && strings.next()) {
         if (strings.startOf("si")) {
             if (m_strings.size() >= kWorkbookMaxSharedStrings)
                 throw EWorkbookError(QString("Excel文件的共享文本超过%1条，不能读取").arg(kWorkbookMaxSharedStrings));
-            if (!m_strings.isEmpty())
-                characters += m_strings.last().size();
-            if (characters > kWorkbookMaxSharedChars)
-                throw EWorkbookError(QString("Excel文件的共享文本超过%1个字符，不能读取").arg(kWorkbookMaxSharedChars));
-            m_strings.append(QString());
+            m_strings.startNext();
         } else if (strings.startOf("rPh"))
             inPhonetic = true;
         else if (strings.endOf("rPh"))
@@ -211,10 +233,10 @@ void XlsxWorkbook::readStrings()
             inText = !inPhonetic;
         else if (strings.endOf("t"))
             inText = false;
-        else if (inText && strings.isCharacters() && !m_strings.isEmpty()) {
-            strings.appendText(m_strings.last());
-            CheckCellLength(m_strings.last());
-            if (characters + m_strings.last().size() > kWorkbookMaxSharedChars)
+        else if (inText && strings.isCharacters() && m_strings.size() > 0) {
+            if (m_strings.appendToLast(strings) > kWorkbookMaxCellChars)
+                throw EWorkbookError(kWorkbookTextTooLong);
+            if (m_strings.characters() > kWorkbookMaxSharedChars)
                 throw EWorkbookError(QString("Excel文件的共享文本超过%1个字符，不能读取").arg(kWorkbookMaxSharedChars));
         }
     }
@@ -225,7 +247,10 @@ void XlsxWorkbook::readStyles()
     EntryXml styles(m_archive, "xl/styles.xml");
     QSet<int> customDates;
     bool inCellFormats = false;
+    qsizetype formats = 0;
     while (styles.exists() && styles.next()) {
+        if (styles.startOf("numFmt") && ++formats > kWorkbookMaxStyles)
+            throw EWorkbookError(WorkbookTooManyStylesText());
         if (styles.startOf("numFmt") && isDateFormatCode(styles.attribute("formatCode")))
             customDates.insert(styles.attribute("numFmtId").toInt());
         else if (styles.startOf("cellXfs"))
@@ -233,6 +258,8 @@ void XlsxWorkbook::readStyles()
         else if (styles.endOf("cellXfs"))
             inCellFormats = false;
         else if (inCellFormats && styles.startOf("xf")) {
+            if (m_dateStyles.size() >= kWorkbookMaxStyles)
+                throw EWorkbookError(WorkbookTooManyStylesText());
             const int id = styles.attribute("numFmtId").toInt();
             m_dateStyles << (isBuiltInDateFormat(id) || customDates.contains(id));
         }
@@ -246,12 +273,12 @@ QString XlsxWorkbook::cellText(std::string_view type, int style, const QString& 
         const int index = value.toInt(&ok);
         if (!ok || index < 0 || index >= m_strings.size())
             throw EWorkbookError("Excel文件已损坏");
-        return m_strings[index];
+        return m_strings.at(index);
     }
     if (type == "inlineStr" || type == "str" || type == "e")
         return value;
     if (type == "b")
-        return value.trimmed() == "1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+        return value.trimmed() == "1" ? QStringLiteral("1") : QStringLiteral("0");
     if (value.isEmpty())
         return {};
     const bool date = style >= 0 && style < m_dateStyles.size() && m_dateStyles[style];

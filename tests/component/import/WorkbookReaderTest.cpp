@@ -59,11 +59,25 @@ TEST_F(WorkbookReaderTest, AnXlsAndAnXlsxOfTheSameCellsReadTheSame)
     }
 }
 
+// A boolean, a time of day and a date with a time reach a text field the same from either kind of
+// file.
+TEST_F(WorkbookReaderTest, BooleansTimesAndDateTimesReadTheSameFromAnXlsAndAnXlsx)
+{
+    const QList<TestSheet> book{{"甲", {{"?1", "?0", "@08:30:00", "@2024-03-05 08:30:00", "@2024-03-05"}}}};
+    WriteTestXlsx(path("times.xlsx"), book);
+    WriteTestXls(path("times.xls"), book);
+    for (const char* name : {"times.xlsx", "times.xls"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(rowsOf(OpenWorkbook(path(name))->readSheet(0)),
+                  (QList<QStringList>{{"1", "0", "08:30:00", "2024-03-05 08:30:00", "2024-03-05"}}));
+    }
+}
+
 TEST_F(WorkbookReaderTest, XlsxCellsOfEveryKindAndRowsLeftOut)
 {
     WriteTestXlsx(path("kinds.xlsx"), {{"甲", {{"!行内", "?1", "?0", "#1e20", "#3.0"}}}});
     EXPECT_EQ(rowsOf(OpenWorkbook(path("kinds.xlsx"))->readSheet(0)),
-              (QList<QStringList>{{"行内", "TRUE", "FALSE", "1e+20", "3"}}));
+              (QList<QStringList>{{"行内", "1", "0", "1e+20", "3"}}));
 
     // Rich text in a shared string, a phonetic run that is not shown, rows 2 and 4 left out, a
     // cell without reference after C1, and an empty last row.
@@ -96,15 +110,19 @@ TEST_F(WorkbookReaderTest, ReferencesBeyondTheLargestSheetAreRefused)
     };
     const WorkbookSheet edge = OpenWorkbook(sheetOf("edge.xlsx", "<row r=\"2\"><c r=\"B2\"><v>2</v></c></row>"
                                                                  "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"
-                                                                 "<row r=\"1048576\"><c r=\"XFD1048576\"><v>9</v>"
-                                                                 "</c></row>"))
+                                                                 "<row r=\"10001\"><c r=\"XFD10001\"><v>9</v>"
+                                                                 "</c></row><row r=\"1048576\"><c r=\"A1048576\" "
+                                                                 "t=\"inlineStr\"><is><t>  </t></is></c></row>"))
                                    ->readSheet(0);
-    EXPECT_EQ(edge.rowCount(), 1048576);
+    // The last row an import takes under its header, in the last column; blanks past it are not kept.
+    EXPECT_EQ(edge.rowCount(), kWorkbookMaxDataRows + 1);
     EXPECT_EQ(edge.columnCount(), 16384);
     EXPECT_EQ(edge.cell(0, 0), "1");  // rows out of order still find their place
     EXPECT_EQ(edge.cell(1, 1), "2");
-    EXPECT_EQ(edge.cell(1048575, 16383), "9");
+    EXPECT_EQ(edge.cell(10000, 16383), "9");
     EXPECT_TRUE(edge.rowIsBlank(5));
+    EXPECT_EQ(refusal(sheetOf("past.xlsx", "<row r=\"10002\"><c r=\"C10002\"><v>1</v></c></row>")),
+              WorkbookTooManyRowsText());
 
     const QString beyond = "工作表超出了1048576行、16384列的范围";
     const struct {
