@@ -360,10 +360,12 @@ BatchOutcome writeRun(const BatchParameters& p, const QString& projectId, const 
 
     QHash<QByteArray, Existing> existing;
     // Ordered by an expression of the key: SQLite would otherwise walk the key's index and fetch
-    // every receivable of every period row by row instead of scanning the table once.
+    // every receivable of every period row by row instead of scanning the table once. Period and
+    // item compare as the key compares them, so rows stored with blanks are this period's too.
     QSqlQuery stored = ExecBound(connectionName,
                                  "SELECT CHARGE_OUGHT_ID, ROOM_RECORD_ID, STATUS, CAST(CHARGE_PAY_MONEY AS TEXT) "
-                                 "FROM KX_CLIENT_OUGHT_MONEY_TABLE WHERE CHARGE_MONTH = ? AND CHARGE_ITEM_NAME = ? "
+                                 "FROM KX_CLIENT_OUGHT_MONEY_TABLE "
+                                 "WHERE TRIM(CHARGE_MONTH) = ? AND TRIM(CHARGE_ITEM_NAME) = ? "
                                  "ORDER BY CHARGE_OUGHT_ID || ''",
                                  {p.month, p.chargeItemName});
     while (stored.next()) {
@@ -529,12 +531,21 @@ BatchOutcome writeRun(const BatchParameters& p, const QString& projectId, const 
 
 }  // namespace
 
-std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& p, const QString& projectId,
+BatchParameters TrimmedBatchKeys(BatchParameters parameters)
+{
+    parameters.month = StoredKeyText(parameters.month);
+    parameters.chargeItemName = StoredKeyText(parameters.chargeItemName);
+    return parameters;
+}
+
+std::optional<BatchOutcome> GenerateBatchReceivables(const BatchParameters& typed, const QString& projectId,
                                                      const QString& projectName, const MoneyRounding& rounding,
                                                      const QString& connectionName,
                                                      const std::function<void(int, int)>& progress,
                                                      const UserRight& needed)
 {
+    // The sharing, the lookups and the rows written all take the period as it is stored.
+    const BatchParameters p = TrimmedBatchKeys(typed);
     // Checked here too, for a caller without the batch window.
     if (const QString problem = BatchParameterProblem(p); !problem.isEmpty()) {
         ShowInfoBox(problem);

@@ -37,6 +37,9 @@ struct BatchOutcome {
     QStringList unpricedRooms;
 };
 
+// The period and the item without outer blanks, as receivables and the parameter row keep them.
+BatchParameters TrimmedBatchKeys(BatchParameters parameters);
+
 // The message of the first failed check, empty when the parameters may run: the required values,
 // real dates, numbers their columns keep, and texts that fit where they are written.
 QString BatchParameterProblem(const BatchParameters& parameters);

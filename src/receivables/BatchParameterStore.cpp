@@ -5,6 +5,7 @@
 #include "foundation/SqlHelpers.h"
 #include "foundation/StoredValueText.h"
 #include "foundation/ValueCheck.h"
+#include "foundation/schema/UniqueKeys.h"
 
 #include <QSqlQuery>
 
@@ -18,12 +19,13 @@ struct Column {
     QString BatchParameters::*value = nullptr;
     bool date = false;
     bool number = false;
+    bool key = false;  // looked up by the run: kept without outer blanks
 };
 
 const Column kColumns[] = {
-    {"CHARGE_MONTH", nullptr, &BatchParameters::month},
+    {"CHARGE_MONTH", nullptr, &BatchParameters::month, false, false, true},
     {"CHARGE_TYPE_ID", &StoredBatchParameters::chargeTypeId},
-    {"CHARGE_ITEM_NAME", nullptr, &BatchParameters::chargeItemName},
+    {"CHARGE_ITEM_NAME", nullptr, &BatchParameters::chargeItemName, false, false, true},
     {"CHARGE_START_DATE", nullptr, &BatchParameters::startDate, true},
     {"CHARGE_END_DATE", nullptr, &BatchParameters::endDate, true},
     {"CHARGE_MONTH_NUMBER", nullptr, &BatchParameters::count, false, true},
@@ -51,7 +53,7 @@ QVariant stored(const Column& c, const QString& text)
     }
     if (c.number)
         return QString::fromStdString(MoneyTextToDecimal(text).toString());
-    return text;
+    return c.key ? StoredKeyText(text) : text;
 }
 
 }  // namespace

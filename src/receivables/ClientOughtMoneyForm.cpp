@@ -272,7 +272,8 @@ void TClientOughtMoneyForm::GenerateBatch()
     batch.ChargeItemPicker = ChargeItems();
     if (RunModal(batch) != QDialog::Accepted)
         return;
-    FindCondition = "(A.CHARGE_MONTH = ? AND A.CHARGE_ITEM_NAME = ?)";
+    // The run's receivables, also those an older build stored with blanks.
+    FindCondition = "(TRIM(A.CHARGE_MONTH) = ? AND TRIM(A.CHARGE_ITEM_NAME) = ?)";
     FindValues = {batch.RanMonth, batch.RanItem};
     KX3DLabel1->SetCaption("查找条件：费用年月  等于 " + batch.RanMonth + " 并且 收费项目 等于 " + batch.RanItem);
     SortOrder.clear();

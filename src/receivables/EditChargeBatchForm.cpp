@@ -182,16 +182,17 @@ void TEditChargeBatchForm::showParameters(const StoredBatchParameters& p)
 StoredBatchParameters TEditChargeBatchForm::edited() const
 {
     StoredBatchParameters p;
-    p.values = {KXDBComboEdit3->text(), KXDBComboEdit13->text(), KXDBComboEdit6->text(), KXDBComboEdit14->text(),
-                KXDBEdit13->text(),     KXDBComboEdit2->text(),  KXDBEdit83->text(),     KXDBEdit1->text(),
-                KXDBEdit7->text(),      KXDBEdit82->text()};
+    p.values = TrimmedBatchKeys({KXDBComboEdit3->text(), KXDBComboEdit13->text(), KXDBComboEdit6->text(),
+                                 KXDBComboEdit14->text(), KXDBEdit13->text(), KXDBComboEdit2->text(),
+                                 KXDBEdit83->text(), KXDBEdit1->text(), KXDBEdit7->text(), KXDBEdit82->text()});
     p.chargeTypeId = m_chargeTypeId;
     // An item typed rather than picked takes its catalogue type.
-    if (p.chargeTypeId.isEmpty() && !p.values.chargeItemName.trimmed().isEmpty())
-        p.chargeTypeId = SelectFirstValue(kMainDatabaseName,
-                                          "SELECT CHARGE_TYPE_ID FROM KX_CHARGE_ITEM_TABLE WHERE CHARGE_ITEM_NAME = ?",
-                                          {p.values.chargeItemName.trimmed()})
-                             .toString();
+    if (p.chargeTypeId.isEmpty() && !p.values.chargeItemName.isEmpty())
+        p.chargeTypeId =
+            SelectFirstValue(kMainDatabaseName,
+                             "SELECT CHARGE_TYPE_ID FROM KX_CHARGE_ITEM_TABLE WHERE TRIM(CHARGE_ITEM_NAME) = ?",
+                             {p.values.chargeItemName})
+                .toString();
     p.note = KXDBEdit18->text();
     return p;
 }

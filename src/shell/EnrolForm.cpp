@@ -110,8 +110,9 @@ TEnrolForm::TEnrolForm(QWidget* parent) : QDialog(parent)
     add(KXEdit9, "KXEdit9", "单位地址", 40, false, false);
     add(KXEdit4, "KXEdit4", "用户编号", 6, true, false);
     add(KXEdit5, "KXEdit5", "用户姓名", 20, false, false);
-    add(KXEdit2, "KXEdit2", "口令", kPasswordMaxLength, false, true);
-    add(KXEdit3, "KXEdit3", "口令确认", kPasswordMaxLength, false, true);
+    // The password boxes cut nothing: one too long is refused by the password rule.
+    add(KXEdit2, "KXEdit2", "口令", 0, false, true);
+    add(KXEdit3, "KXEdit3", "口令确认", 0, false, true);
 
     // The desktop switches input methods; the preference stays empty until the user picks one.
     KXComboBox1 = new QComboBox(this);
@@ -195,7 +196,12 @@ bool TEnrolForm::requireFields()
             edit->setFocus();
             return false;
         }
-    if (trimmed(KXEdit2) != trimmed(KXEdit3)) {
+    if (const QString tooLong = PasswordLengthRefusal(KXEdit2->text(), "口令"); !tooLong.isEmpty()) {
+        ShowInfoBox(tooLong);
+        KXEdit2->setFocus();
+        return false;
+    }
+    if (TypedPassword(KXEdit2->text()) != TypedPassword(KXEdit3->text())) {
         ShowInfoBox("口令确认错误");
         KXEdit2->setFocus();
         return false;
@@ -263,7 +269,7 @@ void TEnrolForm::writeRights()
 bool TEnrolForm::registerOffice()
 {
     // A verifier that could not be made would lock the administrator out for good.
-    const QString verifier = MakePasswordVerifier(trimmed(KXEdit2));
+    const QString verifier = MakePasswordVerifier(TypedPassword(KXEdit2->text()));
     if (verifier.isEmpty()) {
         ShowInfoBox("用户注册错误");
         return false;

@@ -9,6 +9,7 @@
 #include "foundation/TextHelpers.h"
 #include "shell/DialogKeys.h"
 #include "shell/FieldColours.h"
+#include "shell/UserRecords.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -114,7 +115,13 @@ void TLogonForm::showEvent(QShowEvent* event)
 void TLogonForm::ButtonOKClick()
 {
     const QString userText = TrimBlanks(UserIDBox->currentText());
-    const QString password = TrimBlanks(PasswordEdit->text());
+    const QString password = TypedPassword(PasswordEdit->text());
+    // No password that was set can be this long: said as such, and no try is spent on it.
+    if (const QString tooLong = PasswordLengthRefusal(password, "用户口令"); !tooLong.isEmpty()) {
+        ShowInfoBoxOwned(this, tooLong);
+        PasswordEdit->setFocus();
+        return;
+    }
 
     // The first row, by id or by name, whose stored verifier the password matches.
     struct Match {

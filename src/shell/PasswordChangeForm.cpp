@@ -5,7 +5,6 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/PasswordVerifier.h"
 #include "foundation/SqlHelpers.h"
-#include "foundation/TextHelpers.h"
 #include "shell/DialogKeys.h"
 #include "shell/FieldColours.h"
 
@@ -23,7 +22,6 @@ QLineEdit* passwordBox(QWidget* parent, const char* name)
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setEchoMode(QLineEdit::Password);
-    box->setMaxLength(kPasswordMaxLength);
     return box;
 }
 
@@ -78,9 +76,9 @@ void TPasswordChangeForm::showEvent(QShowEvent* event)
 
 void TPasswordChangeForm::Button_okClick()
 {
-    const QString oldPassword = TrimBlanks(KXEdit3->text());
-    const QString newPassword = TrimBlanks(KXEdit1->text());
-    const QString confirmation = TrimBlanks(KXEdit2->text());
+    const QString oldPassword = TypedPassword(KXEdit3->text());
+    const QString newPassword = TypedPassword(KXEdit1->text());
+    const QString confirmation = TypedPassword(KXEdit2->text());
     const auto refuse = [](const QString& text, QLineEdit* box) {
         ShowInfoBox(text);
         box->setFocus();
@@ -88,12 +86,16 @@ void TPasswordChangeForm::Button_okClick()
 
     if (oldPassword.isEmpty())
         return refuse("必须输入老口令", KXEdit3);
+    if (const QString tooLong = PasswordLengthRefusal(oldPassword, "老口令"); !tooLong.isEmpty())
+        return refuse(tooLong, KXEdit3);
     const QVariant stored =
         SelectFirstRow(kMainDatabaseName, "SELECT USE_PASSWORD FROM SYS_USER_TABLE WHERE USE_ID = ?", {GCurrentUserId});
     if (IsNullResult(stored) || !CheckPasswordVerifier(stored.toString(), oldPassword))
         return refuse("错误的老口令", KXEdit3);
     if (newPassword.isEmpty())
         return refuse("必须输入新口令", KXEdit1);
+    if (const QString tooLong = PasswordLengthRefusal(newPassword, "新口令"); !tooLong.isEmpty())
+        return refuse(tooLong, KXEdit1);
     if (confirmation.isEmpty())
         return refuse("必须输入新口令", KXEdit2);
     if (newPassword != confirmation)

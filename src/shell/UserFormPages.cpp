@@ -72,12 +72,12 @@ QWidget* TUserForm::buildUserPage()
     }
     KXDBComboBox1->SetDataField("STOP_RIGHT");
     KXDBComboBox1->SetDataSource(DS);
-    // Plain boxes: the data source leaves them alone, and they are open only while adding.
+    // Plain boxes: the data source leaves them alone, and they are open only while adding. They
+    // cut nothing: a password too long is refused when the user is saved.
     KXEditPassword1 = named(new QLineEdit(page), "KXEditPassword1");
     KXEditPassword2 = named(new QLineEdit(page), "KXEditPassword2");
     for (QLineEdit* box : {KXEditPassword1, KXEditPassword2}) {
         box->setEchoMode(QLineEdit::Password);
-        box->setMaxLength(kPasswordMaxLength);
         box->setEnabled(false);
     }
     record->addRow("用户编号", KXDBEdit1);

@@ -10,13 +10,24 @@
 #include "foundation/TextHelpers.h"
 #include "foundation/UserStanding.h"
 
+QString TypedPassword(const QString& typed) { return TrimBlanks(typed); }
+
+QString PasswordLengthRefusal(const QString& typed, const QString& caption)
+{
+    if (TypedPassword(typed).size() <= kPasswordMaxLength)
+        return {};
+    return caption + QString("不能超过%1个字符").arg(kPasswordMaxLength);
+}
+
 QString InitialPasswordVerifier(const QString& password, const QString& confirmation)
 {
-    const QString trimmed = TrimBlanks(password);
-    const char* refusal = trimmed.isEmpty()                       ? "初始口令必须有一个值"
-                          : trimmed != TrimBlanks(confirmation) ? "两次输入的初始口令不一致"
-                                                                : nullptr;
-    if (refusal) {
+    const QString trimmed = TypedPassword(password);
+    QString refusal = PasswordLengthRefusal(trimmed, "初始口令");
+    if (trimmed.isEmpty())
+        refusal = "初始口令必须有一个值";
+    else if (refusal.isEmpty() && trimmed != TypedPassword(confirmation))
+        refusal = "两次输入的初始口令不一致";
+    if (!refusal.isEmpty()) {
         ShowInfoBox(refusal);
         return {};
     }

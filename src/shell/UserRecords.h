@@ -8,12 +8,20 @@
 
 inline constexpr const char* kUserActive = "有效";
 inline constexpr const char* kUserStopped = "停用";
-// The longest password the boxes take, the initial one and the changed one alike, so that every
-// password that logs on can also be changed.
-inline constexpr int kPasswordMaxLength = 10;
+// One rule for every box that sets or checks a log-on password (first-run setup, the user window,
+// the password change, the log-on): blanks at either end are no part of it, and what is left has at
+// most kPasswordMaxLength characters. The verifier holds a password of any length, so the limit is
+// not a column's; it is the same wherever a password is typed, and a longer one is refused where it
+// is typed, never cut.
+inline constexpr int kPasswordMaxLength = 64;
+
+// The password as it is hashed and compared.
+QString TypedPassword(const QString& typed);
+// The refusal of a password longer than the rule allows, naming the box; empty when it is within.
+QString PasswordLengthRefusal(const QString& typed, const QString& caption);
 
 // The verifier of a new user's initial password, typed twice and trimmed. Shows the refusal and
-// returns an empty text when the password is empty or the two differ.
+// returns an empty text when the password is empty, too long or the two differ.
 QString InitialPasswordVerifier(const QString& password, const QString& confirmation);
 
 bool IsSystemUser(const QString& userId);

@@ -221,6 +221,34 @@ TEST_P(SelectEditTotalMeterFormTest, ANewMonthBelongsToTheMeterAndStartsOpen)
     EXPECT_EQ(boxes->texts(), QStringList{"收费项目重复,该费用年月该物业已有该收费项目记录"});
 }
 
+// A month typed with blanks around it is the stored month: a second row of it is refused, audited
+// or not, and a new month typed so is stored bare.
+TEST_P(SelectEditTotalMeterFormTest, AMonthTypedWithBlanksMeetsTheStoredMonth)
+{
+    const QString duplicate = "收费项目重复,该费用年月该物业已有该收费项目记录";
+    exec("UPDATE KX_MONTH_TOTAL_METER_TABLE SET STATUS = '已审核' WHERE CHARGE_MONTH = '2024年02月'");
+    show([&](TSelectEditTotalMeterForm& w) {
+        const auto addMonth = [&](const QString& month) {
+            boxes->boxes.clear();
+            Click(w, "Button_add");
+            typeOver(w.findChild<QLineEdit*>("CHARGE_MONTH"), month);
+            Click(w, "button_save");
+            const QStringList said = boxes->texts();
+            if (w.Query->isEditing())
+                Click(w, "button_cancel");
+            return said;
+        };
+        EXPECT_EQ(addMonth(" 2024年01月 "), QStringList{duplicate});
+        EXPECT_EQ(addMonth("2024年02月  "), QStringList{duplicate}) << "audited, under another spelling";
+        EXPECT_EQ(addMonth("  2024年03月"), QStringList{});
+        EXPECT_EQ(addMonth("2024年03月"), QStringList{duplicate});
+        Click(w, "button_close");
+    });
+    EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_MONTH_TOTAL_METER_TABLE"), "3");
+    EXPECT_EQ(stored("STATUS", "2024年03月"), "未审核") << "stored without the blanks";
+    EXPECT_EQ(stored("STATUS", "2024年02月"), "已审核");
+}
+
 // Where an Excel column of the print dialog carries a total, the total's text.
 QString excelTotal(const TSelectPrintTableForm& dialog, const QString& field)
 {

@@ -459,14 +459,15 @@ TEST_P(DataModuleTest, AnOlderDatabaseIsBackedUpAndUpgradedKeepingEveryRow)
 TEST_P(DataModuleTest, DuplicateReceivablesKeepTheirRowsAndHoldTheKeyBackUntilResolved)
 {
     createWithRooms();
-    // Written before the key: the same room, period and item twice, and another period once.
-    execDirect("DROP INDEX KX_CLIENT_OUGHT_MONEY_TABLE_MONTH_ITEM_INDEX");
+    // Written before the key: the same room, period and item twice (once with a blank before the
+    // period), and another period once.
+    execDirect(QString("DROP INDEX ") + schema::kReceivableKey);
     markVersionOne();
     const struct {
         const char* id;
         const char* month;
         const char* money;
-    } receivables[] = {{"O1", "2024年05月", "30"}, {"O2", "2024年05月", "45.5"}, {"O3", "2024年06月", "12"}};
+    } receivables[] = {{"O1", "2024年05月", "30"}, {"O2", " 2024年05月", "45.5"}, {"O3", "2024年06月", "12"}};
     for (const auto& r : receivables)
         execDirect(QString("INSERT INTO KX_CLIENT_OUGHT_MONEY_TABLE (CHARGE_OUGHT_ID, ROOM_RECORD_ID, CHARGE_MONTH, "
                            "CHARGE_TYPE_ID, CHARGE_ITEM_NAME, CHARGE_MONEY, CHARGE_OWE_MONEY, STATUS) "
@@ -485,7 +486,7 @@ TEST_P(DataModuleTest, DuplicateReceivablesKeepTheirRowsAndHoldTheKeyBackUntilRe
         return SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_OUGHT_MONEY_TABLE").toInt();
     };
     const QString first = "R001  2024年05月  物业费  序号 O1  收费金额 30.00  未交金额 30.00  未审核";
-    const QString second = "R001  2024年05月  物业费  序号 O2  收费金额 45.50  未交金额 45.50  未审核";
+    const QString second = "R001   2024年05月  物业费  序号 O2  收费金额 45.50  未交金额 45.50  未审核";
 
     start([&](ScriptedPresenter& boxes) {
         ASSERT_FALSE(boxes.boxes.empty());
@@ -513,6 +514,11 @@ TEST_P(DataModuleTest, DuplicateReceivablesKeepTheirRowsAndHoldTheKeyBackUntilRe
                                  "CHARGE_TYPE_ID, CHARGE_ITEM_NAME, STATUS) "
                                  "VALUES ('O4', 'R001', '2024年05月', '01', '物业费', '未审核')"))
             << "the key holds";
+        EXPECT_FALSE(ExecSqlText(kMainDatabaseName,
+                                 "INSERT INTO KX_CLIENT_OUGHT_MONEY_TABLE (CHARGE_OUGHT_ID, ROOM_RECORD_ID, CHARGE_MONTH, "
+                                 "CHARGE_TYPE_ID, CHARGE_ITEM_NAME, STATUS) "
+                                 "VALUES ('O5', 'R001', ' 2024年05月 ', '01', ' 物业费', '未审核')"))
+            << "also under another spelling";
         EXPECT_EQ(stored(), 2);
     });
 }
@@ -542,6 +548,9 @@ const BrokenKey kBrokenKeys[] = {
      "CHARGE_OUGHT_ID, ROOM_RECORD_ID, CHARGE_MONTH, CHARGE_TYPE_ID, CHARGE_ITEM_NAME",
      "'O7', 'R001', '2024年07月', '01', '物业费'", "'O7', 'R002', '2024年07月', '01', '物业费'",
      "CHARGE_OUGHT_ID = 'O7' AND ROOM_RECORD_ID = 'R002'", "纪录编号 O7  R002"},
+    {"KX_MONTH_TOTAL_METER_TABLE_TRIMMED_MONTH_INDEX", "KX_MONTH_TOTAL_METER_TABLE",
+     "ROOM_TYPE_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, CHARGE_MONTH, STATUS", "'G001001', '水费', '01', '2024年05月', '已审核'",
+     "'G001001', '水费', '01', ' 2024年05月', '未审核'", "CHARGE_MONTH = ' 2024年05月'", "费用年月  2024年05月"},
     {"KX_CLIENT_TRUCK_TABLE_TRUCK_ID_INDEX", "KX_CLIENT_TRUCK_TABLE", "ROOM_RECORD_ID, TRUCK_RECORD_ID, TRUCK_ID",
      "'R001', 'T1', 'TS1'", "'R002', 'T2', 'TS1 '", "TRUCK_RECORD_ID = 'T2'", "纪录编号 T2"},
     {"KX_CLIENT_DEMAND_TABLE_DEMAND_ID_INDEX", "KX_CLIENT_DEMAND_TABLE", "ROOM_RECORD_ID, DEMAND_RECORD_ID, DEMAND_ID",

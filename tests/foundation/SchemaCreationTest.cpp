@@ -191,7 +191,7 @@ TEST_P(SchemaCreationTest, IndexesAreTheCataloguesAsTheEngineDescribesThem)
                             QString("%1%2 (%3)").arg(index.unique ? "UNIQUE " : "", t.name, columns.join(", ")));
         }
     }
-    EXPECT_EQ(expected.size(), 47);
+    EXPECT_EQ(expected.size(), 48);
     EXPECT_EQ(describeIndexes(db(), engine()), expected);
 }
 

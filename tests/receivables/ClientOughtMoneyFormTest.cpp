@@ -5,6 +5,7 @@
 #include "component/edit/KXComboBox.h"
 #include "component/edit/KXDBEdit.h"
 #include "component/edit/KXComboEdit.h"
+#include "component/edit/KXDBComboEdit.h"
 #include "component/find/KXFindForm.h"
 #include "component/pick/SelectItemBaseForm.h"
 #include "component/tree/KXTreeView.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidgetItemIterator>
 
@@ -370,6 +372,39 @@ TEST_P(ClientOughtMoneyFormTest, TheEditorRefusesAFixedItemWithoutDatesAndADupli
     EXPECT_EQ(boxes->texts()[0], "该收费项目是该物业的固定收费项目,必须输入收费起始日期");
     EXPECT_TRUE(boxes->texts()[1].contains("重复,该费用年月该物业已有该")) << boxes->texts()[1].toStdString();
     EXPECT_EQ(count(), 1);
+}
+
+// A period typed with blanks around it is the stored period: beside the room's 2024年04月 it is a
+// duplicate, audited or not, and a new period typed so is stored bare.
+TEST_P(ClientOughtMoneyFormTest, APeriodTypedWithBlanksMeetsTheStoredPeriod)
+{
+    auto form = open(FindAll(), {"BROWSE_RIGHT", "ADD_RIGHT"});
+    const QString duplicate = GChargeItemCaption + "重复,该费用年月该物业已有该" + GChargeItemCaption + "记录";
+    dialogs.then(Acting<TEditClientOughtMoneyForm>([&](TEditClientOughtMoneyForm& editor) {
+        TKXQuery& q = *editor.SourceQuery;
+        ASSERT_EQ(q.state(), DataSetState::Insert);
+        enterFixedItem(q, "R2");
+        const auto saveWithPeriod = [&](const QString& period) {
+            boxes->boxes.clear();
+            editor.KXDBComboEdit3->setFocus();
+            editor.KXDBComboEdit3->selectAll();
+            QTest::keyClick(editor.KXDBComboEdit3, Qt::Key_Delete);
+            TypeText(editor.KXDBComboEdit3, period);
+            Click(editor, "button_save");
+            return boxes->texts();
+        };
+        EXPECT_EQ(saveWithPeriod(" 2024年04月 "), QStringList{duplicate});
+        exec("UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET STATUS = '已审核' WHERE CHARGE_OUGHT_ID = 'O1'");
+        EXPECT_EQ(saveWithPeriod("2024年04月  "), QStringList{duplicate}) << "audited, under another spelling";
+        EXPECT_EQ(saveWithPeriod("2024年04月"), QStringList{duplicate});
+        EXPECT_TRUE(q.isEditing());
+        EXPECT_EQ(saveWithPeriod("  2024年05月"), QStringList{});
+        EXPECT_FALSE(q.isEditing());
+        Click(editor, "button_close");
+    }));
+    Click(form->button_add);
+    EXPECT_EQ(count("ROOM_RECORD_ID = 'R2'"), 2);
+    EXPECT_EQ(count("ROOM_RECORD_ID = 'R2' AND CHARGE_MONTH = '2024年05月'"), 1) << "stored without the blanks";
 }
 
 TEST_P(ClientOughtMoneyFormTest, ASaveThatMeetsAnotherWorkstationsReceivableGetsTheDuplicateMessage)

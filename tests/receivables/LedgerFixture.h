@@ -5,6 +5,7 @@
 
 #include "LedgerWindowSteps.h"
 #include "ReceivableFixture.h"
+#include "foundation/schema/UniqueKeys.h"
 
 struct FixtureReceivable {
     const char* id;
@@ -33,7 +34,7 @@ protected:
         exec("INSERT INTO KX_CHARGE_TYPE_TABLE (CHARGE_TYPE_ID, CHARGE_TYPE_NAME, PRIOR_ID) VALUES ('02', '管理', 'G001')");
         // The duplicates stand for a database written before one receivable per room, period and
         // item was a key, which keeps its rows until users resolve them: the ledgers read them too.
-        exec("DROP INDEX KX_CLIENT_OUGHT_MONEY_TABLE_MONTH_ITEM_INDEX");
+        exec(QString("DROP INDEX ") + schema::kReceivableKey);
         const auto v = [](const char* text) { return text ? QVariant(QString::fromUtf8(text)) : QVariant(); };
         for (const FixtureReceivable& r : fixture())
             exec("INSERT INTO KX_CLIENT_OUGHT_MONEY_TABLE (CHARGE_OUGHT_ID, ROOM_RECORD_ID, CHARGE_MONTH, CHARGE_TYPE_ID, "

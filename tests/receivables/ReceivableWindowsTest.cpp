@@ -165,6 +165,48 @@ TEST_P(BatchWindowTest, TheTextBoxesHoldWhatTheirColumnsHold)
     }
 }
 
+// A period typed with blanks around it is that period: the run meets the receivables of the bare
+// one, keeps the parameter bare, and an audited month stays audited, for the receivables and for
+// the total meter's share.
+TEST_P(BatchWindowTest, APeriodTypedWithBlanksIsThePeriodItself)
+{
+    room("R1", "001001", "张三", "1");
+    catalogue("物业费", "1010");
+    fixedItem("R1", "物业费", {"10", "0", "0", "1", "2"});
+    const auto run = [&](const QString& period, const QString& item = "物业费") {
+        TEditChargeBatchForm window;
+        fillIn(window, "2024-05-01", "2024-05-31");
+        for (const auto& [box, text] : {std::pair{window.KXDBComboEdit3, period}, {window.KXDBComboEdit13, item}}) {
+            box->clear();
+            box->setFocus();
+            TypeText(box, text);
+        }
+        Click(window.button_Check);
+        return boxes->texts().last();
+    };
+    EXPECT_EQ(run("2024年05月"), "应收费用批量生成完成，共生成 1 条应收费用");
+    EXPECT_EQ(run(" 2024年05月 "), "应收费用批量生成完成，共生成 1 条应收费用");
+    EXPECT_EQ(count(), 1) << "rewritten, not billed twice";
+    EXPECT_EQ(count("CHARGE_MONTH = '2024年05月'"), 1);
+    EXPECT_EQ(ReadBatchParameters(kMainDatabaseName).values.month, "2024年05月");
+    exec("UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET STATUS = '已审核'");
+    EXPECT_EQ(run("  2024年05月"), "应收费用批量生成完成，共生成 0 条应收费用，1 条已审核的应收费用没有改变");
+    EXPECT_EQ(count(), 1);
+
+    // The total meter's month, audited, refuses the sharing under either spelling.
+    catalogue("水费", "101201");
+    fixedItem("R1", "水费", {"400", "0", "0", "1", "2"}, {"0", "400"});
+    exec("INSERT INTO KX_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, CHARGE_START_DATE, "
+         "CHARGE_END_DATE, CHARGE_MOVE_DATA) VALUES ('001', '水费', '01', '2024-05-01', '2024-05-31', 500)");
+    exec("INSERT INTO KX_MONTH_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_MONTH, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, STATUS) "
+         "VALUES ('001', '2024年05月', '水费', '01', '已审核')");
+    const QString frozen = "阳光花园 的该收费项目的总表抄表的历史数据中该年月的抄表记录的状态是 已审核，不能生成应收费用";
+    EXPECT_EQ(run("2024年05月", "水费"), frozen);
+    EXPECT_EQ(run(" 2024年05月", " 水费 "), frozen);
+    EXPECT_EQ(count("CHARGE_ITEM_NAME = '水费'"), 0);
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_MONTH_TOTAL_METER_TABLE").toInt(), 1);
+}
+
 TENEMO_ON_EVERY_ENGINE(BatchWindowTest);
 
 }  // namespace

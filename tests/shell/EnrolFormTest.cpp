@@ -134,6 +134,12 @@ TEST_P(EnrolFormTest, RefusesMissingOrUnequalInputAndWritesNothing)
     boxes->boxes.clear();
     confirm();
     EXPECT_EQ(boxes->texts(), QStringList({"口令确认错误"}));
+    // The password rule of every other box: refused past it, not cut.
+    fill({{"KXEdit2", QString(65, 's')}, {"KXEdit3", QString(65, 's')}});
+    boxes->boxes.clear();
+    confirm();
+    EXPECT_EQ(boxes->texts(), QStringList({"口令不能超过64个字符"}));
+    EXPECT_EQ(form.findChild<QLineEdit*>("KXEdit2")->text().size(), 65);
     EXPECT_EQ(value("SELECT COUNT(*) FROM SYS_USER_TABLE").toInt(), 0);
     EXPECT_EQ(value("SELECT COUNT(*) FROM SYS_COMPANY_TABLE").toInt(), 0);
     EXPECT_NE(form.result(), QDialog::Accepted);

@@ -131,6 +131,24 @@ TEST_P(LogonFormTest, ThreeWrongTriesAreAnsweredAndTheFourthCancels)
     EXPECT_EQ(GCurrentUserName, kPlaceholderUserName);  // nobody logged on
 }
 
+// No password can be set past the rule, so a text past it is said as such and spends no try.
+TEST_P(LogonFormTest, APasswordPastTheRuleIsRefusedWithoutCountingATry)
+{
+    ScopedPresenter boxes;
+    LogonDriver logon;
+    for (int i = 0; i < 4; ++i) {
+        logon.type("A01", " " + QString(65, 'p') + " ");
+        logon.ok();
+    }
+    EXPECT_EQ(boxes->texts(), QStringList(4, "用户口令不能超过64个字符"));
+    EXPECT_EQ(logon.form.failedTries(), 0);
+    EXPECT_TRUE(logon.password()->hasFocus());
+    EXPECT_EQ(logon.password()->text().size(), 67) << "nothing cut";
+    logon.type("A01", "pw1");
+    logon.ok();
+    EXPECT_EQ(logon.form.result(), QDialog::Accepted);
+}
+
 TEST_P(LogonFormTest, StoppedUserIsRefusedWithoutCountingATry)
 {
     ScopedPresenter boxes;

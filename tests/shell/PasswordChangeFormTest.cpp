@@ -91,6 +91,9 @@ TEST_P(PasswordChangeFormTest, RefusalsChangeNothingAndFocusTheBoxToMend)
         {"pw2", "a", "  ", "必须输入新口令", "KXEdit2"},
         {"pw2", "a", "b", "新口令与确认的新口令不一致", "KXEdit1"},
         {"pw2", "ab", "AB", "新口令与确认的新口令不一致", "KXEdit1"},
+        // One character past the rule, blanks aside; the old password is held to it as well.
+        {"pw2", QString(65, 'n'), QString(65, 'n'), "新口令不能超过64个字符", "KXEdit1"},
+        {QString(65, 'o'), "a", "a", "老口令不能超过64个字符", "KXEdit3"},
     };
     for (const Case& c : cases) {
         ScopedPresenter boxes;
@@ -112,10 +115,10 @@ TEST_P(PasswordChangeFormTest, NoRowForTheCurrentUserIsAWrongOldPassword)
     EXPECT_EQ(boxes->texts(), QStringList{"错误的老口令"});
 }
 
-TEST_P(PasswordChangeFormTest, BoxesTakeTenCharactersAndCloseEmptiesTheNewOnes)
+TEST_P(PasswordChangeFormTest, BoxesCutNothingAndCloseEmptiesTheNewOnes)
 {
-    type("pw2", "12345678901234", "abc");
-    EXPECT_EQ(box("KXEdit1")->text(), "1234567890");
+    type("pw2", QString(65, 'n'), "abc");
+    EXPECT_EQ(box("KXEdit1")->text(), QString(65, 'n'));
     form->setAttribute(Qt::WA_DeleteOnClose, false);
     QTest::keyClick(box("KXEdit1"), Qt::Key_F4);
     EXPECT_FALSE(form->isVisible());

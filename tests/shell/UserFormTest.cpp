@@ -16,6 +16,7 @@
 #include "foundation/PasswordVerifier.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/KXQuery.h"
+#include "shell/LogonForm.h"
 #include "shell/PasswordChangeForm.h"
 #include "shell/UserForm.h"
 #include "shell/UserFormFields.h"
@@ -35,6 +36,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -174,21 +176,42 @@ TEST_P(UserFormTest, AddsAUserWithTheTypedPasswordAfterTheChecks)
     EXPECT_TRUE(CheckPasswordVerifier(StoredPassword("C03"), "abc"));
 }
 
-// The initial password takes as many characters as the change window's boxes, so a user can
-// change what he logged on with: typed longer, it is cut where the change window cuts it.
-TEST_P(UserFormTest, TheInitialPasswordIsAsLongAsAChangedOne)
+// The password rule is one at every box: what the user window takes, the log-on takes as typed,
+// blanks around it aside; one too long is refused where it is typed, never cut.
+TEST_P(UserFormTest, TheInitialPasswordLogsOnAsTypedAndOneTooLongIsRefused)
 {
+    const auto logOn = [](const QString& password) {
+        ScopedPresenter logonBoxes;
+        TLogonForm logon;
+        logon.show();
+        TypeText(logon.findChild<QComboBox*>("UserIDBox")->lineEdit(), "C03");
+        TypeText(logon.findChild<QLineEdit*>("PasswordEdit"), password);
+        QTest::mouseClick(logon.findChild<QPushButton*>("ButtonOK"), Qt::LeftButton);
+        return std::pair{logon.result() == QDialog::Accepted, logonBoxes->texts()};
+    };
     press("button_add");
     type("KXDBEdit1", "C03");
     type("KXDBEdit2", "李四");
-    type("KXEditPassword1", "123456789012");
-    type("KXEditPassword2", "123456789012");
-    EXPECT_EQ(form->KXEditPassword1->text(), "1234567890");
+    const QString tooLong(65, 'x');
+    type("KXEditPassword1", tooLong);
+    type("KXEditPassword2", tooLong);
+    EXPECT_EQ(form->KXEditPassword1->text(), tooLong);
     press("button_save");
-    EXPECT_TRUE(CheckPasswordVerifier(StoredPassword("C03"), "1234567890"));
-    TPasswordChangeForm change;
-    for (QLineEdit* box : change.findChildren<QLineEdit*>())
-        EXPECT_EQ(box->maxLength(), form->KXEditPassword1->maxLength()) << box->objectName().toStdString();
+    EXPECT_EQ(boxes->texts(), QStringList{"初始口令不能超过64个字符"});
+    EXPECT_EQ(form->Query->state(), DataSetState::Insert);
+    EXPECT_TRUE(form->KXEditPassword1->hasFocus());
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM SYS_USER_TABLE WHERE USE_ID = 'C03'"), "0");
+
+    boxes->boxes.clear();
+    type("KXEditPassword1", " 12345678901 ");
+    type("KXEditPassword2", "12345678901");
+    press("button_save");
+    ASSERT_EQ(boxes->texts().size(), 1) << boxes->texts().join("|").toStdString();
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM SYS_USER_TABLE WHERE USE_ID = 'C03'"), "1");
+    EXPECT_EQ(logOn("1234567890"), std::pair(false, QStringList{"错误的用户编号或错误的口令"}));
+    EXPECT_EQ(logOn("12345678901"), std::pair(true, QStringList{}));
+    // The log-on holds a text past the rule to it too, rather than take it as a wrong try.
+    EXPECT_EQ(logOn(tooLong), std::pair(false, QStringList{"用户口令不能超过64个字符"}));
 }
 
 TEST_P(UserFormTest, TwoWorkstationsAddingOneUserNameStoreOneUser)

@@ -86,18 +86,34 @@ UniqueKey moneyNumber(int mode, const QString& name, const QStringList& columns,
 
 QList<UniqueKey> buildKeys()
 {
-    UniqueKey receivable =
-        unique("KX_CLIENT_OUGHT_MONEY_TABLE", kReceivableKey, {"ROOM_RECORD_ID", "CHARGE_MONTH", "CHARGE_ITEM_NAME"},
-               "应收费用", "同一物业、同一费用年月、同一收费项目", "每个物业每个费用年月每个收费项目只有一条应收费用",
-               {kRoom,
-                {{}, "O.CHARGE_MONTH"},
-                {{}, "O.CHARGE_ITEM_NAME"},
-                {"序号", "O.CHARGE_OUGHT_ID"},
-                {"收费金额", "O.CHARGE_MONEY", true},
-                {"未交金额", "O.CHARGE_OWE_MONEY", true},
-                {{}, "O.STATUS"}},
-               kRoomJoin);
+    // The period and the item are typed: a period with a blank is the same period.
+    UniqueKey receivable = unique("KX_CLIENT_OUGHT_MONEY_TABLE", kReceivableKey,
+                                  {"ROOM_RECORD_ID", "TRIM(CHARGE_MONTH)", "TRIM(CHARGE_ITEM_NAME)"}, "应收费用",
+                                  "同一物业、同一费用年月、同一收费项目",
+                                  "每个物业每个费用年月每个收费项目只有一条应收费用",
+                                  {kRoom,
+                                   {{}, "O.CHARGE_MONTH"},
+                                   {{}, "O.CHARGE_ITEM_NAME"},
+                                   {"序号", "O.CHARGE_OUGHT_ID"},
+                                   {"收费金额", "O.CHARGE_MONEY", true},
+                                   {"未交金额", "O.CHARGE_OWE_MONEY", true},
+                                   {{}, "O.STATUS"}},
+                                  kRoomJoin);
     receivable.since = 2;
+    receivable.typedColumns = {"CHARGE_MONTH", "CHARGE_ITEM_NAME"};
+    receivable.replaces = "KX_CLIENT_OUGHT_MONEY_TABLE_MONTH_ITEM_INDEX";
+
+    // The primary key compares the month as stored; this one as typed.
+    UniqueKey monthReading = unique("KX_MONTH_TOTAL_METER_TABLE", "KX_MONTH_TOTAL_METER_TABLE_TRIMMED_MONTH_INDEX",
+                                    {"ROOM_TYPE_ID", "TRIM(CHARGE_MONTH)", "TRIM(CHARGE_ITEM_NAME)"}, "总表历史数据",
+                                    "同一物业项目、同一费用年月、同一收费项目",
+                                    "每个物业项目每个费用年月每个收费项目只有一条总表历史数据",
+                                    {kProject,
+                                     {"费用年月", "O.CHARGE_MONTH"},
+                                     {"收费项目", "O.CHARGE_ITEM_NAME"},
+                                     {{}, "O.STATUS"}},
+                                    kProjectJoin);
+    monthReading.typedColumns = {"CHARGE_MONTH", "CHARGE_ITEM_NAME"};
 
     UniqueKey userName = typedNumber("SYS_USER_TABLE", "USE_NAME", "用户", "用户名称", "USE_ID", {});
     userName.shown = {{"用户名称", "O.USE_NAME"}, {"用户编号", "O.USE_ID"}, {{}, "O.STOP_RIGHT"}};
@@ -120,6 +136,7 @@ QList<UniqueKey> buildKeys()
     const QList<ShownColumn> stamps{{"建档人员", "O.CREATE_NAME"}, {"建档日期", "O.CREATE_DATE"}};
     return {
         receivable,
+        monthReading,
         userName,
         billNumber,
         drawnKey("KX_CLIENT_PAY_MASTER_TABLE", "PAY_RECORD_ID", "收费单据",

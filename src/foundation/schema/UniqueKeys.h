@@ -40,7 +40,7 @@ struct UniqueKey {
     bool inNewDatabase = true;  // a new database starts with it
 };
 
-inline constexpr const char* kReceivableKey = "KX_CLIENT_OUGHT_MONEY_TABLE_MONTH_ITEM_INDEX";
+inline constexpr const char* kReceivableKey = "KX_CLIENT_OUGHT_MONEY_TABLE_TRIMMED_MONTH_ITEM_INDEX";
 
 const QList<UniqueKey>& UniqueKeys();
 // Null when no key has that index name.
