@@ -1,8 +1,10 @@
 // Settles 300 bills at the cash desk (`SettleBill`, each bill of its own room with one receivable
-// line) and, in the same run, runs the bare statements a settlement needs for the same bills,
-// prepared once on the engine's own handle, with the same transactions and locks. Prints the
-// medians of interleaved runs and of their ratios, pair by pair; with --check it fails when the
-// settlement takes more than its limit times the bare statements.
+// line, by a logged-on collector) and, in the same run, runs the seven bare statements a
+// settlement needs for the same bills in their transaction, prepared once on the engine's own
+// handle, without a lock: the settlement's holds (the bill's, the collector's, the room's and the
+// receivable's) count against it. Prints the medians of interleaved runs and of their ratios,
+// pair by pair; with --check it fails when the settlement takes more than its limit times the
+// bare statements.
 #include "BareStatements.h"
 #include "BenchSupport.h"
 #include "ProjectScratch.h"
@@ -19,7 +21,6 @@
 #include "payments/Settlement.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <cstdio>
 
 namespace {
@@ -96,32 +97,54 @@ double settleAll()
     });
 }
 
-// The statements of one settlement, in the order the cash desk runs them.
+// A logged-on collector with the collection right, so that the settlement holds him as it does
+// at a cash desk.
+void logOnCollector()
+{
+    const QVariantList program = SelectFirstRow(kMainDatabaseName,
+                                                "SELECT P.COMPOSE_ID, P.PROGRAM_ID FROM SYS_PROGRAM_TABLE P JOIN "
+                                                "SYS_COMPOSE_TABLE C ON C.COMPOSE_ID = P.COMPOSE_ID "
+                                                "WHERE C.COMPOSE_NAME = ? AND P.PROGRAM_NAME = ?",
+                                                {QString("物业收费管理"), QString("物业收费单据录入编辑")})
+                                     .toList();
+    if (program.size() < 2 ||
+        !ExecSqlText(kMainDatabaseName,
+                     "INSERT INTO SYS_USER_TABLE (USE_ID, USE_NAME, USE_PASSWORD, SYS_USER, STOP_RIGHT) "
+                     "VALUES ('U1', 'U1', 'x', '否', '有效')") ||
+        !ExecSqlText(kMainDatabaseName,
+                     "INSERT INTO SYS_RIGHT_TABLE (USE_ID, COMPOSE_ID, PROGRAM_ID, EDIT_RIGHT) VALUES ('U1', ?, ?, '是')",
+                     {program[0], program[1]}))
+        throw EDatabaseError("bench", "the collector was not stored");
+    GCurrentUserId = "U1";
+    GUserFromTable = true;
+}
+
+// The seven statements of one settlement, in the order the cash desk runs them, without holds.
 struct BarePath {
-    explicit BarePath(const QSqlDatabase& db, bool locks) : bare(db), locks(locks)
+    explicit BarePath(const QSqlDatabase& db, bool postgres) : bare(db), postgres(postgres)
     {
-        if (locks)
-            lock = bare.prepare("SELECT pg_advisory_xact_lock(?)");
         head = bare.prepare("SELECT STATUS, CLIENT_NAME, CLIENT_PAY_MONEY, CLIENT_PRIOR_SURPLUS, "
                             "CLIENT_CURRENTLY_SURPLUS FROM KX_CLIENT_PAY_MASTER_TABLE "
                             "WHERE PAY_RECORD_ID = ? AND ROOM_RECORD_ID = ?");
-        // The room row held from its first read on: its occupant now, its balance at the end.
-        const QString held = locks ? " FOR UPDATE" : "";
-        occupant = bare.prepare("SELECT CLIENT_NAME, CLIENT_PAY_SURPLUS FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = ?" + held);
-        linesTotal = bare.prepare("SELECT CHARGE_REAL_MONEY FROM KX_CLIENT_PAY_DETAIL_TABLE WHERE PAY_RECORD_ID = ?");
+        // The room's occupant and balance, and its address for the messages.
+        roomRead = bare.prepare("SELECT CLIENT_NAME, CLIENT_PAY_SURPLUS, ROOM_ADD, ROOM_ID FROM KX_ROOM_TABLE "
+                            "WHERE ROOM_RECORD_ID = ?");
+        // The lines to apply, with the amounts their total is checked from.
+        lines = bare.prepare("SELECT CHARGE_OUGHT_ID, CHARGE_ITEM_NAME, CHARGE_END_DATE, CHARGE_REAL_MONEY FROM "
+                             "KX_CLIENT_PAY_DETAIL_TABLE WHERE PAY_RECORD_ID = ? ORDER BY DETAIL_RECORD_ID");
         writeHead = bare.prepare(
             "UPDATE KX_CLIENT_PAY_MASTER_TABLE SET CLIENT_PAY_MODEL = ?, CLIENT_PAY_DATE = ?, CLIENT_PRIOR_SURPLUS = ?, "
             "CLIENT_SUM_PAY_MONEY = ?, CLIENT_REAL_PAY_MONEY = ?, CLIENT_CURRENTLY_SURPLUS = ?, NOTE = ?, "
             "EMPLOYEE_NAME_PAY = ?, STATUS = ?, VERIFY_NAME = ?, VERIFY_DATE = ?, EDIT_NAME = ?, EDIT_DATE = ? "
             "WHERE PAY_RECORD_ID = ? AND ROOM_RECORD_ID = ? AND STATUS = ?");
-        lines = bare.prepare("SELECT CHARGE_OUGHT_ID, CHARGE_ITEM_NAME, CHARGE_END_DATE FROM "
-                             "KX_CLIENT_PAY_DETAIL_TABLE WHERE PAY_RECORD_ID = ? ORDER BY DETAIL_RECORD_ID");
-        roomText = bare.prepare("SELECT ROOM_ADD, ROOM_ID FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = ?");
-        receivable = bare.prepare("SELECT CHARGE_MONEY, STATUS FROM KX_CLIENT_OUGHT_MONEY_TABLE "
-                                  "WHERE CHARGE_OUGHT_ID = ? AND ROOM_RECORD_ID = ?" + held);
-        paidLines = bare.prepare("SELECT D.CURRENTLY_PAY_MONEY FROM KX_CLIENT_PAY_DETAIL_TABLE D, "
-                                 "KX_CLIENT_PAY_MASTER_TABLE M WHERE D.PAY_RECORD_ID = M.PAY_RECORD_ID "
-                                 "AND D.CHARGE_OUGHT_ID = ? AND M.ROOM_RECORD_ID = ? AND M.STATUS IN (?, ?)");
+        // The receivable with what the room's paid bills paid on it.
+        const SqlDialect dialect(postgres ? SqlEngine::PostgreSQL : SqlEngine::SQLite);
+        receivable = bare.prepare("SELECT CHARGE_MONEY, STATUS, CHARGE_MONTH, (SELECT " +
+                                  dialect.exactSum("D.CURRENTLY_PAY_MONEY", 2) +
+                                  " FROM KX_CLIENT_PAY_DETAIL_TABLE D, KX_CLIENT_PAY_MASTER_TABLE M "
+                                  "WHERE D.PAY_RECORD_ID = M.PAY_RECORD_ID AND D.CHARGE_OUGHT_ID = ? "
+                                  "AND M.ROOM_RECORD_ID = ? AND M.STATUS IN (?, ?)) "
+                                  "FROM KX_CLIENT_OUGHT_MONEY_TABLE WHERE CHARGE_OUGHT_ID = ? AND ROOM_RECORD_ID = ?");
         writeReceivable = bare.prepare("UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET CHARGE_PAY_MONEY = ?, CHARGE_OWE_MONEY = ? "
                                        "WHERE CHARGE_OUGHT_ID = ? AND ROOM_RECORD_ID = ?");
         writeBalance = bare.prepare("UPDATE KX_ROOM_TABLE SET CLIENT_PAY_SURPLUS = ? "
@@ -131,34 +154,24 @@ struct BarePath {
     void settle(int row)
     {
         const QByteArray room = roomId(row), bill = billId(row), ought = oughtId(row), money = amount(row);
-        bare.exec(locks ? "BEGIN" : "BEGIN IMMEDIATE");
-        if (locks) {
-            const QByteArray digest = QCryptographicHash::hash("BILL|" + bill + "|" + room, QCryptographicHash::Sha1);
-            qint64 key = 0;
-            for (int i = 0; i < 8; ++i)
-                key = (key << 8) | static_cast<unsigned char>(digest[i]);
-            bare.run(lock, {QByteArray::number(key)});
-        }
+        // SQLite's transaction form is its write lock; it is no statement of its own.
+        bare.exec(postgres ? "BEGIN" : "BEGIN IMMEDIATE");
         bare.run(head, {bill, room});
-        bare.run(occupant, {room});
-        bare.run(linesTotal, {bill});
+        bare.run(roomRead, {room});
+        bare.run(lines, {bill});
         bare.run(writeHead, {QByteArray("现金"), QByteArray("2024-06-01"), QByteArray("0"), money, money,
                                  QByteArray("0"), QByteArray(""), QByteArray("李四"), QByteArray(kBillPaid),
                                  QByteArray("U1"), QByteArray("2024-06-01"), QByteArray("U1"), QByteArray("2024-06-01"),
                                  bill, room, QByteArray(kBillAwaiting)});
-        bare.run(lines, {bill});
-        bare.run(roomText, {room});
-        bare.run(receivable, {ought, room});
-        bare.run(paidLines, {ought, room, QByteArray(kBillPaid), QByteArray(kBillReconciled)});
+        bare.run(receivable, {ought, room, QByteArray(kBillPaid), QByteArray(kBillReconciled), ought, room});
         bare.run(writeReceivable, {money, QByteArray("0"), ought, room});
         bare.run(writeBalance, {QByteArray("0"), room, QByteArray("张伟")});
         bare.exec("COMMIT");
     }
 
     BareStatements bare;
-    bool locks;
-    int lock = -1, head, occupant, linesTotal, writeHead, lines, roomText, receivable, paidLines, writeReceivable,
-        writeBalance;
+    bool postgres;
+    int head, roomRead, lines, writeHead, receivable, writeReceivable, writeBalance;
 };
 
 }  // namespace
@@ -187,6 +200,7 @@ int main(int argc, char** argv)
                    {"PAY_RECORD_ID", "DETAIL_RECORD_ID", "CHARGE_TYPE_ID", "CHARGE_ITEM_NAME", "CHARGE_OUGHT_ID",
                     "CURRENTLY_PAY_MONEY", "CHARGE_REAL_MONEY"},
                    0, kBills, lineRow);
+        logOnCollector();
         GatherStatistics(db);
         BarePath bare(db, engine == BenchEngine::PostgreSQL);
         const auto samples = InterleavedSamples(rounds, {

@@ -2,11 +2,11 @@
 
 #include "foundation/Errors.h"
 #include "foundation/NativeStatement.h"
+#include "foundation/OwnerHold.h"
 #include "foundation/SqliteDecimalSum.h"
 #include "foundation/SqliteLatestValue.h"
 
 #include <QCollator>
-#include <QCryptographicHash>
 #include <QHash>
 #include <QMutex>
 #include <QSqlDriver>
@@ -373,12 +373,7 @@ void SqlTransaction::lockName(const QString& name)
     const QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     if (EngineOf(db) != SqlEngine::PostgreSQL)
         return;
-    // Every workstation must reach the same number for a name, so no per-process hash.
-    const QByteArray digest = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1);
-    qint64 key = 0;
-    for (int i = 0; i < 8; ++i)
-        key = (key << 8) | static_cast<unsigned char>(digest[i]);
-    RunStatement(db, "SELECT pg_advisory_xact_lock(?)", {key});
+    RunStatement(db, "SELECT pg_advisory_xact_lock(?)", {NamedLockKey(name)});
 }
 
 void SqlTransaction::commit()

@@ -5,6 +5,8 @@
 #include "foundation/SqlHelpers.h"
 #include "foundation/schema/SchemaCatalogue.h"
 
+#include <QCryptographicHash>
+
 namespace {
 
 void requireTransaction(const QString& connection)
@@ -87,4 +89,14 @@ void ExecTouchingRow(const QString& connection, const QString& sql, const QVaria
 {
     if (ExecBound(connection, sql, params).numRowsAffected() < 1)
         throw ERefused(noRowMessage);
+}
+
+qint64 NamedLockKey(const QString& name)
+{
+    // Every workstation must reach the same number for a name, so no per-process hash.
+    const QByteArray digest = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1);
+    qint64 key = 0;
+    for (int i = 0; i < 8; ++i)
+        key = (key << 8) | static_cast<unsigned char>(digest[i]);
+    return key;
 }

@@ -48,6 +48,10 @@ bool LockOwnerRow(const QString& connection, const QString& table, const QString
 bool LockOwnerRow(const QString& connection, const QString& table, const QStringList& keyColumns,
                   const QVariantList& keys);
 
+// The number of the named lock SqlTransaction::lockName takes on PostgreSQL, for a select that
+// takes it with other holds in one round trip ("pg_advisory_xact_lock(?)").
+qint64 NamedLockKey(const QString& name);
+
 // Runs an UPDATE or DELETE that must touch a row (a posting, a status change, a balance): throws
 // ERefused with `noRowMessage` when it touched none, so the caller's transaction rolls back.
 void ExecTouchingRow(const QString& connection, const QString& sql, const QVariantList& params,

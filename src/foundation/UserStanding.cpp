@@ -1,6 +1,7 @@
 #include "foundation/UserStanding.h"
 
 #include "foundation/Dialect.h"
+#include "foundation/OwnerHold.h"
 #include "foundation/Refusal.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
@@ -8,28 +9,43 @@
 
 bool SessionUserIsChecked() { return GUserFromTable && !GCurrentUserId.isEmpty(); }
 
-QString SessionUserRefusal(const QString& connection, const UserRight& needed)
+QString SessionUserRefusal(const QString& connection, const UserRight& needed, const QString& lockName)
 {
-    if (!SessionUserIsChecked())
+    const bool held = SqlTransaction::isActive(connection) && SqlDialect::of(connection).engine() == SqlEngine::PostgreSQL;
+    const bool locks = held && !lockName.isEmpty();
+    if (!SessionUserIsChecked()) {
+        if (locks)
+            ExecBound(connection, "SELECT pg_advisory_xact_lock(?)", {NamedLockKey(lockName)});
         return {};
-    QString select = "SELECT STOP_RIGHT FROM SYS_USER_TABLE WHERE USE_ID = ?";
-    if (SqlTransaction::isActive(connection) && SqlDialect::of(connection).engine() == SqlEngine::PostgreSQL)
-        select += " FOR SHARE";
-    auto stored = OpenSelectQuery(connection, select, {GCurrentUserId});
+    }
+    // The right is no hold: it is read as it stands, as it would be by a statement of its own.
+    const bool checksRight = !needed.right.isEmpty() && IsKnownColumn("SYS_RIGHT_TABLE", needed.right);
+    QString select = "SELECT U.STOP_RIGHT";
+    SqlParams values;
+    if (checksRight) {
+        select += ", (SELECT R." + needed.right +
+                  " FROM SYS_RIGHT_TABLE R JOIN SYS_PROGRAM_TABLE P ON P.COMPOSE_ID = R.COMPOSE_ID AND "
+                  "P.PROGRAM_ID = R.PROGRAM_ID JOIN SYS_COMPOSE_TABLE C ON C.COMPOSE_ID = P.COMPOSE_ID "
+                  "WHERE R.USE_ID = U.USE_ID AND C.COMPOSE_NAME = ? AND P.PROGRAM_NAME = ? LIMIT 1)";
+        values << needed.group << needed.program;
+    }
+    if (locks) {
+        select += ", pg_advisory_xact_lock(?)";
+        values << NamedLockKey(lockName);
+    }
+    select += " FROM SYS_USER_TABLE U WHERE U.USE_ID = ?";
+    values << GCurrentUserId;
+    if (held)
+        select += " FOR SHARE OF U";
+    auto stored = OpenSelectQuery(connection, select, values);
     if (!stored->isValid())
         return "用户 " + GCurrentUserName + " 已被其它用户删除，不能继续操作";
     if (stored->value(0).toString() != "有效")
         return "用户 " + GCurrentUserName + " 已被停用，不能继续操作";
-    if (needed.right.isEmpty() || !IsKnownColumn("SYS_RIGHT_TABLE", needed.right))
+    if (!checksRight)
         return {};
-    const bool granted =
-        SelectFirstValue(connection,
-                         "SELECT R." + needed.right + " FROM SYS_RIGHT_TABLE R JOIN SYS_PROGRAM_TABLE P ON "
-                         "P.COMPOSE_ID = R.COMPOSE_ID AND P.PROGRAM_ID = R.PROGRAM_ID JOIN SYS_COMPOSE_TABLE C ON "
-                         "C.COMPOSE_ID = P.COMPOSE_ID WHERE R.USE_ID = ? AND C.COMPOSE_NAME = ? AND P.PROGRAM_NAME = ?",
-                         {GCurrentUserId, needed.group, needed.program})
-            .toString() == "是";
-    return granted ? QString() : "用户 " + GCurrentUserName + " 的使用权限已被取消，不能继续操作";
+    return stored->value(1).toString() == "是" ? QString()
+                                               : "用户 " + GCurrentUserName + " 的使用权限已被取消，不能继续操作";
 }
 
 void RequireSessionUserStands(const QString& connection, const UserRight& needed)

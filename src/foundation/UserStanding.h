@@ -21,10 +21,12 @@ struct UserRight {
 };
 
 // The refusal of a write for the logged-on user: that he is deleted or stopped, or that he lacks
-// `needed`; empty when he stands (or is not checked).
+// `needed`; empty when he stands (or is not checked). His row and his right are read in one
+// round trip.
 // Inside an open transaction on `connection` his row is held until it ends (PostgreSQL FOR SHARE;
-// SQLite's write lock holds it anyway).
-QString SessionUserRefusal(const QString& connection, const UserRight& needed = {});
+// SQLite's write lock holds it anyway), and with `lockName` the transaction's named lock
+// (SqlTransaction::lockName) is taken in the same round trip.
+QString SessionUserRefusal(const QString& connection, const UserRight& needed = {}, const QString& lockName = {});
 
 // The same, said as a refusal (foundation/Refusal.h): thrown as ERefused inside a transaction.
 void RequireSessionUserStands(const QString& connection, const UserRight& needed = {});

@@ -114,7 +114,10 @@ public:
 private:
     std::optional<Decimal> checkedCoefficient()
     {
-        if (monthFrozen() || !readTotalMeter() || !periodsAgree() || !sumRooms())
+        if (monthFrozen() || !readTotalMeter())
+            return std::nullopt;
+        holdRoomItems();
+        if (!periodsAgree() || !sumRooms())
             return std::nullopt;
         const std::optional<Decimal> coefficient = TotalMeterCoefficient(m_total, m_roomSum);
         if (!coefficient)
@@ -163,6 +166,16 @@ private:
             return refuse(m_roomTypeName + " " + "的该收费项目的总表抄表起始日期或终止日期不是有效的日期" + kCannotGenerate);
         m_total = MoneyTextToDecimal(m_meter.fieldByName("CHARGE_MOVE_DATA").value().toString());
         return true;
+    }
+
+    // Inside the transaction the room items are locked before they are read: a reading saved
+    // meanwhile waits for the run, or has committed and is summed, so the coefficient and the
+    // usages the run bills with it are one set. SQLite's write lock holds them already.
+    void holdRoomItems()
+    {
+        if (!m_insideTransaction || m_dialect.engine() != SqlEngine::PostgreSQL)
+            return;
+        ExecBound(kMainDatabaseName, "SELECT A.ROOM_RECORD_ID " + m_items.from + " FOR UPDATE OF A", m_items.values);
     }
 
     bool periodsAgree()

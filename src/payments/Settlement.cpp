@@ -13,6 +13,7 @@
 
 #include <QDate>
 #include <QSqlQuery>
+#include <vector>
 
 namespace {
 
@@ -26,20 +27,23 @@ bool sameOccupant(const QString& stored, const QString& clientName)
     return !stored.trimmed().isEmpty() && stored.trimmed() == clientName.trimmed();
 }
 
-// The room's balance for its occupant, with the occupant's name exactly as stored.
+// The room's balance for its occupant, with the occupant's name exactly as stored, and the room
+// as its messages name it.
 struct RoomBalance {
     QString storedName;
     Decimal balance;
     bool found = false;
+    QString text;
 };
 
-constexpr const char* kRoomBalanceRead = "SELECT CLIENT_NAME, CLIENT_PAY_SURPLUS FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = ?";
+constexpr const char* kRoomBalanceRead =
+    "SELECT CLIENT_NAME, CLIENT_PAY_SURPLUS, ROOM_ADD, ROOM_ID FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = ?";
 
 RoomBalance roomBalanceOf(const QVariantList& row, const QString& clientName)
 {
-    if (row.size() < 2 || !sameOccupant(row[0].toString(), clientName))
+    if (row.size() < 4 || !sameOccupant(row[0].toString(), clientName))
         return {};
-    return {row[0].toString(), money(row[1]).rounded(2), true};
+    return {row[0].toString(), money(row[1]).rounded(2), true, row[2].toString() + row[3].toString()};
 }
 
 RoomBalance roomBalance(const QString& connectionName, const QString& roomRecordId, const QString& clientName)
@@ -94,13 +98,34 @@ bool writeRoomBalance(const QString& connectionName, const BillKey& bill, const 
     return written.numRowsAffected() > 0;
 }
 
-QString roomText(const QString& connectionName, const BillKey& bill)
+// A line of the bill as the settlement applies it.
+struct BillLine {
+    QString oughtId;
+    QString item;
+    QVariant end;
+    Decimal real;  // at its two places
+};
+
+// The bill's lines in their order, read once: their total for the check and the lines to apply.
+std::vector<BillLine> storedLines(const QString& connectionName, const BillKey& bill)
 {
-    const QVariantList row =
-        SelectFirstRow(connectionName, "SELECT ROOM_ADD, ROOM_ID FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = ?",
-                       {bill.roomRecordId})
-            .toList();
-    return row.size() < 2 ? QString() : row[0].toString() + row[1].toString();
+    auto rows = OpenSelectQuery(connectionName,
+                                "SELECT CHARGE_OUGHT_ID, CHARGE_ITEM_NAME, CHARGE_END_DATE, CHARGE_REAL_MONEY FROM "
+                                "KX_CLIENT_PAY_DETAIL_TABLE WHERE PAY_RECORD_ID = ? ORDER BY DETAIL_RECORD_ID",
+                                {bill.payRecordId});
+    std::vector<BillLine> lines;
+    for (bool row = rows->isValid(); row; row = rows->next())
+        lines.push_back({rows->value(0).toString().trimmed(), rows->value(1).toString(), rows->value(2),
+                         money(rows->value(3)).rounded(2)});
+    return lines;
+}
+
+Decimal totalOf(const std::vector<BillLine>& lines)
+{
+    Decimal total;
+    for (const BillLine& line : lines)
+        total += line.real;
+    return total;
 }
 
 // Which other bills already collected the receivable, so that the clerk knows what to do with
@@ -126,27 +151,27 @@ QString collectedElsewhere(const QString& connectionName, const BillKey& bill, c
 QString applyReceivable(const QString& connectionName, const BillKey& bill, const QString& oughtId,
                         const QString& itemName, bool settling)
 {
-    // Held until the settlement commits, so that what is owed follows the amount as stored.
+    // The receivable is held until the settlement commits, so that what is owed follows the amount
+    // as stored; the paid lines are read with it. They are lines of the room's paid bills, which
+    // change only under the room the settlement holds already.
+    const SqlDialect dialect = SqlDialect::of(connectionName);
     const QVariantList receivable =
         SelectFirstRow(connectionName,
-                       SqlDialect::of(connectionName)
-                           .lockingRead("SELECT CHARGE_MONEY, STATUS, CHARGE_MONTH FROM KX_CLIENT_OUGHT_MONEY_TABLE "
-                                        "WHERE CHARGE_OUGHT_ID = ? AND ROOM_RECORD_ID = ?"),
-                       {oughtId, bill.roomRecordId})
+                       dialect.lockingRead("SELECT CHARGE_MONEY, STATUS, CHARGE_MONTH, (SELECT " +
+                                           dialect.exactSum("D.CURRENTLY_PAY_MONEY", 2) +
+                                           " FROM KX_CLIENT_PAY_DETAIL_TABLE D, KX_CLIENT_PAY_MASTER_TABLE M "
+                                           "WHERE D.PAY_RECORD_ID = M.PAY_RECORD_ID AND D.CHARGE_OUGHT_ID = ? "
+                                           "AND M.ROOM_RECORD_ID = ? AND M.STATUS IN (?, ?)) "
+                                           "FROM KX_CLIENT_OUGHT_MONEY_TABLE WHERE CHARGE_OUGHT_ID = ? AND "
+                                           "ROOM_RECORD_ID = ?"),
+                       {oughtId, bill.roomRecordId, kBillPaid, kBillReconciled, oughtId, bill.roomRecordId})
             .toList();
     const QString item = "收费项目: " + itemName + "\n\r";
-    if (receivable.size() < 3)
+    if (receivable.size() < 4)
         return item + "该物业应收费用已经不存在，不能结帐";
     if (settling && receivable[1].toString() != "已审核")
         return item + "该物业应收费用不是已审核状态，不能结帐";
-    auto lines = OpenSelectQuery(connectionName,
-                                 "SELECT D.CURRENTLY_PAY_MONEY FROM KX_CLIENT_PAY_DETAIL_TABLE D, "
-                                 "KX_CLIENT_PAY_MASTER_TABLE M WHERE D.PAY_RECORD_ID = M.PAY_RECORD_ID "
-                                 "AND D.CHARGE_OUGHT_ID = ? AND M.ROOM_RECORD_ID = ? AND M.STATUS IN (?, ?)",
-                                 {oughtId, bill.roomRecordId, kBillPaid, kBillReconciled});
-    Decimal paid;
-    for (bool row = lines->isValid(); row; row = lines->next())
-        paid += money(lines->value(0)).rounded(2);
+    const Decimal paid = money(receivable[3]);
     const Decimal charge = money(receivable[0]);
     // Paying more than was charged would leave a negative debt behind.
     if (settling && (charge.isNegative() ? paid < charge : paid > charge))
@@ -162,29 +187,24 @@ QString applyReceivable(const QString& connectionName, const BillKey& bill, cons
 }
 
 // Every line of the bill, after its status was written: receivables and fixed items follow.
-QString applyLines(const QString& connectionName, const BillKey& bill, const QString& clientName, bool settling)
+QString applyLines(const QString& connectionName, const BillKey& bill, const std::vector<BillLine>& lines,
+                   const RoomBalance& room, const QString& clientName, bool settling)
 {
-    auto lines = OpenSelectQuery(connectionName,
-                                 "SELECT CHARGE_OUGHT_ID, CHARGE_ITEM_NAME, CHARGE_END_DATE FROM "
-                                 "KX_CLIENT_PAY_DETAIL_TABLE WHERE PAY_RECORD_ID = ? ORDER BY DETAIL_RECORD_ID",
-                                 {bill.payRecordId});
-    const QString room = roomText(connectionName, bill);
-    for (bool row = lines->isValid(); row; row = lines->next()) {
-        const QString oughtId = lines->value(0).toString().trimmed();
-        const QString item = lines->value(1).toString();
-        if (!oughtId.isEmpty()) {
-            if (QString refusal = applyReceivable(connectionName, bill, oughtId, item, settling); !refusal.isEmpty())
+    for (const BillLine& line : lines) {
+        if (!line.oughtId.isEmpty()) {
+            if (QString refusal = applyReceivable(connectionName, bill, line.oughtId, line.item, settling);
+                !refusal.isEmpty())
                 return refusal;
             continue;
         }
-        const QVariant end = lines->value(2);
+        const QVariant& end = line.end;
         ChargedPeriodChange change;
         change.roomRecordId = bill.roomRecordId;
-        change.chargeItemName = item;
+        change.chargeItemName = line.item;
         change.endDate = end.typeId() == QMetaType::QDateTime ? end.toDateTime().date()
                          : end.typeId() == QMetaType::QDate   ? end.toDate()
                                                               : QDate::fromString(end.toString().left(10), "yyyy-MM-dd");
-        change.roomText = room + " " + clientName;
+        change.roomText = room.text + " " + clientName;
         if (const QString failed = UpdateRoomItemPriorPeriod(change, connectionName); !failed.isEmpty())
             return failed;
     }
@@ -213,13 +233,14 @@ QString SettleBill(const QString& connectionName, const SettlementEntry& entry, 
         return carried.refusal;
     const BillKey& bill = entry.bill;
     SqlTransaction transaction(connectionName);
-    transaction.lockName(BillLockName(bill));
     const auto refuse = [&](const QString& message) {
         transaction.rollback();
         return message;
     };
     // The collector may have been deleted, stopped or lost the right since the cash desk opened.
-    if (QString refusal = SessionUserRefusal(connectionName, {"EDIT_RIGHT", "物业收费管理", "物业收费单据录入编辑"});
+    // His row and the bill's named lock are held in one round trip.
+    if (QString refusal = SessionUserRefusal(connectionName, {"EDIT_RIGHT", "物业收费管理", "物业收费单据录入编辑"},
+                                             BillLockName(bill));
         !refusal.isEmpty())
         return refuse(refusal);
     const StoredHead stored = storedHead(connectionName, bill);
@@ -231,8 +252,8 @@ QString SettleBill(const QString& connectionName, const SettlementEntry& entry, 
     if (!room.found)
         return refuse(kOtherOccupant + QString("不能结帐"));
     // The bill was changed after the cash desk showed it.
-    if (stored.total.rounded(2) != entry.total.rounded(2) ||
-        StoredLinesTotal(connectionName, bill.payRecordId) != stored.total.rounded(2))
+    const std::vector<BillLine> lines = storedLines(connectionName, bill);
+    if (stored.total.rounded(2) != entry.total.rounded(2) || totalOf(lines) != stored.total.rounded(2))
         return refuse("该单据的交费金额已经被其他用户修改，请重新打开窗口刷新数据后再结帐");
     const QSqlQuery head = ExecBound(
         connectionName,
@@ -245,7 +266,7 @@ QString SettleBill(const QString& connectionName, const SettlementEntry& entry, 
          GServerDate, bill.payRecordId, bill.roomRecordId, entry.shownStatus});
     if (head.numRowsAffected() <= 0)
         return refuse(StaleBillStatusText(storedHead(connectionName, bill).status));
-    if (QString refusal = applyLines(connectionName, bill, stored.clientName, true); !refusal.isEmpty())
+    if (QString refusal = applyLines(connectionName, bill, lines, room, stored.clientName, true); !refusal.isEmpty())
         return refuse(refusal);
     if (!writeRoomBalance(connectionName, bill, room, entry.prior, carried.value))
         return refuse("前次结转数据读取错误");
@@ -256,12 +277,11 @@ QString SettleBill(const QString& connectionName, const SettlementEntry& entry, 
 QString ReverseSettlement(const QString& connectionName, const BillKey& bill, const QString& shown, const QString& chosen)
 {
     SqlTransaction transaction(connectionName);
-    transaction.lockName(BillLockName(bill));
     const auto refuse = [&](const QString& message) {
         transaction.rollback();
         return message;
     };
-    if (QString refusal = SessionUserRefusal(connectionName); !refusal.isEmpty())
+    if (QString refusal = SessionUserRefusal(connectionName, {}, BillLockName(bill)); !refusal.isEmpty())
         return refuse(refusal);
     const StoredHead stored = storedHead(connectionName, bill);
     if (!stored.found || stored.status != shown || (shown != kBillPaid && shown != kBillReconciled) ||
@@ -281,7 +301,8 @@ QString ReverseSettlement(const QString& connectionName, const BillKey& bill, co
          shown});
     if (head.numRowsAffected() <= 0)
         return refuse(StaleBillStatusText(storedHead(connectionName, bill).status));
-    if (QString refusal = applyLines(connectionName, bill, stored.clientName, false); !refusal.isEmpty())
+    if (QString refusal = applyLines(connectionName, bill, storedLines(connectionName, bill), room, stored.clientName, false);
+        !refusal.isEmpty())
         return refuse(refusal);
     if (!writeRoomBalance(connectionName, bill, room, room.balance, room.balance + stored.prior - stored.carried))
         return refuse("前次结转数据读取错误");

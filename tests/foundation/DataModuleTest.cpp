@@ -105,6 +105,17 @@ protected:
         ASSERT_EQ(m_rooms.size(), 3);
     }
 
+    // A start of the program that upgrades to this build's version; `check` is given what it said.
+    void startUpgraded(const std::function<void(ScriptedPresenter&)>& check)
+    {
+        ScopedPresenter boxes;
+        TDM dm(m_name);
+        dm.DataModuleCreate();
+        ASSERT_FALSE(GConnectFailed);
+        EXPECT_EQ(StoredSchemaVersion(kMainDatabaseName), schema::kSchemaVersion);
+        check(*boxes);
+    }
+
     // The test steps lead on from version 1.
     void markVersionOne() { execDirect("UPDATE SYS_SCHEMA_VERSION_TABLE SET SCHEMA_VERSION = 1"); }
 
@@ -609,14 +620,7 @@ TEST_P(DataModuleTest, RowsThatBreakTheNewKeysAreKeptListedAndHoldTheirKeysBackU
     execDirect("INSERT INTO KX_CLIENT_PAY_MASTER_TABLE (PAY_RECORD_ID, ROOM_RECORD_ID, CLIENT_PAY_ID) "
                "VALUES ('B9', 'R002', '')");
     written["KX_CLIENT_PAY_MASTER_TABLE"] += 2;
-    const auto start = [this](const std::function<void(ScriptedPresenter&)>& check) {
-        ScopedPresenter boxes;
-        TDM dm(m_name);
-        dm.DataModuleCreate();
-        ASSERT_FALSE(GConnectFailed);
-        EXPECT_EQ(StoredSchemaVersion(kMainDatabaseName), schema::kSchemaVersion);
-        check(*boxes);
-    };
+    const auto start = [this](const std::function<void(ScriptedPresenter&)>& check) { startUpgraded(check); };
     const auto storedRows = [&written] {
         for (auto it = written.cbegin(); it != written.cend(); ++it)
             EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM " + it.key()).toInt(), it.value())
@@ -626,7 +630,8 @@ TEST_P(DataModuleTest, RowsThatBreakTheNewKeysAreKeptListedAndHoldTheirKeysBackU
     start([&](ScriptedPresenter& boxes) {
         ASSERT_FALSE(boxes.boxes.empty());
         const QString text = boxes.last().text;
-        EXPECT_TRUE(text.startsWith("数据库已从第2版升级到第3版")) << text.toStdString();
+        EXPECT_TRUE(text.startsWith(QString("数据库已从第2版升级到第%1版").arg(schema::kSchemaVersion)))
+            << text.toStdString();
         for (const BrokenKey& b : kBrokenKeys) {
             const schema::UniqueKey* key = schema::FindUniqueKey(b.key);
             ASSERT_TRUE(key) << b.key;
@@ -651,6 +656,7 @@ TEST_P(DataModuleTest, RowsThatBreakTheNewKeysAreKeptListedAndHoldTheirKeysBackU
     });
 }
 
+// Type ids as the tree stores them: a first-level type "001", its child "001001" and so on.
 TEST_P(DataModuleTest, TheCashBookKeyFollowsTheNumberingMode)
 {
     createWithRooms();
@@ -668,34 +674,80 @@ TEST_P(DataModuleTest, TheCashBookKeyFollowsTheNumberingMode)
         EXPECT_FALSE(GConnectFailed);
         return dm;
     };
+    const QString firstLevel = "KX_INTO_OUT_MONEY_TABLE_FIRST_LEVEL_MONEY_ID_INDEX";
     {
         // By type: one number in two types, not twice in one.
         auto dm = startInMode("2");
-        EXPECT_TRUE(record("M1", "G001001001", "0001"));
-        EXPECT_TRUE(record("M2", "G001002", "0001"));
-        EXPECT_FALSE(record("M3", "G001001001", " 0001"));
-        EXPECT_TRUE(record("M4", "G001001", "0001"));
+        EXPECT_TRUE(record("M1", "001001001", "0001"));
+        EXPECT_TRUE(record("M2", "002001", "0001"));
+        EXPECT_FALSE(record("M3", "001001001", " 0001"));
+        EXPECT_TRUE(record("M4", "001001", "0001"));
     }
     {
-        // By first-level type: the two types under G001001 share their numbers.
+        // By first-level type: M1 and M4 lie under 001 and number alike.
         auto dm = startInMode("0");
-        EXPECT_FALSE(HasIndex(kMainDatabaseName, "KX_INTO_OUT_MONEY_TABLE_TOP_TYPE_MONEY_ID_INDEX"))
-            << "M1 and M4 number alike in one first-level type";
+        EXPECT_FALSE(HasIndex(kMainDatabaseName, firstLevel)) << "M1 and M4 number alike in one first-level type";
         EXPECT_FALSE(HasIndex(kMainDatabaseName, "KX_INTO_OUT_MONEY_TABLE_TYPE_MONEY_ID_INDEX"));
     }
     execDirect("DELETE FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_RECORD_ID = 'M4'");
     {
         auto dm = startInMode("0");
-        EXPECT_TRUE(HasIndex(kMainDatabaseName, "KX_INTO_OUT_MONEY_TABLE_TOP_TYPE_MONEY_ID_INDEX"));
-        EXPECT_FALSE(record("M5", "G001001007", "0001"));
-        EXPECT_TRUE(record("M6", "G001003", "0001"));
+        EXPECT_TRUE(HasIndex(kMainDatabaseName, firstLevel));
+        EXPECT_FALSE(record("M5", "001", "0001")) << "the first-level type itself shares its children's numbers";
+        EXPECT_FALSE(record("M5", "001002", "0001"));
+        EXPECT_TRUE(record("M6", "003", "0001"));
     }
     {
         // Unchecked: any number twice.
         auto dm = startInMode("3");
-        EXPECT_TRUE(record("M7", "G001001", "0001"));
+        EXPECT_FALSE(HasIndex(kMainDatabaseName, firstLevel));
+        EXPECT_TRUE(record("M7", "001001", "0001"));
         EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_INTO_OUT_MONEY_TABLE").toInt(), 4);
     }
+}
+
+// A database of version 3 numbering by first-level type has the key that took seven characters:
+// a first-level type and its child could share a number under it.
+TEST_P(DataModuleTest, TheFirstLevelCashBookKeyReplacesTheEarlierOneWithoutLosingARow)
+{
+    createWithRooms();
+    const QString earlier = "KX_INTO_OUT_MONEY_TABLE_TOP_TYPE_MONEY_ID_INDEX";
+    const QString firstLevel = "KX_INTO_OUT_MONEY_TABLE_FIRST_LEVEL_MONEY_ID_INDEX";
+    execDirect("DROP INDEX KX_INTO_OUT_MONEY_TABLE_MONEY_ID_INDEX");
+    execDirect("CREATE UNIQUE INDEX " + earlier +
+               " ON KX_INTO_OUT_MONEY_TABLE (SUBSTR(MONEY_TYPE_ID, 1, 7), TRIM(MONEY_ID))");
+    execDirect("INSERT INTO SYS_ID_TABLE (NAME_ID, AUTO_ID) VALUES ('分类编号', '0')");
+    execDirect("UPDATE SYS_SCHEMA_VERSION_TABLE SET SCHEMA_VERSION = 3");
+    for (const char* values : {"'M1', '001', '0001'", "'M2', '001001', '0001'", "'M3', '002', '0001'"})
+        execDirect(QString("INSERT INTO KX_INTO_OUT_MONEY_TABLE (MONEY_RECORD_ID, MONEY_TYPE_ID, MONEY_ID) VALUES (%1)")
+                       .arg(values));
+    const auto start = [this](const std::function<void(ScriptedPresenter&)>& check) { startUpgraded(check); };
+    const auto stored = [] {
+        return SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_INTO_OUT_MONEY_TABLE").toInt();
+    };
+    start([&](ScriptedPresenter& boxes) {
+        ASSERT_FALSE(boxes.boxes.empty());
+        const QString text = boxes.last().text;
+        EXPECT_TRUE(text.startsWith("数据库已从第3版升级到第4版")) << text.toStdString();
+        EXPECT_TRUE(text.contains("“每个一级帐款类别每个纪录编号只有一条单位收支记录”")) << text.toStdString();
+        EXPECT_TRUE(text.contains("内部编号 M1")) << text.toStdString();
+        EXPECT_TRUE(text.contains("内部编号 M2")) << text.toStdString();
+        EXPECT_FALSE(text.contains("内部编号 M3")) << "another first-level type";
+        EXPECT_EQ(stored(), 3) << "nothing lost";
+        EXPECT_FALSE(HasIndex(kMainDatabaseName, firstLevel));
+        EXPECT_TRUE(HasIndex(kMainDatabaseName, earlier)) << "the earlier key holds until the new one is in";
+    });
+    execDirect("DELETE FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_RECORD_ID = 'M2'");
+    start([&](ScriptedPresenter& boxes) {
+        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
+        EXPECT_TRUE(HasIndex(kMainDatabaseName, firstLevel));
+        EXPECT_FALSE(HasIndex(kMainDatabaseName, earlier));
+        EXPECT_FALSE(ExecSqlText(kMainDatabaseName,
+                                 "INSERT INTO KX_INTO_OUT_MONEY_TABLE (MONEY_RECORD_ID, MONEY_TYPE_ID, MONEY_ID) "
+                                 "VALUES ('M4', '001002', ' 0001')"))
+            << "a child of 001 takes no number of 001";
+        EXPECT_EQ(stored(), 2);
+    });
 }
 
 TEST_P(DataModuleTest, AFailedUpgradeLeavesVersionOneAndKeepsTheBackup)

@@ -3,11 +3,14 @@
 #include "BillFixture.h"
 
 #include "foundation/Dialect.h"
+#include "foundation/SessionUser.h"
 #include "framework/RightsRecord.h"
 #include "payments/BillRecords.h"
 #include "payments/CashDeskAmounts.h"
 #include "payments/Settlement.h"
+#include "support/RightsFixture.h"
 #include "support/StatementCounter.h"
+#include "support/UserFixture.h"
 
 #include <QSqlQuery>
 #include <functional>
@@ -285,27 +288,44 @@ TEST_P(SettlementTest, RefusalsWriteNothing)
 }
 
 // What the settlement needs, as bare statements: the transaction (2), the stored head, the room
-// row held with its occupant and balance, its lines' total, the head written, its lines, the
-// room's text; for a receivable line the receivable, its paid lines and its write; for a
-// fixed-item line its prior period, the item's receivables, its paid lines and its write; the
-// room's balance written. On PostgreSQL the bill's named lock comes on top; SQLite's transaction
-// is its lock.
+// row with its occupant, balance and address, the lines with their amounts, the head written; for
+// a receivable line the receivable with its paid lines, and its write; for a fixed-item line its
+// prior period, the item's receivables, its paid lines and its write; the room's balance written.
+// A bill of one receivable line needs seven and the transaction. The holds come on top, in one
+// round trip: the collector's row read with his right, on PostgreSQL with the bill's named lock
+// (SQLite's transaction is its lock); the room and the receivable are held by the reads that need
+// them. Holds included, a settlement stays under 1.5 times the bare statements.
 TEST_P(SettlementTest, GoesToTheEngineOnceForEachStatementItNeeds)
 {
-    payBill("B1", "待收款", {{"O1", "物业费", "110.60", nullptr}, {"", "卫生费", "15", "2024-03-31"}});
-    const SettlementEntry settled = entry("B1", "待收款");
-    const int bare = 2 + 6 + 3 + 4 + 1;
-    const int locks = GetParam() == Engine::PostgreSQL ? 1 : 0;
-    QStringList exchanges;
-    {
-        StatementCounter counter(kMainDatabaseName);
-        ASSERT_EQ(SettleBill(kMainDatabaseName, settled, rights), "");
-        exchanges = counter.exchanges();
+    InsertRightsUser("U1");
+    GrantRights("U1", "物业收费管理", "物业收费单据录入编辑", {"EDIT_RIGHT"});
+    LogOnAs("U1", "U1");
+    GUserFromTable = true;
+    const int holds = 1;
+    const struct {
+        const char* bill;
+        std::vector<Line> lines;
+        int bare;
+    } cases[] = {
+        {"B1", {{"O1", "物业费", "110.60", nullptr}, {"", "卫生费", "15", "2024-03-31"}}, 2 + 4 + 2 + 4 + 1},
+        {"B2", {{"O2", "水费", "30", nullptr}}, 2 + 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bill);
+        payBill(c.bill, "待收款", c.lines);
+        const SettlementEntry settled = entry(c.bill, "待收款");
+        QStringList exchanges;
+        {
+            StatementCounter counter(kMainDatabaseName);
+            ASSERT_EQ(SettleBill(kMainDatabaseName, settled, rights), "");
+            exchanges = counter.exchanges();
+        }
+        EXPECT_LE(exchanges.size(), c.bare + holds) << exchanges.join("\n").toStdString();
+        EXPECT_LT(exchanges.size() * 2, c.bare * 3) << exchanges.join("\n").toStdString();
+        // The counter hears the engine at all.
+        EXPECT_GE(exchanges.size(), c.bare) << exchanges.join("\n").toStdString();
+        EXPECT_EQ(head(c.bill, "STATUS"), "已付款");
     }
-    EXPECT_LE(exchanges.size(), bare + locks) << exchanges.join("\n").toStdString();
-    // The counter hears the engine at all.
-    EXPECT_GE(exchanges.size(), bare) << exchanges.join("\n").toStdString();
-    EXPECT_EQ(head("B1", "STATUS"), "已付款");
 }
 
 TENEMO_ON_EVERY_ENGINE(SettlementTest);

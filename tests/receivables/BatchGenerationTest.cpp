@@ -131,6 +131,32 @@ TEST_P(BatchGenerationTest, TheTotalMetersLossIsSharedAndAlwaysWins)
     EXPECT_EQ(amount("R3", "CHARGE_MONEY", "水费"), "1320");
 }
 
+TEST_P(BatchGenerationTest, AReadingSavedWhileTheLossIsSharedIsBilledWithTheCoefficientMadeFromIt)
+{
+    catalogue("水费", "101201");
+    fixedItem("R1", "水费", {"400", "0", "0", "1", "1"}, {"0", "400"});
+    fixedItem("R2", "水费", {"600", "0", "0", "1", "1"}, {"0", "600"});
+    exec("INSERT INTO KX_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, CHARGE_START_DATE, "
+         "CHARGE_END_DATE, CHARGE_MOVE_DATA) VALUES ('001', '水费', '01', '2024-05-01', '2024-05-31', 1320)");
+    // Another workstation corrects R2's reading to 700; its transaction holds the row while the
+    // run sums the rooms, and commits while the run is under way.
+    SqlPeer other(database(),
+                  {"UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET CHARGE_END_DATA = 700, CHARGE_MOVE_DATA = 700 "
+                   "WHERE ROOM_RECORD_ID = 'R2' AND CHARGE_ITEM_NAME = '水费'"},
+                  1500);
+    ASSERT_TRUE(other.waitHeld()) << other.output().toStdString();
+    ASSERT_TRUE(generate(may("水费")));
+    ASSERT_TRUE(other.finish()) << other.output().toStdString();
+    EXPECT_EQ(amount("R2", "CHARGE_MOVE_DATA", "水费"), "700") << "the corrected reading is billed";
+    const QString billed = SelectFirstValue(kMainDatabaseName,
+                                            "SELECT SUM(CHARGE_SUM_DATA) FROM KX_CLIENT_OUGHT_MONEY_TABLE "
+                                            "WHERE CHARGE_ITEM_NAME = '水费'")
+                               .toString();
+    EXPECT_EQ(MoneyTextToDecimal(billed).toString(), "1320") << "the rooms billed add up to the total meter";
+    EXPECT_EQ(amount("R1", "CHARGE_WEAR", "水费"), "80");
+    EXPECT_EQ(amount("R2", "CHARGE_WEAR", "水费"), "140");
+}
+
 TEST_P(BatchGenerationTest, ASecondRunRewritesOnlyUnauditedRowsAndKeepsWhatWasPaid)
 {
     catalogue("物业费", "1010");

@@ -22,6 +22,8 @@ QList<UpgradeStep> buildSteps()
         {1, "应收费用的唯一约束", [](QSqlDatabase& db) { AddKeysOfVersion(db.connectionName(), 2); }},
         {2, "用户名称、单据编号和各类记录编号的唯一约束",
          [](QSqlDatabase& db) { AddKeysOfVersion(db.connectionName(), 3); }},
+        // The earlier key stays until the new one is in, so duplicates it lists lose no row.
+        {3, "按一级帐款类别编号的唯一约束", [](QSqlDatabase& db) { AddKeysOfVersion(db.connectionName(), 4); }},
     };
 }
 

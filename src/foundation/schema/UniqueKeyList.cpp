@@ -84,6 +84,19 @@ UniqueKey moneyNumber(int mode, const QString& name, const QStringList& columns,
     return key;
 }
 
+// A first-level type's id is three characters, and each level below adds three (the tree's
+// coded ids): the first three characters of a type's id are its first-level type. The key of an
+// earlier version took seven and so kept a first-level type apart from its children.
+UniqueKey firstLevelMoneyNumber()
+{
+    UniqueKey key = moneyNumber(0, "KX_INTO_OUT_MONEY_TABLE_FIRST_LEVEL_MONEY_ID_INDEX",
+                                {"SUBSTR(MONEY_TYPE_ID, 1, 3)", "TRIM(MONEY_ID)"}, "同一一级帐款类别、同一纪录编号",
+                                "每个一级帐款类别每个纪录编号只有一条单位收支记录");
+    key.since = 4;
+    key.replaces = "KX_INTO_OUT_MONEY_TABLE_TOP_TYPE_MONEY_ID_INDEX";
+    return key;
+}
+
 QList<UniqueKey> buildKeys()
 {
     // The period and the item are typed: a period with a blank is the same period.
@@ -162,10 +175,7 @@ QList<UniqueKey> buildKeys()
                     stamps),
         typedNumber("KX_ROOM_STATUS_TABLE", "ROOM_STATUS", "物业状态", "物业状态名称", "ROOM_STATUS_ID",
                     {{"状态类别", "O.STATUS_TYPE"}}),
-        // A first-level type's id is the tree root's four characters and three of its own.
-        moneyNumber(0, "KX_INTO_OUT_MONEY_TABLE_TOP_TYPE_MONEY_ID_INDEX",
-                    {"SUBSTR(MONEY_TYPE_ID, 1, 7)", "TRIM(MONEY_ID)"}, "同一一级帐款类别、同一纪录编号",
-                    "每个一级帐款类别每个纪录编号只有一条单位收支记录"),
+        firstLevelMoneyNumber(),
         moneyNumber(1, "KX_INTO_OUT_MONEY_TABLE_MONEY_ID_INDEX", {"TRIM(MONEY_ID)"}, "同一纪录编号",
                     "每个纪录编号只有一条单位收支记录"),
         moneyNumber(2, "KX_INTO_OUT_MONEY_TABLE_TYPE_MONEY_ID_INDEX", {"MONEY_TYPE_ID", "TRIM(MONEY_ID)"},

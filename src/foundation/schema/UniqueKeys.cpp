@@ -135,8 +135,11 @@ QString KeepUniqueKeys(const QString& connectionName)
     for (const schema::UniqueKey& key : schema::UniqueKeys()) {
         try {
             if (!holds(key, connectionName)) {
-                // Another numbering mode: its key would refuse what this one allows.
+                // Another numbering mode: its key would refuse what this one allows, and so would
+                // the older key it replaces.
                 dropIndex(connectionName, key.index.name);
+                if (!key.replaces.isEmpty())
+                    dropIndex(connectionName, key.replaces);
                 continue;
             }
             if (HasIndex(connectionName, key.index.name) &&
