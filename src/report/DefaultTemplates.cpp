@@ -54,7 +54,9 @@ const std::vector<TDefaultTemplate>& DefaultTemplates()
 {
     static const QStringList roomList = {"房号", "建筑面积", "套内面积", "公摊面积"};
     static const QStringList roomCard = {"房号", "物业类型", "联系电话"};
-    static const QStringList roomSum = {"状态", "物业数量"};
+    // The statistics' count and the three areas of the default room design, with their totals.
+    static const QStringList roomSum = {"状态", "物业数量", "建筑面积", "套内面积", "公摊面积"};
+    static const QStringList roomSumTotals = {"物业数量", "建筑面积", "套内面积", "公摊面积"};
     // The lists of the windows whose print fields no install routine registers: their printed
     // captions, without the stamps and without the captions the room design renames (the address
     // holds the room and its occupant).
@@ -94,7 +96,8 @@ const std::vector<TDefaultTemplate>& DefaultTemplates()
          BillReceiptBody},
         // The cash desk's receipt of the bill it settles.
         {"SYS_PRINT_MONEY_TABLE", "200700000024", "POSPayForm", "物业收费收据", "MD", {}, false, BillReceiptBody},
-        {"SYS_PRINT_MONEY_TABLE", "200700000033", "RoomSumForm", "物业数据统计报表", "M", roomSum},
+        {"SYS_PRINT_MONEY_TABLE", "200700000033", "RoomSumForm", "物业数据统计报表", "M", roomSum, false, nullptr,
+         roomSumTotals},
         {"SYS_PRINT_MONEY_TABLE", "200600000007", "MoneyIntoOutForm", "单位收支报表", "M", {}},
         {"SYS_PRINT_MONEY_TABLE", "200600000006", "EditIntoOutMoneyForm", "单位收支单据", "M", {}, true},
         {"SYS_PRINT_MONEY_MONTH_TABLE", "200600000008", "IntoOutMoneyAccountForm", "单位收支台帐", "M", {}},
@@ -108,7 +111,9 @@ const std::vector<TDefaultTemplate>& DefaultTemplates()
         {"SYS_PRINT_CLIENT_TRUCK_TABLE", "200100000012", "ClientTruckQueryForm", "客户投诉统计报表", "M", {}},
         {"SYS_PRINT_CLIENT_TRUCK_TABLE", "200100000015", "SelectClientTruckForm", "客户投诉资料报表", "M", {}},
         {"SYS_PRINT_QUERY_FAMILY_TABLE", "201100000006", "QueryClientFamilyForm", "住户家庭成员资料", "M", {}},
-        {"SYS_PRINT_QUERY_FAMILY_TABLE", "201100000007", "SelectClientDetailForm", "住户家庭成员资料", "M", {}},
+        // The members of one room under the room's address, which names the room and its occupant.
+        {"SYS_PRINT_QUERY_FAMILY_TABLE", "201100000007", "SelectClientDetailForm", "住户家庭成员资料", "MD", {}, false,
+         nullptr, {}, "物业地址：{物业地址}"},
     };
     return entries;
 }
@@ -288,19 +293,28 @@ QByteArray DefaultTemplateBody(const TDefaultTemplate& entry)
         details << "[" + column.caption + "]";
     }
     // The office's name fills its cell alone, so the template's name has a line of its own.
-    AppendTemplateLine(model, {"<单位名称>"}, {usable}, false);
-    AppendTemplateLine(model, {entry.Name}, {usable}, false);
-    AppendTemplateLine(model, heads, widths, true);
+    AppendTemplateLine(model, {"<单位名称>"}, {usable}, false)->Cell(0)->HorzAlign = 1;
+    AppendTemplateLine(model, {entry.Name}, {usable}, false)->Cell(0)->HorzAlign = 1;
+    if (!entry.Heading.isEmpty())
+        AppendTemplateLine(model, {entry.Heading}, {usable}, false);
+    TReportLine* head = AppendTemplateLine(model, heads, widths, true);
     TReportLine* detail = AppendTemplateLine(model, details, widths, true);
     for (int i = 0; i < columns; ++i)
         if (layout[i].money)
             detail->Cell(i + 1)->SetDisplayFormat(kTemplateMoneyFormat);
-    AppendTemplateLine(model, {"`PAGENUM/"}, {usable}, false);
-    SetLinePoints(*model.Line(2), list.points);
-    SetLinePoints(*model.Line(3), list.points);
-    model.Line(0)->Cell(0)->HorzAlign = 1;
-    model.Line(1)->Cell(0)->HorzAlign = 1;
-    model.Line(4)->Cell(0)->HorzAlign = 2;
+    SetLinePoints(*head, list.points);
+    SetLinePoints(*detail, list.points);
+    if (!entry.Totals.isEmpty()) {
+        // Column n of a sum is the detail line's cell n - 1, after the serial number.
+        QStringList totals{"合计"};
+        for (int i = 0; i < columns; ++i)
+            totals << (entry.Totals.contains(layout[i].caption) ? QString("`SUM(%1)").arg(i + 2) : QString());
+        TReportLine* sums = AppendTemplateLine(model, totals, widths, true);
+        for (int i = 0; i < columns; ++i)
+            sums->Cell(i + 1)->SetDisplayFormat(detail->Cell(i + 1)->Format());
+        SetLinePoints(*sums, list.points);
+    }
+    AppendTemplateLine(model, {"`PAGENUM/"}, {usable}, false)->Cell(0)->HorzAlign = 2;
     model.UpdateLines();
     return WriteReportStream(model, model.LineList());
 }

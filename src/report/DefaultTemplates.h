@@ -25,6 +25,10 @@ struct TDefaultTemplate {
     bool Card = false;
     // A template of a shape of its own (a receipt), made from the template's name.
     QByteArray (*Body)(const QString& name) = nullptr;
+    // Captions of the columns whose grand totals a last line "合计" prints.
+    QStringList Totals = {};
+    // A line under the title naming the record the list belongs to ("物业地址：{物业地址}").
+    QString Heading = {};
 };
 
 const std::vector<TDefaultTemplate>& DefaultTemplates();
@@ -48,8 +52,8 @@ void RegisterKindStatisticsTemplateColumns(const KindSpec& kind, int window);
 QList<TDefaultColumn> DefaultTemplateLayout(const TDefaultTemplate& entry);
 QStringList DefaultTemplateColumns(const TDefaultTemplate& entry);
 
-// Title lines with the office and the template's name, a line of column heads, the detail line
-// and a footer with the page number; a list of more than eight columns lies on a landscape page, and
+// Title lines with the office and the template's name (and the heading), a line of column heads,
+// the detail line, the totals and a footer with the page number; a list of more than eight columns lies on a landscape page, and
 // so does one whose amounts, numbers and dates leave its texts no room upright. The heads and values
 // take the largest type at which they keep a line each. A card has the title lines and a line of
 // two captions and values after the other.

@@ -95,6 +95,12 @@ void TReportCell::AddOwnedCell(TReportCell* cell)
     if (!cell || cell == this || std::find(OwnedCells.begin(), OwnedCells.end(), cell) != OwnedCells.end())
         return;
     cell->OwnerCell = this;
+    // A figure the joined text holds keeps its place in the owner's text.
+    if (FigureAt < 0 && cell->FigureAt >= 0) {
+        FigureAt = static_cast<int>(Text().size()) + cell->FigureAt;
+        FigureLength = cell->FigureLength;
+    }
+    cell->FigureAt = -1;
     CellText = LimitReportText(CellText + cell->CellText);
     cell->CellText.clear();
     OwnedCells.push_back(cell);
@@ -208,9 +214,11 @@ int TReportCell::HeightForText(const QString& text) const
     if (CellWidth <= 2 * TextMargin)
         return baseHeight();
     const TReportTextMeasure& measure = ReportTextMeasure();
-    // A figure stands on one line whatever its width: it is drawn whole or as "###".
-    const int width = ShowsFigure(text) ? 0 : CellWidth - 2 * TextMargin;
-    int h = measure.TextHeight(LogFont, text.isEmpty() ? QStringLiteral("汉") : text, width);
+    // A figure is never broken: it stands on a line of its own or with its label and unit, in the
+    // width the text is drawn in.
+    const std::optional<TReportFigureSpan> figure = FigureSpan(text);
+    int h = figure ? measure.FigureTextHeight(LogFont, text, *figure, CellWidth - 2 * TextMargin - 2)
+                   : measure.TextHeight(LogFont, text.isEmpty() ? QStringLiteral("汉") : text, CellWidth - 2 * TextMargin);
     // The last empty line after a final line break is not counted by the measure.
     if (text.endsWith(QStringLiteral("\r\n")))
         h += measure.LetterHeight(LogFont);
@@ -219,7 +227,26 @@ int TReportCell::HeightForText(const QString& text) const
     return h + 2 + TopLineWidth + BottomLineWidth;
 }
 
-bool TReportCell::ShowsFigure(const QString& text) const { return !TextField && IsReportFigure(text); }
+std::optional<TReportFigureSpan> TReportCell::FigureSpan(const QString& text) const
+{
+    if (TextField || text.isEmpty())
+        return std::nullopt;
+    if (FigureAt >= 0 && FigureLength > 0 && FigureAt + FigureLength <= text.size())
+        return TReportFigureSpan{FigureAt, FigureLength};
+    if (IsReportFigure(text))
+        return TReportFigureSpan{0, text.size()};
+    return std::nullopt;
+}
+
+void TReportCell::SetFigureText(const QString& text, std::optional<TReportFigureSpan> figure)
+{
+    FigureAt = figure ? static_cast<int>(figure->start) : -1;
+    FigureLength = figure ? static_cast<int>(figure->length) : 0;
+    const QByteArray before = CellText;
+    SetCellText(text);
+    if (CellText == before)
+        CalcMinHeight();
+}
 
 void TReportCell::CalcCellRect()
 {

@@ -8,7 +8,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <vector>
+
+struct TReportFigureSpan;
 
 class TReportLine;
 
@@ -72,6 +75,14 @@ public:
     // figure (a record number, a code), so it wraps and is never drawn as "###". Templates do not
     // keep it; a page's stream does (TReportRunTime::SavePage).
     bool TextField = false;
+    // Where the figure of a filled number or sum stands in the text, the label and unit the
+    // template writes around it on either side; -1 for none. A page's stream keeps it too.
+    int FigureAt = -1;
+    int FigureLength = 0;
+    // The text a template cell writes before and after its field or function ("金额:", "元"),
+    // printed around the value it gives. Only the engine's template and pages hold them.
+    QString TextBefore;
+    QString TextAfter;
 
     QString Text() const;
     QString Format() const;
@@ -111,8 +122,11 @@ public:
     void CalcCellRect();
     // The height the cell needs for a text of its own (not for a merge), in its font and width.
     int HeightForText(const QString& text) const;
-    // Whether the text stands on one line in this cell, whole or as "###".
-    bool ShowsFigure(const QString& text) const;
+    // Where the figure of the text stands when the cell holds one (its whole text, or the span it
+    // was filled with): the figure is drawn whole or as "###", never broken.
+    std::optional<TReportFigureSpan> FigureSpan(const QString& text) const;
+    // Sets the text with the figure it holds, if any.
+    void SetFigureText(const QString& text, std::optional<TReportFigureSpan> figure);
 
 private:
     int baseHeight() const { return TopLineWidth + 18 + BottomLineWidth; }

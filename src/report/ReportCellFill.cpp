@@ -1,12 +1,14 @@
 #include "report/ReportCellFill.h"
 
 #include "foundation/Money.h"
+#include "framework/dataset/CellValue.h"
 #include "framework/dataset/DataSet.h"
 #include "report/NumberPicture.h"
 #include "report/ReportBindings.h"
 #include "report/ReportCell.h"
 #include "report/ReportFunctions.h"
 #include "report/ReportPicture.h"
+#include "report/ReportTextMeasure.h"
 
 #include <algorithm>
 
@@ -19,13 +21,19 @@ Decimal numberOf(const TField& field)
     return field.kind() == FieldKind::Integer ? Decimal(field.asInteger()) : field.asDecimal();
 }
 
-// The field's own display text: its display picture when it has one.
+// The picture the query gives every number it describes: the digits there are, no fixed places.
+constexpr const char* kShortestNumberPicture = "0.########";
+
+// The field's own display text: the picture its window gives it, else the text the grid shows,
+// at the column's places ("85.50" of an area).
 QString displayText(TField& field)
 {
     if (field.isNull())
         return {};
     const QString picture = field.display().displayFormat;
-    return picture.isEmpty() ? field.asString() : FormatNumberPicture(picture, numberOf(field));
+    if (picture.isEmpty() || picture == QLatin1String(kShortestNumberPicture))
+        return DisplayText(field.def(), field.value());
+    return FormatNumberPicture(picture, numberOf(field));
 }
 
 void copyFormat(TReportCell& cell, const TReportCell& from)
@@ -53,6 +61,10 @@ void copyFormat(TReportCell& cell, const TReportCell& from)
     cell.Picture = from.Picture;
     cell.LogFont = from.LogFont;
     cell.TextField = false;
+    cell.FigureAt = -1;
+    cell.FigureLength = 0;
+    cell.TextBefore = from.TextBefore;
+    cell.TextAfter = from.TextAfter;
     cell.CellRect = {};
     cell.TextRect = {};
     cell.MinHeight = 0;
@@ -73,7 +85,7 @@ void fillText(const TReportFillContext& context, TReportCell& cell, TDataSet* de
     } else if (IsResolvedWhenStored(text)) {
         cell.SetCellTextBytes(from.CellText);
     } else if (text.startsWith(u'`')) {
-        cell.SetCellText(EvaluateFunction(context, text));
+        SetFilledValue(cell, EvaluateFunction(context, text), false);
     } else if (!text.isEmpty()) {
         cell.SetCellTextBytes(from.CellText);
     }
@@ -94,19 +106,27 @@ void linkMerge(TReportCell& cell, const TReportCell& from, TReportCellMap& cellM
 
 }  // namespace
 
+void SetFilledValue(TReportCell& cell, const QString& value, bool figure)
+{
+    std::optional<TReportFigureSpan> span = figure ? FigureInValue(value) : std::nullopt;
+    if (span)
+        span->start += cell.TextBefore.size();
+    cell.SetFigureText(cell.TextBefore + value + cell.TextAfter, span);
+}
+
 void FillFromField(TReportCell& cell, TField field, const QString& displayFormat)
 {
     // The field's kind, not its text, says whether the cell holds a figure.
     cell.TextField = !isNumeric(field.kind());
     if (isNumeric(field.kind())) {
-        if (displayFormat.isEmpty())
-            cell.SetCellText(displayText(field));
-        else if (field.isNull())
-            return;
+        if (field.isNull())
+            SetFilledValue(cell, {}, false);
+        else if (displayFormat.isEmpty())
+            SetFilledValue(cell, displayText(field), true);
         else if (displayFormat == QString::fromUtf8(kCapitalAmountFormat))
-            cell.SetCellText(CapitalAmountText(field.asString()));
+            SetFilledValue(cell, CapitalAmountText(field.asString()), false);
         else
-            cell.SetCellText(FormatNumberPicture(displayFormat, numberOf(field)));
+            SetFilledValue(cell, FormatNumberPicture(displayFormat, numberOf(field)), true);
         return;
     }
     if (field.kind() == FieldKind::Blob) {
@@ -119,7 +139,7 @@ void FillFromField(TReportCell& cell, TField field, const QString& displayFormat
         }
         return;
     }
-    cell.SetCellText(field.asString());
+    SetFilledValue(cell, field.asString(), false);
 }
 
 void FillCell(const TReportFillContext& context, bool blank, TReportCell& pageCell, TDataSet* detail,

@@ -30,5 +30,9 @@ void FillCell(const TReportFillContext& context, bool blank, TReportCell& pageCe
 // "`DATE", "`TIME", "`DATETIME" and variables; an empty text for anything else.
 QString EvaluateFunction(const TReportFillContext& context, const QString& text);
 
+// The value a field or function gives a cell, with the label and unit its template writes around
+// it; a figure among them is kept whole.
+void SetFilledValue(TReportCell& cell, const QString& value, bool figure);
+
 // The text a field gives a cell with the format picture; a picture field fills the cell's picture.
 void FillFromField(TReportCell& cell, TField field, const QString& displayFormat);

@@ -2,7 +2,9 @@
 // on every full page and the tail lines (with the grand totals) on the last one. The sums of the
 // footer and tail lines are measured filled; a row taller than a page is cut at the page's end.
 #include "foundation/MessageBoxes.h"
+#include "framework/dataset/CellValue.h"
 #include "framework/dataset/DataSet.h"
+#include "report/NumberPicture.h"
 #include "report/ReportCellFill.h"
 #include "report/ReportErrors.h"
 #include "report/ReportFunctions.h"
@@ -34,48 +36,75 @@ struct SumCell {
 using SumCells = std::vector<SumCell>;
 
 // A sum is printed whole: one too wide for its cell is printed in a smaller font, measured as
-// the page draws it (a figure that does not fit is drawn as "###").
+// the page draws it (a figure that does not fit is drawn as "###"). Its label and unit wrap
+// around it as they must.
 void shrinkToWidth(TReportCell& cell, const TLogFont& font)
 {
     cell.SetLogFont(font);
     const QString text = cell.Text();
     const int room = cell.CellWidth - 2 * cell.TextMargin - 2;
     static const TQtTextMeasure measure;
-    if (room <= 0 || !cell.ShowsFigure(text) || measure.TextWidth(font, text) <= room)
+    const std::optional<TReportFigureSpan> figure = cell.FigureSpan(text);
+    if (room <= 0 || !figure)
+        return;
+    const QString value = text.mid(figure->start, figure->length);
+    if (measure.TextWidth(font, value) <= room)
         return;
     TLogFont smaller = font;
     const int sign = font.Height() < 0 ? -1 : 1;
     for (int height = std::abs(font.Height() == 0 ? 16 : font.Height()) - 1; height >= 1; --height) {
         smaller.SetHeight(sign * height);
-        if (measure.TextWidth(smaller, text) <= room)
+        if (measure.TextWidth(smaller, value) <= room)
             break;
     }
     cell.SetLogFont(smaller);
 }
 
-// A cell's text cut where it leaves the height: the longest start that stands within it, and the
-// rest, without the line break or blanks between them.
-std::pair<QString, QString> cutText(const TReportCell& cell, const QString& text, int height)
+// A cell's text cut where it leaves the height: the longest start that stands within it (a
+// figure goes whole to one side), and the rest, without the line break or blanks between them;
+// with where the figure stands in each.
+struct CutText {
+    QString head, tail;
+    std::optional<TReportFigureSpan> headFigure, tailFigure;
+};
+CutText cutText(TReportCell& cell, const QString& text, int height)
 {
+    const std::optional<TReportFigureSpan> figure = cell.FigureSpan(text);
     if (cell.HeightForText(text) <= height)
-        return {text, {}};
+        return {text, {}, figure, {}};
+    // The heights of the pieces are measured as texts of their own, the figure standing in them.
+    const auto heightOf = [&](qsizetype length) {
+        const bool holds = figure && figure->start + figure->length <= length;
+        cell.FigureAt = holds ? static_cast<int>(figure->start) : -1;
+        cell.FigureLength = holds ? static_cast<int>(figure->length) : 0;
+        return cell.HeightForText(text.left(length));
+    };
     qsizetype low = 0, high = text.size();
     while (low < high) {
         const qsizetype middle = (low + high + 1) / 2;
-        if (cell.HeightForText(text.left(middle)) <= height)
+        if (heightOf(middle) <= height)
             low = middle;
         else
             high = middle - 1;
     }
     if (low > 0 && text[low - 1].isHighSurrogate())
         --low;
+    if (figure && low > figure->start && low < figure->start + figure->length)
+        low = figure->start;
+    cell.FigureAt = -1;
+    cell.FigureLength = 0;
     QString first = text.left(low);
     while (first.endsWith(u'\n') || first.endsWith(u'\r'))
         first.chop(1);
     qsizetype from = low;
     while (from < text.size() && (text[from] == u'\r' || text[from] == u'\n' || text[from] == u' '))
         ++from;
-    return {first, text.mid(from)};
+    CutText cut{first, text.mid(from), {}, {}};
+    if (figure && figure->start + figure->length <= first.size())
+        cut.headFigure = figure;
+    else if (figure && figure->start >= from)
+        cut.tailFigure = TReportFigureSpan{figure->start - from, figure->length};
+    return cut;
 }
 
 class PageBuilder {
@@ -150,7 +179,7 @@ void PageBuilder::makeRow()
     for (int j = 0; j < m_detailLine->CellCount(); ++j) {
         const QString text = m_detailLine->Cell(j)->Text();
         if (text == kSerialNumberFunction)
-            row.line->Cell(j)->SetCellText(QString::number(m_report.SerialNo));
+            SetFilledValue(*row.line->Cell(j), QString::number(m_report.SerialNo), true);
         if (!IsDetailFieldText(text) || j >= kReportSumColumns)
             continue;
         TField field = m_detail->fieldByName(TReportBindings::FieldNameOf(text));
@@ -161,6 +190,9 @@ void PageBuilder::makeRow()
             const Decimal value = kind == FieldKind::Integer ? Decimal(field.asInteger()) : field.asDecimal();
             row.sums.emplace_back(j, value);
             m_report.Sums.Add(j, value);
+            const QString shown = DisplayText(field.def(), field.value());
+            const qsizetype point = shown.indexOf(u'.');
+            m_report.Sums.NotePlaces(j, point < 0 ? 0 : static_cast<int>(shown.size() - point - 1));
         } catch (const std::exception&) {
             throw SumFailure{};
         }
@@ -193,11 +225,10 @@ int PageBuilder::endingHeight(bool tail, bool quiet)
 {
     for (const auto& [cell, text, font] : tail ? m_tailSums : m_footerSums) {
         const QString format = cell->Format();
-        if (quiet)
-            cell->SetCellText(m_report.Sums.QuietSumText(format, text));
-        else
-            cell->SetCellText(IsPageTotalText(text) ? m_report.Sums.EvalSumPage(format, text)
-                                                    : m_report.Sums.EvalSum(format, text));
+        const QString sum = quiet ? m_report.Sums.QuietSumText(format, text)
+                                  : (IsPageTotalText(text) ? m_report.Sums.EvalSumPage(format, text)
+                                                           : m_report.Sums.EvalSum(format, text));
+        SetFilledValue(*cell, sum, format != QString::fromUtf8(kCapitalAmountFormat));
         shrinkToWidth(*cell, font);
     }
     int height = 0;
@@ -216,14 +247,18 @@ std::optional<Row> PageBuilder::cutLastRow(int height)
     bool kept = false, left = false;
     for (int j = 0; j < first.CellCount(); ++j) {
         TReportCell& cell = *first.Cell(j);
-        const auto [head, tail] = cutText(cell, cell.Text(), height);
-        if (cell.HeightForText(head) > height)
+        const QString whole = cell.Text();
+        const std::optional<TReportFigureSpan> figure = cell.FigureSpan(whole);
+        const CutText cut = cutText(cell, whole, height);
+        cell.SetFigureText(cut.head, cut.headFigure);
+        if (cell.HeightForText(cut.head) > height) {
+            cell.SetFigureText(whole, figure);
             return std::nullopt;
-        kept = kept || !head.isEmpty();
-        left = left || !tail.isEmpty();
-        cell.SetCellText(head);
+        }
+        kept = kept || !cut.head.isEmpty();
+        left = left || !cut.tail.isEmpty();
         rest.line->Cell(j)->TextField = cell.TextField;
-        rest.line->Cell(j)->SetCellText(tail);
+        rest.line->Cell(j)->SetFigureText(cut.tail, cut.tailFigure);
     }
     if (!kept || !left)
         return std::nullopt;

@@ -60,7 +60,7 @@ void text(QPainter& painter, const TReportCell& cell)
     const TReportRect& r = cell.TextRect;
     const int width = r.right - r.left;
     const QFont font = ReportFont(cell.LogFont);
-    const TReportTextBlock block = LayOutReportText(font, content, width, cell.ShowsFigure(content));
+    const TReportTextBlock block = LayOutReportText(font, content, width, cell.FigureSpan(content));
     // A text is measured before it is painted; what would still run over stays inside the cell.
     const TReportRect& box = cell.CellRect;
     painter.setClipRect(QRect(QPoint(box.left, box.top), QPoint(box.right, box.bottom)), Qt::IntersectClip);

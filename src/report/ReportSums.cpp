@@ -5,6 +5,7 @@
 #include "report/NumberPicture.h"
 #include "report/ReportFunctions.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -40,6 +41,13 @@ void TReportSums::Clear()
 {
     SumPage.fill(Decimal());
     SumAll.fill(Decimal());
+    Places.fill(0);
+}
+
+void TReportSums::NotePlaces(int position, int places)
+{
+    if (position >= 0 && position < kReportSumColumns)
+        Places[static_cast<size_t>(position)] = std::max(Places[static_cast<size_t>(position)], places);
 }
 
 void TReportSums::Add(int position, const Decimal& value)
@@ -81,6 +89,7 @@ QString TReportSums::evaluate(const QString& displayFormat, const QString& text,
     }
 
     Decimal total;
+    int places = 0;
     QChar sign = u'+';
     qsizetype from = start;
     for (qsizetype i = start; i <= close; ++i) {
@@ -99,6 +108,7 @@ QString TReportSums::evaluate(const QString& displayFormat, const QString& text,
         } else {
             const Decimal& value = sums[static_cast<size_t>(*column - 1)];
             total += sign == u'-' ? -value : value;
+            places = std::max(places, Places[static_cast<size_t>(*column - 1)]);
         }
         sign = c;
         from = i + 1;
@@ -116,5 +126,7 @@ QString TReportSums::evaluate(const QString& displayFormat, const QString& text,
             return {};
         return CapitalAmountText(QString::fromStdString(total.toString()));
     }
+    if (displayFormat.isEmpty() && places > 0)
+        return QString::fromStdString(total.toFixed(places));
     return FormatNumberPicture(displayFormat, total);
 }

@@ -14,12 +14,16 @@ class TReportSums {
 public:
     std::array<Decimal, kReportSumColumns> SumPage{};
     std::array<Decimal, kReportSumColumns> SumAll{};
+    // The most places the detail cells of each position show: a total without a format of its
+    // own reads at them ("297.80" of areas "85.50").
+    std::array<int, kReportSumColumns> Places{};
 
     void Clear();
     void ClearPage() { SumPage.fill(Decimal()); }
     // Positions from 0; positions beyond the sums are left out.
     void Add(int position, const Decimal& value);
     void Subtract(int position, const Decimal& value) { Add(position, -value); }
+    void NotePlaces(int position, int places);
 
     // The whole-report and the page total of a sum cell's text, formatted with the cell's format.
     // A total of 0 gives "0" and an empty text; a faulty text is reported in a message box and gives

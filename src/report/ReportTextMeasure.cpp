@@ -72,22 +72,120 @@ QFont ReportFont(const TLogFont& record)
 
 bool IsReportFigure(const QString& text) { return IsFigureText(text); }
 
-TReportTextBlock LayOutReportText(const QFont& font, const QString& text, int width, bool figure)
+namespace {
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool clingsBefore(QChar c)
+{
+    return c == u'-' || c == u'+' || c == u'￥' || c == u'¥' || c == u'$' || c == u'(' || c == u'（';
+}
+bool clingsAfter(QChar c) { return c == u')' || c == u'）' || c == u'%'; }
+
+QStringList paragraphsOf(const QString& text)
+{
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
+    return text.split(breaks);
+}
+
+}  // namespace
+
+std::optional<TReportFigureSpan> FigureInValue(const QString& value)
+{
+    qsizetype first = 0;
+    while (first < value.size() && !isDigit(value[first]))
+        ++first;
+    if (first == value.size())
+        return std::nullopt;
+    qsizetype start = first;
+    if (start > 0 && value[start - 1] == u'.')
+        --start;
+    qsizetype end = first;
+    while (end < value.size() && (isDigit(value[end]) || value[end] == u',' || value[end] == u'.'))
+        ++end;
+    while (!isDigit(value[end - 1]))
+        --end;
+    while (start > 0 && clingsBefore(value[start - 1]))
+        --start;
+    while (end < value.size() && clingsAfter(value[end]))
+        ++end;
+    return TReportFigureSpan{start, end - start};
+}
+
+std::vector<TReportTextPiece> ComposeFigureText(const QString& text, TReportFigureSpan figure, const QString& shown,
+                                                int width, const std::function<double(const QString&)>& widthOf)
+{
+    QStringList before = paragraphsOf(text.left(figure.start));
+    QStringList after = paragraphsOf(text.mid(figure.start + figure.length));
+    // An empty last line after a final break is not counted, as in any text.
+    if (after.size() > 1 && after.last().isEmpty())
+        after.removeLast();
+    const QString label = before.takeLast();
+    QString unit = after.takeFirst();
+    const auto fits = [&](const QString& line) { return widthOf(line) <= width; };
+
+    std::vector<TReportTextPiece> pieces;
+    for (const QString& paragraph : before)
+        pieces.push_back({paragraph, true});
+    if (fits(label + shown + unit)) {
+        pieces.push_back({label + shown + unit, false});
+        unit.clear();
+    } else if (fits(label + shown)) {
+        pieces.push_back({label + shown, false});
+    } else {
+        if (!label.isEmpty())
+            pieces.push_back({label, true});
+        if (!unit.isEmpty() && fits(shown + unit)) {
+            pieces.push_back({shown + unit, false});
+            unit.clear();
+        } else {
+            pieces.push_back({shown, false});
+        }
+    }
+    if (!unit.isEmpty())
+        pieces.push_back({unit, true});
+    for (const QString& paragraph : after)
+        pieces.push_back({paragraph, true});
+    return pieces;
+}
+
+TReportTextBlock LayOutReportText(const QFont& font, const QString& text, int width,
+                                  std::optional<TReportFigureSpan> figure)
 {
     TReportTextBlock block;
     if (width > 0 && figure) {
         const QFontMetricsF metrics(font, referenceDevice());
-        const QString shown = FittedFigure(text, metrics, width);
-        block.runs.push_back({shown, 0, 0, metrics.ascent(), metrics.horizontalAdvance(shown)});
-        block.height = metrics.height();
+        const QString shown = FittedFigure(text.mid(figure->start, figure->length), metrics, width);
+        const auto widthOf = [&](const QString& line) { return metrics.horizontalAdvance(line); };
+        for (const TReportTextPiece& piece : ComposeFigureText(text, *figure, shown, width, widthOf)) {
+            if (piece.wraps) {
+                layOutParagraph(block, font, piece.text, width);
+                continue;
+            }
+            block.runs.push_back({piece.text, 0, block.height, metrics.ascent(), metrics.horizontalAdvance(piece.text)});
+            block.height += metrics.height();
+        }
         return block;
     }
-    QStringList paragraphs = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    QStringList paragraphs = paragraphsOf(text);
     if (paragraphs.size() > 1 && paragraphs.last().isEmpty())
         paragraphs.removeLast();
     for (const QString& paragraph : paragraphs)
         layOutParagraph(block, font, paragraph, width);
     return block;
+}
+
+int TReportTextMeasure::FigureTextHeight(const TLogFont& font, const QString& text, TReportFigureSpan figure,
+                                         int width) const
+{
+    if (width <= 0)
+        return TextHeight(font, text, 0);
+    const QString value = text.mid(figure.start, figure.length);
+    const QString shown = TextWidth(font, value) <= width ? value : QString::fromLatin1(kCutFigureMarks);
+    const auto widthOf = [&](const QString& line) { return static_cast<double>(TextWidth(font, line)); };
+    int height = 0;
+    for (const TReportTextPiece& piece : ComposeFigureText(text, figure, shown, width, widthOf))
+        height += TextHeight(font, piece.text, piece.wraps ? width : 0);
+    return height;
 }
 
 const TReportTextMeasure& ReportTextMeasure()
@@ -107,8 +205,17 @@ int TQtTextMeasure::TextHeight(const TLogFont& record, const QString& text, int 
 {
     const QFont font = ReportFont(record);
     const int lineHeight = QFontMetrics(font, referenceDevice()).height();
-    const TReportTextBlock block = LayOutReportText(font, text, width, false);
+    const TReportTextBlock block = LayOutReportText(font, text, width, std::nullopt);
     return qRound(block.height / QFontMetricsF(font, referenceDevice()).height()) * lineHeight;
+}
+
+int TQtTextMeasure::FigureTextHeight(const TLogFont& record, const QString& text, TReportFigureSpan figure,
+                                     int width) const
+{
+    const QFont font = ReportFont(record);
+    const TReportTextBlock block = LayOutReportText(font, text, width, figure);
+    return qRound(block.height / QFontMetricsF(font, referenceDevice()).height()) *
+           QFontMetrics(font, referenceDevice()).height();
 }
 
 int TQtTextMeasure::TextWidth(const TLogFont& record, const QString& text) const

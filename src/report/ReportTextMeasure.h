@@ -7,8 +7,17 @@
 
 #include <QFont>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
+
+// Where a figure stands in a cell's text: it is never broken, and is drawn as "###" where it does
+// not fit the cell's width; the text around it (a label, a unit) wraps as any text does.
+struct TReportFigureSpan {
+    qsizetype start = 0;
+    qsizetype length = 0;
+};
 
 class TReportTextMeasure {
 public:
@@ -21,6 +30,9 @@ public:
     virtual int LetterHeight(const TLogFont& font) const = 0;
     // Pixels that the text needs on one line.
     virtual int TextWidth(const TLogFont& font, const QString& text) const = 0;
+    // Pixels that a text holding a figure needs in lines of `width`, laid out as ComposeFigureText
+    // says; by default from the two measures above.
+    virtual int FigureTextHeight(const TLogFont& font, const QString& text, TReportFigureSpan figure, int width) const;
 };
 
 const TReportTextMeasure& ReportTextMeasure();
@@ -33,11 +45,27 @@ public:
     int TextHeight(const TLogFont& font, const QString& text, int width) const override;
     int LetterHeight(const TLogFont& font) const override;
     int TextWidth(const TLogFont& font, const QString& text) const override;
+    int FigureTextHeight(const TLogFont& font, const QString& text, TReportFigureSpan figure, int width) const override;
 };
 
 // Whether a cell text is one figure ("1,234.50"): it stands on one line, whole or as "###", and is
 // never broken into lines.
 bool IsReportFigure(const QString& text);
+// The figure a formatted value holds ("1,234.50" of "1,234.50元", "-￥1.00", "(1,234.50)"): its
+// digits with their grouping and point, and the signs and brackets that cling to them.
+std::optional<TReportFigureSpan> FigureInValue(const QString& value);
+
+// One piece of a text that holds a figure: it stands on one line, or is a paragraph broken into
+// lines of the width.
+struct TReportTextPiece {
+    QString text;
+    bool wraps = false;
+};
+// The pieces of a text holding a figure, shown as `shown` (itself, or "###" where it does not
+// fit): the figure shares its line with the end of the label before it and the start of the unit
+// after it as far as they fit, and the rest of each wraps on lines of its own.
+std::vector<TReportTextPiece> ComposeFigureText(const QString& text, TReportFigureSpan figure, const QString& shown,
+                                                int width, const std::function<double(const QString&)>& widthOf);
 
 // The font a record names, in pixels of the 96-dpi page.
 QFont ReportFont(const TLogFont& record);
@@ -56,6 +84,7 @@ struct TReportTextBlock {
     std::vector<TReportTextRun> runs;
     double height = 0;
 };
-// With `figure` the text stands on one line, as "###" when it is wider than `width`; otherwise it
-// is broken into lines of `width`.
-TReportTextBlock LayOutReportText(const QFont& font, const QString& text, int width, bool figure);
+// With a figure the figure stands whole on one line, as "###" when it is wider than `width`, and
+// the text around it as ComposeFigureText says; otherwise the text is broken into lines of `width`.
+TReportTextBlock LayOutReportText(const QFont& font, const QString& text, int width,
+                                  std::optional<TReportFigureSpan> figure);

@@ -50,6 +50,8 @@ TRoomSumForm::TRoomSumForm(QWidget* owner) : TKXDForm(owner)
     for (QToolButton* button : {button_add, button_edit, button_delete, button_save, button_cancel, button_check,
                                 Button_Other})
         button->hide();
+    // The lines of the table are stepped through from the tool bar.
+    ShowMoveButtons();
 
     FindFormDialog = new TFindFormDialog(this);
     FindFormDialog->Caption = "物业资料";

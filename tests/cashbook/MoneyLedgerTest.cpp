@@ -34,6 +34,7 @@
 #include "support/DialogScript.h"
 #include "support/SqlPeer.h"
 #include "support/TypeText.h"
+#include "support/WholeFigures.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -412,6 +413,22 @@ TEST_P(MoneyLedgerTest, AmountsFollowTheDisplayOptionAndUnauditedRowsStandOut)
         open();
         EXPECT_EQ(digitBoxes(*window->DBGrid1, amounts), QList<int>(4, financial ? 12 : 0));
         EXPECT_EQ(rowColours(*window->DBGrid1, *window->Query), (QList<QColor>{Qt::white, kUncheckedRowColour}));
+        window.reset();
+    }
+}
+
+// A month may hold 13 integer digits: the ledger's amounts and their sums read whole at the
+// default widths, in both displays.
+TEST_P(MoneyLedgerTest, TheLargestAmountsReadWholeAtTheDefaultWidths)
+{
+    exec("INSERT INTO KX_MONEY_MONTH_TABLE (MONEY_MONTH, MONEY_TYPE_ID, STATUS, MONEY_START_DATE, MONEY_END_DATE, "
+         "PRIOR_MONEY, INTO_MONEY, OUT_MONEY, TODAY_MONEY) VALUES ('2008年09月', '001', '未审核', '2008-08-26', "
+         "'2008-09-25', -1000000123456.77, 1000000123456.77, 1000000123456.77, -1000000123456.77)");
+    for (const bool financial : {false, true}) {
+        SCOPED_TRACE(financial ? "digit boxes" : "plain");
+        GFinancialFormat = financial;
+        open();
+        EXPECT_EQ(FiguresNotShownWhole(*window->DBGrid1), QStringList());
         window.reset();
     }
 }

@@ -2,6 +2,7 @@
 // the tooltip, never with its leading digits cut off; amounts read at their two places.
 #include "GridTestWindow.h"
 #include "component/grid/GridFooter.h"
+#include "support/WholeFigures.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -169,6 +170,35 @@ TEST_P(GridFigureFitTest, TextsAreNoFiguresAndKeepTheirOwnDrawing)
     w->header()->resizeSection(w->column("NAME"), 30);
     QApplication::processEvents();
     EXPECT_TRUE(paintedTexts(*w->grid->view()->viewport()).contains("幸福路一号楼二单元三室"));
+}
+
+// At its default width a money column holds the largest amount it may keep (13 integer digits,
+// its sign and places) whole, in its cells and in its footer, in plain figures and in digit boxes,
+// whatever the rows in view hold.
+TEST_P(GridFigureFitTest, AtItsDefaultWidthAMoneyColumnHoldsTheLargestAmountWhole)
+{
+    exec("UPDATE GRID_TEST SET AMOUNT = ?", {QString("-8888888888888.88")});
+    exec("INSERT INTO GRID_TEST (ID, NAME, AMOUNT) VALUES ('B', 'C', 0)");
+    for (const bool digitBoxes : {false, true}) {
+        SCOPED_TRACE(digitBoxes ? "digit boxes" : "plain");
+        auto w = std::make_unique<GridTestWindow>("U1");
+        w->grid->FormName.clear();
+        // Columns that are money by their names, as the cash book's are.
+        w->query->setSql("SELECT ID, AMOUNT AS PRIOR_MONEY, AMOUNT AS TODAY_MONEY FROM GRID_TEST ORDER BY ID");
+        w->fields->clear();
+        w->fields->push_back(GridField("ID", "编号", "C"));
+        for (const char* name : {"PRIOR_MONEY", "TODAY_MONEY"}) {
+            TFieldsData d = GridField(name, name, "N");
+            d.Footer = "@Sum";
+            d.Decimals = "2";
+            d.Financial = digitBoxes;
+            d.DigitCount = digitBoxes ? 12 : 0;
+            w->fields->push_back(d);
+        }
+        w->open();
+        w->show();
+        EXPECT_EQ(FiguresNotShownWhole(*w->grid), QStringList());
+    }
 }
 
 TENEMO_ON_EVERY_ENGINE(GridFigureFitTest);

@@ -233,7 +233,9 @@ TEST_P(HouseholdMembersTest, TheMembersPrintThroughTheirDefaultTemplate)
     EXPECT_EQ(boxes->texts(), QStringList());
     const QStringList pages = pdf.pages();
     ASSERT_EQ(pages.size(), 1);
-    EXPECT_TRUE(PageHoldsFilled(pages[0], {"住户家庭成员资料", "成员名称", "性别", "身份证号", "备注", "张三", "张小三", "男", "户主"}));
+    // Under the title the room's address names the room and its occupant.
+    EXPECT_TRUE(PageHoldsFilled(pages[0], {"住户家庭成员资料", "物业地址：甲苑一栋101 张家", "成员名称", "性别", "身份证号",
+                                           "备注", "张三", "张小三", "男", "户主"}));
 }
 
 // Another workstation deletes the room while a member is typed: the save is refused with the

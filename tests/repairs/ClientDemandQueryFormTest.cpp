@@ -12,6 +12,7 @@
 #include "foundation/Money.h"
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionUser.h"
+#include "foundation/SqlHelpers.h"
 #include "framework/KXQuery.h"
 #include "repairs/ClientDemandQueryForm.h"
 #include "repairs/RepairSession.h"
@@ -163,6 +164,12 @@ TEST_P(ClientDemandQueryFormTest, OneLinePerRoomWithItsCountAndSumsWithinTheProj
     // Nothing here adds, changes or deletes.
     for (QToolButton* hidden : {form.button_add, form.button_edit, form.button_delete, form.button_save})
         EXPECT_FALSE(hidden->isVisible());
+    // "审核" stands on the tool bar, enabled by the verify right, and changes no request.
+    ASSERT_TRUE(form.button_check->isVisible());
+    EXPECT_EQ(form.button_check->text(), "审核");
+    EXPECT_TRUE(form.button_check->isEnabled());
+    QTest::mouseClick(form.button_check, Qt::LeftButton);
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_DEMAND_TABLE WHERE STATUS = '未审核'").toInt(), 6);
     EXPECT_EQ(offered, (QStringList{"按物业位置排序", "按次数排序", "按材料费用排序", "按人工费用排序", "按应收费用排序"}));
     // U1 sees his two projects only; a room without requests has no line.
     EXPECT_EQ(lines(), (QStringList{"甲苑一栋101 张三 3 150.5", "甲苑二栋201 李四 1 30", "丙苑 王五 1 7"}));
@@ -196,6 +203,14 @@ TEST_P(ClientDemandQueryFormTest, OneLinePerRoomWithItsCountAndSumsWithinTheProj
     ASSERT_EQ(lines().size(), 4);
     EXPECT_EQ(lines().last(), "甲苑一栋101 张三 3 150.5");
     EXPECT_EQ(footers(), "6 1187.5");
+}
+
+TEST_P(ClientDemandQueryFormTest, WithoutTheVerifyRightTheAuditButtonIsOff)
+{
+    exec("UPDATE SYS_RIGHT_TABLE SET VERIFY_RIGHT = '否' WHERE USE_ID = 'U1'");
+    TClientDemandQueryForm& form = open(FindAll());
+    EXPECT_TRUE(form.button_check->isVisible());
+    EXPECT_FALSE(form.button_check->isEnabled());
 }
 
 TEST_P(ClientDemandQueryFormTest, AFindCountsTheRequestsItMatches)

@@ -61,9 +61,13 @@ TEST_P(PrintCatalogue, DefaultTemplatesAreLoadedAndEveryBodyReads)
         if (entry.Body)
             continue;  // a receipt, of a shape of its own
         const qsizetype columns = DefaultTemplateColumns(entry).size();
-        ASSERT_EQ(report.Template.LineCount(), entry.Card ? 2 + (columns + 1) / 2 : 5) << entry.Id.toStdString();
+        // A list: the titles, its heading, the heads, the details, its totals and the page number.
+        const int heading = entry.Heading.isEmpty() ? 0 : 1;
+        const int totals = entry.Totals.isEmpty() ? 0 : 1;
+        ASSERT_EQ(report.Template.LineCount(), entry.Card ? 2 + (columns + 1) / 2 : 5 + heading + totals)
+            << entry.Id.toStdString();
         if (!entry.Card) {
-            EXPECT_EQ(report.Template.Line(2)->CellCount(), 1 + columns) << entry.Id.toStdString();
+            EXPECT_EQ(report.Template.Line(2 + heading)->CellCount(), 1 + columns) << entry.Id.toStdString();
         }
     }
     EXPECT_TRUE(boxes->boxes.empty());

@@ -39,6 +39,20 @@ TEST(ReportTranslate, DisplayNamesBecomeFieldReferences)
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(TranslateCellText(QString::fromUtf8(text), fields), QString::fromUtf8(expected)) << text;
+
+    // What stands around a reference is kept to be printed around its value.
+    const std::tuple<const char*, const char*, const char*> labels[] = {
+        {"合计：{ 金额 }元", "合计：", "元"},
+        {"金额:[数量]", "金额:", ""},
+        {"[数量]件", "", "件"},
+        {"第<PAGENUM>", "第", ""},
+        {"{欠款}元", "", ""},  // names nothing: printed as written
+    };
+    for (const auto& [text, before, after] : labels) {
+        const TTranslatedCellText parts = TranslateCellTextParts(QString::fromUtf8(text), fields);
+        EXPECT_EQ(parts.before, QString::fromUtf8(before)) << text;
+        EXPECT_EQ(parts.after, QString::fromUtf8(after)) << text;
+    }
 }
 
 TEST(ReportBindingNames, DataSetAndFieldNamesOfFieldTexts)
@@ -149,7 +163,7 @@ TEST_P(ReportFill, MasterFieldsWithAndWithoutFormats)
 {
     master.open();
     const std::pair<QString, QStringList> cases[] = {
-        {"", {"张三", "1234.5", "3.456"}},
+        {"", {"张三", "1234.50", "3.456"}},  // at the column's places, as the grid shows it
         {"0.00", {"张三", "1234.50", "3.46"}},
         {"0,.00", {"张三", "1,234.50", "3.46"}},
         {"大写金额", {"张三", "壹仟贰佰叁拾肆元伍角整", "叁元肆角陆分"}},
@@ -172,10 +186,11 @@ TEST_P(ReportFill, TextsFunctionsAndUnboundReferences)
     report.Now = [] { return QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9)); };
     const QStringList line = firstLine({"合计：{户名}", "{户名}元", "<单位名称>", "<date>", "<>", "{数量}", "@X.NAME",
                                         "@NOSUCH.NAME", "`序号", "普通文字"});
-    // A data set name that is not registered prints nothing without a default data set.
-    EXPECT_EQ(line, (QStringList{"张三", "张三", "物业公司", "2024-03-05", "<>", "{数量}", "", "", "", "普通文字"}));
+    // A label and a unit around a reference are printed around its value. A data set name that is
+    // not registered prints nothing without a default data set.
+    EXPECT_EQ(line, (QStringList{"合计：张三", "张三元", "物业公司", "2024-03-05", "<>", "{数量}", "", "", "", "普通文字"}));
     report.Bindings.DefaultDataSet = &master;
-    EXPECT_EQ(firstLine({"@X.NAME", "@NOSUCH.MONEY"}), (QStringList{"张三", "1234.5"}));
+    EXPECT_EQ(firstLine({"@X.NAME", "@NOSUCH.MONEY"}), (QStringList{"张三", "1234.50"}));
 }
 
 TEST_P(ReportFill, DataSetsAreFoundByTheirLastRegistration)

@@ -12,7 +12,11 @@ namespace {
 const TemplateRows& kBill = kBillRows;
 constexpr int kPage = kBillPage;
 
-QStringList row(int serial, int amount) { return {QString::number(serial), QString("物品%1").arg(amount), QString::number(amount)}; }
+// An amount reads at its column's two places, and so do its sums.
+QStringList row(int serial, int amount)
+{
+    return {QString::number(serial), QString("物品%1").arg(amount), QString("%1.00").arg(amount)};
+}
 
 class ReportPaging : public ReportEngineTest {};
 
@@ -21,7 +25,7 @@ TEST_P(ReportPaging, RowsAndTailOnOnePage)
     addLines(3);
     load(kBill, kPage);
     ASSERT_EQ(report.BuildReport(), 1);
-    EXPECT_EQ(pageTexts(1), (TemplateRows{{"物业公司", "第 1/1 页"}, row(1, 1), row(2, 2), row(3, 3), {"小计", "", "6"}, {"合计", "", "6"}}));
+    EXPECT_EQ(pageTexts(1), (TemplateRows{{"物业公司", "第 1/1 页"}, row(1, 1), row(2, 2), row(3, 3), {"小计", "", "6.00"}, {"合计", "", "6.00"}}));
     EXPECT_EQ(report.TailLineIndex, 4);
     EXPECT_EQ(report.FirstSumLineIndex, 3);
     EXPECT_TRUE(boxes->boxes.empty());
@@ -35,14 +39,14 @@ TEST_P(ReportPaging, FullPagesEndWithTheFooterAndTheLastWithTheTail)
     TemplateRows first{{"物业公司", "第 1/3 页"}};
     for (int i = 1; i <= 7; ++i)
         first.push_back(row(i, i));
-    first.push_back({"小计", "", "28"});
+    first.push_back({"小计", "", "28.00"});
     EXPECT_EQ(pageTexts(1), first);
     TemplateRows second{{"物业公司", "第 2/3 页"}};
     for (int i = 8; i <= 14; ++i)
         second.push_back(row(i, i));
-    second.push_back({"小计", "", "77"});
+    second.push_back({"小计", "", "77.00"});
     EXPECT_EQ(pageTexts(2), second);
-    EXPECT_EQ(pageTexts(3), (TemplateRows{{"物业公司", "第 3/3 页"}, row(15, 15), {"小计", "", "15"}, {"合计", "", "120"}}));
+    EXPECT_EQ(pageTexts(3), (TemplateRows{{"物业公司", "第 3/3 页"}, row(15, 15), {"小计", "", "15.00"}, {"合计", "", "120.00"}}));
     // Row 15 moved on with the tail: the data set was put on its last record and stays there.
     EXPECT_EQ(detail.recNo(), 14);
 }
@@ -55,8 +59,8 @@ TEST_P(ReportPaging, LastRowMovesOnWhenTheGrandTotalDoesNotFit)
     const TemplateRows first = pageTexts(1);
     ASSERT_EQ(first.size(), 8u);
     EXPECT_EQ(first[6], row(6, 6));
-    EXPECT_EQ(first.back(), (QStringList{"小计", "", "21"}));
-    EXPECT_EQ(pageTexts(2), (TemplateRows{{"物业公司", "第 2/2 页"}, row(7, 7), {"小计", "", "7"}, {"合计", "", "28"}}));
+    EXPECT_EQ(first.back(), (QStringList{"小计", "", "21.00"}));
+    EXPECT_EQ(pageTexts(2), (TemplateRows{{"物业公司", "第 2/2 页"}, row(7, 7), {"小计", "", "7.00"}, {"合计", "", "28.00"}}));
 }
 
 TEST_P(ReportPaging, PageNumberForms)
@@ -90,7 +94,7 @@ TEST_P(ReportPaging, AddSpaceFillsTheLastPageWithBlankRows)
     EXPECT_EQ(page[3], row(3, 3));
     for (int i = 4; i <= 6; ++i)
         EXPECT_EQ(page[i], (QStringList{"", "", ""})) << i;
-    EXPECT_EQ(page.back(), (QStringList{"合计", "", "6"}));
+    EXPECT_EQ(page.back(), (QStringList{"合计", "", "6.00"}));
 
     report.AddSpace = false;
     ASSERT_EQ(report.BuildReport(), 1);
@@ -119,7 +123,7 @@ TEST_P(ReportPaging, TemplateWithoutDetailLineIsOnePage)
     load({{"<单位名称>", "`PAGENUM/"}, {"{户名}", "{应交}", "`SUM(1)"}}, kPage);
     EXPECT_EQ(report.BuildPages(false, 0), 1);
     EXPECT_EQ(report.BuildPages(true, 1), 0);
-    EXPECT_EQ(pageTexts(1), (TemplateRows{{"物业公司", "第 1/1 页"}, {"张三", "1234.5", "0"}}));
+    EXPECT_EQ(pageTexts(1), (TemplateRows{{"物业公司", "第 1/1 页"}, {"张三", "1234.50", "0"}}));
 }
 
 TEST_P(ReportPaging, PageTooSmallForOneRow)
@@ -179,7 +183,7 @@ TEST_P(ReportPaging, MergesStayWithinTheirGroupOfLines)
     EXPECT_EQ(page.Line(1)->Cell(0)->OwnerCell, page.Line(0)->Cell(0));
     EXPECT_EQ(page.Line(4)->Cell(0)->Text(), "丙丁");
     EXPECT_EQ(page.Line(5)->Cell(0)->OwnerCell, page.Line(4)->Cell(0));
-    EXPECT_EQ(page.Line(5)->Cell(1)->Text(), "3");
+    EXPECT_EQ(page.Line(5)->Cell(1)->Text(), "3.00");
 }
 
 // Pages whose every line lies within the page's margins and every cell is as high as its text
@@ -289,7 +293,7 @@ TEST_P(PagesOnTheirPaper, ARowTallerThanAPageIsCutAtThePageAndTheReportGoesOn)
     EXPECT_EQ(rows[39], longText);
     EXPECT_EQ(rows[38], "物品39");
     ASSERT_TRUE(report.LoadPage(pages));
-    EXPECT_EQ(report.Page.Lines.back()->Cell(2)->Text(), "820") << "the grand total 1 + ... + 40";
+    EXPECT_EQ(report.Page.Lines.back()->Cell(2)->Text(), "820.00") << "the grand total 1 + ... + 40";
     EXPECT_EQ(report.Page.Lines.back()->Cell(0)->Text(), "合计");
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->texts().join("|").toStdString();
 }
@@ -318,7 +322,7 @@ TEST_P(PagesOnTheirPaper, PageSumsAddUpToTheGrandTotalWhereverARowTallerThanAPag
             pageSums += MoneyTextToDecimal(sum);
         }
         EXPECT_EQ(pageSums.toString(), "210005") << sums.join(" + ").toStdString();
-        EXPECT_EQ(report.Page.Lines.back()->Cell(2)->Text(), "210005") << "the grand total of 1000.25 + ... + 20000.25";
+        EXPECT_EQ(report.Page.Lines.back()->Cell(2)->Text(), "210005.00") << "the grand total of 1000.25 + ... + 20000.25";
         EXPECT_TRUE(boxes->boxes.empty()) << boxes->texts().join("|").toStdString();
     }
 }

@@ -171,8 +171,9 @@ TEST_P(ReportPrint, AFigureTooWideForItsCellPrintsAsMarksAndASumPrintsWhole)
         ASSERT_EQ(pages.size(), 1);
         const QString page = QString(pages[0]).remove(u' ');
         ASSERT_TRUE(report.LoadPage(1));
-        EXPECT_EQ(report.Page.Lines.back()->Cell(2)->Text(), "854999999915.5");
-        EXPECT_TRUE(page.contains("854999999915.5")) << page.toStdString();
+        // At the places of the amounts it sums.
+        EXPECT_EQ(report.Page.Lines.back()->Cell(2)->Text(), "854999999915.50");
+        EXPECT_TRUE(page.contains("854999999915.50")) << page.toStdString();
         if (width == 100) {
             EXPECT_TRUE(page.contains("###")) << page.toStdString();
             EXPECT_FALSE(page.contains("914.5")) << "no part of the amount: " << page.toStdString();

@@ -22,6 +22,7 @@
 #include "support/WholeFigures.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -327,8 +328,30 @@ TEST_P(RoomSumFormTest, TheTablePrintsThroughThePrintDialog)
     Click(form->button_print);
     const QStringList pages = pdf.pages();
     ASSERT_EQ(pages.size(), 1);
-    for (const QString& text : {QString("物业数量"), QString("已出租"), kQuoted})
+    // The count and the areas of each status at their places, and their totals.
+    for (const QString& text : {QString("物业数量"), QString("建筑面积"), QString("套内面积"), QString("公摊面积"),
+                                QString("已出租"), kQuoted, QString("150.00"), QString("31.50"), QString("合计"),
+                                QString("181.50")})
         EXPECT_TRUE(pages[0].contains(text)) << text.toStdString() << "\n" << pages[0].toStdString();
+    QStringList words = pages[0].split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    EXPECT_EQ(words.mid(words.indexOf("合计"), 3), (QStringList{"合计", "5", "181.50"})) << pages[0].toStdString();
+}
+
+TEST_P(RoomSumFormTest, TheToolBarStepsThroughTheLines)
+{
+    auto form = open(FindAll());
+    ASSERT_EQ(statuses(*form).size(), 3);
+    const auto current = [&] { return form->Query->fieldByName("STATUS").asString(); };
+    for (QToolButton* step : {form->button_First, form->button_Prior, form->button_next, form->button_Last})
+        EXPECT_TRUE(step->isVisible() && step->isEnabled()) << step->objectName().toStdString();
+    Click(form->button_Last);
+    EXPECT_EQ(current(), statuses(*form).last());
+    Click(form->button_Prior);
+    EXPECT_EQ(current(), statuses(*form).at(1));
+    Click(form->button_First);
+    EXPECT_EQ(current(), statuses(*form).first());
+    Click(form->button_next);
+    EXPECT_EQ(current(), statuses(*form).at(1));
 }
 
 TENEMO_ON_EVERY_ENGINE(RoomSumFormTest);

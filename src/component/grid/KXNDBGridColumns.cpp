@@ -7,6 +7,7 @@
 #include "component/grid/GridFieldName.h"
 #include "component/grid/GridTableView.h"
 #include "component/grid/MoneyCellDelegate.h"
+#include "foundation/ValueCheck.h"
 #include "framework/dataset/CellValue.h"
 #include "framework/dataset/DataSet.h"
 
@@ -35,8 +36,11 @@ int CharsToPixels(int chars) { return static_cast<int>(std::lround(chars / TGrid
 // Rows looked at for a time of day in a date column, or for the longest record number in a text
 // column; enough for the first screens of a list.
 constexpr int kDateRowsLooked = 200;
-// The digits of the largest amount a money column holds: 12 integer digits and 2 places.
-constexpr int kWholeMoneyDigits = 14;
+// The largest amount a money column may hold: every exact digit, two of them places, so 13
+// integer digits ("-1000000123456.77").
+constexpr int kMoneyPlacesHeld = 2;
+constexpr int kWholeMoneyDigits = kExactDigits;
+constexpr int kMoneyIntegerDigits = kExactDigits - kMoneyPlacesHeld;
 
 
 // The font's widest digit.
@@ -85,7 +89,7 @@ void TKXNDBGrid::applyFieldDisplays()
         int width = std::max(caption, CharsToPixels(shown.displayWidth > 0 ? shown.displayWidth
                                                                              : DefaultChars(m_dataSet->fieldDef(column))));
         // A money column in the accounting format holds all its digit boxes, and at least those of
-        // 12 integer digits with their places, with a box to spare.
+        // the largest amount with its places, with a box to spare.
         if (const TFieldsData* financial = TMoneyCellDelegate::FinancialDescription(m_fieldsData, fieldNameOf(column)))
             width = std::max(width, (std::max(financial->DigitCount, kWholeMoneyDigits) + 1) *
                                             DigitBoxWidth(m_view->fontMetrics()) +
@@ -121,8 +125,8 @@ bool TKXNDBGrid::describedAsDate(int column) const
 }
 
 // The widest text a column holds, each digit the font's widest: a date with the time when the first
-// rows carry one; an amount (money, or a column the footer sums) of 12 integer digits with its sign
-// and the places its cells show; the longest record number or period ("2026年12月") among the first
+// rows carry one; the largest amount (money, or a column the footer sums) with its sign and the
+// places its cells show; the longest record number or period ("2026年12月") among the first
 // rows of a text column; the widest figure among the first rows of another number column. Empty
 // for other columns, and for digit boxes.
 QString TKXNDBGrid::widestText(int column, QChar digit) const
@@ -142,7 +146,7 @@ QString TKXNDBGrid::widestText(int column, QChar digit) const
         int places = ShownPlaces(column);
         if (places < 0)
             places = def.kind == FieldKind::Integer ? 0 : 2;
-        return u'-' + QString(12, digit) + (places > 0 ? u'.' + QString(places, digit) : QString());
+        return u'-' + QString(kMoneyIntegerDigits, digit) + (places > 0 ? u'.' + QString(places, digit) : QString());
     }
     const int rows = std::min(m_dataSet->isActive() ? m_dataSet->recordCount() : 0, kDateRowsLooked);
     if (def.kind == FieldKind::Integer || def.kind == FieldKind::Float || def.kind == FieldKind::Money) {
