@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace {
 const char* const kBadDate = "错误的日期格式，正确的日期格式是如：2000-12-28，它表示2000年12月28日";
@@ -104,9 +105,14 @@ void TSetAmercefForm::RecomputeDays()
 
 void TSetAmercefForm::RecomputeFee()
 {
+    // The typed rate is read whole; one that is no number keeps what the fee showed, and "确定"
+    // names it.
+    const std::optional<Decimal> rate = TypedFigure(KXEdit3->text());
+    if (!rate)
+        return;
     const Decimal fee = LateFee({.payment = MoneyTextToDecimal(KXEdit2->text()),
                                  .days = MoneyTextToDecimal(KXEdit1->text()),
-                                 .rate = MoneyTextToDecimal(KXEdit3->text())},
+                                 .rate = *rate},
                                 {DecimalNumber, SetAbandon});
     KXEdit4->setText(RoundByMode(DecimalNumber, SetAbandon, fee));
 }

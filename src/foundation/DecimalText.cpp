@@ -1,5 +1,7 @@
 #include "foundation/DecimalText.h"
 
+#include <QRegularExpression>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -7,6 +9,25 @@ namespace {
 constexpr char16_t kCurrencySign = u'￥';
 
 }  // namespace
+
+std::optional<Decimal> ReadTypedNumber(const QString& text)
+{
+    // ASCII digits only: a pattern's \d would take other scripts' digits too.
+    static const QRegularExpression form(
+        QStringLiteral(R"(^([+-]?)￥?([+-]?)([0-9]{1,3}(?:,[0-9]{3})+|[0-9]*)(?:\.([0-9]*))?$)"));
+    const QRegularExpressionMatch m = form.match(text.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QString before = m.captured(1);
+    const QString after = m.captured(2);
+    QString integer = m.captured(3);
+    const QString fraction = m.captured(4);
+    if ((!before.isEmpty() && !after.isEmpty()) || (integer.isEmpty() && fraction.isEmpty()))
+        return std::nullopt;
+    integer.remove(u',');
+    const QString sign = before.isEmpty() ? after : before;
+    return Decimal::fromText((sign + integer + u'.' + fraction).toStdString());
+}
 
 std::optional<Decimal> ReadDecimalText(const QString& text)
 {

@@ -101,7 +101,7 @@ NumberReading CheckNumber(const Decimal& value, const ValueColumn& column, const
 
 NumberReading ReadNumber(const QString& text, const ValueColumn& column, const QString& caption)
 {
-    const std::optional<Decimal> value = ReadDecimalText(text);
+    const std::optional<Decimal> value = ReadTypedNumber(text);
     if (!value)
         return {Decimal(), ValueFaultText(ValueFault::NotANumber, caption)};
     return CheckNumber(*value, column, caption);
@@ -117,14 +117,15 @@ Decimal CheckedNumber(const QString& text, const ValueColumn& column, const QStr
 
 QDateTime ReadDateText(const QString& text)
 {
-    static const QRegularExpression form(
-        R"(^(\d{4})-(\d{1,2})-(\d{1,2})(?:[ T](\d{1,2}):(\d{2})(?::(\d{2})(?:\.(\d+))?)?)?$)");
+    // One separator twice; ASCII digits only, as a pattern's \d would take other scripts' digits.
+    static const QRegularExpression form(R"(^([0-9]{4})([-/.])([0-9]{1,2})\2([0-9]{1,2}))"
+                                         R"((?:[ T]([0-9]{1,2}):([0-9]{2})(?::([0-9]{2})(?:\.([0-9]+))?)?)?$)");
     const QRegularExpressionMatch m = form.match(text.trimmed());
     if (!m.hasMatch())
         return {};
-    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(),
-                     m.captured(7).left(3).leftJustified(3, u'0').toInt());
+    const QDate date(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
+    const QTime time(m.captured(5).toInt(), m.captured(6).toInt(), m.captured(7).toInt(),
+                     m.captured(8).left(3).leftJustified(3, u'0').toInt());
     if (!date.isValid() || !time.isValid())
         return {};
     return QDateTime(date, time);

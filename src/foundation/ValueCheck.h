@@ -52,9 +52,10 @@ QString NotNullColumn(const QString& nativeCode, const QString& engineText);
 // an empty required value on either engine, the program's own refusal); empty for any other code.
 QString ValueErrorText(const QString& nativeCode, const QString& engineText);
 
-// Reads and checks a number for its column: rounded half away from zero to the scale, refused
-// when it is no number, has more integer digits than the column or more than kExactDigits
-// significant digits. `refusal` is empty when the value is accepted.
+// Reads and checks a typed number for its column (ReadTypedNumber: the whole text or nothing):
+// rounded half away from zero to the scale, refused when it is no number, has more integer
+// digits than the column or more than kExactDigits significant digits. `refusal` is empty when
+// the value is accepted.
 struct NumberReading {
     Decimal value;
     QString refusal;
@@ -71,8 +72,10 @@ NumberReading CheckNumber(const Decimal& value, const ValueColumn& column, const
 // The same, throwing EValueRefused.
 Decimal CheckedNumber(const QString& text, const ValueColumn& column, const QString& caption);
 
-// "2024-02-29", "2024-2-9", with a time "10:20[:30[.5]]" after a blank or "T"; invalid when
-// unreadable or not a real calendar date and time.
+// The one reading of a typed or imported date: year, month and day separated by "-", "/" or "."
+// (the same twice: "2024-02-29", "2024/2/9", "2024.2.9"), with an optional time
+// "10:20[:30[.5]]" after a blank or "T"; invalid when unreadable or not a real calendar date and
+// time.
 QDateTime ReadDateText(const QString& text);
 // The refusal of a date text (empty when it is a real date) and the throwing form.
 QString DateRefusal(const QString& text, const QString& caption);

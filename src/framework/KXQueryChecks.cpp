@@ -22,7 +22,7 @@ bool isFocusableDataTag(int tag) { return tag == 0 || tag == 2 || tag == 500 || 
 QVariant typedCheckValue(const QString& valueType, const QString& text)
 {
     if (valueType == "N")
-        return QString::fromStdString(ReadDecimalText(text).value_or(Decimal()).toString());
+        return QString::fromStdString(ReadTypedNumber(text).value_or(Decimal()).toString());
     if (valueType == "D") {
         const QDateTime moment = ReadDateTimeText(text);
         return moment.isValid() ? QVariant(moment.toString("yyyy-MM-dd hh:mm:ss")) : QVariant(text);

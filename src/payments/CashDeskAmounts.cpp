@@ -1,8 +1,7 @@
 #include "payments/CashDeskAmounts.h"
 
 #include "foundation/Money.h"
-
-#include <QDate>
+#include "foundation/ValueCheck.h"
 
 Decimal DueAmount(const Decimal& total, const Decimal& prior, const QString& mode)
 {
@@ -23,6 +22,12 @@ Decimal PaidAmount(const Decimal& due, const CashDeskCarry& carry)
 CashDeskRefusal CheckCashDesk(const CashDeskEntry& entry, const CashDeskCarry& carry, bool allowArrears)
 {
     const Decimal paid = MoneyTextToDecimal(entry.paid);
+    const Decimal received = MoneyTextToDecimal(entry.received);
+    // Money goes one way at the desk: a negative amount would pay the room out, arrears or not.
+    if (paid.isNegative())
+        return {"实交金额不能是负数", CashDeskField::Paid, false};
+    if (received.isNegative())
+        return {"实收金额不能是负数", CashDeskField::Received, false};
     const Decimal carried = CarriedAmount(paid, MoneyTextToDecimal(entry.due));
     if (!allowArrears) {
         // The limits are strict: exactly minus one yuan (or jiao) is refused.
@@ -38,9 +43,9 @@ CashDeskRefusal CheckCashDesk(const CashDeskEntry& entry, const CashDeskCarry& c
     const QString date = entry.payDate.trimmed();
     if (date.isEmpty())
         return {"必须输入交费日期", CashDeskField::PayDate, false};
-    if (!QDate::fromString(date, "yyyy-MM-dd").isValid())
+    if (!ReadDateText(date).isValid())
         return {"错误的日期格式", CashDeskField::PayDate, false};
-    if (!entry.received.trimmed().isEmpty() && MoneyTextToDecimal(entry.received) < paid)
+    if (!entry.received.trimmed().isEmpty() && received < paid)
         return {"实收金额小于实交金额，不能结帐", CashDeskField::Received, false};
     return {};
 }

@@ -38,6 +38,7 @@ struct CashDeskRefusal {
     bool resetPaid = false;  // the amount paid goes back to the amount due
 };
 
-// The checks in their order: the carried balance's lower limit (none when arrears are allowed),
-// the pay mode, the pay date, and enough cash received.
+// The checks in their order: no negative amount paid or received, the carried balance's lower
+// limit (none when arrears are allowed), the pay mode, the pay date (in a form ReadDateText
+// takes), and enough cash received.
 CashDeskRefusal CheckCashDesk(const CashDeskEntry& entry, const CashDeskCarry& carry, bool allowArrears);

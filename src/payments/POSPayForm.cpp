@@ -12,6 +12,7 @@
 #include "foundation/SessionOptions.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SessionWorkstation.h"
+#include "foundation/StoredValueText.h"
 #include "framework/KXQuery.h"
 #include "payments/BillColumns.h"
 #include "payments/BillHeadQuery.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace {
 
@@ -35,6 +37,7 @@ QString shortest(const Decimal& value) { return QString::fromStdString(value.toS
 // The amounts shown read as money, as the bill's grid shows them.
 QString atTwoPlaces(const Decimal& value) { return QString::fromStdString(value.toFixed(2)); }
 Decimal amount(const TKXEdit* edit) { return MoneyTextToDecimal(edit->text()); }
+std::optional<Decimal> typedAmount(const TKXEdit* edit) { return TypedFigure(edit->text()); }
 
 }  // namespace
 
@@ -204,20 +207,27 @@ void TPOSPayForm::RecomputePaid()
     RecomputeCarried();
 }
 
+// A typed amount that is no number shows no figure worked out from it.
 void TPOSPayForm::RecomputeCarried()
 {
-    KXEdit6->setText(atTwoPlaces(CarriedAmount(amount(KXEdit5), amount(KXEdit1))));
+    const std::optional<Decimal> paid = typedAmount(KXEdit5);
+    KXEdit6->setText(paid ? atTwoPlaces(CarriedAmount(*paid, amount(KXEdit1))) : QString());
 }
 
 void TPOSPayForm::RecomputeChange()
 {
-    KXEdit3->setText(atTwoPlaces(ChangeAmount(amount(KXEdit2), amount(KXEdit5))));
+    const std::optional<Decimal> received = typedAmount(KXEdit2);
+    const std::optional<Decimal> paid = typedAmount(KXEdit5);
+    KXEdit3->setText(received && paid ? atTwoPlaces(ChangeAmount(*received, *paid)) : QString());
 }
 
 void TPOSPayForm::Button_SaveClick()
 {
     KXComboEdit1->setText(KXComboEdit1->text().trimmed());
-    KXComboEdit2->setText(KXComboEdit2->text().trimmed());
+    // A readable date goes on in the one form it is stored in.
+    const QString date = KXComboEdit2->text().trimmed();
+    const QDateTime payDate = ReadDateText(date);
+    KXComboEdit2->setText(payDate.isValid() ? StoredDateText(payDate) : date);
     TTypedEntry typed;
     const ValueColumn money = KnownColumn(kBillHeadTable, "CLIENT_REAL_PAY_MONEY");
     const Decimal paid = typed.number(KXEdit5, "实交金额", money);

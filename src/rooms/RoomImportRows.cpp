@@ -8,6 +8,7 @@
 #include "foundation/SessionOptions.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/StoredValueText.h"
 #include "foundation/TextHelpers.h"
 #include "foundation/ValueCheck.h"
 #include "foundation/schema/SchemaCatalogue.h"
@@ -17,7 +18,6 @@
 #include "rooms/RoomOrder.h"
 #include "rooms/RoomProjectHold.h"
 
-#include <QDate>
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -76,7 +76,7 @@ QVariant converted(const QString& text, const schema::ColumnDef& column, QString
         if (text.isEmpty())
             return NullVariant();
         if (column.spec.type == schema::ColumnType::Integer) {
-            const std::optional<Decimal> number = ReadDecimalText(text);
+            const std::optional<Decimal> number = ReadTypedNumber(text);
             bool ok = number && *number == number->rounded(0);
             const qint64 integer = ok ? QString::fromStdString(number->toString()).toLongLong(&ok) : 0;
             if (!number)
@@ -92,14 +92,9 @@ QVariant converted(const QString& text, const schema::ColumnDef& column, QString
     case schema::ColumnType::DateTime: {
         if (text.isEmpty())
             return NullVariant();
-        for (const char* format : {"yyyy-MM-dd", "yyyy-M-d", "yyyy/M/d", "yyyy.M.d"}) {
-            const QDate date = QDate::fromString(text, format);
-            if (date.isValid())
-                return date.toString("yyyy-MM-dd");
-        }
-        const QDateTime moment = QDateTime::fromString(text, "yyyy-MM-dd hh:mm:ss");
+        const QDateTime moment = ReadDateText(text);
         if (moment.isValid())
-            return moment.toString("yyyy-MM-dd hh:mm:ss");
+            return StoredDateText(moment);
         *reason = ValueFaultText(ValueFault::NotADate, {});
         return QVariant();
     }

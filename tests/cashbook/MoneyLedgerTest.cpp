@@ -280,12 +280,14 @@ TEST_P(MoneyLedgerTest, TypedAmountsAreStoredExactlyOrRefusedByNameAndNothingIsS
         {"500", "500", "1300", {}},
         // Rounded at its column, and the closing balance follows the rounded amount.
         {"500.005", "500.01", "1300.01", {}},
-        {"1e2", "100", "900", {}},
-        {"1,5,0", "150", "950", {}},
+        {"￥1,500", "1500", "2300", {}},
         {"999999999.99", "999999999.99", "1000000799.99", {}},
         {"nan", nullptr, nullptr, "本月进账是错误的数据"},
         {"1.2.3", nullptr, nullptr, "本月进账是错误的数据"},
-        {"1e25", nullptr, nullptr, "本月进账超出范围,整数部分最多18位"},
+        // A typed amount is read whole: no exponent, commas only between groups of three.
+        {"1e2", nullptr, nullptr, "本月进账是错误的数据"},
+        {"1,5,0", nullptr, nullptr, "本月进账是错误的数据"},
+        {"12￥5", nullptr, nullptr, "本月进账是错误的数据"},
     };
     open();
     for (const Typed& c : cases) {

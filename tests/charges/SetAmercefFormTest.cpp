@@ -58,6 +58,12 @@ TEST_F(LateFeeDialog, DaysAndFeeFollowEveryInput)
     form.SetAbandon = "四舍五入";
     form.SetRate("0.00050");
     EXPECT_EQ(form.LateFeeText(), "1.07");
+    // A typed rate is read whole: one that is no number, at any key, keeps the fee it showed.
+    form.KXEdit3->setFocus();
+    form.KXEdit3->selectAll();
+    TypeText(form.KXEdit3, "abc￥0.5");
+    EXPECT_EQ(form.KXEdit3->text(), "abc￥0.5");
+    EXPECT_EQ(form.LateFeeText(), "1.07");
     // An empty rate gives no fee; clearing a date clears the days.
     typeOver(form.KXEdit3, "");
     EXPECT_EQ(form.LateFeeText(), "0.00");
@@ -86,8 +92,10 @@ TEST_F(LateFeeDialog, OkChecksTheDatesAndReturnsTheFeeAsTyped)
         {"2005-03-01", "2005-03-31", "", "必须输入滞纳金额"},
         // A fee the bill line cannot keep, or a rate that is no number.
         {"2005-03-01", "2005-03-31", "nan", "滞纳金额是错误的数据"},
-        {"2005-03-01", "2005-03-31", "1e25", "滞纳金额超出范围,整数部分最多18位"},
+        {"2005-03-01", "2005-03-31", "1e25", "滞纳金额是错误的数据"},
+        {"2005-03-01", "2005-03-31", "12￥5", "滞纳金额是错误的数据"},
         {"2005-03-01", "2005-03-31", "1", "滞纳率是错误的数据", "0.0.3"},
+        {"2005-03-01", "2005-03-31", "1", "滞纳率是错误的数据", "abc￥0.003"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
@@ -112,7 +120,7 @@ TEST_F(LateFeeDialog, OkChecksTheDatesAndReturnsTheFeeAsTyped)
     }));
     EXPECT_EQ(RunModal(form), QDialog::Accepted);
     EXPECT_EQ(form.LateFeeText(), "5");
-    EXPECT_EQ(boxes->texts().size(), 9);
+    EXPECT_EQ(boxes->texts().size(), 11);
 }
 
 }  // namespace

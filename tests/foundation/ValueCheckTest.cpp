@@ -4,6 +4,40 @@
 
 namespace {
 
+// A typed number is the whole text or no number; the lenient reader of drawn figures finds one in
+// most of these, which is why it must never read what a user typed.
+TEST(ValueCheck, ATypedNumberIsReadWholeOrNotAtAll)
+{
+    const struct {
+        const char* text;
+        const char* value;  // null when refused
+    } cases[] = {
+        {"125", "125"},          {" 125 ", "125"},         {"￥125", "125"},       {"-￥125", "-125"},
+        {"￥-125", "-125"},      {"+￥1.5", "1.5"},        {"1,250.00", "1250"},   {"-1,234,567.5", "-1234567.5"},
+        {".5", "0.5"},           {"0.003", "0.003"},       {"1234567", "1234567"}, {"\u3000125\t", "125"},
+        {"12￥5", nullptr},      {"abc￥5", nullptr},      {"1 25", nullptr},      {"- 125", nullptr},
+        {"￥ 125", nullptr},     {"12,5", nullptr},        {"1,2345", nullptr},    {",125", nullptr},
+        {"1,250,00", nullptr},   {"1.250,00", nullptr},    {"-￥-125", nullptr},   {"--125", nullptr},
+        {"￥￥125", nullptr},    {"125￥", nullptr},       {"1e2", nullptr},       {"nan", nullptr},
+        {"inf", nullptr},        {"1.2.3", nullptr},       {"１２５", nullptr},    {"12元", nullptr},
+        {"", nullptr},           {" ", nullptr},           {"-", nullptr},         {"￥", nullptr},
+        {".", nullptr},          {"¥125", nullptr},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        SCOPED_TRACE(c.text);
+        const std::optional<Decimal> read = ReadTypedNumber(text);
+        ASSERT_EQ(read.has_value(), c.value != nullptr);
+        if (c.value) {
+            EXPECT_EQ(read->toString(), c.value);
+        }
+        // The value check takes the same reading, and refuses by the field's caption.
+        EXPECT_EQ(ReadNumber(text, {}, "实交金额").refusal, c.value ? "" : "实交金额是错误的数据");
+    }
+    // Figures the program drew still read leniently.
+    EXPECT_EQ(ReadDecimalText("abc￥5").value_or(Decimal()).toString(), "5");
+}
+
 TEST(ValueCheck, NumbersAreReadAsAnEditShowsThemAndCheckedForTheirColumn)
 {
     struct Case {
@@ -18,13 +52,12 @@ TEST(ValueCheck, NumbersAreReadAsAnEditShowsThemAndCheckedForTheirColumn)
         {"￥1,234.50", money, "1234.5", {}},
         {"-0.005", money, "-0.01", {}},
         {"0.000", money, "0", {}},
-        {"1e2", money, "100", {}},
         {"999999999999999", {}, "999999999999999", {}},
         {"100000000000000000000", {}, "100000000000000000000", {}},  // one significant digit
         {"1234567890123456", {}, nullptr, ValueFault::TooManyDigits},
         {"0.1234567890123456", {0, 16, 0}, nullptr, ValueFault::TooManyDigits},
         {"1000000000000000000", money, nullptr, ValueFault::TooLarge},
-        {"1e25", money, nullptr, ValueFault::TooLarge},
+        {"10000000000000000000000000", money, nullptr, ValueFault::TooLarge},
         {"999999999999999999.995", money, nullptr, ValueFault::TooLarge},  // carried into a 19th digit
         {"", money, nullptr, ValueFault::NotANumber},
         {"nan", money, nullptr, ValueFault::NotANumber},
@@ -42,7 +75,7 @@ TEST(ValueCheck, NumbersAreReadAsAnEditShowsThemAndCheckedForTheirColumn)
             EXPECT_EQ(reading.refusal, ValueFaultText(c.fault, "金额", c.fault == ValueFault::TooLarge ? 18 : 0));
         }
         // The batches' check without a sentence finds the same fault and limit.
-        if (const std::optional<Decimal> number = ReadDecimalText(QString::fromUtf8(c.text))) {
+        if (const std::optional<Decimal> number = ReadTypedNumber(QString::fromUtf8(c.text))) {
             const std::optional<NumberFault> fault = NumberFaultOf(*number, c.column);
             ASSERT_EQ(fault.has_value(), c.value == nullptr);
             if (fault) {
@@ -50,14 +83,16 @@ TEST(ValueCheck, NumbersAreReadAsAnEditShowsThemAndCheckedForTheirColumn)
             }
         }
     }
-    EXPECT_THROW(CheckedNumber("1e25", money, "金额"), EValueRefused);
+    EXPECT_THROW(CheckedNumber("10000000000000000000000000", money, "金额"), EValueRefused);
 }
 
 TEST(ValueCheck, DatesMustBeRealCalendarDates)
 {
-    for (const char* good : {"2024-02-29", "9999-12-31", "2024-2-9", "2024-02-29 23:59:59", "2024-02-29T08:00"})
+    for (const char* good : {"2024-02-29", "9999-12-31", "2024-2-9", "2024-02-29 23:59:59", "2024-02-29T08:00",
+                             "2024/2/29", "2024.02.29 08:00:05"})
         EXPECT_EQ(DateRefusal(good, "日期"), "") << good;
-    for (const char* bad : {"2023-02-29", "2024-02-30", "0000-00-00", "2024-13-45", "2024-02-29 24:00", "yesterday", ""})
+    for (const char* bad : {"2023-02-29", "2024-02-30", "0000-00-00", "2024-13-45", "2024-02-29 24:00", "yesterday", "",
+                            "2024/02-29", "2024.2/9", "２０２４-02-29", "2024/2/30"})
         EXPECT_EQ(DateRefusal(bad, "日期"), "日期是错误的数据") << bad;
     EXPECT_EQ(CheckedDate("2024-02-29", "日期").date(), QDate(2024, 2, 29));
 }

@@ -19,6 +19,8 @@
 #include "shell/MainWindowSettings.h"
 #include "foundation/ConnectionSettings.h"
 #include "foundation/SessionWorkstation.h"
+#include "foundation/StoredValueText.h"
+#include "foundation/ValueCheck.h"
 #include "support/DialogScript.h"
 #include "support/PdfPrinter.h"
 #include "support/ScopedEnv.h"
@@ -198,12 +200,12 @@ TEST_P(CashDeskWindowTest, TypedValuesAreSettledExactlyOrRefusedByNameAndNothing
     const QString badDate = "错误的日期格式";
     const Typed cases[] = {
         {"125", "2024-02-29", "", "125", "-0.3", {}},
-        {"￥1,25.5", "2024-02-29", "", "125.5", "0.2", {}},
+        {"￥125.5", "2024/2/29", "", "125.5", "0.2", {}},
         {"125.305", "2024-02-29", "", "125.31", "0.01", {}},
         {"99999999999.99", "9999-12-31", "", "99999999999.99", "99999999874.69", {}},
         {"nan", "2024-02-29", "", nullptr, nullptr, "实交金额是错误的数据"},
         {"inf", "2024-02-29", "", nullptr, nullptr, "实交金额是错误的数据"},
-        {"1e25", "2024-02-29", "", nullptr, nullptr, "实交金额超出范围,整数部分最多18位"},
+        {"1e25", "2024-02-29", "", nullptr, nullptr, "实交金额是错误的数据"},
         // Fits its column, but the balance carried from it has more digits than SQLite keeps.
         {"999999999999999", "2024-02-29", "", nullptr, nullptr, "本次结存的有效数字超过15位,不能准确保存"},
         {"125", "2023-02-29", "", nullptr, nullptr, badDate},
@@ -244,7 +246,68 @@ TEST_P(CashDeskWindowTest, TypedValuesAreSettledExactlyOrRefusedByNameAndNothing
         EXPECT_EQ(money("B1", "CLIENT_REAL_PAY_MONEY"), c.stored);
         EXPECT_EQ(money("B1", "CLIENT_CURRENTLY_SURPLUS"), c.carried);
         EXPECT_EQ(roomBalance(), c.carried);
-        EXPECT_EQ(head("B1", "CLIENT_PAY_DATE").left(10), c.date);
+        EXPECT_EQ(head("B1", "CLIENT_PAY_DATE").left(10), StoredDateText(ReadDateText(c.date)));
+        ASSERT_TRUE(changeTo("待收款", true));
+    }
+}
+
+// Each typed amount box reads its text whole: a sign, a "￥", grouping commas and decimals, nothing
+// else. A refusal names the box and leaves the bill awaiting payment; a negative amount is refused
+// too, whatever the carry options say.
+TEST_P(CashDeskWindowTest, TypedAmountsAreReadWholeOrRefusedByName)
+{
+    struct Typed {
+        bool received;  // typed into 实收金额, else into 实交金额
+        QString text;
+        const char* stored;  // the paid amount stored; null when refused
+        const char* refusal;
+    };
+    const Typed cases[] = {
+        {false, "-￥125", nullptr, "实交金额不能是负数"},
+        {false, "12￥5", nullptr, "实交金额是错误的数据"},
+        {false, "abc￥5", nullptr, "实交金额是错误的数据"},
+        {false, "1 25", nullptr, "实交金额是错误的数据"},
+        {false, "12,5", nullptr, "实交金额是错误的数据"},
+        {false, "125", "125", nullptr},
+        {false, "￥125", "125", nullptr},
+        {false, "1,250.00", "1250", nullptr},
+        {true, "-￥125", nullptr, "实收金额不能是负数"},
+        {true, "12￥5", nullptr, "实收金额是错误的数据"},
+        {true, "abc￥500", nullptr, "实收金额是错误的数据"},
+        {true, "1 25", nullptr, "实收金额是错误的数据"},
+        {true, "125", "125", nullptr},
+        {true, "￥125", "125", nullptr},
+        {true, "1,250.00", "125", nullptr},
+    };
+    for (const Typed& c : cases) {
+        SCOPED_TRACE((QString(c.received ? "实收金额 " : "实交金额 ") + c.text).toStdString());
+        boxes->boxes.clear();
+        const ModalHandler desk = Acting<TPOSPayForm>([&](TPOSPayForm& desk) {
+            TKXEdit* box = c.received ? desk.KXEdit2 : desk.KXEdit5;
+            box->clear();
+            TypeText(box, c.text);
+            // No figure is worked out from a text that is no number.
+            if (c.refusal && !QString(c.refusal).endsWith("负数")) {
+                EXPECT_EQ((c.received ? desk.KXEdit3 : desk.KXEdit6)->text(), "");
+            }
+            Click(desk, "Button_Save");
+            if (c.refusal) {
+                EXPECT_EQ(desk.focusWidget(), box);
+                Click(desk, "Button_Cancel");
+            }
+        });
+        const bool settled = changeTo("已付款", false, desk);
+        if (c.refusal) {
+            EXPECT_FALSE(settled);
+            EXPECT_EQ(boxes->texts(), QStringList{c.refusal});
+            EXPECT_EQ(head("B1", "STATUS"), "待收款");
+            EXPECT_EQ(roomBalance(), "0.3");
+            EXPECT_EQ(owed(), "300");
+            continue;
+        }
+        ASSERT_TRUE(settled) << boxes->texts().join('|').toStdString();
+        EXPECT_EQ(head("B1", "STATUS"), "已付款");
+        EXPECT_EQ(money("B1", "CLIENT_REAL_PAY_MONEY"), c.stored);
         ASSERT_TRUE(changeTo("待收款", true));
     }
 }

@@ -69,6 +69,10 @@ TEST(CashDeskAmounts, ChecksRefuseInTheirOrder)
          CashDeskField::Paid},
         {{"125.29", "125.30", "现金", "2024-03-15", ""}, none, false, "实交金额 必须等于或大于 应交金额", CashDeskField::Paid},
         {{"100", "125.30", "现金", "2024-03-15", ""}, none, true, "", CashDeskField::None},
+        // Arrears allowed or not, the desk takes no money out.
+        {{"-125", "125.30", "现金", "2024-03-15", ""}, none, true, "实交金额不能是负数", CashDeskField::Paid},
+        {{"125.3", "125.30", "现金", "2024-03-15", "-200"}, none, true, "实收金额不能是负数", CashDeskField::Received},
+        {{"125.3", "125.30", "现金", "2024/3/15", ""}, none, false, "", CashDeskField::None},
         {{"125.3", "125.30", " ", "2024-03-15", ""}, none, false, "必须输入付款方式", CashDeskField::PayModel},
         {{"125.3", "125.30", "现金", "", ""}, none, false, "必须输入交费日期", CashDeskField::PayDate},
         {{"125.3", "125.30", "现金", "2007-13-01", ""}, none, false, "错误的日期格式", CashDeskField::PayDate},

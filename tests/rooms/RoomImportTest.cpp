@@ -7,6 +7,9 @@
 #include "component/pick/SelectItemQueryForm.h"
 #include "foundation/Decimal.h"
 #include "foundation/Errors.h"
+#include "foundation/StoredValueText.h"
+#include "foundation/ValueCheck.h"
+#include "framework/dataset/CellValue.h"
 #include "rooms/RoomAuditFixture.h"
 #include "rooms/RoomImportRows.h"
 #include "rooms/SelectRoomExcelFieldForm.h"
@@ -361,19 +364,25 @@ TEST_P(RoomImportRowsTest, AreasTheColumnCannotKeepAreListedAndTheGoodRowsComeIn
 {
     const RoomImportResult result = ImportRoomRows(sheetOf({{"房号", "面积"},
                                                             {"1", "88.5"},
-                                                            {"2", "1e30"},
+                                                            {"2", "1000000000000000000000000000000"},
                                                             {"3", "nan"},
                                                             {"4", "inf"},
                                                             {"5", "12345678901234.5678"},
-                                                            {"6", "99999999999.9999"}}),
+                                                            {"6", "99999999999.9999"},
+                                                            {"7", "8 8.5"},
+                                                            {"8", "1,088.5"},
+                                                            {"9", "88,5"}}),
                                                    mapping, "003", progress);
     EXPECT_TRUE(result.fatal.isEmpty()) << result.fatal.toStdString();
-    EXPECT_EQ(result.report.done, 2);
-    ASSERT_EQ(result.report.failures.size(), 4);
+    EXPECT_EQ(result.report.done, 3);
+    ASSERT_EQ(result.report.failures.size(), 6);
     EXPECT_TRUE(result.report.failures[0].contains("第3行 面积: 数值超出范围,整数部分最多20位"));
     EXPECT_TRUE(result.report.failures[1].contains("第4行 面积: 数值是错误的数据"));
     EXPECT_TRUE(result.report.failures[2].contains("第5行 面积: 数值是错误的数据"));
     EXPECT_TRUE(result.report.failures[3].contains("第6行 面积: 数值的有效数字超过15位"));
+    // A cell is read whole: an inner blank or a comma where no grouping reads is no number.
+    EXPECT_TRUE(result.report.failures[4].contains("第8行 面积: 数值是错误的数据"));
+    EXPECT_TRUE(result.report.failures[5].contains("第10行 面积: 数值是错误的数据"));
     const auto area = [](const char* room) {
         return SelectFirstValue(kMainDatabaseName, "SELECT ROOM_BUILD_AREA FROM KX_ROOM_TABLE WHERE ROOM_ID = ?", {room})
             .toString()
@@ -381,7 +390,64 @@ TEST_P(RoomImportRowsTest, AreasTheColumnCannotKeepAreListedAndTheGoodRowsComeIn
     };
     EXPECT_EQ(Decimal::fromText(area("1")), Decimal::fromText("88.5"));
     EXPECT_EQ(Decimal::fromText(area("6")), Decimal::fromText("99999999999.9999"));
-    EXPECT_EQ(rooms("003"), 3);  // the fixture's room and the two good rows
+    EXPECT_EQ(Decimal::fromText(area("8")), Decimal::fromText("1088.5"));
+    EXPECT_EQ(rooms("003"), 4);  // the fixture's room and the three good rows
+}
+
+// One table of date forms, read alike by the import and by a record's date field in the data set.
+TEST_P(RoomImportRowsTest, DatesReadInOneSetOfFormsOnTheImportAndInTheDataSet)
+{
+    const struct {
+        const char* text;
+        const char* stored;  // null when refused
+    } cases[] = {
+        {"2024-02-03", "2024-02-03"},
+        {"2024-2-3", "2024-02-03"},
+        {"2024/2/3", "2024-02-03"},
+        {"2024.02.03", "2024-02-03"},
+        {"2024-02-03 08:30", "2024-02-03 08:30:00"},
+        {"2024/2/3 08:30:15", "2024-02-03 08:30:15"},
+        {"2024.2.3T08:30", "2024-02-03 08:30:00"},
+        {"2024-02-30", nullptr},
+        {"2023/2/29", nullptr},
+        {"2024.13.1", nullptr},
+        {"2024/2-3", nullptr},
+        {"2024-02-03 24:00", nullptr},
+        {"3/2/2024", nullptr},
+    };
+    QList<QStringList> rows{{"房号", "合同起日"}};
+    for (const auto& c : cases)
+        rows << QStringList{QString("d%1").arg(rows.size()), c.text};
+    const RoomImportResult result = ImportRoomRows(sheetOf(rows), mapping, "003", progress);
+    EXPECT_TRUE(result.fatal.isEmpty()) << result.fatal.toStdString();
+    FieldDef dateField;
+    dateField.name = "ROOM_DATE_FIELD1";
+    dateField.kind = FieldKind::Date;
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.text);
+        const QString room = QString("d%1").arg(i + 1);
+        const bool came = SelectRowExists(kMainDatabaseName, "SELECT 1 FROM KX_ROOM_TABLE WHERE ROOM_ID = ?", {room});
+        const QString imported =
+            SelectFirstValue(kMainDatabaseName, "SELECT ROOM_DATE_FIELD1 FROM KX_ROOM_TABLE WHERE ROOM_ID = ?", {room})
+                .toString();
+        const QVariant field = ValueFromText(dateField, c.text);
+        const QString refusal = DateRefusal(c.text, "合同起日");
+        const bool listed = result.report.failures.join('|').contains(QString("第%1行 合同起日: 日期是错误的数据").arg(i + 2));
+        if (!c.stored) {
+            EXPECT_FALSE(came);
+            EXPECT_TRUE(listed);
+            EXPECT_NE(field.typeId(), QMetaType::QDateTime);
+            EXPECT_EQ(refusal, "合同起日是错误的数据");
+            continue;
+        }
+        EXPECT_TRUE(came);
+        EXPECT_FALSE(listed);
+        EXPECT_EQ(StoredDateText(ReadDateTimeText(imported)), c.stored);
+        ASSERT_EQ(field.typeId(), QMetaType::QDateTime);
+        EXPECT_EQ(StoredDateText(field.toDateTime()), c.stored);
+        EXPECT_EQ(refusal, "");
+    }
 }
 
 TEST_P(RoomImportRowsTest, ADatabaseFailureMidwayLeavesNoRoomOfTheImport)

@@ -5,6 +5,13 @@
 
 #include <QLineEdit>
 
+std::optional<Decimal> TypedFigure(const QString& typed)
+{
+    if (typed.trimmed().isEmpty())
+        return Decimal();
+    return ReadTypedNumber(typed);
+}
+
 Decimal TTypedEntry::number(QLineEdit* edit, const QString& caption, const ValueColumn& column)
 {
     const QString typed = edit->text();

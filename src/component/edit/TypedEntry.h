@@ -6,12 +6,18 @@
 
 #include "foundation/ValueCheck.h"
 
+#include <optional>
+
 class QLineEdit;
+
+// A box's number while it is typed into, for the figures worked out from it: an empty box is 0,
+// a text that is no number (ReadTypedNumber) nothing.
+std::optional<Decimal> TypedFigure(const QString& typed);
 
 class TTypedEntry {
 public:
-    // A number for its column, rounded to the column's scale; an empty edit reads as 0, as the
-    // edits always did.
+    // A number for its column, read whole (ReadTypedNumber) and rounded to the column's scale; an
+    // empty edit reads as 0, as the edits always did.
     Decimal number(QLineEdit* edit, const QString& caption, const ValueColumn& column);
     // A text within its column's width, without a lone surrogate or a NUL.
     QString text(QLineEdit* edit, const QString& caption, const ValueColumn& column);

@@ -91,7 +91,7 @@ QVariant NormalizeFieldValue(const FieldDef& def, const QVariant& value)
         if (ok)
             return whole;
         // A whole number beyond 64 bits stays a text, for the save's check to refuse.
-        const std::optional<Decimal> number = isText ? ReadDecimalText(text) : DecimalOfVariant(value);
+        const std::optional<Decimal> number = isText ? ReadTypedNumber(text) : DecimalOfVariant(value);
         if (!number)
             return value;
         const qlonglong rounded = textOf(number->rounded(0)).toLongLong(&ok);
@@ -99,7 +99,7 @@ QVariant NormalizeFieldValue(const FieldDef& def, const QVariant& value)
     }
     case FieldKind::Float:
     case FieldKind::Money: {
-        const std::optional<Decimal> number = isText ? ReadDecimalText(text) : DecimalOfVariant(value);
+        const std::optional<Decimal> number = isText ? ReadTypedNumber(text) : DecimalOfVariant(value);
         if (number)
             return DecimalVariant(scaled(def, *number));
         // Kept as typed ("nan", "1.2.3"), so that the save names it.

@@ -14,8 +14,9 @@
 // QDateTime, bool or QByteArray; a null QVariant for a null cell.
 QVariant DecodeCell(const FieldDef& def, const CellView& cell);
 
-// The value a field takes from a typed value or from a typed-in text; a text that does not read as
-// the field's kind is kept as it is, so that the checks of the save can name it.
+// The value a field takes from a typed value or from a typed-in text, a number's text read whole
+// (ReadTypedNumber); a text that does not read as the field's kind is kept as it is, so that the
+// checks of the save can name it.
 QVariant NormalizeFieldValue(const FieldDef& def, const QVariant& value);
 QVariant ValueFromText(const FieldDef& def, const QString& text);
 
@@ -39,5 +40,7 @@ QVariant BindableValue(const FieldDef& def, const QVariant& value);
 // The value bound to compare with what is stored: the cell's own bytes, so that it matches exactly.
 QVariant StoredBindValue(const FieldDef& def, const CellView& cell);
 
-// Reads "2007-05-03", "2007-5-3", "2007-05-03 10:20:30" or the ISO "T" form; invalid when unreadable.
+// The value check's one reading of a date (ReadDateText): "2007-05-03", "2007-5-3", "2007/5/3",
+// "2007.5.3", each with an optional time ("2007-05-03 10:20:30", the ISO "T" form); invalid when
+// unreadable.
 QDateTime ReadDateTimeText(const QString& text);

@@ -94,7 +94,10 @@ QVariant checkedBindValue(const QString& statement, const FieldDef& def, const C
     const QString caption = captionOf(def, spokenName);
     QString refusal;
     if (def.kind == FieldKind::Money || def.kind == FieldKind::Float || def.kind == FieldKind::Integer) {
-        const std::optional<Decimal> number = DecimalOfVariant(value);
+        // An entered cell holds a number's own digits or the text as typed, read whole: "1e2" too
+        // is no typed number.
+        const bool whole = ReadTypedNumber(QString::fromUtf8(cell.data, cell.size)).has_value();
+        const std::optional<Decimal> number = whole ? DecimalOfVariant(value) : std::nullopt;
         const ValueColumn column = numberColumn(statement, def);
         if (!number) {
             refusal = ValueFaultText(ValueFault::NotANumber, caption);

@@ -179,7 +179,7 @@ TEST(CellValue, TypedMoneyIsRoundedTheSameWayAndBoundAsItsDecimalText)
         {QVariant(1.005), 2, "1.01"},      {QVariant(0.1 + 0.2), 2, "0.3"}, {QVariant(5), 2, "5"},
         {QVariant("2.675"), 2, "2.68"},    {QVariant(" -7.125 "), 2, "-7.13"},
         {QVariant(qlonglong(123456789)), 2, "123456789"},
-        {QVariant("￥12.30"), 2, "12.3"},  {QVariant("1,5,0"), 2, "150"},
+        {QVariant("￥12.30"), 2, "12.3"},  {QVariant("1,250.5"), 2, "1250.5"},
         {QVariant("9999999999999999.99"), 2, "9999999999999999.99"},
     };
     for (const Case& c : cases) {
@@ -192,7 +192,7 @@ TEST(CellValue, TypedMoneyIsRoundedTheSameWayAndBoundAsItsDecimalText)
         EXPECT_EQ(*Decimal::fromText(bound.toString().toStdString()), value.value<Decimal>());
     }
     // What is no finite decimal stays as typed, for the save to refuse by name.
-    for (const char* text : {"x1", "inf", "nan"})
+    for (const char* text : {"x1", "inf", "nan", "1,5,0", "12￥5", "-1 25", "1e2"})
         EXPECT_EQ(NormalizeFieldValue(money(2), QVariant(text)).toString(), text);
     EXPECT_EQ(NormalizeFieldValue(money(2), QVariant(std::numeric_limits<double>::infinity())).typeId(), QMetaType::QString);
 }

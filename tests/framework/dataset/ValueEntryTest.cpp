@@ -88,14 +88,18 @@ TEST_P(ValueEntryTest, TypedValuesAreStoredExactlyOrRefusedByName)
         {"MONEY", "9999999999999999.99", nullptr, money},
         {"PRICE", "99999999999999999", nullptr, "单价超出范围,整数部分最多14位"},
         // Texts that are no number, or more than the column holds.
-        {"PRICE", "1e25", nullptr, "单价超出范围,整数部分最多14位"},
-        {"AREA", "1e30", nullptr, "面积超出范围,整数部分最多20位"},
+        {"AREA", "1000000000000000000000000000000", nullptr, "面积超出范围,整数部分最多20位"},
         {"MONEY", "nan", nullptr, "金额是错误的数据"},
         {"MONEY", "inf", nullptr, "金额是错误的数据"},
         {"MONEY", "1.2.3", nullptr, "金额是错误的数据"},
-        // Rounded to the column, read as an edit shows money.
+        {"MONEY", "1,5,0", nullptr, "金额是错误的数据"},
+        {"MONEY", "12￥5", nullptr, "金额是错误的数据"},
+        {"MONEY", "1 25", nullptr, "金额是错误的数据"},
+        {"MONEY", "1e2", nullptr, "金额是错误的数据"},
+        {"PRICE", "1e25", nullptr, "单价是错误的数据"},
+        // Rounded to the column, read whole as a typed amount.
         {"MONEY", "-0.005", "-0.01", {}},
-        {"MONEY", "1,5,0", "150", {}},
+        {"MONEY", "1,250.5", "1250.5", {}},
         {"MONEY", "￥12.30", "12.3", {}},
         {"PRICE", "0.1234565", "0.123457", {}},
         // Dates must be real calendar dates.
