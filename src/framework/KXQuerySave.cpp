@@ -62,6 +62,9 @@ void TKXQuery::SaveRecord()
     const bool inserting = state() == DataSetState::Insert;
     // A batch that only posts writes later, in its caller's transaction when it has one.
     const bool writesNow = !(cachedUpdates && PostOnly) || SqlTransaction::isActive(connectionName);
+    // A refusal of the check rules keeps the one-shot flags for the retry, as a refused check
+    // before the write always did.
+    bool checksRefused = false;
     std::optional<ERefused> checkRefusal;
     // Whatever the write does, the grids, colours, footers and one-shot flags are settled after it.
     const auto settle = [this] {
@@ -96,9 +99,11 @@ void TKXQuery::SaveRecord()
             RenewTakenKeys(*keyLock);
         }
         try {
-            if (rulesRun && !RunCheckRules(CheckPass::All, keyLock ? &*keyLock : nullptr))
+            checksRefused = rulesRun && !RunCheckRules(CheckPass::All, keyLock ? &*keyLock : nullptr);
+            if (checksRefused)
                 throw EAbort();
         } catch (const ERefused& refused) {
+            checksRefused = true;
             checkRefusal = refused;
             throw;
         }
@@ -111,7 +116,6 @@ void TKXQuery::SaveRecord()
         // made outside one is, and the save stops there.
         if (checkRefusal) {
             keyLock.reset();
-            ClearSaveFlags();
             SayRefusalAfterRollback(*checkRefusal, connectionName);
         }
         // Another workstation stored the same unique values after the checks ran (its write held
@@ -132,7 +136,8 @@ void TKXQuery::SaveRecord()
         throw;
     } catch (...) {
         settle();
-        ClearSaveFlags();
+        if (!checksRefused)
+            ClearSaveFlags();
         throw;
     }
     UpdateGridsEnabled();
