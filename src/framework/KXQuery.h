@@ -122,6 +122,8 @@ public:
     void VerifyRecord(const QString& status);
 
     // --- parts of the save path, public for the windows and batch routines that call them ---
+    // The field checks and every check rule, for a caller that checks before it writes itself.
+    // SaveRecord makes the rules' tests inside its transaction, after its holds, where it writes.
     bool CheckFieldValues();
     void ClearCheckOldValues();
     void FocusFieldControl(const QString& fieldName);
@@ -140,6 +142,14 @@ public:
     bool ApplyRecordBySelect(const RereadCondition& condition, bool editing);
     bool DeleteDetailRows();
     bool DeleteStoredRow(const RereadCondition& condition);
+
+    // Runs inside the save's transaction before its holds and check rules: for values the write
+    // must take as they are stored now, not as the window read them (a new room's initial status).
+    std::function<void(TKXQuery&)> beforeSaveHolds;
+
+    // The named lock a duplicate test holds from its test to the write: one per table and set of
+    // compared values ("COLUMN=value", in any order).
+    static QString CheckLockName(const QString& table, QStringList comparedValues);
 
     // The clock of time-stamped keys; empty reads the server's clock under urSql_Server and the
     // workstation's otherwise.
@@ -161,11 +171,16 @@ private:
         bool changed = false;
         QString text;  // empty: the rule is skipped
         SqlParams values;
+        QStringList compared;  // "COLUMN=value" of each compared column, for the rule's lock
         QString key() const;
     };
     CheckSql BuildCheckSql(int ruleIndex);
     bool RunFieldChecks();
-    bool RunCheckRules();
+    // The warnings alone, asked before the write; or every rule, each duplicate test under its
+    // named lock in `held` when given.
+    enum class CheckPass { Warnings, All };
+    bool HasCheckRules() const;
+    bool RunCheckRules(CheckPass pass, SqlTransaction* held);
     void FailCheckRule(const TCheckData& rule);
     void FocusRuleControl(const TCheckData& rule);
 

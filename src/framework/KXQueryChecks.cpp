@@ -1,5 +1,5 @@
 // Field checks against the field descriptions, and the window's check rules: duplicate tests
-// and look-ups run against the database before a save.
+// and look-ups run against the database, inside the save's transaction where it has one.
 #include "framework/KXQuery.h"
 
 #include "foundation/Dialect.h"
@@ -11,6 +11,7 @@
 #include "framework/FormControls.h"
 #include "framework/dataset/CellValue.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -44,7 +45,21 @@ void focus(QWidget* control)
     if (control)
         control->setFocus();
 }
+
+// The table a rule reads: the one its head selects from.
+QString ruleTable(const TCheckData& rule)
+{
+    static const QRegularExpression from(R"(\bFROM\s+(\w+))", QRegularExpression::CaseInsensitiveOption);
+    return from.match(rule.SqlHead).captured(1).toUpper();
+}
 }  // namespace
+
+QString TKXQuery::CheckLockName(const QString& table, QStringList comparedValues)
+{
+    // The order a rule lists its columns in does not matter: the same values take the same lock.
+    comparedValues.sort();
+    return "CHECK|" + table.toUpper() + u'|' + comparedValues.join(u'|');
+}
 
 QString TKXQuery::CheckSql::key() const
 {
@@ -99,7 +114,7 @@ bool TKXQuery::CheckFieldValues()
         return true;
     if (!QuietEdit && !RunFieldChecks())
         return false;
-    return RunCheckRules();
+    return RunCheckRules(CheckPass::All, nullptr);
 }
 
 bool TKXQuery::RunFieldChecks()
@@ -159,12 +174,15 @@ TKXQuery::CheckSql TKXQuery::BuildCheckSql(int ruleIndex)
         if (typed.contains(slot.Column, Qt::CaseInsensitive)) {
             conditions.append("TRIM(" + slot.Column + ") = ?");
             result.values.append(StoredKeyText(value));
-            continue;
+        } else {
+            conditions.append(slot.Column + " = ?");
+            result.values.append(typedCheckValue(slot.ValueType, value));
         }
-        conditions.append(slot.Column + " = ?");
-        result.values.append(typedCheckValue(slot.ValueType, value));
+        result.compared.append(slot.Column.toUpper() + u'=' + result.values.last().toString());
     }
     result.text = rule.SqlHead + conditions.join(" and ") + rule.ExtraWhere;
+    if (!rule.ExtraWhere.trimmed().isEmpty())
+        result.compared.append(rule.ExtraWhere.trimmed());
     return result;
 }
 
@@ -176,13 +194,17 @@ void TKXQuery::FocusRuleControl(const TCheckData& rule)
         FocusFieldControl(rule.KeyField);
 }
 
-bool TKXQuery::RunCheckRules()
+bool TKXQuery::HasCheckRules() const { return m_checkData && !m_checkData->empty(); }
+
+bool TKXQuery::RunCheckRules(CheckPass pass, SqlTransaction* held)
 {
-    if (!m_checkData || m_checkData->empty())
+    if (!HasCheckRules())
         return true;
     for (int r = 0; r < static_cast<int>(m_checkData->size()); ++r) {
         const TCheckData& rule = (*m_checkData)[static_cast<size_t>(r)];
         if ((QuietEdit && !rule.AlwaysCheck) || rule.SqlHead.trimmed().isEmpty())
+            continue;
+        if (pass == CheckPass::Warnings && !rule.WarnOnly)
             continue;
         CheckSql check = BuildCheckSql(r);
         if (check.text.isEmpty())
@@ -192,6 +214,10 @@ bool TKXQuery::RunCheckRules()
 
         QSqlQuery query(QSqlDatabase::database(connectionName, false));
         auto run = [&]() {
+            // Two workstations testing the same values take turns from the test to the write, so
+            // the second sees what the first stored (SQLite's write lock already serves).
+            if (held && rule.MustNotExist)
+                held->lockName(CheckLockName(ruleTable(rule), check.compared));
             bool ok = query.prepare(check.text);
             for (const QVariant& value : check.values)
                 query.addBindValue(value);

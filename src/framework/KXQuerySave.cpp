@@ -48,14 +48,24 @@ void TKXQuery::SaveRecord()
     if (KXDS && (NotCheck || QuietEdit))
         KXDS->setActiveColor(false);
     TrimTypedKeys();
-    if (!NotCheck && !CheckFieldValues())
+    // What needs no database, and the warnings, which ask, come before the transaction; every
+    // other check rule is made inside it, after the holds, where the record is written.
+    const bool rulesRun = !NotCheck && !NotFieldCheck && HasCheckRules();
+    if (!NotCheck && !NotFieldCheck && !QuietEdit && !RunFieldChecks())
+        throw EAbort();
+    if (rulesRun && !RunCheckRules(CheckPass::Warnings, nullptr))
         throw EAbort();
     // A new record's generated keys are tested and written under their locks, so that another
     // workstation's record with the same key cannot come in between; its owner is held before
-    // them, so that nothing is drawn or written under one that is gone. The checks ran before,
-    // since they may ask the user.
+    // them, so that nothing is drawn or written under one that is gone.
     std::optional<SqlTransaction> keyLock;
     const bool inserting = state() == DataSetState::Insert;
+    // A batch that only posts writes later, in its caller's transaction when it has one.
+    const bool writesNow = !(cachedUpdates && PostOnly) || SqlTransaction::isActive(connectionName);
+    // A refusal of the check rules keeps the one-shot flags for the retry, as a refused check
+    // before the write always did.
+    bool checksRefused = false;
+    std::optional<ERefused> checkRefusal;
     // Whatever the write does, the grids, colours, footers and one-shot flags are settled after it.
     const auto settle = [this] {
         UpdateGridsEnabled();
@@ -73,6 +83,10 @@ void TKXQuery::SaveRecord()
             if (statusHeld)
                 RequireStoredStatusUnchanged("STATUS", StatusWrite::Save);
         }
+        if (!keyLock && writesNow && (rulesRun || beforeSaveHolds))
+            keyLock.emplace(connectionName);
+        if (beforeSaveHolds)
+            beforeSaveHolds(*this);
         HoldOwners(keyLock);
         if (const std::vector<DependentRecords> atStake = DependentsAtStake(false); !atStake.empty()) {
             if (!keyLock)
@@ -84,11 +98,26 @@ void TKXQuery::SaveRecord()
                 keyLock.emplace(connectionName);
             RenewTakenKeys(*keyLock);
         }
+        try {
+            checksRefused = rulesRun && !RunCheckRules(CheckPass::All, keyLock ? &*keyLock : nullptr);
+            if (checksRefused)
+                throw EAbort();
+        } catch (const ERefused& refused) {
+            checksRefused = true;
+            checkRefusal = refused;
+            throw;
+        }
         WriteSavedRecord(BuildUpdateStatements());
         if (keyLock && Posted)
             keyLock->commit();
     } catch (const EDatabaseError& error) {
         settle();
+        // A check rule refused under the transaction: said once it has rolled back, as a check
+        // made outside one is, and the save stops there.
+        if (checkRefusal) {
+            keyLock.reset();
+            SayRefusalAfterRollback(*checkRefusal, connectionName);
+        }
         // Another workstation stored the same unique values after the checks ran (its write held
         // this one until it committed): the check that would have found them says so.
         const bool duplicate = ClassifyDatabaseError(error.nativeCode()) == DatabaseErrorKind::DuplicateKey;
@@ -107,7 +136,8 @@ void TKXQuery::SaveRecord()
         throw;
     } catch (...) {
         settle();
-        ClearSaveFlags();
+        if (!checksRefused)
+            ClearSaveFlags();
         throw;
     }
     UpdateGridsEnabled();

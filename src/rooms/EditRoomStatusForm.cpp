@@ -197,7 +197,11 @@ void TEditRoomStatusForm::QueryBeforePost()
     const QString oldName = name.oldString();
     if (oldName.isEmpty() || oldName == name.asString())
         return;
-    // Inside the save's transaction (button_saveClick), which writes the status too.
+    // Inside the save's transaction (button_saveClick), which writes the status too: the status
+    // first, so that a room being put into it is written before its rooms are carried. A status
+    // gone meanwhile is refused by the write itself, which then finds no row.
+    if (!LockRoomStatus(Query->fieldByName("ROOM_STATUS_ID").oldString()))
+        return;
     HoldRoomsStatuses();
     CarryStatusNameToRooms(oldName, name.asString());
 }
@@ -214,34 +218,33 @@ void TEditRoomStatusForm::button_saveClick()
 
 void TEditRoomStatusForm::button_deleteClick()
 {
+    RequireAddRight();
     if (!Query->GetActive())
         throw EAbort();
-    if (Query->isEmpty())
+    if (Query->isEmpty() || Query->isEditing())
         return;
     if (!AskYesNo("请确认是否删除"))
         throw EAbort();
-    // The rooms are counted in the delete's transaction, which holds their writes off: a room
-    // moved into the status meanwhile is counted and keeps it.
-    SqlTransaction deleting(kMainDatabaseName);
-    QueryBeforeDelete();
-    // Asked above already, before the rooms were counted.
-    Query->NotAsk = true;
-    try {
-        TKXBasePopForm::button_deleteClick();
-    } catch (...) {
-        Query->NotAsk = false;
-        throw;
-    }
-    Query->NotAsk = false;
-    if (Query->Posted)
-        deleting.commit();
+    DeleteCurrentStatus();
 }
 
-void TEditRoomStatusForm::QueryBeforeDelete()
+void TEditRoomStatusForm::DeleteCurrentStatus()
 {
-    HoldRoomsStatuses();
-    if (RoomsInStatus(Query->fieldByName("ROOM_STATUS").oldString()) > 0)
-        Refuse(Query->connectionName, "有该物业状态的物业记录，不能删除该物业状态");
+    // The rooms are looked for under the status's lock, which a room being put into it holds: a
+    // room moved into the status meanwhile is waited for, counted and keeps it.
+    QString refusal;
+    try {
+        refusal = DeleteRoomStatusRecord(Query->fieldByName("ROOM_STATUS_ID").oldString());
+    } catch (const ERefused& refused) {
+        refusal = refused.engineText();
+    }
+    if (!refusal.isEmpty()) {
+        ShowInfoBox(refusal);
+        throw EAbort();
+    }
+    Query->deleteAsStored();
+    Query->Posted = true;
+    ShowStatusColour();
 }
 
 void TEditRoomStatusForm::QueryAfterScroll() { ShowStatusColour(); }

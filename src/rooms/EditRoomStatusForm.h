@@ -39,7 +39,8 @@ public:
     void button_saveClick() override;
 
     void QueryBeforePost();
-    void QueryBeforeDelete();
+    // Deletes the current status unless rooms are in it, in a transaction of its own.
+    void DeleteCurrentStatus();
     void QueryAfterScroll();
     void DSStateChange();
     void KXComboEdit2ButtonClick();

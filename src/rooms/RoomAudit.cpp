@@ -5,6 +5,7 @@
 #include "foundation/SqlHelpers.h"
 #include "framework/KXQuery.h"
 #include "rooms/RoomKind.h"
+#include "rooms/RoomListStatuses.h"
 
 QString StoredRoomStatus(const QString& connectionName, const QString& roomRecordId)
 {
@@ -25,3 +26,9 @@ void AuditCurrentRoom(TKXQuery& rooms, const QStringList& statusNames)
 }
 
 void GiveInitialRoomStatus(TDataSet& room) { room.fieldByName("STATUS").setAsString(GRoomInitialStatus); }
+
+void GiveStoredInitialRoomStatus(TDataSet& room)
+{
+    if (room.state() == DataSetState::Insert)
+        room.fieldByName("STATUS").setAsString(InitialStatusName(ReadRoomListStatuses()));
+}

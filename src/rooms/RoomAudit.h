@@ -19,3 +19,7 @@ void AuditCurrentRoom(TKXQuery& rooms, const QStringList& statusNames);
 
 // A new room starts in GRoomInitialStatus.
 void GiveInitialRoomStatus(TDataSet& room);
+
+// Inside the save's transaction of a new room: the room takes the initial status as the status
+// table names it now (the last of the initial kind, else "未审核"), not as the window read it.
+void GiveStoredInitialRoomStatus(TDataSet& room);

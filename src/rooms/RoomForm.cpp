@@ -262,6 +262,9 @@ void TRoomForm::LoadRoomStatuses()
     for (const QString& status : FinalStatusNames(Statuses))
         Query->SetStatusEditEndValue(status);
     GRoomInitialStatus = InitialStatusName(Statuses);
+    // The statuses may have changed since they were read: a new room is written in the initial
+    // one as it stands, which the save then holds.
+    Query->beforeSaveHolds = [](TKXQuery& room) { GiveStoredInitialRoomStatus(room); };
 }
 
 ColumnSet TRoomForm::BuildListColumns(const QList<UserFieldDefinition>& rows)

@@ -3,6 +3,7 @@
 #include "component/kind/KindRecordStatements.h"
 #include "rooms/RoomKind.h"
 #include "rooms/RoomProjectHold.h"
+#include "rooms/RoomStatusRecords.h"
 
 namespace {
 
@@ -16,5 +17,7 @@ TUpdateSql RoomRecordStatements()
 {
     TUpdateSql statements = KindRecordStatements(RoomKind(), {kBalanceColumn});
     statements.owners.push_back(ProjectOwnerHold("KX_ROOM_TABLE"));
+    // A new room and an audit put the room into a status, which must stand until it is written.
+    statements.owners.push_back(RoomStatusOwnerHold());
     return statements;
 }

@@ -1,8 +1,18 @@
 #include "rooms/RoomStatusRecords.h"
 
 #include "foundation/Dialect.h"
+#include "foundation/OwnerDelete.h"
+#include "foundation/OwnerHold.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/UserStanding.h"
 #include "rooms/RoomStatusTypes.h"
+
+namespace {
+
+constexpr const char* kStatusTable = "KX_ROOM_STATUS_TABLE";
+const QString kStatusGone = QStringLiteral("该记录已被其它用户删除或在其它窗口被删除");
+
+}  // namespace
 
 bool OtherInitialStatusExists(const QString& exceptStatusId)
 {
@@ -11,10 +21,12 @@ bool OtherInitialStatusExists(const QString& exceptStatusId)
                            {kInitialStatusType, exceptStatusId});
 }
 
-int RoomsInStatus(const QString& statusName)
+OwnerHoldSpec RoomStatusOwnerHold()
 {
-    return SelectFirstNumber(kMainDatabaseName, "SELECT COUNT(*) FROM KX_ROOM_TABLE WHERE STATUS = ?", {statusName})
-        .toInt();
+    OwnerHoldSpec hold = DeclaredOwnerHold("KX_ROOM_TABLE", kStatusTable, kRoomStatusGoneMessage);
+    // The name is no key of its own: a rename waits for the hold too.
+    hold.strength = OwnerHoldStrength::Share;
+    return hold;
 }
 
 void HoldRoomsStatuses()
@@ -22,6 +34,26 @@ void HoldRoomsStatuses()
     // SQLite's transaction holds the whole file already.
     if (SqlDialect::of(kMainDatabaseName).engine() == SqlEngine::PostgreSQL)
         ExecBound(kMainDatabaseName, "LOCK TABLE KX_ROOM_TABLE IN SHARE MODE");
+}
+
+bool LockRoomStatus(const QString& statusId)
+{
+    return LockOwnerRow(kMainDatabaseName, kStatusTable, "ROOM_STATUS_ID", statusId);
+}
+
+QString DeleteRoomStatusRecord(const QString& statusId)
+{
+    UserWriteTransaction transaction(kMainDatabaseName);
+    if (!LockRoomStatus(statusId))
+        return kStatusGone;
+    HoldRoomsStatuses();
+    if (QString refusal = DeclaredRefusalOf(kMainDatabaseName, kStatusTable, {"ROOM_STATUS_ID"}, {statusId});
+        !refusal.isEmpty())
+        return refusal;
+    ExecTouchingRow(kMainDatabaseName, "DELETE FROM KX_ROOM_STATUS_TABLE WHERE ROOM_STATUS_ID = ?", {statusId},
+                    kStatusGone);
+    transaction.commit();
+    return {};
 }
 
 void CarryStatusNameToRooms(const QString& oldName, const QString& newName)

@@ -1,20 +1,41 @@
 #pragma once
-// What the status window asks of the database beyond its own list: the one initial status, the
-// rooms that name a status, and a status name carried over to those rooms.
+// What the status window asks of the database beyond its own list: the one initial status, and
+// the rooms that name a status. Rooms name their status by text (the schema catalogue declares
+// KX_ROOM_TABLE.STATUS under KX_ROOM_STATUS_TABLE.ROOM_STATUS): every write that puts a room into
+// a status holds that status row by its name, and the status's rename and delete lock the row
+// first, so that each waits for the other and then sees what it did.
+
+#include "framework/dataset/UpdateSql.h"
 
 #include <QString>
+
+// What a room's write says when the status it puts the room into was deleted or renamed on
+// another workstation; "%1" is that status.
+inline const QString kRoomStatusGoneMessage =
+    QStringLiteral("物业状态 %1 已经被其他用户删除或改名，请重新打开窗口刷新数据");
+
+// The hold a room's write takes on the status it puts the room into (a new room, an audit): the
+// status row by its name, shared, so that the status's rename and delete wait for the write.
+OwnerHoldSpec RoomStatusOwnerHold();
 
 // Whether a status of the initial kind exists other than the record with this id.
 bool OtherInitialStatusExists(const QString& exceptStatusId);
 
-// How many rooms are in the status of this name.
-int RoomsInStatus(const QString& statusName);
-
-// Inside an open transaction: holds every write of rooms off until it ends, waiting for those
-// under way, so that the rooms counted in a status stay all there are while the status is
-// deleted or renamed. Rooms name their status by text, so no row of the status holds them.
+// Inside an open transaction: holds off every write of rooms until it ends, waiting for those
+// under way: also a writer that puts rooms into a status without holding its row is waited for
+// by the status's rename and delete. After LockRoomStatus, so that no room write that holds the
+// status waits for the table while this waits for the status.
 void HoldRoomsStatuses();
 
-// Rooms refer to their status by name, so a renamed status takes its rooms along. Throws
-// EDatabaseError when the statement fails.
+// Inside an open transaction: locks the status row with this record id against the writes of
+// rooms into it, waiting for those under way; false when the row is gone.
+bool LockRoomStatus(const QString& statusId);
+
+// Deletes the status with this record id in a transaction of its own, after locking it and
+// looking for rooms in it: empty when deleted, else the refusal ("有该物业状态的物业记录，不能删除该
+// 物业状态" while a room is in it). ERefused when the user may no longer write.
+QString DeleteRoomStatusRecord(const QString& statusId);
+
+// Rooms refer to their status by name, so a renamed status takes its rooms along: inside the
+// rename's transaction, after LockRoomStatus. Throws EDatabaseError when the statement fails.
 void CarryStatusNameToRooms(const QString& oldName, const QString& newName);

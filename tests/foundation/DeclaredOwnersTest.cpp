@@ -28,6 +28,7 @@
 #include "repairs/RepairKind.h"
 #include "rooms/ProjectTreeRecords.h"
 #include "rooms/RoomKind.h"
+#include "rooms/RoomStatusRecords.h"
 #include "security/SecurityKind.h"
 #include "shell/UserRecords.h"
 #include "support/SchemaDatabase.h"
@@ -58,8 +59,8 @@ struct PairRows {
 
     // A literal that fits the column: texts are the pair's two-character mark, numbers its number.
     // A tree's parent is another node, so that no row stands as its own sub-node; a status is a
-    // new record's, which its delete compares as read.
-    QString literal(const schema::ColumnDef& column) const
+    // new record's, which its delete compares as read, unless it names the pair's owner.
+    QString literal(const schema::ColumnDef& column, bool pairKey = true) const
     {
         switch (column.spec.type) {
         case ColumnType::Integer:
@@ -70,7 +71,7 @@ struct PairRows {
         }
         if (column.name == "PRIOR_ID")
             return "'G001'";
-        if (column.name == "STATUS")
+        if (column.name == "STATUS" && !pairKey)
             return "'未审核'";
         return "'" + mark().left(column.spec.width) + "'";
     }
@@ -83,7 +84,7 @@ struct PairRows {
             const bool key = keys.contains(column.name);
             if (!key && !column.notNull && column.name != "STATUS")
                 continue;
-            QString value = literal(column);
+            QString value = literal(column, key);
             // A column under a foreign key other than the owner's names a row the referenced table holds.
             for (const schema::ForeignKeyDef& foreign : table.foreignKeys)
                 if (const qsizetype at = foreign.columns.indexOf(column.name); !key && at >= 0)
@@ -165,6 +166,8 @@ const std::map<QString, OwnerRemoval>& ownerRemovals()
                  return DeleteDeptRecord(r.ownerId()) == DeptDeleteOutcome::Deleted ? QString() : kRefused;
              }},
             {"SYS_USER_TABLE", [](const PairRows& r, ScriptedPresenter&) { return DeleteUser(r.ownerId()) ? QString() : kRefused; }},
+            {"KX_ROOM_STATUS_TABLE",
+             [](const PairRows& r, ScriptedPresenter&) { return DeleteRoomStatusRecord(r.ownerId()); }},
             {"KX_CHARGE_TYPE_TABLE", [](const PairRows& r, ScriptedPresenter&) { return treeRemoval(ChargeTypeTreeKind(), r); }},
             {"KX_MONEY_INTO_OUT_TYPE_TABLE", [](const PairRows& r, ScriptedPresenter&) { return treeRemoval(MoneyTypeTreeKind(), r); }},
             {"KX_CHARGE_ITEM_TABLE", [](const PairRows& r, ScriptedPresenter&) { return DeleteChargeItemRecord(r.ownerId()); }},

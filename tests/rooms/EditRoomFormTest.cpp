@@ -226,6 +226,29 @@ TEST_P(EditRoomFormTest, ARoomAddedIntoAProjectDeletedMeanwhileIsRefusedAndTheSa
     EXPECT_EQ(stored(keysIn("003")[0], "ROOM_ID"), "丙2");
 }
 
+// Another workstation renames the initial status after the rooms window read it: a new room is
+// stored in the status as it is named when the room is saved.
+TEST_P(EditRoomFormTest, ANewRoomTakesTheInitialStatusAsItIsNamedWhenSaved)
+{
+    auto form = open(kEditRight);
+    selectProject(*form, "001001");
+    dialogs.then(InEditor([&](TEditRoomForm& editor) {
+        typeInto(editor, "KXDBEdit41", "106");
+        SqlPeer renamer(database(), {"UPDATE KX_ROOM_STATUS_TABLE SET ROOM_STATUS = '待审核' WHERE ROOM_STATUS = '未审核'",
+                                     "UPDATE KX_ROOM_TABLE SET STATUS = '待审核' WHERE STATUS = '未审核'"});
+        ASSERT_TRUE(renamer.finish()) << renamer.output().toStdString();
+        Click(editor, "button_save");
+        EXPECT_FALSE(editor.SourceQuery->isEditing());
+    }));
+    QTest::mouseClick(form->button_add, Qt::LeftButton);
+    EXPECT_EQ(boxes->texts(), QStringList{});
+    const QStringList keys = keysIn("001001");
+    ASSERT_EQ(keys.size(), 2);
+    EXPECT_EQ(stored(keys[1], "ROOM_ID"), "106");
+    EXPECT_EQ(stored(keys[1], "STATUS"), "待审核");
+    EXPECT_EQ(stored("E3", "STATUS"), "待审核");
+}
+
 TEST_P(EditRoomFormTest, ARoomNumberOfBlanksIsRefused)
 {
     auto form = open(kEditRight);

@@ -1,6 +1,8 @@
 #include "rooms/RoomAudit.h"
 #include "foundation/SessionOptions.h"
 #include "rooms/RoomAuditFixture.h"
+#include "rooms/RoomStatusRecords.h"
+#include "support/SqlPeer.h"
 
 #include <QToolButton>
 
@@ -127,6 +129,42 @@ TEST_P(RoomAuditTest, AStoredRowThatNoLongerMatchesTheListIsRefusedByTheWrite)
         EXPECT_FALSE(form->Query->isEditing());
         EXPECT_EQ(listedValue(*form, "STATUS"), "未审核");
     }
+}
+
+// While the chooser is open another workstation renames or deletes the status the clerk then
+// picks: the audit is refused naming it, and the room stays where it was.
+TEST_P(RoomAuditTest, AStatusRenamedOrDeletedWhileTheChooserIsOpenIsRefusedAndNamed)
+{
+    const struct {
+        QString picked;
+        QStringList elsewhere;  // the status window's write on the other workstation
+    } cases[] = {
+        {"已入住",
+         {"UPDATE KX_ROOM_STATUS_TABLE SET ROOM_STATUS = '入住中' WHERE ROOM_STATUS = '已入住'",
+          "UPDATE KX_ROOM_TABLE SET STATUS = '入住中' WHERE STATUS = '已入住'"}},
+        {"入住中", {"DELETE FROM KX_ROOM_STATUS_TABLE WHERE ROOM_STATUS = '入住中'"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picked.toStdString());
+        auto form = open({"BROWSE_RIGHT", "VERIFY_RIGHT"});
+        boxes->boxes.clear();
+        const QStringList shown = audit(*form, "E3", Acting<TSetStatusForm>([&](TSetStatusForm& chooser) {
+            SqlPeer other(database(), c.elsewhere);
+            ASSERT_TRUE(other.finish()) << other.output().toStdString();
+            chooser.KXComboBox1->setCurrentIndex(chooser.KXComboBox1->findText(c.picked));
+            Click(chooser, "Button_ok");
+        }));
+        ASSERT_EQ(shown, QStringList{kRoomStatusGoneMessage.arg(c.picked)});
+        EXPECT_FALSE(boxes->last().inTransaction) << "said once the hold is let go";
+        EXPECT_EQ(stored("E3", "STATUS"), "未审核");
+        EXPECT_EQ(stored("E3", "VERIFY_NAME"), "");
+        EXPECT_EQ(listedValue(*form, "STATUS"), "未审核");
+        EXPECT_FALSE(form->Query->isEditing());
+    }
+    EXPECT_EQ(SelectFirstNumber(kMainDatabaseName, "SELECT COUNT(*) FROM KX_ROOM_TABLE R WHERE NOT EXISTS "
+                                                   "(SELECT 1 FROM KX_ROOM_STATUS_TABLE S WHERE S.ROOM_STATUS = R.STATUS)")
+                  .toInt(),
+              0);
 }
 
 TEST_P(RoomAuditTest, NewRoomsStartInTheLastInitialStatusOrInTheDefault)

@@ -19,6 +19,10 @@ QList<TableDef> RoomTables()
             .index({"PRIOR_ID"}),
         Table("KX_ROOM_TABLE")
             .ownedBy("KX_ROOM_TYPE_TABLE", {"ROOM_TYPE_ID"})
+            // A room names its status; the status is renamed or deleted only after the rooms
+            // being put into it are written, and they see the change.
+            .ownedBy("KX_ROOM_STATUS_TABLE", {"STATUS"}, {"ROOM_STATUS"})
+            .refusing("有该物业状态的物业记录，不能删除该物业状态")
             .notNull("ROOM_RECORD_ID", Varchar(16))
             .notNull("ROOM_TYPE_ID", Varchar(16))
             .column("ROOM_ID", Varchar(20))
