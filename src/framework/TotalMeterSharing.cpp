@@ -10,6 +10,8 @@
 #include "foundation/OwnerHold.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/UserStanding.h"
+#include "foundation/schema/SchemaCatalogue.h"
+#include "foundation/schema/UniqueKeys.h"
 #include "framework/ChargeFigureInputs.h"
 #include "framework/dataset/DataSet.h"
 #include "framework/dataset/UpdateSql.h"
@@ -59,6 +61,10 @@ __int128 scaled(const Decimal& value, int places)
     return fixed.starts_with('-') ? -result : result;
 }
 
+// Periods and item names are typed: a row stored with outer blanks is the same period and item,
+// as the trimmed keys compare them.
+const QString kMonthRowWhere = "TRIM(CHARGE_ITEM_NAME) = ? AND ROOM_TYPE_ID = ? AND TRIM(CHARGE_MONTH) = ?";
+
 // The room charge items of the item in the project and its sub-projects.
 struct RoomItems {
     QString from;
@@ -69,7 +75,7 @@ RoomItems roomItemsOf(const QString& chargeItemName, const QString& roomTypeId)
 {
     const SqlCondition subtree = RoomTypeSubtreeFilter(roomTypeId, "B");
     RoomItems items{"FROM KX_ROOM_CHARGE_ITEM_TABLE A JOIN KX_ROOM_TABLE B ON B.ROOM_RECORD_ID = A.ROOM_RECORD_ID "
-                    "WHERE A.CHARGE_ITEM_NAME = ?",
+                    "WHERE TRIM(A.CHARGE_ITEM_NAME) = ?",
                     {chargeItemName}};
     if (!subtree.isEmpty()) {
         items.from += " AND " + subtree.text;
@@ -81,11 +87,11 @@ RoomItems roomItemsOf(const QString& chargeItemName, const QString& roomTypeId)
 class Sharing {
 public:
     Sharing(const QString& month, const QString& itemName, const QString& roomTypeId, const QString& roomTypeName)
-        : m_month(month),
-          m_itemName(itemName),
+        : m_month(StoredKeyText(month)),
+          m_itemName(StoredKeyText(itemName)),
           m_roomTypeId(roomTypeId),
           m_roomTypeName(roomTypeName),
-          m_items(roomItemsOf(itemName, roomTypeId)),
+          m_items(roomItemsOf(m_itemName, roomTypeId)),
           m_dialect(SqlDialect::of(kMainDatabaseName))
     {
     }
@@ -103,6 +109,7 @@ public:
     void write(TDataSet& monthQuery, const Decimal& confirmed)
     {
         m_insideTransaction = true;
+        holdChargeItem();
         const Decimal coefficient = *checkedCoefficient();
         if (coefficient.isNegative() && coefficient != confirmed)
             refuse(m_roomTypeName + " " + "的该收费项目的抄表数据已被其他用户修改，分摊系数变成 " +
@@ -138,8 +145,7 @@ private:
     {
         // Inside the transaction the month's row is held until the run writes it, so that an audit
         // meanwhile waits for the run, or is seen by it, and is never set back.
-        const QString select = "SELECT STATUS FROM KX_MONTH_TOTAL_METER_TABLE WHERE CHARGE_ITEM_NAME = ? "
-                               "AND ROOM_TYPE_ID = ? AND CHARGE_MONTH = ?";
+        const QString select = "SELECT STATUS FROM KX_MONTH_TOTAL_METER_TABLE WHERE " + kMonthRowWhere;
         const QString status = SelectFirstValue(kMainDatabaseName,
                                                 m_insideTransaction ? m_dialect.lockingRead(select) : select,
                                                 {m_itemName, m_roomTypeId, m_month})
@@ -166,6 +172,16 @@ private:
             return refuse(m_roomTypeName + " " + "的该收费项目的总表抄表起始日期或终止日期不是有效的日期" + kCannotGenerate);
         m_total = MoneyTextToDecimal(m_meter.fieldByName("CHARGE_MOVE_DATA").value().toString());
         return true;
+    }
+
+    // A row lock stops no insert: a room item added for the item meanwhile would be billed with a
+    // coefficient it was not summed into. Every write of a room item holds the item's row (by name
+    // FOR SHARE, or by its record FOR KEY SHARE), so the run takes that row FOR UPDATE, which both
+    // wait for. SQLite's write lock holds it already.
+    void holdChargeItem()
+    {
+        const schema::OwnerDef& item = schema::DeclaredOwner("KX_ROOM_CHARGE_ITEM_TABLE", "KX_CHARGE_ITEM_TABLE");
+        LockOwnerRow(kMainDatabaseName, item.table, item.keyColumns, {m_itemName});
     }
 
     // Inside the transaction the room items are locked before they are read: a reading saved
@@ -217,7 +233,7 @@ private:
 
     void writeCoefficient(const Decimal& coefficient)
     {
-        const QString update = "UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET CHARGE_MODULUS = ? WHERE CHARGE_ITEM_NAME = ? AND "
+        const QString update = "UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET CHARGE_MODULUS = ? WHERE TRIM(CHARGE_ITEM_NAME) = ? AND "
                                "ROOM_RECORD_ID IN (SELECT A.ROOM_RECORD_ID " +
                                m_items.from + ")";
         if (ExecSqlText(kMainDatabaseName, update,
@@ -231,8 +247,8 @@ private:
         monthQuery.close();
         monthQuery.cachedUpdates = false;
         monthQuery.updateObject = &monthMeterStatements();
-        monthQuery.setSql("SELECT * FROM KX_MONTH_TOTAL_METER_TABLE WHERE CHARGE_ITEM_NAME = ? AND ROOM_TYPE_ID = ? "
-                          "AND CHARGE_MONTH = ?");
+        // A row stored with blanks is rewritten under the period as it is stored now.
+        monthQuery.setSql("SELECT * FROM KX_MONTH_TOTAL_METER_TABLE WHERE " + kMonthRowWhere);
         monthQuery.setPositionalParams({m_itemName, m_roomTypeId, m_month});
         monthQuery.open();
         try {

@@ -28,9 +28,11 @@ std::optional<TotalMeterSharingPlan> PlanTotalMeterSharing(const QString& month,
                                                            const QString& chargeItemName, const QString& roomTypeId,
                                                            const QString& roomTypeName);
 
-// Inside the generation's transaction: checks the stored readings again, with the room items
-// locked before they are summed, and writes the coefficient and the month row. Throws ERefused when they no longer allow the plan, or give another negative
-// coefficient than the one confirmed. `monthQuery` is left open on the month row written.
+// Inside the generation's transaction: checks the stored readings again, with the charge item
+// and the room items locked before they are summed, and writes the coefficient and the month row.
+// Throws ERefused when they no longer allow the plan, or give another negative coefficient than
+// the one confirmed. `monthQuery` is left open on the month row written. The period and the item
+// name compare trimmed, so rows stored with outer blanks are theirs.
 void WriteTotalMeterSharing(TDataSet& monthQuery, const TotalMeterSharingPlan& plan, const QString& month,
                             const QString& chargeItemName, const QString& roomTypeId, const QString& roomTypeName);
 

@@ -1,6 +1,6 @@
 #include "receivables/BatchGeneration.h"
 
-#include "charges/ChargeItemOwnerHold.h"
+#include "charges/ChargeItemRecords.h"
 #include "foundation/ChargeFormula.h"
 #include "foundation/ChargeFormulaBands.h"
 #include "foundation/CodedTree.h"
@@ -334,8 +334,11 @@ BatchOutcome writeRun(const BatchParameters& p, const QString& projectId, const 
     // Two runs at once would draw the same keys and rewrite the same rows.
     transaction.lockName("receivables batch");
     // The item stays until the run commits: its delete waits, and then finds what the run wrote.
-    HoldChargeItem(connectionName, "KX_CLIENT_OUGHT_MONEY_TABLE", p.chargeItemName,
-                   "收费项目 " + p.chargeItemName + " 已被其它用户删除，不能生成应收费用");
+    // A shared loss holds it against new room items too (the sharing locks it FOR UPDATE): taken
+    // at that strength here, not raised later past another workstation's share of it.
+    HoldDeclaredOwner(connectionName, "KX_CLIENT_OUGHT_MONEY_TABLE", kChargeItemTable, {p.chargeItemName},
+                      "收费项目 " + p.chargeItemName + " 已被其它用户删除，不能生成应收费用",
+                      sharing.shares ? OwnerHoldStrength::Update : OwnerHoldStrength::Share);
     TDataSet monthMeter(connectionName);
     WriteTotalMeterSharing(monthMeter, sharing, p.month, p.chargeItemName, projectId, projectName);
 
@@ -348,7 +351,7 @@ BatchOutcome writeRun(const BatchParameters& p, const QString& projectId, const 
                  "C.CHARGE_END_DATE, C.CHARGE_END_DATA, C.CHARGE_MOVE_DATA, C.CHARGE_MIN_NUMBER, C.CHARGE_WEAR, "
                  "C.CHARGE_MONTH_NUMBER, C.CHARGE_PRICE, C.CHARGE_MODULUS, C.CHARGE_EXPLAIN, C.NOTE, R.CLIENT_NAME, "
                  "R.ROOM_ADD, R.ROOM_ID FROM KX_ROOM_CHARGE_ITEM_TABLE C, KX_ROOM_TABLE R "
-                 "WHERE C.ROOM_RECORD_ID = R.ROOM_RECORD_ID AND C.CHARGE_ITEM_NAME = ? AND " +
+                 "WHERE C.ROOM_RECORD_ID = R.ROOM_RECORD_ID AND TRIM(C.CHARGE_ITEM_NAME) = ? AND " +
                  subtree.text + " ORDER BY R.ROOM_ORDER, R.ROOM_ID, C.CHARGE_ITEM_ORDER" +
                  // Each room stays until the run commits: its delete waits, and a room deleted
                  // before is not read.

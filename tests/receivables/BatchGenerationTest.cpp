@@ -157,6 +157,96 @@ TEST_P(BatchGenerationTest, AReadingSavedWhileTheLossIsSharedIsBilledWithTheCoef
     EXPECT_EQ(amount("R2", "CHARGE_WEAR", "水费"), "140");
 }
 
+TEST_P(BatchGenerationTest, AHistoryMonthOrRoomItemStoredWithBlanksIsTheRunsOwn)
+{
+    catalogue("水费", "101201");
+    fixedItem("R1", "水费", {"400", "0", "0", "1", "1"}, {"0", "400"});
+    // Stored before periods and names were kept trimmed.
+    fixedItem("R3", "水费 ", {"600", "0", "0", "1", "1"}, {"0", "600"});
+    exec("INSERT INTO KX_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, CHARGE_START_DATE, "
+         "CHARGE_END_DATE, CHARGE_MOVE_DATA) VALUES ('001', '水费', '01', '2024-05-01', '2024-05-31', 1100)");
+    const struct {
+        const char* status;
+        const char* refusal;  // empty: the run goes on
+    } cases[] = {
+        {"已审核", "阳光花园 的该收费项目的总表抄表的历史数据中该年月的抄表记录的状态是 已审核，不能生成应收费用"},
+        {"未审核", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        exec("DELETE FROM KX_MONTH_TOTAL_METER_TABLE");
+        exec("INSERT INTO KX_MONTH_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_MONTH, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, "
+             "CHARGE_MOVE_DATA, STATUS) VALUES ('001', ' 2024年05月', '水费', '01', 900, ?)",
+             {c.status});
+        boxes->boxes.clear();
+        const std::optional<BatchOutcome> outcome = generate(may("水费"));
+        const QString history = SelectFirstValue(kMainDatabaseName,
+                                                 "SELECT CHARGE_MONTH || '/' || STATUS || '/' || "
+                                                 "CAST(CHARGE_MOVE_DATA AS TEXT) FROM KX_MONTH_TOTAL_METER_TABLE")
+                                    .toString();
+        EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_MONTH_TOTAL_METER_TABLE").toInt(), 1);
+        if (QString(c.refusal).isEmpty()) {
+            ASSERT_TRUE(outcome) << boxes->texts().join("\n").toStdString();
+            EXPECT_TRUE(history.startsWith("2024年05月/未审核/1100")) << "the month's row rewritten: " << history.toStdString();
+            EXPECT_EQ(amount("R3", "CHARGE_WEAR", "水费"), "60") << "the room item with a blank is shared over";
+            EXPECT_EQ(amount("R1", "CHARGE_WEAR", "水费"), "40");
+            continue;
+        }
+        EXPECT_FALSE(outcome);
+        EXPECT_EQ(boxes->texts(), QStringList{c.refusal});
+        EXPECT_EQ(count(), 0);
+        EXPECT_TRUE(history.startsWith(" 2024年05月/已审核/900")) << history.toStdString();
+    }
+}
+
+TEST_P(BatchGenerationTest, ARoomItemAddedWhileTheLossIsSharedIsSummedBeforeItIsBilled)
+{
+    catalogue("水费", "101201");
+    fixedItem("R1", "水费", {"400", "0", "0", "1", "1"}, {"0", "400"});
+    fixedItem("R2", "水费", {"600", "0", "0", "1", "1"}, {"0", "600"});
+    exec("INSERT INTO KX_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, CHARGE_START_DATE, "
+         "CHARGE_END_DATE, CHARGE_MOVE_DATA) VALUES ('001', '水费', '01', '2024-05-01', '2024-05-31', 1320)");
+    // The holds of the item that the room-item writers take: the room's items window by name,
+    // adding an item to rooms by its record.
+    const struct {
+        const char* writer;
+        const char* hold;
+    } cases[] = {
+        {"the room's items window", "SELECT 1 FROM KX_CHARGE_ITEM_TABLE WHERE CHARGE_ITEM_NAME = '水费' FOR SHARE"},
+        {"adding the item to rooms",
+         "SELECT 1 FROM KX_CHARGE_ITEM_TABLE WHERE CHARGE_ITEM_RECORD_ID = 'I水费' FOR KEY SHARE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.writer);
+        exec("DELETE FROM KX_CLIENT_OUGHT_MONEY_TABLE");
+        exec("DELETE FROM KX_MONTH_TOTAL_METER_TABLE");
+        exec("DELETE FROM KX_ROOM_CHARGE_ITEM_TABLE WHERE ROOM_RECORD_ID = 'R3'");
+        QStringList statements;
+        if (engine() == Engine::PostgreSQL)
+            statements << c.hold;
+        statements << "INSERT INTO KX_ROOM_CHARGE_ITEM_TABLE (ROOM_RECORD_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, "
+                      "CHARGE_MOVE_DATA, CHARGE_MONTH_NUMBER, CHARGE_PRICE, CHARGE_START_DATA, CHARGE_END_DATA, "
+                      "CHARGE_START_DATE, CHARGE_END_DATE) "
+                      "VALUES ('R3', '水费', '01', 100, 1, 1, 0, 100, '2024-05-01', '2024-05-31')"
+                   // A history row of the month, stored and moved to April in the same transaction:
+                   // the run's own history row waits on its key for this commit, so that without a
+                   // hold the commit comes after the run summed the rooms and before it reads them.
+                   << "INSERT INTO KX_MONTH_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_MONTH, CHARGE_ITEM_NAME, "
+                      "CHARGE_TYPE_ID, STATUS) VALUES ('001', '2024年05月', '水费', '01', '未审核')"
+                   << "UPDATE KX_MONTH_TOTAL_METER_TABLE SET CHARGE_MONTH = '2024年04月'";
+        SqlPeer other(database(), statements, 1500);
+        ASSERT_TRUE(other.waitHeld()) << other.output().toStdString();
+        ASSERT_TRUE(generate(may("水费"))) << boxes->texts().join("\n").toStdString();
+        ASSERT_TRUE(other.finish()) << other.output().toStdString();
+        const QString billed = SelectFirstValue(kMainDatabaseName,
+                                                "SELECT SUM(CHARGE_SUM_DATA) FROM KX_CLIENT_OUGHT_MONEY_TABLE "
+                                                "WHERE CHARGE_ITEM_NAME = '水费'")
+                                   .toString();
+        EXPECT_EQ(MoneyTextToDecimal(billed).toString(), "1320") << "the rooms billed add up to the total meter";
+        EXPECT_EQ(amount("R3", "CHARGE_WEAR", "水费"), "20") << "the added room is summed and billed";
+    }
+}
+
 TEST_P(BatchGenerationTest, ASecondRunRewritesOnlyUnauditedRowsAndKeepsWhatWasPaid)
 {
     catalogue("物业费", "1010");
