@@ -16,11 +16,3 @@ inline OwnerHoldSpec ChargeItemOwnerHold(const QString& childTable, const QStrin
     hold.strength = OwnerHoldStrength::Share;
     return hold;
 }
-
-// The same for a run over one item outside a dataset (batch generation): once, inside its open
-// transaction.
-inline void HoldChargeItem(const QString& connection, const QString& childTable, const QString& itemName,
-                           const QString& goneMessage)
-{
-    HoldDeclaredOwner(connection, childTable, kChargeItemTable, {itemName}, goneMessage, OwnerHoldStrength::Share);
-}

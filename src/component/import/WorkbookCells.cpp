@@ -13,6 +13,15 @@ QString WorkbookNumberText(double value)
 {
     if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15)
         return QString::number(static_cast<qint64>(value));
+    // A small fraction is written out in its digits, not as an exponent, so that it reads as the
+    // number it is wherever a typed number is read.
+    if (std::isfinite(value) && value != 0 && std::fabs(value) < 1e-4 && std::fabs(value) >= 1e-15) {
+        const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+        QString text = QString::number(value, 'f', 14 - exponent);
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        return text;
+    }
     return QString::number(value, 'g', 15);
 }
 
