@@ -6,6 +6,8 @@
 #include "foundation/SqlHelpers.h"
 #include "foundation/schema/SchemaCatalogue.h"
 
+#include <algorithm>
+
 bool SessionUserIsChecked() { return GUserFromTable && !GCurrentUserId.isEmpty(); }
 
 QString SessionUserRefusal(const QString& connection, const UserRight& needed)
@@ -20,15 +22,21 @@ QString SessionUserRefusal(const QString& connection, const UserRight& needed)
         return "用户 " + GCurrentUserName + " 已被其它用户删除，不能继续操作";
     if (stored->value(0).toString() != "有效")
         return "用户 " + GCurrentUserName + " 已被停用，不能继续操作";
-    if (needed.right.isEmpty() || !IsKnownColumn("SYS_RIGHT_TABLE", needed.right))
+    QStringList rights;
+    for (const QString& right : QStringList{needed.right} + needed.orRights)
+        if (!right.isEmpty() && IsKnownColumn("SYS_RIGHT_TABLE", right))
+            rights << "R." + right;
+    if (rights.isEmpty())
         return {};
-    const bool granted =
-        SelectFirstValue(connection,
-                         "SELECT R." + needed.right + " FROM SYS_RIGHT_TABLE R JOIN SYS_PROGRAM_TABLE P ON "
-                         "P.COMPOSE_ID = R.COMPOSE_ID AND P.PROGRAM_ID = R.PROGRAM_ID JOIN SYS_COMPOSE_TABLE C ON "
-                         "C.COMPOSE_ID = P.COMPOSE_ID WHERE R.USE_ID = ? AND C.COMPOSE_NAME = ? AND P.PROGRAM_NAME = ?",
-                         {GCurrentUserId, needed.group, needed.program})
-            .toString() == "是";
+    const QVariantList row =
+        SelectFirstRow(connection,
+                       "SELECT " + rights.join(", ") +
+                           " FROM SYS_RIGHT_TABLE R JOIN SYS_PROGRAM_TABLE P ON "
+                           "P.COMPOSE_ID = R.COMPOSE_ID AND P.PROGRAM_ID = R.PROGRAM_ID JOIN SYS_COMPOSE_TABLE C ON "
+                           "C.COMPOSE_ID = P.COMPOSE_ID WHERE R.USE_ID = ? AND C.COMPOSE_NAME = ? AND P.PROGRAM_NAME = ?",
+                       {GCurrentUserId, needed.group, needed.program})
+            .toList();
+    const bool granted = std::any_of(row.begin(), row.end(), [](const QVariant& value) { return value.toString() == "是"; });
     return granted ? QString() : "用户 " + GCurrentUserName + " 的使用权限已被取消，不能继续操作";
 }
 
