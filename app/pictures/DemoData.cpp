@@ -19,6 +19,9 @@
 
 namespace {
 
+// The bills list's program, whose rights a batch move of a bill needs.
+const UserRight kBillsProgram{{}, "物业收费管理", "物业收费单据录入编辑"};
+
 bool ok = true;
 
 void fail(const QString& what)
@@ -251,7 +254,7 @@ void bills()
         if (!ok || which == 4)
             continue;  // left unaudited
         if (which == 3) {
-            if (!MoveListedBill(kMainDatabaseName, key, "未审核", "待收款"))
+            if (!MoveListedBill(kMainDatabaseName, key, "未审核", "待收款", kBillsProgram))
                 fail("bill " + key.payRecordId + " not moved");
             continue;
         }
@@ -268,7 +271,7 @@ void bills()
         entry.collector = "周敏";
         if (const QString refused = SettleBill(kMainDatabaseName, entry, collector); !refused.isEmpty())
             fail("bill " + key.payRecordId + ": " + refused);
-        else if (which == 1 && !MoveListedBill(kMainDatabaseName, key, "已付款", "已对账"))
+        else if (which == 1 && !MoveListedBill(kMainDatabaseName, key, "已付款", "已对账", kBillsProgram))
             fail("bill " + key.payRecordId + " not reconciled");
     }
 }

@@ -101,9 +101,16 @@ void RereadMoneyStatus(TKXQuery& records)
 }
 
 MoneyAuditResult AuditMoneyRecord(TKXQuery& records, const QString& chosen, const QString& noTopType,
-                                  bool passOverStored)
+                                  MoneyBatchReport* batch)
 {
     const QString listed = records.fieldByName("STATUS").asString();
+    // A record's own refusal: a box alone, a line of the report in a batch.
+    const auto refuse = [&](const QString& text) {
+        if (batch)
+            batch->passedOver << records.fieldByName("MONEY_ID").asString() + "\n" + text;
+        else
+            ShowInfoBox(text);
+    };
     std::optional<SqlTransaction> transaction;
     try {
         transaction.emplace(records.connectionName);
@@ -119,44 +126,54 @@ MoneyAuditResult AuditMoneyRecord(TKXQuery& records, const QString& chosen, cons
     if (const QString refusal = SessionUserRefusal(records.connectionName); !refusal.isEmpty()) {
         rollBack(*transaction);
         ShowInfoBox(refusal);
-        return MoneyAuditResult::Refused;
+        // It holds for every record after it.
+        return batch ? MoneyAuditResult::Failed : MoneyAuditResult::Refused;
     }
     const QString stored = record.found ? record.status.toString() : QString();
-    if (stored != listed) {
+    // In a batch, a record another user brought to the chosen status takes this user's stamp.
+    const bool stampOnly = batch && record.found && stored == chosen && stored != listed;
+    if (stored != listed && !stampOnly) {
         rollBack(*transaction);
         RereadMoneyStatus(records);
-        if (passOverStored && stored == chosen)
-            return MoneyAuditResult::AlreadyStored;
-        ShowInfoBox(staleText(stored));
+        refuse(staleText(stored));
         return MoneyAuditResult::Refused;
     }
     const QDate date = StoredDate(record.date);
     QString top;
     GetMoneyTypeTopLevel(record.typeId.toString(), top);
-    if (!date.isValid() || top.isEmpty()) {
+    if (!stampOnly && (!date.isValid() || top.isEmpty())) {
         rollBack(*transaction);
-        ShowInfoBox(!date.isValid() ? QString("没有: 账款日期不能审核") : noTopType);
-        return !date.isValid() ? MoneyAuditResult::Refused : MoneyAuditResult::NoTopType;
+        if (!date.isValid()) {
+            refuse("没有: 账款日期不能审核");
+            return MoneyAuditResult::Refused;
+        }
+        ShowInfoBox(noTopType);
+        return MoneyAuditResult::NoTopType;
     }
     try {
-        // The list shows what is posted.
-        records.showStoredValues({{"MONEY_DATE", record.date},
-                                  {"MONEY_TYPE_ID", record.typeId},
-                                  {"MONEY_INTO_NUMBER", record.into},
-                                  {"MONEY_OUT_NUMBER", record.out}});
-        const QString topName =
-            SelectFirstValue(records.connectionName,
-                             "SELECT MONEY_TYPE_NAME FROM KX_MONEY_INTO_OUT_TYPE_TABLE WHERE MONEY_TYPE_ID = ?", {top})
-                .toString();
-        try {
-            UpdateMoneyMonthLedger(date.toString("yyyy-MM-dd"), top, topName, amountText(record.into),
-                                   amountText(record.out), chosen == kCheckedStatus, records.connectionName);
-        } catch (const ERefused& refusal) {
-            // Said once the type's ledger lock is let go, so no other audit waits on the box.
-            rollBack(*transaction);
+        if (stampOnly) {
+            // Its status is written as stored, with this user's stamp; its amounts were posted.
             RereadMoneyStatus(records);
-            ShowInfoBox(refusal.engineText());
-            return MoneyAuditResult::LedgerRefused;
+        } else {
+            // The list shows what is posted.
+            records.showStoredValues({{"MONEY_DATE", record.date},
+                                      {"MONEY_TYPE_ID", record.typeId},
+                                      {"MONEY_INTO_NUMBER", record.into},
+                                      {"MONEY_OUT_NUMBER", record.out}});
+            const QString topName =
+                SelectFirstValue(records.connectionName,
+                                 "SELECT MONEY_TYPE_NAME FROM KX_MONEY_INTO_OUT_TYPE_TABLE WHERE MONEY_TYPE_ID = ?", {top})
+                    .toString();
+            try {
+                UpdateMoneyMonthLedger(date.toString("yyyy-MM-dd"), top, topName, amountText(record.into),
+                                       amountText(record.out), chosen == kCheckedStatus, records.connectionName);
+            } catch (const ERefused& refusal) {
+                // Said once the type's ledger lock is let go, so no other audit waits on the box.
+                rollBack(*transaction);
+                RereadMoneyStatus(records);
+                ShowInfoBox(refusal.engineText());
+                return MoneyAuditResult::LedgerRefused;
+            }
         }
         records.UserName = GCurrentUserName;
         records.WorkDate = GServerDate;
@@ -166,10 +183,11 @@ MoneyAuditResult AuditMoneyRecord(TKXQuery& records, const QString& chosen, cons
         RereadMoneyStatus(records);
         throw;
     }
-    if (records.fieldByName("STATUS").asString() != chosen) {
+    if (records.fieldByName("STATUS").asString() != chosen ||
+        (stampOnly && records.fieldByName("VERIFY_NAME").asString() != GCurrentUserName)) {
         rollBack(*transaction);
         RereadMoneyStatus(records);
-        ShowInfoBox(staleText(StoredMoneyStatus(records)));
+        refuse(staleText(StoredMoneyStatus(records)));
         return MoneyAuditResult::Refused;
     }
     try {
@@ -180,5 +198,5 @@ MoneyAuditResult AuditMoneyRecord(TKXQuery& records, const QString& chosen, cons
         ShowInfoBox("数据提交保存错误");
         return MoneyAuditResult::Failed;
     }
-    return MoneyAuditResult::Written;
+    return stampOnly ? MoneyAuditResult::Stamped : MoneyAuditResult::Written;
 }

@@ -7,6 +7,7 @@
 #include "cashbook/MoneyKind.h"
 #include "cashbook/MoneyNumbering.h"
 #include "cashbook/SelectMoneyTypeForm.h"
+#include "component/dialog/BatchRun.h"
 #include "component/dialog/KXThread.h"
 #include "component/dialog/SetStatusForm.h"
 #include "component/grid/KXNDBGrid.h"
@@ -26,7 +27,9 @@
 #include "framework/QuietChange.h"
 #include "report/SelectPrintTableForm.h"
 
+#include <QMap>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QToolButton>
 
 namespace {
@@ -161,23 +164,34 @@ void TMoneyIntoOutForm::BatchAudit()
     const QString chosen = ChooseBatchStatus(kStatuses, *Query);
     if (chosen.isEmpty())
         return;
-    const int total = Query->recordCount();
-    const BatchProgress progress(*KXThread, "正在审核.....", crFind, true, total);
-    // Each record is audited in a transaction of its own.
-    for (int i = 0; i < total; ++i) {
-        if (KXThread->Cancelled())
-            return;
-        KXThread->SetBar1Position(i + 1);
-        Query->moveTo(i);
-        if (Query->fieldByName("STATUS").asString() != chosen) {
-            const MoneyAuditResult result = AuditMoneyRecord(*Query, chosen, "错误的收支类别", true);
-            if (result == MoneyAuditResult::Failed || result == MoneyAuditResult::NoTopType)
-                return;
-            if (result == MoneyAuditResult::LedgerRefused && AskYesNo("是否终止批审核"))
-                return;
+    MoneyBatchReport report;
+    {
+        const int total = Query->recordCount();
+        const BatchProgress progress(*KXThread, "正在审核.....", crFind, true, total);
+        // Each record is audited in a transaction of its own.
+        for (int i = 0; i < total; ++i) {
+            if (KXThread->Cancelled())
+                break;
+            KXThread->SetBar1Position(i + 1);
+            Query->moveTo(i);
+            if (Query->fieldByName("STATUS").asString() != chosen) {
+                const MoneyAuditResult result = AuditMoneyRecord(*Query, chosen, "错误的收支类别", &report);
+                if (result == MoneyAuditResult::Failed || result == MoneyAuditResult::NoTopType)
+                    break;
+                if (result == MoneyAuditResult::LedgerRefused && AskYesNo("是否终止批审核"))
+                    break;
+            }
+            emit batchRecordDone(i + 1);
         }
-        emit batchRecordDone(i + 1);
     }
+    showPassedOver(report.passedOver);
+}
+
+void TMoneyIntoOutForm::showPassedOver(const QStringList& passedOver)
+{
+    BatchReport report;
+    report.failures = passedOver;
+    ShowBatchFailures(report);
 }
 
 void TMoneyIntoOutForm::BatchDelete()
@@ -188,11 +202,13 @@ void TMoneyIntoOutForm::BatchDelete()
     if (!AskYesNo("只有状态是 未审核 的单位收支记录才可以被删除，是否开始删除"))
         return;
     const int total = Query->recordCount();
-    const BatchProgress progress(*KXThread, "正在删除.....", crDelete, false, total);
     QStringList deleted;
+    // Listed unaudited but stored otherwise: each kept with its stored status, and said.
+    QMap<QString, QString> movedOn;
     {
+        const BatchProgress progress(*KXThread, "正在删除.....", crDelete, false, total);
         // All or none: each row only while it is still unaudited in the database.
-        UserWriteTransaction transaction(kMainDatabaseName, {"ADD_RIGHT", GroupName, ProgramName});
+        UserWriteTransaction transaction(kMainDatabaseName, UserRight("ADD_RIGHT", GroupName, ProgramName));
         for (int i = 0; i < total; ++i) {
             KXThread->SetBar1Position(i + 1);
             Query->moveTo(i);
@@ -202,17 +218,34 @@ void TMoneyIntoOutForm::BatchDelete()
             QSqlQuery removed = ExecBound(
                 kMainDatabaseName, "DELETE FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_RECORD_ID = ? AND STATUS = ?",
                 {key, QStringLiteral("未审核")});
-            if (removed.numRowsAffected() > 0)
+            if (removed.numRowsAffected() > 0) {
                 deleted << key;
+                continue;
+            }
+            const QVariant stored = SelectFirstValue(
+                kMainDatabaseName, "SELECT STATUS FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_RECORD_ID = ?", {key});
+            // One deleted elsewhere is gone as asked.
+            if (stored.isNull())
+                deleted << key;
+            else
+                movedOn[key] = stored.toString();
         }
         transaction.commit();
     }
-    // The list drops what went.
+    // The list drops what went and shows the rest as stored.
+    QStringList passedOver;
     for (int i = Query->recordCount() - 1; i >= 0; --i) {
         Query->moveTo(i);
-        if (deleted.contains(Query->fieldByName("MONEY_RECORD_ID").asString()))
+        const QString key = Query->fieldByName("MONEY_RECORD_ID").asString();
+        if (deleted.contains(key)) {
             Query->deleteAsStored();
+        } else if (movedOn.contains(key)) {
+            RereadMoneyStatus(*Query);
+            passedOver.prepend(Query->fieldByName("MONEY_ID").asString() + "\n" +
+                               QString(Kind.messages.staleDelete).replace("%1", movedOn.value(key)));
+        }
     }
+    showPassedOver(passedOver);
 }
 
 void TMoneyIntoOutForm::Button_MoveClick()

@@ -49,6 +49,9 @@ protected:
     TPopupWindowEvent FindPopup(TFieldsDataArray fields) override;
 
 private:
+    // What a batch passed over, "number\nreason" each, in the message window; nothing when none.
+    static void showPassedOver(const QStringList& passedOver);
+
     std::unique_ptr<TSelectMoneyTypeForm> m_typePicker;
     std::unique_ptr<TDeptPicker> m_deptPicker;
 };

@@ -120,8 +120,9 @@ int RemoveChargeItemFromRooms(const ChargeItemAssignment& assignment, const QStr
                                           "SELECT CHARGE_ITEM_NAME FROM KX_CHARGE_ITEM_TABLE WHERE CHARGE_ITEM_RECORD_ID = ?",
                                           {assignment.chargeItemRecordId})
                              .toString();
+    // Nothing of it is left in any room to take away, and the run says so.
     if (name.isEmpty())
-        return 0;
+        throw ERefused("该收费项目已被其它用户删除，不能从" + GRoomWord + "删除");
     QSqlQuery removed = ExecBound(connectionName,
                                   "DELETE FROM KX_ROOM_CHARGE_ITEM_TABLE WHERE CHARGE_ITEM_NAME = ? AND ROOM_RECORD_ID IN "
                                   "(SELECT ROOM_RECORD_ID FROM KX_ROOM_TABLE" +

@@ -18,5 +18,5 @@ struct ChargeItemAssignment {
 // another workstation deleted the item, after the run's transaction rolled back.
 int AddChargeItemToRooms(const ChargeItemAssignment& assignment, const MoneyRounding& rounding,
                          const QString& connectionName, const std::function<void(int done, int total)>& progress = {});
-// The rows taken away.
+// The rows taken away. ERefused when another workstation deleted the item, after the rollback.
 int RemoveChargeItemFromRooms(const ChargeItemAssignment& assignment, const QString& connectionName);

@@ -19,11 +19,15 @@ QString SessionUserRefusal(const QString& connection, const UserRight& needed, c
         return {};
     }
     // The right is no hold: it is read as it stands, as it would be by a statement of its own.
-    const bool checksRight = !needed.right.isEmpty() && IsKnownColumn("SYS_RIGHT_TABLE", needed.right);
+    QStringList granted;
+    for (const QString& right : QStringList{needed.right} + needed.orRights)
+        if (!right.isEmpty() && IsKnownColumn("SYS_RIGHT_TABLE", right))
+            granted << "R." + right + " = '是'";
+    const bool checksRight = !granted.isEmpty();
     QString select = "SELECT U.STOP_RIGHT";
     SqlParams values;
     if (checksRight) {
-        select += ", (SELECT R." + needed.right +
+        select += ", (SELECT CASE WHEN " + granted.join(" OR ") + " THEN '是' ELSE '否' END" +
                   " FROM SYS_RIGHT_TABLE R JOIN SYS_PROGRAM_TABLE P ON P.COMPOSE_ID = R.COMPOSE_ID AND "
                   "P.PROGRAM_ID = R.PROGRAM_ID JOIN SYS_COMPOSE_TABLE C ON C.COMPOSE_ID = P.COMPOSE_ID "
                   "WHERE R.USE_ID = U.USE_ID AND C.COMPOSE_NAME = ? AND P.PROGRAM_NAME = ? LIMIT 1)";

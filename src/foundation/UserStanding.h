@@ -7,18 +7,33 @@
 #include "foundation/Errors.h"
 
 #include <QString>
+#include <QStringList>
+#include <utility>
 
 // Whether writes check the logged-on user: once he was found in the user table (no log-on yet, no
 // check).
 bool SessionUserIsChecked();
 
 // What a write may need besides the user himself: `right`, a column of SYS_RIGHT_TABLE ("EDIT_RIGHT"),
-// granted for the program named `program` of the group named `group`.
+// granted for the program named `program` of the group named `group`; or, where `orRights` names
+// more columns, any one of them.
 struct UserRight {
+    UserRight() = default;
+    UserRight(QString right, QString group, QString program, QStringList orRights = {})
+        : right(std::move(right)), group(std::move(group)), program(std::move(program)), orRights(std::move(orRights))
+    {
+    }
     QString right;
     QString group;
     QString program;
+    QStringList orRights;
 };
+
+// Any one of `rights` for the program.
+inline UserRight AnyOfRights(const QStringList& rights, const QString& group, const QString& program)
+{
+    return {rights.value(0), group, program, rights.mid(1)};
+}
 
 // The refusal of a write for the logged-on user: that he is deleted or stopped, or that he lacks
 // `needed`; empty when he stands (or is not checked). His row and his right are read in one

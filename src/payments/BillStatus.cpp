@@ -209,11 +209,20 @@ bool BatchMovesBill(const QString& shown, const QString& chosen)
     return shown != chosen && ((unsettled(shown) && unsettled(chosen)) || (settled(shown) && settled(chosen)));
 }
 
-bool MoveListedBill(const QString& connectionName, const BillKey& bill, const QString& shown, const QString& chosen)
+UserRight BatchMoveRight(const QString& shown, const QString& chosen, const QString& group, const QString& program)
+{
+    // The collection right moves only the unsettled bills, as the batch's choices offer.
+    if (settled(shown) || settled(chosen))
+        return AnyOfRights({"CURRENCY_RIGHT", "VERIFY_RIGHT"}, group, program);
+    return AnyOfRights({"CURRENCY_RIGHT", "VERIFY_RIGHT", "EDIT_RIGHT"}, group, program);
+}
+
+bool MoveListedBill(const QString& connectionName, const BillKey& bill, const QString& shown, const QString& chosen,
+                    const UserRight& program)
 {
     if (!BatchMovesBill(shown, chosen))
         return false;
-    UserWriteTransaction transaction(connectionName);
+    UserWriteTransaction transaction(connectionName, BatchMoveRight(shown, chosen, program.group, program.program));
     transaction.lockName(BillLockName(bill));
     if (!writeStatus(connectionName, bill, shown, chosen)) {
         transaction.rollback();

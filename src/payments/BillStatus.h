@@ -4,6 +4,7 @@
 // to or from "已付款" to the cash desk), and the batch move of one listed bill.
 
 #include "payments/BillRecords.h"
+#include "foundation/UserStanding.h"
 #include "payments/BillSettlementHooks.h"
 
 #include <QStringList>
@@ -25,10 +26,16 @@ QString KeepTotalOfStoredLines(const QString& connectionName, const BillKey& bil
 // stored (by this change or by the cash desk).
 bool ChangeBillStatus(BillSettlementRequest& request);
 
+// The right a batch move of a bill needs in the program, checked inside its write: any of the
+// management, verify and collection rights; for a settled bill the first two only.
+UserRight BatchMoveRight(const QString& shown, const QString& chosen, const QString& group, const QString& program);
+
 // One listed bill of a batch audit: moves it from `shown` to `chosen` only within "未审核" and
 // "待收款" or within "已付款" and "已对账", and only while it is stored as shown. True when moved;
-// a user deleted or stopped meanwhile is refused by ERefused, after the rollback.
-bool MoveListedBill(const QString& connectionName, const BillKey& bill, const QString& shown, const QString& chosen);
+// a user deleted, stopped or without the move's right in `program` (its group and program)
+// meanwhile is refused by ERefused (EUserRefused), after the rollback.
+bool MoveListedBill(const QString& connectionName, const BillKey& bill, const QString& shown, const QString& chosen,
+                    const UserRight& program);
 // Whether a batch audit moves a bill shown with `shown` to `chosen` (the rule above).
 bool BatchMovesBill(const QString& shown, const QString& chosen);
 

@@ -2,6 +2,7 @@
 
 #include "charges/SelectChargeItemEditForm.h"
 #include "charges/SetNoteForm.h"
+#include "component/dialog/BatchRun.h"
 #include "component/dialog/SetStatusForm.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/find/FindFormDialog.h"
@@ -58,6 +59,7 @@ ColumnSet sortChoices()
 struct ListedBill {
     BillKey key;
     QString status;
+    QString number;
 };
 
 QList<ListedBill> listedBills(TKXQuery& query)
@@ -65,7 +67,7 @@ QList<ListedBill> listedBills(TKXQuery& query)
     QList<ListedBill> rows;
     const auto at = [&](int row, const char* field) { return query.cellValue(row, query.fieldIndex(field)).toString(); };
     for (int row = 0; row < query.recordCount(); ++row)
-        rows.push_back({{at(row, "PAY_RECORD_ID"), at(row, "ROOM_RECORD_ID")}, at(row, "STATUS")});
+        rows.push_back({{at(row, "PAY_RECORD_ID"), at(row, "ROOM_RECORD_ID")}, at(row, "STATUS"), at(row, "CLIENT_PAY_ID")});
     return rows;
 }
 
@@ -140,6 +142,8 @@ void TClientPayMoneyForm::OpenEditor(int mode)
     }
     if (!Query->GetActive() || Query->isEditing())
         return;
+    if (mode != TSelectClientPayMoneyDetailForm::NewBill && !ListedBillStands(mode == TSelectClientPayMoneyDetailForm::EditBill))
+        return;
     Query->updateObject = &UpdateSQL1;
     TSelectClientPayMoneyDetailForm editor;
     editor.MasterQuery = Query;
@@ -160,6 +164,29 @@ void TClientPayMoneyForm::OpenEditor(int mode)
         throw;
     }
     m_editorOpen = false;
+}
+
+bool TClientPayMoneyForm::ListedBillStands(bool toEdit)
+{
+    if (Query->isEmpty())
+        return true;
+    const BillKey bill{Query->fieldByName("PAY_RECORD_ID").asString(), Query->fieldByName("ROOM_RECORD_ID").asString()};
+    const QString stored = StoredBillStatus(Query->connectionName, bill);
+    if (stored.isEmpty()) {
+        ShowInfoBox("该单据已被其它用户删除");
+        Query->deleteAsStored();
+        return false;
+    }
+    if (stored == Query->fieldByName("STATUS").asString())
+        return true;
+    // Another workstation moved it on: the list shows it as stored, and only an unaudited bill is
+    // edited.
+    ShowStoredHead(*Query);
+    if (toEdit && stored != kBillUnaudited) {
+        ShowInfoBox("该单据的状态已经被其他用户修改成 " + stored + "，不能编辑该单据");
+        return false;
+    }
+    return true;
 }
 
 void TClientPayMoneyForm::button_addClick()
@@ -230,8 +257,16 @@ void TClientPayMoneyForm::BatchSetBillStatus()
     if (chosen.isEmpty())
         return;
     const QList<ListedBill> bills = listedBills(*Query);
-    RunListedBatch("正在审核.....", crFind, static_cast<int>(bills.size()),
-             [&](int i) { MoveListedBill(kMainDatabaseName, bills[i].key, bills[i].status, chosen); });
+    // A bill another workstation moved on meanwhile keeps what it stored, and is named at the end.
+    BatchReport passedOver;
+    RunListedBatch("正在审核.....", crFind, static_cast<int>(bills.size()), [&](int i) {
+        const ListedBill& bill = bills[i];
+        if (!MoveListedBill(kMainDatabaseName, bill.key, bill.status, chosen, {{}, GroupName, ProgramName}) &&
+            BatchMovesBill(bill.status, chosen))
+            passedOver.failures << bill.number.trimmed() + "\n" +
+                                       StaleBillStatusText(StoredBillStatus(kMainDatabaseName, bill.key));
+    });
+    ShowBatchFailures(passedOver);
 }
 
 void TClientPayMoneyForm::BatchDeleteBills()

@@ -44,6 +44,9 @@ protected:
 
 private:
     void OpenEditor(int mode);
+    // Whether the current bill is still stored to be opened (`toEdit`: edited) after another
+    // workstation's change; false after saying what happened to it.
+    bool ListedBillStands(bool toEdit);
 
     bool m_editorOpen = false;
 };

@@ -4,6 +4,7 @@
 #include "foundation/Money.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/StoredValueText.h"
+#include "foundation/UserStanding.h"
 #include "foundation/ValueCheck.h"
 #include "foundation/schema/UniqueKeys.h"
 
@@ -86,6 +87,10 @@ void WriteBatchParameters(const StoredBatchParameters& read, const StoredBatchPa
                           const QString& connectionName)
 {
     SqlTransaction transaction(connectionName);
+    // Kept for the next run only while the user stands, his row held to the commit; the window's
+    // close keeps them unasked, so a refusal keeps nothing and says nothing (his next action will).
+    if (!SessionUserRefusal(connectionName).isEmpty())
+        return;
     if (!SelectRowExists(connectionName, "SELECT CHARGE_MONTH_ID FROM KX_CLIENT_BATCH_OUGHT_MONEY_TABLE WHERE CHARGE_MONTH_ID = ?",
                          {kRowId})) {
         QStringList names{"CHARGE_MONTH_ID"}, marks{"?"};

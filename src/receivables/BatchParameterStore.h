@@ -12,6 +12,7 @@ struct StoredBatchParameters {
 };
 
 StoredBatchParameters ReadBatchParameters(const QString& connectionName);
-// Adds the row when there is none; otherwise writes the columns that differ from `read`.
+// Adds the row when there is none; otherwise writes the columns that differ from `read`. For a
+// user deleted or stopped meanwhile nothing is written, quietly.
 void WriteBatchParameters(const StoredBatchParameters& read, const StoredBatchParameters& edited,
                           const QString& connectionName);

@@ -3,6 +3,7 @@
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/OwnerDelete.h"
 #include "foundation/OwnerHold.h"
 #include "foundation/Refusal.h"
 #include "foundation/SqlHelpers.h"
@@ -167,46 +168,39 @@ bool AddPrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateEntr
 
 bool DeletePrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateEntry& entry)
 {
-    // Its body may lie in the table, in the folder, or in both: each place the window names loses it.
-    const bool inTable = IsTemplateTableName(store.Table);
+    // Its body may lie in a template table, in the folder, or in both: each place loses it.
     const QString path = TemplateFilePath(store.Folder, entry.Id);
-    if (path.isEmpty() && !inTable) {
+    if (path.isEmpty() && !IsTemplateTableName(store.Table)) {
         ShowInfoBox(kTemplateDeleteError);
         return false;
     }
+    const QStringList key{"PRINT_INDEX", "PRINT_NAME"};
+    const QVariantList keys{entry.Index, entry.Name};
+    QString refusal;
     try {
         UserWriteTransaction transaction(kMainDatabaseName);
-        // The row is locked before its body goes, so a body being saved under it is waited for.
-        const QString row = "SELECT 1 FROM SYS_PRINT_NAME_TABLE WHERE PRINT_INDEX = ? AND PRINT_NAME = ?";
-        if (!SelectRowExists(kMainDatabaseName, SqlDialect::of(kMainDatabaseName).lockingRead(row),
-                             {entry.Index, entry.Name})) {
-            transaction.rollback();
-            ShowInfoBox(QStringLiteral("该记录已被其它用户删除或在其它窗口被删除"));
-            return false;
+        // The row first, so that a body being saved under it is waited for and then taken along
+        // with the rest the catalogue declares under it.
+        if (!LockOwnerRow(kMainDatabaseName, kCatalogue, key, keys))
+            refusal = QStringLiteral("该记录已被其它用户删除或在其它窗口被删除");
+        else
+            refusal = DeclaredRefusalOf(kMainDatabaseName, kCatalogue, key, keys, kTemplateDeleteError);
+        if (refusal.isEmpty()) {
+            DeleteDeclaredChildren(kMainDatabaseName, kCatalogue, key, keys);
+            ExecTouchingRow(kMainDatabaseName, "DELETE FROM SYS_PRINT_NAME_TABLE WHERE PRINT_INDEX = ? AND PRINT_NAME = ?",
+                            keys, QStringLiteral("该记录已被其它用户删除或在其它窗口被删除"));
+            transaction.commit();
         }
-        int removed = 0;
-        if (!exec("DELETE FROM SYS_PRINT_NAME_TABLE WHERE PRINT_INDEX = ? AND PRINT_NAME = ?", {entry.Index, entry.Name},
-                  &removed)) {
-            transaction.rollback();
-            ShowInfoBox(kTemplateDeleteError);
-            return false;
-        }
-        // Another workstation removed it meanwhile: nothing of it is left to delete here.
-        if (removed == 0) {
-            transaction.rollback();
-            ShowInfoBox(QStringLiteral("该记录已被其它用户删除或在其它窗口被删除"));
-            return false;
-        }
-        if (inTable && !exec("DELETE FROM " + store.Table + " WHERE PRINT_ID = ?", {entry.Id})) {
-            transaction.rollback();
-            ShowInfoBox(kTemplateDeleteError);
-            return false;
-        }
-        transaction.commit();
-    } catch (const ERefused&) {
+    } catch (const EUserRefused&) {
         throw;
+    } catch (const ERefused& refused) {
+        refusal = refused.engineText();
     } catch (const EDatabaseError&) {
-        ShowInfoBox(kTemplateDeleteError);
+        refusal = kTemplateDeleteError;
+    }
+    // Said once the transaction has rolled back.
+    if (!refusal.isEmpty()) {
+        ShowInfoBox(refusal);
         return false;
     }
     if (!path.isEmpty() && QFile::exists(path))

@@ -54,8 +54,9 @@ std::optional<QByteArray> ReadTemplateBody(const TPrintTemplateStore& store, con
 // ERefused instead, for the caller to say once it has rolled back.
 bool AddPrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateEntry& entry, const QByteArray& body);
 
-// Deletes a catalogue row and its body in one transaction; the body file goes once the rows are
-// gone (a missing file is no error). False after a message, with the row kept.
+// Deletes a catalogue row and what the schema declares under it (its body rows) in one transaction,
+// as every owner's delete does; the body file goes once the rows are gone (a missing file is no
+// error). False after a message, with the row kept.
 bool DeletePrintTemplate(const TPrintTemplateStore& store, const TPrintTemplateEntry& entry);
 
 // The id of a template made in the designer: "BX" and the time as yymmddhhmmss.

@@ -10,6 +10,7 @@
 #include "foundation/SessionUser.h"
 #include "foundation/SessionWorkstation.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/UserStanding.h"
 #include "framework/ErrorReport.h"
 #include "framework/FormControls.h"
 
@@ -35,7 +36,8 @@ void WriteRoomMapSettings(const QString& userId, int columns, int width)
 {
     columns = BoundedSetting(columns, 0, kRoomMapMaxColumns, 0);
     width = BoundedSetting(width, 0, kRoomMapMaxWidth, 0);
-    SqlTransaction transaction(kMainDatabaseName);
+    // Refused for a user deleted or stopped meanwhile, as every write made for him.
+    UserWriteTransaction transaction(kMainDatabaseName);
     // The row stands under its user, whose delete takes it: held first, so that the delete waits.
     HoldDeclaredOwner(kMainDatabaseName, "SYS_ROOM_PICTURE_TABLE", "SYS_USER_TABLE", {userId},
                       "该用户已被其它用户删除，不能保存物业状态图设置");

@@ -21,7 +21,7 @@ inline constexpr int kRoomMapMaxWidth = 1000;
 // The user's settings; a value out of range reads as none stored.
 RoomMapSettings ReadRoomMapSettings(const QString& userId);
 // The user's row written, or added when he has none; a value out of range is stored as none.
-// ERefused when the user is gone.
+// ERefused when the user is gone or stopped.
 void WriteRoomMapSettings(const QString& userId, int columns, int width);
 
 // The columns in force: the count, or when it is below 1 as many cells of `width` as fit

@@ -9,6 +9,7 @@
 #include "cashbook/MoneyKind.h"
 #include "cashbook/SelectMoneyTypeForm.h"
 #include "component/dialog/DateForm.h"
+#include "component/dialog/ErrorMsgForm.h"
 #include "component/dialog/KXThread.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/dialog/SetStatusForm.h"
@@ -37,6 +38,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QPlainTextEdit>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -53,6 +55,14 @@ ModalHandler ChooseStatusOf(const QString& status)
     return Acting<TSetStatusForm>([status](TSetStatusForm& form) {
         form.KXComboBox1->setCurrentIndex(form.KXComboBox1->findText(status));
         Click(form, "Button_ok");
+    });
+}
+// The message window's text, read and closed.
+ModalHandler ReadFailures(QString* text)
+{
+    return Acting<TErrorMsgForm>([text](TErrorMsgForm& form) {
+        *text = form.Memo1->toPlainText();
+        Click(form.Button_Close);
     });
 }
 ModalHandler ChooseOption(int option)
@@ -298,8 +308,8 @@ TEST_P(MoneyRecordsTest, ABatchAuditStopsWhenItsWindowIsClosedOrTheUserStopsIt)
     EXPECT_EQ(boxes->texts(), QStringList{"将 4 条记录设置为 已审核 ?"});
     QObject::disconnect(window.get(), &TMoneyIntoOutForm::batchRecordDone, nullptr, nullptr);
 
-    // Again: A-3 audited meanwhile by another user is passed over without a new stamp; the ledger
-    // month of "002" is audited, and the user stops the batch there.
+    // Again: A-3 audited meanwhile by another user takes this user's stamp, without a posting; the
+    // ledger month of "002" is audited, and the user stops the batch there.
     exec("UPDATE KX_INTO_OUT_MONEY_TABLE SET STATUS = '已审核', VERIFY_NAME = 'U9' WHERE MONEY_RECORD_ID = 'R3'");
     exec("INSERT INTO KX_MONEY_MONTH_TABLE (MONEY_MONTH, MONEY_TYPE_ID, STATUS, MONEY_START_DATE, MONEY_END_DATE, "
          "PRIOR_MONEY, INTO_MONEY, OUT_MONEY, TODAY_MONEY) VALUES ('2008年09月', '002', '已审核', '2008-08-26', "
@@ -308,7 +318,7 @@ TEST_P(MoneyRecordsTest, ABatchAuditStopsWhenItsWindowIsClosedOrTheUserStopsIt)
     dialogs.then(ChooseOption(1));
     dialogs.then(ChooseStatusOf("已审核"));
     QTest::mouseClick(window->button_save, Qt::LeftButton);
-    EXPECT_EQ(storedText("SELECT VERIFY_NAME FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_RECORD_ID = 'R3'"), "U9");
+    EXPECT_EQ(storedText("SELECT VERIFY_NAME FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_RECORD_ID = 'R3'"), "U1");
     EXPECT_EQ(status("A-4"), "未审核");
     EXPECT_EQ(boxes->texts().size(), 4);
     EXPECT_EQ(boxes->last().text, "是否终止批审核 ?");
@@ -325,20 +335,54 @@ TEST_P(MoneyRecordsTest, ABatchAuditNeedsTheVerifyRight)
     EXPECT_EQ(status("A-1"), "未审核");
 }
 
-TEST_P(MoneyRecordsTest, ABatchDeleteTakesOnlyWhatIsStillUnaudited)
+// Another workstation audits one listed record and deletes another before the batch: the batch
+// audit stamps the audited one without posting it again and names the deleted one once it is done.
+TEST_P(MoneyRecordsTest, ABatchAuditStampsWhatAnotherUserAuditedAndSaysWhatItPassedOver)
+{
+    insertRecord("R1", "001001", "A-1", "2008-09-01", "10");
+    insertRecord("R2", "001001", "A-2", "2008-09-02", "20");
+    insertRecord("R3", "001001", "A-3", "2008-09-03", "30");
+    open();
+    SqlPeer other(database(), {"UPDATE KX_INTO_OUT_MONEY_TABLE SET STATUS = '已审核', VERIFY_NAME = 'U9' "
+                               "WHERE MONEY_RECORD_ID = 'R1'",
+                               "DELETE FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_RECORD_ID = 'R2'"});
+    ASSERT_TRUE(other.finish()) << other.output().toStdString();
+    QString passedOver;
+    dialogs.then(ChooseOption(1));
+    dialogs.then(ChooseStatusOf("已审核"));
+    dialogs.then(ReadFailures(&passedOver));
+    boxes->answer(true);
+    Click(window->button_save);
+    EXPECT_EQ(boxes->texts(), QStringList{"将 3 条记录设置为 已审核 ?"});
+    EXPECT_EQ(passedOver, "A-2\n该记录已被其它用户删除或在其它窗口被删除\n" + QString(50, u'-'));
+    EXPECT_EQ(storedText("SELECT VERIFY_NAME FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_RECORD_ID = 'R1'"), "U1");
+    EXPECT_EQ(status("A-3"), "已审核");
+    // Only A-3 was posted here.
+    EXPECT_EQ(ledger("2008年09月"), (QStringList{"0.00", "30.00", "0.00", "30.00"}));
+}
+
+// A record another workstation audited after the list was read stays, shown as stored, and the
+// batch delete names it once it is done.
+TEST_P(MoneyRecordsTest, ABatchDeleteTakesOnlyWhatIsStillUnauditedAndSaysWhatItPassedOver)
 {
     insertRecord("R1", "001001", "A-1", "2008-09-01", "10");
     insertRecord("R2", "001001", "A-2", "2008-09-02", "20", "已审核");
     insertRecord("R3", "001001", "A-3", "2008-09-03", "30");
     open();
-    exec("UPDATE KX_INTO_OUT_MONEY_TABLE SET STATUS = '已审核' WHERE MONEY_RECORD_ID = 'R3'");
+    SqlPeer other(database(), {"UPDATE KX_INTO_OUT_MONEY_TABLE SET STATUS = '已审核' WHERE MONEY_RECORD_ID = 'R3'"});
+    ASSERT_TRUE(other.finish()) << other.output().toStdString();
+    QString passedOver;
     boxes->answer(true);
     dialogs.then(ChooseOption(2));
-    QTest::mouseClick(window->button_save, Qt::LeftButton);
+    dialogs.then(ReadFailures(&passedOver));
+    Click(window->button_save);
     EXPECT_EQ(boxes->texts(), QStringList{"只有状态是 未审核 的单位收支记录才可以被删除，是否开始删除 ?"});
+    EXPECT_EQ(passedOver, "A-3\n该记录的状态已经被其他用户修改成 已审核，不能被删除\n" + QString(50, u'-'));
     EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_RECORD_ID = 'R1'"), "0");
     EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_INTO_OUT_MONEY_TABLE"), "2");
-    EXPECT_EQ(window->Query->recordCount(), 2);
+    ASSERT_EQ(window->Query->recordCount(), 2);
+    current("A-3");
+    EXPECT_EQ(window->Query->fieldByName("STATUS").asString(), "已审核");
 }
 
 // The list was open before another workstation deleted or stopped its user, or took his right to

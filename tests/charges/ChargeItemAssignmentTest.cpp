@@ -4,6 +4,7 @@
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/Money.h"
+#include "foundation/SessionCaptions.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/KXBasePopEditShowForm.h"
@@ -118,6 +119,21 @@ TEST_P(ChargeItemAssignmentTest, RemovesTheItemFromTheChosenRoomsOnly)
     EXPECT_EQ(rows("面积费"), 1);
     EXPECT_EQ(RemoveChargeItemFromRooms({"I1", {}}, kMainDatabaseName), 1);
     EXPECT_EQ(rows("面积费"), 0);
+}
+
+// Another workstation deleted the item after its list was read: removing it from rooms says so
+// instead of a removal done.
+TEST_P(ChargeItemAssignmentTest, RemovingAnItemDeletedMeanwhileSaysItIsGone)
+{
+    item("I1", "面积费", "1070", "2");
+    SqlPeer other(database(), {"DELETE FROM KX_CHARGE_ITEM_TABLE WHERE CHARGE_ITEM_RECORD_ID = 'I1'"});
+    ASSERT_TRUE(other.finish()) << other.output().toStdString();
+    try {
+        RemoveChargeItemFromRooms({"I1", project001}, kMainDatabaseName);
+        ADD_FAILURE() << "the removal went through";
+    } catch (const ERefused& refused) {
+        EXPECT_EQ(refused.engineText(), "该收费项目已被其它用户删除，不能从" + GRoomWord + "删除");
+    }
 }
 
 // The clerk chose the rooms before another workstation deleted or stopped him: the run adds and

@@ -2,9 +2,22 @@
 // the one its window calls: an owner deleted before a child's write holds it refuses the write and
 // leaves nothing, and the owner's delete, run while another workstation (a peer process, so that
 // it runs between two SQLite processes too) holds the owner and writes under it, waits for that
-// write and then refuses on the child or takes it along, as the declaration says. Each pair has
+// write and then refuses on the child or takes it along, as the declaration says; and each child
+// written through the writer its window calls holds the owner until it commits. Each pair has
 // rows of its own, so that no pair's hold covers another's.
+#include "cashbook/IntoOutMoneyAccountForm.h"
+#include "charges/ChargeItemAttachments.h"
 #include "charges/ChargeItemRecords.h"
+#include "charges/RoomChargeItemRecords.h"
+#include "charges/SelectChargeItemPriceEditForm.h"
+#include "component/kind/AttachmentKind.h"
+#include "component/kind/AttachmentListForm.h"
+#include "framework/KXChild.h"
+#include "payments/BillRecords.h"
+#include "roommap/RoomMapSettings.h"
+#include "shell/UserFormFields.h"
+#include "support/OwnedRowSave.h"
+#include "support/PeerWait.h"
 #include "charges/ChargeTypeTree.h"
 #include "charges/TotalMeterRecords.h"
 #include "cashbook/MoneyKind.h"
@@ -18,6 +31,7 @@
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/OwnerHold.h"
+#include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/schema/SchemaCatalogue.h"
 #include "framework/KXQuery.h"
@@ -41,6 +55,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -214,6 +229,124 @@ const std::map<QString, OwnerRemoval>& ownerRemovals()
     return removals;
 }
 
+// --- the children written as their windows write them ----------------------------------------
+
+// A child's row as its window's dataset saves it: the pair's mark in its owner columns and in every
+// column that may not be null; a column under another foreign key names a row that table holds.
+QVariantMap childRow(const PairRows& r)
+{
+    QVariantMap row;
+    for (const schema::ColumnDef& column : r.child->columns) {
+        const bool owned = r.pair.owner.columns.contains(column.name);
+        if (!owned && !column.notNull && column.name != "STATUS")
+            continue;
+        QString text = r.literal(column);
+        QVariant value = text.remove('\'');
+        for (const schema::ForeignKeyDef& foreign : r.child->foreignKeys)
+            if (const qsizetype at = foreign.columns.indexOf(column.name); !owned && at >= 0)
+                value = SelectFirstValue(kMainDatabaseName, "SELECT " + foreign.referencedColumns[at] + " FROM " +
+                                                                foreign.referencedTable + " ORDER BY " +
+                                                                foreign.referencedColumns.join(", ") + " LIMIT 1");
+        row[column.name] = value;
+    }
+    return row;
+}
+
+// Writes the pair's child as the window that makes it does, inside whatever transaction is open.
+using ChildWriter = std::function<void(const PairRows&)>;
+
+// A dataset's save over the window's write statements, which name the owners it holds.
+ChildWriter throughStatements(std::function<TUpdateSql()> statements)
+{
+    return [statements](const PairRows& r) {
+        const TUpdateSql written = statements();
+        SaveNewRow(written, r.child->name, childRow(r));
+    };
+}
+// The same over the statements a window builds for itself.
+template <class Window>
+ChildWriter throughWindowStatements()
+{
+    return [](const PairRows& r) {
+        Window window;
+        SaveNewRow(window.UpdateSQL1, r.child->name, childRow(r));
+    };
+}
+
+using PairKey = std::pair<QString, QString>;  // child table, owner table
+
+const std::map<PairKey, ChildWriter>& childWriters()
+{
+    static const std::map<PairKey, ChildWriter> writers = [] {
+        std::map<PairKey, ChildWriter> all = {
+            {{"KX_MONEY_MONTH_TABLE", "KX_MONEY_INTO_OUT_TYPE_TABLE"}, throughWindowStatements<TIntoOutMoneyAccountForm>()},
+            {{"KX_CHARGE_ITEM_TABLE", "KX_CHARGE_TYPE_TABLE"}, throughStatements(ChargeItemStatements)},
+            {{"KX_CHARGE_ITEM_PRICE_TABLE", "KX_CHARGE_ITEM_TABLE"},
+             throughWindowStatements<TSelectChargeItemPriceEditForm>()},
+            {{"KX_ROOM_CHARGE_ITEM_TABLE", "KX_ROOM_TABLE"}, throughStatements(RoomChargeItemStatements)},
+            {{"KX_ROOM_CHARGE_ITEM_TABLE", "KX_CHARGE_ITEM_TABLE"}, throughStatements(RoomChargeItemStatements)},
+            {{"KX_TOTAL_METER_TABLE", "KX_ROOM_TYPE_TABLE"}, throughStatements(TotalMeterStatements)},
+            {{"KX_TOTAL_METER_TABLE", "KX_CHARGE_ITEM_TABLE"}, throughStatements(TotalMeterStatements)},
+            {{"KX_MONTH_TOTAL_METER_TABLE", "KX_TOTAL_METER_TABLE"}, throughStatements(MonthReadingStatements)},
+            {{"KX_CLIENT_OUGHT_MONEY_TABLE", "KX_ROOM_TABLE"}, throughStatements(ReceivableStatements)},
+            {{"KX_CLIENT_OUGHT_MONEY_TABLE", "KX_CHARGE_ITEM_TABLE"}, throughStatements(ReceivableStatements)},
+            {{"KX_CLIENT_PAY_MASTER_TABLE", "KX_ROOM_TABLE"}, throughStatements(BillHeadStatements)},
+            {{"SYS_USER_REGION_RIGHT_TABLE", "SYS_USER_TABLE"}, throughStatements(ProjectRightStatements)},
+            {{"SYS_USER_REGION_RIGHT_TABLE", "KX_ROOM_TYPE_TABLE"}, throughStatements(ProjectRightStatements)},
+            // The status map's settings dialog.
+            {{"SYS_ROOM_PICTURE_TABLE", "SYS_USER_TABLE"},
+             [](const PairRows& r) { WriteRoomMapSettings(r.ownerId(), 4, 90); }},
+            // The user window's tick of a right.
+            {{"SYS_RIGHT_TABLE", "SYS_USER_TABLE"},
+             [](const PairRows& r) {
+                 QWidget window;
+                 TKXChild rights(&window);
+                 rights.DataBaseName = kMainDatabaseName;
+                 const QString id = QString::number(r.number);
+                 ASSERT_TRUE(rights.SetRightValue(r.ownerId(), id, id, 0, "是"));
+             }},
+        };
+        for (const KindSpec* kind : {&RoomKind(), &EmployeeKind(), &HouseholdKind(), &RepairKind(), &ComplaintKind(),
+                                     &SecurityKind(), &ParkingKind(), &EdificeKind(), &WorksKind(), &MoneyKind()})
+            for (const schema::OwnerPair& pair : schema::OwnerPairs())
+                if (pair.childTable == kind->recordTable)
+                    all[{pair.childTable, pair.owner.table}] =
+                        throughStatements([kind] { return KindRecordStatements(*kind); });
+        // A template body saved into the catalogue's table by the designer.
+        for (const schema::OwnerPair& pair : schema::ChildrenOf("SYS_PRINT_NAME_TABLE"))
+            all[{pair.childTable, pair.owner.table}] = [](const PairRows& r) {
+                const QString id = r.values(*r.owner, {"PRINT_ID"}).value(0).toString();
+                ASSERT_TRUE(SaveTemplateBody({r.child->name, {}}, id, "body", std::nullopt));
+            };
+        // A document or picture title saved in its list window.
+        QList<std::function<AttachmentSpec()>> attachments{ChargeItemDocumentSpec, ChargeItemPictureSpec};
+        for (const KindSpec* kind : {&RoomKind(), &EmployeeKind(), &HouseholdKind(), &RepairKind(), &ComplaintKind(),
+                                     &SecurityKind(), &ParkingKind(), &EdificeKind(), &WorksKind(), &MoneyKind()})
+            attachments += kind->attachments;
+        for (const std::function<AttachmentSpec()>& spec : attachments) {
+            const AttachmentSpec made = spec();
+            all[{made.headerTable, made.ownerTable}] = [spec](const PairRows& r) {
+                TAttachmentListForm window(spec(), [](TDataSet&) { return QString(); });
+                SaveNewRow(window.UpdateSQL1, r.child->name, childRow(r));
+            };
+        }
+        return all;
+    }();
+    return writers;
+}
+
+// Children whose writer this walk does not drive yet, and why.
+const std::map<PairKey, const char*> kWriterNotDrivenHere = {
+    {{"KX_CLIENT_PAY_DETAIL_TABLE", "KX_CLIENT_OUGHT_MONEY_TABLE"}, "the bill editor holds the receivable itself"},
+    {{"KX_ROOM_NOTE_TABLE", "KX_ROOM_TABLE"}, "the note window writes from its owner's list"},
+    {{"KX_CHARGE_ITEM_NOTE_TABLE", "KX_CHARGE_ITEM_TABLE"}, "the note window writes from its owner's list"},
+    // Kept by the schema for the old data's deletion; no window of these kinds shows pictures.
+    {{"KX_DEMAND_MASTER_PICTURE_TABLE", "KX_CLIENT_DEMAND_TABLE"}, "no window writes it"},
+    {{"KX_TRUCK_MASTER_PICTURE_TABLE", "KX_CLIENT_TRUCK_TABLE"}, "no window writes it"},
+    {{"KX_SECURITY_MASTER_PICTURE_TABLE", "KX_CLIENT_SECURITY_TABLE"}, "no window writes it"},
+    {{"KX_PARKING_SPACE_MASTER_PICTURE_TABLE", "KX_CLIENT_PARKING_SPACE_TABLE"}, "no window writes it"},
+};
+
 // Owners whose rows this walk does not delete through a delete of their own, and why. None now:
 // a new owner is named here only while its delete is one a test cannot reach.
 const std::map<QString, const char*> kNotRemovedHere = {};
@@ -296,6 +429,50 @@ TEST_P(DeclaredOwnersTest, TheOwnersDeleteWaitsForAChildBeingWrittenAndThenRefus
             EXPECT_EQ(refusal, "");
             EXPECT_EQ(count(r.owner->name, r.ownerWhere()), 0);
             EXPECT_EQ(count(r.child->name, r.childWhere()), 0) << "the child was left without its owner";
+        }
+    }
+}
+
+// Each child written as its window writes it, in a transaction left open: the owner's delete from
+// another workstation waits until it commits, since the writer itself holds the owner. On SQLite
+// the open transaction's write lock holds the whole file, so only PostgreSQL tells a writer that
+// holds from one that does not.
+TEST_P(DeclaredOwnersTest, EachChildsWriterHoldsItsOwnerUntilItCommits)
+{
+    ASSERT_FALSE(rows.empty());
+    GCurrentUserName = "U1";
+    for (const PairRows& r : rows) {
+        SCOPED_TRACE(r.name());
+        const PairKey key{r.child->name, r.owner->name};
+        const auto writer = childWriters().find(key);
+        if (writer == childWriters().end()) {
+            EXPECT_TRUE(kWriterNotDrivenHere.count(key)) << "no writer for " << r.name();
+            continue;
+        }
+        exec(r.insertOwner());
+        // The child's other owners, so that its writer finds them all.
+        for (const schema::OwnerPair& other : schema::OwnerPairs()) {
+            if (other.childTable != r.child->name || other.owner.table == r.owner->name)
+                continue;
+            const PairRows o{other, r.child, schema::FindTable(other.owner.table), r.number};
+            if (count(o.owner->name, o.ownerWhere()) == 0)
+                exec(o.insertOwner());
+        }
+        try {
+            SqlTransaction transaction(kMainDatabaseName);
+            writer->second(r);
+            ASSERT_EQ(count(r.child->name, r.childWhere()), 1) << "the writer wrote no child";
+            // The owner's delete begins by locking its row (LockOwnerRow); on SQLite by writing.
+            const QString key = r.owner->primaryKey.columns.value(0);
+            const QString locking =
+                engine() == Engine::PostgreSQL
+                    ? "SELECT 1 FROM " + r.owner->name + " WHERE " + r.ownerWhere() + " FOR UPDATE"
+                    : "UPDATE " + r.owner->name + " SET " + key + " = " + key + " WHERE " + r.ownerWhere();
+            EXPECT_TRUE(PeerWaitsUntilCommit(database(), transaction, {locking}));
+        } catch (const ERefused& refused) {
+            ADD_FAILURE() << "refused: " << refused.engineText().toStdString();
+        } catch (const std::exception& failed) {
+            ADD_FAILURE() << "failed: " << failed.what() << " " << boxes->texts().join('|').toStdString();
         }
     }
 }

@@ -396,13 +396,13 @@ TEST_P(BillStatusTest, BatchMovesStayWithinTheirPairsOnTheStoredStatus)
     bill("B2", "2", "待收款");
     bill("B3", "3", "已付款");
     bill("B4", "4", "已对账");
-    EXPECT_TRUE(MoveListedBill(kMainDatabaseName, {"B2", "R1"}, "待收款", "未审核"));
-    EXPECT_FALSE(MoveListedBill(kMainDatabaseName, {"B1", "R1"}, "未审核", "已付款"));
-    EXPECT_FALSE(MoveListedBill(kMainDatabaseName, {"B3", "R1"}, "已付款", "待收款"));
-    EXPECT_TRUE(MoveListedBill(kMainDatabaseName, {"B4", "R1"}, "已对账", "已付款"));
+    EXPECT_TRUE(MoveListedBill(kMainDatabaseName, {"B2", "R1"}, "待收款", "未审核", {}));
+    EXPECT_FALSE(MoveListedBill(kMainDatabaseName, {"B1", "R1"}, "未审核", "已付款", {}));
+    EXPECT_FALSE(MoveListedBill(kMainDatabaseName, {"B3", "R1"}, "已付款", "待收款", {}));
+    EXPECT_TRUE(MoveListedBill(kMainDatabaseName, {"B4", "R1"}, "已对账", "已付款", {}));
     // Listed as "已付款" but stored otherwise meanwhile: passed over.
     exec("UPDATE KX_CLIENT_PAY_MASTER_TABLE SET STATUS = '未审核' WHERE PAY_RECORD_ID = 'B3'");
-    EXPECT_FALSE(MoveListedBill(kMainDatabaseName, {"B3", "R1"}, "已付款", "已对账"));
+    EXPECT_FALSE(MoveListedBill(kMainDatabaseName, {"B3", "R1"}, "已付款", "已对账", {}));
     EXPECT_EQ(head("B1", "STATUS"), "未审核");
     EXPECT_EQ(head("B2", "STATUS"), "未审核");
     EXPECT_EQ(head("B3", "STATUS"), "未审核");

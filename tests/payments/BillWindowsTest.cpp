@@ -2,6 +2,7 @@
 // for a room, lines from its two receivables and a fixed item, the total kept from the stored
 // lines, the status change; and the editor's refusals once another workstation moved the bill on.
 #include "BillFixture.h"
+#include "component/dialog/ErrorMsgForm.h"
 
 #include "component/dialog/DateForm.h"
 #include "component/dialog/SetStatusForm.h"
@@ -38,6 +39,7 @@
 #include "support/UserGoneElsewhere.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -384,6 +386,67 @@ TEST_P(BillWindowsTest, BatchesOfAUserDeletedOrStoppedSinceTheListOpenedLeaveThe
     }
 }
 
+// The list was open before another workstation took the right a move needs: the collection right
+// alone moves unsettled bills only, so a settled move needs the verify or management right still.
+TEST_P(BillWindowsTest, ABatchStatusChangeNeedsItsRightStillWhenItWrites)
+{
+    const ScopedCheckedUser checked;
+    const struct {
+        const char* what;
+        QStringList rights;
+        QStringList taken;
+        QString listed, chosen;
+    } cases[] = {
+        {"unsettled", {"BROWSE_RIGHT", "EDIT_RIGHT"}, {"EDIT_RIGHT"}, "待收款", "未审核"},
+        {"settled", {"BROWSE_RIGHT", "VERIFY_RIGHT", "EDIT_RIGHT"}, {"VERIFY_RIGHT"}, "已付款", "已对账"},
+    };
+    bill("B1", "202403000001", "待收款", {"10"}, "10");
+    bill("B2", "202403000002", "待收款", {"20"}, "20");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("UPDATE KX_CLIENT_PAY_MASTER_TABLE SET STATUS = ?", {c.listed});
+        exec("DELETE FROM SYS_RIGHT_TABLE");
+        auto form = open(c.rights);
+        ASSERT_EQ(form->Query->recordCount(), 2);
+        const UserGoneCase taken = RightsTakenElsewhere("U1", "U1", c.taken);
+        SqlPeer other(database(), taken.elsewhere);
+        ASSERT_TRUE(other.finish()) << other.output().toStdString();
+        boxes->boxes.clear();
+        boxes->answers = {true, true};
+        dialogs.then(Option("Option1"));
+        dialogs.then(Choose(c.chosen));
+        Click(form->button_batch);
+        EXPECT_EQ(boxes->texts().value(boxes->texts().size() - 1), taken.refusal);
+        EXPECT_EQ(head("B1", "STATUS"), c.listed);
+        EXPECT_EQ(head("B2", "STATUS"), c.listed);
+    }
+}
+
+// Another workstation settles one listed bill before the batch audit: it keeps what was stored and
+// the batch names it once it is done.
+TEST_P(BillWindowsTest, ABatchStatusChangeSaysWhatItPassedOver)
+{
+    bill("B1", "202403000001", "待收款", {"10"}, "10");
+    bill("B2", "202403000002", "待收款", {"20"}, "20");
+    auto form = open({"BROWSE_RIGHT", "EDIT_RIGHT"});
+    ASSERT_EQ(form->Query->recordCount(), 2);
+    SqlPeer other(database(), {"UPDATE KX_CLIENT_PAY_MASTER_TABLE SET STATUS = '已付款' WHERE PAY_RECORD_ID = 'B2'"});
+    ASSERT_TRUE(other.finish()) << other.output().toStdString();
+    QString passedOver;
+    boxes->answers = {true, true};
+    dialogs.then(Option("Option1"));
+    dialogs.then(Choose("未审核"));
+    dialogs.then(Acting<TErrorMsgForm>([&](TErrorMsgForm& window) {
+        passedOver = window.Memo1->toPlainText();
+        Click(window.Button_Close);
+    }));
+    Click(form->button_batch);
+    EXPECT_EQ(passedOver, "202403000002\n该单据的状态已经被其他用户审核成 已付款，请重新打开窗口刷新数据后再审核\n" +
+                              QString(50, u'-'));
+    EXPECT_EQ(head("B1", "STATUS"), "未审核");
+    EXPECT_EQ(head("B2", "STATUS"), "已付款");
+}
+
 // The bills list steps through its bills with the four record-move buttons, saying where it ends.
 TEST_P(BillWindowsTest, TheRecordMoveButtonsStepThroughTheListedBills)
 {
@@ -471,6 +534,55 @@ TEST_P(BillWindowsTest, TheListsDeleteNamesWhatHappenedToTheBillWhileItAsked)
         EXPECT_EQ(boxes->texts(), (QStringList{"请确认是否删除 ?", c.refusal}));
         EXPECT_EQ(boxes->textsInTransaction(), QStringList());
         EXPECT_EQ(lineCount("B1"), c.linesLeft);
+    }
+}
+
+// Another workstation moved on or deleted the listed bill before "编辑F6": the list says what
+// happened and shows the bill as stored, and the editor opens only on a bill still unaudited.
+TEST_P(BillWindowsTest, TheListsEditOfABillChangedElsewhereSaysWhatHappened)
+{
+    const struct {
+        const char* what;
+        QString listed;
+        QStringList elsewhere;
+        QString said;  // empty: the editor opens on the bill
+        int listedAfter;
+    } cases[] = {
+        {"moved on", "未审核", {"UPDATE KX_CLIENT_PAY_MASTER_TABLE SET STATUS = '待收款' WHERE PAY_RECORD_ID = 'B1'"},
+         "该单据的状态已经被其他用户修改成 待收款，不能编辑该单据", 1},
+        {"deleted", "未审核",
+         {"DELETE FROM KX_CLIENT_PAY_DETAIL_TABLE WHERE PAY_RECORD_ID = 'B1'",
+          "DELETE FROM KX_CLIENT_PAY_MASTER_TABLE WHERE PAY_RECORD_ID = 'B1'"},
+         "该单据已被其它用户删除", 0},
+        {"moved back", "待收款", {"UPDATE KX_CLIENT_PAY_MASTER_TABLE SET STATUS = '未审核' WHERE PAY_RECORD_ID = 'B1'"},
+         {}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("DELETE FROM KX_CLIENT_PAY_DETAIL_TABLE");
+        exec("DELETE FROM KX_CLIENT_PAY_MASTER_TABLE");
+        exec("DELETE FROM SYS_RIGHT_TABLE");
+        bill("B1", "202403000001", c.listed, {"10", "20"}, "30");
+        auto form = open({"BROWSE_RIGHT", "ADD_RIGHT", "EDIT_RIGHT"});
+        ASSERT_EQ(form->Query->recordCount(), 1);
+        SqlPeer other(database(), c.elsewhere);
+        ASSERT_TRUE(other.finish()) << other.output().toStdString();
+        boxes->boxes.clear();
+        bool edited = false;
+        if (c.said.isEmpty())
+            dialogs.then(Acting<TSelectClientPayMoneyDetailForm>([&](TSelectClientPayMoneyDetailForm& editor) {
+                edited = editor.MasterQuery->isEditing();
+                Click(editor, "button_cancel");
+                Click(editor, "button_close");
+            }));
+        Click(form->button_edit);
+        EXPECT_EQ(boxes->texts(), c.said.isEmpty() ? QStringList() : QStringList{c.said});
+        EXPECT_EQ(edited, c.said.isEmpty());
+        EXPECT_EQ(dialogs.unexpected(), 0) << "the editor opened";
+        EXPECT_EQ(form->Query->recordCount(), c.listedAfter);
+        if (c.listedAfter == 1) {
+            EXPECT_EQ(form->Query->fieldByName("STATUS").asString(), head("B1", "STATUS"));
+        }
     }
 }
 

@@ -5,7 +5,10 @@
 #include "receivables/BatchParameterStore.h"
 #include "receivables/EditChargeBatchForm.h"
 #include "support/DialogScript.h"
+#include "support/RightsFixture.h"
+#include "support/SqlPeer.h"
 #include "support/TypeText.h"
+#include "support/UserGoneElsewhere.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -79,6 +82,27 @@ TEST_P(BatchWindowTest, ARunIsMadeFromTheWindowAndItsParametersAreKept)
     const StoredBatchParameters after = ReadBatchParameters(kMainDatabaseName);
     EXPECT_EQ(after.values.price, "4");
     EXPECT_EQ(after.note, "别人的");
+}
+
+// The window was open before another workstation deleted or stopped its user: closing it keeps
+// no parameters, and says nothing of them (his next action says why).
+TEST_P(BatchWindowTest, TheParametersOfAUserGoneOrStoppedMeanwhileAreNotKept)
+{
+    const ScopedCheckedUser checked;
+    for (const UserGoneCase& gone : UserGoneElsewhereCases("U1", "U1")) {
+        SCOPED_TRACE(gone.what);
+        exec("DELETE FROM SYS_RIGHT_TABLE");
+        exec("DELETE FROM SYS_USER_TABLE");
+        InsertRightsUser("U1");
+        boxes->boxes.clear();
+        TEditChargeBatchForm window;
+        fillIn(window, "2024-05-01", "2024-05-31");
+        SqlPeer other(database(), gone.elsewhere);
+        ASSERT_TRUE(other.finish()) << other.output().toStdString();
+        Click(window.button_close);
+        EXPECT_EQ(boxes->texts(), QStringList());
+        EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_BATCH_OUGHT_MONEY_TABLE").toInt(), 0);
+    }
 }
 
 TEST_P(BatchWindowTest, TypedTextsAndDatesAreRefusedByNameAndNothingIsStored)

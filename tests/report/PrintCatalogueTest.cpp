@@ -246,6 +246,17 @@ TEST_P(PrintCatalogue, MissingBodiesAreReported)
     EXPECT_EQ(count("SELECT COUNT(*) FROM SYS_PRINT_NAME_TABLE WHERE PRINT_NAME = ?", {"丙"}), 0);
 }
 
+// A template's delete takes every body the catalogue declares under its row, also one in a table
+// the deleting window does not name (it reads its templates from the folder).
+TEST_P(PrintCatalogue, ADeleteTakesTheBodiesDeclaredUnderTheRowWhereverTheyLie)
+{
+    ASSERT_TRUE(AddPrintTemplate({"SYS_PRINT_ROOM_TABLE", {}}, {"RoomForm", "甲", "M", "BX1"}, "body"));
+    QTemporaryDir folder;
+    ASSERT_TRUE(DeletePrintTemplate({{}, folder.path()}, {"RoomForm", "甲", "M", "BX1"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SYS_PRINT_NAME_TABLE"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SYS_PRINT_ROOM_TABLE WHERE PRINT_ID = ?", {"BX1"}), 0) << "a body left orphaned";
+}
+
 TEST_P(PrintCatalogue, BodiesAreWrittenOnlyOverWhatWasRead)
 {
     QTemporaryDir folder;

@@ -2,6 +2,7 @@
 #include "DesignerScript.h"
 #include "ReportEngineFixture.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/schema/SchemaCatalogue.h"
 #include "report/ColumnWidthWriteBack.h"
 #include "report/ReportPageView.h"
 #include "report/ReportPreviewForm.h"
@@ -67,8 +68,10 @@ protected:
         ReportEngineTest::SetUp();
         exec("CREATE TABLE SYS_PRINT_NAME_TABLE (PRINT_INDEX VARCHAR(60) NOT NULL, PRINT_NAME VARCHAR(80) NOT NULL, "
              "PRINT_TYPE VARCHAR(2), PRINT_ID VARCHAR(16), PRIMARY KEY (PRINT_INDEX, PRINT_NAME))");
-        exec(QString("CREATE TABLE SYS_PRINT_ROOM_TABLE (PRINT_ID VARCHAR(16) NOT NULL PRIMARY KEY, PRINT_TABLE %1)")
-                 .arg(engine() == Engine::SQLite ? "BLOB" : "BYTEA"));
+        // Every template table the catalogue declares under its rows, which a template's delete clears.
+        for (const schema::OwnerPair& body : schema::ChildrenOf("SYS_PRINT_NAME_TABLE"))
+            exec(QString("CREATE TABLE %1 (PRINT_ID VARCHAR(16) NOT NULL PRIMARY KEY, PRINT_TABLE %2)")
+                     .arg(body.childTable, engine() == Engine::SQLite ? "BLOB" : "BYTEA"));
         // The catalogue reads its whole-page option as it shows.
         exec("CREATE TABLE SYS_ID_TABLE (NAME_ID VARCHAR(40) NOT NULL PRIMARY KEY, AUTO_ID VARCHAR(40))");
         addLines(15);

@@ -21,6 +21,7 @@
 #include "support/ScriptedPresenter.h"
 #include "support/SqlPeer.h"
 #include "support/TypeText.h"
+#include "support/UserGoneElsewhere.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -240,6 +241,35 @@ TEST_P(RoomPictureFormTest, SettingsOfAUserDeletedMeanwhileAreRefusedAndTheirWri
     WriteRoomMapSettings("U1", 4, 90);
     EXPECT_EQ(ReadRoomMapSettings("U1").columns, 4);
     EXPECT_TRUE(PeerIsHeldOff(database(), around, {removal.last()}));
+}
+
+// The settings dialog was open before another workstation deleted or stopped its user: nothing is
+// stored, and the dialog says why.
+TEST_P(RoomPictureFormTest, SettingsOfAUserGoneOrStoppedMeanwhileAreRefused)
+{
+    const ScopedCheckedUser checked;
+    auto form = open();
+    for (const UserGoneCase& gone : UserGoneElsewhereCases("U1", "U1")) {
+        SCOPED_TRACE(gone.what);
+        exec("DELETE FROM SYS_ROOM_PICTURE_TABLE");
+        exec("DELETE FROM SYS_RIGHT_TABLE");
+        exec("DELETE FROM SYS_USER_TABLE");
+        InsertRightsUser("U1");
+        boxes->boxes.clear();
+        dialogs.then(Acting<TSetRoomPictureForm>([&](TSetRoomPictureForm& dialog) {
+            dialog.KXEdit1->setText("4");
+            dialog.KXEdit2->setText("90");
+            SqlPeer other(database(), gone.elsewhere);
+            ASSERT_TRUE(other.finish()) << other.output().toStdString();
+            Click(dialog, "Button_ok");
+            EXPECT_TRUE(dialog.isVisible());
+            Click(dialog, "Button_close");
+        }));
+        QTest::mouseClick(form->Button_Other, Qt::LeftButton);
+        EXPECT_EQ(boxes->texts(), QStringList{gone.refusal});
+        EXPECT_EQ(boxes->textsInTransaction(), QStringList{});
+        EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM SYS_ROOM_PICTURE_TABLE").toInt(), 0);
+    }
 }
 
 class RoomMapEditorTest : public RoomPictureFormTest {

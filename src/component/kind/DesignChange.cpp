@@ -2,6 +2,7 @@
 
 #include "component/kind/KindSql.h"
 #include "foundation/Dialect.h"
+#include "foundation/UserStanding.h"
 
 DesignRegistry& DesignRegistry::instance()
 {
@@ -17,7 +18,8 @@ void DesignRegistry::bump(const KindSpec& kind)
 
 void ResetDesignLayouts(const KindSpec& kind, const QString& databaseName)
 {
-    SqlTransaction transaction(databaseName);
+    // Every user's layouts go, but only on the word of a user who still stands.
+    UserWriteTransaction transaction(databaseName);
     for (const QString& table : kind.designLayoutTables)
         ExecBound(databaseName, "DELETE FROM " + CheckedTable(table, "USE_ID"));
     transaction.commit();

@@ -25,7 +25,8 @@ private:
     QHash<QString, int> m_versions;
 };
 
-// Deletes every row of the kind's design layout tables, all or none; a failure throws.
+// Deletes every row of the kind's design layout tables, all or none; a failure throws, and so does
+// a user deleted or stopped meanwhile (EUserRefused, nothing deleted).
 void ResetDesignLayouts(const KindSpec& kind, const QString& databaseName = kMainDatabaseName);
 
 // Both steps: the layouts, then the version.

@@ -6,7 +6,11 @@
 #include "component/kind/KindColumnVariants.h"
 #include "component/kind/KindColumns.h"
 #include "foundation/Errors.h"
+#include "foundation/SessionUser.h"
+#include "support/RightsFixture.h"
 #include "support/SchemaDatabase.h"
+#include "support/SqlPeer.h"
+#include "support/UserGoneElsewhere.h"
 
 #include <QSignalSpy>
 #include <algorithm>
@@ -84,6 +88,39 @@ TEST_P(DesignProtocolTest, AFailedResetKeepsEveryLayout)
     EXPECT_ANY_THROW(ResetDesignLayouts(kind));
     for (const QString& table : RepairKind().designLayoutTables)
         EXPECT_EQ(count(table), 1) << table.toStdString();
+}
+
+// The designer was closed after another workstation deleted or stopped the user who changed the
+// design: every user's layouts stay, and the refusal says why.
+TEST_P(DesignProtocolTest, AResetForAUserGoneOrStoppedMeanwhileKeepsEveryLayout)
+{
+    const ScopedCheckedUser checked;
+    const QString id = GCurrentUserId, name = GCurrentUserName;
+    GCurrentUserId = GCurrentUserName = "U1";
+    for (const UserGoneCase& gone : UserGoneElsewhereCases("U1", "U1")) {
+        SCOPED_TRACE(gone.what);
+        exec("DELETE FROM SYS_RIGHT_TABLE");
+        exec("DELETE FROM SYS_USER_TABLE");
+        InsertRightsUser("U1");
+        for (const QString& table : RepairKind().designLayoutTables) {
+            exec("DELETE FROM " + table);
+            storeLayout(table, "U2");
+        }
+        SqlPeer other(database(), gone.elsewhere);
+        ASSERT_TRUE(other.finish()) << other.output().toStdString();
+        const int before = DesignRegistry::instance().version("DEMAND");
+        try {
+            ApplyDesignChange(RepairKind());
+            ADD_FAILURE() << "the layouts were reset";
+        } catch (const ERefused& refused) {
+            EXPECT_EQ(refused.engineText(), gone.refusal);
+        }
+        for (const QString& table : RepairKind().designLayoutTables)
+            EXPECT_EQ(count(table), 1) << table.toStdString();
+        EXPECT_EQ(DesignRegistry::instance().version("DEMAND"), before);
+    }
+    GCurrentUserId = id;
+    GCurrentUserName = name;
 }
 
 TENEMO_ON_EVERY_ENGINE(DesignProtocolTest);
