@@ -1,10 +1,14 @@
 #include "shell/ManualBrowser.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QImage>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
@@ -32,7 +36,9 @@ TManualBrowser::TManualBrowser(QWidget* parent) : QTextBrowser(parent)
 QString TManualBrowser::WithFigureBlocks(const QString& html)
 {
     QString text = html;
-    text.replace(QRegularExpression("<figure[^>]*>"), "<p align=\"center\">");
+    // The page's line height is a share of each line's own height, so the picture's line would
+    // stand far taller than the picture and leave a gap above its caption.
+    text.replace(QRegularExpression("<figure[^>]*>"), "<p align=\"center\" style=\"line-height:100%;\">");
     text.replace("</figure>", "</p>");
     text.replace(QRegularExpression("<figcaption[^>]*>"), "<br/><span style=\"color:#555555;\">");
     text.replace("</figcaption>", "</span>");
@@ -77,9 +83,18 @@ void TManualBrowser::resizeEvent(QResizeEvent* event)
 void TManualBrowser::fitPictures()
 {
     QTextDocument* page = document();
-    const qreal margins = 2 * page->documentMargin() + verticalScrollBar()->sizeHint().width() + 8;
-    const qreal room = std::max<qreal>(viewport()->width() - margins, 50);
+    // While no vertical scroll bar shows, its room stays free: its coming then narrows nothing,
+    // and the pictures are not fitted again in a loop of bar shown and bar hidden.
+    const QScrollBar* bar = verticalScrollBar();
+    const qreal barRoom = bar->isVisibleTo(this) ? 0 : bar->sizeHint().width();
+    const qreal visible = viewport()->width() - barRoom - 2 * page->documentMargin();
     for (QTextBlock block = page->begin(); block.isValid(); block = block.next()) {
+        // The paragraph's own margins (the page's body margins among them) narrow its lines.
+        const QTextBlockFormat paragraph = block.blockFormat();
+        const qreal room = std::max<qreal>(std::floor(visible - paragraph.leftMargin() - paragraph.rightMargin()
+                                                      - paragraph.indent() * page->indentWidth()
+                                                      - std::max<qreal>(paragraph.textIndent(), 0)),
+                                           50);
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid() || !fragment.charFormat().isImageFormat())

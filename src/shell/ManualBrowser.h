@@ -29,6 +29,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Scales every picture of the page to at most the visible width, keeping its proportions.
+    // Scales every picture of the page to at most the visible width inside its paragraph's
+    // margins, keeping its proportions.
     void fitPictures();
 };

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -25,7 +26,10 @@
 #include <QTextDocument>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextImageFormat>
+#include <QTextLayout>
 #include <QImage>
+#include <QMap>
 #include <QDir>
 #include <gtest/gtest.h>
 
@@ -144,20 +148,32 @@ TEST(ManualIndex, EveryPageItLinksExistsAndEveryPictureComesFromThePictureMaker)
     }
 }
 
+// The page and its style sheet copied into the folder, with a plain picture of that size for every
+// picture the page shows.
+QString pageWithPictures(const QTemporaryDir& folder, const QString& name, QSize size)
+{
+    QDir(folder.path()).mkpath("pictures");
+    if (!QFile::copy(QString(TENEMO_MANUAL_SOURCE_DIR) + "/manual.css", folder.filePath("manual.css")))
+        return {};
+    const QString html = ManualPage(name);
+    QFile copy(folder.filePath(name));
+    if (!copy.open(QIODevice::WriteOnly))
+        return {};
+    copy.write(html.toUtf8());
+    QImage shot(size, QImage::Format_RGB32);
+    shot.fill(Qt::gray);
+    for (const auto& match : QRegularExpression(R"re(<img[^>]*\bsrc="([^"]+)")re").globalMatch(html))
+        shot.save(folder.filePath(match.captured(1)));
+    return copy.fileName();
+}
+
 // The reader lays the rooms page out as a clerk reads it: the picture below its own paragraph, in a
 // block of its own with its caption, scaled into the visible width.
 TEST(ManualReader, APictureStandsBelowItsParagraphWithinTheVisibleWidth)
 {
     QTemporaryDir folder;
-    ASSERT_TRUE(QDir(folder.path()).mkdir("pictures"));
-    const QString page = folder.filePath("catalogue.html");
-    QFile copy(page);
-    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
-    copy.write(ManualPage("catalogue.html").toUtf8());
-    copy.close();
-    QImage shot(1280, 1024, QImage::Format_RGB32);
-    shot.fill(Qt::gray);
-    ASSERT_TRUE(shot.save(folder.filePath("pictures/rooms.png")));
+    const QString page = pageWithPictures(folder, "catalogue.html", QSize(1280, 1024));
+    ASSERT_FALSE(page.isEmpty());
 
     TManualWindow reader(page);
     reader.resize(700, 600);
@@ -183,6 +199,58 @@ TEST(ManualReader, APictureStandsBelowItsParagraphWithinTheVisibleWidth)
         }
     }
     EXPECT_TRUE(found) << "the rooms picture is not on the page";
+}
+
+// However wide the reader is made, a shrunk picture is followed at once by its caption and the page
+// needs no sideways scrolling: the picture's line is not stretched by the page's line height, and
+// the picture fits inside the margins of its paragraph.
+TEST(ManualReader, APictureIsFollowedByItsCaptionAndFitsTheWidthAtEverySize)
+{
+    QTemporaryDir folder;
+    const QString page = pageWithPictures(folder, "backup.html", QSize(1600, 1200));
+    ASSERT_FALSE(page.isEmpty());
+    TManualWindow reader(page);
+    reader.show();
+    QApplication::processEvents();
+    QTextBrowser* browser = reader.Browser();
+    QTextDocument* document = browser->document();
+    QMap<int, qreal> pictureWidths;
+    for (const int width : {0, 500, 1250, 700}) {
+        if (width > 0)
+            reader.resize(width, 600);
+        QApplication::processEvents();
+        const std::string size = "reader " + std::to_string(reader.width()) + " wide";
+        int pictures = 0;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                if (!fragment.charFormat().isImageFormat())
+                    continue;
+                ++pictures;
+                const QTextImageFormat picture = fragment.charFormat().toImageFormat();
+                pictureWidths[width] = picture.width();
+                EXPECT_NEAR(picture.height() / picture.width(), 1200.0 / 1600.0, 0.01) << size;
+                const QTextLayout* lines = block.layout();
+                const int line = lines->lineForTextPosition(fragment.position() - block.position()).lineNumber();
+                ASSERT_LT(line + 1, lines->lineCount()) << size << ": no caption below the picture";
+                const QTextLine pictureLine = lines->lineAt(line);
+                const QTextLine captionLine = lines->lineAt(line + 1);
+                EXPECT_EQ(block.text().mid(captionLine.textStart()).trimmed(), "“系统管理”菜单") << size;
+                EXPECT_LT(captionLine.y() - (pictureLine.y() + picture.height()), 5) << size << ": a gap above the caption";
+                const QRectF place = document->documentLayout()->blockBoundingRect(block);
+                EXPECT_LE(place.left() + block.blockFormat().leftMargin() + pictureLine.naturalTextWidth()
+                              + block.blockFormat().rightMargin(),
+                          browser->viewport()->width())
+                    << size;
+            }
+        }
+        EXPECT_EQ(pictures, 1) << size;
+        EXPECT_LE(document->size().width(), browser->viewport()->width()) << size;
+        EXPECT_EQ(browser->horizontalScrollBar()->maximum(), 0) << size << ": the page scrolls sideways";
+    }
+    // Made narrower the picture shrinks, made wider it grows again.
+    EXPECT_LT(pictureWidths[500], pictureWidths[700]);
+    EXPECT_LT(pictureWidths[700], pictureWidths[1250]);
 }
 
 // A message or a window title the manual quotes reads apart from the sentence around it: the
