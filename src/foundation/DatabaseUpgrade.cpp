@@ -153,7 +153,7 @@ bool UpgradeDatabase(QSqlDatabase& db, int storedVersion)
             }
             const QString step = versionText(e.from()) + "到" + versionText(e.from() + 1) +
                                  (e.title().isEmpty() ? QString() : "（" + e.title() + "）");
-            ShowErrorBoxOwned(nullptr, "数据库升级过程发生错误，从" + step + "的升级没有完成。\r\n数据库保持" +
+            ShowErrorBoxOwned(nullptr, "数据库升级过程发生错误，从" + step + "的升级没有完成：\r\n数据库保持" +
                                            versionText(storedVersion) + "，没有改变。升级前的备份保存在：\r\n" +
                                            backup + EngineTextDetail(e.reason()));
             return false;

@@ -711,7 +711,7 @@ TEST_P(DataModuleTest, AFailedUpgradeLeavesVersionOneAndKeepsTheBackup)
         << text.toStdString();
     ASSERT_EQ(backups().size(), 1);
     // Said in Chinese; the engine's own words follow only as the detail, after the backup's place.
-    EXPECT_TRUE(text.contains("数据库保持第1版，没有改变。升级前的备份保存在：\r\n" + m_backups + backups()[0] +
+    EXPECT_TRUE(text.contains("的升级没有完成：\r\n数据库保持第1版，没有改变。升级前的备份保存在：\r\n" + m_backups + backups()[0] +
                               "\r\n\r\n详细信息："))
         << text.toStdString();
     EXPECT_TRUE(text.section("详细信息：", 1).contains("NO_SUCH_UPGRADE_TABLE", Qt::CaseInsensitive)) << text.toStdString();
