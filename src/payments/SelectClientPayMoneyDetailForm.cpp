@@ -203,8 +203,11 @@ void TSelectClientPayMoneyDetailForm::button_saveClick()
     if (LineEditing()) {
         if (!LineHasText())
             Lines->CancelRecord();
-        else if (!StoreLine(true))
+        else if (!StoreLine(true)) {
+            // The head is stored; the refused line stays in edit with its buttons.
+            DSDetail->HookStateChange();
             return;
+        }
     }
     NewBillPending = false;
     ShowStoredHead(*MasterQuery);
