@@ -186,6 +186,9 @@ bool TSelectClientPayMoneyDetailForm::StoreEditedHead()
     } catch (const EAbort&) {
         return false;
     }
+    // The head's save set the buttons for browsing; the line still in edit sets them again.
+    if (DSDetail->Editing())
+        DSDetail->HookStateChange();
     return !HeadEditing();
 }
 
@@ -203,11 +206,8 @@ void TSelectClientPayMoneyDetailForm::button_saveClick()
     if (LineEditing()) {
         if (!LineHasText())
             Lines->CancelRecord();
-        else if (!StoreLine(true)) {
-            // The head is stored; the refused line stays in edit with its buttons.
-            DSDetail->HookStateChange();
+        else if (!StoreLine(true))
             return;
-        }
     }
     NewBillPending = false;
     ShowStoredHead(*MasterQuery);
