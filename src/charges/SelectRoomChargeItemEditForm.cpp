@@ -43,7 +43,7 @@ TSelectRoomChargeItemEditForm::TSelectRoomChargeItemEditForm(QWidget* owner) : T
 {
     setObjectName("SelectRoomChargeItemEditForm");
     setWindowTitle("物业固定收费项目录入编辑窗口");
-    resize(960, 620);
+    resize(1000, 620);
     Button_add->setText("新增[F5]");
     for (QPushButton* hidden : {button_find, button_Ok})
         hidden->hide();

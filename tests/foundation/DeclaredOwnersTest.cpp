@@ -42,6 +42,7 @@
 #include "repairs/RepairKind.h"
 #include "rooms/ProjectTreeRecords.h"
 #include "rooms/RoomKind.h"
+#include "rooms/RoomRecordStatements.h"
 #include "rooms/RoomStatusRecords.h"
 #include "security/SecurityKind.h"
 #include "shell/UserRecords.h"
@@ -312,6 +313,10 @@ const std::map<PairKey, ChildWriter>& childWriters()
                 if (pair.childTable == kind->recordTable)
                     all[{pair.childTable, pair.owner.table}] =
                         throughStatements([kind] { return KindRecordStatements(*kind); });
+        // The rooms window writes its rooms through statements of its own, which hold the status too.
+        for (const schema::OwnerPair& pair : schema::OwnerPairs())
+            if (pair.childTable == RoomKind().recordTable)
+                all[{pair.childTable, pair.owner.table}] = throughStatements(RoomRecordStatements);
         // A template body saved into the catalogue's table by the designer.
         for (const schema::OwnerPair& pair : schema::ChildrenOf("SYS_PRINT_NAME_TABLE"))
             all[{pair.childTable, pair.owner.table}] = [](const PairRows& r) {
