@@ -13,7 +13,7 @@ constexpr const char* kCapitalFormat = "大写金额";
 constexpr int kLabelWidth = 76;
 constexpr int kPoints = 9;
 constexpr int kLinePoints = 8;
-constexpr int kSmallestLinePoints = 7;
+constexpr int kSmallestLinePoints = 6;
 
 // A caption and the field printed beside it.
 struct LabelledField {

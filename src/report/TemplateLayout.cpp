@@ -72,7 +72,7 @@ std::vector<int> leastWidths(const QList<TDefaultColumn>& layout, int points, Le
 QString WidestColumnValue(const QString& caption, bool money)
 {
     if (money)
-        return QStringLiteral("999999999999.99");
+        return QStringLiteral("-9999999999999.99");
     if (caption.endsWith(u"编号"))
         return QStringLiteral("202609000001");
     if (caption.endsWith(u"日期"))

@@ -32,8 +32,9 @@ struct TDefaultColumn {
     QString widest = {};
 };
 
-// The widest value that must read whole in a column, by its head: an amount at 12 integer digits,
-// a record number or code of 12 digits, a date, a month, a status; empty for a text that may wrap.
+// The widest value that must read whole in a column, by its head: an amount at 13 integer digits
+// with its sign, a record number or code of 12 digits, a date, a month, a status; empty for a text
+// that may wrap.
 QString WidestColumnValue(const QString& caption, bool money);
 
 // The cells' type size in points.
