@@ -93,7 +93,8 @@ void TSelectMoneyMonthForm::Button_okClick()
     };
     if (year.isEmpty())
         return refuse("必须有一个年份", YearEdit);
-    if (year.size() != 4)
+    // The box takes a sign too; a year is four digits.
+    if (year.size() != 4 || year.startsWith(u'-'))
         return refuse("错误的年份,年份必须是4位数,正确的年份如2000年是:\"2000\"", YearEdit);
     if (month.isEmpty())
         return refuse("必须输入月份", MonthEdit);

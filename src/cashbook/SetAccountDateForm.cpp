@@ -2,7 +2,9 @@
 
 #include "component/edit/KXComboBox.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/DecimalText.h"
 #include "foundation/Money.h"
+#include "foundation/ValueCheck.h"
 #include "foundation/ModalRunner.h"
 #include "foundation/SessionAppearance.h"
 #include "foundation/SessionOptions.h"
@@ -58,16 +60,29 @@ void TSetAccountDateForm::showEvent(QShowEvent* event)
     KXComboBox1->setFocus();
 }
 
-int TSetAccountDateForm::ChosenDay() const
+std::optional<int> TSetAccountDateForm::ChosenDay() const
 {
-    const QString text = KXComboBox1->currentText().trimmed();
-    const int mark = text.indexOf("号");
-    return mark > 0 ? qRound(MoneyTextToFloat(text.left(mark))) : 0;
+    QString text = KXComboBox1->currentText().trimmed();
+    if (text.isEmpty())
+        return 0;
+    if (text.endsWith(u'号'))
+        text.chop(1);
+    // A typed day is read whole, as a number of the list: "1 5号" or "abc￥15号" is none.
+    const std::optional<Decimal> day = ReadTypedNumber(text);
+    if (!day || *day != day->rounded(0) || *day < Decimal(1) || *day > Decimal(31))
+        return std::nullopt;
+    return QString::fromStdString(day->toString()).toInt();
 }
 
 void TSetAccountDateForm::Button_okClick()
 {
-    const int day = ChosenDay();
+    const std::optional<int> chosen = ChosenDay();
+    if (!chosen) {
+        ShowInfoBox(ValueFaultText(ValueFault::NotANumber, "日期选择"));
+        KXComboBox1->setFocus();
+        return;
+    }
+    const int day = *chosen;
     // A day that was not stored is not taken either; the dialog stays open.
     if (!SaveSysOption(SysOption::AccountDay, QString::number(day)))
         return;

@@ -4,6 +4,7 @@
 // close box store nothing.
 
 #include <QDialog>
+#include <optional>
 
 class QPushButton;
 class TKXComboBox;
@@ -17,8 +18,8 @@ public:
     QPushButton* Button_ok;
     QPushButton* Button_Close;
 
-    // The day the choice names; 0 for none.
-    int ChosenDay() const;
+    // The day the choice names; 0 for none, nullopt for a typed text that names no day of the list.
+    std::optional<int> ChosenDay() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -2,7 +2,6 @@
 
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
-#include "foundation/Money.h"
 #include "foundation/SessionOptions.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/SysOptions.h"
@@ -39,7 +38,7 @@ bool SaveChargingSettings(const ChargingSettings& settings)
     } catch (const EDatabaseError&) {
         return false;
     }
-    GLateFeeRate = MoneyTextToFloat(settings.lateFeeRate);
+    GLateFeeRate = LateFeeRateOf(settings.lateFeeRate);
     GAutoLateFee = settings.autoLateFee;
     GCarryJiao = settings.carryJiao;
     GCarryFen = settings.carryFen;

@@ -1,20 +1,15 @@
 #include "charges/LateFee.h"
 
-QDate ReadShortDate(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    QDate date = QDate::fromString(trimmed, "yyyy-MM-dd");
-    if (!date.isValid())
-        date = QDate::fromString(trimmed, "yyyy-M-d");
-    return date;
-}
+#include "foundation/ValueCheck.h"
+
+#include <QDate>
 
 LateDays CountLateDays(const QString& startDate, const QString& endDate)
 {
     if (startDate.trimmed().isEmpty() || endDate.trimmed().isEmpty())
         return {LateDaysKind::Empty};
-    const QDate start = ReadShortDate(startDate);
-    const QDate end = ReadShortDate(endDate);
+    const QDate start = ReadDateText(startDate).date();
+    const QDate end = ReadDateText(endDate).date();
     if (!start.isValid() || !end.isValid())
         return {LateDaysKind::Unreadable};
     if (end < start)

@@ -4,7 +4,6 @@
 
 #include "charges/ChargePricing.h"
 
-#include <QDate>
 #include <QString>
 
 enum class LateDaysKind {
@@ -19,11 +18,8 @@ struct LateDays {
     qint64 days = 0;  // for Counted
 };
 
-// A date in the program's short form, year-month-day ("2005-03-01", also "2005-3-1"); invalid
-// otherwise.
-QDate ReadShortDate(const QString& text);
-
-// The whole days from the deadline to the day of payment.
+// The whole days from the deadline to the day of payment, each date read as every typed date is
+// (ReadDateText).
 LateDays CountLateDays(const QString& startDate, const QString& endDate);
 
 // The days as the dialog shows them: "30.00".

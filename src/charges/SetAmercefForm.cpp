@@ -9,6 +9,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/Money.h"
 #include "foundation/SessionUser.h"
+#include "foundation/ValueCheck.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -135,13 +136,15 @@ void TSetAmercefForm::Button_okClick()
     const QString end = KXComboEdit2->text().trimmed();
     if (start.isEmpty())
         return refuse("必须输入起始日期", KXComboEdit1);
-    if (!ReadShortDate(start).isValid())
+    const QDateTime from = ReadDateText(start);
+    if (!from.isValid())
         return refuse(kBadDate, KXComboEdit1);
     if (end.isEmpty())
         return refuse("必须输入终止日期", KXComboEdit2);
-    if (!ReadShortDate(end).isValid())
+    const QDateTime to = ReadDateText(end);
+    if (!to.isValid())
         return refuse(kBadDate, KXComboEdit2);
-    if (ReadShortDate(end) < ReadShortDate(start))
+    if (to.date() < from.date())
         return refuse("终止日期必须大于或等于起始日期", KXComboEdit1);
     if (KXEdit4->text().trimmed().isEmpty())
         return refuse("必须输入滞纳金额", KXEdit4);

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QUuid>
 #include <cstdio>
@@ -135,16 +136,21 @@ void dropLeftScratchDatabases(const QSqlDatabase& db)
     });
 }
 
-// Partial files that a backup that was killed left in the backup folder.
+// Partial files that a backup that was killed left in the backup folder: the partial file of one
+// of the program's own backup names (the menu's, the upgrade's), and SQLite's journal beside it.
 void removeLeftPartialFiles(const QString& file)
 {
     const QFileInfo partial(PartialBackupFile(file));
     const QString suffix = partial.fileName().mid(QFileInfo(file).fileName().size());
     if (suffix.isEmpty())
         return;
+    static const QString backupName = QStringLiteral(
+        R"(物业管理(网络|单机)版\d{4}-\d{2}-\d{2} \d{2}\.\d{2}(\.\d{2})?(备份文件(\.bak)?|升级前备份文件\(第\d+版\)))");
+    const QRegularExpression left("^.*" + backupName + QRegularExpression::escape(suffix) + "(-journal)?$");
     QDir folder = partial.dir();
-    for (const QString& name : folder.entryList({"*备份文件" + suffix, "*备份文件.bak" + suffix}, QDir::Files))
-        folder.remove(name);
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
+        if (left.match(name).hasMatch())
+            folder.remove(name);
 }
 
 StageResult restoreOutcome(ToolOutcome outcome)
@@ -203,8 +209,10 @@ TRestoreStage::TRestoreStage(const QSqlDatabase& db) : m_db(db) {}
 
 TRestoreStage::~TRestoreStage() { discard(); }
 
-StageResult TRestoreStage::checkStaged(QSqlDatabase& staged, const TBackupManifest& manifest)
+StageResult TRestoreStage::checkStaged(QSqlDatabase& staged, const TBackupManifest& manifest,
+                                       const std::function<void(const QString&)>& note)
 {
+    note("正在检查恢复的数据");
     if (EngineOf(staged) == SqlEngine::SQLite && !sqliteIntact(staged))
         return StageResult::Damaged;
     if (TableRowCounts(staged.connectionName()) != manifest.rowCounts ||
@@ -213,6 +221,7 @@ StageResult TRestoreStage::checkStaged(QSqlDatabase& staged, const TBackupManife
     if (manifest.schemaVersion == schema::ProgramSchemaVersion())
         return InspectSchema(staged.connectionName()) == SchemaState::Complete ? StageResult::Ready
                                                                                 : StageResult::NotABackup;
+    note("正在升级备份文件的数据库结构");
     try {
         UpgradeSchema(staged.connectionName(), manifest.schemaVersion);
     } catch (const EUpgradeFailed& e) {
@@ -222,8 +231,12 @@ StageResult TRestoreStage::checkStaged(QSqlDatabase& staged, const TBackupManife
     return StageResult::Ready;
 }
 
-StageResult TRestoreStage::stage(const QString& backupFile)
+StageResult TRestoreStage::stage(const QString& backupFile, const std::function<void(const QString&)>& told)
 {
+    const auto note = [&told](const QString& text) {
+        if (told)
+            told(text);
+    };
     discard();
     m_upgradeFailure.clear();
     m_backupVersion = 0;
@@ -237,11 +250,13 @@ StageResult TRestoreStage::stage(const QString& backupFile)
     const QString copy = engine == SqlEngine::SQLite ? m_db.databaseName() + ".restore"
                                                      : folder + "/" + scratchName("restore-") + ".dump";
     QFile::remove(copy);
+    note("正在复制备份文件");
     if (!QFile::copy(backupFile, copy))
         return StageResult::NotABackup;
     (engine == SqlEngine::SQLite ? m_staged : m_archive) = copy;
 
     TBackupManifest manifest;
+    note("正在检查备份文件");
     switch (CheckAndStripManifest(copy, manifest)) {
     case BackupCheck::Intact:
         break;
@@ -264,7 +279,7 @@ StageResult TRestoreStage::stage(const QString& backupFile)
 
     StageResult result = StageResult::Damaged;
     const auto check = [&](QSqlDatabase& staged) {
-        result = checkStaged(staged, manifest);
+        result = checkStaged(staged, manifest, note);
         return true;
     };
     if (engine == SqlEngine::SQLite) {
@@ -283,6 +298,7 @@ StageResult TRestoreStage::stage(const QString& backupFile)
         }))
         return StageResult::ServerFailed;
     m_staged = scratch;
+    note("正在读入备份文件");
     const StageResult restored = restoreOutcome(tool.run(
         "pg_restore", {"--exit-on-error", "--no-owner", "--no-privileges", "--dbname=" + scratch, m_archive}, scratch));
     // A restore that failed with the server gone since is the server's fault, not the file's.

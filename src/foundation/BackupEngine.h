@@ -41,8 +41,9 @@ public:
     TRestoreStage& operator=(const TRestoreStage&) = delete;
 
     // Reads the backup into a staging place and checks it against its manifest; a backup of an
-    // earlier schema version is upgraded there.
-    StageResult stage(const QString& backupFile);
+    // earlier schema version is upgraded there. `note` is told what is being done at each step,
+    // so that a busy window says so (and is painted) while the work goes on.
+    StageResult stage(const QString& backupFile, const std::function<void(const QString&)>& note = {});
 
     // The version the staged backup was written at, and why its upgrade failed.
     int backupVersion() const { return m_backupVersion; }
@@ -53,7 +54,8 @@ public:
     bool install(QSqlDatabase& db);
 
 private:
-    StageResult checkStaged(QSqlDatabase& staged, const TBackupManifest& manifest);
+    StageResult checkStaged(QSqlDatabase& staged, const TBackupManifest& manifest,
+                            const std::function<void(const QString&)>& note);
     void discard();
 
     QSqlDatabase m_db;

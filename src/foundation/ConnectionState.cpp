@@ -4,7 +4,9 @@
 
 #include <QSqlDriver>
 #include <QVariant>
+#include <cerrno>
 #include <libpq-fe.h>
+#include <sys/socket.h>
 
 namespace {
 
@@ -20,6 +22,16 @@ PGconn* postgresConnection(const QSqlDatabase& db)
     return *static_cast<PGconn* const*>(handle.constData());
 }
 
+// The server's end of the socket is closed: what is left to read is its end (or a reset). libpq
+// reads the last words a stopping server sends an idle session (a warning, 57P01) and then its
+// end, and still counts the connection good after that first failed statement.
+bool socketEnded(int socket)
+{
+    char byte;
+    const ssize_t read = ::recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return read == 0 || (read < 0 && (errno == ECONNRESET || errno == ENOTCONN || errno == EPIPE));
+}
+
 }  // namespace
 
 bool ConnectionLost(const QSqlDatabase& db)
@@ -33,6 +45,8 @@ bool MainServerGone()
     if (!QSqlDatabase::contains(kMainDatabaseName))
         return false;
     PGconn* connection = postgresConnection(QSqlDatabase::database(kMainDatabaseName, false));
-    // A failed write to a server that has gone drops the socket but may leave the status good.
-    return connection && (PQstatus(connection) == CONNECTION_BAD || PQsocket(connection) < 0);
+    // A failed write to a server that has gone drops the socket but may leave the status good; a
+    // failed read may leave both, with the socket at its end.
+    return connection &&
+           (PQstatus(connection) == CONNECTION_BAD || PQsocket(connection) < 0 || socketEnded(PQsocket(connection)));
 }

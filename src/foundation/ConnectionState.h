@@ -9,7 +9,8 @@
 bool ConnectionLost(const QSqlDatabase& db);
 
 // True when the program's main connection, not closed by the program, is on a PostgreSQL server
-// that has gone: a statement on it has failed since the server stopped or ended the session.
+// that has gone: a statement on it has failed since the server stopped or ended the session (the
+// first one on an idle connection included, which libpq reports without marking the connection).
 bool MainServerGone();
 
 // What the clerk is told when the server has gone, before anything else, and the program ends.

@@ -1,4 +1,5 @@
 #include "foundation/DatabaseBackup.h"
+#include "foundation/DatabaseUpgrade.h"
 
 #include "foundation/FileDialogs.h"
 #include "foundation/ProgramTermination.h"
@@ -60,8 +61,8 @@ QString refusal(StageResult result, const TRestoreStage& stage)
     case StageResult::NewerSchema:
         return QString("该备份文件由更新版本的本软件建立，请使用新版本的程序恢复。") + kUnchanged;
     case StageResult::UpgradeFailed:
-        return QString("备份文件的数据库结构（第%1版）不能升级到本软件的版本：").arg(stage.backupVersion()) +
-               stage.upgradeFailure() + kUnchanged;
+        return QString("备份文件的数据库结构（第%1版）不能升级到本软件的版本。").arg(stage.backupVersion()) + kUnchanged +
+               EngineTextDetail(stage.upgradeFailure());
     case StageResult::ServerFailed:
         return QString("恢复过程中不能连接数据库服务器，或者服务器中断了连接，备份文件没有被读完，"
                        "不能判断备份文件是否完好。请确认数据库服务器正常运行后重新恢复。") +
@@ -206,7 +207,7 @@ bool RestoreDatabase(QSqlDatabase& db)
     StageResult staged;
     {
         TBusyIndicator busy(kRestoreCaption);
-        staged = stage.stage(file);
+        staged = stage.stage(file, [&busy](const QString& text) { busy.note(text); });
     }
     if (staged != StageResult::Ready) {
         ShowErrorBoxOwned(nullptr, refusal(staged, stage));
@@ -218,6 +219,7 @@ bool RestoreDatabase(QSqlDatabase& db)
     bool installed;
     {
         TBusyIndicator busy(kRestoreCaption);
+        busy.note("正在用备份文件的数据替换当前的数据库");
         installed = stage.install(db);
     }
     if (!installed) {

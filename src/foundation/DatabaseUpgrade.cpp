@@ -1,6 +1,7 @@
 #include "foundation/DatabaseUpgrade.h"
 
 #include "foundation/BackupEngine.h"
+#include "foundation/ConnectionState.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
@@ -59,7 +60,19 @@ private:
 
 QString versionText(int version) { return QString("第%1版").arg(version); }
 
+// A PostgreSQL server that stopped or ended the session while the upgrade ran: the program's own
+// connection no longer answers.
+bool serverGone(QSqlDatabase& db)
+{
+    return EngineOf(db) == SqlEngine::PostgreSQL && !QSqlQuery(db).exec("SELECT 1");
+}
+
 }  // namespace
+
+QString EngineTextDetail(const QString& engineText)
+{
+    return engineText.trimmed().isEmpty() ? QString() : "\r\n\r\n详细信息：" + engineText.trimmed();
+}
 
 qint64 UpgradeLockKey()
 {
@@ -105,7 +118,11 @@ bool UpgradeDatabase(QSqlDatabase& db, int storedVersion)
             return false;
         }
     } catch (const EDatabaseError& e) {
-        ShowErrorBoxOwned(nullptr, "数据库升级前的检查没有完成，数据库没有升级：" + e.engineText());
+        if (serverGone(db)) {
+            ShowErrorBoxOwned(nullptr, kConnectionLostText);
+            return false;
+        }
+        ShowErrorBoxOwned(nullptr, "数据库升级前的检查没有完成，数据库没有升级。" + EngineTextDetail(e.engineText()));
         return false;
     }
 
@@ -116,6 +133,11 @@ bool UpgradeDatabase(QSqlDatabase& db, int storedVersion)
         if (!folder.isEmpty())
             backup = UpgradeBackupFileName(folder, storedVersion, QDateTime::currentDateTime());
         if (backup.isEmpty() || !WriteDatabaseBackup(db, backup)) {
+            // The server that stopped under the backup is what the clerk must hear of.
+            if (!backup.isEmpty() && serverGone(db)) {
+                ShowErrorBoxOwned(nullptr, kConnectionLostText);
+                return false;
+            }
             ShowErrorBoxOwned(nullptr, "升级前的数据库备份没有成功，数据库没有升级" +
                                            (backup.isEmpty() ? QString() : "：\r\n" + backup));
             return false;
@@ -125,11 +147,15 @@ bool UpgradeDatabase(QSqlDatabase& db, int storedVersion)
                 progress.step(done, total);
             });
         } catch (const EUpgradeFailed& e) {
+            if (serverGone(db)) {
+                ShowErrorBoxOwned(nullptr, kConnectionLostText);
+                return false;
+            }
             const QString step = versionText(e.from()) + "到" + versionText(e.from() + 1) +
                                  (e.title().isEmpty() ? QString() : "（" + e.title() + "）");
-            ShowErrorBoxOwned(nullptr, "数据库升级过程发生错误，从" + step + "的升级没有完成：\r\n" + e.reason() +
-                                           "\r\n数据库保持" + versionText(storedVersion) +
-                                           "，没有改变。升级前的备份保存在：\r\n" + backup);
+            ShowErrorBoxOwned(nullptr, "数据库升级过程发生错误，从" + step + "的升级没有完成：\r\n数据库保持" +
+                                           versionText(storedVersion) + "，没有改变。升级前的备份保存在：\r\n" +
+                                           backup + EngineTextDetail(e.reason()));
             return false;
         }
     }

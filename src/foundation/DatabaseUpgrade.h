@@ -11,6 +11,10 @@
 // when the program must end; the database is then as it was.
 bool UpgradeDatabase(QSqlDatabase& db, int storedVersion);
 
+// The engine's own words (in English mostly) as the detail that follows a message's Chinese
+// sentence: "详细信息：" after a blank line; empty for none.
+QString EngineTextDetail(const QString& engineText);
+
 // The key of PostgreSQL's advisory lock that an upgrade holds; the same on every workstation.
 qint64 UpgradeLockKey();
 

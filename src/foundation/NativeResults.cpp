@@ -1,5 +1,6 @@
 #include "foundation/NativeResults.h"
 
+#include "foundation/DecimalVariant.h"
 #include "foundation/Errors.h"
 #include "foundation/NativeHandles.h"
 
@@ -125,7 +126,12 @@ QVariant postgresValue(Oid type, const char* text, int length)
     case kInt4:
     case kOid:
         return QByteArray::fromRawData(text, length).toInt();
-    case kNumeric:
+    case kNumeric: {
+        // Exact: a double would round a sum of money past 15 digits (and "NaN" stays a double).
+        if (const std::optional<Decimal> exact = Decimal::fromText(std::string_view(text, static_cast<std::size_t>(length))))
+            return DecimalVariant(*exact);
+        return QByteArray::fromRawData(text, length).toDouble();
+    }
     case kFloat4:
     case kFloat8:
         return QByteArray::fromRawData(text, length).toDouble();

@@ -96,7 +96,9 @@ PostgresResult prepareAndRun(PGconn* connection, const QByteArray& name, const Q
     while (sent) {
         PGresult* result = PQgetResult(connection);
         if (!result) {
-            if (PQstatus(connection) != CONNECTION_OK)
+            // libpq may still count a connection good whose server's end it has read (the
+            // warning of an immediate stop, then the end): a read fails then, and marks it.
+            if (PQstatus(connection) != CONNECTION_OK || !PQconsumeInput(connection))
                 break;
             continue;  // the end of one command's results
         }

@@ -2,6 +2,7 @@
 
 #include "foundation/SessionOptions.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/DecimalText.h"
 #include "foundation/Money.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/TextHelpers.h"
@@ -34,6 +35,11 @@ bool SaveSysOption(const QString& name, const QString& value)
     if (!stored)
         ShowInfoBoxOwned(nullptr, "参数保存过程发生错误");
     return stored;
+}
+
+double LateFeeRateOf(const QString& stored)
+{
+    return ReadTypedNumber(stored).value_or(Decimal()).toDouble();
 }
 
 void LoadCategoryNumbering()

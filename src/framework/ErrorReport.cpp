@@ -48,7 +48,8 @@ void reportDatabaseError(const EDatabaseError& e)
     }
     // The sentence of the cause says all; the engine's words add nothing.
     if (kind == DatabaseErrorKind::Busy || kind == DatabaseErrorKind::ReadOnly ||
-        kind == DatabaseErrorKind::NoWriteRight || kind == DatabaseErrorKind::DiskFull) {
+        kind == DatabaseErrorKind::ReadOnlyServer || kind == DatabaseErrorKind::NoWriteRight ||
+        kind == DatabaseErrorKind::DiskFull) {
         ShowInfoBox(DatabaseErrorText(kind));
         return;
     }
@@ -105,10 +106,12 @@ DatabaseErrorKind ClassifyDatabaseError(const QString& code)
         return DatabaseErrorKind::LostConnection;
     if (IsDatabaseBusyCode(code))
         return DatabaseErrorKind::Busy;
-    // SQLITE_READONLY and its extended codes; PostgreSQL's read-only transaction
+    // SQLITE_READONLY and its extended codes
     if (code == "8" || code == "264" || code == "520" || code == "776" || code == "1032" || code == "1288" ||
-        code == "1544" || code == "25006")
+        code == "1544")
         return DatabaseErrorKind::ReadOnly;
+    if (code == "25006")  // read-only SQL transaction: a standby, or a session or role set to read only
+        return DatabaseErrorKind::ReadOnlyServer;
     if (code == "42501")  // insufficient privilege
         return DatabaseErrorKind::NoWriteRight;
     if (code == "13" || code == "53100")  // SQLITE_FULL, disk full
@@ -122,7 +125,7 @@ DatabaseErrorKind ClassifyMainConnectionError(const QString& code)
     // Qt's words for a statement on a closed or broken connection: no code, or the class it is given.
     const bool noEngineCode = code.isEmpty() || code == "08003" || code == "08006";
     if (noEngineCode && QSqlDatabase::contains(kMainDatabaseName) &&
-        ConnectionLost(QSqlDatabase::database(kMainDatabaseName, false)))
+        (ConnectionLost(QSqlDatabase::database(kMainDatabaseName, false)) || MainServerGone()))
         return DatabaseErrorKind::LostConnection;
     return kind;
 }
@@ -141,6 +144,10 @@ QString DatabaseErrorText(DatabaseErrorKind kind)
     case DatabaseErrorKind::ReadOnly:
         return "数据库文件或其所在的文件夹是只读的，不能写入数据，本次操作没有保存任何数据。\r\n"
                "请让系统管理员给本机用户写入数据库文件及其文件夹的权限";
+    case DatabaseErrorKind::ReadOnlyServer:
+        return "数据库服务器只允许读取数据，不能写入数据，本次操作没有保存任何数据。\r\n"
+               "该服务器可能是备用服务器，或者数据库用户被设置成只读。请让数据库管理员连接可以写入的服务器，"
+               "或者取消该用户的只读设置";
     case DatabaseErrorKind::NoWriteRight:
         return "数据库用户没有修改数据的权限，本次操作没有保存任何数据。\r\n"
                "请让数据库管理员给该用户修改本软件数据表的权限";

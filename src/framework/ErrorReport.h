@@ -19,6 +19,7 @@ enum class DatabaseErrorKind {
     LostConnection,
     Busy,  // SQLite: another program or workstation is writing
     ReadOnly,     // a database file or folder that may not be written
+    ReadOnlyServer,  // a server that takes no writes (a standby, a read-only session or role)
     NoWriteRight,  // a server role that may only read
     DiskFull,
     Other

@@ -7,6 +7,7 @@
 #include "foundation/OwnerHold.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/UserStanding.h"
+#include "foundation/ValueCheck.h"
 #include "foundation/schema/SchemaCatalogue.h"
 #include "component/kind/RoomOwnerHold.h"
 #include "framework/ChargeFigureInputs.h"
@@ -143,9 +144,32 @@ Decimal StoredLinesTotal(const QString& connectionName, const QString& payRecord
     return total;
 }
 
+QString BillTotalRefusal(const Decimal& total)
+{
+    return CheckNumber(total, KnownColumn(kBillHeadTable, "CLIENT_PAY_MONEY"), "交费金额").refusal;
+}
+
+QString BillTotalRefusalWithLine(const QString& connectionName, const QString& payRecordId,
+                                 const std::optional<int>& replacedLine, const Decimal& lineMoney)
+{
+    Decimal replaced;
+    if (replacedLine)
+        replaced = MoneyTextToDecimal(
+                       SelectFirstValue(connectionName,
+                                        "SELECT CHARGE_REAL_MONEY FROM KX_CLIENT_PAY_DETAIL_TABLE WHERE "
+                                        "PAY_RECORD_ID = ? AND DETAIL_RECORD_ID = ?",
+                                        {payRecordId, *replacedLine})
+                           .toString())
+                       .rounded(2);
+    return BillTotalRefusal(StoredLinesTotal(connectionName, payRecordId) - replaced + lineMoney.rounded(2));
+}
+
 Decimal UpdateBillTotal(const QString& connectionName, const BillKey& bill, const QString& status)
 {
     const Decimal total = StoredLinesTotal(connectionName, bill.payRecordId);
+    // A total the head would not keep exactly is refused, not stored rounded by the engine.
+    if (const QString refusal = BillTotalRefusal(total); !refusal.isEmpty())
+        throw ERefused(refusal);
     const QString text = QString::fromStdString(total.toString());
     const QSqlQuery written =
         ExecBound(connectionName,
@@ -179,7 +203,11 @@ bool DeleteBill(const QString& connectionName, const BillKey& bill)
 bool DeleteBillLine(const QString& connectionName, const BillKey& bill, int detailRecordId)
 {
     SqlTransaction transaction(connectionName);
-    if (const QString refusal = LockUnauditedBill(transaction, connectionName, bill, "，不能删除单据明细记录"); !refusal.isEmpty()) {
+    QString refusal = LockUnauditedBill(transaction, connectionName, bill, "，不能删除单据明细记录");
+    // The total without the line (a line may be negative) must be one the head keeps.
+    if (refusal.isEmpty())
+        refusal = BillTotalRefusalWithLine(connectionName, bill.payRecordId, detailRecordId, Decimal());
+    if (!refusal.isEmpty()) {
         transaction.rollback();
         ShowInfoBox(refusal);
         return false;

@@ -9,6 +9,7 @@
 #include "framework/dataset/UpdateSql.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 class SqlTransaction;
@@ -56,9 +57,19 @@ QString LockUnauditedBill(SqlTransaction& transaction, const QString& connection
 // The sum of the stored lines' CHARGE_REAL_MONEY (a null counts 0).
 Decimal StoredLinesTotal(const QString& connectionName, const QString& payRecordId);
 
+// The refusal of a bill total that 交费金额 would not keep exactly (more integer digits than the
+// column, more than 15 significant digits); empty when it fits.
+QString BillTotalRefusal(const Decimal& total);
+// The same for the total the stored lines would have with one line holding `lineMoney` as its
+// 实际应交: the stored line `replacedLine` when one is edited, a new one otherwise. For the check
+// before the line is written, inside the line's transaction.
+QString BillTotalRefusalWithLine(const QString& connectionName, const QString& payRecordId,
+                                 const std::optional<int>& replacedLine, const Decimal& lineMoney);
+
 // Stores the lines' total as the head's 交费金额, with 应交金额 and 实交金额 equal to it and no
 // carried balance, while the bill is stored with `status` (an unsettled one). Returns the total;
-// throws ERefused when no such bill is stored, so the caller's transaction rolls back.
+// throws ERefused when no such bill is stored or the total is refused (BillTotalRefusal), so the
+// caller's transaction rolls back.
 Decimal UpdateBillTotal(const QString& connectionName, const BillKey& bill, const QString& status = kBillUnaudited);
 
 // Deletes the bill and its lines in one transaction while its stored status is "未审核"; false

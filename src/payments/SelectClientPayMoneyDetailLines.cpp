@@ -157,6 +157,18 @@ bool TSelectClientPayMoneyDetailForm::StoreLine(bool withChecks)
             ShowInfoBox(refusal);
             return false;
         }
+        // A total the head would not keep exactly leaves the line unwritten and in edit.
+        const std::optional<int> replaced =
+            Lines->state() == DataSetState::Edit
+                ? std::optional<int>(Lines->fieldByName("DETAIL_RECORD_ID").oldValue().toInt())
+                : std::nullopt;
+        if (const QString refusal = BillTotalRefusalWithLine(connection, bill.payRecordId, replaced,
+                                                             MoneyTextToDecimal(Line("CHARGE_REAL_MONEY")));
+            !refusal.isEmpty()) {
+            transaction.rollback();
+            ShowInfoBox(refusal);
+            return false;
+        }
         Lines->NotCheck = true;
         Lines->SaveRecord();
         if (LineEditing()) {

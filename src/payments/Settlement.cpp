@@ -290,6 +290,11 @@ QString ReverseSettlement(const QString& connectionName, const BillKey& bill, co
     const RoomBalance room = heldRoomBalance(connectionName, bill.roomRecordId, stored.clientName);
     if (!room.found)
         return refuse(kOtherOccupant + QString("不能取消收款"));
+    // The balance given back must be one the room's column keeps exactly, or nothing is written.
+    const NumberReading balance = CheckNumber(room.balance + stored.prior - stored.carried,
+                                              KnownColumn("KX_ROOM_TABLE", "CLIENT_PAY_SURPLUS"), "收费余额");
+    if (!balance.refusal.isEmpty())
+        return refuse(balance.refusal);
     // The status first: the lines then count as unpaid when the receivables are recomputed.
     const QSqlQuery head = ExecBound(
         connectionName,
@@ -304,7 +309,7 @@ QString ReverseSettlement(const QString& connectionName, const BillKey& bill, co
     if (QString refusal = applyLines(connectionName, bill, storedLines(connectionName, bill), room, stored.clientName, false);
         !refusal.isEmpty())
         return refuse(refusal);
-    if (!writeRoomBalance(connectionName, bill, room, room.balance, room.balance + stored.prior - stored.carried))
+    if (!writeRoomBalance(connectionName, bill, room, room.balance, balance.value))
         return refuse("前次结转数据读取错误");
     transaction.commit();
     return {};

@@ -4,6 +4,7 @@
 #include "foundation/ChargeFormula.h"
 #include "foundation/ChargeFormulaBands.h"
 #include "foundation/CodedTree.h"
+#include "foundation/DecimalText.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
@@ -311,6 +312,8 @@ QString BatchParameterProblem(const BatchParameters& p)
     return {};
 }
 
+Decimal BatchNumber(const QString& typed) { return ReadTypedNumber(typed).value_or(Decimal()); }
+
 ValueColumn BatchTextColumn(const QString& column)
 {
     ValueColumn kept = KnownColumn("KX_CLIENT_BATCH_OUGHT_MONEY_TABLE", column);
@@ -380,7 +383,7 @@ BatchOutcome writeRun(const BatchParameters& p, const QString& projectId, const 
     }
 
     const ChargeBands bands = chargeCode == kChargeByBands ? ReadChargeBands(p.chargeItemName) : ChargeBands{};
-    const Decimal windowCount = MoneyTextToDecimal(p.count).isZero() ? Decimal(1) : MoneyTextToDecimal(p.count);
+    const Decimal windowCount = BatchNumber(p.count).isZero() ? Decimal(1) : BatchNumber(p.count);
     const QSqlDatabase db = QSqlDatabase::database(connectionName, false);
     PreparedStatement insert(db, insertStatement());
     PreparedStatement update(db, updateStatement(SqlDialect::of(connectionName)));
@@ -399,8 +402,8 @@ BatchOutcome writeRun(const BatchParameters& p, const QString& projectId, const 
     const bool areaItem = chargeCode == kChargeByBuildArea || chargeCode == kChargeByInsideArea;
     const bool explainOverride = given(p.explain), priceOverride = given(p.price), modulusOverride = given(p.modulus),
                lossOverride = given(p.loss);
-    const Decimal priceGiven = MoneyTextToDecimal(p.price), modulusGiven = MoneyTextToDecimal(p.modulus),
-                  lossGiven = MoneyTextToDecimal(p.loss);
+    const Decimal priceGiven = BatchNumber(p.price), modulusGiven = BatchNumber(p.modulus),
+                  lossGiven = BatchNumber(p.loss);
     // A typed loss prices by the charge code alone, without the formula's loss code.
     const QString typedLossFormula = QString::number(chargeCode);
     const FormulaCodes typedLossCodes = CodesOf(typedLossFormula);

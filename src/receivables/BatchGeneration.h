@@ -43,6 +43,8 @@ BatchParameters TrimmedBatchKeys(BatchParameters parameters);
 // The message of the first failed check, empty when the parameters may run: the required values,
 // real dates, numbers their columns keep, and texts that fit where they are written.
 QString BatchParameterProblem(const BatchParameters& parameters);
+// A typed number of the parameters as that check read it, whole (ReadTypedNumber); 0 when empty.
+Decimal BatchNumber(const QString& typed);
 // The shape of a text of the run: it is kept with the parameters and written into every
 // receivable, so it fits the narrower of the two columns.
 ValueColumn BatchTextColumn(const QString& column);

@@ -257,7 +257,7 @@ void TEditChargeBatchForm::button_CheckClick()
         focus->setFocus();
         return;
     }
-    if (MoneyTextToDecimal(p.count).isZero()) {
+    if (BatchNumber(p.count).isZero()) {
         KXDBEdit13->setText("1");
         p.count = "1";
     }

@@ -11,6 +11,7 @@
 #include "component/dialog/SetStatusForm.h"
 #include "component/edit/KX3DLabel.h"
 #include "component/edit/KXDBComboEdit.h"
+#include "component/edit/TypedEntry.h"
 #include "foundation/ChargeFormula.h"
 #include "foundation/ChargeFormulaBands.h"
 #include "foundation/DateHelpers.h"
@@ -34,13 +35,23 @@
 namespace {
 
 QString shortest(const Decimal& value) { return QString::fromStdString(value.toString()); }
-Decimal number(const QString& text) { return MoneyTextToDecimal(text); }
+// Read only once FiguresRead() holds: an empty figure is 0.
+Decimal number(const QString& text) { return TypedFigure(text).value_or(Decimal()); }
 
 }  // namespace
 
 bool TEditClientOughtMoneyForm::Editing() const { return SourceQuery && SourceQuery->isEditing(); }
 
 QString TEditClientOughtMoneyForm::Text(const char* field) const { return SourceQuery->fieldByName(field).asString(); }
+
+bool TEditClientOughtMoneyForm::FiguresRead() const
+{
+    for (const char* field : {"CHARGE_START_DATA", "CHARGE_END_DATA", "CHARGE_MOVE_DATA", "CHARGE_WEAR", "CHARGE_MIN_NUMBER",
+                              "CHARGE_MONTH_NUMBER", "CHARGE_SUM_DATA", "CHARGE_PRICE", "CHARGE_MONEY", "CHARGE_PAY_MONEY"})
+        if (!TypedFigure(Text(field)))
+            return false;
+    return true;
+}
 
 void TEditClientOughtMoneyForm::Set(const char* field, const QString& value)
 {
@@ -127,7 +138,8 @@ void TEditClientOughtMoneyForm::LoadFormula()
 
 void TEditClientOughtMoneyForm::Recalculate(Changed from)
 {
-    if (!Editing())
+    // A figure that is no number works nothing out; the save names it.
+    if (!Editing() || !FiguresRead())
         return;
     const MoneyRounding rounding{DecimalNumber, SetAbandon};
     if (from == Changed::Readings) {
@@ -256,6 +268,13 @@ void TEditClientOughtMoneyForm::button_saveClick()
     if (fixed && Text("CHARGE_END_DATE").trimmed().isEmpty()) {
         ShowInfoBox("该收费项目是该物业的固定收费项目,必须输入收费终止日期");
         KXDBComboEdit14->setFocus();
+        return;
+    }
+    // The field checks of the save name a figure that is no number, before anything is worked out
+    // from it or written over it.
+    if (!FiguresRead()) {
+        TKXBasePopEditShowForm::button_saveClick();
+        ShowHeader();
         return;
     }
     const Decimal usage = number(Text("CHARGE_MOVE_DATA"));

@@ -88,6 +88,8 @@ private:
     void PickDate(TKXDBComboEdit* box);
     bool Editing() const;
     QString Text(const char* field) const;
+    // Every figure the amounts are worked out from reads whole, as its save reads it.
+    bool FiguresRead() const;
     void Set(const char* field, const QString& value);
 
     QString m_formula;

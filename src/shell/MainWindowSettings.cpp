@@ -140,7 +140,7 @@ void LoadChargingOptions()
     GAutoLateFee = IsSysOptionOn(SysOption::AutoLateFee);
     GCarryJiao = IsSysOptionOn(SysOption::CarryJiao);
     GCarryFen = IsSysOptionOn(SysOption::CarryFen);
-    GLateFeeRate = MoneyTextToFloat(ReadSysOption(SysOption::LateFeeRate).remove(','));
+    GLateFeeRate = LateFeeRateOf(ReadSysOption(SysOption::LateFeeRate));
 }
 
 void LoadMainWindowSettings()

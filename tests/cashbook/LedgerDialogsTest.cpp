@@ -5,6 +5,10 @@
 #include "component/edit/KXComboBox.h"
 #include "component/edit/KXEdit.h"
 #include "foundation/SessionOptions.h"
+#include "foundation/SysOptions.h"
+#include "support/TypeText.h"
+
+#include <QLineEdit>
 
 namespace {
 
@@ -56,6 +60,39 @@ TEST_P(LedgerDialogsTest, TheClosingDayIsShownAsStoredAndStoredOnlyByOk)
     EXPECT_EQ(boxes->texts(), QStringList{"只有系统管理员才能设置"});
 }
 
+// The day's box takes typing too: what is typed is read whole, as a day of the list, or refused by
+// the box's caption with nothing stored.
+TEST_P(LedgerDialogsTest, ATypedClosingDayIsReadWholeOrRefusedByName)
+{
+    GIsSystemUser = true;
+    const struct {
+        QString typed;
+        const char* stored;  // null: refused
+    } cases[] = {
+        {"abc￥15号", nullptr}, {"1 5号", nullptr}, {"32号", nullptr}, {"15.5号", nullptr},
+        {"-3号", nullptr},      {"12号", "12"},     {" 15 ", "15"},    {"", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        ASSERT_TRUE(SaveSysOption(SysOption::AccountDay, "25"));
+        boxes->boxes.clear();
+        dialogs.then(Acting<TSetAccountDateForm>([&](TSetAccountDateForm& form) {
+            QLineEdit* box = form.KXComboBox1->lineEdit();
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Delete);
+            TypeText(box, c.typed);
+            Click(form, "Button_ok");
+            if (!c.stored) {
+                EXPECT_TRUE(form.isVisible());
+                Click(form, "Button_Close");
+            }
+        }));
+        EXPECT_EQ(RunSetAccountDate(), c.stored != nullptr);
+        EXPECT_EQ(ReadSysOption(SysOption::AccountDay), c.stored ? c.stored : "25");
+        EXPECT_EQ(boxes->texts(), c.stored ? QStringList() : QStringList{"日期选择是错误的数据"});
+    }
+}
+
 TEST_P(LedgerDialogsTest, TheMonthDialogChecksYearAndMonth)
 {
     struct Case {
@@ -66,6 +103,7 @@ TEST_P(LedgerDialogsTest, TheMonthDialogChecksYearAndMonth)
     const Case cases[] = {
         {"", "09", "必须有一个年份"},
         {"208", "09", "错误的年份,年份必须是4位数,正确的年份如2000年是:\"2000\""},
+        {"-208", "09", "错误的年份,年份必须是4位数,正确的年份如2000年是:\"2000\""},
         {"2008", "", "必须输入月份"},
         {"2008", "9", "月份必须是2位数，如2月应为：02 "},
         {"2008", "13", "月份不能大于12"},

@@ -123,4 +123,46 @@ TEST_F(LateFeeDialog, OkChecksTheDatesAndReturnsTheFeeAsTyped)
     EXPECT_EQ(boxes->texts().size(), 11);
 }
 
+// The dates are typed boxes and read in the forms every typed date is read in.
+TEST_F(LateFeeDialog, TypedDatesReadInTheOneSetOfForms)
+{
+    const QString badDate = "错误的日期格式，正确的日期格式是如：2000-12-28，它表示2000年12月28日";
+    struct Case {
+        QString start;
+        QString end;
+        const char* days;  // null: refused as a bad date
+    };
+    const Case cases[] = {
+        {"2005/3/1", "2005.3.31", "30.00"},
+        {"2005-3-1", "2005/03/31", "30.00"},
+        {"2005-3/1", "2005-03-31", nullptr},
+        {"2005-03-01", "2005 3 31", nullptr},
+        {"2005/2/30", "2005-03-31", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.start + " " + c.end).toStdString());
+        boxes->boxes.clear();
+        QString days;
+        dialogs.then(Acting<TSetAmercefForm>([&](TSetAmercefForm& dialog) {
+            dialog.SetEndDate("2005-03-01");
+            dialog.SetStartDate("2005-03-01");
+            typeOver(dialog.KXComboEdit1, c.start);
+            typeOver(dialog.KXComboEdit2, c.end);
+            days = dialog.KXEdit1->text();
+            Click(dialog, "Button_ok");
+            if (dialog.isVisible())
+                Click(dialog, "Button_close");
+        }));
+        const int result = RunModal(form);
+        if (c.days) {
+            EXPECT_EQ(result, QDialog::Accepted);
+            EXPECT_EQ(days, c.days);
+            EXPECT_EQ(boxes->texts(), QStringList());
+        } else {
+            EXPECT_EQ(result, QDialog::Rejected);
+            EXPECT_EQ(boxes->texts(), QStringList{badDate});
+        }
+    }
+}
+
 }  // namespace

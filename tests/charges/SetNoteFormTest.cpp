@@ -94,6 +94,9 @@ TEST_P(SetNoteFormTest, ARateThatIsNoExactNumberIsRefusedByItsCaptionAndNothingI
         QString refusal;
     } cases[] = {
         {"0.00二", "滞纳率是错误的数据"},
+        {"abc￥0.005", "滞纳率是错误的数据"},
+        {"12￥5", "滞纳率是错误的数据"},
+        {"0 005", "滞纳率是错误的数据"},
         {"1.2.3", "滞纳率是错误的数据"},
         {"0.1234567890123456", "滞纳率的有效数字超过15位,不能准确保存"},
     };
@@ -115,6 +118,29 @@ TEST_P(SetNoteFormTest, ARateThatIsNoExactNumberIsRefusedByItsCaptionAndNothingI
         EXPECT_EQ(option(SysOption::CarryJiao), "");
         EXPECT_DOUBLE_EQ(GLateFeeRate, 0.001);
     }
+}
+
+// The rate kept as typed is worked with as the number its box accepted, read whole.
+TEST_P(SetNoteFormTest, TheStoredRateIsTheNumberItsBoxAccepted)
+{
+    const struct {
+        QString typed;
+        double rate;
+    } cases[] = {{"￥0.004", 0.004}, {"1,250.00", 1250}, {"-￥0.003", -0.003}, {" 0.002 ", 0.002}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        GLateFeeRate = 0.1;
+        EXPECT_EQ(run([&](TSetNoteForm& form) {
+                      form.KXEdit1->selectAll();
+                      TypeText(form.KXEdit1, c.typed);
+                      Click(form, "Button_save");
+                  }),
+                  QDialog::Accepted);
+        EXPECT_EQ(option(SysOption::LateFeeRate), c.typed);
+        EXPECT_DOUBLE_EQ(GLateFeeRate, c.rate);
+        EXPECT_DOUBLE_EQ(LateFeeRateOf(option(SysOption::LateFeeRate)), c.rate);
+    }
+    EXPECT_EQ(boxes->texts(), QStringList());
 }
 
 TEST_P(SetNoteFormTest, AFailedStoreKeepsEverythingAndTheWindowOpen)

@@ -10,9 +10,12 @@
 #include "foundation/schema/SchemaCatalogue.h"
 #include "foundation/schema/SchemaInspection.h"
 #include "foundation/schema/SchemaScript.h"
+#include "foundation/BackupEngine.h"
+#include "foundation/ConnectionState.h"
 #include "support/FakePostgresServer.h"
 #include "support/SchemaUpgradeFixture.h"
 #include "support/ScriptedPresenter.h"
+#include "support/StoppableServer.h"
 #include "support/TestDatabase.h"
 
 #include <QCryptographicHash>
@@ -768,7 +771,11 @@ TEST_P(DataModuleTest, AFailedUpgradeLeavesVersionOneAndKeepsTheBackup)
     EXPECT_TRUE(text.startsWith(QString("数据库升级过程发生错误，从第2版到第3版（") + kFailingStepTitle + "）的升级没有完成"))
         << text.toStdString();
     ASSERT_EQ(backups().size(), 1);
-    EXPECT_TRUE(text.endsWith(m_backups + backups()[0]));
+    // Said in Chinese; the engine's own words follow only as the detail, after the backup's place.
+    EXPECT_TRUE(text.contains("的升级没有完成：\r\n数据库保持第1版，没有改变。升级前的备份保存在：\r\n" + m_backups + backups()[0] +
+                              "\r\n\r\n详细信息："))
+        << text.toStdString();
+    EXPECT_TRUE(text.section("详细信息：", 1).contains("NO_SUCH_UPGRADE_TABLE", Qt::CaseInsensitive)) << text.toStdString();
 
     QSqlDatabase db = OpenTestConnection(GetParam(), location(), kMainDatabaseName);
     EXPECT_EQ(StoredSchemaVersion(kMainDatabaseName), 1);
@@ -853,6 +860,39 @@ TEST_P(DataModuleTest, ANewerDatabaseIsRefusedAndUnchanged)
     EXPECT_EQ(StoredSchemaVersion(kMainDatabaseName), 9);
     EXPECT_EQ(rooms(), m_rooms);
     EXPECT_EQ(MissingTables(kMainDatabaseName), QStringList());
+}
+
+// The server stops while the backup before an upgrade is being written: the clerk hears that the
+// connection to the server is lost, not that a backup failed, and the database stays as it was.
+TEST_P(DataModuleTest, AServerThatStopsUnderThePreUpgradeBackupIsSaidAsLost)
+{
+    if (GetParam() != Engine::PostgreSQL)
+        GTEST_SKIP() << "a database server that stops";
+    createWithRooms();
+    markVersionOne();
+    ScopedUpgradeSteps steps({PassingUpgradeStep(), FailingUpgradeStep()});
+    ScopedPresenter boxes;
+    ScopedModalScript dialogs;
+    {
+        StoppableServer server;
+        GServerName = server.host();
+        // The backup starts by naming its partial file: the server stops right then.
+        const PartialBackupFileRule previous = SetPartialBackupFileRule([&server](const QString& file) {
+            server.stop(ServerStop::Immediate);
+            return file + ".part";
+        });
+        TDM dm(m_name);
+        dm.DataModuleCreate();
+        SetPartialBackupFileRule(previous);
+        EXPECT_TRUE(GConnectFailed);
+        dm.DataModuleDestroy();
+    }
+    EXPECT_EQ(boxes->texts(), QStringList{kConnectionLostText});
+    EXPECT_EQ(dialogs.opened(), 0);
+    GServerName = qEnvironmentVariable("TENEMO_TEST_PGHOST");
+    QSqlDatabase db = OpenTestConnection(GetParam(), location(), kMainDatabaseName);
+    EXPECT_EQ(StoredSchemaVersion(kMainDatabaseName), 1);
+    EXPECT_EQ(rooms(), m_rooms);
 }
 
 TEST_P(DataModuleTest, UpgradeWaitsForOtherWorkstationsAndASecondUpgrade)

@@ -1,6 +1,8 @@
+#include "component/dialog/CreationProgressWindow.h"
 #include "foundation/BackupEngine.h"
 #include "foundation/BackupManifest.h"
 #include "foundation/DatabaseBackup.h"
+#include "foundation/DatabaseUpgrade.h"
 #include "foundation/ProgramTermination.h"
 #include "foundation/FileNames.h"
 #include "foundation/SessionUser.h"
@@ -23,6 +25,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QApplication>
+#include <QLabel>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <chrono>
@@ -298,19 +302,28 @@ TEST_P(DatabaseBackupTest, ARestoreThatFailsOffTheFileSaysWhatFailed)
 }
 
 // What a killed backup or restore left behind, the next backup clears: partial backup files in
-// the backup folder, scratch databases on the server. Other files stay.
+// the backup folder (the menu's and the upgrade's, and the journal SQLite writes beside one),
+// scratch databases on the server. Other files stay, partial or not.
 TEST_P(DatabaseBackupTest, WhatAKilledBackupOrRestoreLeftTheNextBackupClears)
 {
     const QString partial = PartialBackupFile(BackupFileName(m_folder, GCompanyName, kNoon.addDays(-1), engineOfTest()));
-    writeFile(partial, "cut short");
-    const QString other = m_folder + "notes.part";
-    writeFile(other, "kept");
+    const QString upgrade = PartialBackupFile(UpgradeBackupFileName(m_folder, 3, kNoon.addDays(-2)));
+    const QStringList left{partial, partial + "-journal", upgrade, upgrade + "-journal"};
+    for (const QString& file : left)
+        writeFile(file, "cut short");
+    const QStringList others{m_folder + "notes.part", m_folder + "notes.part-journal",
+                             m_folder + "物业管理网络版备份文件.part", m_folder + "升级前备份文件(第3版).part",
+                             BackupFileName(m_folder, GCompanyName, kNoon.addDays(-3), engineOfTest())};
+    for (const QString& file : others)
+        writeFile(file, "kept");
     if (engine() == Engine::PostgreSQL)
         exec("CREATE DATABASE tenemo_restore_0123456789abcdef");
     ScopedPresenter boxes;
     ASSERT_TRUE(backUp(*boxes));
-    EXPECT_FALSE(QFile::exists(partial));
-    EXPECT_TRUE(QFile::exists(other));
+    for (const QString& file : left)
+        EXPECT_FALSE(QFile::exists(file)) << file.toStdString();
+    for (const QString& file : others)
+        EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
     EXPECT_TRUE(QFile::exists(backupFile()));
     expectNothingStaged();
 }
@@ -406,6 +419,47 @@ TEST_P(DatabaseBackupTest, AnOlderBackupIsRestoredAndUpgraded)
     EXPECT_TRUE(QSqlQuery(db()).exec("SELECT UPGRADE_MARK FROM KX_ROOM_TABLE"));
 }
 
+namespace {
+
+// The texts the busy window's status line showed each time it was painted.
+class PaintedStatus : public QObject {
+public:
+    PaintedStatus() { qApp->installEventFilter(this); }
+    ~PaintedStatus() override { qApp->removeEventFilter(this); }
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* label = qobject_cast<QLabel*>(watched);
+        if (event->type() == QEvent::Paint && label && label->objectName() == "StatusLabel" && label->isVisible() &&
+            label->height() > 0 && !label->text().isEmpty() && (texts.isEmpty() || texts.last() != label->text()))
+            texts << label->text();
+        return false;
+    }
+};
+
+}  // namespace
+
+// The restore's busy window is painted while the restore works, its body saying what it does at
+// each step, from the copy of the file to its upgrade and the swap.
+TEST_P(DatabaseBackupTest, TheRestoresBusyWindowIsPaintedWithWhatItDoes)
+{
+    ScopedPresenter boxes;
+    exec("UPDATE SYS_SCHEMA_VERSION_TABLE SET SCHEMA_VERSION = 1");
+    ASSERT_TRUE(backUp(*boxes));
+    ScopedUpgradeSteps steps({PassingUpgradeStep()});
+    UpgradeSchema(kMainDatabaseName, 1);
+    InstallCreationProgressWindow();
+    PaintedStatus painted;
+    const bool restored = restoreFrom(*boxes, backupFile());
+    SetTaskProgressFactory({});
+    ASSERT_TRUE(restored) << boxes->texts().join("|").toStdString();
+    for (const char* step : {"正在复制备份文件", "正在检查备份文件", "正在检查恢复的数据", "正在升级备份文件的数据库结构",
+                             "正在用备份文件的数据替换当前的数据库"})
+        EXPECT_TRUE(painted.texts.contains(step)) << step << " in " << painted.texts.join("|").toStdString();
+}
+
 TEST_P(DatabaseBackupTest, ABackupOfANewerVersionOrWhoseUpgradeFailsIsRefused)
 {
     ScopedPresenter boxes;
@@ -436,8 +490,11 @@ TEST_P(DatabaseBackupTest, ABackupOfANewerVersionOrWhoseUpgradeFailsIsRefused)
     }
     ScopedUpgradeSteps steps({PassingUpgradeStep(), FailingUpgradeStep()});
     EXPECT_FALSE(restoreFrom(*boxes, older));
-    EXPECT_TRUE(boxes->last().text.startsWith("备份文件的数据库结构（第1版）不能升级到本软件的版本："))
-        << boxes->last().text.toStdString();
+    // Said in Chinese; the engine's own words follow only as the detail.
+    const QString said = boxes->last().text;
+    EXPECT_TRUE(said.startsWith("备份文件的数据库结构（第1版）不能升级到本软件的版本。\r\n当前的数据库没有改变。\r\n\r\n详细信息："))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains("NO_SUCH_UPGRADE_TABLE", Qt::CaseInsensitive)) << said.toStdString();
     EXPECT_EQ(optionRows(), current);
     EXPECT_EQ(StoredSchemaVersion(kMainDatabaseName), 1);
     expectNothingStaged();

@@ -196,6 +196,37 @@ TEST_P(SqlHelpersTest, NativeStatementsBindAndReadAsTheDriversDid)
     EXPECT_EQ(SelectFirstValue(db, kept, {2}).toString(), "n");
 }
 
+// Money read back through the generic reads comes as the engine keeps it, never through a double:
+// on PostgreSQL a NUMERIC of sixteen digits is read exact (a double gives 70368744177664.02), on
+// SQLite, whose REAL keeps fifteen, every value that fits reads back as stored.
+TEST_P(SqlHelpersTest, MoneyIsReadBackExactlyAsTheEngineKeepsIt)
+{
+    exec("CREATE TABLE M (ID INT PRIMARY KEY, MONEY NUMERIC(20,2))");
+    exec("INSERT INTO M VALUES (1, 9999999999999.99)");
+    exec("INSERT INTO M VALUES (2, 0.1)");
+    QStringList stored{"9999999999999.99", "0.1"};
+    if (GetParam() == Engine::PostgreSQL) {
+        exec("INSERT INTO M VALUES (3, 70368744177664.01)");
+        stored << "70368744177664.01";
+    }
+    for (int id = 1; id <= stored.size(); ++id) {
+        SCOPED_TRACE(id);
+        const QString sql = "SELECT MONEY FROM M WHERE ID = ?";
+        const QString expected = stored[id - 1];
+        EXPECT_EQ(SelectFirstValue(db, sql, {id}).toString(), expected);
+        EXPECT_EQ(SelectFirstRow(db, sql, {id}).toString(), expected);
+        EXPECT_EQ(OpenSelectQuery(db, sql, {id})->value(0).toString(), expected);
+        const QVariantList row = SelectFirstRow(db, "SELECT ID, MONEY FROM M WHERE ID = ?", {id}).toList();
+        ASSERT_EQ(row.size(), 2);
+        EXPECT_EQ(row[1].toString(), expected);
+        EXPECT_EQ(row[1].toDouble(), expected.toDouble());
+    }
+    // A sum the engine works out is read as exactly.
+    if (GetParam() == Engine::PostgreSQL) {
+        EXPECT_EQ(SelectFirstValue(db, "SELECT SUM(MONEY) FROM M WHERE ID <> 3").toString(), "10000000000000.09");
+    }
+}
+
 // A batch statement binds bytes, NULLs and exact numbers; what a run does not bind again stays as
 // the last run bound it, and a text bound anew replaces it, as a number bound again after another
 // value does.

@@ -92,13 +92,18 @@ TEST_P(ErrorReportTest, AnEmptyRequiredColumnAndADeadlockAreSaidInChinese)
 }
 
 // A database that may not be written and a full disk are said by their cause, without the engine's
-// English words.
+// English words: a read-only file or folder with the advice on its rights, a server that takes no
+// writes (a standby, a session or role set to read only) as such, with no word of local files.
 TEST_P(ErrorReportTest, AReadOnlyDatabaseAndAFullDiskAreSaidByTheirCause)
 {
     const QString readOnly = DatabaseErrorText(DatabaseErrorKind::ReadOnly);
+    const QString readOnlyServer = DatabaseErrorText(DatabaseErrorKind::ReadOnlyServer);
+    EXPECT_TRUE(readOnlyServer.startsWith("数据库服务器只允许读取数据")) << readOnlyServer.toStdString();
+    EXPECT_FALSE(readOnlyServer.contains("文件"));
     const QString full = DatabaseErrorText(DatabaseErrorKind::DiskFull);
     exec(engine() == Engine::SQLite ? "PRAGMA query_only = 1" : "SET default_transaction_read_only = on");
-    EXPECT_EQ(reportFailure([] { run("INSERT INTO P VALUES (5, 'x')"); }), QStringList{readOnly});
+    EXPECT_EQ(reportFailure([] { run("INSERT INTO P VALUES (5, 'x')"); }),
+              QStringList{engine() == Engine::SQLite ? readOnly : readOnlyServer});
     exec(engine() == Engine::SQLite ? "PRAGMA query_only = 0" : "SET default_transaction_read_only = off");
     if (engine() == Engine::SQLite) {
         // The file may grow no further: the engine's own "database or disk is full".
@@ -109,7 +114,7 @@ TEST_P(ErrorReportTest, AReadOnlyDatabaseAndAFullDiskAreSaidByTheirCause)
         EXPECT_EQ(reportFailure([] { run("INSERT INTO F VALUES (1, printf('%.*c', 100000, 'x'))"); }),
                   QStringList{full});
     }
-    for (const auto& [code, text] : {std::pair{"53100", full}, std::pair{"13", full}, std::pair{"25006", readOnly},
+    for (const auto& [code, text] : {std::pair{"53100", full}, std::pair{"13", full}, std::pair{"25006", readOnlyServer},
                                      std::pair{"8", readOnly},
                                      std::pair{"42501", DatabaseErrorText(DatabaseErrorKind::NoWriteRight)}})
         EXPECT_EQ(reportFailure([code] { throw EDatabaseError(code, "English text"); }), QStringList{text}) << code;

@@ -6,6 +6,7 @@
 #include "component/edit/KXComboBox.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
+#include "foundation/ValueCheck.h"
 #include "framework/KXQuery.h"
 #include "payments/BillColumns.h"
 #include "payments/BillHeadQuery.h"
@@ -197,6 +198,33 @@ TEST_P(BillRecordsTest, TheTotalFollowsTheStoredLinesWhileUnaudited)
     bill("B2", "2", "已付款", {"10"}, "99");
     EXPECT_THROW(UpdateBillTotal(kMainDatabaseName, {"B2", "R1"}), ERefused);
     EXPECT_EQ(money("B2", "CLIENT_PAY_MONEY"), "99");
+}
+
+// A total past the digits the head keeps exactly is refused by its caption, and nothing is
+// written: lines of 70,368,744,177,664 and 0.01 make sixteen digits, which a binary number keeps
+// as .02. Taking away a negative line gives such a total too.
+TEST_P(BillRecordsTest, ATotalPastTheDigitsKeptIsRefusedByName)
+{
+    const QString refusal = ValueFaultText(ValueFault::TooManyDigits, "交费金额");
+    bill("B1", "1", "未审核", {"70368744177664", "0.01"}, "0");
+    try {
+        UpdateBillTotal(kMainDatabaseName, {"B1", "R1"});
+        ADD_FAILURE() << "a total of sixteen digits was stored";
+    } catch (const ERefused& e) {
+        EXPECT_EQ(e.engineText(), refusal);
+    }
+    EXPECT_EQ(money("B1", "CLIENT_PAY_MONEY"), "0");
+    EXPECT_EQ(BillTotalRefusal(MoneyTextToDecimal("9999999999999.99")), "");
+    EXPECT_EQ(BillTotalRefusal(MoneyTextToDecimal("-10000000000000")), "");
+    EXPECT_EQ(BillTotalRefusal(MoneyTextToDecimal("-10000000000000.01")), refusal);
+
+    bill("B2", "2", "未审核", {"9999999999999.99", "0.02", "-0.02"}, "9999999999999.99");
+    EXPECT_FALSE(DeleteBillLine(kMainDatabaseName, {"B2", "R1"}, 3));
+    EXPECT_EQ(boxes->texts(), QStringList{refusal});
+    EXPECT_EQ(lineCount("B2"), 3);
+    EXPECT_EQ(money("B2", "CLIENT_PAY_MONEY"), "9999999999999.99");
+    ASSERT_TRUE(DeleteBillLine(kMainDatabaseName, {"B2", "R1"}, 2));
+    EXPECT_EQ(money("B2", "CLIENT_PAY_MONEY"), "9999999999999.97");
 }
 
 TEST_P(BillRecordsTest, DeletesHoldOnlyWhileStoredUnaudited)

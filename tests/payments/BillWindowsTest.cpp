@@ -28,6 +28,7 @@
 #include "report/DefaultTemplates.h"
 #include "foundation/SessionWorkstation.h"
 #include "support/DialogScript.h"
+#include "foundation/ValueCheck.h"
 #include "support/PdfPrinter.h"
 #include "support/RightsFixture.h"
 #include "support/SaveDialogs.h"
@@ -1082,6 +1083,38 @@ TEST_P(BillWindowsTest, ALineForAReceivableWithdrawnOrDeletedMeanwhileIsRefused)
         Click(form->button_add);
         EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_PAY_DETAIL_TABLE").toInt(), 0);
     }
+}
+
+// Two receivables of 9,999,999,999,999.99 taken into one bill would make a total of sixteen
+// digits, past what the head keeps exactly on every engine: the second line is refused naming
+// 交费金额 before it is written, and the bill keeps the first line's total.
+TEST_P(BillWindowsTest, ALineThatTakesTheTotalPastTheDigitsKeptIsRefusedByName)
+{
+    for (const char* id : {"O1", "O2"})
+        exec("UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET CHARGE_MONEY = ?, CHARGE_OWE_MONEY = ?, CHARGE_PRICE = ? "
+             "WHERE CHARGE_OUGHT_ID = ?",
+             {QString("9999999999999.99"), QString("9999999999999.99"), QString("9999999999999.99"), QString(id)});
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT", "EDIT_RIGHT"});
+    QString payRecordId;
+    dialogs.then(Acting<TSelectClientPayMoneyDetailForm>([&](TSelectClientPayMoneyDetailForm& editor) {
+        payRecordId = editor.MasterQuery->fieldByName("PAY_RECORD_ID").asString();
+        dialogs.then(Option("Option1"));
+        dialogs.then(Acting<TSelectOughtChargeItemForm>([](TSelectOughtChargeItemForm& picker) {
+            ASSERT_EQ(picker.Query->recordCount(), 2);
+            Click(picker, "BitBtn1");
+        }));
+        ClickItemButton(editor);
+        EXPECT_EQ(boxes->texts(), QStringList{ValueFaultText(ValueFault::TooManyDigits, "交费金额")});
+        EXPECT_EQ(lineCount(payRecordId), 1);
+        EXPECT_EQ(money(payRecordId, "CLIENT_PAY_MONEY"), "9999999999999.99");
+        Click(editor, "button_cancel");
+        Click(editor, "button_close");
+    }));
+    dialogs.then(PickRoom());
+    Click(form->button_add);
+    ASSERT_FALSE(payRecordId.isEmpty());
+    EXPECT_EQ(lineCount(payRecordId), 1);
+    EXPECT_EQ(money(payRecordId, "CLIENT_PAY_MONEY"), "9999999999999.99");
 }
 
 TENEMO_ON_EVERY_ENGINE(BillWindowsTest);

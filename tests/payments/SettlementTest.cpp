@@ -4,6 +4,7 @@
 
 #include "foundation/Dialect.h"
 #include "foundation/SessionUser.h"
+#include "foundation/ValueCheck.h"
 #include "framework/RightsRecord.h"
 #include "payments/BillRecords.h"
 #include "payments/CashDeskAmounts.h"
@@ -289,6 +290,27 @@ TEST_P(SettlementTest, RefusalsWriteNothing)
         EXPECT_TRUE(head("B1", "VERIFY_NAME").isEmpty());
         EXPECT_EQ(room("CLIENT_PAY_SURPLUS"), "0.3");
     }
+}
+
+// The reversal gives the bill's move back on top of the room's balance as it is now: a balance
+// that would pass the digits the room keeps exactly is refused naming it, before anything is
+// written, and the bill stays paid.
+TEST_P(SettlementTest, AReversalThatWouldTakeTheBalancePastItsDigitsIsRefusedByName)
+{
+    payBill("B1", "待收款", {{"O1", "物业费", "125.60", nullptr}});
+    ASSERT_EQ(SettleBill(kMainDatabaseName, entry("B1", "待收款"), rights), "");
+    ASSERT_EQ(money("B1", "CLIENT_CURRENTLY_SURPLUS"), "-0.3");
+    roomBalance("9999999999999.99");
+    EXPECT_EQ(ReverseSettlement(kMainDatabaseName, {"B1", "R1"}, "已付款", "未审核"),
+              ValueFaultText(ValueFault::TooManyDigits, "收费余额"));
+    EXPECT_EQ(head("B1", "STATUS"), "已付款");
+    EXPECT_EQ(money("B1", "CLIENT_PRIOR_SURPLUS"), "0.3");
+    EXPECT_EQ(receivableMoney("O1", "CHARGE_PAY_MONEY"), "125.6");
+    EXPECT_EQ(room("CLIENT_PAY_SURPLUS"), "9999999999999.99");
+    // Within the digits it goes through: 9,999,999,999,999.39 + 0.30 + 0.30.
+    roomBalance("9999999999999.39");
+    ASSERT_EQ(ReverseSettlement(kMainDatabaseName, {"B1", "R1"}, "已付款", "未审核"), "");
+    EXPECT_EQ(room("CLIENT_PAY_SURPLUS"), "9999999999999.99");
 }
 
 // What the settlement needs, as bare statements: the transaction (2), the stored head, the room

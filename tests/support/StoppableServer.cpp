@@ -38,11 +38,11 @@ QString databaseOf(const QByteArray& startup)
     return {};
 }
 
-// A server's last words to a session: a fatal error of this state and message.
-QByteArray fatal(const char* state, const char* message)
+// A server's message to a session: an error (or with 'N' a notice) of this severity, state and text.
+QByteArray serverMessage(char kind, const char* severity, const char* state, const char* message)
 {
     QByteArray fields;
-    for (const auto& [type, text] : {std::pair<char, const char*>{'S', "FATAL"}, {'V', "FATAL"}, {'C', state},
+    for (const auto& [type, text] : {std::pair<char, const char*>{'S', severity}, {'V', severity}, {'C', state},
                                      {'M', message}}) {
         fields += type;
         fields += text;
@@ -51,8 +51,11 @@ QByteArray fatal(const char* state, const char* message)
     fields += '\0';
     char length[4];
     qToBigEndian<qint32>(static_cast<qint32>(fields.size() + 4), length);
-    return QByteArray(1, 'E') + QByteArray(length, 4) + fields;
+    return QByteArray(1, kind) + QByteArray(length, 4) + fields;
 }
+
+// A server's last words to a session: a fatal error of this state and message.
+QByteArray fatal(const char* state, const char* message) { return serverMessage('E', "FATAL", state, message); }
 
 // Empty when it opened, else why not.
 QString reopenMainConnection(const QString& host)
@@ -135,13 +138,18 @@ int StoppableServer::admit(int client)
 void StoppableServer::serve()
 {
     std::vector<std::pair<int, int>> sessions;  // client, server
-    const auto end = [&sessions](bool sayFatal) {
+    const auto end = [&sessions](int how) {
         for (const auto& [client, server] : sessions) {
-            if (sayFatal) {
-                // What a fast shutdown has each backend send as it ends the session.
-                const QByteArray last = fatal("57P01", "terminating connection due to administrator command");
+            // What each backend sends as it ends the session: a fast shutdown's fatal error, an
+            // immediate one's warning (which libpq hands to the notice receiver alone).
+            const QByteArray last =
+                how == static_cast<int>(ServerStop::Fast)
+                    ? fatal("57P01", "terminating connection due to administrator command")
+                : how == static_cast<int>(ServerStop::Immediate)
+                    ? serverMessage('N', "WARNING", "57P01", "terminating connection due to immediate shutdown command")
+                    : QByteArray();
+            if (!last.isEmpty())
                 WriteAllBytes(client, last.constData(), static_cast<size_t>(last.size()));
-            }
             ::close(client);
             ::close(server);
         }
@@ -149,7 +157,7 @@ void StoppableServer::serve()
     };
     while (!m_quit) {
         if (const int how = m_stop.exchange(-1); how >= 0) {
-            end(how == static_cast<int>(ServerStop::Fast));
+            end(how);
             m_stopped = true;
         }
         std::vector<pollfd> fds{{m_listener, POLLIN, 0}};
@@ -197,5 +205,5 @@ void StoppableServer::serve()
         }
         sessions = std::move(open);
     }
-    end(false);
+    end(-1);
 }

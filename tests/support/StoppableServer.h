@@ -1,8 +1,9 @@
 #pragma once
 // The test server as the program sees it, between the two a relay that can stop as the server
-// does: a fast stop ends every session with the server's own last words (SQLSTATE 57P01, what a
-// fast shutdown sends each backend), an immediate stop cuts them without a word. After either no
-// new session gets through. The main connection is moved onto the relay to run a window up to the
+// does: a fast stop ends every session with the server's own last words (a fatal error 57P01,
+// what a fast shutdown sends each backend), an immediate stop with the warning 57P01 an immediate
+// shutdown sends before it cuts the session. After either no new session gets through. A test of
+// what the real server does on its way out runs its own (PrivatePostgresServer.h). The main connection is moved onto the relay to run a window up to the
 // moment the server goes, and back onto the test server when the relay ends.
 
 #include <QString>
@@ -20,6 +21,8 @@ public:
     StoppableServer(const StoppableServer&) = delete;
     StoppableServer& operator=(const StoppableServer&) = delete;
 
+    // The relay's socket folder, the host name a connection through it uses.
+    QString host() const { return m_folder.path(); }
     // Reopens the main connection (on the database it has open) through the relay.
     void takeOverMainConnection();
     // Stops as the server would; returns once every session has ended.

@@ -20,7 +20,11 @@ public:
     }
     ~ThreadProgress() override { m_thread.Stop(); }
 
-    void note(const QString& text) override { m_thread.SetStatusText(text); }
+    void note(const QString& text) override
+    {
+        m_thread.SetStatusText(text);
+        m_thread.Cancelled();  // painted before the next step blocks
+    }
 
     void step(int done, int total) override
     {
