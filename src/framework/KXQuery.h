@@ -125,6 +125,10 @@ public:
     // The field checks and every check rule, for a caller that checks before it writes itself.
     // SaveRecord makes the rules' tests inside its transaction, after its holds, where it writes.
     bool CheckFieldValues();
+    // What SaveRecord checks before its transaction: the field checks and the warnings, which ask.
+    // For a window that checks several records before it saves any; the save then makes the other
+    // rules inside its transaction, and a warning answered here is not asked again.
+    bool CheckBeforeWrite();
     void ClearCheckOldValues();
     void FocusFieldControl(const QString& fieldName);
     bool GenerateInsertValues();

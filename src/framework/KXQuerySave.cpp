@@ -37,6 +37,15 @@ void TKXQuery::ClearSaveFlags()
     LastCheckSql.clear();
 }
 
+bool TKXQuery::CheckBeforeWrite()
+{
+    if (NotCheck || NotFieldCheck)
+        return true;
+    if (!QuietEdit && !RunFieldChecks())
+        return false;
+    return !HasCheckRules() || RunCheckRules(CheckPass::Warnings, nullptr);
+}
+
 void TKXQuery::SaveRecord()
 {
     if (!isEditing())
@@ -51,9 +60,7 @@ void TKXQuery::SaveRecord()
     // What needs no database, and the warnings, which ask, come before the transaction; every
     // other check rule is made inside it, after the holds, where the record is written.
     const bool rulesRun = !NotCheck && !NotFieldCheck && HasCheckRules();
-    if (!NotCheck && !NotFieldCheck && !QuietEdit && !RunFieldChecks())
-        throw EAbort();
-    if (rulesRun && !RunCheckRules(CheckPass::Warnings, nullptr))
+    if (!CheckBeforeWrite())
         throw EAbort();
     // A new record's generated keys are tested and written under their locks, so that another
     // workstation's record with the same key cannot come in between; its owner is held before

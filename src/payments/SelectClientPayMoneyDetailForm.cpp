@@ -11,6 +11,7 @@
 #include "component/grid/GridBinding.h"
 #include "component/grid/KXNDBGrid.h"
 #include "component/pick/SelectItemQueryForm.h"
+#include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 #include "foundation/SessionUser.h"
@@ -177,10 +178,17 @@ bool TSelectClientPayMoneyDetailForm::StoreEditedHead()
     if (!HeadEditing())
         return true;
     MasterQuery->fieldByName("CLIENT_NAME").setAsString(KXDBEdit79->text().trimmed());
-    if (!MasterQuery->CheckFieldValues())
+    if (!MasterQuery->CheckBeforeWrite())
         return false;
-    MasterQuery->NotCheck = true;
-    MasterQuery->SaveRecord();
+    try {
+        // Its duplicate tests are made inside the save's transaction, said after the rollback.
+        MasterQuery->SaveRecord();
+    } catch (const EAbort&) {
+        return false;
+    }
+    // The head's save set the buttons for browsing; the line still in edit sets them again.
+    if (DSDetail->Editing())
+        DSDetail->HookStateChange();
     return !HeadEditing();
 }
 
@@ -190,7 +198,7 @@ void TSelectClientPayMoneyDetailForm::button_saveClick()
     RequireBothOpen();
     if (LineEditing() && LineHasText()) {
         Rules->prepareForSave();
-        if (!LineMayBeStored() || !Lines->CheckFieldValues())
+        if (!LineMayBeStored() || !Lines->CheckBeforeWrite())
             return;
     }
     if (!StoreEditedHead())
@@ -198,7 +206,7 @@ void TSelectClientPayMoneyDetailForm::button_saveClick()
     if (LineEditing()) {
         if (!LineHasText())
             Lines->CancelRecord();
-        else if (!StoreLine(false))
+        else if (!StoreLine(true))
             return;
     }
     NewBillPending = false;

@@ -104,7 +104,9 @@ private:
     void AppendLine();
     // Stores the head being edited (with its checks) and puts it back into edit without stamps.
     bool StoreEditedHead();
-    // Stores the line being edited with the head's total, on the stored status "未审核".
+    // Stores the line being edited with the head's total, on the stored status "未审核": with its
+    // checks, the warnings asked first and the duplicate tests under the bill's lock; without, a
+    // line the program filled itself, as it stands.
     bool StoreLine(bool withChecks);
     // Inside the line's transaction: the receivable a new or re-pointed line collects, held; the
     // refusal when it is gone or no longer audited.

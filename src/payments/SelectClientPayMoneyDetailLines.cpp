@@ -7,6 +7,7 @@
 #include "foundation/DateHelpers.h"
 #include "foundation/Dialect.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/Refusal.h"
 #include "foundation/Money.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/KXQuery.h"
@@ -140,19 +141,18 @@ bool TSelectClientPayMoneyDetailForm::StoreLine(bool withChecks)
     if (!LineEditing())
         return true;
     Rules->prepareForSave();
-    if (withChecks && (!LineMayBeStored() || !Lines->CheckFieldValues()))
+    // The warnings ask here; the duplicate tests are made by the save under the bill's lock.
+    if (withChecks && (!LineMayBeStored() || !Lines->CheckBeforeWrite()))
         return false;
     const BillKey bill = Bill();
     const QString& connection = Lines->connectionName;
-    {
+    QString refusal;
+    try {
         SqlTransaction transaction(connection);
-        if (const QString refusal = LockUnauditedBill(transaction, connection, bill, "，不能保存您修改后的数据");
-            !refusal.isEmpty()) {
-            transaction.rollback();
-            ShowInfoBox(refusal);
-            return false;
-        }
-        if (const QString refusal = HoldChosenReceivable(); !refusal.isEmpty()) {
+        refusal = LockUnauditedBill(transaction, connection, bill, "，不能保存您修改后的数据");
+        if (refusal.isEmpty())
+            refusal = HoldChosenReceivable();
+        if (!refusal.isEmpty()) {
             transaction.rollback();
             ShowInfoBox(refusal);
             return false;
@@ -162,14 +162,14 @@ bool TSelectClientPayMoneyDetailForm::StoreLine(bool withChecks)
             Lines->state() == DataSetState::Edit
                 ? std::optional<int>(Lines->fieldByName("DETAIL_RECORD_ID").oldValue().toInt())
                 : std::nullopt;
-        if (const QString refusal = BillTotalRefusalWithLine(connection, bill.payRecordId, replaced,
-                                                             MoneyTextToDecimal(Line("CHARGE_REAL_MONEY")));
-            !refusal.isEmpty()) {
+        refusal = BillTotalRefusalWithLine(connection, bill.payRecordId, replaced,
+                                           MoneyTextToDecimal(Line("CHARGE_REAL_MONEY")));
+        if (!refusal.isEmpty()) {
             transaction.rollback();
             ShowInfoBox(refusal);
             return false;
         }
-        Lines->NotCheck = true;
+        Lines->NotCheck = !withChecks;
         Lines->SaveRecord();
         if (LineEditing()) {
             transaction.rollback();
@@ -177,6 +177,10 @@ bool TSelectClientPayMoneyDetailForm::StoreLine(bool withChecks)
         }
         UpdateBillTotal(connection, bill);
         transaction.commit();
+    } catch (const ERefused& refused) {
+        // A check rule refused under the transaction, which has rolled back now.
+        ShowRefusal(refused.engineText());
+        return false;
     }
     ShowStoredHead(*MasterQuery);
     NewBillPending = false;

@@ -9,7 +9,6 @@
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
-#include "foundation/SessionOptions.h"
 #include "foundation/SessionUser.h"
 #include "foundation/schema/SchemaCatalogue.h"
 #include "foundation/UserStanding.h"
@@ -21,6 +20,7 @@
 #include "rooms/RoomKeySeries.h"
 #include "rooms/RoomOrder.h"
 #include "rooms/RoomProjectHold.h"
+#include "rooms/RoomStatusRecords.h"
 #include "rooms/SelectCopyRegionForm.h"
 
 #include <QSqlQuery>
@@ -97,12 +97,13 @@ void copyRoom(const SourceRoom& source, const QString& key, const QString& proje
     const schema::TableDef* table = schema::FindTable("KX_ROOM_TABLE");
     UserWriteTransaction transaction(kMainDatabaseName);
     HoldRoomProject(kMainDatabaseName, projectId);
+    const QString initialStatus = HoldStoredInitialRoomStatus(kMainDatabaseName);
     QString namePath;
     RoomTypeNamePath(projectId, namePath);
     TDrawnKey drawn;
     const QString order = DrawRoomOrder(transaction, projectId, drawn);
     const QMap<QString, QVariant> fresh{{"ROOM_RECORD_ID", key},        {"ROOM_TYPE_ID", projectId},
-                                        {"ROOM_ADD", namePath},         {"STATUS", GRoomInitialStatus},
+                                        {"ROOM_ADD", namePath},         {"STATUS", initialStatus},
                                         {"ROOM_ORDER", order},          {"CREATE_NAME", GCurrentUserName},
                                         {"CREATE_DATE", GServerDate}};
     const QStringList cleared{"VERIFY_NAME", "VERIFY_DATE", "EDIT_NAME", "EDIT_DATE"};

@@ -5,7 +5,6 @@
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/PreparedStatement.h"
-#include "foundation/SessionOptions.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/StoredValueText.h"
@@ -17,6 +16,7 @@
 #include "rooms/RoomKeySeries.h"
 #include "rooms/RoomOrder.h"
 #include "rooms/RoomProjectHold.h"
+#include "rooms/RoomStatusRecords.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -141,6 +141,7 @@ RoomImportResult ImportRoomRows(const WorkbookSheet& sheet, const QList<RoomImpo
 
     UserWriteTransaction transaction(connectionName);
     HoldRoomProject(connectionName, projectId);
+    const QString initialStatus = HoldStoredInitialRoomStatus(connectionName);
     QString address;
     RoomTypeNamePath(projectId, address);
     PreparedStatement insert(QSqlDatabase::database(connectionName, false), sql);
@@ -170,7 +171,7 @@ RoomImportResult ImportRoomRows(const WorkbookSheet& sheet, const QList<RoomImpo
             return BatchStep::Fail(rowName(sheet, row), QString("第%1行: %2,该物业资料导入过程发生错误，没能导入到物业资料库中")
                                                        .arg(index + 2)
                                                        .arg(kRoomOrderRefusal));
-        QVariantList values{keys.next(), projectId, address, GRoomInitialStatus, *order, GCurrentUserName, GServerDate};
+        QVariantList values{keys.next(), projectId, address, initialStatus, *order, GCurrentUserName, GServerDate};
         values << cells;
         for (int i = 0; i < values.size(); ++i)
             insert.bindValue(i, values[i]);

@@ -1,10 +1,12 @@
 #include "rooms/RoomStatusRecords.h"
 
 #include "foundation/Dialect.h"
+#include "foundation/Errors.h"
 #include "foundation/OwnerDelete.h"
 #include "foundation/OwnerHold.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/UserStanding.h"
+#include "rooms/RoomListStatuses.h"
 #include "rooms/RoomStatusTypes.h"
 
 namespace {
@@ -27,6 +29,23 @@ OwnerHoldSpec RoomStatusOwnerHold()
     // The name is no key of its own: a rename waits for the hold too.
     hold.strength = OwnerHoldStrength::Share;
     return hold;
+}
+
+QString HoldStoredInitialRoomStatus(const QString& connectionName)
+{
+    const OwnerHoldSpec hold = RoomStatusOwnerHold();
+    for (int attempt = 0;; ++attempt) {
+        const QString initial = InitialStatusName(ReadRoomListStatuses());
+        try {
+            HoldOwner(connectionName, hold.table, hold.keyColumn, initial, hold.goneMessage.arg(initial),
+                      hold.strength);
+            return initial;
+        } catch (const ERefused&) {
+            // Renamed while the hold waited for it: the name it has now is read and held once more.
+            if (attempt > 0)
+                throw;
+        }
+    }
 }
 
 void HoldRoomsStatuses()

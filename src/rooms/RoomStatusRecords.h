@@ -18,6 +18,11 @@ inline const QString kRoomStatusGoneMessage =
 // status row by its name, shared, so that the status's rename and delete wait for the write.
 OwnerHoldSpec RoomStatusOwnerHold();
 
+// Inside the transaction that writes new rooms: the initial status as the status table names it
+// now, held as a room's write holds its status (a rename that commits meanwhile gives its new
+// name); ERefused with kRoomStatusGoneMessage when no such status stands.
+QString HoldStoredInitialRoomStatus(const QString& connectionName);
+
 // Whether a status of the initial kind exists other than the record with this id.
 bool OtherInitialStatusExists(const QString& exceptStatusId);
 

@@ -34,6 +34,8 @@
 #include "support/SaveDialogs.h"
 #include "support/StoppableServer.h"
 #include "support/SqlPeer.h"
+#include "payments/BillRecords.h"
+#include "foundation/OwnerHold.h"
 #include "support/TypeText.h"
 #include "support/WindowGeometry.h"
 #include "support/XlsxReader.h"
@@ -503,6 +505,50 @@ TEST_P(BillWindowsTest, ALineOfABillAnotherWorkstationSettledIsNeitherSavedNorDe
     EXPECT_EQ(money("B1", "CLIENT_PAY_MONEY"), "30");
     EXPECT_EQ(lineMoney(1, "CURRENTLY_PAY_MONEY"), "0");
     EXPECT_TRUE(line(1, "EDIT_NAME").isEmpty());
+}
+
+// Another workstation stores a line of the same charge item into the bill, under the bill's lock,
+// as this clerk presses 保存 on hers: the save waits for it, then finds the item in the bill and
+// is refused once the transaction has rolled back (on SQLite the question before the save waits
+// and asks), so the bill does not get the item twice.
+TEST_P(BillWindowsTest, ALineOfAnItemAnotherWorkstationIsAddingToTheBillIsRefusedAfterItWaits)
+{
+    bill("B1", "202403000001", "未审核", {"10"}, "10");
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT", "EDIT_RIGHT"});
+    std::unique_ptr<SqlPeer> other;
+    dialogs.then(Acting<TSelectClientPayMoneyDetailForm>([&](TSelectClientPayMoneyDetailForm& editor) {
+        Click(editor, "button_add");
+        dialogs.then(Option("Option2"));
+        dialogs.then(Acting<TSelectRoomChargeItemForm>([](TSelectRoomChargeItemForm& picker) {
+            Click(picker, "button_Ok");
+        }));
+        ClickItemButton(editor);
+        ASSERT_EQ(editor.Lines->fieldByName("CHARGE_ITEM_NAME").asString(), "卫生费");
+        QStringList statements;
+        if (engine() == Engine::PostgreSQL)
+            statements << QString("SELECT pg_advisory_xact_lock(%1)").arg(NamedLockKey(BillLockName({"B1", "R1"})));
+        statements << "INSERT INTO KX_CLIENT_PAY_DETAIL_TABLE (PAY_RECORD_ID, DETAIL_RECORD_ID, CHARGE_TYPE_ID, "
+                      "CHARGE_ITEM_NAME, CHARGE_REAL_MONEY) VALUES ('B1', 9, '01', '卫生费', 15)";
+        other = std::make_unique<SqlPeer>(database(), statements, 1500);
+        ASSERT_TRUE(other->waitHeld()) << other->output().toStdString();
+        boxes->boxes.clear();
+        // SQLite: the read before the question already waits for the other's write, and asks.
+        const bool sqlite = engine() != Engine::PostgreSQL;
+        if (sqlite)
+            boxes->answer(false);
+        Click(editor, "button_save");
+        EXPECT_EQ(boxes->texts(), QStringList{sqlite ? "收费项目重复,是否保存 ?" : "收费项目重复,是否保存"});
+        EXPECT_EQ(boxes->textsInTransaction(), QStringList{});
+        EXPECT_TRUE(editor.Lines->isEditing());
+        Click(editor, "button_cancel");
+        Click(editor, "button_close");
+    }));
+    Click(form->button_edit);
+    ASSERT_TRUE(other && other->finish()) << (other ? other->output().toStdString() : "no other line");
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_PAY_DETAIL_TABLE WHERE PAY_RECORD_ID = "
+                                                  "'B1' AND CHARGE_ITEM_NAME = '卫生费'")
+                  .toInt(),
+              1);
 }
 
 // Another workstation moves or deletes the bill while the list's "请确认是否删除" is on screen: the

@@ -518,6 +518,27 @@ TEST_P(RoomCopyTest, TheProjectsDeleteWaitsForACopyIntoIt)
     EXPECT_EQ(boxes->texts(), QStringList{});
 }
 
+// The copied rooms take the initial status as the status table names it when they are written,
+// not as the rooms window read it, and hold it there: its rename elsewhere waits for the copy.
+TEST_P(RoomCopyTest, CopiedRoomsTakeAndHoldTheInitialStatusAsItStandsWhenWritten)
+{
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    form->KXTreeView->setCurrentItem(nodeOf(*form->KXTreeView, "003"));
+    std::optional<SqlTransaction> around;
+    OnceTheBatchStarts renamed(*form->KXThread, [this, &around] {
+        SqlPeer renamer(database(), {"UPDATE KX_ROOM_STATUS_TABLE SET ROOM_STATUS = '待审核' WHERE ROOM_STATUS = '未审核'",
+                                     "UPDATE KX_ROOM_TABLE SET STATUS = '待审核' WHERE STATUS = '未审核'"});
+        ASSERT_TRUE(renamer.finish()) << renamer.output().toStdString();
+        around.emplace(kMainDatabaseName);
+    });
+    batch(*form, 2, {PickSource("001002"), NameProject("丙二栋")});
+    ASSERT_TRUE(around);
+    EXPECT_EQ(rooms("ROOM_TYPE_ID LIKE '003001%' AND STATUS = '待审核'"), 2);
+    EXPECT_TRUE(PeerIsHeldOff(database(), *around,
+                              {"UPDATE KX_ROOM_STATUS_TABLE SET ROOM_STATUS = '未审核' WHERE ROOM_STATUS = '待审核'"}));
+    EXPECT_EQ(boxes->texts(), QStringList{});
+}
+
 }  // namespace
 
 TEST_P(RoomCopyTest, AProjectFullAfterALargeImportTakesNoFurtherRoomOnAnyWay)

@@ -6,6 +6,8 @@
 #include "component/kind/KindAudit.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
+#include "foundation/SessionOptions.h"
+#include "foundation/SqlHelpers.h"
 #include "rooms/ProjectTreeRecords.h"
 #include "rooms/RoomAuditFixture.h"
 #include "rooms/RoomImportRows.h"
@@ -204,6 +206,51 @@ TEST_P(RoomOwnerHoldTest, ARoomsDeleteDuringAWriteUnderItWaitsThenRefusesOrTakes
         if (roomLeft == 0)
             insertRoom("E3", "001001", "101", "002001001", "未审核");
     }
+}
+
+// The initial status as the status table names it when the rooms are written: a rename committed
+// since the window read the statuses, or one still under way (the import waits for it), gives
+// the imported rooms the new name, and no room is left in a status that is gone.
+TEST_P(RoomOwnerHoldTest, ImportedRoomsTakeTheInitialStatusAsItStandsWhenWritten)
+{
+    const QStringList rename{"UPDATE KX_ROOM_STATUS_TABLE SET ROOM_STATUS = '待审核' WHERE ROOM_STATUS = '未审核'",
+                             "UPDATE KX_ROOM_TABLE SET STATUS = '待审核' WHERE STATUS = '未审核'"};
+    const QStringList back{"UPDATE KX_ROOM_STATUS_TABLE SET ROOM_STATUS = '未审核' WHERE ROOM_STATUS = '待审核'",
+                           "UPDATE KX_ROOM_TABLE SET STATUS = '未审核' WHERE STATUS = '待审核'"};
+    for (const int holdMs : {0, 1500}) {
+        SCOPED_TRACE(holdMs);
+        GRoomInitialStatus = "未审核";  // as the rooms window read it
+        SqlPeer renamer(database(), rename, holdMs);
+        if (holdMs == 0)
+            ASSERT_TRUE(renamer.finish()) << renamer.output().toStdString();
+        else
+            ASSERT_TRUE(renamer.waitHeld()) << renamer.output().toStdString();
+        ImportRoomRows(WorkbookSheet::FromRows({{"房号"}, {"301"}, {"302"}}), {{"房号", "ROOM_ID"}}, kProject, progress);
+        ASSERT_TRUE(renamer.finish()) << renamer.output().toStdString();
+        EXPECT_EQ(SelectFirstNumber(kMainDatabaseName,
+                                    "SELECT COUNT(*) FROM KX_ROOM_TABLE WHERE ROOM_TYPE_ID = ? AND STATUS = '待审核'",
+                                    {kProject})
+                      .toInt(),
+                  2);
+        EXPECT_EQ(SelectFirstNumber(kMainDatabaseName, "SELECT COUNT(*) FROM KX_ROOM_TABLE R WHERE NOT EXISTS (SELECT "
+                                                       "1 FROM KX_ROOM_STATUS_TABLE S WHERE S.ROOM_STATUS = R.STATUS)")
+                      .toInt(),
+                  0);
+        for (const QString& statement : back)
+            exec(statement);
+        restoreProject();
+    }
+}
+
+// Rooms being imported hold the status they are put into: its rename elsewhere waits for them (on
+// SQLite the import's write lock holds every row).
+TEST_P(RoomOwnerHoldTest, TheInitialStatusRenameWaitsForRoomsBeingImportedIntoIt)
+{
+    SqlTransaction transaction(kMainDatabaseName);
+    ImportRoomRows(WorkbookSheet::FromRows({{"房号"}, {"301"}}), {{"房号", "ROOM_ID"}}, kProject, progress);
+    EXPECT_EQ(roomsInProject(), 1);
+    EXPECT_TRUE(PeerIsHeldOff(database(), transaction,
+                              {"UPDATE KX_ROOM_STATUS_TABLE SET ROOM_STATUS = '待审核' WHERE ROOM_STATUS = '未审核'"}));
 }
 
 TENEMO_ON_EVERY_ENGINE(RoomOwnerHoldTest);

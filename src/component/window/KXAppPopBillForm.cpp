@@ -217,9 +217,11 @@ void TKXAppPopBillForm::button_saveClick()
 {
     button_save->setFocus();
     RequireBothOpen();
-    if (MasterQuery->isEditing() && !MasterQuery->CheckFieldValues())
+    // Both sides are checked before either is written; the saves make their duplicate tests
+    // inside their transactions.
+    if (MasterQuery->isEditing() && !MasterQuery->CheckBeforeWrite())
         return;
-    if (DetailQuery->isEditing() && !DetailQuery->CheckFieldValues())
+    if (DetailQuery->isEditing() && !DetailQuery->CheckBeforeWrite())
         return;
     if (MasterQuery->isEditing())
         MasterQuery->SaveRecord();
