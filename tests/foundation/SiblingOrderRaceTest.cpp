@@ -8,6 +8,7 @@
 #include "component/edit/KXEdit.h"
 #include "component/find/KXFindForm.h"
 #include "employees/DeptForm.h"
+#include "foundation/OwnerHold.h"
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionStart.h"
 #include "foundation/SessionUser.h"
@@ -27,7 +28,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <functional>
@@ -35,16 +35,6 @@
 namespace {
 
 const QString kOrder = "7";
-
-// The advisory lock PostgreSQL takes for a named lock.
-qint64 namedLockKey(const QString& name)
-{
-    const QByteArray digest = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1);
-    qint64 key = 0;
-    for (int i = 0; i < 8; ++i)
-        key = (key << 8) | static_cast<unsigned char>(digest[i]);
-    return key;
-}
 
 class SiblingOrderRaceTest : public SchemaDatabaseTest {
 protected:
@@ -71,7 +61,7 @@ public:
         QStringList statements;
         if (engine() == Engine::PostgreSQL) {
             const QString name = TKXQuery::CheckLockName(table, {"ORDER_ID=" + kOrder, "PRIOR_ID=G001"});
-            statements << QString("SELECT pg_advisory_xact_lock(%1)").arg(namedLockKey(name));
+            statements << QString("SELECT pg_advisory_xact_lock(%1)").arg(NamedLockKey(name));
         }
         statements << insert;
         other = std::make_unique<SqlPeer>(database(), statements, 1500);
