@@ -2,6 +2,7 @@
 
 #include "foundation/ChargeFormula.h"
 #include "foundation/Money.h"
+#include "foundation/schema/UniqueKeys.h"
 #include "framework/KXQuery.h"
 
 namespace {
@@ -116,6 +117,11 @@ void BillLineRules::prepareForSave()
 {
     if (!m_lines.isEditing())
         return;
+    // The item name is typed too: stored without outer blanks, as receivables keep it. A stored
+    // line's name the user left alone stays as it was read.
+    const TField item = m_lines.fieldByName("CHARGE_ITEM_NAME");
+    if (m_lines.state() == DataSetState::Insert || item.value() != item.oldValue())
+        set("CHARGE_ITEM_NAME", StoredKeyText(item.asString()));
     if (!paysReceivable()) {
         // The amount cannot stand typed over; a part payment typed against an amount that stands does.
         const QString amount = text("CHARGE_MONEY");

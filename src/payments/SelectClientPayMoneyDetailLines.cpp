@@ -5,6 +5,7 @@
 #include "component/edit/KXDBComboEdit.h"
 #include "component/edit/KXDBEdit.h"
 #include "foundation/DateHelpers.h"
+#include "foundation/DecimalText.h"
 #include "foundation/Dialect.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/Refusal.h"
@@ -17,6 +18,7 @@
 #include "payments/SelectClientPayMoneyDetailLook.h"
 #include "payments/ShowClientOughtChargeItemForm.h"
 #include "payments/ShowRoomPayChargeItemForm.h"
+#include "receivables/ReceivableRecords.h"
 
 #include <QPushButton>
 
@@ -103,12 +105,17 @@ void TSelectClientPayMoneyDetailForm::button_editClick()
 
 bool TSelectClientPayMoneyDetailForm::LineMayBeStored()
 {
-    if (!LineEditing() || !Line("CHARGE_OUGHT_ID").trimmed().isEmpty())
+    if (!LineEditing())
         return true;
-    const bool fixed = SelectRowExists(Lines->connectionName,
-                                       "SELECT ROOM_RECORD_ID FROM KX_ROOM_CHARGE_ITEM_TABLE "
-                                       "WHERE ROOM_RECORD_ID = ? AND CHARGE_ITEM_NAME = ?",
-                                       {Head("ROOM_RECORD_ID"), Line("CHARGE_ITEM_NAME")});
+    // A late fee adds to what is paid; a negative one would take from it, on any line.
+    if (const std::optional<Decimal> fee = ReadTypedNumber(Line("CHARGE_AMERCEF_MONEY")); fee && fee->isNegative()) {
+        ShowInfoBox("滞纳金额不能是负数");
+        KXDBComboEdit5->setFocus();
+        return false;
+    }
+    if (!Line("CHARGE_OUGHT_ID").trimmed().isEmpty())
+        return true;
+    const bool fixed = IsRoomFixedItem(Lines->connectionName, Head("ROOM_RECORD_ID"), Line("CHARGE_ITEM_NAME"));
     if (fixed && Line("CHARGE_START_DATE").trimmed().isEmpty()) {
         ShowInfoBox("该收费项目是该物业的固定收费项目,必须输入收费起始日期");
         m_lockedDates[0]->setFocus();

@@ -273,6 +273,16 @@ QString updateStatement(const SqlDialect& dialect)
 
 }  // namespace
 
+namespace {
+
+// A number of the run has the shape it is kept in with the parameters.
+ValueColumn batchNumberColumn(const char* column)
+{
+    return KnownColumn("KX_CLIENT_BATCH_OUGHT_MONEY_TABLE", column);
+}
+
+}  // namespace
+
 QString BatchParameterProblem(const BatchParameters& p)
 {
     if (p.month.trimmed().isEmpty())
@@ -283,6 +293,11 @@ QString BatchParameterProblem(const BatchParameters& p)
         return "必须有要批量生成的物业收费项目的起始日期";
     if (p.endDate.trimmed().isEmpty())
         return "必须有要批量生成的物业收费项目的终止日期";
+    return BatchValueProblem(p);
+}
+
+QString BatchValueProblem(const BatchParameters& p)
+{
     // Each value must be one its column keeps exactly on every engine.
     const std::pair<const char*, const QString*> dates[] = {
         {"起始日期", &p.startDate}, {"终止日期", &p.endDate}, {"交费期限", &p.limitDate}};
@@ -296,11 +311,9 @@ QString BatchParameterProblem(const BatchParameters& p)
         {"分摊系数", "CHARGE_MODULUS", &p.modulus},
         {"分摊耗损", "CHARGE_WEAR", &p.loss}};
     for (const auto& [caption, column, text] : numbers)
-        if (!text->trimmed().isEmpty()) {
-            const ValueColumn shape = CatalogueColumn("KX_CLIENT_BATCH_OUGHT_MONEY_TABLE", column).value_or(ValueColumn{});
-            if (const QString refusal = ReadNumber(*text, shape, caption).refusal; !refusal.isEmpty())
+        if (!text->trimmed().isEmpty())
+            if (const QString refusal = ReadNumber(*text, batchNumberColumn(column), caption).refusal; !refusal.isEmpty())
                 return refusal;
-        }
     const std::tuple<const char*, const char*, const QString*> texts[] = {
         {"费用年月", "CHARGE_MONTH", &p.month},
         {"收费项目", "CHARGE_ITEM_NAME", &p.chargeItemName},
@@ -312,7 +325,12 @@ QString BatchParameterProblem(const BatchParameters& p)
     return {};
 }
 
-Decimal BatchNumber(const QString& typed) { return ReadTypedNumber(typed).value_or(Decimal()); }
+Decimal BatchNumber(const QString& typed, const char* column)
+{
+    if (typed.trimmed().isEmpty())
+        return {};
+    return ReadNumber(typed, batchNumberColumn(column), {}).value;
+}
 
 ValueColumn BatchTextColumn(const QString& column)
 {
@@ -383,7 +401,8 @@ BatchOutcome writeRun(const BatchParameters& p, const QString& projectId, const 
     }
 
     const ChargeBands bands = chargeCode == kChargeByBands ? ReadChargeBands(p.chargeItemName) : ChargeBands{};
-    const Decimal windowCount = BatchNumber(p.count).isZero() ? Decimal(1) : BatchNumber(p.count);
+    const Decimal typedCount = BatchNumber(p.count, "CHARGE_MONTH_NUMBER");
+    const Decimal windowCount = typedCount.isZero() ? Decimal(1) : typedCount;
     const QSqlDatabase db = QSqlDatabase::database(connectionName, false);
     PreparedStatement insert(db, insertStatement());
     PreparedStatement update(db, updateStatement(SqlDialect::of(connectionName)));
@@ -402,8 +421,8 @@ BatchOutcome writeRun(const BatchParameters& p, const QString& projectId, const 
     const bool areaItem = chargeCode == kChargeByBuildArea || chargeCode == kChargeByInsideArea;
     const bool explainOverride = given(p.explain), priceOverride = given(p.price), modulusOverride = given(p.modulus),
                lossOverride = given(p.loss);
-    const Decimal priceGiven = BatchNumber(p.price), modulusGiven = BatchNumber(p.modulus),
-                  lossGiven = BatchNumber(p.loss);
+    const Decimal priceGiven = BatchNumber(p.price, "CHARGE_PRICE"), modulusGiven = BatchNumber(p.modulus, "CHARGE_MODULUS"),
+                  lossGiven = BatchNumber(p.loss, "CHARGE_WEAR");
     // A typed loss prices by the charge code alone, without the formula's loss code.
     const QString typedLossFormula = QString::number(chargeCode);
     const FormulaCodes typedLossCodes = CodesOf(typedLossFormula);

@@ -41,10 +41,15 @@ struct BatchOutcome {
 BatchParameters TrimmedBatchKeys(BatchParameters parameters);
 
 // The message of the first failed check, empty when the parameters may run: the required values,
-// real dates, numbers their columns keep, and texts that fit where they are written.
+// then BatchValueProblem.
 QString BatchParameterProblem(const BatchParameters& parameters);
-// A typed number of the parameters as that check read it, whole (ReadTypedNumber); 0 when empty.
-Decimal BatchNumber(const QString& typed);
+// The same for the values given, as they are kept for the next run: real dates, numbers their
+// columns keep, and texts that fit where they are written.
+QString BatchValueProblem(const BatchParameters& parameters);
+// A typed number of the parameters as those checks read it and the parameter row keeps it: whole
+// (ReadTypedNumber), rounded to the scale of its `column`; 0 when empty. Only for a text the
+// checks accepted.
+Decimal BatchNumber(const QString& typed, const char* column);
 // The shape of a text of the run: it is kept with the parameters and written into every
 // receivable, so it fits the narrower of the two columns.
 ValueColumn BatchTextColumn(const QString& column);

@@ -1,7 +1,7 @@
 #include "receivables/BatchParameterStore.h"
 
+#include "foundation/DecimalText.h"
 #include "foundation/Dialect.h"
-#include "foundation/Money.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/StoredValueText.h"
 #include "foundation/UserStanding.h"
@@ -12,6 +12,7 @@
 
 namespace {
 
+constexpr const char* kTable = "KX_CLIENT_BATCH_OUGHT_MONEY_TABLE";
 constexpr const char* kRowId = "A001";
 
 struct Column {
@@ -47,13 +48,12 @@ QVariant stored(const Column& c, const QString& text)
         // The two columns that may not be null hold an empty text.
         return c.name == QString("CHARGE_TYPE_ID") || c.name == QString("CHARGE_MONTH") ? QVariant(QString(""))
                                                                                         : QVariant();
-    if (c.date) {
-        // A real date in its one stored form; the window refuses any other before it saves.
-        const QDateTime date = ReadDateText(text);
-        return date.isValid() ? StoredDateText(QDateTime(date.date(), QTime(0, 0))) : text.left(10);
-    }
+    // The values were checked (BatchValueProblem): a real date in its one stored form, a number as
+    // the run reads it.
+    if (c.date)
+        return StoredDateText(QDateTime(ReadDateText(text).date(), QTime(0, 0)));
     if (c.number)
-        return QString::fromStdString(MoneyTextToDecimal(text).toString());
+        return QString::fromStdString(BatchNumber(text, c.name).toString());
     return c.key ? StoredKeyText(text) : text;
 }
 
@@ -77,20 +77,27 @@ StoredBatchParameters ReadBatchParameters(const QString& connectionName)
         if (c.date)
             text = text.left(10);
         else if (c.number && !value.isNull())
-            text = QString::fromStdString(MoneyTextToDecimal(text).toString());
+            // A stored text that is no figure is shown as it is, for the run to refuse by name,
+            // never as a 0 that would override.
+            if (const std::optional<Decimal> figure = ReadDecimalText(text))
+                text = QString::fromStdString(figure->toString());
         field(p, c) = text;
     }
     return p;
 }
 
-void WriteBatchParameters(const StoredBatchParameters& read, const StoredBatchParameters& edited,
-                          const QString& connectionName)
+QString WriteBatchParameters(const StoredBatchParameters& read, const StoredBatchParameters& edited,
+                             const QString& connectionName)
 {
+    if (QString problem = BatchValueProblem(edited.values); !problem.isEmpty())
+        return problem;
+    if (QString problem = TextRefusal(edited.note, KnownColumn(kTable, "NOTE").width, "备注"); !problem.isEmpty())
+        return problem;
     SqlTransaction transaction(connectionName);
     // Kept for the next run only while the user stands, his row held to the commit; the window's
     // close keeps them unasked, so a refusal keeps nothing and says nothing (his next action will).
     if (!SessionUserRefusal(connectionName).isEmpty())
-        return;
+        return {};
     if (!SelectRowExists(connectionName, "SELECT CHARGE_MONTH_ID FROM KX_CLIENT_BATCH_OUGHT_MONEY_TABLE WHERE CHARGE_MONTH_ID = ?",
                          {kRowId})) {
         QStringList names{"CHARGE_MONTH_ID"}, marks{"?"};
@@ -118,4 +125,5 @@ void WriteBatchParameters(const StoredBatchParameters& read, const StoredBatchPa
                       values << kRowId);
     }
     transaction.commit();
+    return {};
 }

@@ -12,7 +12,8 @@ struct StoredBatchParameters {
 };
 
 StoredBatchParameters ReadBatchParameters(const QString& connectionName);
-// Adds the row when there is none; otherwise writes the columns that differ from `read`. For a
-// user deleted or stopped meanwhile nothing is written, quietly.
-void WriteBatchParameters(const StoredBatchParameters& read, const StoredBatchParameters& edited,
-                          const QString& connectionName);
+// Adds the row when there is none; otherwise writes the columns that differ from `read`. Values
+// that BatchValueProblem refuses, or a note too long, write nothing: the refusal is returned,
+// naming the field. For a user deleted or stopped meanwhile nothing is written, quietly (empty).
+QString WriteBatchParameters(const StoredBatchParameters& read, const StoredBatchParameters& edited,
+                             const QString& connectionName);

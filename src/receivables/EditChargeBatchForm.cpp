@@ -67,6 +67,14 @@ std::vector<TypedDate> typedDatesOf(const TEditChargeBatchForm& form)
     return {{form.KXDBComboEdit6, "起始日期"}, {form.KXDBComboEdit14, "终止日期"}, {form.KXDBComboEdit2, "交费期限"}};
 }
 
+std::vector<TypedText> typedNumbersOf(const TEditChargeBatchForm& form)
+{
+    return {{form.KXDBEdit13, "计费次数", KnownColumn(kParameterTable, "CHARGE_MONTH_NUMBER")},
+            {form.KXDBEdit83, "收费价格", KnownColumn(kParameterTable, "CHARGE_PRICE")},
+            {form.KXDBEdit7, "分摊系数", KnownColumn(kParameterTable, "CHARGE_MODULUS")},
+            {form.KXDBEdit82, "分摊耗损", KnownColumn(kParameterTable, "CHARGE_WEAR")}};
+}
+
 }  // namespace
 
 TEditChargeBatchForm::TEditChargeBatchForm(QWidget* parent) : QDialog(parent)
@@ -232,19 +240,21 @@ void TEditChargeBatchForm::Button_ExpClick()
     Button_Exp->setEnabled(true);
 }
 
-bool TEditChargeBatchForm::typedTextsFit()
+bool TEditChargeBatchForm::typedValuesFit()
 {
     TTypedEntry typed;
     for (const TypedText& text : typedTextsOf(*this))
         typed.text(text.box, text.caption, text.column);
     for (const TypedDate& date : typedDatesOf(*this))
         typed.date(date.box, date.caption);
+    for (const TypedText& number : typedNumbersOf(*this))
+        typed.number(number.box, number.caption, number.column);
     return typed.accepted();
 }
 
 void TEditChargeBatchForm::button_CheckClick()
 {
-    if (!typedTextsFit())
+    if (!typedValuesFit())
         return;
     BatchParameters p = edited().values;
     const QString problem = BatchParameterProblem(p);
@@ -257,7 +267,7 @@ void TEditChargeBatchForm::button_CheckClick()
         focus->setFocus();
         return;
     }
-    if (BatchNumber(p.count).isZero()) {
+    if (BatchNumber(p.count, "CHARGE_MONTH_NUMBER").isZero()) {
         KXDBEdit13->setText("1");
         p.count = "1";
     }
@@ -286,12 +296,14 @@ void TEditChargeBatchForm::button_CheckClick()
 
 void TEditChargeBatchForm::done(int result)
 {
-    // The parameters are kept for the next run once period and item are given.
+    // The parameters are kept for the next run once period and item are given, and only as
+    // values read whole: a box that does not read is said by name and nothing is kept.
     const StoredBatchParameters now = edited();
     if (!now.values.month.trimmed().isEmpty() && !now.values.chargeItemName.trimmed().isEmpty() && m_read && !(now == *m_read)
-        && typedTextsFit()) {
+        && typedValuesFit()) {
         try {
-            WriteBatchParameters(*m_read, now, kMainDatabaseName);
+            if (const QString refusal = WriteBatchParameters(*m_read, now, kMainDatabaseName); !refusal.isEmpty())
+                ShowInfoBox(refusal);
         } catch (...) {
             ReportException(this, std::current_exception());
         }

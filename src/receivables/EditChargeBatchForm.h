@@ -59,9 +59,10 @@ protected:
     void done(int result) override;
 
 private:
-    // The typed texts that are stored, each within the narrower of the columns it goes into; the
-    // first refused is said by name and takes the focus.
-    bool typedTextsFit();
+    // The typed values that are stored: texts each within the narrower of the columns it goes
+    // into, real dates, and numbers read whole within their columns; the first refused is said by
+    // name and takes the focus.
+    bool typedValuesFit();
     StoredBatchParameters edited() const;
     void showParameters(const StoredBatchParameters& parameters);
     void pickItem();

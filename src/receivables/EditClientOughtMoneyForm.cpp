@@ -256,10 +256,7 @@ void TEditClientOughtMoneyForm::button_saveClick()
 {
     if (!Editing())
         return;
-    const bool fixed = SelectRowExists(SourceQuery->connectionName,
-                                       "SELECT ROOM_RECORD_ID FROM KX_ROOM_CHARGE_ITEM_TABLE "
-                                       "WHERE ROOM_RECORD_ID = ? AND CHARGE_ITEM_NAME = ?",
-                                       {Text("ROOM_RECORD_ID"), Text("CHARGE_ITEM_NAME")});
+    const bool fixed = IsRoomFixedItem(SourceQuery->connectionName, Text("ROOM_RECORD_ID"), Text("CHARGE_ITEM_NAME"));
     if (fixed && Text("CHARGE_START_DATE").trimmed().isEmpty()) {
         ShowInfoBox("该收费项目是该物业的固定收费项目,必须输入收费起始日期");
         KXDBComboEdit6->setFocus();

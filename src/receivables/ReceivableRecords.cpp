@@ -8,6 +8,7 @@
 #include "foundation/OwnerDelete.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/schema/SchemaCatalogue.h"
+#include "foundation/schema/UniqueKeys.h"
 #include "framework/ChargeFigureInputs.h"
 #include "framework/FieldDescriptions.h"
 #include "framework/KXQuery.h"
@@ -77,6 +78,14 @@ QString StoredReceivableStatus(TKXQuery& receivables)
                             {receivables.fieldByName("CHARGE_OUGHT_ID").asString(),
                              receivables.fieldByName("ROOM_RECORD_ID").asString()})
         .toString();
+}
+
+bool IsRoomFixedItem(const QString& connectionName, const QString& roomRecordId, const QString& chargeItemName)
+{
+    return SelectRowExists(connectionName,
+                           "SELECT ROOM_RECORD_ID FROM KX_ROOM_CHARGE_ITEM_TABLE "
+                           "WHERE ROOM_RECORD_ID = ? AND TRIM(CHARGE_ITEM_NAME) = ?",
+                           {roomRecordId, StoredKeyText(chargeItemName)});
 }
 
 bool ReceivableHasBillLines(const QString& connectionName, const QString& chargeOughtId)

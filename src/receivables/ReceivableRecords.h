@@ -24,6 +24,9 @@ const TUpdateSql& ReceivableStatements();
 
 // The stored status of the query's current receivable; empty when it is gone.
 QString StoredReceivableStatus(TKXQuery& receivables);
+// Whether the room has a fixed charge item of that name, the names compared without outer blanks:
+// such an item's receivables and bill lines must give their dates.
+bool IsRoomFixedItem(const QString& connectionName, const QString& roomRecordId, const QString& chargeItemName);
 // Whether a bill line names the receivable.
 bool ReceivableHasBillLines(const QString& connectionName, const QString& chargeOughtId);
 // What keeps the receivable from being deleted, as its refusal; empty when nothing does.

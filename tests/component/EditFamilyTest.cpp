@@ -9,7 +9,6 @@
 #include "support/TypeText.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QTest>
 #include <QVBoxLayout>
 #include <functional>
@@ -100,19 +99,6 @@ TEST(EditFamily, TheCaptionComboEditFiltersTimes)
     EditWindow window;
     window.captionEdit->SetEditType(etTime);
     EXPECT_EQ(window.typeInto(window.captionEdit, "12:3a0"), "12:30");
-}
-
-TEST(EditFamily, PastingIsFilteredLikeTyping)
-{
-    EditWindow window;
-    window.edit->SetEditType(etInteger);
-    window.enter(window.edit);
-    QApplication::clipboard()->setText("12ab");
-    window.edit->paste();
-    EXPECT_EQ(window.edit->text(), "");
-    QApplication::clipboard()->setText("-42");
-    window.edit->paste();
-    EXPECT_EQ(window.edit->text(), "-42");
 }
 
 TEST(EditFamily, LengthLimitsOnEnteringAndOnTheSign)

@@ -1,6 +1,7 @@
 // A text box keeps to its column's bytes (a paste cut there, with the message of a text too long),
 // and a refusal of a field that has no label of its own names it by the label beside its edit.
 #include "component/edit/GbkByteLimit.h"
+#include "component/edit/KXComboEdit.h"
 #include "component/edit/KXDBEdit.h"
 #include "component/edit/KXEdit.h"
 #include "foundation/ValueCheck.h"
@@ -11,6 +12,7 @@
 #include "support/TypeText.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -124,6 +126,7 @@ TEST(GbkByteLimitTest, AnEditTypeAndTheByteLimitHoldTogetherWhicheverIsSetFirst)
 
 TEST(TypedLengthTest, TheLimitStopsTypingAndPastingButNeverCutsATextSetByTheProgram)
 {
+    ScopedPresenter boxes;
     TKXEdit edit;
     edit.SetEditType(etFloat);
     edit.SetMaxLength(5);
@@ -144,25 +147,105 @@ TEST(TypedLengthTest, TheLimitStopsTypingAndPastingButNeverCutsATextSetByTheProg
     EXPECT_EQ(edit.text(), "1234567.8") << "made shorter";
     TypeText(&edit, "71");
     EXPECT_EQ(edit.text(), "1234567.87") << "corrected in place, to no more than it was set with";
-    // A paste over part of it is cut at that length too.
+    // A paste that would make it longer is refused whole, and said: a figure cut would be another.
+    const QString tooLong = "数值太长,最多5个字符,没有粘贴";
     edit.setSelection(8, 2);
     edit.insert("555");
-    EXPECT_EQ(edit.text(), "1234567.55");
+    EXPECT_EQ(edit.text(), "1234567.87");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes->texts(), QStringList{tooLong});
+    edit.setSelection(8, 2);
+    edit.insert("55");
+    EXPECT_EQ(edit.text(), "1234567.55") << "a paste as long as what it replaces";
 
     const struct {
         QString before;
         QString pasted;
         QString after;
-    } pastes[] = {{"", "123456789", "12345"}, {"12", "3456", "12345"}, {"12345", "6", "12345"}};
+        QStringList said;
+    } pastes[] = {{"", "123456789", "", {tooLong}}, {"12", "3456", "12", {tooLong}}, {"12345", "6", "12345", {}}};
     for (const auto& p : pastes) {
+        boxes->boxes.clear();
         edit.setText(p.before);
         edit.end(false);
         edit.insert(p.pasted);
         EXPECT_EQ(edit.text(), p.after) << p.pasted.toStdString();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(boxes->texts(), p.said) << p.pasted.toStdString();
     }
     edit.clear();
     TypeText(&edit, "1234567");
     EXPECT_EQ(edit.text(), "12345");
+}
+
+// A paste into a box of figures is never dropped or cut without a word: a number that reads whole
+// is taken in the form the keys type, anything else is refused whole naming the field, and so is
+// a paste the box's length cannot hold. Keys keep their rule and say nothing.
+TEST(PastedFigureTest, APasteIsTakenWholeOrRefusedByName)
+{
+    ScopedPresenter boxes;
+    QWidget window;
+    auto* form = new QFormLayout(&window);
+    auto* price = new TKXEdit;
+    price->SetEditType(etFloat);
+    price->SetMaxLength(15);
+    auto* count = new TKXComboEdit;
+    count->SetEditType(etInteger);
+    auto* start = new TKXEdit;
+    start->SetEditType(etDate);
+    form->addRow("收费价格：", price);
+    form->addRow("计费次数", count);
+    form->addRow("起始日期", start);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    struct Case {
+        QLineEdit* box;
+        QString before;
+        QString pasted;
+        QString after;
+        QString said;
+    };
+    const QString refusedPrice = "收费价格是错误的数据,没有粘贴";
+    const Case cases[] = {
+        {price, "", "￥1,250.00", "1250.00", {}},
+        {price, "", "-￥125", "-125", {}},
+        {price, "", " 125 ", "125", {}},
+        {price, "", "+3.5", "3.5", {}},
+        {price, "12", "3,456", "123456", {}},
+        {price, "", "123456789012345", "123456789012345", {}},
+        {price, "", "12￥5", "", refusedPrice},
+        {price, "", "abc￥5", "", refusedPrice},
+        {price, "7", "1 25", "7", refusedPrice},
+        {price, "", "1.2.3", "", refusedPrice},
+        {price, "", "1234567890123456", "", "收费价格太长,最多15个字符,没有粘贴"},
+        {price, "123", "4567890123456", "123", "收费价格太长,最多15个字符,没有粘贴"},
+        {price, "3", "a", "3", {}},  // a key's worth: the key rule, silently
+        {count, "", "1,250", "1250", {}},
+        {count, "", "12.5", "", "计费次数是错误的数据,没有粘贴"},
+        {count, "", "12ab", "", "计费次数是错误的数据,没有粘贴"},
+        {start, "", "2024-05-01", "2024-05-01", {}},
+        {start, "", "2024年5月1日", "", "起始日期是错误的数据,没有粘贴"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pasted.toStdString());
+        c.box->setFocus();
+        c.box->setText(c.before);
+        c.box->end(false);
+        boxes->boxes.clear();
+        QApplication::clipboard()->setText(c.pasted);
+        c.box->paste();
+        EXPECT_EQ(c.box->text(), c.after);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(boxes->texts(), c.said.isEmpty() ? QStringList() : QStringList{c.said});
+    }
+    // Typed, the same texts keep to the key rule.
+    price->clear();
+    price->setFocus();
+    boxes->boxes.clear();
+    TypeText(price, "-￥1,25a0.5");
+    EXPECT_EQ(price->text(), "-1.2505");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(boxes->texts().isEmpty());
 }
 
 // The meter-reading editor's way: an edit bound to a field that no description labels, with its

@@ -293,6 +293,61 @@ TEST_P(BillWindowsTest, AnUntouchedLineIsNeverStoredAndALineNeedsItsChargeItem)
     EXPECT_EQ(lineCount(payRecordId), 0);
 }
 
+// A line typed for the room's fixed item with blanks around its name is that item's line: its
+// dates are asked for, and it is stored under the bare name. A negative late fee is refused by
+// name on any line.
+TEST_P(BillWindowsTest, ATypedFixedItemNeedsItsDatesAndALateFeeIsNeverNegative)
+{
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT", "EDIT_RIGHT"});
+    QString payRecordId;
+    dialogs.then(Acting<TSelectClientPayMoneyDetailForm>([&](TSelectClientPayMoneyDetailForm& editor) {
+        payRecordId = editor.MasterQuery->fieldByName("PAY_RECORD_ID").asString();
+        ASSERT_TRUE(editor.Lines->isEditing());
+        const auto type = [&](const char* box, const QString& text) {
+            auto* edit = editor.findChild<QLineEdit*>(box);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            TypeText(edit, text);
+        };
+        const auto save = [&] {
+            boxes->boxes.clear();
+            Click(editor, "button_save");
+            return boxes->texts();
+        };
+        // The room's fixed item, its dates then cleared and its name typed again with blanks.
+        dialogs.then(Option("Option2"));
+        dialogs.then(Acting<TSelectRoomChargeItemForm>([](TSelectRoomChargeItemForm& picker) {
+            Click(picker, "button_Ok");
+        }));
+        ClickItemButton(editor);
+        ASSERT_EQ(editor.Lines->fieldByName("CHARGE_ITEM_NAME").asString(), "卫生费");
+        type("KXDBComboEdit1", " 卫生费 ");
+        type("KXDBComboEdit6", "");
+        type("KXDBComboEdit3", "");
+        EXPECT_EQ(save(), QStringList{"该收费项目是该物业的固定收费项目,必须输入收费起始日期"});
+        type("KXDBComboEdit6", "2024-03-01");
+        EXPECT_EQ(save(), QStringList{"该收费项目是该物业的固定收费项目,必须输入收费终止日期"});
+        type("KXDBComboEdit3", "2024-03-31");
+        type("KXDBComboEdit5", "-5");
+        EXPECT_EQ(save(), QStringList{"滞纳金额不能是负数"});
+        EXPECT_EQ(QApplication::focusWidget(), editor.KXDBComboEdit5);
+        EXPECT_TRUE(editor.Lines->isEditing());
+        EXPECT_EQ(lineCount(payRecordId), 0);
+        type("KXDBComboEdit5", "5");
+        EXPECT_EQ(save(), QStringList{});
+        EXPECT_FALSE(editor.Lines->isEditing());
+        Click(editor, "button_close");
+    }));
+    dialogs.then(PickRoom());
+    Click(form->button_add);
+    ASSERT_EQ(lineCount(payRecordId), 1);
+    EXPECT_EQ(line(1, "CHARGE_ITEM_NAME"), "卫生费");
+    EXPECT_EQ(lineMoney(1, "CHARGE_AMERCEF_MONEY"), "5");
+    EXPECT_EQ(lineMoney(1, "CHARGE_REAL_MONEY"), "20");
+    EXPECT_EQ(line(1, "CHARGE_START_DATE").left(10), "2024-03-01");
+}
+
 TEST_P(BillWindowsTest, TheBillsWindowsFitTheirCaptionsOnEveryScreen)
 {
     GrantRights("U1", "物业收费管理", "物业收费单据录入编辑", {"BROWSE_RIGHT", "ADD_RIGHT", "EDIT_RIGHT", "VERIFY_RIGHT"});

@@ -407,6 +407,41 @@ TEST_P(ClientOughtMoneyFormTest, APeriodTypedWithBlanksMeetsTheStoredPeriod)
     EXPECT_EQ(count("ROOM_RECORD_ID = 'R2' AND CHARGE_MONTH = '2024年05月'"), 1) << "stored without the blanks";
 }
 
+// The fixed item typed with blanks around its name is still the room's fixed item: its dates are
+// required, and the receivable is stored under the bare name.
+TEST_P(ClientOughtMoneyFormTest, AFixedItemTypedWithBlanksNeedsItsDates)
+{
+    fixedItem("R2", "物业费", {"10", "0", "0", "1", "2"});
+    auto form = open(FindAll(), {"BROWSE_RIGHT", "ADD_RIGHT"});
+    dialogs.then(Acting<TEditClientOughtMoneyForm>([&](TEditClientOughtMoneyForm& editor) {
+        TKXQuery& q = *editor.SourceQuery;
+        ASSERT_EQ(q.fieldByName("ROOM_RECORD_ID").asString(), "R2");
+        const auto retype = [](QLineEdit* box, const QString& text) {
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Delete);
+            TypeText(box, text);
+        };
+        retype(editor.KXDBComboEdit3, "2024年05月");
+        retype(editor.KXDBComboEdit13, " 物业费 ");
+        q.fieldByName("CHARGE_TYPE_ID").setAsString("01");
+        q.fieldByName("CHARGE_TYPE_NAME").setAsString("水电");
+        Click(editor, "button_save");
+        EXPECT_EQ(boxes->texts(), QStringList{"该收费项目是该物业的固定收费项目,必须输入收费起始日期"});
+        retype(editor.KXDBComboEdit6, "2024-05-01");
+        Click(editor, "button_save");
+        EXPECT_EQ(boxes->texts().value(1), "该收费项目是该物业的固定收费项目,必须输入收费终止日期");
+        EXPECT_TRUE(q.isEditing());
+        EXPECT_EQ(count("ROOM_RECORD_ID = 'R2'"), 1) << "nothing stored without the dates";
+        retype(editor.KXDBComboEdit14, "2024-05-31");
+        Click(editor, "button_save");
+        EXPECT_FALSE(q.isEditing()) << boxes->texts().join("|").toStdString();
+        Click(editor, "button_close");
+    }));
+    Click(form->button_add);
+    EXPECT_EQ(ought("R2", "CHARGE_START_DATE").left(10), "2024-05-01") << "stored under the bare name";
+}
+
 TEST_P(ClientOughtMoneyFormTest, ASaveThatMeetsAnotherWorkstationsReceivableGetsTheDuplicateMessage)
 {
     auto form = open(FindAll(), {"BROWSE_RIGHT", "ADD_RIGHT"});

@@ -231,6 +231,81 @@ TEST_P(BatchWindowTest, APeriodTypedWithBlanksIsThePeriodItself)
     EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_MONTH_TOTAL_METER_TABLE").toInt(), 1);
 }
 
+// A number box that does not read whole, or holds a number its column cannot keep, is said by name
+// when the window closes and keeps nothing: the price stays what it was, never a 0 that would
+// override every room's price. The run refuses it by the same sentence.
+TEST_P(BatchWindowTest, NumbersTypedAreKeptOnlyWhenTheyReadWhole)
+{
+    room("R1", "001001", "张三", "1");
+    catalogue("物业费", "1010");
+    fixedItem("R1", "物业费", {"10", "0", "0", "1", "2"});
+    {
+        TEditChargeBatchForm window;
+        fillIn(window, "2024-05-01", "2024-05-31");
+        window.KXDBEdit83->setFocus();
+        TypeText(window.KXDBEdit83, "3");
+        Click(window.button_close);
+    }
+    ASSERT_EQ(ReadBatchParameters(kMainDatabaseName).values.price, "3");
+    struct Case {
+        const char* box;
+        QString typed;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {"KXDBEdit83", "-", "收费价格是错误的数据"},
+        {"KXDBEdit83", ".", "收费价格是错误的数据"},
+        {"KXDBEdit83", "-.", "收费价格是错误的数据"},
+        {"KXDBEdit7", "-", "分摊系数是错误的数据"},
+        {"KXDBEdit82", ".", "分摊耗损是错误的数据"},
+        {"KXDBEdit83", "123456789012345", "收费价格超出范围,整数部分最多14位"},
+        {"KXDBEdit82", "1234567890123456", "分摊耗损的有效数字超过15位,不能准确保存"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        boxes->boxes.clear();
+        {
+            TEditChargeBatchForm window;
+            fillIn(window, "2024-05-01", "2024-05-31");
+            QApplication::setActiveWindow(&window);
+            QLineEdit* box = window.findChild<QLineEdit*>(c.box);
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Delete);
+            TypeText(box, c.typed);
+            ASSERT_EQ(box->text(), c.typed);
+            Click(window.button_Check);
+            EXPECT_EQ(boxes->texts(), QStringList{c.refusal});
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            Click(window.button_close);
+            EXPECT_EQ(boxes->texts(), (QStringList{c.refusal, c.refusal})) << "closing says it and keeps nothing";
+        }
+        const StoredBatchParameters kept = ReadBatchParameters(kMainDatabaseName);
+        EXPECT_EQ(kept.values.price, "3");
+        EXPECT_EQ(kept.values.modulus, "");
+        EXPECT_EQ(kept.values.loss, "");
+        EXPECT_EQ(count(), 0);
+    }
+}
+
+// The run takes a typed number as the parameters keep it, at its column's places: a price of
+// seven places prices the run as the kept price prices the next one.
+TEST_P(BatchWindowTest, TheRunReadsATypedNumberAsItIsKept)
+{
+    room("R1", "001001", "张三", "1");
+    catalogue("物业费", "1010");
+    fixedItem("R1", "物业费", {"1000000", "0", "0", "1", "2"});
+    TEditChargeBatchForm window;
+    fillIn(window, "2024-05-01", "2024-05-31");
+    window.KXDBEdit83->setFocus();
+    TypeText(window.KXDBEdit83, "0.0000005");
+    Click(window.button_Check);
+    EXPECT_EQ(boxes->texts().last(), "应收费用批量生成完成，共生成 1 条应收费用");
+    EXPECT_EQ(ReadBatchParameters(kMainDatabaseName).values.price, "0.000001");
+    EXPECT_EQ(amount("R1", "CHARGE_PRICE"), "0.000001");
+    EXPECT_EQ(amount("R1", "CHARGE_MONEY"), "1") << "1000000 x 0.000001, the price it was stored with";
+}
+
 TENEMO_ON_EVERY_ENGINE(BatchWindowTest);
 
 }  // namespace

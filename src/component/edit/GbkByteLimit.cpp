@@ -29,25 +29,6 @@ QString leadingWithin(const QString& text, int bytes)
     return text.left(end);
 }
 
-// Where a change put new text: its start and length within `input`, the rest being the old
-// text's start and end.
-struct Insertion {
-    qsizetype head = 0;
-    qsizetype length = 0;
-};
-
-Insertion insertionOf(const QString& input, const QString& last)
-{
-    const qsizetype shorter = std::min(input.size(), last.size());
-    qsizetype head = 0;
-    while (head < shorter && input[head] == last[head])
-        ++head;
-    qsizetype tail = 0;
-    while (tail < shorter - head && input[input.size() - 1 - tail] == last[last.size() - 1 - tail])
-        ++tail;
-    return {head, input.size() - head - tail};
-}
-
 class TypingLimitValidator : public QValidator {
 public:
     TypingLimitValidator(QLineEdit* edit, QValidator* typing)
@@ -97,7 +78,7 @@ private:
         const qsizetype most = std::max<qsizetype>(m_characters, m_set.size());
         if (input.size() <= most || input.size() <= m_last.size())
             return Acceptable;
-        const Insertion in = insertionOf(input, m_last);
+        const TextInsertion in = InsertionOf(input, m_last);
         const qsizetype room = most - (input.size() - in.length);
         if (in.length <= 1 || room <= 0)
             return Invalid;
@@ -128,7 +109,7 @@ private:
         const int most = std::max(m_bytes, GbkByteLength(m_set));
         if (bytes <= most)
             return Acceptable;
-        const Insertion in = insertionOf(input, m_last);
+        const TextInsertion in = InsertionOf(input, m_last);
         if (in.length <= 1)
             return Invalid;
         const QString around = input.left(in.head) + input.right(input.size() - in.head - in.length);
@@ -188,6 +169,18 @@ void setLimit(QLineEdit* edit, int value, Set set)
 }
 
 }  // namespace
+
+TextInsertion InsertionOf(const QString& input, const QString& last)
+{
+    const qsizetype shorter = std::min(input.size(), last.size());
+    qsizetype head = 0;
+    while (head < shorter && input[head] == last[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && input[input.size() - 1 - tail] == last[last.size() - 1 - tail])
+        ++tail;
+    return {head, input.size() - head - tail};
+}
 
 void LimitGbkBytes(QLineEdit* edit, int bytes)
 {

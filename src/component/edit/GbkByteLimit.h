@@ -7,6 +7,8 @@
 // The limits sit above the validator of what may be typed at all (an edit type's digits), so each
 // can be set or changed without losing the others.
 
+#include <QString>
+
 class QLineEdit;
 class QValidator;
 
@@ -24,3 +26,11 @@ int TypedLengthLimit(const QLineEdit* edit);
 // Sets the validator of what may be typed, beneath the limits when there is one; null for
 // none. A replaced validator the edit owns is deleted.
 void SetTypingValidator(QLineEdit* edit, QValidator* validator);
+
+// Where a change put new text: its start and length within `input`, the rest being the old text's
+// start and end. A key typed inserts at most one character; a paste or a drop more.
+struct TextInsertion {
+    qsizetype head = 0;
+    qsizetype length = 0;
+};
+TextInsertion InsertionOf(const QString& input, const QString& last);

@@ -1,19 +1,97 @@
 #include "component/edit/KXEditFilter.h"
 
 #include "component/edit/GbkByteLimit.h"
+#include "foundation/DecimalText.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/ValueCheck.h"
+#include "framework/FormControls.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace {
 QString decimalSeparator() { return QLocale().decimalPoint(); }
+
+// A number that reads whole, in the form the keys type: the sign in front, no "￥", no grouping
+// commas, no blanks, the system's separator. Nullopt for any other text.
+std::optional<QString> plainNumber(const QString& text, int& pos)
+{
+    if (!ReadTypedNumber(text))
+        return std::nullopt;
+    QString plain;
+    int cursor = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'￥' || c == u',' || c == u'+' || c.isSpace())
+            continue;
+        plain += c == u'.' ? decimalSeparator() : QString(c);
+        if (i < pos)
+            cursor = static_cast<int>(plain.size());
+    }
+    pos = cursor;
+    return plain;
+}
 }  // namespace
 
-TKXEditValidator::TKXEditValidator(TEditTypes type, QObject* parent) : QValidator(parent), m_type(type) {}
+TKXEditValidator::TKXEditValidator(TEditTypes type, QLineEdit* edit)
+    : QValidator(edit), m_type(type), m_edit(edit), m_last(edit->text())
+{
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_last = text; });
+}
 
-QValidator::State TKXEditValidator::validate(QString& input, int&) const
+QValidator::State TKXEditValidator::validate(QString& input, int& pos) const
+{
+    const State state = keyRule(input);
+    // A text the program sets has no undo step: it is shown whole, for the check of its save. A
+    // key inserts one character at most; the rule alone decides it.
+    if (!m_edit->isUndoAvailable() || InsertionOf(input, m_last).length <= 1)
+        return state;
+    return pasted(input, pos, state);
+}
+
+QValidator::State TKXEditValidator::pasted(QString& input, int& pos, State state) const
+{
+    // A box already off the rule (a text set so) is left to the check of its save.
+    if (state != Acceptable && keyRule(m_last) != Acceptable)
+        return Invalid;
+    const QString caption = LabelBeside(qobject_cast<QComboBox*>(m_edit->parentWidget()) ? m_edit->parentWidget() : m_edit);
+    QString taken = input;
+    int cursor = pos;
+    if (state != Acceptable && IsNumberKind(m_type))
+        if (const std::optional<QString> plain = plainNumber(input, cursor))
+            taken = *plain;
+    if (keyRule(taken) != Acceptable) {
+        const bool number = IsNumberKind(m_type);
+        sayRefused(ValueFaultText(number ? ValueFault::NotANumber : ValueFault::NotADate, caption) + ",没有粘贴");
+        return Invalid;
+    }
+    // Taken whole or not at all: a figure cut at the limit would be another figure.
+    const int limit = TypedLengthLimit(m_edit);
+    if (limit > 0 && taken.size() > limit && taken.size() > m_last.size()) {
+        const QString subject = caption.isEmpty() ? QString("数值") : caption;
+        sayRefused(QString("%1太长,最多%2个字符,没有粘贴").arg(subject).arg(limit));
+        return Invalid;
+    }
+    input = taken;
+    pos = cursor;
+    return Acceptable;
+}
+
+void TKXEditValidator::sayRefused(const QString& sentence) const
+{
+    // Said once the paste is done, not from within the edit's own change.
+    QTimer::singleShot(0, m_edit, [edit = QPointer<QLineEdit>(m_edit), sentence] {
+        if (edit)
+            ShowInfoBox(sentence);
+    });
+}
+
+QValidator::State TKXEditValidator::keyRule(const QString& input) const
 {
     static const QRegularExpression integer("^-?[0-9]*$");
     static const QRegularExpression date("^[0-9/-]*$");

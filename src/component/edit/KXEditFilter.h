@@ -1,7 +1,10 @@
 #pragma once
 // What an edit admits by its kind of value: integers a sign in front and digits, decimal numbers
 // besides one decimal separator, dates digits with "-" and "/". Typed "," or "." stand for the
-// system's decimal separator. The validator sees typing and pasting alike.
+// system's decimal separator. A key the rule refuses types nothing. A paste (or a drop) is never
+// dropped or cut without a word: a number that reads whole ("￥1,250.00") is taken in the box's own
+// form ("1250.00"), and any other paste the rule refuses, or one that would pass the box's length,
+// is refused whole with a message naming the field.
 
 #include "component/edit/EditTypes.h"
 #include "component/edit/GbkByteLimit.h"
@@ -13,13 +16,19 @@ class QLineEdit;
 
 class TKXEditValidator : public QValidator {
 public:
-    TKXEditValidator(TEditTypes type, QObject* parent);
+    TKXEditValidator(TEditTypes type, QLineEdit* edit);
     void setTimeDigitsOnly(bool on) { m_timeDigits = on; }
     State validate(QString& input, int& pos) const override;
 
 private:
+    State keyRule(const QString& input) const;
+    State pasted(QString& input, int& pos, State state) const;
+    void sayRefused(const QString& sentence) const;
+
     TEditTypes m_type;
     bool m_timeDigits = false;
+    QLineEdit* m_edit;
+    QString m_last;  // the text before the change being validated
 };
 
 // Installs the validator of the kind on the edit (none for free text).
