@@ -7,7 +7,6 @@
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/NamedWidget.h"
-#include "foundation/Refusal.h"
 #include "foundation/SessionAppearance.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
