@@ -184,20 +184,37 @@ Decimal UpdateBillTotal(const QString& connectionName, const BillKey& bill, cons
 
 bool DeleteBill(const QString& connectionName, const BillKey& bill)
 {
-    // A user who no longer stands is refused once for a whole batch, not for each bill.
-    UserWriteTransaction transaction(connectionName);
-    if (const QString refusal = LockUnauditedBill(transaction, connectionName, bill, "，不能删除该单据"); !refusal.isEmpty()) {
-        transaction.rollback();
+    const QString refusal = DeleteBillRefusal(connectionName, bill);
+    if (!refusal.isEmpty())
         ShowInfoBox(refusal);
-        return false;
+    return refusal.isEmpty();
+}
+
+QString DeleteBillRefusal(const QString& connectionName, const BillKey& bill, const UserRight& needed)
+{
+    // A user who no longer stands is refused once for a whole batch, not for each bill.
+    UserWriteTransaction transaction(connectionName, needed);
+    QString refusal = LockUnauditedBill(transaction, connectionName, bill, "，不能删除该单据");
+    if (refusal.isEmpty()) {
+        try {
+            ExecBound(connectionName, "DELETE FROM KX_CLIENT_PAY_DETAIL_TABLE WHERE PAY_RECORD_ID = ?",
+                      {bill.payRecordId});
+            // The head was read unaudited under the bill's lock: a delete that finds none takes the
+            // lines back.
+            ExecTouchingRow(connectionName,
+                            "DELETE FROM KX_CLIENT_PAY_MASTER_TABLE WHERE PAY_RECORD_ID = ? AND ROOM_RECORD_ID = ? "
+                            "AND STATUS = ?",
+                            {bill.payRecordId, bill.roomRecordId, kBillUnaudited}, StaleBillStatusText({}));
+            transaction.commit();
+            return {};
+        } catch (const EUserRefused&) {
+            throw;
+        } catch (const ERefused& refused) {
+            refusal = refused.engineText();
+        }
     }
-    ExecBound(connectionName, "DELETE FROM KX_CLIENT_PAY_DETAIL_TABLE WHERE PAY_RECORD_ID = ?", {bill.payRecordId});
-    // The head was read unaudited under the bill's lock: a delete that finds none takes the lines back.
-    ExecTouchingRow(connectionName,
-                    "DELETE FROM KX_CLIENT_PAY_MASTER_TABLE WHERE PAY_RECORD_ID = ? AND ROOM_RECORD_ID = ? AND STATUS = ?",
-                    {bill.payRecordId, bill.roomRecordId, kBillUnaudited}, StaleBillStatusText({}));
-    transaction.commit();
-    return true;
+    transaction.rollback();
+    return refusal;
 }
 
 bool DeleteBillLine(const QString& connectionName, const BillKey& bill, int detailRecordId)

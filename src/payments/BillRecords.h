@@ -4,6 +4,7 @@
 // changed only while its stored status is "未审核"; each write re-reads it in its own transaction.
 
 #include "foundation/Decimal.h"
+#include "foundation/UserStanding.h"
 #include "payments/BillKey.h"
 #include "framework/KXQueryTypes.h"
 #include "framework/dataset/UpdateSql.h"
@@ -75,6 +76,10 @@ Decimal UpdateBillTotal(const QString& connectionName, const BillKey& bill, cons
 // Deletes the bill and its lines in one transaction while its stored status is "未审核"; false
 // after the refusal was shown.
 bool DeleteBill(const QString& connectionName, const BillKey& bill);
+// The same for a batch, which says its refusals once at its end: the refusal, after the rollback,
+// empty when deleted. A user who no longer stands or lacks `needed` is refused by EUserRefused,
+// which holds for every bill left.
+QString DeleteBillRefusal(const QString& connectionName, const BillKey& bill, const UserRight& needed = {});
 
 // Deletes one line and stores the head's new total, while the stored status is "未审核".
 bool DeleteBillLine(const QString& connectionName, const BillKey& bill, int detailRecordId);

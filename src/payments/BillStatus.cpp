@@ -132,6 +132,22 @@ void ShowStoredHead(TKXQuery& head)
     head.showStoredValues(values);
 }
 
+QList<UserRight> StatusChangeRights(const QString& shown, const QString& chosen)
+{
+    const auto anyOf = [](const QStringList& rights) {
+        return AnyOfRights(rights, kBillRightsGroup, kBillRightsProgram);
+    };
+    QList<UserRight> needed{anyOf({"VERIFY_RIGHT", "EDIT_RIGHT"})};
+    if (unsettled(shown) && chosen == kBillPaid)
+        needed << anyOf({"CURRENCY_RIGHT", "EDIT_RIGHT"});
+    else if (settled(shown) && settled(chosen))
+        // The verify right, or the management right with the collection right.
+        needed << anyOf({"VERIFY_RIGHT", "CURRENCY_RIGHT"});
+    else if (settled(shown))
+        needed << anyOf({"CURRENCY_RIGHT"});
+    return needed;
+}
+
 bool ChangeBillStatus(BillSettlementRequest& request)
 {
     TKXQuery& head = request.head;
@@ -161,9 +177,11 @@ bool ChangeBillStatus(BillSettlementRequest& request)
     QString totalNotice;
     {
         SqlTransaction transaction(connection);
-        transaction.lockName(BillLockName(bill));
-        const QString stored = StoredBillStatus(connection, bill);
-        refusal = SessionUserRefusal(connection);
+        // The user and the rights the choice was offered on, with the bill's lock in one round trip.
+        const QList<UserRight> needed = StatusChangeRights(shown, chosen);
+        for (qsizetype i = 0; i < needed.size() && refusal.isEmpty(); ++i)
+            refusal = SessionUserRefusal(connection, needed[i], i == 0 ? BillLockName(bill) : QString());
+        const QString stored = refusal.isEmpty() ? StoredBillStatus(connection, bill) : shown;
         if (refusal.isEmpty() && stored != shown)
             refusal = StaleBillStatusText(stored);
         if (refusal.isEmpty()) {

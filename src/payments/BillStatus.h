@@ -22,8 +22,18 @@ BillStatusChoices ChoicesForBill(const QString& shown, const TRightsRecord& righ
 // transaction ended; empty when the totals agree.
 QString KeepTotalOfStoredLines(const QString& connectionName, const BillKey& bill);
 
-// Changes the status of the head query's current bill after asking for it. True when a status was
-// stored (by this change or by the cash desk).
+// The program whose rights the bills' status changes use, wherever they are made from.
+inline const QString kBillRightsGroup = QStringLiteral("物业收费管理");
+inline const QString kBillRightsProgram = QStringLiteral("物业收费单据录入编辑");
+
+// The rights the change of one bill from `shown` to `chosen` stands on, each any of its columns
+// and all of them needed: the status button's own (verify or collection) and what the choices
+// (ChoicesForBill) ask beyond it for that move.
+QList<UserRight> StatusChangeRights(const QString& shown, const QString& chosen);
+
+// Changes the status of the head query's current bill after asking for it; the user's rights for
+// the move are checked again inside its write. True when a status was stored (by this change or
+// by the cash desk).
 bool ChangeBillStatus(BillSettlementRequest& request);
 
 // The right a batch move of a bill needs in the program, checked inside its write: any of the

@@ -71,6 +71,12 @@ QList<ListedBill> listedBills(TKXQuery& query)
     return rows;
 }
 
+// A bill a batch left as stored, named by its number in the list said at the batch's end.
+void noteFailure(BatchReport& report, const ListedBill& bill, const QString& reason)
+{
+    report.failures << bill.number.trimmed() + "\n" + reason;
+}
+
 }  // namespace
 
 TClientPayMoneyForm::TClientPayMoneyForm(QWidget* owner)
@@ -263,8 +269,7 @@ void TClientPayMoneyForm::BatchSetBillStatus()
         const ListedBill& bill = bills[i];
         if (!MoveListedBill(kMainDatabaseName, bill.key, bill.status, chosen, {{}, GroupName, ProgramName}) &&
             BatchMovesBill(bill.status, chosen))
-            passedOver.failures << bill.number.trimmed() + "\n" +
-                                       StaleBillStatusText(StoredBillStatus(kMainDatabaseName, bill.key));
+            noteFailure(passedOver, bill, StaleBillStatusText(StoredBillStatus(kMainDatabaseName, bill.key)));
     });
     ShowBatchFailures(passedOver);
 }
@@ -278,11 +283,18 @@ void TClientPayMoneyForm::BatchDeleteBills()
     if (!Query->GetActive() || Query->isEmpty() || !AskYesNo("只有状态是 未审核 的收款记录才可以被删除，是否开始删除"))
         return;
     const QList<ListedBill> bills = listedBills(*Query);
-    // A bill another user moved on meanwhile is refused with its message; the run goes on.
+    // A bill another user moved on or deleted meanwhile is kept as stored; the run goes on and
+    // names them all at its end.
+    BatchReport refused;
     RunListedBatch("正在删除.....", crDelete, static_cast<int>(bills.size()), [&](int i) {
-        if (bills[i].status == kBillUnaudited)
-            DeleteBill(kMainDatabaseName, bills[i].key);
+        if (bills[i].status != kBillUnaudited)
+            return;
+        const QString refusal =
+            DeleteBillRefusal(kMainDatabaseName, bills[i].key, {"ADD_RIGHT", GroupName, ProgramName});
+        if (!refusal.isEmpty())
+            noteFailure(refused, bills[i], refusal);
     });
+    ShowBatchFailures(refused);
 }
 
 void TClientPayMoneyForm::button_printClick()

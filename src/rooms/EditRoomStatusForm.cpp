@@ -7,7 +7,6 @@
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/NamedWidget.h"
-#include "foundation/Refusal.h"
 #include "foundation/SessionAppearance.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
@@ -152,9 +151,11 @@ void TEditRoomStatusForm::FormCreate()
         described("ROOM_STATUS_ID", "纪录编号", "C", true, false), described("STATUS_ORDER", "序号", "N", false, false)});
     Query->SetFieldsData(fields);
     DBGrid1->SetFieldsData(fields);
+    TCheckData oneInitial = OneInitialStatusRule();
+    oneInitial.Control = KXDBComboBox1;
     Query->SetCheckData(std::make_shared<std::vector<TCheckData>>(std::vector<TCheckData>{
         MustNotExistRule(kTable, {"ROOM_STATUS"}, "已有该名称的房屋状态,房屋状态名称重复"),
-        MustNotExistRule(kTable, {"ROOM_STATUS_ID"}, "纪录编号重复")}));
+        MustNotExistRule(kTable, {"ROOM_STATUS_ID"}, "纪录编号重复"), oneInitial}));
     GroupName = "基本数据录入编辑";
     ProgramName = "物业状态颜色录入编辑";
     Query->OpenData();
@@ -179,15 +180,8 @@ void TEditRoomStatusForm::FormShow()
 
 void TEditRoomStatusForm::QueryBeforePost()
 {
+    // The one initial status is a check rule of the save (OneInitialStatusRule).
     TField type = Query->fieldByName("STATUS_TYPE");
-    if (type.asString() == kInitialStatusType) {
-        // The record being saved never counts against itself, whatever its name now reads.
-        TField id = Query->fieldByName("ROOM_STATUS_ID");
-        const QString ownId = Query->state() == DataSetState::Edit ? id.oldString() : id.asString();
-        if (OtherInitialStatusExists(ownId))
-            Refuse(Query->connectionName, "已有状态类别是\"初始状态\"的房屋状态,\"初始状态\"只能有一个",
-                   [this] { KXDBComboBox1->setFocus(); });
-    }
     if (const std::optional<int> order = RoomStatusOrder(type.asString()))
         Query->fieldByName("STATUS_ORDER").setValue(*order);
 
@@ -198,11 +192,10 @@ void TEditRoomStatusForm::QueryBeforePost()
     if (oldName.isEmpty() || oldName == name.asString())
         return;
     // Inside the save's transaction (button_saveClick), which writes the status too: the status
-    // first, so that a room being put into it is written before its rooms are carried. A status
-    // gone meanwhile is refused by the write itself, which then finds no row.
+    // first, so that a room being put into it (which holds it by name) is written before its rooms
+    // are carried. A status gone meanwhile is refused by the write itself, which then finds no row.
     if (!LockRoomStatus(Query->fieldByName("ROOM_STATUS_ID").oldString()))
         return;
-    HoldRoomsStatuses();
     CarryStatusNameToRooms(oldName, name.asString());
 }
 

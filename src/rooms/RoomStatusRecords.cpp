@@ -6,6 +6,7 @@
 #include "foundation/OwnerHold.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/UserStanding.h"
+#include "framework/FieldDescriptions.h"
 #include "rooms/RoomListStatuses.h"
 #include "rooms/RoomStatusTypes.h"
 
@@ -16,11 +17,13 @@ const QString kStatusGone = QStringLiteral("该记录已被其它用户删除或
 
 }  // namespace
 
-bool OtherInitialStatusExists(const QString& exceptStatusId)
+TCheckData OneInitialStatusRule()
 {
-    return SelectRowExists(kMainDatabaseName,
-                           "SELECT ROOM_STATUS_ID FROM KX_ROOM_STATUS_TABLE WHERE STATUS_TYPE = ? AND ROOM_STATUS_ID <> ?",
-                           {kInitialStatusType, exceptStatusId});
+    TCheckData rule = MustNotExistRule(kStatusTable, {"STATUS_TYPE"}, kOneInitialStatusMessage);
+    // Any other kind may be shared by many statuses.
+    rule.ExtraWhere = " and STATUS_TYPE = '" + kInitialStatusType + "'";
+    rule.NoRegenerate = true;
+    return rule;
 }
 
 OwnerHoldSpec RoomStatusOwnerHold()
@@ -48,13 +51,6 @@ QString HoldStoredInitialRoomStatus(const QString& connectionName)
     }
 }
 
-void HoldRoomsStatuses()
-{
-    // SQLite's transaction holds the whole file already.
-    if (SqlDialect::of(kMainDatabaseName).engine() == SqlEngine::PostgreSQL)
-        ExecBound(kMainDatabaseName, "LOCK TABLE KX_ROOM_TABLE IN SHARE MODE");
-}
-
 bool LockRoomStatus(const QString& statusId)
 {
     return LockOwnerRow(kMainDatabaseName, kStatusTable, "ROOM_STATUS_ID", statusId);
@@ -65,7 +61,6 @@ QString DeleteRoomStatusRecord(const QString& statusId)
     UserWriteTransaction transaction(kMainDatabaseName);
     if (!LockRoomStatus(statusId))
         return kStatusGone;
-    HoldRoomsStatuses();
     if (QString refusal = DeclaredRefusalOf(kMainDatabaseName, kStatusTable, {"ROOM_STATUS_ID"}, {statusId});
         !refusal.isEmpty())
         return refusal;

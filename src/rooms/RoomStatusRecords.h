@@ -5,6 +5,7 @@
 // a status holds that status row by its name, and the status's rename and delete lock the row
 // first, so that each waits for the other and then sees what it did.
 
+#include "framework/KXQueryTypes.h"
 #include "framework/dataset/UpdateSql.h"
 
 #include <QString>
@@ -23,17 +24,18 @@ OwnerHoldSpec RoomStatusOwnerHold();
 // name); ERefused with kRoomStatusGoneMessage when no such status stands.
 QString HoldStoredInitialRoomStatus(const QString& connectionName);
 
-// Whether a status of the initial kind exists other than the record with this id.
-bool OtherInitialStatusExists(const QString& exceptStatusId);
+inline const QString kOneInitialStatusMessage =
+    QStringLiteral("已有状态类别是\"初始状态\"的房屋状态,\"初始状态\"只能有一个");
 
-// Inside an open transaction: holds off every write of rooms until it ends, waiting for those
-// under way: also a writer that puts rooms into a status without holding its row is waited for
-// by the status's rename and delete. After LockRoomStatus, so that no room write that holds the
-// status waits for the table while this waits for the status.
-void HoldRoomsStatuses();
+// The status window's check that no other status is of the initial kind, for a record saved as
+// one: a duplicate test of the kind, so that the save makes it inside its transaction under the
+// test's named lock, and two workstations adding an initial status take turns. The record saved
+// never meets itself: the test runs only when the kind was changed or the record is new.
+TCheckData OneInitialStatusRule();
 
 // Inside an open transaction: locks the status row with this record id against the writes of
-// rooms into it, waiting for those under way; false when the row is gone.
+// rooms into it, waiting for those under way (each holds the row by name); false when the row is
+// gone.
 bool LockRoomStatus(const QString& statusId);
 
 // Deletes the status with this record id in a transaction of its own, after locking it and

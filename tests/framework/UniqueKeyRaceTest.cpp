@@ -179,6 +179,47 @@ TEST_P(UniqueKeyRaceTest, ATypedKeyIsStoredWithoutItsOuterBlanksAndFoundByTheChe
     EXPECT_TRUE(save("B5", ""));
 }
 
+// Rows stored with a full-width blank or a tab at an end: the check trims what the database's key
+// and TRIM lookups trim, so the same number typed again meets its row, blanks around it or not.
+TEST_P(UniqueKeyRaceTest, AStoredKeyWithAFullWidthBlankOrATabMeetsItsTypedTwin)
+{
+    exec("INSERT INTO KX_CLIENT_PAY_MASTER_TABLE (PAY_RECORD_ID, ROOM_RECORD_ID, CLIENT_PAY_ID) VALUES (?, 'R0', ?)",
+         {"B0", QString::fromUtf8("0009\u3000")});
+    exec("INSERT INTO KX_CLIENT_PAY_MASTER_TABLE (PAY_RECORD_ID, ROOM_RECORD_ID, CLIENT_PAY_ID) VALUES (?, 'R0', ?)",
+         {"B9", QString("\t0010")});
+    QWidget window;
+    auto* q = new TKXQuery(&window);
+    q->connectionName = kMainDatabaseName;
+    q->SqlType = urSql_Server;
+    q->SetTableName("KX_CLIENT_PAY_MASTER_TABLE");
+    q->setSql("SELECT * FROM KX_CLIENT_PAY_MASTER_TABLE WHERE 1 = 0");
+    TUpdateSql statements;
+    statements.insertSql = "INSERT INTO KX_CLIENT_PAY_MASTER_TABLE (PAY_RECORD_ID, ROOM_RECORD_ID, CLIENT_PAY_ID) "
+                           "VALUES (:PAY_RECORD_ID, :ROOM_RECORD_ID, :CLIENT_PAY_ID)";
+    q->updateObject = &statements;
+    q->SetCheckData(std::make_shared<std::vector<TCheckData>>(
+        std::vector<TCheckData>{MustNotExistRule("KX_CLIENT_PAY_MASTER_TABLE", {"CLIENT_PAY_ID"}, "单据编号重复")}));
+    q->OpenData();
+    const struct {
+        const char* key;
+        QString typed;
+    } twins[] = {{"B1", QString::fromUtf8("0009\u3000")},
+                 {"B2", QString::fromUtf8("  0009\u3000 ")},
+                 {"B3", QString("\t0010 ")}};
+    for (const auto& twin : twins) {
+        SCOPED_TRACE(twin.key);
+        boxes->boxes.clear();
+        q->AddRecord();
+        q->fieldByName("PAY_RECORD_ID").setAsString(twin.key);
+        q->fieldByName("ROOM_RECORD_ID").setAsString("R1");
+        q->fieldByName("CLIENT_PAY_ID").setAsString(twin.typed);
+        EXPECT_THROW(q->SaveRecord(), EAbort);
+        EXPECT_EQ(boxes->texts(), QStringList{"单据编号重复"});
+        q->CancelRecord();
+    }
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM KX_CLIENT_PAY_MASTER_TABLE").toInt(), 2);
+}
+
 TEST_P(UniqueKeyRaceTest, AKeyAddedWhileAnotherWorkstationWritesItsDuplicateStaysOffAndKeepsBothRows)
 {
     // A database from before the key, and an older workstation still writing to it.

@@ -505,6 +505,77 @@ TEST_P(BillWindowsTest, ABatchStatusChangeSaysWhatItPassedOver)
     EXPECT_EQ(head("B2", "STATUS"), "已付款");
 }
 
+// The list was open before another workstation took the right the chosen move needs: "审核收款"
+// checks it again inside its write, so the bill keeps its status.
+TEST_P(BillWindowsTest, AStatusChangeNeedsItsRightStillWhenItWrites)
+{
+    const ScopedCheckedUser checked;
+    const struct {
+        const char* what;
+        QStringList rights;
+        QStringList taken;
+        QString listed, chosen;
+    } cases[] = {
+        {"unsettled", {"BROWSE_RIGHT", "EDIT_RIGHT"}, {"EDIT_RIGHT"}, "待收款", "未审核"},
+        {"settled", {"BROWSE_RIGHT", "VERIFY_RIGHT"}, {"VERIFY_RIGHT"}, "已付款", "已对账"},
+        // Refused before the cash desk opens.
+        {"to paid", {"BROWSE_RIGHT", "EDIT_RIGHT"}, {"EDIT_RIGHT"}, "待收款", "已付款"},
+    };
+    bill("B1", "202403000001", "待收款", {"10"}, "10");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("UPDATE KX_CLIENT_PAY_MASTER_TABLE SET STATUS = ?", {c.listed});
+        exec("DELETE FROM SYS_RIGHT_TABLE");
+        auto form = open(c.rights);
+        ASSERT_EQ(form->Query->recordCount(), 1);
+        const UserGoneCase taken = RightsTakenElsewhere("U1", "U1", c.taken);
+        boxes->boxes.clear();
+        dialogs.then(Acting<TSetStatusForm>([&](TSetStatusForm& chooser) {
+            SqlPeer other(database(), taken.elsewhere);
+            ASSERT_TRUE(other.finish()) << other.output().toStdString();
+            chooser.KXComboBox1->setCurrentIndex(chooser.KXComboBox1->findText(c.chosen));
+            Click(chooser, "Button_ok");
+        }));
+        Click(form->button_check);
+        EXPECT_EQ(boxes->texts(), QStringList{taken.refusal});
+        EXPECT_EQ(boxes->textsInTransaction(), QStringList());
+        EXPECT_EQ(head("B1", "STATUS"), c.listed);
+    }
+}
+
+// Another workstation moved one listed bill on and deleted another before the batch delete: the
+// rest go, and the two are named together once the batch is done.
+TEST_P(BillWindowsTest, ABatchDeleteNamesWhatItCouldNotDeleteOnceAtItsEnd)
+{
+    bill("B1", "202403000001", "未审核", {"10"}, "10");
+    bill("B2", "202403000002", "未审核", {"20"}, "20");
+    bill("B3", "202403000003", "未审核", {"30"}, "30");
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT"});
+    ASSERT_EQ(form->Query->recordCount(), 3);
+    SqlPeer other(database(), {"UPDATE KX_CLIENT_PAY_MASTER_TABLE SET STATUS = '待收款' WHERE PAY_RECORD_ID = 'B2'",
+                               "DELETE FROM KX_CLIENT_PAY_DETAIL_TABLE WHERE PAY_RECORD_ID = 'B3'",
+                               "DELETE FROM KX_CLIENT_PAY_MASTER_TABLE WHERE PAY_RECORD_ID = 'B3'"});
+    ASSERT_TRUE(other.finish()) << other.output().toStdString();
+    boxes->boxes.clear();
+    QString named;
+    boxes->answers = {true};
+    dialogs.then(Option("Option2"));
+    dialogs.then(Acting<TErrorMsgForm>([&](TErrorMsgForm& window) {
+        named = window.Memo1->toPlainText();
+        Click(window.Button_Close);
+    }));
+    Click(form->button_batch);
+    EXPECT_EQ(boxes->texts(), QStringList{"只有状态是 未审核 的收款记录才可以被删除，是否开始删除 ?"});
+    const QString line(50, u'-');
+    const QStringList lines{"202403000002", "该单据的状态已经被其他用户修改成 待收款，不能删除该单据", line,
+                            "202403000003", "该单据已被其它用户删除", line};
+    EXPECT_EQ(named, lines.join('\n'));
+    EXPECT_EQ(head("B1", "STATUS"), "");
+    EXPECT_EQ(head("B2", "STATUS"), "待收款");
+    EXPECT_EQ(lineCount("B2"), 1);
+    EXPECT_EQ(form->Query->recordCount(), 1);
+}
+
 // The bills list steps through its bills with the four record-move buttons, saying where it ends.
 TEST_P(BillWindowsTest, TheRecordMoveButtonsStepThroughTheListedBills)
 {

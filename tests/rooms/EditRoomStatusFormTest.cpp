@@ -2,12 +2,14 @@
 #include "component/edit/KXDBComboBox.h"
 #include "component/edit/KXDBEdit.h"
 #include "component/grid/KXNDBGrid.h"
+#include "foundation/OwnerHold.h"
 #include "foundation/SessionAppearance.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/FormControls.h"
 #include "framework/KXQuery.h"
 #include "rooms/EditRoomStatusForm.h"
+#include "rooms/RoomStatusRecords.h"
 #include "rooms/RoomWindows.h"
 #include "shell/MainForm.h"
 #include "shell/MainMenu.h"
@@ -28,6 +30,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
@@ -121,6 +124,19 @@ protected:
             .toString();
     }
 
+    // Another workstation's write of a room into `status`: the hold every room writer takes on the
+    // status by its name (RoomStatusOwnerHold; on SQLite the write lock holds every row), then the
+    // room's row.
+    QStringList roomWrittenInto(const QString& status, const QString& roomWrite) const
+    {
+        QStringList statements;
+        if (engine() == Engine::PostgreSQL) {
+            const OwnerHoldSpec hold = RoomStatusOwnerHold();
+            statements << QString("SELECT 1 FROM %1 WHERE %2 = '%3' FOR SHARE").arg(hold.table, hold.keyColumn, status);
+        }
+        return statements << roomWrite;
+    }
+
     static QColor colourBox(TEditRoomStatusForm& form) { return form.KXComboEdit2->palette().color(QPalette::Base); }
 
     // The brush the grid paints a cell of the row with.
@@ -201,6 +217,60 @@ TEST_P(EditRoomStatusFormTest, ANewStatusGetsItsNumberStampsAndOrderAndOnlyOneIs
     EXPECT_EQ(stored("EDIT_NAME", id), "");  // stamped when the record is next edited
     EXPECT_TRUE(stored("CREATE_DATE", id).startsWith(GServerDate)) << stored("CREATE_DATE", id).toStdString();
     EXPECT_EQ(form->TypeStack->currentWidget(), form->KXDBEdit3);
+}
+
+// Another workstation is saving an initial status (its kind's duplicate test holds the test's
+// named lock, its row not yet committed) as this clerk saves a new one, or makes another status
+// initial: the save waits for it, then finds it and is refused, so one status stays initial.
+TEST_P(EditRoomStatusFormTest, TwoWorkstationsMakingAStatusInitialStoreOne)
+{
+    exec("UPDATE KX_ROOM_STATUS_TABLE SET STATUS_TYPE = '中间状态', STATUS_ORDER = 2 WHERE ROOM_STATUS_ID = 'SS2007000001'");
+    const auto initials = [] {
+        return SelectFirstNumber(kMainDatabaseName,
+                                 "SELECT COUNT(*) FROM KX_ROOM_STATUS_TABLE WHERE STATUS_TYPE = '初始状态'")
+            .toInt();
+    };
+    const struct {
+        const char* what;
+        std::function<void(TEditRoomStatusForm&)> type;
+    } cases[] = {
+        {"new", [](TEditRoomStatusForm& form) {
+             Click(form, "Button_add");
+             typeName(form, "待装修");
+             chooseType(form, "初始状态");
+         }},
+        {"edited", [](TEditRoomStatusForm& form) {
+             goTo(form, "未出租");
+             Click(form, "button_edit");
+             chooseType(form, "初始状态");
+         }},
+    };
+    GrantRights("U1", kGroup, kProgram, {"ADD_RIGHT", "BROWSE_RIGHT"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto form = show();
+        boxes->boxes.clear();
+        c.type(*form);
+        QStringList statements;
+        if (engine() == Engine::PostgreSQL) {
+            const QString name = TKXQuery::CheckLockName(
+                "KX_ROOM_STATUS_TABLE", {"STATUS_TYPE=初始状态", "and STATUS_TYPE = '初始状态'"});
+            statements << QString("SELECT pg_advisory_xact_lock(%1)").arg(NamedLockKey(name));
+        }
+        statements << "INSERT INTO KX_ROOM_STATUS_TABLE (ROOM_STATUS_ID, ROOM_STATUS, STATUS_TYPE, STATUS_ORDER) "
+                      "VALUES ('OTHER', '别处新增', '初始状态', 1)";
+        SqlPeer other(database(), statements, 1500);
+        ASSERT_TRUE(other.waitHeld()) << other.output().toStdString();
+        Click(*form, "button_save");
+        ASSERT_TRUE(other.finish()) << other.output().toStdString();
+        EXPECT_EQ(boxes->texts(), QStringList{kOneInitialStatus});
+        EXPECT_EQ(boxes->textsInTransaction(), QStringList());
+        EXPECT_TRUE(form->Query->isEditing());
+        EXPECT_EQ(initials(), 1);
+        Click(*form, "button_cancel");
+        exec("DELETE FROM KX_ROOM_STATUS_TABLE WHERE ROOM_STATUS_ID = 'OTHER'");
+    }
+    EXPECT_EQ(stored("STATUS_TYPE", "SS2007000002"), "中间状态");
 }
 
 TEST_P(EditRoomStatusFormTest, ANewStatusNeedsANewNameAndAKind)
@@ -303,7 +373,8 @@ TEST_P(EditRoomStatusFormTest, ARoomMovedIntoTheStatusWhileItsDeleteIsAnsweredKe
     std::unique_ptr<SqlPeer> mover;
     boxes->onQuestion = [&](const QString&) {
         mover = std::make_unique<SqlPeer>(
-            database(), QStringList{"UPDATE KX_ROOM_TABLE SET STATUS = '已入住' WHERE ROOM_RECORD_ID = 'E1'"}, 1500);
+            database(), roomWrittenInto("已入住", "UPDATE KX_ROOM_TABLE SET STATUS = '已入住' WHERE ROOM_RECORD_ID = 'E1'"),
+            1500);
         ASSERT_TRUE(mover->waitHeld()) << mover->output().toStdString();
     };
     boxes->answer(true);
@@ -323,7 +394,8 @@ TEST_P(EditRoomStatusFormTest, ARoomMovedIntoTheOldNameWhileARenameIsSavedTakesT
     Click(*form, "button_edit");
     typeName(*form, "招租中");
     // Another workstation's move into the old name is under way as the clerk saves.
-    SqlPeer mover(database(), {"UPDATE KX_ROOM_TABLE SET STATUS = '未出租' WHERE ROOM_RECORD_ID = 'E1'"}, 1500);
+    SqlPeer mover(database(), roomWrittenInto("未出租", "UPDATE KX_ROOM_TABLE SET STATUS = '未出租' WHERE ROOM_RECORD_ID = 'E1'"),
+                  1500);
     ASSERT_TRUE(mover.waitHeld()) << mover.output().toStdString();
     Click(*form, "button_save");
     ASSERT_TRUE(mover.finish()) << mover.output().toStdString();

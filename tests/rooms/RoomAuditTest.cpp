@@ -2,9 +2,11 @@
 #include "foundation/SessionOptions.h"
 #include "rooms/RoomAuditFixture.h"
 #include "rooms/RoomStatusRecords.h"
+#include "support/PeerWait.h"
 #include "support/SqlPeer.h"
 
 #include <QToolButton>
+#include <optional>
 
 namespace {
 
@@ -165,6 +167,26 @@ TEST_P(RoomAuditTest, AStatusRenamedOrDeletedWhileTheChooserIsOpenIsRefusedAndNa
                                                    "(SELECT 1 FROM KX_ROOM_STATUS_TABLE S WHERE S.ROOM_STATUS = R.STATUS)")
                   .toInt(),
               0);
+}
+
+// The audit holds the status it puts the room into until its transaction ends: the status
+// window's rename (and its delete, which begins with the same lock) waits for it, since nothing
+// else holds the rooms off.
+TEST_P(RoomAuditTest, TheAuditHoldsTheChosenStatusUntilItCommits)
+{
+    auto form = open({"BROWSE_RIGHT", "VERIFY_RIGHT"});
+    // Opened once the chooser is answered, so that the audit's write is made inside it.
+    std::optional<SqlTransaction> around;
+    const QStringList shown = audit(*form, "E3", Acting<TSetStatusForm>([&](TSetStatusForm& chooser) {
+        chooser.KXComboBox1->setCurrentIndex(chooser.KXComboBox1->findText("已入住"));
+        Click(chooser, "Button_ok");
+        around.emplace(kMainDatabaseName);
+    }));
+    ASSERT_TRUE(around);
+    EXPECT_EQ(shown, QStringList());
+    EXPECT_EQ(stored("E3", "STATUS"), "已入住");
+    EXPECT_TRUE(PeerIsHeldOff(database(), *around,
+                              {"UPDATE KX_ROOM_STATUS_TABLE SET ROOM_STATUS = '入住中' WHERE ROOM_STATUS = '已入住'"}));
 }
 
 TEST_P(RoomAuditTest, NewRoomsStartInTheLastInitialStatusOrInTheDefault)

@@ -76,5 +76,17 @@ QString HeldBackKeyText(const schema::UniqueKey& key, const DuplicateRows& dupli
 // Whether a refused write broke this key (rather than another key of its table).
 bool IsUniqueKeyViolation(const EDatabaseError& error, const QString& indexName);
 
-// A typed key as it is stored and compared.
-inline QString StoredKeyText(const QString& typed) { return typed.trimmed(); }
+// A typed key as it is stored and compared: without the outer blanks that SQL's TRIM drops, which
+// on both engines is the space (U+0020) alone. The keys on TRIM(...) and the lookups that compare
+// TRIM(...) then meet a stored row exactly where the program's checks do; a full-width blank or a
+// tab at an end stays part of the key, as the database has always kept it.
+inline QString StoredKeyText(const QString& typed)
+{
+    qsizetype first = 0;
+    qsizetype end = typed.size();
+    while (first < end && typed.at(first) == u' ')
+        ++first;
+    while (end > first && typed.at(end - 1) == u' ')
+        --end;
+    return typed.mid(first, end - first);
+}
