@@ -154,6 +154,9 @@ public:
     // The named lock a duplicate test holds from its test to the write: one per table and set of
     // compared values ("COLUMN=value", in any order).
     static QString CheckLockName(const QString& table, QStringList comparedValues);
+    // The named locks the duplicate tests of the record being edited take, as its save takes them:
+    // what another workstation's save of the same values waits on.
+    QStringList CheckLockNames();
 
     // The clock of time-stamped keys; empty reads the server's clock under urSql_Server and the
     // workstation's otherwise.

@@ -61,6 +61,21 @@ QString TKXQuery::CheckLockName(const QString& table, QStringList comparedValues
     return "CHECK|" + table.toUpper() + u'|' + comparedValues.join(u'|');
 }
 
+QStringList TKXQuery::CheckLockNames()
+{
+    QStringList names;
+    if (!HasCheckRules())
+        return names;
+    for (int r = 0; r < static_cast<int>(m_checkData->size()); ++r) {
+        const TCheckData& rule = (*m_checkData)[static_cast<size_t>(r)];
+        if (!rule.MustNotExist || rule.SqlHead.trimmed().isEmpty())
+            continue;
+        if (const CheckSql check = BuildCheckSql(r); !check.text.isEmpty())
+            names.append(CheckLockName(ruleTable(rule), check.compared));
+    }
+    return names;
+}
+
 QString TKXQuery::CheckSql::key() const
 {
     QStringList parts{text};

@@ -513,6 +513,31 @@ TEST_P(MoneyRecordsTest, ASaveNeedsADateAndAStoredType)
     EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_INTO_OUT_MONEY_TABLE"), "0");
 }
 
+// The editor reads that the type is stored before its save; the save holds the type, so a delete
+// another workstation has made and not yet committed is waited for and files nothing.
+TEST_P(MoneyRecordsTest, ATypeDeletedWhileTheSaveRunsFilesNothing)
+{
+    open();
+    select(*window->KXTreeView, "001002");
+    std::unique_ptr<SqlPeer> other;
+    dialogs.then(Acting<TEditIntoOutMoneyForm>([&](TEditIntoOutMoneyForm& editor) {
+        typeOver(qobject_cast<QLineEdit*>(editor.FieldControl("KXDBEdit_MONEY_ID")), "A-2");
+        typeOver(qobject_cast<QLineEdit*>(editor.FieldControl("KXDBComboEdit_MONEY_DATE")), "2008-09-05");
+        other = std::make_unique<SqlPeer>(
+            database(), QStringList{"DELETE FROM KX_MONEY_INTO_OUT_TYPE_TABLE WHERE MONEY_TYPE_ID = '001002'"}, 1500);
+        ASSERT_TRUE(other->waitHeld()) << other->output().toStdString();
+        Click(editor, "button_save");
+        EXPECT_TRUE(editor.SourceQuery->isEditing()) << "the refused record stays on screen";
+        Click(editor, "button_cancel");
+        Click(editor, "button_close");
+    }));
+    QTest::mouseClick(window->button_add, Qt::LeftButton);
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(other->finish()) << other->output().toStdString();
+    EXPECT_EQ(boxes->texts().value(0), "该记录所属的收支类别已被其它用户删除，不能保存");
+    EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_INTO_OUT_MONEY_TABLE"), "0");
+}
+
 // An edited record keeps its own number: only a number that another record holds is refused.
 TEST_P(MoneyRecordsTest, AnEditedRecordSavesUnderItsOwnNumber)
 {

@@ -8,7 +8,6 @@
 #include "component/edit/KXEdit.h"
 #include "component/find/KXFindForm.h"
 #include "employees/DeptForm.h"
-#include "foundation/OwnerHold.h"
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionStart.h"
 #include "foundation/SessionUser.h"
@@ -22,7 +21,7 @@
 #include "support/RightsFixture.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
-#include "support/SqlPeer.h"
+#include "support/CheckRace.h"
 #include "support/TreeSteps.h"
 #include "support/UserFixture.h"
 
@@ -58,14 +57,8 @@ public:
     // test's lock, then its row, held uncommitted for a while.
     void otherWorkstationSaves(const QString& table, const QString& insert)
     {
-        QStringList statements;
-        if (engine() == Engine::PostgreSQL) {
-            const QString name = TKXQuery::CheckLockName(table, {"ORDER_ID=" + kOrder, "PRIOR_ID=G001"});
-            statements << QString("SELECT pg_advisory_xact_lock(%1)").arg(NamedLockKey(name));
-        }
-        statements << insert;
-        other = std::make_unique<SqlPeer>(database(), statements, 1500);
-        ASSERT_TRUE(other->waitHeld()) << other->output().toStdString();
+        other = OtherWorkstationSaves(database(),
+                                      {TKXQuery::CheckLockName(table, {"ORDER_ID=" + kOrder, "PRIOR_ID=G001"})}, {insert});
     }
 
     // A new node typed into a coded tree's own window under its root, saved once `beforeSave` ran.

@@ -169,6 +169,32 @@ TEST_P(RoomBatchTest, TheAuditGivesEveryListedRoomTheChosenStatusAndListsWhatAno
     EXPECT_FALSE(form->KXThread->Active());
 }
 
+// The audit reads each room's stored status before it writes; the write reads it again under the
+// room's lock, so a status another workstation sets while the run reaches the room is waited for
+// and left, and the room is listed.
+TEST_P(RoomBatchTest, TheAuditLeavesAStatusAnotherWorkstationSetsWhileItRuns)
+{
+    auto form = open({"BROWSE_RIGHT", "VERIFY_RIGHT"});
+    ASSERT_EQ(form->Query->recordCount(), 4);
+    std::unique_ptr<SqlPeer> other;
+    const OnceTheBatchStarts meanwhile(*form->KXThread, [&] {
+        other = std::make_unique<SqlPeer>(
+            database(), QStringList{"UPDATE KX_ROOM_TABLE SET STATUS = '已入住' WHERE ROOM_RECORD_ID = 'E3'"}, 1500);
+        ASSERT_TRUE(other->waitHeld()) << other->output().toStdString();
+    });
+    QString failures;
+    boxes->answer(true);
+    batch(*form, 1, {ChooseStatusOf("已出租"), ReadFailures(&failures)});
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(other->finish()) << other->output().toStdString();
+    EXPECT_EQ(statusOf("E3"), "已入住");
+    EXPECT_NE(stored("E3", "VERIFY_NAME"), "U1");
+    EXPECT_EQ(statusOf("E7"), "已出租");
+    const QString said = boxes->texts().join("\n") + "\n" + failures;
+    EXPECT_TRUE(said.contains("已入住")) << said.toStdString();
+    EXPECT_TRUE(failures.contains("101")) << failures.toStdString();
+}
+
 TEST_P(RoomBatchTest, EachBatchCommandChecksItsRightFirst)
 {
     const struct {
