@@ -12,9 +12,10 @@ constexpr char16_t kCurrencySign = u'￥';
 
 std::optional<Decimal> ReadTypedNumber(const QString& text)
 {
-    // ASCII digits only: a pattern's \d would take other scripts' digits too.
+    // ASCII digits only: a pattern's \d would take other scripts' digits too. A grouped number
+    // starts with a digit other than 0: "0,125" and "00,300" are no number, not 125 and 300.
     static const QRegularExpression form(
-        QStringLiteral(R"(^([+-]?)￥?([+-]?)([0-9]{1,3}(?:,[0-9]{3})+|[0-9]*)(?:\.([0-9]*))?$)"));
+        QStringLiteral(R"(^([+-]?)￥?([+-]?)([1-9][0-9]{0,2}(?:,[0-9]{3})+|[0-9]*)(?:\.([0-9]*))?$)"));
     const QRegularExpressionMatch m = form.match(text.trimmed());
     if (!m.hasMatch())
         return std::nullopt;

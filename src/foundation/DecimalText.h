@@ -9,8 +9,9 @@
 
 // A number as a user types or imports it, read whole: outer blanks, then one optional sign and an
 // optional "￥" in either order ("-￥125", "￥-125"), digits with commas only between groups of
-// three ("1,250.00"; "12,5" is no number), an optional decimal part. Nothing else: no inner
-// blank, no exponent, no text around it. Nullopt for an empty text too.
+// three and a first group that does not start with 0 ("1,250.00"; "12,5" and "0,125" are no
+// number), an optional decimal part. Nothing else: no inner blank, no exponent, no text around
+// it. Nullopt for an empty text too.
 std::optional<Decimal> ReadTypedNumber(const QString& text);
 
 // A figure the program drew, read as an edit shows it: trimmed, up to a "￥" dropped, commas

@@ -2,6 +2,9 @@
 
 #include "foundation/Money.h"
 #include "foundation/ValueCheck.h"
+#include "payments/BillRecords.h"
+
+#include <algorithm>
 
 Decimal DueAmount(const Decimal& total, const Decimal& prior, const QString& mode)
 {
@@ -19,16 +22,52 @@ Decimal PaidAmount(const Decimal& due, const CashDeskCarry& carry)
     return due;
 }
 
+namespace {
+
+// The desk's amounts are stored in money columns of one shape; 实收金额, shown only, is read as
+// one of them.
+const ValueColumn& deskColumn()
+{
+    static const ValueColumn column = KnownColumn(kBillHeadTable, "CLIENT_REAL_PAY_MONEY");
+    return column;
+}
+
+}  // namespace
+
+QString DeskAmountRefusal(const Decimal& value, const QString& caption)
+{
+    const ValueColumn& column = deskColumn();
+    const int places = std::max(column.scale, 0);
+    if (value.rounded(places) != value)
+        return QString("%1最多有%2位小数").arg(caption).arg(places);
+    // Any figure of that many integer digits at two places fits the significant digits kept.
+    const int integerLimit = std::min(column.precision - places, kExactDigits - places);
+    if (value.digits().integer > integerLimit)
+        return ValueFaultText(ValueFault::TooLarge, caption, integerLimit);
+    return {};
+}
+
+DeskAmountReading ReadDeskAmount(const QString& typed, const QString& caption)
+{
+    if (typed.trimmed().isEmpty())
+        return {};
+    const std::optional<Decimal> value = ReadTypedNumber(typed);
+    if (!value)
+        return {Decimal(), ValueFaultText(ValueFault::NotANumber, caption)};
+    if (QString refusal = DeskAmountRefusal(*value, caption); !refusal.isEmpty())
+        return {Decimal(), refusal};
+    return {*value, {}};
+}
+
 CashDeskRefusal CheckCashDesk(const CashDeskEntry& entry, const CashDeskCarry& carry, bool allowArrears)
 {
-    const Decimal paid = MoneyTextToDecimal(entry.paid);
-    const Decimal received = MoneyTextToDecimal(entry.received);
+    const Decimal received = entry.received.value_or(Decimal());
     // Money goes one way at the desk: a negative amount would pay the room out, arrears or not.
-    if (paid.isNegative())
+    if (entry.paid.isNegative())
         return {"实交金额不能是负数", CashDeskField::Paid, false};
     if (received.isNegative())
         return {"实收金额不能是负数", CashDeskField::Received, false};
-    const Decimal carried = CarriedAmount(paid, MoneyTextToDecimal(entry.due));
+    const Decimal carried = CarriedAmount(entry.paid, entry.due);
     if (!allowArrears) {
         // The limits are strict: exactly minus one yuan (or jiao) is refused.
         if (carry.jiao && carried <= Decimal(-1))
@@ -45,7 +84,7 @@ CashDeskRefusal CheckCashDesk(const CashDeskEntry& entry, const CashDeskCarry& c
         return {"必须输入交费日期", CashDeskField::PayDate, false};
     if (!ReadDateText(date).isValid())
         return {"错误的日期格式", CashDeskField::PayDate, false};
-    if (!entry.received.trimmed().isEmpty() && received < paid)
+    if (entry.received && received < entry.paid)
         return {"实收金额小于实交金额，不能结帐", CashDeskField::Received, false};
     return {};
 }

@@ -6,6 +6,7 @@
 #include "foundation/Decimal.h"
 
 #include <QString>
+#include <optional>
 
 struct CashDeskCarry {
     bool jiao = false;  // change below one yuan is carried: the amount paid is whole yuan
@@ -21,13 +22,27 @@ Decimal PaidAmount(const Decimal& due, const CashDeskCarry& carry);
 inline Decimal CarriedAmount(const Decimal& paid, const Decimal& due) { return paid - due; }
 inline Decimal ChangeAmount(const Decimal& received, const Decimal& paid) { return received - paid; }
 
-// What the collector entered, as texts of the window's fields.
+// Every amount of the desk is money at its columns' two places, held within the integer digits
+// a two-place figure keeps exactly on every engine. The refusal of one, naming it by `caption`:
+// more decimals than two ("实交金额最多有2位小数": a figure is never rounded without a word), or
+// more integer digits; empty when it fits.
+QString DeskAmountRefusal(const Decimal& value, const QString& caption);
+// A typed amount read whole (ReadTypedNumber) and checked as above, never rounded; an empty text
+// reads as 0.
+struct DeskAmountReading {
+    Decimal value;
+    QString refusal;  // empty when the text is read
+};
+DeskAmountReading ReadDeskAmount(const QString& typed, const QString& caption);
+
+// What the collector entered, as the desk read it: the amounts as its own checks read them, so
+// that nothing here reads a text a second time.
 struct CashDeskEntry {
-    QString paid;      // 实交金额
-    QString due;       // 应交金额
-    QString payModel;  // 付款方式
-    QString payDate;   // 交费日期
-    QString received;  // 实收金额, may be empty
+    Decimal paid;                     // 实交金额
+    Decimal due;                      // 应交金额
+    QString payModel;                 // 付款方式
+    QString payDate;                  // 交费日期
+    std::optional<Decimal> received;  // 实收金额; none when left empty
 };
 
 enum class CashDeskField { None, Paid, PayModel, PayDate, Received };

@@ -1,7 +1,6 @@
 #include "payments/POSPayForm.h"
 
 #include "component/dialog/DateForm.h"
-#include "component/edit/GbkByteLimit.h"
 #include "component/edit/KXComboEdit.h"
 #include "component/edit/KXEdit.h"
 #include "component/edit/TypedEntry.h"
@@ -30,14 +29,19 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <optional>
+#include <utility>
 
 namespace {
 
-QString shortest(const Decimal& value) { return QString::fromStdString(value.toString()); }
 // The amounts shown read as money, as the bill's grid shows them.
 QString atTwoPlaces(const Decimal& value) { return QString::fromStdString(value.toFixed(2)); }
 Decimal amount(const TKXEdit* edit) { return MoneyTextToDecimal(edit->text()); }
-std::optional<Decimal> typedAmount(const TKXEdit* edit) { return TypedFigure(edit->text()); }
+// A typed amount as the settlement will read it; nothing while it would be refused.
+std::optional<Decimal> typedAmount(const TKXEdit* edit)
+{
+    const DeskAmountReading reading = ReadDeskAmount(edit->text(), {});
+    return reading.refusal.isEmpty() ? std::optional<Decimal>(reading.value) : std::nullopt;
+}
 
 }  // namespace
 
@@ -66,33 +70,32 @@ TPOSPayForm::TPOSPayForm(BillSettlementRequest& request, QWidget* parent) : QDia
 {
     setObjectName("POSPayForm");
     setWindowTitle("物业收款结帐审核窗口");
-    auto combo = [this](const char* name, int length) {
+    // No box cuts what is typed or pasted into it: a figure or name cut short would be settled
+    // without a word. The settlement checks each box whole and refuses it by name.
+    auto combo = [this](const char* name) {
         auto* edit = new TKXComboEdit(this);
         edit->setObjectName(name);
-        if (length > 0)
-            LimitTypedLength(edit, length);
         return edit;
     };
-    KXComboEdit2 = combo("KXComboEdit2", 10);
-    KXComboEdit1 = combo("KXComboEdit1", 20);
-    KXComboEdit3 = combo("KXComboEdit3", 20);
-    auto edit = [this](const char* name, int length, bool readOnly) {
+    KXComboEdit2 = combo("KXComboEdit2");
+    KXComboEdit1 = combo("KXComboEdit1");
+    KXComboEdit3 = combo("KXComboEdit3");
+    auto edit = [this](const char* name, bool readOnly) {
         auto* box = new TKXEdit(this);
         box->setObjectName(name);
-        box->SetMaxLength(length);
         box->setReadOnly(readOnly);
         if (readOnly)
             box->setFocusPolicy(Qt::ClickFocus);
         return box;
     };
-    KXEdit26 = edit("KXEdit26", 0, true);
-    KXEdit14 = edit("KXEdit14", 0, true);
-    KXEdit1 = edit("KXEdit1", 0, true);
-    KXEdit5 = edit("KXEdit5", 15, false);
-    KXEdit6 = edit("KXEdit6", 0, true);
-    KXEdit2 = edit("KXEdit2", 12, false);
-    KXEdit3 = edit("KXEdit3", 0, true);
-    KXEdit4 = edit("KXEdit4", 160, false);
+    KXEdit26 = edit("KXEdit26", true);
+    KXEdit14 = edit("KXEdit14", true);
+    KXEdit1 = edit("KXEdit1", true);
+    KXEdit5 = edit("KXEdit5", false);
+    KXEdit6 = edit("KXEdit6", true);
+    KXEdit2 = edit("KXEdit2", false);
+    KXEdit3 = edit("KXEdit3", true);
+    KXEdit4 = edit("KXEdit4", false);
     connect(KXEdit26, &QLineEdit::textChanged, this, [this] { RecomputeDue(); });
     connect(KXEdit14, &QLineEdit::textChanged, this, [this] { RecomputeDue(); });
     connect(KXEdit1, &QLineEdit::textChanged, this, [this] { RecomputePaid(); });
@@ -224,21 +227,37 @@ void TPOSPayForm::RecomputeChange()
 void TPOSPayForm::Button_SaveClick()
 {
     KXComboEdit1->setText(KXComboEdit1->text().trimmed());
+    KXComboEdit3->setText(KXComboEdit3->text().trimmed());
     // A readable date goes on in the one form it is stored in.
     const QString date = KXComboEdit2->text().trimmed();
     const QDateTime payDate = ReadDateText(date);
     KXComboEdit2->setText(payDate.isValid() ? StoredDateText(payDate) : date);
+    // What the desk worked out from the bill and the room's balance first: no typed amount mends it.
+    const Decimal prior = amount(KXEdit14);
+    const Decimal due = amount(KXEdit1);
+    if (const QString refusal = CarriedInRefusal(prior, due); !refusal.isEmpty()) {
+        ShowInfoBox(refusal);
+        return;
+    }
+    // Each typed box read once, whole: the checks and the settlement take these values.
+    const DeskAmountReading paid = ReadDeskAmount(KXEdit5->text(), "实交金额");
+    const DeskAmountReading received = ReadDeskAmount(KXEdit2->text(), "实收金额");
+    for (const auto& [reading, box] : {std::pair{&paid, KXEdit5}, std::pair{&received, KXEdit2}})
+        if (!reading->refusal.isEmpty()) {
+            ShowInfoBox(reading->refusal);
+            box->setFocus();
+            return;
+        }
     TTypedEntry typed;
-    const ValueColumn money = KnownColumn(kBillHeadTable, "CLIENT_REAL_PAY_MONEY");
-    const Decimal paid = typed.number(KXEdit5, "实交金额", money);
-    const Decimal received = typed.number(KXEdit2, "实收金额", money);
+    const QString payModel = typed.text(KXComboEdit1, "付款方式", KnownColumn(kBillHeadTable, "CLIENT_PAY_MODEL"));
+    const QString collector = typed.text(KXComboEdit3, "收费人员", KnownColumn(kBillHeadTable, "EMPLOYEE_NAME_PAY"));
     const QString note = typed.text(KXEdit4, "备注", KnownColumn(kBillHeadTable, "NOTE"));
     if (!typed.accepted())
         return;
-    const QString receivedText = KXEdit2->text().trimmed().isEmpty() ? QString() : shortest(received);
-    const CashDeskRefusal refusal =
-        CheckCashDesk({shortest(paid), KXEdit1->text(), KXComboEdit1->text(), KXComboEdit2->text(), receivedText},
-                      {GCarryJiao, GCarryFen}, CurrentBillOptions().allowArrears);
+    const std::optional<Decimal> receivedValue =
+        KXEdit2->text().trimmed().isEmpty() ? std::nullopt : std::optional<Decimal>(received.value);
+    const CashDeskRefusal refusal = CheckCashDesk({paid.value, due, payModel, KXComboEdit2->text(), receivedValue},
+                                                  {GCarryJiao, GCarryFen}, CurrentBillOptions().allowArrears);
     if (!refusal.message.isEmpty()) {
         ShowInfoBox(refusal.message);
         if (refusal.resetPaid)
@@ -255,12 +274,12 @@ void TPOSPayForm::Button_SaveClick()
     entry.bill = {head.fieldByName("PAY_RECORD_ID").asString(), head.fieldByName("ROOM_RECORD_ID").asString()};
     entry.shownStatus = m_shownStatus;
     entry.total = amount(KXEdit26);
-    entry.prior = amount(KXEdit14);
-    entry.due = amount(KXEdit1);
-    entry.paid = paid;
-    entry.payModel = KXComboEdit1->text();
+    entry.prior = prior;
+    entry.due = due;
+    entry.paid = paid.value;
+    entry.payModel = payModel;
     entry.payDate = KXComboEdit2->text();
-    entry.collector = KXComboEdit3->text().trimmed();
+    entry.collector = collector;
     entry.note = note;
     const QString failed = SettleBill(head.connectionName, entry, m_request.rights);
     if (!failed.isEmpty()) {

@@ -218,19 +218,37 @@ Decimal RoomCarriedBalance(const QString& connectionName, const QString& roomRec
     return roomBalance(connectionName, roomRecordId, clientName).balance;
 }
 
+QString CarriedInRefusal(const Decimal& prior, const Decimal& due)
+{
+    if (QString refusal = DeskAmountRefusal(prior, "收费余额"); !refusal.isEmpty())
+        return refusal;
+    return DeskAmountRefusal(due, "应交金额");
+}
+
 QString SettleBill(const QString& connectionName, const SettlementEntry& entry, const TRightsRecord& rights)
 {
     if (!rights.Edit)
         return "没有收款权限，不能结帐";
-    // What is written must be what both engines keep: the paid amount at its column's scale, and
-    // the balance carried worked out from it.
-    const NumberReading paid = CheckNumber(entry.paid, KnownColumn(kBillHeadTable, "CLIENT_REAL_PAY_MONEY"), "实交金额");
-    if (!paid.refusal.isEmpty())
-        return paid.refusal;
-    const NumberReading carried =
-        CheckNumber(CarriedAmount(paid.value, entry.due), KnownColumn(kBillHeadTable, "CLIENT_CURRENTLY_SURPLUS"), "本次结存");
-    if (!carried.refusal.isEmpty())
-        return carried.refusal;
+    // What is written must be what both engines keep, named by what is at fault: the room's
+    // balance before the amount typed, and the balance carried out only when neither is.
+    if (QString refusal = CarriedInRefusal(entry.prior, entry.due); !refusal.isEmpty())
+        return refusal;
+    if (QString refusal = DeskAmountRefusal(entry.paid, "实交金额"); !refusal.isEmpty())
+        return refusal;
+    const Decimal carried = CarriedAmount(entry.paid, entry.due);
+    if (QString refusal = DeskAmountRefusal(carried, "本次结存"); !refusal.isEmpty())
+        return refusal;
+    const struct {
+        QString value;
+        const char* caption;
+        const char* column;
+    } texts[] = {{entry.payModel.trimmed(), "付款方式", "CLIENT_PAY_MODEL"},
+                 {entry.collector, "收费人员", "EMPLOYEE_NAME_PAY"},
+                 {entry.note, "备注", "NOTE"}};
+    for (const auto& t : texts)
+        if (QString refusal = TextRefusal(t.value, KnownColumn(kBillHeadTable, t.column).width, t.caption);
+            !refusal.isEmpty())
+            return refusal;
     const BillKey& bill = entry.bill;
     SqlTransaction transaction(connectionName);
     const auto refuse = [&](const QString& message) {
@@ -261,14 +279,14 @@ QString SettleBill(const QString& connectionName, const SettlementEntry& entry, 
         "CLIENT_SUM_PAY_MONEY = ?, CLIENT_REAL_PAY_MONEY = ?, CLIENT_CURRENTLY_SURPLUS = ?, NOTE = ?, "
         "EMPLOYEE_NAME_PAY = ?, STATUS = ?, VERIFY_NAME = ?, VERIFY_DATE = ?, EDIT_NAME = ?, EDIT_DATE = ? "
         "WHERE PAY_RECORD_ID = ? AND ROOM_RECORD_ID = ? AND STATUS = ?",
-        {entry.payModel.trimmed(), entry.payDate.trimmed(), text(entry.prior), text(entry.due), text(paid.value),
-         text(carried.value), entry.note, entry.collector, kBillPaid, GCurrentUserName, GServerDate, GCurrentUserName,
+        {entry.payModel.trimmed(), entry.payDate.trimmed(), text(entry.prior), text(entry.due), text(entry.paid),
+         text(carried), entry.note, entry.collector, kBillPaid, GCurrentUserName, GServerDate, GCurrentUserName,
          GServerDate, bill.payRecordId, bill.roomRecordId, entry.shownStatus});
     if (head.numRowsAffected() <= 0)
         return refuse(StaleBillStatusText(storedHead(connectionName, bill).status));
     if (QString refusal = applyLines(connectionName, bill, lines, room, stored.clientName, true); !refusal.isEmpty())
         return refuse(refusal);
-    if (!writeRoomBalance(connectionName, bill, room, entry.prior, carried.value))
+    if (!writeRoomBalance(connectionName, bill, room, entry.prior, carried))
         return refuse("前次结转数据读取错误");
     transaction.commit();
     return {};

@@ -29,8 +29,14 @@ struct SettlementEntry {
     QString note;
 };
 
-// Settles the bill as "已付款" with the user's collection right. Empty when done; otherwise the
-// refusal, and nothing of it was written.
+// The figures the desk worked out from the bill and the room's balance, checked before what was
+// typed: a room's balance (收费余额) or an amount due (应交金额) past the digits a desk amount
+// holds is refused by its own name, as no typed amount is at fault. Empty when both fit.
+QString CarriedInRefusal(const Decimal& prior, const Decimal& due);
+
+// Settles the bill as "已付款" with the user's collection right. Every figure and text is checked
+// by its caption before anything is written. Empty when done; otherwise the refusal, and nothing
+// of it was written.
 QString SettleBill(const QString& connectionName, const SettlementEntry& entry, const TRightsRecord& rights);
 
 // Withdraws the settlement of a bill stored as `shown` ("已付款" or "已对账") and stores `chosen`

@@ -22,6 +22,10 @@ TEST(ValueCheck, ATypedNumberIsReadWholeOrNotAtAll)
         {"inf", nullptr},        {"1.2.3", nullptr},       {"１２５", nullptr},    {"12元", nullptr},
         {"", nullptr},           {" ", nullptr},           {"-", nullptr},         {"￥", nullptr},
         {".", nullptr},          {"¥125", nullptr},
+        // A grouped number's first group holds one to three digits, the first of them not 0.
+        {"0,125", nullptr},      {"00,300", nullptr},      {"-0,125", nullptr},    {"￥0,125.5", nullptr},
+        {"012,345", nullptr},    {"0,000", nullptr},       {"100,000", "100000"},  {"0", "0"},
+        {"007", "7"},            {"0.125", "0.125"},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf8(c.text);

@@ -28,10 +28,13 @@
 #include "support/TypeText.h"
 #include "support/UserFixture.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QDirIterator>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <functional>
 
 
 namespace {
@@ -85,6 +88,33 @@ protected:
         request.rights.Currency = currency;
         request.roomText = "幸福路101 张三";
         return ChangeBillStatus(request);
+    }
+    // Opens the desk on the bill and lets `enter` fill a box and settle. A refusal is said once, the
+    // focus stays in that box and the bill, its receivable and the room stay as they were. True
+    // when the bill was settled.
+    bool settleAfter(const std::function<QLineEdit*(TPOSPayForm&)>& enter, const char* refusal)
+    {
+        boxes->boxes.clear();
+        const ModalHandler desk = Acting<TPOSPayForm>([&](TPOSPayForm& desk) {
+            QLineEdit* box = enter(desk);
+            if (refusal) {
+                EXPECT_EQ(desk.focusWidget(), box);
+                Click(desk, "Button_Cancel");
+            }
+        });
+        const bool settled = changeTo("已付款", false, desk);
+        if (!refusal) {
+            EXPECT_TRUE(settled) << boxes->texts().join('|').toStdString();
+            return settled;
+        }
+        EXPECT_FALSE(settled);
+        if (settled)  // the next case opens the desk again
+            changeTo("待收款", true);
+        EXPECT_EQ(boxes->texts(), QStringList{refusal});
+        EXPECT_EQ(head("B1", "STATUS"), "待收款");
+        EXPECT_EQ(roomBalance(), "0.3");
+        EXPECT_EQ(owed(), "300");
+        return false;
     }
     QString owed()
     {
@@ -201,13 +231,18 @@ TEST_P(CashDeskWindowTest, TypedValuesAreSettledExactlyOrRefusedByNameAndNothing
     const Typed cases[] = {
         {"125", "2024-02-29", "", "125", "-0.3", {}},
         {"￥125.5", "2024/2/29", "", "125.5", "0.2", {}},
-        {"125.305", "2024-02-29", "", "125.31", "0.01", {}},
+        {"125.300", "2024-02-29", "", "125.3", "0", {}},
         {"99999999999.99", "9999-12-31", "", "99999999999.99", "99999999874.69", {}},
+        {"9999999999999.99", "2024-02-29", "", "9999999999999.99", "9999999999874.69", {}},
         {"nan", "2024-02-29", "", nullptr, nullptr, "实交金额是错误的数据"},
         {"inf", "2024-02-29", "", nullptr, nullptr, "实交金额是错误的数据"},
         {"1e25", "2024-02-29", "", nullptr, nullptr, "实交金额是错误的数据"},
-        // Fits its column, but the balance carried from it has more digits than SQLite keeps.
-        {"999999999999999", "2024-02-29", "", nullptr, nullptr, "本次结存的有效数字超过15位,不能准确保存"},
+        // A figure is never rounded without a word.
+        {"125.305", "2024-02-29", "", nullptr, nullptr, "实交金额最多有2位小数"},
+        // Past the digits a two-place amount keeps exactly: the box typed into is at fault, not
+        // the balance carried from it.
+        {"10000000000000", "2024-02-29", "", nullptr, nullptr, "实交金额超出范围,整数部分最多13位"},
+        {"999999999999999", "2024-02-29", "", nullptr, nullptr, "实交金额超出范围,整数部分最多13位"},
         {"125", "2023-02-29", "", nullptr, nullptr, badDate},
         {"125", "2024-02-30", "", nullptr, nullptr, badDate},
         {"125", "0000-00-00", "", nullptr, nullptr, badDate},
@@ -235,6 +270,8 @@ TEST_P(CashDeskWindowTest, TypedValuesAreSettledExactlyOrRefusedByNameAndNothing
         const bool settled = changeTo("已付款", false, desk);
         if (!c.stored) {
             EXPECT_FALSE(settled);
+            if (settled)  // the next case opens the desk again
+                changeTo("待收款", true);
             EXPECT_EQ(boxes->texts().value(0), c.refusal);
             EXPECT_EQ(head("B1", "STATUS"), "待收款");
             EXPECT_EQ(head("B1", "CLIENT_REAL_PAY_MONEY"), paidBefore);
@@ -268,6 +305,10 @@ TEST_P(CashDeskWindowTest, TypedAmountsAreReadWholeOrRefusedByName)
         {false, "abc￥5", nullptr, "实交金额是错误的数据"},
         {false, "1 25", nullptr, "实交金额是错误的数据"},
         {false, "12,5", nullptr, "实交金额是错误的数据"},
+        {false, "0,125", nullptr, "实交金额是错误的数据"},
+        {false, "00,300", nullptr, "实交金额是错误的数据"},
+        {false, "300.004", nullptr, "实交金额最多有2位小数"},
+        {false, "123456789012345", nullptr, "实交金额超出范围,整数部分最多13位"},
         {false, "125", "125", nullptr},
         {false, "￥125", "125", nullptr},
         {false, "1,250.00", "1250", nullptr},
@@ -275,41 +316,106 @@ TEST_P(CashDeskWindowTest, TypedAmountsAreReadWholeOrRefusedByName)
         {true, "12￥5", nullptr, "实收金额是错误的数据"},
         {true, "abc￥500", nullptr, "实收金额是错误的数据"},
         {true, "1 25", nullptr, "实收金额是错误的数据"},
+        {true, "0,125", nullptr, "实收金额是错误的数据"},
+        {true, "00,300", nullptr, "实收金额是错误的数据"},
+        {true, "300.004", nullptr, "实收金额最多有2位小数"},
+        {true, "123456789012345", nullptr, "实收金额超出范围,整数部分最多13位"},
         {true, "125", "125", nullptr},
         {true, "￥125", "125", nullptr},
         {true, "1,250.00", "125", nullptr},
     };
     for (const Typed& c : cases) {
         SCOPED_TRACE((QString(c.received ? "实收金额 " : "实交金额 ") + c.text).toStdString());
-        boxes->boxes.clear();
-        const ModalHandler desk = Acting<TPOSPayForm>([&](TPOSPayForm& desk) {
-            TKXEdit* box = c.received ? desk.KXEdit2 : desk.KXEdit5;
-            box->clear();
-            TypeText(box, c.text);
-            // No figure is worked out from a text that is no number.
-            if (c.refusal && !QString(c.refusal).endsWith("负数")) {
-                EXPECT_EQ((c.received ? desk.KXEdit3 : desk.KXEdit6)->text(), "");
-            }
-            Click(desk, "Button_Save");
-            if (c.refusal) {
-                EXPECT_EQ(desk.focusWidget(), box);
-                Click(desk, "Button_Cancel");
-            }
-        });
-        const bool settled = changeTo("已付款", false, desk);
-        if (c.refusal) {
-            EXPECT_FALSE(settled);
-            EXPECT_EQ(boxes->texts(), QStringList{c.refusal});
-            EXPECT_EQ(head("B1", "STATUS"), "待收款");
-            EXPECT_EQ(roomBalance(), "0.3");
-            EXPECT_EQ(owed(), "300");
+        const bool settled = settleAfter(
+            [&](TPOSPayForm& desk) {
+                TKXEdit* box = c.received ? desk.KXEdit2 : desk.KXEdit5;
+                box->clear();
+                TypeText(box, c.text);
+                // No figure is worked out from a text that is no number.
+                if (c.refusal && !QString(c.refusal).endsWith("负数")) {
+                    EXPECT_EQ((c.received ? desk.KXEdit3 : desk.KXEdit6)->text(), "");
+                }
+                Click(desk, "Button_Save");
+                return box;
+            },
+            c.refusal);
+        if (!settled)
             continue;
-        }
-        ASSERT_TRUE(settled) << boxes->texts().join('|').toStdString();
         EXPECT_EQ(head("B1", "STATUS"), "已付款");
         EXPECT_EQ(money("B1", "CLIENT_REAL_PAY_MONEY"), c.stored);
         ASSERT_TRUE(changeTo("待收款", true));
     }
+}
+
+// No box cuts a paste short: each takes it whole and the settlement reads it whole, refusing it
+// by name. The texts are held to the GBK bytes of their columns, typed or pasted.
+TEST_P(CashDeskWindowTest, EveryBoxTakesAPasteWholeAndItsTextIsCheckedInBytesByName)
+{
+    const QString tenChinese = "现金现金现金现金现金";  // 20 GBK bytes
+    struct Input {
+        const char* box;
+        QString text;
+        bool paste;
+        const char* refusal;  // null when it settles
+        const char* column;   // stored so, when it settles
+    };
+    const Input cases[] = {
+        {"KXEdit2", "12,345,678.95", true, nullptr, nullptr},
+        {"KXEdit2", "12,345,678.955", true, "实收金额最多有2位小数", nullptr},
+        {"KXEdit5", "1,234,567,890,123.45", true, nullptr, "CLIENT_REAL_PAY_MONEY"},
+        {"KXComboEdit2", "2024-02-29 10:30", true, nullptr, nullptr},
+        {"KXComboEdit1", tenChinese, false, nullptr, "CLIENT_PAY_MODEL"},
+        {"KXComboEdit1", tenChinese + "现", false, "付款方式太长,最多20个字节", nullptr},
+        {"KXComboEdit1", QString(21, u'x'), true, "付款方式太长,最多20个字节", nullptr},
+        {"KXComboEdit3", tenChinese, false, nullptr, "EMPLOYEE_NAME_PAY"},
+        {"KXComboEdit3", tenChinese + "李", false, "收费人员太长,最多20个字节", nullptr},
+        {"KXComboEdit3", QString(21, u'x'), true, "收费人员太长,最多20个字节", nullptr},
+        {"KXEdit4", QString(161, u'x'), true, "备注太长,最多160个字节", nullptr},
+        {"KXEdit4", QString(81, u'备'), false, "备注太长,最多160个字节", nullptr},
+    };
+    for (const Input& c : cases) {
+        SCOPED_TRACE((QString(c.box) + " " + c.text).toStdString());
+        const bool settled = settleAfter(
+            [&](TPOSPayForm& desk) {
+                auto* box = desk.findChild<QLineEdit*>(c.box);
+                box->setFocus();
+                box->selectAll();
+                if (c.paste) {
+                    QApplication::clipboard()->setText(c.text);
+                    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+                } else {
+                    QTest::keyClick(box, Qt::Key_Delete);
+                    TypeText(box, c.text);
+                }
+                EXPECT_EQ(box->text(), c.text);
+                QTest::keyClick(&desk, Qt::Key_F2);
+                return box;
+            },
+            c.refusal);
+        if (!settled)
+            continue;
+        if (c.column == QString("CLIENT_REAL_PAY_MONEY")) {
+            EXPECT_EQ(money("B1", c.column), "1234567890123.45");
+        } else if (c.column) {
+            EXPECT_EQ(head("B1", c.column), c.text);
+        }
+        ASSERT_TRUE(changeTo("待收款", true));
+    }
+}
+
+// A room whose stored balance has more digits than a desk amount holds is refused naming that
+// balance, not the balance carried out that the desk works out from it.
+TEST_P(CashDeskWindowTest, ARoomBalancePastItsDigitsIsRefusedByItsCaption)
+{
+    exec("UPDATE KX_ROOM_TABLE SET CLIENT_PAY_SURPLUS = 100000000000000 WHERE ROOM_RECORD_ID = 'R1'");
+    const ModalHandler desk = Acting<TPOSPayForm>([](TPOSPayForm& desk) {
+        QTest::keyClick(&desk, Qt::Key_F2);
+        Click(desk, "Button_Cancel");
+    });
+    EXPECT_FALSE(changeTo("已付款", false, desk));
+    EXPECT_EQ(boxes->texts(), QStringList{"收费余额超出范围,整数部分最多13位"});
+    EXPECT_EQ(head("B1", "STATUS"), "待收款");
+    EXPECT_EQ(roomBalance(), "100000000000000");
 }
 
 // The collector logged on before another workstation deleted or stopped him, or took his right to

@@ -63,25 +63,25 @@ TEST(CashDeskAmounts, ChecksRefuseInTheirOrder)
         const char* message;
         CashDeskField field;
     } cases[] = {
-        {{"124.30", "125.30", "现金", "2024-03-15", ""}, jiao, false, "物业收费被设置成角钱结存,本次结存必须大于 -1",
+        {{d("124.30"), d("125.30"), "现金", "2024-03-15", std::nullopt}, jiao, false, "物业收费被设置成角钱结存,本次结存必须大于 -1",
          CashDeskField::Paid},
-        {{"124.31", "125.30", "现金", "2024-03-15", ""}, jiao, false, "", CashDeskField::None},
-        {{"125.2", "125.30", "现金", "2024-03-15", ""}, fen, false, "物业收费被设置成分钱结存,本次结存必须大于 -0.1",
+        {{d("124.31"), d("125.30"), "现金", "2024-03-15", std::nullopt}, jiao, false, "", CashDeskField::None},
+        {{d("125.2"), d("125.30"), "现金", "2024-03-15", std::nullopt}, fen, false, "物业收费被设置成分钱结存,本次结存必须大于 -0.1",
          CashDeskField::Paid},
-        {{"125.29", "125.30", "现金", "2024-03-15", ""}, none, false, "实交金额 必须等于或大于 应交金额", CashDeskField::Paid},
-        {{"100", "125.30", "现金", "2024-03-15", ""}, none, true, "", CashDeskField::None},
+        {{d("125.29"), d("125.30"), "现金", "2024-03-15", std::nullopt}, none, false, "实交金额 必须等于或大于 应交金额", CashDeskField::Paid},
+        {{d("100"), d("125.30"), "现金", "2024-03-15", std::nullopt}, none, true, "", CashDeskField::None},
         // Arrears allowed or not, the desk takes no money out.
-        {{"-125", "125.30", "现金", "2024-03-15", ""}, none, true, "实交金额不能是负数", CashDeskField::Paid},
-        {{"125.3", "125.30", "现金", "2024-03-15", "-200"}, none, true, "实收金额不能是负数", CashDeskField::Received},
-        {{"125.3", "125.30", "现金", "2024/3/15", ""}, none, false, "", CashDeskField::None},
-        {{"125.3", "125.30", " ", "2024-03-15", ""}, none, false, "必须输入付款方式", CashDeskField::PayModel},
-        {{"125.3", "125.30", "现金", "", ""}, none, false, "必须输入交费日期", CashDeskField::PayDate},
-        {{"125.3", "125.30", "现金", "2007-13-01", ""}, none, false, "错误的日期格式", CashDeskField::PayDate},
-        {{"126", "125.5", "现金", "2024-03-15", "100"}, jiao, false, "实收金额小于实交金额，不能结帐", CashDeskField::Received},
-        {{"126", "125.5", "现金", "2024-03-15", "126"}, jiao, false, "", CashDeskField::None},
+        {{d("-125"), d("125.30"), "现金", "2024-03-15", std::nullopt}, none, true, "实交金额不能是负数", CashDeskField::Paid},
+        {{d("125.3"), d("125.30"), "现金", "2024-03-15", d("-200")}, none, true, "实收金额不能是负数", CashDeskField::Received},
+        {{d("125.3"), d("125.30"), "现金", "2024/3/15", std::nullopt}, none, false, "", CashDeskField::None},
+        {{d("125.3"), d("125.30"), " ", "2024-03-15", std::nullopt}, none, false, "必须输入付款方式", CashDeskField::PayModel},
+        {{d("125.3"), d("125.30"), "现金", "", std::nullopt}, none, false, "必须输入交费日期", CashDeskField::PayDate},
+        {{d("125.3"), d("125.30"), "现金", "2007-13-01", std::nullopt}, none, false, "错误的日期格式", CashDeskField::PayDate},
+        {{d("126"), d("125.5"), "现金", "2024-03-15", d("100")}, jiao, false, "实收金额小于实交金额，不能结帐", CashDeskField::Received},
+        {{d("126"), d("125.5"), "现金", "2024-03-15", d("126")}, jiao, false, "", CashDeskField::None},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.entry.paid.toStdString() + " / " + c.entry.payDate.toStdString());
+        SCOPED_TRACE(c.entry.paid.toString() + " / " + c.entry.payDate.toStdString());
         const CashDeskRefusal refusal = CheckCashDesk(c.entry, c.carry, c.arrears);
         EXPECT_EQ(refusal.message, c.message);
         EXPECT_EQ(refusal.field, c.field);
@@ -290,6 +290,55 @@ TEST_P(SettlementTest, RefusalsWriteNothing)
         EXPECT_TRUE(head("B1", "VERIFY_NAME").isEmpty());
         EXPECT_EQ(room("CLIENT_PAY_SURPLUS"), "0.3");
     }
+}
+
+// Every figure and text the settlement writes is checked before anything is: by the name of what
+// is at fault, the room's balance where it is, the amount typed where that is, and the balance
+// carried out only where neither alone is.
+TEST_P(SettlementTest, WhatWouldNotBeKeptIsRefusedByWhatIsAtFaultAndNothingIsWritten)
+{
+    const QString eleven = "现金现金现金现金现金现";  // 22 GBK bytes, 11 characters
+    const struct {
+        const char* name;
+        const char* room;  // the room's balance when the desk opens
+        std::function<void(SettlementEntry&)> typed;
+        const char* message;
+    } cases[] = {
+        {"room balance", "100000000000000", [](SettlementEntry&) {}, "收费余额超出范围,整数部分最多13位"},
+        {"amount typed", "0.30", [](SettlementEntry& e) { e.paid = d("123456789012345"); },
+         "实交金额超出范围,整数部分最多13位"},
+        {"three places", "0.30", [](SettlementEntry& e) { e.paid = d("300.004"); }, "实交金额最多有2位小数"},
+        {"both at the edge", "9999999999999", [](SettlementEntry& e) { e.paid = d("9999999999999"); },
+         "本次结存超出范围,整数部分最多13位"},
+        {"pay mode", "0.30", [&](SettlementEntry& e) { e.payModel = eleven; }, "付款方式太长,最多20个字节"},
+        {"collector", "0.30", [&](SettlementEntry& e) { e.collector = eleven; }, "收费人员太长,最多20个字节"},
+        {"note", "0.30", [](SettlementEntry& e) { e.note = QString(81, u'备'); }, "备注太长,最多160个字节"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("DELETE FROM KX_CLIENT_PAY_DETAIL_TABLE");
+        exec("DELETE FROM KX_CLIENT_PAY_MASTER_TABLE");
+        exec("UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET CHARGE_PAY_MONEY = 0");
+        payBill("B1", "待收款", {{"O1", "物业费", "125.60", nullptr}});
+        roomBalance(c.room);
+        SettlementEntry e = entry("B1", "待收款");
+        c.typed(e);
+        EXPECT_EQ(SettleBill(kMainDatabaseName, e, rights), c.message);
+        EXPECT_EQ(head("B1", "STATUS"), "待收款");
+        EXPECT_EQ(money("B1", "CLIENT_PRIOR_SURPLUS"), "0");
+        EXPECT_EQ(receivableMoney("O1", "CHARGE_PAY_MONEY"), "0");
+        EXPECT_EQ(room("CLIENT_PAY_SURPLUS").toStdString(), s(d(c.room)));
+    }
+    // Ten characters of twenty bytes are kept whole.
+    exec("DELETE FROM KX_CLIENT_PAY_DETAIL_TABLE");
+    exec("DELETE FROM KX_CLIENT_PAY_MASTER_TABLE");
+    payBill("B1", "待收款", {{"O1", "物业费", "125.60", nullptr}});
+    roomBalance("0.30");
+    SettlementEntry e = entry("B1", "待收款");
+    e.payModel = e.collector = eleven.left(10);
+    ASSERT_EQ(SettleBill(kMainDatabaseName, e, rights), "");
+    EXPECT_EQ(head("B1", "CLIENT_PAY_MODEL"), eleven.left(10));
+    EXPECT_EQ(head("B1", "EMPLOYEE_NAME_PAY"), eleven.left(10));
 }
 
 // The reversal gives the bill's move back on top of the room's balance as it is now: a balance
