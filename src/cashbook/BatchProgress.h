@@ -1,5 +1,6 @@
 #pragma once
-// The progress window of a batch over a list's rows, shown while the object lives.
+// The progress window of a batch over a list's rows, shown while the object lives; the choice of
+// the batch; and the list brought up to what a batch delete left.
 
 #include "component/dialog/KXThread.h"
 #include "component/pick/ChoiceDialogs.h"
@@ -37,4 +38,17 @@ inline void ChooseListBatch(TKXQuery& rows, const std::function<void()>& audit, 
         audit();
     else if (choice == 2)
         remove();
+}
+
+// After a batch delete: the list drops each row `deleted` tells of, as stored, walked from its end
+// so that a dropped row moves none still to come; `kept`, when given, sees every other row.
+inline void DropDeletedRows(TKXQuery& rows, const std::function<bool()>& deleted, const std::function<void()>& kept = {})
+{
+    for (int i = rows.recordCount() - 1; i >= 0; --i) {
+        rows.moveTo(i);
+        if (deleted())
+            rows.deleteAsStored();
+        else if (kept)
+            kept();
+    }
 }

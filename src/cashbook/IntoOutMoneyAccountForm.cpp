@@ -352,10 +352,8 @@ void TIntoOutMoneyAccountForm::BatchDelete()
         }
         transaction.commit();
     }
-    for (int i = Query->recordCount() - 1; i >= 0; --i) {
-        Query->moveTo(i);
+    DropDeletedRows(*Query, [&] {
         const LedgerRowKey row = LedgerRowKeyOf(*Query);
-        if (deleted.contains(std::pair{row.typeId, row.month}))
-            Query->deleteAsStored();
-    }
+        return deleted.contains(std::pair{row.typeId, row.month});
+    });
 }

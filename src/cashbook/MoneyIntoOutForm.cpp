@@ -234,17 +234,16 @@ void TMoneyIntoOutForm::BatchDelete()
     }
     // The list drops what went and shows the rest as stored.
     QStringList passedOver;
-    for (int i = Query->recordCount() - 1; i >= 0; --i) {
-        Query->moveTo(i);
-        const QString key = Query->fieldByName("MONEY_RECORD_ID").asString();
-        if (deleted.contains(key)) {
-            Query->deleteAsStored();
-        } else if (movedOn.contains(key)) {
-            RereadMoneyStatus(*Query);
-            passedOver.prepend(Query->fieldByName("MONEY_ID").asString() + "\n" +
-                               QString(Kind.messages.staleDelete).replace("%1", movedOn.value(key)));
-        }
-    }
+    const auto key = [this] { return Query->fieldByName("MONEY_RECORD_ID").asString(); };
+    DropDeletedRows(*Query, [&] { return deleted.contains(key()); },
+                    [&] {
+                        const auto stored = movedOn.constFind(key());
+                        if (stored == movedOn.constEnd())
+                            return;
+                        RereadMoneyStatus(*Query);
+                        passedOver.prepend(Query->fieldByName("MONEY_ID").asString() + "\n" +
+                                           QString(Kind.messages.staleDelete).replace("%1", *stored));
+                    });
     showPassedOver(passedOver);
 }
 

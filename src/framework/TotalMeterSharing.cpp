@@ -184,14 +184,25 @@ private:
         LockOwnerRow(kMainDatabaseName, item.table, item.keyColumns, {m_itemName});
     }
 
-    // Inside the transaction the room items are locked before they are read: a reading saved
-    // meanwhile waits for the run, or has committed and is summed, so the coefficient and the
-    // usages the run bills with it are one set. SQLite's write lock holds them already.
+    // Inside the transaction the rooms are locked before they are read, so that the rooms summed,
+    // their usages and the coefficient are the set the run bills. SQLite's write lock holds them
+    // already.
     void holdRoomItems()
     {
         if (!m_insideTransaction || m_dialect.engine() != SqlEngine::PostgreSQL)
             return;
-        ExecBound(kMainDatabaseName, "SELECT A.ROOM_RECORD_ID " + m_items.from + " FOR UPDATE OF A", m_items.values);
+        // A room added to the project or moved into it holds its project until it commits, and a
+        // row lock stops no room that is not in the set yet: the projects are locked FOR UPDATE,
+        // which that hold waits for, and a room that came in before is read below.
+        const SqlCondition projects = RoomTypeSubtreeFilter(m_roomTypeId, "P");
+        ExecBound(kMainDatabaseName,
+                  "SELECT P.ROOM_TYPE_ID FROM KX_ROOM_TYPE_TABLE P" +
+                      (projects.isEmpty() ? QString() : " WHERE " + projects.text) + " FOR UPDATE",
+                  projects.values);
+        // The items against a reading saved meanwhile, which waits or has committed and is summed;
+        // the rooms against a move out of the project.
+        ExecBound(kMainDatabaseName, "SELECT A.ROOM_RECORD_ID " + m_items.from + " FOR UPDATE OF A FOR SHARE OF B",
+                  m_items.values);
     }
 
     bool periodsAgree()

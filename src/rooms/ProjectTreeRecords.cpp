@@ -75,7 +75,11 @@ bool ProjectParentExists(SqlTransaction& transaction, const QString& parentId)
     transaction.lockName(kTreeLock);
     if (parentId == kTreeRootId)
         return true;
-    return anyRow(QString("SELECT ROOM_TYPE_ID FROM %1 WHERE ROOM_TYPE_ID = ?").arg(kProjectTable), {parentId});
+    // Held as the owner of what is written under it: a run that locks a project's subtree (the
+    // loss sharing of a batch) sees no sub-project come into it meanwhile, nor rooms through one.
+    return anyRow(OwnersHoldingRead(kMainDatabaseName,
+                                    QString("SELECT ROOM_TYPE_ID FROM %1 WHERE ROOM_TYPE_ID = ?").arg(kProjectTable)),
+                  {parentId});
 }
 
 QString StoredProjectOrder(const QString& projectId)

@@ -16,7 +16,7 @@ ProjectDeleteOutcome ProjectDeleteRefusal(const QString& projectId);
 ProjectDeleteOutcome DeleteProjectRecord(const QString& projectId);
 
 // Inside the transaction that writes a new project: takes the tree's lock and tells whether its
-// parent (the root, or a stored project) is still there.
+// parent (the root, or a stored project) is still there, holding a stored one until it commits.
 bool ProjectParentExists(SqlTransaction& transaction, const QString& parentId);
 
 // The stored order number of the project; empty when it has no row.

@@ -12,6 +12,7 @@
 #include "foundation/Dialect.h"
 #include "framework/ErrorReport.h"
 #include "framework/KXQuery.h"
+#include "support/OwnerNoteSteps.h"
 #include "support/PeerWait.h"
 #include "support/SqlPeer.h"
 #include "support/DialogScript.h"
@@ -113,16 +114,7 @@ protected:
         OpenChargeItemList(items, {});
         ASSERT_EQ(items.fieldByName("CHARGE_ITEM_RECORD_ID").asString(), "E1");
         TSetChargeItemNoteForm window;
-        window.OwnerDataSet = &items;
-        window.Rights.Add = true;
-        window.show();
-        Click(window.button_edit);
-        window.KXDBMemo1->setPlainText("按月抄表");
-        meanwhile();
-        Click(window.button_save);
-        if (window.Editing())
-            Click(window.button_cancel);
-        window.hide();
+        SaveOwnerNote(window, items, "按月抄表", meanwhile);
     }
 
     struct OwnedWrite {

@@ -16,7 +16,10 @@
 #include "payments/BillRecords.h"
 #include "roommap/RoomMapSettings.h"
 #include "shell/UserFormFields.h"
+#include "charges/SetChargeItemNoteForm.h"
+#include "rooms/SetRoomNoteForm.h"
 #include "support/OwnedRowSave.h"
+#include "support/OwnerNoteSteps.h"
 #include "support/PeerWait.h"
 #include "charges/ChargeTypeTree.h"
 #include "charges/TotalMeterRecords.h"
@@ -274,6 +277,19 @@ ChildWriter throughWindowStatements()
     };
 }
 
+// A note typed into its window, opened over the owner's list on the owner, and saved there.
+template <class Window>
+ChildWriter throughNoteWindow()
+{
+    return [](const PairRows& r) {
+        TDataSet owners;
+        owners.setSql("SELECT * FROM " + r.owner->name + " WHERE " + r.ownerWhere());
+        owners.open();
+        Window window;
+        SaveOwnerNote(window, owners, "说明");
+    };
+}
+
 using PairKey = std::pair<QString, QString>;  // child table, owner table
 
 const std::map<PairKey, ChildWriter>& childWriters()
@@ -294,6 +310,8 @@ const std::map<PairKey, ChildWriter>& childWriters()
             {{"KX_CLIENT_PAY_MASTER_TABLE", "KX_ROOM_TABLE"}, throughStatements(BillHeadStatements)},
             {{"SYS_USER_REGION_RIGHT_TABLE", "SYS_USER_TABLE"}, throughStatements(ProjectRightStatements)},
             {{"SYS_USER_REGION_RIGHT_TABLE", "KX_ROOM_TYPE_TABLE"}, throughStatements(ProjectRightStatements)},
+            {{"KX_ROOM_NOTE_TABLE", "KX_ROOM_TABLE"}, throughNoteWindow<TSetRoomNoteForm>()},
+            {{"KX_CHARGE_ITEM_NOTE_TABLE", "KX_CHARGE_ITEM_TABLE"}, throughNoteWindow<TSetChargeItemNoteForm>()},
             // The status map's settings dialog.
             {{"SYS_ROOM_PICTURE_TABLE", "SYS_USER_TABLE"},
              [](const PairRows& r) { WriteRoomMapSettings(r.ownerId(), 4, 90); }},
@@ -342,9 +360,8 @@ const std::map<PairKey, ChildWriter>& childWriters()
 
 // Children whose writer this walk does not drive yet, and why.
 const std::map<PairKey, const char*> kWriterNotDrivenHere = {
-    {{"KX_CLIENT_PAY_DETAIL_TABLE", "KX_CLIENT_OUGHT_MONEY_TABLE"}, "the bill editor holds the receivable itself"},
-    {{"KX_ROOM_NOTE_TABLE", "KX_ROOM_TABLE"}, "the note window writes from its owner's list"},
-    {{"KX_CHARGE_ITEM_NOTE_TABLE", "KX_CHARGE_ITEM_TABLE"}, "the note window writes from its owner's list"},
+    // Its line save needs a whole bill of an audited receivable's room: BillWindowsTest races it.
+    {{"KX_CLIENT_PAY_DETAIL_TABLE", "KX_CLIENT_OUGHT_MONEY_TABLE"}, "the bill editor's line save, raced over a bill"},
     // Kept by the schema for the old data's deletion; no window of these kinds shows pictures.
     {{"KX_DEMAND_MASTER_PICTURE_TABLE", "KX_CLIENT_DEMAND_TABLE"}, "no window writes it"},
     {{"KX_TRUCK_MASTER_PICTURE_TABLE", "KX_CLIENT_TRUCK_TABLE"}, "no window writes it"},

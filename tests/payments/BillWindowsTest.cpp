@@ -33,6 +33,7 @@
 #include "support/RightsFixture.h"
 #include "support/SaveDialogs.h"
 #include "support/StoppableServer.h"
+#include "support/PeerWait.h"
 #include "support/SqlPeer.h"
 #include "payments/BillRecords.h"
 #include "foundation/OwnerHold.h"
@@ -201,6 +202,33 @@ TEST_P(BillWindowsTest, ABillForTwoReceivablesAndAFixedItemAwaitsCollection)
     ASSERT_EQ(form->Query->recordCount(), 1);
     EXPECT_EQ(form->Query->fieldByName("STATUS").asString(), "待收款");
     EXPECT_EQ(form->Query->fieldByName("CLIENT_PAY_MONEY").asString(), "395");
+}
+
+// The editor's lines taken from the room's receivables hold each receivable until their
+// transaction commits: the receivable's delete and the withdrawal of its audit, which lock it
+// first, wait for the lines and then find them.
+TEST_P(BillWindowsTest, LinesTakenFromReceivablesHoldThemUntilTheyCommit)
+{
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT", "EDIT_RIGHT"});
+    QString payRecordId;
+    dialogs.then(Acting<TSelectClientPayMoneyDetailForm>([&](TSelectClientPayMoneyDetailForm& editor) {
+        payRecordId = editor.MasterQuery->fieldByName("PAY_RECORD_ID").asString();
+        SqlTransaction transaction(kMainDatabaseName);
+        dialogs.then(Option("Option1"));
+        dialogs.then(Acting<TSelectOughtChargeItemForm>([](TSelectOughtChargeItemForm& picker) { Click(picker, "BitBtn1"); }));
+        ClickItemButton(editor);
+        ASSERT_EQ(lineCount(payRecordId), 2);
+        // The receivable's delete and the withdrawal of its audit begin so.
+        const QString lock = engine() == Engine::PostgreSQL
+                                 ? "SELECT 1 FROM KX_CLIENT_OUGHT_MONEY_TABLE WHERE CHARGE_OUGHT_ID = 'O1' FOR UPDATE"
+                                 : "UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET NOTE = NOTE WHERE CHARGE_OUGHT_ID = 'O1'";
+        EXPECT_TRUE(PeerWaitsUntilCommit(database(), transaction, {lock}));
+        Click(editor, "button_cancel");
+        Click(editor, "button_close");
+    }));
+    dialogs.then(PickRoom());
+    Click(form->button_add);
+    EXPECT_EQ(lineCount(payRecordId), 2);
 }
 
 TEST_P(BillWindowsTest, CancellingANewBillWithoutLinesDropsItsHead)

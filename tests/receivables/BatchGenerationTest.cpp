@@ -1,9 +1,13 @@
 #include "receivables/BatchGeneration.h"
 #include "ReceivableFixture.h"
+#include "framework/KXQuery.h"
+#include "rooms/RoomMove.h"
+#include "rooms/RoomRecordStatements.h"
 #include "support/SqlPeer.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QWidget>
 #include <utility>
 
 namespace {
@@ -36,6 +40,53 @@ protected:
     std::optional<BatchOutcome> generate(const BatchParameters& p, const QString& project = "001")
     {
         return GenerateBatchReceivables(p, project, "阳光花园", kPlain, kMainDatabaseName);
+    }
+
+    // 水费, whose loss the total meter of project 001 shares, read in May in rooms as given.
+    struct MeterRoom {
+        const char* room;
+        const char* usage;
+        const char* price = "1";
+        const char* coefficient = "0";
+        const char* item = "水费";
+    };
+    void sharedWater(const char* total, std::initializer_list<MeterRoom> rooms)
+    {
+        catalogue("水费", "101201");
+        for (const MeterRoom& r : rooms)
+            fixedItem(r.room, r.item, {r.usage, "0", "0", "1", r.price, r.coefficient}, {"0", r.usage});
+        exec("INSERT INTO KX_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, CHARGE_START_DATE, "
+             "CHARGE_END_DATE, CHARGE_MOVE_DATA) VALUES ('001', '水费', '01', '2024-05-01', '2024-05-31', ?)",
+             {QString(total)});
+    }
+    // What the rooms were billed for 水费 together.
+    QString billedWater()
+    {
+        const QVariant sum = SelectFirstValue(kMainDatabaseName, "SELECT SUM(CHARGE_SUM_DATA) FROM "
+                                                                 "KX_CLIENT_OUGHT_MONEY_TABLE WHERE CHARGE_ITEM_NAME = '水费'");
+        return QString::fromStdString(MoneyTextToDecimal(sum.toString()).toString());
+    }
+    // Another workstation's `statements`, committed while the run shares: with them a history row
+    // of the month, stored and moved to April in the same transaction. The run's own history row
+    // waits on its key for this commit, so that without a hold the commit comes after the run
+    // summed the rooms and before it reads them.
+    void generateWhileAnotherCommits(const QStringList& statements)
+    {
+        SqlPeer other(database(),
+                      statements + QStringList{"INSERT INTO KX_MONTH_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_MONTH, "
+                                               "CHARGE_ITEM_NAME, CHARGE_TYPE_ID, STATUS) "
+                                               "VALUES ('001', '2024年05月', '水费', '01', '未审核')",
+                                               "UPDATE KX_MONTH_TOTAL_METER_TABLE SET CHARGE_MONTH = '2024年04月'"},
+                      1500);
+        ASSERT_TRUE(other.waitHeld()) << other.output().toStdString();
+        ASSERT_TRUE(generate(may("水费"))) << boxes->texts().join("\n").toStdString();
+        ASSERT_TRUE(other.finish()) << other.output().toStdString();
+    }
+    // The statement that holds a row as a writer under it holds it (none on SQLite, whose write
+    // lock holds the whole file).
+    QStringList holding(const QString& select) const
+    {
+        return engine() == Engine::PostgreSQL ? QStringList{select} : QStringList{};
     }
 };
 
@@ -118,11 +169,7 @@ TEST_P(BatchGenerationTest, OverridesAndLossCodes)
 
 TEST_P(BatchGenerationTest, TheTotalMetersLossIsSharedAndAlwaysWins)
 {
-    catalogue("水费", "101201");
-    fixedItem("R1", "水费", {"400", "0", "0", "1", "2"}, {"0", "400"});
-    fixedItem("R3", "水费", {"600", "0", "0", "1", "2"}, {"0", "600"});
-    exec("INSERT INTO KX_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, CHARGE_START_DATE, "
-         "CHARGE_END_DATE, CHARGE_MOVE_DATA) VALUES ('001', '水费', '01', '2024-05-01', '2024-05-31', 1100)");
+    sharedWater("1100", {{"R1", "400", "2"}, {"R3", "600", "2"}});
     BatchParameters p = may("水费");
     p.loss = "7";
     ASSERT_TRUE(generate(p));
@@ -133,11 +180,7 @@ TEST_P(BatchGenerationTest, TheTotalMetersLossIsSharedAndAlwaysWins)
 
 TEST_P(BatchGenerationTest, AReadingSavedWhileTheLossIsSharedIsBilledWithTheCoefficientMadeFromIt)
 {
-    catalogue("水费", "101201");
-    fixedItem("R1", "水费", {"400", "0", "0", "1", "1"}, {"0", "400"});
-    fixedItem("R2", "水费", {"600", "0", "0", "1", "1"}, {"0", "600"});
-    exec("INSERT INTO KX_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, CHARGE_START_DATE, "
-         "CHARGE_END_DATE, CHARGE_MOVE_DATA) VALUES ('001', '水费', '01', '2024-05-01', '2024-05-31', 1320)");
+    sharedWater("1320", {{"R1", "400"}, {"R2", "600"}});
     // Another workstation corrects R2's reading to 700; its transaction holds the row while the
     // run sums the rooms, and commits while the run is under way.
     SqlPeer other(database(),
@@ -148,23 +191,15 @@ TEST_P(BatchGenerationTest, AReadingSavedWhileTheLossIsSharedIsBilledWithTheCoef
     ASSERT_TRUE(generate(may("水费")));
     ASSERT_TRUE(other.finish()) << other.output().toStdString();
     EXPECT_EQ(amount("R2", "CHARGE_MOVE_DATA", "水费"), "700") << "the corrected reading is billed";
-    const QString billed = SelectFirstValue(kMainDatabaseName,
-                                            "SELECT SUM(CHARGE_SUM_DATA) FROM KX_CLIENT_OUGHT_MONEY_TABLE "
-                                            "WHERE CHARGE_ITEM_NAME = '水费'")
-                               .toString();
-    EXPECT_EQ(MoneyTextToDecimal(billed).toString(), "1320") << "the rooms billed add up to the total meter";
+    EXPECT_EQ(billedWater(), "1320") << "the rooms billed add up to the total meter";
     EXPECT_EQ(amount("R1", "CHARGE_WEAR", "水费"), "80");
     EXPECT_EQ(amount("R2", "CHARGE_WEAR", "水费"), "140");
 }
 
 TEST_P(BatchGenerationTest, AHistoryMonthOrRoomItemStoredWithBlanksIsTheRunsOwn)
 {
-    catalogue("水费", "101201");
-    fixedItem("R1", "水费", {"400", "0", "0", "1", "1"}, {"0", "400"});
-    // Stored before periods and names were kept trimmed.
-    fixedItem("R3", "水费 ", {"600", "0", "0", "1", "1"}, {"0", "600"});
-    exec("INSERT INTO KX_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, CHARGE_START_DATE, "
-         "CHARGE_END_DATE, CHARGE_MOVE_DATA) VALUES ('001', '水费', '01', '2024-05-01', '2024-05-31', 1100)");
+    // R3's item stored before periods and names were kept trimmed.
+    sharedWater("1100", {{"R1", "400"}, {.room = "R3", .usage = "600", .item = "水费 "}});
     const struct {
         const char* status;
         const char* refusal;  // empty: the run goes on
@@ -201,11 +236,7 @@ TEST_P(BatchGenerationTest, AHistoryMonthOrRoomItemStoredWithBlanksIsTheRunsOwn)
 
 TEST_P(BatchGenerationTest, ARoomItemAddedWhileTheLossIsSharedIsSummedBeforeItIsBilled)
 {
-    catalogue("水费", "101201");
-    fixedItem("R1", "水费", {"400", "0", "0", "1", "1"}, {"0", "400"});
-    fixedItem("R2", "水费", {"600", "0", "0", "1", "1"}, {"0", "600"});
-    exec("INSERT INTO KX_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, CHARGE_START_DATE, "
-         "CHARGE_END_DATE, CHARGE_MOVE_DATA) VALUES ('001', '水费', '01', '2024-05-01', '2024-05-31', 1320)");
+    sharedWater("1320", {{"R1", "400"}, {"R2", "600"}});
     // The holds of the item that the room-item writers take: the room's items window by name,
     // adding an item to rooms by its record.
     const struct {
@@ -221,29 +252,101 @@ TEST_P(BatchGenerationTest, ARoomItemAddedWhileTheLossIsSharedIsSummedBeforeItIs
         exec("DELETE FROM KX_CLIENT_OUGHT_MONEY_TABLE");
         exec("DELETE FROM KX_MONTH_TOTAL_METER_TABLE");
         exec("DELETE FROM KX_ROOM_CHARGE_ITEM_TABLE WHERE ROOM_RECORD_ID = 'R3'");
-        QStringList statements;
-        if (engine() == Engine::PostgreSQL)
-            statements << c.hold;
-        statements << "INSERT INTO KX_ROOM_CHARGE_ITEM_TABLE (ROOM_RECORD_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, "
-                      "CHARGE_MOVE_DATA, CHARGE_MONTH_NUMBER, CHARGE_PRICE, CHARGE_START_DATA, CHARGE_END_DATA, "
-                      "CHARGE_START_DATE, CHARGE_END_DATE) "
-                      "VALUES ('R3', '水费', '01', 100, 1, 1, 0, 100, '2024-05-01', '2024-05-31')"
-                   // A history row of the month, stored and moved to April in the same transaction:
-                   // the run's own history row waits on its key for this commit, so that without a
-                   // hold the commit comes after the run summed the rooms and before it reads them.
-                   << "INSERT INTO KX_MONTH_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_MONTH, CHARGE_ITEM_NAME, "
-                      "CHARGE_TYPE_ID, STATUS) VALUES ('001', '2024年05月', '水费', '01', '未审核')"
-                   << "UPDATE KX_MONTH_TOTAL_METER_TABLE SET CHARGE_MONTH = '2024年04月'";
-        SqlPeer other(database(), statements, 1500);
-        ASSERT_TRUE(other.waitHeld()) << other.output().toStdString();
-        ASSERT_TRUE(generate(may("水费"))) << boxes->texts().join("\n").toStdString();
-        ASSERT_TRUE(other.finish()) << other.output().toStdString();
-        const QString billed = SelectFirstValue(kMainDatabaseName,
-                                                "SELECT SUM(CHARGE_SUM_DATA) FROM KX_CLIENT_OUGHT_MONEY_TABLE "
-                                                "WHERE CHARGE_ITEM_NAME = '水费'")
-                                   .toString();
-        EXPECT_EQ(MoneyTextToDecimal(billed).toString(), "1320") << "the rooms billed add up to the total meter";
+        generateWhileAnotherCommits(
+            holding(c.hold) +
+            QStringList{"INSERT INTO KX_ROOM_CHARGE_ITEM_TABLE (ROOM_RECORD_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, "
+                        "CHARGE_MOVE_DATA, CHARGE_MONTH_NUMBER, CHARGE_PRICE, CHARGE_START_DATA, CHARGE_END_DATA, "
+                        "CHARGE_START_DATE, CHARGE_END_DATE) "
+                        "VALUES ('R3', '水费', '01', 100, 1, 1, 0, 100, '2024-05-01', '2024-05-31')"});
+        EXPECT_EQ(billedWater(), "1320") << "the rooms billed add up to the total meter";
         EXPECT_EQ(amount("R3", "CHARGE_WEAR", "水费"), "20") << "the added room is summed and billed";
+    }
+}
+
+// A room moved into the project or out of it while the loss is shared: the rooms summed are the
+// rooms billed. The mover holds the project it moves the room into, as the rooms window's move does.
+TEST_P(BatchGenerationTest, ARoomMovedWhileTheLossIsSharedIsBilledAsItWasSummed)
+{
+    sharedWater("1320", {{"R1", "400"}, {"R2", "600"}, {"R9", "100"}});
+    const struct {
+        const char* what;
+        const char* room;
+        const char* project;
+        const char* billed;  // the rooms billed
+        const char* loss;    // R1's
+    } cases[] = {
+        // (1320 - 1100) / 1100 = 0.2
+        {"moved in", "R9", "001002", "R1,R2,R9", "80"},
+        // (1320 - 400) / 400 = 2.3
+        {"moved out", "R2", "002", "R1", "920"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("DELETE FROM KX_CLIENT_OUGHT_MONEY_TABLE");
+        exec("DELETE FROM KX_MONTH_TOTAL_METER_TABLE");
+        exec("UPDATE KX_ROOM_TABLE SET ROOM_TYPE_ID = '001001' WHERE ROOM_RECORD_ID IN ('R1', 'R2')");
+        exec("UPDATE KX_ROOM_TABLE SET ROOM_TYPE_ID = '002' WHERE ROOM_RECORD_ID = 'R9'");
+        generateWhileAnotherCommits(
+            holding(QString("SELECT 1 FROM KX_ROOM_TYPE_TABLE WHERE ROOM_TYPE_ID = '%1' FOR KEY SHARE").arg(c.project)) +
+            QStringList{QString("UPDATE KX_ROOM_TABLE SET ROOM_TYPE_ID = '%1' WHERE ROOM_RECORD_ID = '%2'")
+                            .arg(c.project, c.room)});
+        EXPECT_EQ(billedWater(), "1320") << "the rooms billed add up to the total meter";
+        QStringList billed;
+        QSqlQuery rooms(db());
+        ASSERT_TRUE(rooms.exec("SELECT ROOM_RECORD_ID FROM KX_CLIENT_OUGHT_MONEY_TABLE ORDER BY ROOM_RECORD_ID"));
+        while (rooms.next())
+            billed << rooms.value(0).toString();
+        EXPECT_EQ(billed.join(','), c.billed);
+        EXPECT_EQ(amount("R1", "CHARGE_WEAR", "水费"), c.loss);
+    }
+}
+
+// The rooms window's own move, from another workstation while the run shares the loss: a room
+// moved into the project or out of it waits for the run (here it gives up on its lock timeout).
+TEST_P(BatchGenerationTest, TheRoomsWindowsMoveWaitsForTheSharingOfTheProjectsLoss)
+{
+    sharedWater("1320", {{"R1", "400"}, {"R2", "600"}, {"R9", "100"}});
+    database().openSecondConnection("rooms_other_workstation");
+    ASSERT_TRUE(ExecSqlText("rooms_other_workstation",
+                            engine() == Engine::PostgreSQL ? "SET lock_timeout = '300ms'" : "PRAGMA busy_timeout = 50"));
+    const struct {
+        const char* what;
+        const char* room;
+        const char* from;
+        const char* into;
+    } cases[] = {{"into the project", "R9", "002", "001002"}, {"out of the project", "R2", "001001", "002"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("DELETE FROM KX_CLIENT_OUGHT_MONEY_TABLE");
+        QWidget window;
+        TKXQuery rooms(&window);
+        rooms.connectionName = "rooms_other_workstation";
+        const TUpdateSql statements = RoomRecordStatements();
+        rooms.updateObject = &statements;
+        rooms.SetTableName("KX_ROOM_TABLE");
+        rooms.setSql(QString("SELECT * FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = '%1'").arg(c.room));
+        rooms.OpenData();
+        bool moved = false;
+        const auto outcome = GenerateBatchReceivables(may("水费"), "001", "阳光花园", kPlain, kMainDatabaseName,
+                                                      [&](int row, int) {
+                                                          if (row != 1)
+                                                              return;
+                                                          try {
+                                                              MoveRoomToProject(rooms, c.into);
+                                                              moved = true;
+                                                          } catch (const std::exception&) {
+                                                          }
+                                                      });
+        ASSERT_TRUE(outcome) << boxes->texts().join("\n").toStdString();
+        EXPECT_FALSE(moved) << "the move did not wait for the run";
+        EXPECT_EQ(ought(c.room, "CHARGE_ITEM_NAME", "2024年05月", "水费").isEmpty(), QString(c.from) == "002");
+        EXPECT_EQ(billedWater(), "1320");
+        MoveRoomToProject(rooms, c.into);
+        EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT ROOM_TYPE_ID FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = ?",
+                                   {QString(c.room)})
+                      .toString(),
+                  c.into)
+            << "moved once the run is done";
     }
 }
 
@@ -320,11 +423,7 @@ TEST_P(BatchGenerationTest, RefusalsAndAFailureMidwayLeaveNothing)
     EXPECT_FALSE(generate(may()));
     EXPECT_EQ(boxes->texts(), QStringList{"收费项目：物业费\r\n物业的固定收费项目里没有该名称的收费项目"});
 
-    catalogue("水费", "101201");
-    fixedItem("R1", "水费", {"400", "0", "0", "1", "2", "9"}, {"0", "400"});
-    fixedItem("R3", "水费", {"600", "0", "0", "1", "2", "9"}, {"0", "600"});
-    exec("INSERT INTO KX_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, CHARGE_START_DATE, "
-         "CHARGE_END_DATE, CHARGE_MOVE_DATA) VALUES ('001', '水费', '01', '2024-05-01', '2024-05-31', 1100)");
+    sharedWater("1100", {{"R1", "400", "2", "9"}, {"R3", "600", "2", "9"}});
     // The second room's receivable cannot be stored.
     if (engine() == Engine::PostgreSQL) {
         exec("CREATE FUNCTION refuse_r3() RETURNS trigger AS $$ BEGIN IF NEW.ROOM_RECORD_ID = 'R3' THEN "
@@ -399,11 +498,7 @@ protected:
     void SetUp() override
     {
         BatchGenerationTest::SetUp();
-        catalogue("水费", "101201");
-        fixedItem("R1", "水费", {"400", "0", "0", "1", "2", "0.3"}, {"0", "400"});
-        fixedItem("R3", "水费", {"600", "0", "0", "1", "2", "0.3"}, {"0", "600"});
-        exec("INSERT INTO KX_TOTAL_METER_TABLE (ROOM_TYPE_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, CHARGE_START_DATE, "
-             "CHARGE_END_DATE, CHARGE_MOVE_DATA) VALUES ('001', '水费', '01', '2024-05-01', '2024-05-31', 900)");
+        sharedWater("900", {{"R1", "400", "2", "0.3"}, {"R3", "600", "2", "0.3"}});
     }
     const QString question = "阳光花园 的该收费项目的总表用量小于户表用量合计，分摊系数是 -0.1，是否继续生成应收费用 ?";
 

@@ -166,6 +166,19 @@ TEST_P(RoomOwnerHoldTest, AProjectsDeleteDuringAWriteUnderItWaitsThenKeepsThePro
     }
 }
 
+// A new sub-project holds its parent until it commits: a run that locks the parent's subtree (the
+// loss sharing of a batch) waits for it, and no sub-project comes into a subtree so locked.
+TEST_P(RoomOwnerHoldTest, ANewSubProjectHoldsItsParentUntilItCommits)
+{
+    SqlTransaction transaction(kMainDatabaseName);
+    ASSERT_TRUE(ProjectParentExists(transaction, kProject));
+    EXPECT_TRUE(PeerWaitsUntilCommit(
+        database(), transaction,
+        {database().engine() == Engine::PostgreSQL
+             ? QString("SELECT 1 FROM KX_ROOM_TYPE_TABLE WHERE ROOM_TYPE_ID = '%1' FOR UPDATE").arg(kProject)
+             : QString("UPDATE KX_ROOM_TYPE_TABLE SET NOTE = NOTE WHERE ROOM_TYPE_ID = '%1'").arg(kProject)}));
+}
+
 // A room's delete during another workstation's write under the room: the delete waits, then
 // refuses (a receivable) or takes the new record with the room; nothing is left without its room.
 TEST_P(RoomOwnerHoldTest, ARoomsDeleteDuringAWriteUnderItWaitsThenRefusesOrTakesTheRecord)
