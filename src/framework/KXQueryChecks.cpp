@@ -187,7 +187,7 @@ TKXQuery::CheckSql TKXQuery::BuildCheckSql(int ruleIndex)
         }
         // A typed key is unique without its outer blanks, whatever an older build stored.
         if (typed.contains(slot.Column, Qt::CaseInsensitive)) {
-            conditions.append("TRIM(" + slot.Column + ") = ?");
+            conditions.append(TrimmedKeySql(slot.Column) + " = ?");
             result.values.append(StoredKeyText(value));
         } else {
             conditions.append(slot.Column + " = ?");

@@ -63,7 +63,7 @@ __int128 scaled(const Decimal& value, int places)
 
 // Periods and item names are typed: a row stored with outer blanks is the same period and item,
 // as the trimmed keys compare them.
-const QString kMonthRowWhere = "TRIM(CHARGE_ITEM_NAME) = ? AND ROOM_TYPE_ID = ? AND TRIM(CHARGE_MONTH) = ?";
+const QString kMonthRowWhere = TrimmedKeySql("CHARGE_ITEM_NAME") + " = ? AND ROOM_TYPE_ID = ? AND " + TrimmedKeySql("CHARGE_MONTH") + " = ?";
 
 // The room charge items of the item in the project and its sub-projects.
 struct RoomItems {
@@ -75,7 +75,7 @@ RoomItems roomItemsOf(const QString& chargeItemName, const QString& roomTypeId)
 {
     const SqlCondition subtree = RoomTypeSubtreeFilter(roomTypeId, "B");
     RoomItems items{"FROM KX_ROOM_CHARGE_ITEM_TABLE A JOIN KX_ROOM_TABLE B ON B.ROOM_RECORD_ID = A.ROOM_RECORD_ID "
-                    "WHERE TRIM(A.CHARGE_ITEM_NAME) = ?",
+                    "WHERE " + TrimmedKeySql("A.CHARGE_ITEM_NAME") + " = ?",
                     {chargeItemName}};
     if (!subtree.isEmpty()) {
         items.from += " AND " + subtree.text;
@@ -244,7 +244,7 @@ private:
 
     void writeCoefficient(const Decimal& coefficient)
     {
-        const QString update = "UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET CHARGE_MODULUS = ? WHERE TRIM(CHARGE_ITEM_NAME) = ? AND "
+        const QString update = "UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET CHARGE_MODULUS = ? WHERE " + TrimmedKeySql("CHARGE_ITEM_NAME") + " = ? AND "
                                "ROOM_RECORD_ID IN (SELECT A.ROOM_RECORD_ID " +
                                m_items.from + ")";
         if (ExecSqlText(kMainDatabaseName, update,

@@ -372,7 +372,7 @@ BatchOutcome writeRun(const BatchParameters& p, const QString& projectId, const 
                  "C.CHARGE_END_DATE, C.CHARGE_END_DATA, C.CHARGE_MOVE_DATA, C.CHARGE_MIN_NUMBER, C.CHARGE_WEAR, "
                  "C.CHARGE_MONTH_NUMBER, C.CHARGE_PRICE, C.CHARGE_MODULUS, C.CHARGE_EXPLAIN, C.NOTE, R.CLIENT_NAME, "
                  "R.ROOM_ADD, R.ROOM_ID FROM KX_ROOM_CHARGE_ITEM_TABLE C, KX_ROOM_TABLE R "
-                 "WHERE C.ROOM_RECORD_ID = R.ROOM_RECORD_ID AND TRIM(C.CHARGE_ITEM_NAME) = ? AND " +
+                 "WHERE C.ROOM_RECORD_ID = R.ROOM_RECORD_ID AND " + TrimmedKeySql("C.CHARGE_ITEM_NAME") + " = ? AND " +
                  subtree.text + " ORDER BY R.ROOM_ORDER, R.ROOM_ID, C.CHARGE_ITEM_ORDER" +
                  // Each room stays until the run commits: its delete waits, and a room deleted
                  // before is not read.
@@ -389,7 +389,7 @@ BatchOutcome writeRun(const BatchParameters& p, const QString& projectId, const 
     QSqlQuery stored = ExecBound(connectionName,
                                  "SELECT CHARGE_OUGHT_ID, ROOM_RECORD_ID, STATUS, CAST(CHARGE_PAY_MONEY AS TEXT) "
                                  "FROM KX_CLIENT_OUGHT_MONEY_TABLE "
-                                 "WHERE TRIM(CHARGE_MONTH) = ? AND TRIM(CHARGE_ITEM_NAME) = ? "
+                                 "WHERE " + TrimmedKeySql("CHARGE_MONTH") + " = ? AND " + TrimmedKeySql("CHARGE_ITEM_NAME") + " = ? "
                                  "ORDER BY CHARGE_OUGHT_ID || ''",
                                  {p.month, p.chargeItemName});
     while (stored.next()) {

@@ -23,6 +23,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 #include "foundation/Errors.h"
+#include "foundation/KeyText.h"
 #include "foundation/SessionAppearance.h"
 #include "foundation/SessionCaptions.h"
 #include "foundation/SessionUser.h"
@@ -273,7 +274,7 @@ void TClientOughtMoneyForm::GenerateBatch()
     if (RunModal(batch) != QDialog::Accepted)
         return;
     // The run's receivables, also those an older build stored with blanks.
-    FindCondition = "(TRIM(A.CHARGE_MONTH) = ? AND TRIM(A.CHARGE_ITEM_NAME) = ?)";
+    FindCondition = "(" + TrimmedKeySql("A.CHARGE_MONTH") + " = ? AND " + TrimmedKeySql("A.CHARGE_ITEM_NAME") + " = ?)";
     FindValues = {batch.RanMonth, batch.RanItem};
     KX3DLabel1->SetCaption("查找条件：费用年月  等于 " + batch.RanMonth + " 并且 收费项目 等于 " + batch.RanItem);
     SortOrder.clear();

@@ -8,6 +8,7 @@
 #include "component/edit/KXEdit.h"
 #include "component/edit/TypedEntry.h"
 #include "foundation/ChargeFormula.h"
+#include "foundation/KeyText.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 #include "foundation/Money.h"
@@ -198,7 +199,7 @@ StoredBatchParameters TEditChargeBatchForm::edited() const
     if (p.chargeTypeId.isEmpty() && !p.values.chargeItemName.isEmpty())
         p.chargeTypeId =
             SelectFirstValue(kMainDatabaseName,
-                             "SELECT CHARGE_TYPE_ID FROM KX_CHARGE_ITEM_TABLE WHERE TRIM(CHARGE_ITEM_NAME) = ?",
+                             "SELECT CHARGE_TYPE_ID FROM KX_CHARGE_ITEM_TABLE WHERE " + TrimmedKeySql("CHARGE_ITEM_NAME") + " = ?",
                              {p.values.chargeItemName})
                 .toString();
     p.note = KXDBEdit18->text();

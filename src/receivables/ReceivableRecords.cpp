@@ -84,7 +84,7 @@ bool IsRoomFixedItem(const QString& connectionName, const QString& roomRecordId,
 {
     return SelectRowExists(connectionName,
                            "SELECT ROOM_RECORD_ID FROM KX_ROOM_CHARGE_ITEM_TABLE "
-                           "WHERE ROOM_RECORD_ID = ? AND TRIM(CHARGE_ITEM_NAME) = ?",
+                           "WHERE ROOM_RECORD_ID = ? AND " + TrimmedKeySql("CHARGE_ITEM_NAME") + " = ?",
                            {roomRecordId, StoredKeyText(chargeItemName)});
 }
 

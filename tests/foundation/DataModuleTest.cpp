@@ -24,6 +24,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -537,6 +538,20 @@ TEST_P(DataModuleTest, DuplicateReceivablesKeepTheirRowsAndHoldTheKeyBackUntilRe
     });
 }
 
+// A key on typed columns as versions before 5 had it, trimmed of the space alone, under the name
+// it then had.
+QString earlierKey(const schema::UniqueKey& key)
+{
+    const auto earlier = [&key](QString sql) {
+        for (const QString& column : key.typedColumns)
+            sql.replace(TrimmedKeySql(column), "TRIM(" + column + ")");
+        return sql;
+    };
+    return QString("CREATE UNIQUE INDEX %1 ON %2 (%3)%4")
+        .arg(key.replaces.first(), key.table, earlier(key.index.columns.join(", ")),
+             key.index.where.isEmpty() ? QString() : " WHERE " + earlier(key.index.where));
+}
+
 // Rows written before the keys of version 3, each key broken by a pair whose second row differs
 // from the first only where the key does not look (outer blanks of a typed number, the wider key).
 struct BrokenKey {
@@ -549,10 +564,23 @@ struct BrokenKey {
     const char* listed;       // a text of the second row in the list of duplicates
 };
 
+QString insertRow(const BrokenKey& b, const char* values)
+{
+    return QString("INSERT INTO %1 (%2) VALUES (%3)").arg(b.table, b.columns, QString::fromUtf8(values));
+}
+
+// Each table's rows are as many as were written.
+void expectRowsKept(const QHash<QString, int>& written)
+{
+    for (auto it = written.cbegin(); it != written.cend(); ++it)
+        EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM " + it.key()).toInt(), it.value())
+            << it.key().toStdString() << ": nothing lost";
+}
+
 const BrokenKey kBrokenKeys[] = {
-    {"SYS_USER_TABLE_USE_NAME_INDEX", "SYS_USER_TABLE", "USE_ID, USE_NAME, USE_PASSWORD", "'U1', '王工', 'x'",
+    {"SYS_USER_TABLE_USE_NAME_KEY", "SYS_USER_TABLE", "USE_ID, USE_NAME, USE_PASSWORD", "'U1', '王工', 'x'",
      "'U2', ' 王工 ', 'x'", "USE_ID = 'U2'", "用户编号 U2"},
-    {"KX_CLIENT_PAY_MASTER_TABLE_TRIMMED_PAY_ID_INDEX", "KX_CLIENT_PAY_MASTER_TABLE",
+    {"KX_CLIENT_PAY_MASTER_TABLE_TRIMMED_PAY_ID_KEY", "KX_CLIENT_PAY_MASTER_TABLE",
      "PAY_RECORD_ID, ROOM_RECORD_ID, CLIENT_PAY_ID", "'B1', 'R001', '0001'", "'B2', 'R002', '  0001'",
      "PAY_RECORD_ID = 'B2'", "纪录编号 B2"},
     {"KX_CLIENT_PAY_MASTER_TABLE_PAY_RECORD_ID_INDEX", "KX_CLIENT_PAY_MASTER_TABLE",
@@ -562,34 +590,34 @@ const BrokenKey kBrokenKeys[] = {
      "CHARGE_OUGHT_ID, ROOM_RECORD_ID, CHARGE_MONTH, CHARGE_TYPE_ID, CHARGE_ITEM_NAME",
      "'O7', 'R001', '2024年07月', '01', '物业费'", "'O7', 'R002', '2024年07月', '01', '物业费'",
      "CHARGE_OUGHT_ID = 'O7' AND ROOM_RECORD_ID = 'R002'", "纪录编号 O7  R002"},
-    {"KX_MONTH_TOTAL_METER_TABLE_TRIMMED_MONTH_INDEX", "KX_MONTH_TOTAL_METER_TABLE",
+    {"KX_MONTH_TOTAL_METER_TABLE_TRIMMED_MONTH_KEY", "KX_MONTH_TOTAL_METER_TABLE",
      "ROOM_TYPE_ID, CHARGE_ITEM_NAME, CHARGE_TYPE_ID, CHARGE_MONTH, STATUS", "'G001001', '水费', '01', '2024年05月', '已审核'",
      "'G001001', '水费', '01', ' 2024年05月', '未审核'", "CHARGE_MONTH = ' 2024年05月'", "费用年月  2024年05月"},
-    {"KX_CLIENT_TRUCK_TABLE_TRUCK_ID_INDEX", "KX_CLIENT_TRUCK_TABLE", "ROOM_RECORD_ID, TRUCK_RECORD_ID, TRUCK_ID",
+    {"KX_CLIENT_TRUCK_TABLE_TRUCK_ID_KEY", "KX_CLIENT_TRUCK_TABLE", "ROOM_RECORD_ID, TRUCK_RECORD_ID, TRUCK_ID",
      "'R001', 'T1', 'TS1'", "'R002', 'T2', 'TS1 '", "TRUCK_RECORD_ID = 'T2'", "纪录编号 T2"},
-    {"KX_CLIENT_DEMAND_TABLE_DEMAND_ID_INDEX", "KX_CLIENT_DEMAND_TABLE", "ROOM_RECORD_ID, DEMAND_RECORD_ID, DEMAND_ID",
+    {"KX_CLIENT_DEMAND_TABLE_DEMAND_ID_KEY", "KX_CLIENT_DEMAND_TABLE", "ROOM_RECORD_ID, DEMAND_RECORD_ID, DEMAND_ID",
      "'R001', 'D1', 'BX1'", "'R001', 'D2', ' BX1'", "DEMAND_RECORD_ID = 'D2'", "纪录编号 D2"},
-    {"KX_CLIENT_SECURITY_TABLE_SECURITY_ID_INDEX", "KX_CLIENT_SECURITY_TABLE",
+    {"KX_CLIENT_SECURITY_TABLE_SECURITY_ID_KEY", "KX_CLIENT_SECURITY_TABLE",
      "ROOM_TYPE_ID, SECURITY_RECORD_ID, SECURITY_ID", "'G001001', 'A1', 'SJ1'", "'G001002', 'A2', 'SJ1'",
      "SECURITY_RECORD_ID = 'A2'", "纪录编号 A2"},
-    {"KX_CLIENT_PARKING_SPACE_TABLE_PARKING_SPACE_ID_INDEX", "KX_CLIENT_PARKING_SPACE_TABLE",
+    {"KX_CLIENT_PARKING_SPACE_TABLE_PARKING_SPACE_ID_KEY", "KX_CLIENT_PARKING_SPACE_TABLE",
      "ROOM_TYPE_ID, PARKING_SPACE_RECORD_ID, PARKING_SPACE_ID", "'G001001', 'P1', 'CW1'", "'G001001', 'P2', 'CW1'",
      "PARKING_SPACE_RECORD_ID = 'P2'", "纪录编号 P2"},
-    {"KX_EMPLOYEE_TABLE_EMPLOYEE_ID_INDEX", "KX_EMPLOYEE_TABLE", "COMPANY_ID, EMPLOYEE_RECORD_ID, EMPLOYEE_ID, EMPLOYEE_NAME",
+    {"KX_EMPLOYEE_TABLE_EMPLOYEE_ID_KEY", "KX_EMPLOYEE_TABLE", "COMPANY_ID, EMPLOYEE_RECORD_ID, EMPLOYEE_ID, EMPLOYEE_NAME",
      "'C1', 'E1', '001', '甲'", "'C2', 'E2', '001', '乙'", "EMPLOYEE_RECORD_ID = 'E2'", "姓名 乙"},
     {"KX_EMPLOYEE_TABLE_EMPLOYEE_RECORD_ID_INDEX", "KX_EMPLOYEE_TABLE",
      "COMPANY_ID, EMPLOYEE_RECORD_ID, EMPLOYEE_ID, EMPLOYEE_NAME", "'C1', 'E3', '003', '丙'", "'C2', 'E3', '004', '丁'",
      "EMPLOYEE_ID = '004'", "姓名 丁"},
     {"KX_CLIENT_FAMILY_TABLE_FAMILY_RECORD_ID_INDEX", "KX_CLIENT_FAMILY_TABLE", "ROOM_RECORD_ID, FAMILY_RECORD_ID, FAMILY_NAME",
      "'R001', 'F1', '甲'", "'R002', 'F1', '乙'", "ROOM_RECORD_ID = 'R002'", "姓名 乙"},
-    {"KX_EDIFICE_TABLE_EDIFICE_NAME_INDEX", "KX_EDIFICE_TABLE", "EDIFICE_RECORD_ID, ROOM_TYPE_ID, EDIFICE_NAME",
+    {"KX_EDIFICE_TABLE_EDIFICE_NAME_KEY", "KX_EDIFICE_TABLE", "EDIFICE_RECORD_ID, ROOM_TYPE_ID, EDIFICE_NAME",
      "'L1', 'G001001', '一号楼'", "'L2', 'G001001', '一号楼 '", "EDIFICE_RECORD_ID = 'L2'", "纪录编号 L2"},
-    {"KX_CHARGE_ITEM_TABLE_CHARGE_ITEM_NAME_INDEX", "KX_CHARGE_ITEM_TABLE",
+    {"KX_CHARGE_ITEM_TABLE_CHARGE_ITEM_NAME_KEY", "KX_CHARGE_ITEM_TABLE",
      "CHARGE_ITEM_RECORD_ID, CHARGE_TYPE_ID, CHARGE_ITEM_NAME", "'I1', '01', '水费'", "'I2', '02', '水费'",
      "CHARGE_ITEM_RECORD_ID = 'I2'", "纪录编号 I2"},
-    {"KX_ROOM_STATUS_TABLE_ROOM_STATUS_INDEX", "KX_ROOM_STATUS_TABLE", "ROOM_STATUS_ID, ROOM_STATUS",
+    {"KX_ROOM_STATUS_TABLE_ROOM_STATUS_KEY", "KX_ROOM_STATUS_TABLE", "ROOM_STATUS_ID, ROOM_STATUS",
      "'SX1', '测试状态'", "'SX2', '测试状态'", "ROOM_STATUS_ID = 'SX2'", "纪录编号 SX2"},
-    {"KX_INTO_OUT_MONEY_TABLE_MONEY_ID_INDEX", "KX_INTO_OUT_MONEY_TABLE", "MONEY_RECORD_ID, MONEY_TYPE_ID, MONEY_ID",
+    {"KX_INTO_OUT_MONEY_TABLE_MONEY_ID_KEY", "KX_INTO_OUT_MONEY_TABLE", "MONEY_RECORD_ID, MONEY_TYPE_ID, MONEY_ID",
      "'M1', 'G001001', '202401000001'", "'M2', 'G001002', '202401000001'", "MONEY_RECORD_ID = 'M2'", "内部编号 M2"},
     {"KX_INTO_OUT_MONEY_TABLE_MONEY_RECORD_ID_INDEX", "KX_INTO_OUT_MONEY_TABLE", "MONEY_RECORD_ID, MONEY_TYPE_ID, MONEY_ID",
      "'M3', 'G001001', '202401000003'", "'M3', 'G001001', '202401000004'", "MONEY_ID = '202401000004'",
@@ -599,22 +627,21 @@ const BrokenKey kBrokenKeys[] = {
 TEST_P(DataModuleTest, RowsThatBreakTheNewKeysAreKeptListedAndHoldTheirKeysBackUntilResolved)
 {
     createWithRooms();
-    // A database of version 2: none of the keys of version 3, the bill numbers' plain key.
+    // A database of version 2: none of the keys of version 3, the receivable key as it then was,
+    // the bill numbers' plain key.
     for (const schema::UniqueKey& key : schema::UniqueKeys())
-        if (key.since == 3 && key.inNewDatabase)
+        if (key.inNewDatabase)
             execDirect("DROP INDEX " + key.index.name);
+    execDirect(earlierKey(*schema::FindUniqueKey(schema::kReceivableKey)));
     execDirect("CREATE UNIQUE INDEX KX_CLIENT_PAY_MASTER_TABLE_PAY_ID_INDEX ON KX_CLIENT_PAY_MASTER_TABLE "
                "(CLIENT_PAY_ID) WHERE TRIM(CLIENT_PAY_ID) <> ''");
     execDirect("UPDATE SYS_SCHEMA_VERSION_TABLE SET SCHEMA_VERSION = 2");
     QHash<QString, int> written;
     for (const BrokenKey& b : kBrokenKeys)
         written[b.table] = countDirect(QString("SELECT COUNT(*) FROM %1").arg(b.table));
-    const auto insert = [&](const BrokenKey& b, const char* values) {
-        return QString("INSERT INTO %1 (%2) VALUES (%3)").arg(b.table, b.columns, values);
-    };
     for (const BrokenKey& b : kBrokenKeys) {
-        execDirect(insert(b, b.first));
-        execDirect(insert(b, b.second));
+        execDirect(insertRow(b, b.first));
+        execDirect(insertRow(b, b.second));
         written[b.table] += 2;
     }
     // Bills without a typed number are no duplicates.
@@ -624,11 +651,6 @@ TEST_P(DataModuleTest, RowsThatBreakTheNewKeysAreKeptListedAndHoldTheirKeysBackU
                "VALUES ('B9', 'R002', '')");
     written["KX_CLIENT_PAY_MASTER_TABLE"] += 2;
     const auto start = [this](const std::function<void(ScriptedPresenter&)>& check) { startUpgraded(check); };
-    const auto storedRows = [&written] {
-        for (auto it = written.cbegin(); it != written.cend(); ++it)
-            EXPECT_EQ(SelectFirstValue(kMainDatabaseName, "SELECT COUNT(*) FROM " + it.key()).toInt(), it.value())
-                << it.key().toStdString() << ": nothing lost";
-    };
 
     start([&](ScriptedPresenter& boxes) {
         ASSERT_FALSE(boxes.boxes.empty());
@@ -645,7 +667,7 @@ TEST_P(DataModuleTest, RowsThatBreakTheNewKeysAreKeptListedAndHoldTheirKeysBackU
         EXPECT_FALSE(text.contains("B8")) << "a bill without a number is no duplicate";
         EXPECT_TRUE(HasIndex(kMainDatabaseName, "KX_CLIENT_PAY_MASTER_TABLE_PAY_ID_INDEX"))
             << "the plain bill-number key stays until the trimmed one takes its place";
-        storedRows();
+        expectRowsKept(written);
     });
     for (const BrokenKey& b : kBrokenKeys)
         execDirect(QString("DELETE FROM %1 WHERE %2").arg(b.table, b.secondWhere));
@@ -653,7 +675,7 @@ TEST_P(DataModuleTest, RowsThatBreakTheNewKeysAreKeptListedAndHoldTheirKeysBackU
         EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
         for (const BrokenKey& b : kBrokenKeys) {
             EXPECT_TRUE(HasIndex(kMainDatabaseName, b.key)) << b.key;
-            EXPECT_FALSE(ExecSqlText(kMainDatabaseName, insert(b, b.second))) << b.key << ": the key holds";
+            EXPECT_FALSE(ExecSqlText(kMainDatabaseName, insertRow(b, b.second))) << b.key << ": the key holds";
         }
         EXPECT_FALSE(HasIndex(kMainDatabaseName, "KX_CLIENT_PAY_MASTER_TABLE_PAY_ID_INDEX"));
     });
@@ -677,7 +699,7 @@ TEST_P(DataModuleTest, TheCashBookKeyFollowsTheNumberingMode)
         EXPECT_FALSE(GConnectFailed);
         return dm;
     };
-    const QString firstLevel = "KX_INTO_OUT_MONEY_TABLE_FIRST_LEVEL_MONEY_ID_INDEX";
+    const QString firstLevel = "KX_INTO_OUT_MONEY_TABLE_FIRST_LEVEL_MONEY_ID_KEY";
     {
         // By type: one number in two types, not twice in one.
         auto dm = startInMode("2");
@@ -690,7 +712,7 @@ TEST_P(DataModuleTest, TheCashBookKeyFollowsTheNumberingMode)
         // By first-level type: M1 and M4 lie under 001 and number alike.
         auto dm = startInMode("0");
         EXPECT_FALSE(HasIndex(kMainDatabaseName, firstLevel)) << "M1 and M4 number alike in one first-level type";
-        EXPECT_FALSE(HasIndex(kMainDatabaseName, "KX_INTO_OUT_MONEY_TABLE_TYPE_MONEY_ID_INDEX"));
+        EXPECT_FALSE(HasIndex(kMainDatabaseName, "KX_INTO_OUT_MONEY_TABLE_TYPE_MONEY_ID_KEY"));
     }
     execDirect("DELETE FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_RECORD_ID = 'M4'");
     {
@@ -715,8 +737,8 @@ TEST_P(DataModuleTest, TheFirstLevelCashBookKeyReplacesTheEarlierOneWithoutLosin
 {
     createWithRooms();
     const QString earlier = "KX_INTO_OUT_MONEY_TABLE_TOP_TYPE_MONEY_ID_INDEX";
-    const QString firstLevel = "KX_INTO_OUT_MONEY_TABLE_FIRST_LEVEL_MONEY_ID_INDEX";
-    execDirect("DROP INDEX KX_INTO_OUT_MONEY_TABLE_MONEY_ID_INDEX");
+    const QString firstLevel = "KX_INTO_OUT_MONEY_TABLE_FIRST_LEVEL_MONEY_ID_KEY";
+    execDirect("DROP INDEX KX_INTO_OUT_MONEY_TABLE_MONEY_ID_KEY");
     execDirect("CREATE UNIQUE INDEX " + earlier +
                " ON KX_INTO_OUT_MONEY_TABLE (SUBSTR(MONEY_TYPE_ID, 1, 7), TRIM(MONEY_ID))");
     execDirect("INSERT INTO SYS_ID_TABLE (NAME_ID, AUTO_ID) VALUES ('分类编号', '0')");
@@ -731,7 +753,8 @@ TEST_P(DataModuleTest, TheFirstLevelCashBookKeyReplacesTheEarlierOneWithoutLosin
     start([&](ScriptedPresenter& boxes) {
         ASSERT_FALSE(boxes.boxes.empty());
         const QString text = boxes.last().text;
-        EXPECT_TRUE(text.startsWith("数据库已从第3版升级到第4版")) << text.toStdString();
+        EXPECT_TRUE(text.startsWith(QString("数据库已从第3版升级到第%1版").arg(schema::kSchemaVersion)))
+            << text.toStdString();
         EXPECT_TRUE(text.contains("“每个一级帐款类别每个纪录编号只有一条单位收支记录”")) << text.toStdString();
         EXPECT_TRUE(text.contains("内部编号 M1")) << text.toStdString();
         EXPECT_TRUE(text.contains("内部编号 M2")) << text.toStdString();
@@ -750,6 +773,80 @@ TEST_P(DataModuleTest, TheFirstLevelCashBookKeyReplacesTheEarlierOneWithoutLosin
                                  "VALUES ('M4', '001002', ' 0001')"))
             << "a child of 001 takes no number of 001";
         EXPECT_EQ(stored(), 2);
+    });
+}
+
+// A database of version 4 has the keys on typed texts that trimmed the space alone: rows that
+// differ from another only by a full-width blank, a tab, a line end or a no-break space at an end
+// stood beside it. Each key is replaced by one that trims them all, once no such pair stands in
+// its way; until then the earlier key holds and the pair is listed, every row kept.
+TEST_P(DataModuleTest, TheKeysOnTypedTextsAreReplacedByOnesThatTrimEveryBlank)
+{
+    createWithRooms();
+    QList<const schema::UniqueKey*> replaced;
+    for (const schema::UniqueKey& key : schema::UniqueKeys())
+        if (key.since == 5 && key.inNewDatabase) {
+            replaced << &key;
+            execDirect("DROP INDEX " + key.index.name);
+            execDirect(earlierKey(key));
+        }
+    ASSERT_FALSE(replaced.isEmpty());
+    execDirect("UPDATE SYS_SCHEMA_VERSION_TABLE SET SCHEMA_VERSION = 4");
+    const BrokenKey broken[] = {
+        {schema::kReceivableKey, "KX_CLIENT_OUGHT_MONEY_TABLE",
+         "CHARGE_OUGHT_ID, ROOM_RECORD_ID, CHARGE_MONTH, CHARGE_TYPE_ID, CHARGE_ITEM_NAME, STATUS",
+         "'O1', 'R001', '2024年05月', '01', '物业费', '未审核'", "'O2', 'R001', '2024年05月　', '01', '物业费', '未审核'",
+         "CHARGE_OUGHT_ID = 'O2'", "序号 O2"},
+        {"SYS_USER_TABLE_USE_NAME_KEY", "SYS_USER_TABLE", "USE_ID, USE_NAME, USE_PASSWORD", "'U1', '王工', 'x'",
+         "'U2', '\t王工', 'x'", "USE_ID = 'U2'", "用户编号 U2"},
+        {"KX_CLIENT_PAY_MASTER_TABLE_TRIMMED_PAY_ID_KEY", "KX_CLIENT_PAY_MASTER_TABLE",
+         "PAY_RECORD_ID, ROOM_RECORD_ID, CLIENT_PAY_ID", "'B1', 'R001', '0001'", "'B2', 'R002', '　0001\r\n'",
+         "PAY_RECORD_ID = 'B2'", "纪录编号 B2"},
+        {"KX_CHARGE_ITEM_TABLE_CHARGE_ITEM_NAME_KEY", "KX_CHARGE_ITEM_TABLE",
+         "CHARGE_ITEM_RECORD_ID, CHARGE_TYPE_ID, CHARGE_ITEM_NAME", "'I1', '01', '水费'", "'I2', '02', '水费\u00A0'",
+         "CHARGE_ITEM_RECORD_ID = 'I2'", "纪录编号 I2"},
+    };
+    QHash<QString, int> written;
+    for (const BrokenKey& b : broken)
+        written[b.table] = countDirect(QString("SELECT COUNT(*) FROM %1").arg(b.table));
+    for (const BrokenKey& b : broken) {
+        execDirect(insertRow(b, b.first));
+        execDirect(insertRow(b, b.second));
+        written[b.table] += 2;
+    }
+    const auto isBroken = [&broken](const schema::UniqueKey* key) {
+        return std::any_of(std::begin(broken), std::end(broken),
+                           [key](const BrokenKey& b) { return key->index.name == b.key; });
+    };
+
+    startUpgraded([&](ScriptedPresenter& boxes) {
+        ASSERT_FALSE(boxes.boxes.empty());
+        const QString text = boxes.last().text;
+        EXPECT_TRUE(text.startsWith(QString("数据库已从第4版升级到第%1版").arg(schema::kSchemaVersion)))
+            << text.toStdString();
+        for (const BrokenKey& b : broken) {
+            EXPECT_TRUE(text.contains("“" + schema::FindUniqueKey(b.key)->rule + "”")) << b.key;
+            EXPECT_TRUE(text.contains(b.listed)) << b.key << " " << text.toStdString();
+        }
+        for (const schema::UniqueKey* key : replaced) {
+            const QString earlier = key->replaces.first();
+            const bool held = isBroken(key);
+            EXPECT_EQ(HasIndex(kMainDatabaseName, key->index.name), !held) << key->index.name.toStdString();
+            EXPECT_EQ(HasIndex(kMainDatabaseName, earlier), held)
+                << earlier.toStdString() << ": the earlier key holds until the new one is in";
+        }
+        expectRowsKept(written);
+    });
+    for (const BrokenKey& b : broken)
+        execDirect(QString("DELETE FROM %1 WHERE %2").arg(b.table, b.secondWhere));
+    startUpgraded([&](ScriptedPresenter& boxes) {
+        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
+        for (const schema::UniqueKey* key : replaced) {
+            EXPECT_TRUE(HasIndex(kMainDatabaseName, key->index.name)) << key->index.name.toStdString();
+            EXPECT_FALSE(HasIndex(kMainDatabaseName, key->replaces.first())) << key->index.name.toStdString();
+        }
+        for (const BrokenKey& b : broken)
+            EXPECT_FALSE(ExecSqlText(kMainDatabaseName, insertRow(b, b.second))) << b.key << ": the key holds";
     });
 }
 

@@ -265,8 +265,8 @@ TEST(SchemaScript, CreatesIndexesInTheirOrderAndTheWorkstationAndOnePerRulesUniq
     EXPECT_EQ(QSet<QString>(unique.cbegin(), unique.cend()), expected);
     EXPECT_EQ(unique.size(), expected.size());
     // A new database numbers the cash book among all records, and bills by their trimmed number.
-    EXPECT_TRUE(unique.contains("KX_INTO_OUT_MONEY_TABLE_MONEY_ID_INDEX"));
-    EXPECT_FALSE(unique.contains("KX_INTO_OUT_MONEY_TABLE_TYPE_MONEY_ID_INDEX"));
+    EXPECT_TRUE(unique.contains("KX_INTO_OUT_MONEY_TABLE_MONEY_ID_KEY"));
+    EXPECT_FALSE(unique.contains("KX_INTO_OUT_MONEY_TABLE_TYPE_MONEY_ID_KEY"));
     EXPECT_FALSE(unique.contains("KX_CLIENT_PAY_MASTER_TABLE_PAY_ID_INDEX"));
 }
 

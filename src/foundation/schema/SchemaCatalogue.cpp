@@ -49,7 +49,7 @@ const Catalogue& catalogue()
                                             [&key](const TableDef& t) { return t.name == key.table; });
             if (table == c.tables.end())
                 throw std::logic_error(("a unique key of no table: " + key.index.name).toStdString());
-            table->indexes.removeIf([&key](const IndexDef& i) { return i.name == key.replaces; });
+            table->indexes.removeIf([&key](const IndexDef& i) { return key.replaces.contains(i.name); });
             table->indexes.append(key.index);
         }
         for (qsizetype i = 0; i < c.tables.size(); ++i) {

@@ -10,7 +10,7 @@
 
 namespace schema {
 
-inline constexpr int kSchemaVersion = 4;
+inline constexpr int kSchemaVersion = 5;
 inline constexpr const char* kSchemaVersionTable = "SYS_SCHEMA_VERSION_TABLE";
 
 // Every table, grouped by subject (the creation order is the script's, see SchemaScript.h).

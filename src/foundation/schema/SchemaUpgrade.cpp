@@ -24,6 +24,8 @@ QList<UpgradeStep> buildSteps()
          [](QSqlDatabase& db) { AddKeysOfVersion(db.connectionName(), 3); }},
         // The earlier key stays until the new one is in, so duplicates it lists lose no row.
         {3, "按一级帐款类别编号的唯一约束", [](QSqlDatabase& db) { AddKeysOfVersion(db.connectionName(), 4); }},
+        // The keys on typed texts, each replaced by one that also trims the other blanks.
+        {4, "不计首尾全角空格、制表符等空白的唯一约束", [](QSqlDatabase& db) { AddKeysOfVersion(db.connectionName(), 5); }},
     };
 }
 

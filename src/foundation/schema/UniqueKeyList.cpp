@@ -4,6 +4,7 @@
 #include "foundation/SqlHelpers.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace schema {
 
@@ -35,7 +36,7 @@ UniqueKey unique(const QString& table, const QString& name, const QStringList& c
 UniqueKey typedNumber(const QString& table, const QString& column, const QString& records, const QString& caption,
                       const QString& recordColumn, const QList<ShownColumn>& more, const QString& join = {})
 {
-    UniqueKey key = unique(table, table + "_" + column + "_INDEX", {"TRIM(" + column + ")"}, records,
+    UniqueKey key = unique(table, table + "_" + column + "_INDEX", {TrimmedKeySql(column)}, records,
                            "同一" + caption, "每个" + caption + "只有一条" + records,
                            QList<ShownColumn>{{caption, "O." + column}} + more + QList<ShownColumn>{
                                                                                       {"纪录编号", "O." + recordColumn}},
@@ -90,18 +91,33 @@ UniqueKey moneyNumber(int mode, const QString& name, const QStringList& columns,
 UniqueKey firstLevelMoneyNumber()
 {
     UniqueKey key = moneyNumber(0, "KX_INTO_OUT_MONEY_TABLE_FIRST_LEVEL_MONEY_ID_INDEX",
-                                {"SUBSTR(MONEY_TYPE_ID, 1, 3)", "TRIM(MONEY_ID)"}, "同一一级帐款类别、同一纪录编号",
-                                "每个一级帐款类别每个纪录编号只有一条单位收支记录");
-    key.since = 4;
-    key.replaces = "KX_INTO_OUT_MONEY_TABLE_TOP_TYPE_MONEY_ID_INDEX";
+                                {"SUBSTR(MONEY_TYPE_ID, 1, 3)", TrimmedKeySql("MONEY_ID")},
+                                "同一一级帐款类别、同一纪录编号", "每个一级帐款类别每个纪录编号只有一条单位收支记录");
+    key.replaces = {"KX_INTO_OUT_MONEY_TABLE_TOP_TYPE_MONEY_ID_INDEX"};
+    return key;
+}
+
+// Keys on typed columns trim every key blank since version 5 (they trimmed the space alone
+// before): each is a new index, named for the key rather than "_INDEX", that replaces the one
+// that trimmed less and whatever that one replaced. The earlier index stays until the new one is
+// in, so rows that meet only under the new key are listed and kept.
+UniqueKey trimsKeyBlanks(UniqueKey key)
+{
+    const QString earlier = key.index.name;
+    if (!earlier.endsWith("_INDEX"))
+        throw std::logic_error(("a typed key's earlier name: " + earlier).toStdString());
+    key.replaces.prepend(earlier);
+    key.index.name = earlier.chopped(6) + "_KEY";
+    key.since = 5;
     return key;
 }
 
 QList<UniqueKey> buildKeys()
 {
     // The period and the item are typed: a period with a blank is the same period.
-    UniqueKey receivable = unique("KX_CLIENT_OUGHT_MONEY_TABLE", kReceivableKey,
-                                  {"ROOM_RECORD_ID", "TRIM(CHARGE_MONTH)", "TRIM(CHARGE_ITEM_NAME)"}, "应收费用",
+    UniqueKey receivable = unique("KX_CLIENT_OUGHT_MONEY_TABLE", "KX_CLIENT_OUGHT_MONEY_TABLE_TRIMMED_MONTH_ITEM_INDEX",
+                                  {"ROOM_RECORD_ID", TrimmedKeySql("CHARGE_MONTH"), TrimmedKeySql("CHARGE_ITEM_NAME")},
+                                  "应收费用",
                                   "同一物业、同一费用年月、同一收费项目",
                                   "每个物业每个费用年月每个收费项目只有一条应收费用",
                                   {kRoom,
@@ -112,13 +128,13 @@ QList<UniqueKey> buildKeys()
                                    {"未交金额", "O.CHARGE_OWE_MONEY", true},
                                    {{}, "O.STATUS"}},
                                   kRoomJoin);
-    receivable.since = 2;
     receivable.typedColumns = {"CHARGE_MONTH", "CHARGE_ITEM_NAME"};
-    receivable.replaces = "KX_CLIENT_OUGHT_MONEY_TABLE_MONTH_ITEM_INDEX";
+    receivable.replaces = {"KX_CLIENT_OUGHT_MONEY_TABLE_MONTH_ITEM_INDEX"};
 
     // The primary key compares the month as stored; this one as typed.
     UniqueKey monthReading = unique("KX_MONTH_TOTAL_METER_TABLE", "KX_MONTH_TOTAL_METER_TABLE_TRIMMED_MONTH_INDEX",
-                                    {"ROOM_TYPE_ID", "TRIM(CHARGE_MONTH)", "TRIM(CHARGE_ITEM_NAME)"}, "总表历史数据",
+                                    {"ROOM_TYPE_ID", TrimmedKeySql("CHARGE_MONTH"), TrimmedKeySql("CHARGE_ITEM_NAME")},
+                                    "总表历史数据",
                                     "同一物业项目、同一费用年月、同一收费项目",
                                     "每个物业项目每个费用年月每个收费项目只有一条总表历史数据",
                                     {kProject,
@@ -136,18 +152,18 @@ QList<UniqueKey> buildKeys()
                                        "PAY_RECORD_ID", {kRoom, {"交费日期", "O.CLIENT_PAY_DATE"}, {{}, "O.STATUS"}},
                                        kRoomJoin);
     billNumber.index.name = "KX_CLIENT_PAY_MASTER_TABLE_TRIMMED_PAY_ID_INDEX";
-    billNumber.index.where = "TRIM(CLIENT_PAY_ID) <> ''";
-    billNumber.replaces = "KX_CLIENT_PAY_MASTER_TABLE_PAY_ID_INDEX";
+    billNumber.index.where = TrimmedKeySql("CLIENT_PAY_ID") + " <> ''";
+    billNumber.replaces = {"KX_CLIENT_PAY_MASTER_TABLE_PAY_ID_INDEX"};
 
     UniqueKey edificeName = unique("KX_EDIFICE_TABLE", "KX_EDIFICE_TABLE_EDIFICE_NAME_INDEX",
-                                   {"ROOM_TYPE_ID", "TRIM(EDIFICE_NAME)"}, "楼宇", "同一物业项目、同一楼宇名称",
+                                   {"ROOM_TYPE_ID", TrimmedKeySql("EDIFICE_NAME")}, "楼宇", "同一物业项目、同一楼宇名称",
                                    "每个物业项目每个楼宇名称只有一个楼宇",
                                    {kProject, {"楼宇名称", "O.EDIFICE_NAME"}, {"纪录编号", "O.EDIFICE_RECORD_ID"}},
                                    kProjectJoin);
     edificeName.typedColumns = {"EDIFICE_NAME"};
 
     const QList<ShownColumn> stamps{{"建档人员", "O.CREATE_NAME"}, {"建档日期", "O.CREATE_DATE"}};
-    return {
+    QList<UniqueKey> keys{
         receivable,
         monthReading,
         userName,
@@ -176,13 +192,17 @@ QList<UniqueKey> buildKeys()
         typedNumber("KX_ROOM_STATUS_TABLE", "ROOM_STATUS", "物业状态", "物业状态名称", "ROOM_STATUS_ID",
                     {{"状态类别", "O.STATUS_TYPE"}}),
         firstLevelMoneyNumber(),
-        moneyNumber(1, "KX_INTO_OUT_MONEY_TABLE_MONEY_ID_INDEX", {"TRIM(MONEY_ID)"}, "同一纪录编号",
+        moneyNumber(1, "KX_INTO_OUT_MONEY_TABLE_MONEY_ID_INDEX", {TrimmedKeySql("MONEY_ID")}, "同一纪录编号",
                     "每个纪录编号只有一条单位收支记录"),
-        moneyNumber(2, "KX_INTO_OUT_MONEY_TABLE_TYPE_MONEY_ID_INDEX", {"MONEY_TYPE_ID", "TRIM(MONEY_ID)"},
+        moneyNumber(2, "KX_INTO_OUT_MONEY_TABLE_TYPE_MONEY_ID_INDEX", {"MONEY_TYPE_ID", TrimmedKeySql("MONEY_ID")},
                     "同一帐款类别、同一纪录编号", "每个帐款类别每个纪录编号只有一条单位收支记录"),
         drawnKey("KX_INTO_OUT_MONEY_TABLE", "MONEY_RECORD_ID", "单位收支记录",
                  QList<ShownColumn>{{"纪录编号", "O.MONEY_ID"}, {"日期", "O.MONEY_DATE"}} + stamps),
     };
+    for (UniqueKey& key : keys)
+        if (!key.typedColumns.isEmpty())
+            key = trimsKeyBlanks(key);
+    return keys;
 }
 
 }  // namespace

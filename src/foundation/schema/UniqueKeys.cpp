@@ -7,6 +7,7 @@
 #include "foundation/schema/SchemaCatalogue.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace {
 
@@ -116,8 +117,8 @@ DuplicateRows AddUniqueKey(const QString& connectionName, const schema::UniqueKe
         const schema::TableDef* table = schema::FindTable(key.table);
         ExecBound(connectionName, SqlDialect::of(connectionName).createIndex(*table, key.index));
     }
-    if (!key.replaces.isEmpty())
-        dropIndex(connectionName, key.replaces);
+    for (const QString& earlier : key.replaces)
+        dropIndex(connectionName, earlier);
     transaction.commit();
     return {};
 }
@@ -138,12 +139,13 @@ QString KeepUniqueKeys(const QString& connectionName)
                 // Another numbering mode: its key would refuse what this one allows, and so would
                 // the older key it replaces.
                 dropIndex(connectionName, key.index.name);
-                if (!key.replaces.isEmpty())
-                    dropIndex(connectionName, key.replaces);
+                for (const QString& earlier : key.replaces)
+                    dropIndex(connectionName, earlier);
                 continue;
             }
             if (HasIndex(connectionName, key.index.name) &&
-                (key.replaces.isEmpty() || !HasIndex(connectionName, key.replaces)))
+                std::none_of(key.replaces.cbegin(), key.replaces.cend(),
+                             [&](const QString& earlier) { return HasIndex(connectionName, earlier); }))
                 continue;
             if (const QString text = HeldBackKeyText(key, AddUniqueKey(connectionName, key)); !text.isEmpty())
                 heldBack << text;

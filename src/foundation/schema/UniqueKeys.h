@@ -4,6 +4,7 @@
 // key that already breaks its rule keeps every row: the key stays off and the duplicates are
 // listed until users have resolved them, and each start tries again.
 
+#include "foundation/KeyText.h"
 #include "foundation/schema/SchemaTypes.h"
 
 #include <QList>
@@ -25,7 +26,7 @@ struct ShownColumn {
 
 struct UniqueKey {
     QString table;
-    IndexDef index;  // its columns may be expressions, TRIM(...) for the typed ones
+    IndexDef index;  // its columns may be expressions, TrimmedKeySql(...) for the typed ones
     int since = 2;   // the schema version that brought it
     QStringList typedColumns;  // entered by users: stored and compared without outer blanks
     QString records;           // what its rows are, "应收费用"
@@ -33,14 +34,14 @@ struct UniqueKey {
     QString rule;              // the rule as the user reads it
     QList<ShownColumn> shown;
     QString join;      // joined to O for the shown columns
-    QString replaces;  // an index this key covers, dropped once the key is in
+    QStringList replaces;  // earlier indexes this key covers, dropped once the key is in
     // Whether the key holds under the database's settings; empty: always. A key that does not
     // hold is dropped at the start.
     std::function<bool(const QString& connectionName)> applies;
     bool inNewDatabase = true;  // a new database starts with it
 };
 
-inline constexpr const char* kReceivableKey = "KX_CLIENT_OUGHT_MONEY_TABLE_TRIMMED_MONTH_ITEM_INDEX";
+inline constexpr const char* kReceivableKey = "KX_CLIENT_OUGHT_MONEY_TABLE_TRIMMED_MONTH_ITEM_KEY";
 
 const QList<UniqueKey>& UniqueKeys();
 // Null when no key has that index name.
@@ -75,18 +76,3 @@ QString HeldBackKeyText(const schema::UniqueKey& key, const DuplicateRows& dupli
 
 // Whether a refused write broke this key (rather than another key of its table).
 bool IsUniqueKeyViolation(const EDatabaseError& error, const QString& indexName);
-
-// A typed key as it is stored and compared: without the outer blanks that SQL's TRIM drops, which
-// on both engines is the space (U+0020) alone. The keys on TRIM(...) and the lookups that compare
-// TRIM(...) then meet a stored row exactly where the program's checks do; a full-width blank or a
-// tab at an end stays part of the key, as the database has always kept it.
-inline QString StoredKeyText(const QString& typed)
-{
-    qsizetype first = 0;
-    qsizetype end = typed.size();
-    while (first < end && typed.at(first) == u' ')
-        ++first;
-    while (end > first && typed.at(end - 1) == u' ')
-        --end;
-    return typed.mid(first, end - first);
-}
