@@ -3,6 +3,7 @@
 #include "foundation/ChargeFormulaStoredNumber.h"
 #include "foundation/Money.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/schema/UniqueKeys.h"
 
 namespace {
 
@@ -47,30 +48,32 @@ bool IsUnassignedChargeCode(int chargeCode) { return chargeCode == 104 || charge
 QString ReadChargeFormula(Decimal& minNumber, Decimal& modulus, const QString& chargeItemName,
                           const QString& roomRecordId)
 {
-    if (chargeItemName.isEmpty())
+    // Item names are compared trimmed, so a name stored or typed with blanks meets its item.
+    const QString item = StoredKeyText(chargeItemName);
+    if (item.isEmpty())
         return {};
     using chargeformula::kMinimumModulusScale;
     using chargeformula::StoredNumber;
     minNumber = Decimal();
     modulus = Decimal();
 
-    auto item = OpenSelectQuery(kMainDatabaseName,
-                                "SELECT CALCULATE_EXP, CHARGE_MIN_NUMBER, CHARGE_MODULUS FROM KX_CHARGE_ITEM_TABLE "
-                                "WHERE CHARGE_ITEM_NAME = ?",
-                                {chargeItemName});
-    if (!item->isValid())
+    auto catalogue = OpenSelectQuery(kMainDatabaseName,
+                                     "SELECT CALCULATE_EXP, CHARGE_MIN_NUMBER, CHARGE_MODULUS FROM KX_CHARGE_ITEM_TABLE "
+                                     "WHERE TRIM(CHARGE_ITEM_NAME) = ?",
+                                     {item});
+    if (!catalogue->isValid())
         return {};
-    const QString formula = CalculateExpText(item->value(0));
+    const QString formula = CalculateExpText(catalogue->value(0));
     if (roomRecordId.isEmpty())
         return formula;
 
     auto roomItem = OpenSelectQuery(kMainDatabaseName,
                                     "SELECT CHARGE_MIN_NUMBER, CHARGE_MODULUS FROM KX_ROOM_CHARGE_ITEM_TABLE "
-                                    "WHERE ROOM_RECORD_ID = ? AND CHARGE_ITEM_NAME = ?",
-                                    {roomRecordId, chargeItemName});
+                                    "WHERE ROOM_RECORD_ID = ? AND TRIM(CHARGE_ITEM_NAME) = ?",
+                                    {roomRecordId, item});
     // A charge the room has no fixed item for is priced as the catalogue defines it, so a 203 or
     // 204 loss of a one-off charge is not silently 0.
-    QSqlQuery& source = roomItem->isValid() ? *roomItem : *item;
+    QSqlQuery& source = roomItem->isValid() ? *roomItem : *catalogue;
     const int firstColumn = roomItem->isValid() ? 0 : 1;
     minNumber = StoredNumber(source.value(firstColumn), kMinimumModulusScale);
     modulus = StoredNumber(source.value(firstColumn + 1), kMinimumModulusScale);

@@ -2,6 +2,7 @@
 
 #include "foundation/ChargeFormulaStoredNumber.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/schema/UniqueKeys.h"
 
 #include <algorithm>
 
@@ -12,8 +13,8 @@ ChargeBands ReadChargeBands(const QString& chargeItemName)
     auto query = OpenSelectQuery(kMainDatabaseName,
                                  "SELECT P.START_DATA, P.END_DATA, P.CHARGE_PRICE FROM KX_CHARGE_ITEM_PRICE_TABLE P "
                                  "JOIN KX_CHARGE_ITEM_TABLE I ON I.CHARGE_ITEM_RECORD_ID = P.CHARGE_ITEM_RECORD_ID "
-                                 "WHERE I.CHARGE_ITEM_NAME = ? ORDER BY P.START_DATA",
-                                 {chargeItemName});
+                                 "WHERE TRIM(I.CHARGE_ITEM_NAME) = ? ORDER BY P.START_DATA",
+                                 {StoredKeyText(chargeItemName)});
     ChargeBands bands;
     for (bool row = query->isValid(); row; row = query->next()) {
         bands.push_back({StoredNumber(query->value(0), kBandScale), StoredNumber(query->value(1), kBandScale),

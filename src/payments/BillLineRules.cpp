@@ -1,6 +1,7 @@
 #include "payments/BillLineRules.h"
 
 #include "foundation/ChargeFormula.h"
+#include "foundation/DecimalText.h"
 #include "foundation/Money.h"
 #include "foundation/schema/UniqueKeys.h"
 #include "framework/KXQuery.h"
@@ -17,6 +18,54 @@ void BillLineRules::set(const char* field, const QString& value)
 {
     if (m_lines.fieldByName(field).asString() != value)
         m_lines.fieldByName(field).setAsString(value);
+}
+
+std::optional<Decimal> BillLineRules::figure(const char* field) const
+{
+    const QString typed = text(field);
+    if (!typed.trimmed().isEmpty())
+        return ReadTypedNumber(typed);
+    // A blank counts 0, unless the rules left it blank for a figure they could not work out.
+    return leftBlank(field) ? std::nullopt : std::optional<Decimal>(Decimal());
+}
+
+bool BillLineRules::leftBlank(const char* name) const
+{
+    const QLatin1StringView field(name);
+    if (field == "CHARGE_MOVE_DATA")
+        return !figure("CHARGE_START_DATA") || !figure("CHARGE_END_DATA");
+    if (field == "CHARGE_WEAR")
+        return lossFollowsUsage() && !figure("CHARGE_MOVE_DATA");
+    const bool priced = field == "CHARGE_SUM_DATA" || field == "CHARGE_MONEY" || field == "CHARGE_OWE_MONEY" ||
+                        field == "CURRENTLY_PAY_MONEY";
+    return priced && !paysReceivable() && !itemReads();
+}
+
+bool BillLineRules::lossFollowsUsage() const
+{
+    const int code = CodesOf(m_formula).loss;
+    return code == kLossSharedByTotalMeter || code == kLossUsageTimesModulus;
+}
+
+void BillLineRules::setFigure(const char* field, const std::optional<Decimal>& value)
+{
+    if (!value) {
+        set(field, {});
+        return;
+    }
+    // A text that reads as the figure already stays as typed ("1." while a point is typed).
+    const QString typed = text(field);
+    if (typed.trimmed().isEmpty() || figure(field) != value)
+        set(field, shortest(*value));
+}
+
+bool BillLineRules::itemReads() const
+{
+    for (const char* field :
+         {"CHARGE_MOVE_DATA", "CHARGE_MIN_NUMBER", "CHARGE_WEAR", "CHARGE_MONTH_NUMBER", "CHARGE_PRICE"})
+        if (!figure(field))
+            return false;
+    return true;
 }
 
 bool BillLineRules::paysReceivable() const { return !text("CHARGE_OUGHT_ID").trimmed().isEmpty(); }
@@ -51,8 +100,9 @@ void BillLineRules::fieldChanged(const QString& field)
         return;
     const QString name = field.toUpper();
     if (name == "CHARGE_START_DATA" || name == "CHARGE_END_DATA") {
-        set("CHARGE_MOVE_DATA", shortest(MoneyTextToDecimal(text("CHARGE_END_DATA")) -
-                                         MoneyTextToDecimal(text("CHARGE_START_DATA"))));
+        const std::optional<Decimal> start = figure("CHARGE_START_DATA");
+        const std::optional<Decimal> end = figure("CHARGE_END_DATA");
+        setFigure("CHARGE_MOVE_DATA", start && end ? std::optional<Decimal>(*end - *start) : std::nullopt);
         if (!paysReceivable())
             priceItem();
         return;
@@ -64,11 +114,14 @@ void BillLineRules::fieldChanged(const QString& field)
     if (name == "CHARGE_MOVE_DATA" || name == "CHARGE_WEAR" || name == "CHARGE_MONTH_NUMBER" ||
         name == "CHARGE_MIN_NUMBER" || name == "CHARGE_PRICE") {
         priceItem();
-    } else if (name == "CHARGE_SUM_DATA") {
+        return;
+    }
+    if (name == "CHARGE_SUM_DATA") {
         // A typed total is priced as it stands.
-        set("CHARGE_MONEY", shortest(RoundMoney(MoneyTextToDecimal(text("CHARGE_SUM_DATA")) *
-                                                    MoneyTextToDecimal(text("CHARGE_PRICE")),
-                                                rounding)));
+        const std::optional<Decimal> total = figure("CHARGE_SUM_DATA");
+        const std::optional<Decimal> price = figure("CHARGE_PRICE");
+        setFigure("CHARGE_MONEY", total && price ? std::optional<Decimal>(RoundMoney(*total * *price, rounding))
+                                                 : std::nullopt);
         set("CHARGE_OWE_MONEY", text("CHARGE_MONEY"));
         set("CURRENTLY_PAY_MONEY", text("CHARGE_OWE_MONEY"));
     } else if (name == "CHARGE_MONEY") {
@@ -84,19 +137,28 @@ void BillLineRules::priceItem()
 {
     if (!m_lines.isEditing() || paysReceivable())
         return;
+    if (!itemReads()) {
+        // Nothing is worked out from a figure that does not read: what follows from it is blank.
+        if (lossFollowsUsage() && !figure("CHARGE_MOVE_DATA"))
+            set("CHARGE_WEAR", {});
+        for (const char* derived : {"CHARGE_SUM_DATA", "CHARGE_MONEY", "CHARGE_OWE_MONEY", "CURRENTLY_PAY_MONEY"})
+            set(derived, {});
+        pricePayment();
+        return;
+    }
     ChargeRecord record;
     record.formula = m_formula;
-    record.usage = MoneyTextToDecimal(text("CHARGE_MOVE_DATA"));
-    record.minimum = MoneyTextToDecimal(text("CHARGE_MIN_NUMBER"));
+    record.usage = *figure("CHARGE_MOVE_DATA");
+    record.minimum = *figure("CHARGE_MIN_NUMBER");
     record.coefficient = MoneyTextToDecimal(m_coefficient);
-    record.loss = MoneyTextToDecimal(text("CHARGE_WEAR"));
-    record.count = MoneyTextToDecimal(text("CHARGE_MONTH_NUMBER"));
-    record.price = MoneyTextToDecimal(text("CHARGE_PRICE"));
+    record.loss = *figure("CHARGE_WEAR");
+    record.count = *figure("CHARGE_MONTH_NUMBER");
+    record.price = *figure("CHARGE_PRICE");
     record.bands = bands();
     const ChargeFigures figures = PriceCharge(record, rounding);
-    set("CHARGE_WEAR", shortest(figures.loss));
-    set("CHARGE_SUM_DATA", shortest(figures.total));
-    set("CHARGE_MONEY", shortest(figures.amount));
+    setFigure("CHARGE_WEAR", figures.loss);
+    setFigure("CHARGE_SUM_DATA", figures.total);
+    setFigure("CHARGE_MONEY", figures.amount);
     set("CHARGE_OWE_MONEY", text("CHARGE_MONEY"));
     set("CURRENTLY_PAY_MONEY", text("CHARGE_OWE_MONEY"));
     pricePayment();
@@ -106,11 +168,14 @@ void BillLineRules::pricePayment()
 {
     if (!m_lines.isEditing())
         return;
-    const Decimal sum = RoundMoney(MoneyTextToDecimal(text("CURRENTLY_PAY_MONEY")) +
-                                       MoneyTextToDecimal(text("CHARGE_AMERCEF_MONEY")),
-                                   rounding);
-    set("CHARGE_SUM_MONEY", shortest(sum));
-    set("CHARGE_REAL_MONEY", shortest(RoundMoney(sum - MoneyTextToDecimal(text("CHARGE_REDUCTION_MONEY")), rounding)));
+    const std::optional<Decimal> paid = figure("CURRENTLY_PAY_MONEY");
+    const std::optional<Decimal> fee = figure("CHARGE_AMERCEF_MONEY");
+    const std::optional<Decimal> reduction = figure("CHARGE_REDUCTION_MONEY");
+    const std::optional<Decimal> sum =
+        paid && fee ? std::optional<Decimal>(RoundMoney(*paid + *fee, rounding)) : std::nullopt;
+    setFigure("CHARGE_SUM_MONEY", sum);
+    setFigure("CHARGE_REAL_MONEY",
+              sum && reduction ? std::optional<Decimal>(RoundMoney(*sum - *reduction, rounding)) : std::nullopt);
 }
 
 void BillLineRules::prepareForSave()
@@ -131,6 +196,6 @@ void BillLineRules::prepareForSave()
             set("CURRENTLY_PAY_MONEY", paid);
     }
     pricePayment();
-    if (MoneyTextToDecimal(text("CHARGE_MONTH_NUMBER")).isZero())
+    if (const std::optional<Decimal> count = figure("CHARGE_MONTH_NUMBER"); count && count->isZero())
         set("CHARGE_MONTH_NUMBER", "1");
 }

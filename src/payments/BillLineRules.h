@@ -2,7 +2,9 @@
 // Keeps the line being edited in step with its fields: readings give the usage; a line that does
 // not pay a receivable is priced by the charging core from usage, minimum, loss, count and price
 // (the remembered item's loss code and bands too), and its amount becomes what is owed and paid
-// now; every line's 合计应交 and 实际应交 follow what is paid, the late fee and the reduction.
+// now; every line's 合计应交 and 实际应交 follow what is paid, the late fee and the reduction. A
+// figure is worked out only from texts that read whole as numbers; while one does not, what
+// follows from it stands blank.
 
 #include "charges/ChargePricing.h"
 
@@ -34,9 +36,20 @@ public:
 
     bool paysReceivable() const;
 
+    // A figure of the line as its box holds it, read whole: a text that does not read as a number
+    // is none, and so is a blank left for a figure worked out from one; any other blank counts 0.
+    std::optional<Decimal> figure(const char* field) const;
+
 private:
     QString text(const char* field) const;
     void set(const char* field, const QString& value);
+    // Writes a figure worked out, blank for none.
+    void setFigure(const char* field, const std::optional<Decimal>& value);
+    // Whether usage, minimum, loss, count and price all read.
+    bool itemReads() const;
+    // A blank the rules left for a figure they could not work out (its inputs do not read).
+    bool leftBlank(const char* field) const;
+    bool lossFollowsUsage() const;
     const ChargeBands* bands();
 
     TKXQuery& m_lines;

@@ -14,6 +14,7 @@
 
 class BillLineRules;
 class QLabel;
+class QLineEdit;
 class TEmployeePicker;
 class TKX3DLabel;
 class TKXDBComboEdit;
@@ -96,6 +97,8 @@ public:
 private:
     TKXDBEdit* lineEdit(const char* name, const char* field, bool numeric);
     TKXDBComboEdit* combo(const char* name, const char* field, bool head);
+    // A line box whose typing recomputes the line.
+    void followTyping(QLineEdit* box, const QString& field);
     void ShowRoomTitle();
     QString FixedRoom(const char* field) const;
     void ApplyHeadState();

@@ -73,6 +73,9 @@ TSelectClientPayMoneyDetailForm::TSelectClientPayMoneyDetailForm(QWidget* owner)
     TKXDBComboEdit* limit = combo("KXDBComboEdit4", "CHARGE_LIMIT_DATE", false);
     KXDBComboEdit5 = combo("KXDBComboEdit5", "CHARGE_AMERCEF_MONEY", false);
     KXDBComboEdit5->setToolTip("计算滞纳金额");
+    KXDBComboEdit5->SetEditType(etFloat);
+    LimitTypedLength(KXDBComboEdit5, 10);
+    followTyping(KXDBComboEdit5, "CHARGE_AMERCEF_MONEY");
     m_lockedDates = {start, end, limit};
     struct LineField {
         const char* name;
@@ -253,14 +256,19 @@ TKXDBEdit* TSelectClientPayMoneyDetailForm::lineEdit(const char* name, const cha
         box->SetEditType(etFloat);
         LimitTypedLength(box, 15);
     }
-    const QString changed = field;
-    connect(box, &QLineEdit::textEdited, this, [this, box, changed] {
-        if (!LineEditing() || box->ReadOnly())
-            return;
-        Lines->fieldByName(changed).setAsString(box->text());
-        Rules->fieldChanged(changed);
-    });
+    followTyping(box, field);
     return box;
+}
+
+void TSelectClientPayMoneyDetailForm::followTyping(QLineEdit* box, const QString& field)
+{
+    // What a key typed moves the line's other figures at once.
+    connect(box, &QLineEdit::textEdited, this, [this, box, field] {
+        if (!LineEditing() || box->isReadOnly())
+            return;
+        Lines->fieldByName(field).setAsString(box->text());
+        Rules->fieldChanged(field);
+    });
 }
 
 TKXDBComboEdit* TSelectClientPayMoneyDetailForm::combo(const char* name, const char* field, bool head)

@@ -126,7 +126,9 @@ bool TSelectClientPayMoneyDetailForm::LineMayBeStored()
         m_lockedDates[1]->setFocus();
         return false;
     }
-    if (MoneyTextToDecimal(Line("CHARGE_MOVE_DATA")) < MoneyTextToDecimal(Line("CHARGE_MIN_NUMBER")))
+    const std::optional<Decimal> usage = Rules->figure("CHARGE_MOVE_DATA");
+    const std::optional<Decimal> minimum = Rules->figure("CHARGE_MIN_NUMBER");
+    if (usage && minimum && *usage < *minimum)
         ShowInfoBox("该收费项目的最小用量是:" + Line("CHARGE_MIN_NUMBER") + ",当用量小于最小用量时,按最小用量收费");
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/Dialect.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/schema/UniqueKeys.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -56,13 +57,16 @@ QString UpdateRoomItemPriorPeriod(const ChargedPeriodChange& change, const QStri
 {
     if (!change.endDate.isValid())
         return {};
+    // The item's rows are met by the trimmed name, as the receivable key compares it, so an item,
+    // receivable or line stored with blanks is the same item's.
+    const QString itemName = StoredKeyText(change.chargeItemName);
     // Held until the caller commits, so that two audits of one item's receivables take turns and
     // the second sees the first's status.
     auto item = OpenSelectQuery(connectionName,
                                 SqlDialect::of(connectionName)
                                     .lockingRead("SELECT PRIOR_END_DATE FROM KX_ROOM_CHARGE_ITEM_TABLE "
-                                                 "WHERE ROOM_RECORD_ID = ? AND CHARGE_ITEM_NAME = ?"),
-                                {change.roomRecordId, change.chargeItemName});
+                                                 "WHERE ROOM_RECORD_ID = ? AND TRIM(CHARGE_ITEM_NAME) = ?"),
+                                {change.roomRecordId, itemName});
     if (!item->isValid())
         return {};
     const QDate priorEnd = dateOf(item->value(0));
@@ -75,24 +79,24 @@ QString UpdateRoomItemPriorPeriod(const ChargedPeriodChange& change, const QStri
         QSqlQuery receivables = ExecBound(
             connectionName,
             "SELECT CHARGE_START_DATE, CHARGE_END_DATE, CHARGE_OUGHT_ID, STATUS FROM KX_CLIENT_OUGHT_MONEY_TABLE "
-            "WHERE ROOM_RECORD_ID = ? AND CHARGE_ITEM_NAME = ? AND (STATUS = '已审核' OR CHARGE_OUGHT_ID = ?) "
+            "WHERE ROOM_RECORD_ID = ? AND TRIM(CHARGE_ITEM_NAME) = ? AND (STATUS = '已审核' OR CHARGE_OUGHT_ID = ?) "
             "AND NOT (CHARGE_OUGHT_ID = ? AND ? = 0)",
-            {change.roomRecordId, change.chargeItemName, change.chargeOughtId, change.chargeOughtId,
+            {change.roomRecordId, itemName, change.chargeOughtId, change.chargeOughtId,
              change.auditing ? 1 : 0});
         const ChargedPeriod fromReceivables = latestGroup(receivables);
         QSqlQuery lines = ExecBound(connectionName,
                                     "SELECT D.CHARGE_START_DATE, D.CHARGE_END_DATE FROM KX_CLIENT_PAY_DETAIL_TABLE D, "
                                     "KX_CLIENT_PAY_MASTER_TABLE M WHERE D.PAY_RECORD_ID = M.PAY_RECORD_ID "
-                                    "AND M.ROOM_RECORD_ID = ? AND D.CHARGE_ITEM_NAME = ? AND M.STATUS IN (?, ?)",
-                                    {change.roomRecordId, change.chargeItemName, kPaid, kReconciled});
+                                    "AND M.ROOM_RECORD_ID = ? AND TRIM(D.CHARGE_ITEM_NAME) = ? AND M.STATUS IN (?, ?)",
+                                    {change.roomRecordId, itemName, kPaid, kReconciled});
         const ChargedPeriod period = LaterChargedPeriod(fromReceivables, latestGroup(lines));
         const QDate reminder = period.end.isValid() ? period.end.addDays(1) : QDate();
         const QSqlQuery written =
             ExecBound(connectionName,
                       "UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET PRIOR_START_DATE = ?, PRIOR_END_DATE = ?, CHARGE_AWAKE_DATE = ? "
-                      "WHERE ROOM_RECORD_ID = ? AND CHARGE_ITEM_NAME = ?",
+                      "WHERE ROOM_RECORD_ID = ? AND TRIM(CHARGE_ITEM_NAME) = ?",
                       {dateValue(period.end.isValid() ? period.start : QDate()), dateValue(period.end),
-                       dateValue(reminder), change.roomRecordId, change.chargeItemName});
+                       dateValue(reminder), change.roomRecordId, itemName});
         // Read under its lock above: an item gone all the same is no period kept.
         if (written.numRowsAffected() < 1)
             return failed;

@@ -63,13 +63,16 @@ TEST(EditFamily, EachKindOfValueAdmitsItsOwnKeys)
 {
     const TypingCase cases[] = {
         {etInteger, "12a 3", "123"},
-        {etInteger, "-12-", "-12"},
-        {etInteger, "1-2", "12"},  // the sign only in front
+        {etInteger, "-12-", "-12"},  // one sign
+        {etInteger, "1-2", "-12"},   // typed anywhere, it makes the number negative
+        {etInteger, "12-", "-12"},
+        {etInteger, "12--", "-12"},
         {etInteger, "#$%'", ""},
         {etFloat, "3,5", "3.5"},   // either key types the decimal separator
         {etFloat, "3.5.1", "3.51"},
         {etFloat, "-0.25", "-0.25"},
-        {etFloat, "1-,", "1."},
+        {etFloat, "1-,", "-1."},
+        {etFloat, "3.5-", "-3.5"},
         {etFloat, "1e5", "15"},
         {etDate, "2026-12/2a1", "2026-12/21"},
         {etString, "ab 12:-", "ab 12:-"},
@@ -123,6 +126,29 @@ TEST(EditFamily, LengthLimitsOnEnteringAndOnTheSign)
     window.other->SetMaxLength(0);
     window.other->clear();
     EXPECT_EQ(window.typeInto(window.other, "-1234567890123"), "-1234567890");
+    EXPECT_EQ(window.other->MaxLength(), 11);
+}
+
+// A minus typed after the digits makes the number negative: the caret stays by its digits, and
+// the integer's limit of 11 counts the sign.
+TEST(EditFamily, AMinusTypedAmongTheDigitsGoesInFront)
+{
+    EditWindow window;
+    window.edit->SetEditType(etFloat);
+    window.edit->SetMaxLength(0);
+    window.edit->clear();
+    window.typeInto(window.edit, "123");
+    QTest::keyClick(window.edit, Qt::Key_Left);
+    QTest::keyClick(window.edit, Qt::Key_Left);
+    TypeText(window.edit, "-9");
+    EXPECT_EQ(window.edit->text(), "-1923");
+    TypeText(window.edit, "-");
+    EXPECT_EQ(window.edit->text(), "-1923");
+
+    window.other->SetEditType(etInteger);
+    window.other->SetMaxLength(0);
+    window.other->clear();
+    EXPECT_EQ(window.typeInto(window.other, "1234567890-1"), "-1234567890");
     EXPECT_EQ(window.other->MaxLength(), 11);
 }
 

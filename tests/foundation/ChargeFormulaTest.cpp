@@ -199,6 +199,39 @@ TEST_P(ChargeFormulaTest, ReadChargeFormulaFillsMinimumAndModulus)
     }
 }
 
+// Names stored with blanks by an older version, or typed with them, meet their items.
+TEST_P(ChargeFormulaTest, ItemsAreFoundByTheirTrimmedNames)
+{
+    exec("INSERT INTO KX_CHARGE_ITEM_TABLE VALUES ('E4', '001', ' 燃气费 ', 3, 0.2, 4, 106)");
+    exec("INSERT INTO KX_ROOM_CHARGE_ITEM_TABLE VALUES ('R1', '燃气费 ', '001', 0.3, 6)");
+    exec("INSERT INTO KX_CHARGE_ITEM_PRICE_TABLE VALUES ('E4', 0, 10, 1.5)");
+    const struct {
+        const char* item;
+        const char* room;
+        const char* formula;
+        const char* minimum;
+        const char* modulus;
+    } cases[] = {
+        {"燃气费", "R1", "106", "6", "0.3"},   // both stored with blanks
+        {"燃气费", "R2", "106", "4", "0.2"},   // the catalogue's, stored with blanks
+        {" 水费 ", "R1", "102203", "5", "0.05"},  // typed with blanks
+        {"  ", "R1", "", "7", "8"},             // no name at all
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " / " + c.room);
+        Decimal minimum = D("7");
+        Decimal modulus = D("8");
+        EXPECT_EQ(ReadChargeFormula(minimum, modulus, c.item, c.room), c.formula);
+        EXPECT_EQ(minimum.toString(), c.minimum);
+        EXPECT_EQ(modulus.toString(), c.modulus);
+    }
+    for (const char* name : {"燃气费", " 燃气费"}) {
+        const ChargeBands bands = ReadChargeBands(name);
+        ASSERT_EQ(bands.size(), 1u) << name;
+        EXPECT_EQ(bands[0].price, D("1.5"));
+    }
+}
+
 TEST_P(ChargeFormulaTest, ApplyAreaFormulaTakesTheRoomsArea)
 {
     struct Case {

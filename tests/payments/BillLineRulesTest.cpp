@@ -98,4 +98,45 @@ TEST_P(BillLineRulesTest, ReadingsGiveTheUsageAndATypedOverAmountIsPricedAgainAt
     EXPECT_EQ(figure("CHARGE_REAL_MONEY"), "2");
 }
 
+// A figure is worked out only from texts that read whole: while one does not, what follows from it
+// is blank, never the number a lenient reading would find in it.
+TEST_P(BillLineRulesTest, NothingIsWorkedOutFromATextThatDoesNotReadWhole)
+{
+    const auto blank = [&](std::initializer_list<const char*> fields) {
+        for (const char* field : fields)
+            EXPECT_EQ(lines.fieldByName(field).asString(), "") << field;
+    };
+    const QString unreadable[] = {"12￥5", "abc￥5", "1 25", "-", "12-", "1,25"};
+    for (const QString& text : unreadable) {
+        SCOPED_TRACE(text.toStdString());
+        rules.remember("102203", "0.5");  // the loss follows the usage
+        type("CHARGE_MONTH_NUMBER", "1");
+        type("CHARGE_PRICE", "2");
+        type("CHARGE_START_DATA", "100");
+        type("CHARGE_END_DATA", "110");
+        ASSERT_EQ(figure("CHARGE_WEAR"), "5");
+        ASSERT_EQ(figure("CHARGE_REAL_MONEY"), "30");
+        type("CHARGE_PRICE", text);
+        blank({"CHARGE_SUM_DATA", "CHARGE_MONEY", "CHARGE_OWE_MONEY", "CURRENTLY_PAY_MONEY", "CHARGE_SUM_MONEY",
+               "CHARGE_REAL_MONEY"});
+        EXPECT_EQ(figure("CHARGE_WEAR"), "5") << "the loss does not follow the price";
+        type("CHARGE_AMERCEF_MONEY", "1");
+        blank({"CHARGE_SUM_MONEY", "CHARGE_REAL_MONEY"});
+        type("CHARGE_PRICE", "2");
+        type("CHARGE_END_DATA", text);
+        blank({"CHARGE_MOVE_DATA", "CHARGE_WEAR", "CHARGE_MONEY", "CHARGE_REAL_MONEY"});
+        type("CHARGE_END_DATA", "110");
+        EXPECT_EQ(figure("CHARGE_REAL_MONEY"), "31");
+        type("CHARGE_AMERCEF_MONEY", text);
+        blank({"CHARGE_SUM_MONEY", "CHARGE_REAL_MONEY"});
+        EXPECT_EQ(figure("CURRENTLY_PAY_MONEY"), "30");
+        type("CHARGE_AMERCEF_MONEY", "");
+    }
+    // What reads whole is the number it reads as, however it is written.
+    type("CHARGE_PRICE", "￥1,250.00");
+    EXPECT_EQ(figure("CHARGE_MONEY"), "18750");
+    type("CHARGE_AMERCEF_MONEY", "-￥1");
+    EXPECT_EQ(figure("CHARGE_REAL_MONEY"), "18749");
+}
+
 TENEMO_ON_EVERY_ENGINE(BillLineRulesTest);

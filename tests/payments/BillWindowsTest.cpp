@@ -84,6 +84,16 @@ ModalHandler PickRoom()
         picker.accept();
     });
 }
+// Empties the editor's box and types the keys into it, as a user would; what the box then shows.
+QString Retype(TSelectClientPayMoneyDetailForm& editor, const char* box, const QString& keys)
+{
+    auto* edit = editor.findChild<QLineEdit*>(box);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    TypeText(edit, keys);
+    return edit->text();
+}
 void ClickItemButton(TSelectClientPayMoneyDetailForm& editor)
 {
     QTest::mouseClick(editor.KXDBComboEdit1->Button(), Qt::LeftButton);
@@ -331,13 +341,7 @@ TEST_P(BillWindowsTest, ATypedFixedItemNeedsItsDatesAndALateFeeIsNeverNegative)
     dialogs.then(Acting<TSelectClientPayMoneyDetailForm>([&](TSelectClientPayMoneyDetailForm& editor) {
         payRecordId = editor.MasterQuery->fieldByName("PAY_RECORD_ID").asString();
         ASSERT_TRUE(editor.Lines->isEditing());
-        const auto type = [&](const char* box, const QString& text) {
-            auto* edit = editor.findChild<QLineEdit*>(box);
-            edit->setFocus();
-            edit->selectAll();
-            QTest::keyClick(edit, Qt::Key_Delete);
-            TypeText(edit, text);
-        };
+        const auto type = [&](const char* box, const QString& text) { Retype(editor, box, text); };
         const auto save = [&] {
             boxes->boxes.clear();
             Click(editor, "button_save");
@@ -374,6 +378,53 @@ TEST_P(BillWindowsTest, ATypedFixedItemNeedsItsDatesAndALateFeeIsNeverNegative)
     EXPECT_EQ(lineMoney(1, "CHARGE_AMERCEF_MONEY"), "5");
     EXPECT_EQ(lineMoney(1, "CHARGE_REAL_MONEY"), "20");
     EXPECT_EQ(line(1, "CHARGE_START_DATE").left(10), "2024-03-01");
+}
+
+// The late fee is a figure of at most ten characters typed by the number keys, and the line's sums
+// follow it as it is typed; while a typed figure does not read as a number yet, what follows from
+// it stands blank, never another number.
+TEST_P(BillWindowsTest, TheLateFeeIsTypedAsAFigureAndTheLineFollowsOnlyWhatReads)
+{
+    auto form = open({"BROWSE_RIGHT", "ADD_RIGHT", "EDIT_RIGHT"});
+    dialogs.then(Acting<TSelectClientPayMoneyDetailForm>([&](TSelectClientPayMoneyDetailForm& editor) {
+        ASSERT_TRUE(editor.Lines->isEditing());
+        const auto type = [&](const char* box, const QString& keys) { return Retype(editor, box, keys); };
+        const auto shown = [&](const char* box) { return editor.findChild<QLineEdit*>(box)->text(); };
+        dialogs.then(Option("Option2"));
+        dialogs.then(Acting<TSelectRoomChargeItemForm>([](TSelectRoomChargeItemForm& picker) {
+            Click(picker, "button_Ok");
+        }));
+        ClickItemButton(editor);
+        ASSERT_EQ(MoneyTextToDecimal(shown("KXDBEdit1")), Decimal(15));
+        // 本次交费 15: 合计应交 and 实际应交 take the fee as it is typed.
+        EXPECT_EQ(type("KXDBComboEdit5", "12￥5"), "125");
+        EXPECT_EQ(MoneyTextToDecimal(shown("KXDBEdit12")), Decimal(140));
+        EXPECT_EQ(MoneyTextToDecimal(shown("KXDBEdit15")), Decimal(140));
+        EXPECT_EQ(type("KXDBComboEdit5", "12345678901"), "1234567890");
+        EXPECT_EQ(type("KXDBComboEdit5", "a 1,5"), "1.5");
+        EXPECT_EQ(MoneyTextToDecimal(shown("KXDBEdit12")), Decimal::fromParts(165, -1));
+        // A sign alone is no figure yet.
+        EXPECT_EQ(type("KXDBComboEdit5", "-"), "-");
+        EXPECT_EQ(shown("KXDBEdit12"), "");
+        EXPECT_EQ(shown("KXDBEdit15"), "");
+        EXPECT_EQ(type("KXDBComboEdit5", "2"), "2");
+        EXPECT_EQ(MoneyTextToDecimal(shown("KXDBEdit12")), Decimal(17));
+        // Nor is a price of a sign alone: the amount and all that follows from it stand blank, a
+        // late fee typed meanwhile too, until the price reads.
+        EXPECT_EQ(type("KXDBEdit83", "-"), "-");
+        for (const char* box : {"KXDBEdit99", "KXDBEdit11", "KXDBEdit1", "KXDBEdit12", "KXDBEdit15"})
+            EXPECT_EQ(shown(box), "") << box;
+        type("KXDBComboEdit5", "3");
+        EXPECT_EQ(shown("KXDBEdit12"), "");
+        type("KXDBEdit83", "3");
+        EXPECT_FALSE(shown("KXDBEdit99").isEmpty());
+        EXPECT_EQ(MoneyTextToDecimal(shown("KXDBEdit12")),
+                  MoneyTextToDecimal(shown("KXDBEdit1")) + Decimal(3));
+        Click(editor, "button_cancel");
+        Click(editor, "button_close");
+    }));
+    dialogs.then(PickRoom());
+    Click(form->button_add);
 }
 
 TEST_P(BillWindowsTest, TheBillsWindowsFitTheirCaptionsOnEveryScreen)

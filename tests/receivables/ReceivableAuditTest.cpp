@@ -122,6 +122,25 @@ TEST_P(ReceivableAuditTest, AnAuditKeepsTheItemOfTheReceivableAsStoredNotAsListe
     EXPECT_EQ(end("物业费"), "2024-01-31");
 }
 
+// An older version stored names with their blanks: the fixed item, a receivable and a paid line
+// of it are still the one item, whose period an audit moves.
+TEST_P(ReceivableAuditTest, AnItemStoredWithBlanksStillHasItsPeriodMoved)
+{
+    exec("UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET CHARGE_ITEM_NAME = ' 物业费 '");
+    exec("UPDATE KX_CLIENT_OUGHT_MONEY_TABLE SET CHARGE_ITEM_NAME = '物业费 ' WHERE CHARGE_OUGHT_ID = 'A1'");
+    at("A2");
+    ASSERT_TRUE(AuditReceivable(query, "已审核", "幸福路R1室"));
+    EXPECT_EQ(item("PRIOR_END_DATE"), "2024-02-29");
+    EXPECT_EQ(item("CHARGE_AWAKE_DATE"), "2024-03-01");
+    ASSERT_TRUE(AuditReceivable(query, "未审核", "幸福路R1室"));
+    EXPECT_EQ(item("PRIOR_END_DATE"), "2024-01-31") << "the audited receivable stored with a blank";
+
+    bill("已付款", "2024-03-01", "2024-03-31");
+    exec("UPDATE KX_CLIENT_PAY_DETAIL_TABLE SET CHARGE_ITEM_NAME = ' 物业费'");
+    ASSERT_TRUE(AuditReceivable(query, "已审核", "幸福路R1室"));
+    EXPECT_EQ(item("PRIOR_END_DATE"), "2024-03-31") << "the paid line stored with a blank";
+}
+
 TEST_P(ReceivableAuditTest, APaidLineEndingLaterWinsAndAnEarlierEndChangesNothing)
 {
     bill("已对账", "2024-01-15", "2024-02-29");

@@ -46,12 +46,28 @@ TKXEditValidator::TKXEditValidator(TEditTypes type, QLineEdit* edit)
 
 QValidator::State TKXEditValidator::validate(QString& input, int& pos) const
 {
-    const State state = keyRule(input);
-    // A text the program sets has no undo step: it is shown whole, for the check of its save. A
-    // key inserts one character at most; the rule alone decides it.
-    if (!m_edit->isUndoAvailable() || InsertionOf(input, m_last).length <= 1)
-        return state;
-    return pasted(input, pos, state);
+    // A text the program sets has no undo step: it is shown whole, for the check of its save.
+    if (!m_edit->isUndoAvailable())
+        return keyRule(input);
+    const TextInsertion in = InsertionOf(input, m_last);
+    // A key inserts one character at most; the rule alone decides it.
+    if (in.length <= 1) {
+        if (in.length == 1 && IsNumberKind(m_type))
+            signInFront(input, in.head);
+        return keyRule(input);
+    }
+    return pasted(input, pos, keyRule(input));
+}
+
+void TKXEditValidator::signInFront(QString& input, qsizetype typedAt)
+{
+    // A minus typed anywhere in a number makes it negative: the sign goes in front, where the
+    // number reads it, and the caret stays beside the digits it stood by. A second minus is left
+    // where it fell, for the rule to refuse.
+    if (typedAt == 0 || input[typedAt] != u'-' || input.count(u'-') != 1)
+        return;
+    input.remove(typedAt, 1);
+    input.prepend(u'-');
 }
 
 QValidator::State TKXEditValidator::pasted(QString& input, int& pos, State state) const

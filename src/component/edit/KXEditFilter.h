@@ -1,6 +1,7 @@
 #pragma once
-// What an edit admits by its kind of value: integers a sign in front and digits, decimal numbers
-// besides one decimal separator, dates digits with "-" and "/". Typed "," or "." stand for the
+// What an edit admits by its kind of value: integers a sign and digits, decimal numbers besides
+// one decimal separator, dates digits with "-" and "/". A number's one minus may be typed
+// anywhere and stands in front, where the number reads it. Typed "," or "." stand for the
 // system's decimal separator. A key the rule refuses types nothing. A paste (or a drop) is never
 // dropped or cut without a word: a number that reads whole ("￥1,250.00") is taken in the box's own
 // form ("1250.00"), and any other paste the rule refuses, or one that would pass the box's length,
@@ -22,6 +23,7 @@ public:
 
 private:
     State keyRule(const QString& input) const;
+    static void signInFront(QString& input, qsizetype typedAt);
     State pasted(QString& input, int& pos, State state) const;
     void sayRefused(const QString& sentence) const;
 
