@@ -59,7 +59,7 @@ QString ReadChargeFormula(Decimal& minNumber, Decimal& modulus, const QString& c
 
     auto catalogue = OpenSelectQuery(kMainDatabaseName,
                                      "SELECT CALCULATE_EXP, CHARGE_MIN_NUMBER, CHARGE_MODULUS FROM KX_CHARGE_ITEM_TABLE "
-                                     "WHERE TRIM(CHARGE_ITEM_NAME) = ?",
+                                     "WHERE " + TrimmedKeySql("CHARGE_ITEM_NAME") + " = ?",
                                      {item});
     if (!catalogue->isValid())
         return {};
@@ -69,7 +69,7 @@ QString ReadChargeFormula(Decimal& minNumber, Decimal& modulus, const QString& c
 
     auto roomItem = OpenSelectQuery(kMainDatabaseName,
                                     "SELECT CHARGE_MIN_NUMBER, CHARGE_MODULUS FROM KX_ROOM_CHARGE_ITEM_TABLE "
-                                    "WHERE ROOM_RECORD_ID = ? AND TRIM(CHARGE_ITEM_NAME) = ?",
+                                    "WHERE ROOM_RECORD_ID = ? AND " + TrimmedKeySql("CHARGE_ITEM_NAME") + " = ?",
                                     {roomRecordId, item});
     // A charge the room has no fixed item for is priced as the catalogue defines it, so a 203 or
     // 204 loss of a one-off charge is not silently 0.

@@ -13,7 +13,7 @@ ChargeBands ReadChargeBands(const QString& chargeItemName)
     auto query = OpenSelectQuery(kMainDatabaseName,
                                  "SELECT P.START_DATA, P.END_DATA, P.CHARGE_PRICE FROM KX_CHARGE_ITEM_PRICE_TABLE P "
                                  "JOIN KX_CHARGE_ITEM_TABLE I ON I.CHARGE_ITEM_RECORD_ID = P.CHARGE_ITEM_RECORD_ID "
-                                 "WHERE TRIM(I.CHARGE_ITEM_NAME) = ? ORDER BY P.START_DATA",
+                                 "WHERE " + TrimmedKeySql("I.CHARGE_ITEM_NAME") + " = ? ORDER BY P.START_DATA",
                                  {StoredKeyText(chargeItemName)});
     ChargeBands bands;
     for (bool row = query->isValid(); row; row = query->next()) {

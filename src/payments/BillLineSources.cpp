@@ -200,7 +200,8 @@ void TSelectClientPayMoneyDetailForm::Button_ExpClick()
     if (!Lines->GetActive() || (Lines->isEmpty() && !LineEditing()))
         return;
     const QString formula = CalculateExpText(SelectFirstValue(
-        Lines->connectionName, "SELECT CALCULATE_EXP FROM KX_CHARGE_ITEM_TABLE WHERE TRIM(CHARGE_ITEM_NAME) = ?",
+        Lines->connectionName,
+        "SELECT CALCULATE_EXP FROM KX_CHARGE_ITEM_TABLE WHERE " + TrimmedKeySql("CHARGE_ITEM_NAME") + " = ?",
         {StoredKeyText(Line("CHARGE_ITEM_NAME"))}));
     if (!HasChargeFormula(formula)) {
         ShowInfoBox("该物业收费项目没有计算公式");

@@ -65,7 +65,8 @@ QString UpdateRoomItemPriorPeriod(const ChargedPeriodChange& change, const QStri
     auto item = OpenSelectQuery(connectionName,
                                 SqlDialect::of(connectionName)
                                     .lockingRead("SELECT PRIOR_END_DATE FROM KX_ROOM_CHARGE_ITEM_TABLE "
-                                                 "WHERE ROOM_RECORD_ID = ? AND TRIM(CHARGE_ITEM_NAME) = ?"),
+                                                 "WHERE ROOM_RECORD_ID = ? AND " +
+                                                 TrimmedKeySql("CHARGE_ITEM_NAME") + " = ?"),
                                 {change.roomRecordId, itemName});
     if (!item->isValid())
         return {};
@@ -79,7 +80,8 @@ QString UpdateRoomItemPriorPeriod(const ChargedPeriodChange& change, const QStri
         QSqlQuery receivables = ExecBound(
             connectionName,
             "SELECT CHARGE_START_DATE, CHARGE_END_DATE, CHARGE_OUGHT_ID, STATUS FROM KX_CLIENT_OUGHT_MONEY_TABLE "
-            "WHERE ROOM_RECORD_ID = ? AND TRIM(CHARGE_ITEM_NAME) = ? AND (STATUS = '已审核' OR CHARGE_OUGHT_ID = ?) "
+            "WHERE ROOM_RECORD_ID = ? AND " + TrimmedKeySql("CHARGE_ITEM_NAME") +
+                " = ? AND (STATUS = '已审核' OR CHARGE_OUGHT_ID = ?) "
             "AND NOT (CHARGE_OUGHT_ID = ? AND ? = 0)",
             {change.roomRecordId, itemName, change.chargeOughtId, change.chargeOughtId,
              change.auditing ? 1 : 0});
@@ -87,14 +89,15 @@ QString UpdateRoomItemPriorPeriod(const ChargedPeriodChange& change, const QStri
         QSqlQuery lines = ExecBound(connectionName,
                                     "SELECT D.CHARGE_START_DATE, D.CHARGE_END_DATE FROM KX_CLIENT_PAY_DETAIL_TABLE D, "
                                     "KX_CLIENT_PAY_MASTER_TABLE M WHERE D.PAY_RECORD_ID = M.PAY_RECORD_ID "
-                                    "AND M.ROOM_RECORD_ID = ? AND TRIM(D.CHARGE_ITEM_NAME) = ? AND M.STATUS IN (?, ?)",
+                                    "AND M.ROOM_RECORD_ID = ? AND " + TrimmedKeySql("D.CHARGE_ITEM_NAME") +
+                                        " = ? AND M.STATUS IN (?, ?)",
                                     {change.roomRecordId, itemName, kPaid, kReconciled});
         const ChargedPeriod period = LaterChargedPeriod(fromReceivables, latestGroup(lines));
         const QDate reminder = period.end.isValid() ? period.end.addDays(1) : QDate();
         const QSqlQuery written =
             ExecBound(connectionName,
                       "UPDATE KX_ROOM_CHARGE_ITEM_TABLE SET PRIOR_START_DATE = ?, PRIOR_END_DATE = ?, CHARGE_AWAKE_DATE = ? "
-                      "WHERE ROOM_RECORD_ID = ? AND TRIM(CHARGE_ITEM_NAME) = ?",
+                      "WHERE ROOM_RECORD_ID = ? AND " + TrimmedKeySql("CHARGE_ITEM_NAME") + " = ?",
                       {dateValue(period.end.isValid() ? period.start : QDate()), dateValue(period.end),
                        dateValue(reminder), change.roomRecordId, itemName});
         // Read under its lock above: an item gone all the same is no period kept.
