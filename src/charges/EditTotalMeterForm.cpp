@@ -11,7 +11,6 @@
 #include "foundation/DateHelpers.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
-#include "foundation/Money.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
 #include "rooms/SelectRoomTypeForm.h"
@@ -186,9 +185,11 @@ void TEditTotalMeterForm::ReadingsChanged()
     if (readings == m_seenReadings)
         return;
     m_seenReadings = readings;
-    const Decimal usage = MoneyTextToDecimal(end) - MoneyTextToDecimal(start);
+    const std::optional<Decimal> usage = TypedUsage(*SourceQuery);
+    if (!usage)
+        return;
     m_writing = true;
-    SourceQuery->fieldByName("CHARGE_MOVE_DATA").setAsString(QString::fromStdString(usage.toString()));
+    SourceQuery->fieldByName("CHARGE_MOVE_DATA").setAsString(QString::fromStdString(usage->toString()));
     m_writing = false;
 }
 

@@ -1,6 +1,7 @@
 #include "charges/MeterReadingRun.h"
 
 #include "charges/MeterRoll.h"
+#include "component/edit/TypedEntry.h"
 #include "foundation/DateHelpers.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/Money.h"
@@ -24,6 +25,15 @@ bool RollMeterRow(TDataSet& row, const QDate& carriedEndDate)
     row.fieldByName("CHARGE_START_DATA").setAsString(QString::fromStdString(next.startReading.toString()));
     putDate("CHARGE_END_DATE", next.endDate);
     return next.endDate.isValid();
+}
+
+std::optional<Decimal> TypedUsage(TDataSet& row)
+{
+    const std::optional<Decimal> start = TypedFigure(row.fieldByName("CHARGE_START_DATA").asString());
+    const std::optional<Decimal> end = TypedFigure(row.fieldByName("CHARGE_END_DATA").asString());
+    if (!start || !end)
+        return std::nullopt;
+    return *end - *start;
 }
 
 bool MoveToNextReading(TDataSet& list, QDate& carriedEndDate)

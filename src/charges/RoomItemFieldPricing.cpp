@@ -1,7 +1,7 @@
 #include "charges/RoomItemFieldPricing.h"
 
+#include "component/edit/TypedEntry.h"
 #include "foundation/ChargeFormula.h"
-#include "foundation/Money.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/KXQuery.h"
 
@@ -46,9 +46,14 @@ QStringList RoomItemFieldPricing::inputs() const
     return now;
 }
 
-RoomItemFigures RoomItemFieldPricing::read() const
+std::optional<RoomItemFigures> RoomItemFieldPricing::read() const
 {
-    auto number = [this](const char* column) { return MoneyTextToDecimal(m_query.fieldByName(column).asString()); };
+    bool whole = true;
+    auto number = [&](const char* column) {
+        const std::optional<Decimal> value = TypedFigure(m_query.fieldByName(column).asString());
+        whole = whole && value.has_value();
+        return value.value_or(Decimal());
+    };
     RoomItemFigures figures;
     figures.startReading = number("CHARGE_START_DATA");
     figures.endReading = number("CHARGE_END_DATA");
@@ -59,6 +64,8 @@ RoomItemFigures RoomItemFieldPricing::read() const
     figures.loss = number("CHARGE_WEAR");
     figures.count = number("CHARGE_MONTH_NUMBER");
     figures.price = number("CHARGE_PRICE");
+    if (!whole)
+        return std::nullopt;
     return figures;
 }
 
@@ -68,7 +75,7 @@ void RoomItemFieldPricing::write(const RoomItemFigures& figures)
     try {
         auto put = [this](const char* column, const Decimal& value) {
             TField field = m_query.fieldByName(column);
-            if (field.asString().isEmpty() ? !value.isZero() : MoneyTextToDecimal(field.asString()) != value)
+            if (field.asString().isEmpty() ? !value.isZero() : TypedFigure(field.asString()) != value)
                 field.setAsString(QString::fromStdString(value.toString()));
         };
         put("CHARGE_MOVE_DATA", figures.usage);
@@ -123,13 +130,17 @@ void RoomItemFieldPricing::fieldsChanged()
 
 void RoomItemFieldPricing::recompute(const RoomItemChange& change)
 {
-    write(RecomputeRoomItem(read(), change, m_formula, bands(), rounding));
+    // An input that is no number prices nothing: what was shown stays, and the save names it.
+    if (const std::optional<RoomItemFigures> figures = read())
+        write(RecomputeRoomItem(*figures, change, m_formula, bands(), rounding));
 }
 
 void RoomItemFieldPricing::priceForSave()
 {
-    const RoomItemFigures figures = read();
+    const std::optional<RoomItemFigures> figures = read();
+    if (!figures)
+        return;
     recompute({});
-    if (figures.count.isZero())
+    if (figures->count.isZero())
         m_query.fieldByName("CHARGE_MONTH_NUMBER").setAsString("1");
 }

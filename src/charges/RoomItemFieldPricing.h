@@ -39,7 +39,8 @@ public:
 
 private:
     QStringList inputs() const;
-    RoomItemFigures read() const;
+    // The inputs, each read whole; nullopt while one is no number.
+    std::optional<RoomItemFigures> read() const;
     void write(const RoomItemFigures& figures);
     const ChargeBands* bands();
 

@@ -5,6 +5,7 @@
 #include "charges/SelectChargeItemCalculateExpForm.h"
 #include "framework/StampedInsertRules.h"
 #include "component/edit/KXDBEdit.h"
+#include "component/edit/TypedEntry.h"
 #include "component/grid/KXNDBGrid.h"
 #include "foundation/ChargeFormula.h"
 #include "foundation/ChargeFormulaStoredNumber.h"
@@ -121,17 +122,23 @@ void TSelectChargeItemPriceEditForm::button_addClick()
 
 void TSelectChargeItemPriceEditForm::QueryBeforePost()
 {
+    // The band's figures as typed, read whole: one that is no number is named before any is compared.
     const QString startText = Query->fieldByName("START_DATA").asString();
-    const Decimal start = MoneyTextToDecimal(startText);
+    const std::optional<Decimal> start = TypedFigure(startText);
+    if (!start)
+        Refuse(Query->connectionName, ValueFaultText(ValueFault::NotANumber, "用量大于"), [this] { KXDBEdit1->setFocus(); });
+    const std::optional<Decimal> end = TypedFigure(Query->fieldByName("END_DATA").asString());
+    if (!end)
+        Refuse(Query->connectionName, ValueFaultText(ValueFault::NotANumber, "小于等于"), [this] { KXDBEdit2->setFocus(); });
+    // The item's own minimum is a figure the program drew.
     const Decimal minimum = MoneyTextToDecimal(ItemMinNumber);
-    if (!minimum.isZero() && start < minimum)
+    if (!minimum.isZero() && *start < minimum)
         Refuse(Query->connectionName,
-               "最小用量:" + shortest(ItemMinNumber) + "\r\n" + "起始用量:" + shortest(startText) + "\r\n" +
-                   "最小用量不能大于起始用量",
+               "最小用量:" + shortest(ItemMinNumber) + "\r\n" + "起始用量:" + QString::fromStdString(start->toString()) +
+                   "\r\n" + "最小用量不能大于起始用量",
                [this] { KXDBEdit1->setFocus(); });
     // A closed band that ends at or below its start would take money off the bands before it.
-    const Decimal end = MoneyTextToDecimal(Query->fieldByName("END_DATA").asString());
-    if (!end.isZero() && end <= start)
+    if (!end->isZero() && *end <= *start)
         Refuse(Query->connectionName, "\"小于等于\"数据必须大于\"用量大于\"数据,或者为0",
                [this] { KXDBEdit2->setFocus(); });
 }

@@ -3,6 +3,7 @@
 #include "charges/ChargeFindPicks.h"
 #include "charges/ChargeItemFieldGrid.h"
 #include "charges/ChargeItemRecords.h"
+#include "charges/MeterReadingRun.h"
 #include "charges/RoomItemDateBoxes.h"
 #include "charges/SelectChargeItemEditForm.h"
 #include "charges/SelectChargeTypeForm.h"
@@ -19,7 +20,6 @@
 #include "foundation/DateHelpers.h"
 #include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
-#include "foundation/Money.h"
 #include "foundation/Refusal.h"
 #include "foundation/SessionAppearance.h"
 #include "foundation/SessionWorkstation.h"
@@ -267,9 +267,11 @@ void TSelectEditTotalMeterForm::ReadingsChanged()
         return;
     }
     m_seenReadings = readings;
+    const std::optional<Decimal> usage = TypedUsage(*Query);
+    if (!usage)
+        return;
     m_writing = true;
-    Query->fieldByName("CHARGE_MOVE_DATA")
-        .setAsString(QString::fromStdString((MoneyTextToDecimal(end) - MoneyTextToDecimal(start)).toString()));
+    Query->fieldByName("CHARGE_MOVE_DATA").setAsString(QString::fromStdString(usage->toString()));
     m_writing = false;
 }
 

@@ -7,6 +7,7 @@
 #include "component/edit/KXEdit.h"
 #include "component/edit/TypedEntry.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/SysOptions.h"
 #include "foundation/Money.h"
 #include "foundation/SessionUser.h"
 #include "foundation/ValueCheck.h"
@@ -148,9 +149,11 @@ void TSetAmercefForm::Button_okClick()
         return refuse("终止日期必须大于或等于起始日期", KXComboEdit1);
     if (KXEdit4->text().trimmed().isEmpty())
         return refuse("必须输入滞纳金额", KXEdit4);
-    // The rate is kept nowhere: only its digits are limited. The fee goes into the bill line.
+    // The rate is kept nowhere: it is read as the settings window reads it, and no more negative.
+    // The fee goes into the bill line.
+    if (const QString refusal = LateFeeRateRefusal(KXEdit3->text()); !refusal.isEmpty())
+        return refuse(refusal, KXEdit3);
     TTypedEntry typed;
-    typed.number(KXEdit3, "滞纳率", {});
     typed.number(KXEdit4, "滞纳金额", KnownColumn("KX_CLIENT_PAY_DETAIL_TABLE", "CHARGE_AMERCEF_MONEY"));
     if (typed.accepted())
         accept();

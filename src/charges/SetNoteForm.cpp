@@ -2,10 +2,9 @@
 
 #include "charges/ChargingSettings.h"
 #include "component/edit/KXEdit.h"
-#include "component/edit/TypedEntry.h"
-#include "foundation/Decimal.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SessionOptions.h"
+#include "foundation/SysOptions.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -65,7 +64,9 @@ TSetNoteForm::TSetNoteForm(QWidget* parent) : QDialog(parent)
     layout->addWidget(carry);
     layout->addLayout(buttons);
 
-    KXEdit1->setText(QString::fromStdString(Decimal::fromDouble(GLateFeeRate).toString()));
+    // The stored text, also one the session does not apply, so that a save never puts another
+    // rate in its place unseen.
+    KXEdit1->setText(ReadSysOption(SysOption::LateFeeRate));
     CheckBox1->setChecked(GAutoLateFee);
     CheckBox2->setChecked(GCarryJiao);
     CheckBox3->setChecked(GCarryFen);
@@ -79,8 +80,11 @@ void TSetNoteForm::Button_saveClick()
         return;
     }
     // The rate is kept as typed, as a text, and read as a number wherever a fee is worked out.
-    if (TTypedEntry typed; typed.number(KXEdit1, "滞纳率", {}), !typed.accepted())
+    if (const QString refusal = LateFeeRateRefusal(KXEdit1->text()); !refusal.isEmpty()) {
+        ShowInfoBox(refusal);
+        KXEdit1->setFocus();
         return;
+    }
     ChargingSettings settings;
     settings.lateFeeRate = KXEdit1->text();
     settings.autoLateFee = CheckBox1->isChecked();

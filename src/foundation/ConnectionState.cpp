@@ -1,6 +1,11 @@
 #include "foundation/ConnectionState.h"
 
+#include "foundation/Dialect.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/ProgramTermination.h"
 #include "foundation/SqlHelpers.h"
+
+#include <QSqlQuery>
 
 #include <QSqlDriver>
 #include <QVariant>
@@ -49,4 +54,15 @@ bool MainServerGone()
     // failed read may leave both, with the socket at its end.
     return connection &&
            (PQstatus(connection) == CONNECTION_BAD || PQsocket(connection) < 0 || socketEnded(PQsocket(connection)));
+}
+
+bool SaidServerGone(const QSqlDatabase& db)
+{
+    if (EngineOf(db) != SqlEngine::PostgreSQL || QSqlQuery(db).exec("SELECT 1"))
+        return false;
+    // The box says it already when the failed statement left the main connection marked gone.
+    ShowErrorBoxOwned(nullptr, kConnectionLostText);
+    if (!TerminationRequested())
+        RequestTermination();
+    return true;
 }

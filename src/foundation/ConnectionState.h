@@ -17,3 +17,9 @@ bool MainServerGone();
 inline constexpr const char* kConnectionLostText =
     "与数据库服务器的连接已断开，各窗口中还没有保存的修改都没有保存。\r\n"
     "程序将结束，请确认数据库服务器正常运行后重新启动本软件";
+
+// After work that failed beside the connection (a backup's dump, an upgrade's steps): when the
+// connection's PostgreSQL server has stopped or ended the session meanwhile, which only a
+// statement on the idle connection finds, says kConnectionLostText in place of the work's own
+// failure, ends the program and returns true. False on SQLite and while the server answers.
+bool SaidServerGone(const QSqlDatabase& db);

@@ -5,6 +5,7 @@
 #include "foundation/ProgramTermination.h"
 
 #include "foundation/BackupEngine.h"
+#include "foundation/ConnectionState.h"
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/FileNames.h"
@@ -172,13 +173,16 @@ bool BackupDatabase()
     const QDateTime now = backupClock() ? backupClock()() : QDateTime::currentDateTime();
     const QString file = BackupFileName(folder, GCompanyName, now, engine);
     // Written beside its name first, so a failure leaves an earlier backup of that name intact.
+    const QSqlDatabase db = QSqlDatabase::database(kMainDatabaseName, false);
     bool written;
     {
         TBusyIndicator busy(kBackupCaption);
-        written = WriteDatabaseBackup(QSqlDatabase::database(kMainDatabaseName, false), file);
+        written = WriteDatabaseBackup(db, file);
     }
     if (!written) {
-        ShowErrorBoxOwned(nullptr, kBackupFailed);
+        // A server that stopped under the backup is what the clerk must hear of, as at an upgrade.
+        if (!SaidServerGone(db))
+            ShowErrorBoxOwned(nullptr, kBackupFailed);
         return false;
     }
     ShowSuccessBoxOwned(nullptr, "数据库成功备份到：" + file);

@@ -60,13 +60,6 @@ private:
 
 QString versionText(int version) { return QString("第%1版").arg(version); }
 
-// A PostgreSQL server that stopped or ended the session while the upgrade ran: the program's own
-// connection no longer answers.
-bool serverGone(QSqlDatabase& db)
-{
-    return EngineOf(db) == SqlEngine::PostgreSQL && !QSqlQuery(db).exec("SELECT 1");
-}
-
 }  // namespace
 
 QString EngineTextDetail(const QString& engineText)
@@ -118,10 +111,8 @@ bool UpgradeDatabase(QSqlDatabase& db, int storedVersion)
             return false;
         }
     } catch (const EDatabaseError& e) {
-        if (serverGone(db)) {
-            ShowErrorBoxOwned(nullptr, kConnectionLostText);
+        if (SaidServerGone(db))
             return false;
-        }
         ShowErrorBoxOwned(nullptr, "数据库升级前的检查没有完成，数据库没有升级。" + EngineTextDetail(e.engineText()));
         return false;
     }
@@ -134,10 +125,8 @@ bool UpgradeDatabase(QSqlDatabase& db, int storedVersion)
             backup = UpgradeBackupFileName(folder, storedVersion, QDateTime::currentDateTime());
         if (backup.isEmpty() || !WriteDatabaseBackup(db, backup)) {
             // The server that stopped under the backup is what the clerk must hear of.
-            if (!backup.isEmpty() && serverGone(db)) {
-                ShowErrorBoxOwned(nullptr, kConnectionLostText);
+            if (!backup.isEmpty() && SaidServerGone(db))
                 return false;
-            }
             ShowErrorBoxOwned(nullptr, "升级前的数据库备份没有成功，数据库没有升级" +
                                            (backup.isEmpty() ? QString() : "：\r\n" + backup));
             return false;
@@ -147,10 +136,8 @@ bool UpgradeDatabase(QSqlDatabase& db, int storedVersion)
                 progress.step(done, total);
             });
         } catch (const EUpgradeFailed& e) {
-            if (serverGone(db)) {
-                ShowErrorBoxOwned(nullptr, kConnectionLostText);
+            if (SaidServerGone(db))
                 return false;
-            }
             const QString step = versionText(e.from()) + "到" + versionText(e.from() + 1) +
                                  (e.title().isEmpty() ? QString() : "（" + e.title() + "）");
             ShowErrorBoxOwned(nullptr, "数据库升级过程发生错误，从" + step + "的升级没有完成：\r\n数据库保持" +

@@ -3,6 +3,7 @@
 #include "foundation/SessionOptions.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/DecimalText.h"
+#include "foundation/ValueCheck.h"
 #include "foundation/Money.h"
 #include "foundation/SqlHelpers.h"
 #include "foundation/TextHelpers.h"
@@ -37,8 +38,20 @@ bool SaveSysOption(const QString& name, const QString& value)
     return stored;
 }
 
+QString LateFeeRateRefusal(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return {};
+    const NumberReading rate = ReadNumber(text, {}, "滞纳率");
+    if (!rate.refusal.isEmpty())
+        return rate.refusal;
+    return rate.value.isNegative() ? QString("滞纳率不能是负数") : QString();
+}
+
 double LateFeeRateOf(const QString& stored)
 {
+    if (!LateFeeRateRefusal(stored).isEmpty())
+        return 0;
     return ReadTypedNumber(stored).value_or(Decimal()).toDouble();
 }
 

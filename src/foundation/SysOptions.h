@@ -45,8 +45,11 @@ bool IsSysOptionOn(const QString& name);
 // Stores the value in one statement that inserts or updates, so two workstations saving a new
 // option at once cannot collide. Shows "参数保存过程发生错误" and returns false on failure.
 bool SaveSysOption(const QString& name, const QString& value);
-// The late-fee rate of its stored text, read whole as the settings window checked it
-// (ReadTypedNumber); 0 for an empty text or one that is no number.
+// Why a late-fee rate's text is not taken: it is no exact number, or it is negative (a fee that
+// takes money off a bill). Empty for a rate that is taken, and for an empty text (no rate).
+QString LateFeeRateRefusal(const QString& text);
+// The late-fee rate of its stored text, read whole as the settings window checks it; 0 for an
+// empty text and for one LateFeeRateRefusal refuses.
 double LateFeeRateOf(const QString& stored);
 // Sets GMoneyNumberingMode from "分类编号": the stored number rounded, 1 when missing or empty.
 void LoadCategoryNumbering();

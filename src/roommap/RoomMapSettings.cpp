@@ -1,10 +1,10 @@
 #include "roommap/RoomMapSettings.h"
 
 #include "component/edit/KXEdit.h"
+#include "component/edit/TypedEntry.h"
 #include "foundation/BoundedSetting.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/Dialect.h"
-#include "foundation/Money.h"
 #include "foundation/OwnerHold.h"
 #include "foundation/SessionAppearance.h"
 #include "foundation/SessionUser.h"
@@ -98,27 +98,30 @@ void TSetRoomPictureForm::showEvent(QShowEvent* event)
 
 void TSetRoomPictureForm::Button_okClick()
 {
-    const double count = MoneyTextToFloat(KXEdit1->text());
-    const double width = MoneyTextToFloat(KXEdit2->text());
-    if (count <= 0) {
+    TTypedEntry typed;
+    const Decimal count = typed.whole(KXEdit1, "每行房屋数量");
+    const Decimal width = typed.whole(KXEdit2, "每个显示宽度");
+    if (!typed.accepted())
+        return;
+    if (count <= Decimal(0)) {
         ShowInfoBox("每行房屋数量必须大于零");
         return;
     }
-    if (width <= 0) {
+    if (width <= Decimal(0)) {
         ShowInfoBox("每个显示宽度必须大于零");
         return;
     }
-    if (BoundedSetting(count, 0, kRoomMapMaxColumns, -1) < 0) {
+    if (count > Decimal(kRoomMapMaxColumns)) {
         ShowInfoBox(QString("每行房屋数量不能大于%1").arg(kRoomMapMaxColumns));
         return;
     }
-    if (BoundedSetting(width, 0, kRoomMapMaxWidth, -1) < 0) {
+    if (width > Decimal(kRoomMapMaxWidth)) {
         ShowInfoBox(QString("每个显示宽度不能大于%1").arg(kRoomMapMaxWidth));
         return;
     }
     try {
-        WriteRoomMapSettings(GCurrentUserId, static_cast<int>(std::lround(count)),
-                             static_cast<int>(std::lround(width)));
+        WriteRoomMapSettings(GCurrentUserId, static_cast<int>(std::lround(count.toDouble())),
+                             static_cast<int>(std::lround(width.toDouble())));
     } catch (...) {
         ReportException(this, std::current_exception());
         return;

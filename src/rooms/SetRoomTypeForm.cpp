@@ -64,8 +64,11 @@ void TSetRoomTypeForm::Button_okClick()
         KXEdit1->setFocus();
         return;
     }
-    if (TTypedEntry typed; typed.text(KXEdit2, "物业项目", KnownColumn("KX_ROOM_TYPE_TABLE", "ROOM_TYPE_NAME")),
-        !typed.accepted())
+    TTypedEntry typed;
+    typed.text(KXEdit2, "物业项目", KnownColumn("KX_ROOM_TYPE_TABLE", "ROOM_TYPE_NAME"));
+    // The box takes a sign, which alone is no number.
+    typed.whole(KXEdit1, "排列序号");
+    if (!typed.accepted())
         return;
     accept();
 }

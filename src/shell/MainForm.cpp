@@ -273,7 +273,11 @@ void TMainForm::FormShow()
     m_panels->LayoutMainPanels();
     m_panels->ShowMainPanel(3);
     UpdateModuleAvailability();
-    if (!databaseOpen() || !m_main->HasBrowseRight("物业收费管理", GRoomProgramName, GCurrentUserId))
+    if (!databaseOpen())
+        return;
+    if (const QString note = UnappliedOptionsNote(); !note.isEmpty())
+        ShowInfoBox(note);
+    if (!m_main->HasBrowseRight("物业收费管理", GRoomProgramName, GCurrentUserId))
         return;
     const QDate workDate = QDate::fromString(GServerDate, "yyyy-MM-dd");
     for (const QString& reminder : DueDateReminders(workDate.isValid() ? workDate : QDate::currentDate()))

@@ -143,6 +143,15 @@ void LoadChargingOptions()
     GLateFeeRate = LateFeeRateOf(ReadSysOption(SysOption::LateFeeRate));
 }
 
+QString UnappliedOptionsNote()
+{
+    const QString stored = ReadSysOption(SysOption::LateFeeRate);
+    const QString refusal = LateFeeRateRefusal(stored);
+    if (refusal.isEmpty())
+        return {};
+    return refusal + "：保存的滞纳率“" + stored.trimmed() + "”没有使用，滞纳率按零计算。\n请在设置窗口里改正滞纳率";
+}
+
 void LoadMainWindowSettings()
 {
     GCompanyName = LoadCompanyName();

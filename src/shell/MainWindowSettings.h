@@ -24,7 +24,12 @@ QString DrawWorkstationNumber(const QString& computerName);
 inline constexpr const char* kWorkstationNumberLock = "KX_COMPUTER_ID_TABLE|COMPUTER_ID";
 void LoadModuleTitles();
 void LoadFieldCaptions();
+// The charging options; a stored late-fee rate that is no exact number or is negative is not
+// applied (the session's rate is 0) and is left as it is stored.
 void LoadChargingOptions();
+// What the first showing says of a stored option the session does not apply (the late-fee rate),
+// naming it and the window to mend it in; empty when every option applies.
+QString UnappliedOptionsNote();
 
 // "2024年05月06日"
 QString ChineseDateText(const QDate& date);

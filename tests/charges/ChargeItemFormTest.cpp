@@ -485,6 +485,22 @@ TEST_P(ChargeItemFormTest, BandsStartAtTheMinimumOrAbove)
         EXPECT_FALSE(addBand(window, {"3", "10", "1"}));
         EXPECT_EQ(boxes->last().text, "最小用量:5\r\n起始用量:3\r\n最小用量不能大于起始用量");
         Click(window, "button_cancel");
+        // A figure that is no number is named as such, never compared by the digits after a "￥".
+        const struct {
+            Band band;
+            QString refusal;
+        } refused[] = {
+            {{"abc￥6", "10", "1"}, "用量大于是错误的数据"},
+            {{"12￥3", "20", "1"}, "用量大于是错误的数据"},
+            {{"6", "abc￥3", "1"}, "小于等于是错误的数据"},
+            {{"6", "1 0", "1"}, "小于等于是错误的数据"},
+        };
+        for (const auto& c : refused) {
+            SCOPED_TRACE((c.band.start + " / " + c.band.end).toStdString());
+            EXPECT_FALSE(addBand(window, c.band));
+            EXPECT_EQ(boxes->last().text, c.refusal);
+            Click(window, "button_cancel");
+        }
         EXPECT_TRUE(addBand(window, {"5", "10", "1"}));
         Click(window, "button_close");
     }));

@@ -1,6 +1,7 @@
 // A total meter's month history as a user keeps it: months edited while open, audited, refused once
 // audited, and a month another user audited meanwhile.
 #include "charges/ChargeFixture.h"
+#include "charges/EditTotalMeterForm.h"
 #include "charges/SelectEditTotalMeterForm.h"
 #include "charges/SelectMonthForm.h"
 #include "component/edit/KXDBComboEdit.h"
@@ -247,6 +248,72 @@ TEST_P(SelectEditTotalMeterFormTest, AMonthTypedWithBlanksMeetsTheStoredMonth)
     EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_MONTH_TOTAL_METER_TABLE"), "3");
     EXPECT_EQ(stored("STATUS", "2024年03月"), "未审核") << "stored without the blanks";
     EXPECT_EQ(stored("STATUS", "2024年02月"), "已审核");
+}
+
+// The readings are read whole while they are typed: one that is no number leaves the usage as it
+// was (the digits after a "￥" are never taken for a reading), and the save names it. Both editors
+// of a total meter's readings, the month history and the meter editor, follow the same way.
+TEST_P(SelectEditTotalMeterFormTest, AReadingThatIsNoNumberLeavesTheUsageAndIsNamedAtTheSave)
+{
+    // The usage shown after the text is typed over 0 to 100 in the history, over 0 to 60 in the
+    // editor: "12￥5" was 12 until the "￥".
+    const struct {
+        const char* field;
+        QString typed;
+        QString refusal;
+        int usage;
+        int editorUsage;
+    } cases[] = {
+        {"CHARGE_END_DATA", "abc￥150", "终止表数是错误的数据", 100, 60},
+        {"CHARGE_END_DATA", "-￥-150", "终止表数是错误的数据", 100, 60},
+        {"CHARGE_END_DATA", "12￥5", "终止表数是错误的数据", 12, 12},
+        {"CHARGE_START_DATA", "x￥50", "起始表数是错误的数据", 100, 40},
+    };
+    // Typed over the selected text, so that no empty box comes between.
+    const auto replace = [](QLineEdit* edit, const QString& text) {
+        edit->setFocus();
+        edit->selectAll();
+        TypeText(edit, text);
+    };
+    const auto usage = [](QWidget& w) {
+        return MoneyTextToDecimal(w.findChild<QLineEdit*>("CHARGE_MOVE_DATA")->text());
+    };
+    show([&](TSelectEditTotalMeterForm& w) {
+        w.Query->first();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed.toStdString());
+            boxes->boxes.clear();
+            Click(w, "button_edit");
+            replace(w.findChild<QLineEdit*>(c.field), c.typed);
+            EXPECT_EQ(usage(w), Decimal(c.usage));
+            Click(w, "button_save");
+            EXPECT_TRUE(w.Query->isEditing());
+            EXPECT_EQ(boxes->texts(), QStringList{c.refusal});
+            Click(w, "button_cancel");
+        }
+        Click(w, "button_close");
+    });
+    EXPECT_EQ(MoneyTextToDecimal(stored("CHARGE_END_DATA", "2024年01月")), Decimal(100));
+    EXPECT_EQ(MoneyTextToDecimal(stored("CHARGE_MOVE_DATA", "2024年01月")), Decimal(100));
+
+    exec("UPDATE KX_TOTAL_METER_TABLE SET CHARGE_START_DATA = 0, CHARGE_END_DATA = 100, CHARGE_MOVE_DATA = 100");
+    OpenTotalMeters(*meters, {}, {});
+    TEditTotalMeterForm editor;
+    editor.SourceQuery = meters.get();
+    editor.Rights.Add = editor.Rights.Browse = true;
+    dialogs.then(Acting<TEditTotalMeterForm>([&](TEditTotalMeterForm& shown) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE("meter editor: " + c.typed.toStdString());
+            Click(shown, "button_edit");
+            ASSERT_TRUE(meters->isEditing());
+            replace(shown.findChild<QLineEdit*>(c.field), "60");
+            replace(shown.findChild<QLineEdit*>(c.field), c.typed);
+            EXPECT_EQ(usage(shown), Decimal(c.editorUsage));
+            Click(shown, "button_cancel");
+        }
+        Click(shown, "button_close");
+    }));
+    editor.ShowModal();
 }
 
 // Where an Excel column of the print dialog carries a total, the total's text.

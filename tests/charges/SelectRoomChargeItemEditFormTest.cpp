@@ -214,6 +214,49 @@ TEST_P(SelectRoomChargeItemEditFormTest, TypedReadingsGiveUsageLossTotalAndAmoun
     EXPECT_EQ(storedText("SELECT EDIT_NAME FROM KX_ROOM_CHARGE_ITEM_TABLE WHERE ROOM_RECORD_ID = 'R1'"), "U1");
 }
 
+// A figure typed as no number prices nothing while it stands: the digits after a "￥" are never
+// taken for it, the figures shown stay, and the save names the field and stores nothing.
+TEST_P(SelectRoomChargeItemEditFormTest, AFigureThatIsNoNumberPricesNothingAndIsNamedAtTheSave)
+{
+    insertItem("E1", "水费", 101203, "0.8");
+    insertRoomItem("R1", "水费", "0.05", "2", "0.8");
+    make();
+    const struct {
+        const char* field;
+        QString typed;
+        QString refusal;
+    } cases[] = {
+        {"CHARGE_PRICE", "abc￥5", "收费价格是错误的数据"},
+        {"CHARGE_PRICE", "0.8￥5", "收费价格是错误的数据"},
+        {"CHARGE_END_DATA", "x￥170", "终止表数是错误的数据"},
+        {"CHARGE_MODULUS", "-￥-0.5", "分摊系数是错误的数据"},
+    };
+    show([&](TSelectRoomChargeItemEditForm& w) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed.toStdString());
+            boxes->boxes.clear();
+            Click(w, "button_edit");
+            type("CHARGE_START_DATA", "120");
+            type("CHARGE_END_DATA", "150");
+            ASSERT_EQ(MoneyTextToDecimal(shown("CHARGE_MONEY")), Decimal::fromParts(504, -1));
+            // Typed over the selected text, so that no empty box comes between.
+            edit(c.field)->setFocus();
+            edit(c.field)->selectAll();
+            TypeText(edit(c.field), c.typed);
+            EXPECT_EQ(MoneyTextToDecimal(shown("CHARGE_MOVE_DATA")), Decimal(30));
+            EXPECT_EQ(MoneyTextToDecimal(shown("CHARGE_SUM_DATA")), Decimal(63));
+            EXPECT_EQ(MoneyTextToDecimal(shown("CHARGE_MONEY")), Decimal::fromParts(504, -1));
+            Click(w, "button_save");
+            EXPECT_TRUE(w.Query->isEditing());
+            EXPECT_EQ(boxes->texts().value(0), c.refusal);
+            Click(w, "button_cancel");
+        }
+        Click(w, "button_close");
+    });
+    EXPECT_DOUBLE_EQ(stored("CHARGE_PRICE", "R1", "水费"), 0.8);
+    EXPECT_EQ(storedText("SELECT EDIT_NAME FROM KX_ROOM_CHARGE_ITEM_TABLE WHERE ROOM_RECORD_ID = 'R1'"), "");
+}
+
 TEST_P(SelectRoomChargeItemEditFormTest, TheAmountShowsWithoutScrollingOnTheSmallestScreen)
 {
     insertItem("E1", "水费", 101203, "0.8");

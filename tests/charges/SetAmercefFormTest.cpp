@@ -96,6 +96,9 @@ TEST_F(LateFeeDialog, OkChecksTheDatesAndReturnsTheFeeAsTyped)
         {"2005-03-01", "2005-03-31", "12￥5", "滞纳金额是错误的数据"},
         {"2005-03-01", "2005-03-31", "1", "滞纳率是错误的数据", "0.0.3"},
         {"2005-03-01", "2005-03-31", "1", "滞纳率是错误的数据", "abc￥0.003"},
+        // A negative rate, as the settings window refuses it.
+        {"2005-03-01", "2005-03-31", "1", "滞纳率不能是负数", "-0.003"},
+        {"2005-03-01", "2005-03-31", "1", "滞纳率不能是负数", "-￥0.003"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
@@ -120,7 +123,7 @@ TEST_F(LateFeeDialog, OkChecksTheDatesAndReturnsTheFeeAsTyped)
     }));
     EXPECT_EQ(RunModal(form), QDialog::Accepted);
     EXPECT_EQ(form.LateFeeText(), "5");
-    EXPECT_EQ(boxes->texts().size(), 11);
+    EXPECT_EQ(boxes->texts().size(), 13);
 }
 
 // The dates are typed boxes and read in the forms every typed date is read in.

@@ -32,6 +32,7 @@ TENEMO_ON_EVERY_ENGINE(SetNoteFormTest);
 
 TEST_P(SetNoteFormTest, TheCarryOptionsExcludeEachOtherAndAreStoredWithTheRate)
 {
+    exec("INSERT INTO SYS_ID_TABLE (NAME_ID, AUTO_ID) VALUES ('滞纳率', '0.003')");
     GLateFeeRate = 0.003;
     GCarryJiao = GCarryFen = true;  // as a store holding "是" for both
     const int result = run([](TSetNoteForm& form) {
@@ -99,6 +100,10 @@ TEST_P(SetNoteFormTest, ARateThatIsNoExactNumberIsRefusedByItsCaptionAndNothingI
         {"0 005", "滞纳率是错误的数据"},
         {"1.2.3", "滞纳率是错误的数据"},
         {"0.1234567890123456", "滞纳率的有效数字超过15位,不能准确保存"},
+        // A negative rate would take money off a bill, as a negative payment would.
+        {"-￥0.003", "滞纳率不能是负数"},
+        {"￥-0.003", "滞纳率不能是负数"},
+        {"-0.001", "滞纳率不能是负数"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
@@ -126,7 +131,7 @@ TEST_P(SetNoteFormTest, TheStoredRateIsTheNumberItsBoxAccepted)
     const struct {
         QString typed;
         double rate;
-    } cases[] = {{"￥0.004", 0.004}, {"1,250.00", 1250}, {"-￥0.003", -0.003}, {" 0.002 ", 0.002}};
+    } cases[] = {{"￥0.004", 0.004}, {"1,250.00", 1250}, {" 0.002 ", 0.002}, {"-0", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         GLateFeeRate = 0.1;
@@ -141,6 +146,35 @@ TEST_P(SetNoteFormTest, TheStoredRateIsTheNumberItsBoxAccepted)
         EXPECT_DOUBLE_EQ(LateFeeRateOf(option(SysOption::LateFeeRate)), c.rate);
     }
     EXPECT_EQ(boxes->texts(), QStringList());
+}
+
+// A stored rate the session does not apply (stored before negative rates were refused, or by
+// hand) opens as it is stored, and a save that leaves it so is refused: nothing stored is replaced
+// by a rate the window never showed.
+TEST_P(SetNoteFormTest, AStoredRateThatIsNotAppliedOpensAsStoredAndIsNotSavedOver)
+{
+    for (const QString stored : {"-￥0.003", "百分之五"}) {
+        SCOPED_TRACE(stored.toStdString());
+        exec("DELETE FROM SYS_ID_TABLE WHERE NAME_ID IN ('滞纳率', '角零钱自动结转')");
+        exec("INSERT INTO SYS_ID_TABLE (NAME_ID, AUTO_ID) VALUES ('滞纳率', ?)", {stored});
+        GLateFeeRate = LateFeeRateOf(stored);
+        EXPECT_DOUBLE_EQ(GLateFeeRate, 0);
+        boxes->boxes.clear();
+        EXPECT_EQ(run([&](TSetNoteForm& form) {
+                      EXPECT_EQ(form.KXEdit1->text(), stored);
+                      Click(form.CheckBox2);
+                      Click(form, "Button_save");
+                      EXPECT_TRUE(form.isVisible());
+                      EXPECT_EQ(form.focusWidget(), form.KXEdit1);
+                      Click(form, "Button_close");
+                  }),
+                  QDialog::Rejected);
+        EXPECT_EQ(boxes->texts(), QStringList{LateFeeRateRefusal(stored)});
+        EXPECT_EQ(option(SysOption::LateFeeRate), stored);
+        EXPECT_EQ(option(SysOption::CarryJiao), "");
+    }
+    EXPECT_EQ(LateFeeRateRefusal("-￥0.003"), "滞纳率不能是负数");
+    EXPECT_EQ(LateFeeRateRefusal("百分之五"), "滞纳率是错误的数据");
 }
 
 TEST_P(SetNoteFormTest, AFailedStoreKeepsEverythingAndTheWindowOpen)

@@ -95,4 +95,22 @@ TEST_P(DecimalFormTest, RefusesThreeStoresNoDecimalsAndTheFooterRoundsByThem)
     EXPECT_EQ(footerOf(stored, "2.6"), "3");
 }
 
+// The box takes one digit or a sign: a sign alone is no number, refused naming the field before
+// the range is checked, and nothing is stored.
+TEST_P(DecimalFormTest, ASignAloneIsRefusedByItsCaption)
+{
+    form = new TDecimalForm;
+    form->show();
+    ASSERT_TRUE(form->Query->GetActive());
+    QTest::keyClick(form, Qt::Key_F6);
+    ASSERT_EQ(form->Query->state(), DataSetState::Edit);
+    typeDecimals("-");
+    ASSERT_EQ(form->KXDBEdit2->text(), "-");
+    QTest::keyClick(form->KXDBEdit2, Qt::Key_F8);
+    EXPECT_EQ(boxes->texts(), QStringList{"金额小数位数是错误的数据"});
+    EXPECT_EQ(form->Query->state(), DataSetState::Edit);
+    EXPECT_EQ(form->focusWidget(), form->KXDBEdit2);
+    EXPECT_EQ(GetFormDecimals(kChargeDecimalsName).decimals, 2);
+}
+
 }  // namespace

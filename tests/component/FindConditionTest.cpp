@@ -121,10 +121,7 @@ TEST(FindCondition, RefusalsWithTheirMessages)
         {{"one-digit month", y, "等于", {}, {}, {}, urStandard, "2000", "8"}, "错误的月份,正确的月份如8月是:“08”",
          FindFocus::MonthBox},
         {{"no date", d, "等于", ""}, "必须有一个查找的日期", FindFocus::ValueBox},
-        {{"nine characters", d, "等于", "2000-8-08"}, "错误的日期格式,正确的日期格式如2000年8月8日是:“2000-08-08”",
-         FindFocus::ValueBox},
-        {{"no such day", d, "等于", "2001-02-29"}, "错误的日期格式,正确的日期格式如2000年8月8日是:“2000-08-08”",
-         FindFocus::ValueBox},
+        {{"no such day", d, "等于", "2001-02-29"}, "日期是错误的数据", FindFocus::ValueBox},
         {{"unknown column", Field("NO_SUCH_COLUMN", "无", "C", "T"), "等于", "x"}, "该查找字段不能用于查找",
          FindFocus::FieldBox},
         {{"alias with SQL", Field("EMPLOYEE_NAME", "姓名", "C", "T", {}, "A;--"), "等于", "x"}, "该查找字段不能用于查找",
@@ -147,6 +144,51 @@ TEST(FindCondition, RefusalsWithTheirMessages)
         EXPECT_EQ(result.message, e.message) << e.c.name;
         EXPECT_EQ(result.focus, e.focus) << e.c.name;
         EXPECT_TRUE(result.condition.isEmpty()) << e.c.name;
+    }
+}
+
+// A day is typed in any of the forms every date box takes and compared as that day; what is no
+// real day, or carries a time the comparison would drop, is refused naming the field.
+TEST(FindCondition, ADayIsReadInEachDateFormAndRefusedByItsCaption)
+{
+    const TFieldsData day = Field("EMPLOYEE_DATE_FIELD1", "出生日期", "D", "D");
+    const TFieldsData text = Field("EMPLOYEE_TEXT_FIELD3", "到期日", "C", "D");
+    const QString dayKey = "(10000 * CAST(substr(EMPLOYEE_DATE_FIELD1, 1, 4) AS INTEGER) + 100 * "
+                           "CAST(substr(EMPLOYEE_DATE_FIELD1, 6, 2) AS INTEGER) + CAST(substr(EMPLOYEE_DATE_FIELD1, 9, "
+                           "2) AS INTEGER))";
+    const struct {
+        QString typed;
+        QString refusal;  // empty: taken as 2000-08-08
+    } cases[] = {
+        {"2000-08-08", {}},
+        {"2000-8-8", {}},
+        {"2000/8/8", {}},
+        {"2000.08.8", {}},
+        {" 2000-8-08 ", {}},
+        {"2001-02-29", "是错误的数据"},
+        {"2000-13-01", "是错误的数据"},
+        {"2000-8/8", "是错误的数据"},
+        {"2000年8月8日", "是错误的数据"},
+        {"20000808", "是错误的数据"},
+        {"2000-08-08x", "是错误的数据"},
+        {"2000-08-08 10:20", "是错误的数据,按日期查找不能带时间"},
+        {"2000-08-08 00:00:00", "是错误的数据,按日期查找不能带时间"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        for (const TFieldsData* field : {&day, &text}) {
+            const Case request{"day", *field, "大于等于", c.typed};
+            const FindConditionResult result = BuildFindCondition(RequestOf(request, SqlEngine::SQLite));
+            if (!c.refusal.isEmpty()) {
+                EXPECT_FALSE(result.ok);
+                EXPECT_EQ(result.message, field->Caption + c.refusal);
+                EXPECT_EQ(result.focus, FindFocus::ValueBox);
+                continue;
+            }
+            ASSERT_TRUE(result.ok) << result.message.toStdString();
+            EXPECT_EQ(result.readableValue, "2000-08-08");
+            EXPECT_EQ(result.condition, field == &day ? dayKey + " >= 20000808" : "EMPLOYEE_TEXT_FIELD3 >= '2000-08-08'");
+        }
     }
 }
 

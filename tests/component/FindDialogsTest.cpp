@@ -177,10 +177,10 @@ TEST(FindFormDialog, QuotesAndRefusalsFromTheBoxes)
     script.then(Acting<TKXFindForm>([&](TKXFindForm& form) {
         AddTyped(form, "姓名", "等于", "x' OR '1'='1");
         Choose(form.ComboBox1, "出生日期");
-        Type(form.DateEdit, "2000-8-08");
+        Type(form.DateEdit, "2000-2-30");
         Click(form.OrButton);
         Click(form.DownButton);
-        EXPECT_EQ(boxes->last().text, "错误的日期格式,正确的日期格式如2000年8月8日是:“2000-08-08”");
+        EXPECT_EQ(boxes->last().text, "出生日期是错误的数据");
         EXPECT_TRUE(form.focusWidget() == form.DateEdit);
         Choose(form.ComboBox1, "入职年月");
         Type(form.YearEdit, "2000");
@@ -237,6 +237,7 @@ TEST(FindFormDialog, PickersOfTheDateBox)
 
         Choose(form.ComboBox1, "出生日期");
         Choose(form.ComboBox2, "等于");
+        Type(form.DateEdit, "1999/7/6");
         form.DateEditButton->trigger();  // the date window, answered below
         EXPECT_EQ(form.DateEdit->text(), "2000-08-08");
         Click(form.OrButton);
@@ -246,6 +247,7 @@ TEST(FindFormDialog, PickersOfTheDateBox)
     script.then(Acting<TDateForm>([](TDateForm& form) {
         EXPECT_EQ(form.windowTitle(), "日期选择窗口");
         EXPECT_EQ(form.findChild<QPushButton*>("button_close")->text(), "关闭[F12]");
+        EXPECT_EQ(form.date(), QDate(1999, 7, 6)) << "opens on the day typed";
         form.setDate(QDate(2000, 8, 8));
         QTest::keyClick(form.Calendar(), Qt::Key_F3);
     }));

@@ -299,7 +299,9 @@ TEST_P(MarginDialogTest, RefusesMarginsThatAreNotAboveZero)
         QString message;
     };
     const Case cases[] = {{"", "5", "必须输入上边距"},         {"0", "5", "上边距不能小于等于零"},
-                          {"-", "5", "上边距不能小于等于零"},  // the integer filter lets a sign through
+                          // The integer filter lets a sign through: alone it is no number.
+                          {"-", "5", "上边距是错误的数据"},    {"-5", "5", "上边距不能小于等于零"},
+                          {"5", "-", "左边距是错误的数据"},
                           {"25", "5", "下边距不能小于等于零"}, {"5", "", "必须输入左边距"},
                           {"5", "0", "左边距不能小于等于零"},  {"5", "20", "右边距不能小于等于零"}};
     for (const Case& c : cases) {

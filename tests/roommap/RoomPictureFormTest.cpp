@@ -188,18 +188,40 @@ TEST_P(RoomPictureFormTest, SettingsAreCheckedKeptPerUserAndUnchangedOnesRefillN
         EXPECT_EQ(form->Button_Other->text(), "设置");
         QTest::mouseClick(form->Button_Other, Qt::LeftButton);
     };
-    settings("0", "80", true);
-    settings("abc", "80", true);
-    settings("4", "abc", true);
-    settings("301", "80", true);
-    settings("100000000", "80", true);
-    settings("4", "1001", true);
-    EXPECT_EQ(boxes->texts(), (QStringList{"每行房屋数量必须大于零", "每行房屋数量必须大于零", "每个显示宽度必须大于零",
-                                           "每行房屋数量不能大于300", "每行房屋数量不能大于300",
-                                           "每个显示宽度不能大于1000"}));
+    // Counts and widths are read whole: no text around a number, no fraction rounded away.
+    const struct {
+        QString count;
+        QString width;
+        QString refusal;
+    } refused[] = {
+        {"0", "80", "每行房屋数量必须大于零"},
+        {"", "80", "每行房屋数量必须大于零"},
+        {"-3", "80", "每行房屋数量必须大于零"},
+        {"abc", "80", "每行房屋数量是错误的数据"},
+        {"abc5", "80", "每行房屋数量是错误的数据"},
+        {"5abc", "80", "每行房屋数量是错误的数据"},
+        {"12￥5", "80", "每行房屋数量是错误的数据"},
+        {"1 2", "80", "每行房屋数量是错误的数据"},
+        {"5.5", "80", "每行房屋数量必须是整数"},
+        {"4", "abc", "每个显示宽度是错误的数据"},
+        {"4", "80.4", "每个显示宽度必须是整数"},
+        {"4", "0", "每个显示宽度必须大于零"},
+        {"301", "80", "每行房屋数量不能大于300"},
+        {"100000000", "80", "每行房屋数量不能大于300"},
+        {"99999999999999999999", "80", "每行房屋数量不能大于300"},
+        {"4", "1001", "每个显示宽度不能大于1000"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE((c.count + " / " + c.width).toStdString());
+        boxes->boxes.clear();
+        settings(c.count, c.width, true);
+        EXPECT_EQ(boxes->texts(), QStringList{c.refusal});
+    }
     EXPECT_EQ(ReadRoomMapSettings("U1").columns, 9) << "nothing written";
 
-    settings("2", "90");
+    boxes->boxes.clear();
+    settings(" 2", "90.0");
+    EXPECT_EQ(boxes->texts(), QStringList{});
     EXPECT_EQ(form->ColumnCount, 2);
     EXPECT_EQ(cellText(*form, 1, 0), "A2") << "two cells a row";
     EXPECT_EQ(ReadRoomMapSettings("U1").columns, 2);

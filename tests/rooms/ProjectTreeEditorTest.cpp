@@ -267,11 +267,12 @@ TEST_P(ProjectTreeEditorTest, TheDialogAndTheSaveChecksRefuseAndLeaveNothingBehi
     EXPECT_EQ(boxes->texts(), (QStringList{"序号重复", "物业项目数据保存过程发生错误"}));
     EXPECT_EQ(projectCount(), 5);
     EXPECT_EQ(childIds("001"), (QStringList{"001001", "001002"}));
-    // A text that is no number fails the save.
+    // A sign alone, which the box lets through, is no number: refused by name in the dialog.
     boxes->boxes.clear();
     dialogs.then(Enter("三栋", "-"));
     form->ProjectTree->MenuItem1->trigger();
-    EXPECT_EQ(boxes->texts(), QStringList{"物业项目数据保存过程发生错误"});
+    EXPECT_EQ(boxes->texts(), QStringList{"排列序号是错误的数据"});
+    EXPECT_EQ(projectCount(), 5);
     // A child of another parent may take the same order number.
     boxes->boxes.clear();
     dialogs.then(Enter("三栋", "2"));

@@ -1,5 +1,6 @@
 #include "foundation/BackupEngine.h"
 #include "foundation/SessionAppearance.h"
+#include "foundation/SessionOptions.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SessionWorkstation.h"
 #include "foundation/SqlHelpers.h"
@@ -9,6 +10,7 @@
 #include "shell/DeleteDataForm.h"
 #include "shell/FunctionPanels.h"
 #include "shell/MainForm.h"
+#include "shell/MainWindowSettings.h"
 #include "shell/ModuleTable.h"
 #include "shell/ProgramRestart.h"
 #include "shell/RightTicks.h"
@@ -84,6 +86,17 @@ TEST_P(MainFormTest, ShowsTheCompanyCaptionAndTheStatusBar)
     // Items whose window is not part of the program are there, but cannot be chosen.
     EXPECT_FALSE(form->Menu().item("N27")->isEnabled());
     EXPECT_TRUE(form->Menu().item("N14")->isEnabled());
+}
+
+// A stored option the session does not apply is said at the first showing, to every user.
+TEST_P(MainFormTest, AStoredNegativeLateFeeRateIsSaidAtTheFirstShowing)
+{
+    exec("INSERT INTO SYS_ID_TABLE (NAME_ID, AUTO_ID) VALUES ('滞纳率', '-￥0.003')");
+    create();
+    QApplication::processEvents();
+    EXPECT_EQ(GLateFeeRate, 0);
+    EXPECT_EQ(boxes->texts(), QStringList{UnappliedOptionsNote()});
+    EXPECT_TRUE(boxes->texts().value(0).startsWith("滞纳率不能是负数"));
 }
 
 TEST_P(MainFormTest, AModuleNeedsTheBrowseRightAndOpensOnce)

@@ -115,9 +115,25 @@ TEST_P(MainWindowSettingsTest, OptionsAndCaptionsFallBackToTheirDefaults)
     EXPECT_TRUE(GCarryJiao);
     EXPECT_FALSE(GCarryFen);  // only exactly '是' sets an option
 
-    SaveSysOption(SysOption::LateFeeRate, "百分之五");
-    LoadChargingOptions();
-    EXPECT_DOUBLE_EQ(GLateFeeRate, 0);
+    EXPECT_EQ(UnappliedOptionsNote(), "");
+
+    // A stored rate that is no number, or negative, is not applied, said, and left as stored.
+    const struct {
+        QString stored;
+        QString note;
+    } unapplied[] = {
+        {"百分之五", "滞纳率是错误的数据：保存的滞纳率“百分之五”没有使用，滞纳率按零计算。\n请在设置窗口里改正滞纳率"},
+        {"-￥0.003", "滞纳率不能是负数：保存的滞纳率“-￥0.003”没有使用，滞纳率按零计算。\n请在设置窗口里改正滞纳率"},
+    };
+    for (const auto& c : unapplied) {
+        SCOPED_TRACE(c.stored.toStdString());
+        SaveSysOption(SysOption::LateFeeRate, c.stored);
+        GLateFeeRate = 1;
+        LoadChargingOptions();
+        EXPECT_DOUBLE_EQ(GLateFeeRate, 0);
+        EXPECT_EQ(UnappliedOptionsNote(), c.note);
+        EXPECT_EQ(ReadSysOption(SysOption::LateFeeRate), c.stored);
+    }
     StoreChargeItemPickMode();
     EXPECT_EQ(ReadSysOption(SysOption::ChargeItemPickMode), "1");
 }

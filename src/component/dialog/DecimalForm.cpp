@@ -2,10 +2,10 @@
 
 #include "component/edit/KXDBComboBox.h"
 #include "component/edit/KXDBEdit.h"
+#include "component/edit/TypedEntry.h"
 #include "component/grid/GridTableView.h"
 #include "component/grid/KXNDBGrid.h"
 #include "foundation/Errors.h"
-#include "foundation/Money.h"
 #include "foundation/Refusal.h"
 #include "framework/FieldDescriptions.h"
 #include "framework/KXChild.h"
@@ -119,9 +119,13 @@ void TDecimalForm::FormShow()
 
 void TDecimalForm::QueryBeforePost()
 {
-    const double decimals = MoneyTextToFloat(KXDBEdit2->text());
-    const char* refusal = decimals < 0 ? "金额小数位数不能小于零" : decimals > 2 ? "金额小数位数不能大于二" : nullptr;
-    if (!refusal)
+    // An empty box is left to the required field's own refusal.
+    const NumberReading decimals = ReadWholeNumber(KXDBEdit2->text(), "金额小数位数");
+    const QString refusal = !decimals.refusal.isEmpty()      ? decimals.refusal
+                            : decimals.value < Decimal(0) ? QString("金额小数位数不能小于零")
+                            : decimals.value > Decimal(2) ? QString("金额小数位数不能大于二")
+                                                          : QString();
+    if (refusal.isEmpty())
         return;
     Refuse(Query->connectionName, refusal, [this] { KXDBEdit2->setFocus(); });
 }

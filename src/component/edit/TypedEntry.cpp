@@ -12,12 +12,32 @@ std::optional<Decimal> TypedFigure(const QString& typed)
     return ReadTypedNumber(typed);
 }
 
+NumberReading ReadWholeNumber(const QString& typed, const QString& caption)
+{
+    const std::optional<Decimal> value = TypedFigure(typed);
+    if (!value)
+        return {Decimal(), ValueFaultText(ValueFault::NotANumber, caption)};
+    if (*value != value->rounded(0))
+        return {Decimal(), caption + "必须是整数"};
+    return {*value, {}};
+}
+
 Decimal TTypedEntry::number(QLineEdit* edit, const QString& caption, const ValueColumn& column)
 {
     const QString typed = edit->text();
     if (!accepted() || typed.trimmed().isEmpty())
         return Decimal();
     const NumberReading reading = ReadNumber(typed, column, caption);
+    if (!reading.refusal.isEmpty())
+        refuse(edit, reading.refusal);
+    return reading.value;
+}
+
+Decimal TTypedEntry::whole(QLineEdit* edit, const QString& caption)
+{
+    if (!accepted())
+        return Decimal();
+    const NumberReading reading = ReadWholeNumber(edit->text(), caption);
     if (!reading.refusal.isEmpty())
         refuse(edit, reading.refusal);
     return reading.value;

@@ -2,6 +2,7 @@
 
 #include "foundation/CatalogueNames.h"
 #include "foundation/LikePattern.h"
+#include "foundation/ValueCheck.h"
 #include "foundation/schema/SchemaCatalogue.h"
 
 #include <QDate>
@@ -11,7 +12,6 @@ namespace {
 
 const char* const kNeedValue = "必须有一个查找的值";
 const char* const kNeedDate = "必须有一个查找的日期";
-const char* const kBadDate = "错误的日期格式,正确的日期格式如2000年8月8日是:“2000-08-08”";
 const char* const kNeedYear = "必须有一个查找的年份";
 const char* const kBadYear = "错误的年份,正确的年份如2000年是:“2000”";
 const char* const kNeedMonth = "必须有一个查找的月份";
@@ -148,18 +148,23 @@ struct Builder {
 
     FindConditionResult date()
     {
-        const QString text = r.text.trimmed();
-        if (text.isEmpty())
+        const QString typed = r.text.trimmed();
+        if (typed.isEmpty())
             return refuse(kNeedDate, FindFocus::ValueBox);
-        const QDate day = QDate::fromString(text, "yyyy-MM-dd");
-        if (text.size() != 10 || !day.isValid())
-            return refuse(kBadDate, FindFocus::ValueBox);
+        // Any form a date is typed in, compared by its day: a time would go unused.
+        const QDateTime moment = ReadDateText(typed);
+        if (!moment.isValid())
+            return refuse(ValueFaultText(ValueFault::NotADate, f.Caption), FindFocus::ValueBox);
+        if (typed.contains(u':'))
+            return refuse(ValueFaultText(ValueFault::NotADate, f.Caption) + ",按日期查找不能带时间", FindFocus::ValueBox);
+        const QDate day = moment.date();
+        const QString text = day.toString("yyyy-MM-dd");
         if (kind == "DLS")
-            return accept(f.FieldName + " " + dayComparison(f.SecondName, day, text) + ")", r.text);
+            return accept(f.FieldName + " " + dayComparison(f.SecondName, day, text) + ")", text);
         const QString column = qualified(f);
         if (isTextType(f))
-            return accept(column + " " + op + " " + FindTextLiteral(text), r.text);
-        return accept(dayComparison(column, day, text), r.text);
+            return accept(column + " " + op + " " + FindTextLiteral(text), text);
+        return accept(dayComparison(column, day, text), text);
     }
 
     FindConditionResult subTable()

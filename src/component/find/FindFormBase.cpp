@@ -6,6 +6,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 #include "foundation/SqlHelpers.h"
+#include "foundation/ValueCheck.h"
 #include "framework/FormControls.h"
 
 #include <QAbstractItemView>
@@ -365,9 +366,10 @@ void FindFormBase::pickDate()
         form.setFont(LanguageFont(m_settings.Language));
     if (m_settings.Color)
         SetControlColour(form.Calendar(), ColourFromTColor(m_settings.Color));
-    const QDate typed = QDate::fromString(DateEdit->text().trimmed(), "yyyy-MM-dd");
+    // The calendar opens on the typed day, in whichever form it was typed.
+    const QDateTime typed = ReadDateText(DateEdit->text());
     if (typed.isValid())
-        form.setDate(typed);
+        form.setDate(typed.date());
     if (RunModal(form) == QDialog::Accepted)
         DateEdit->setText(form.date().toString("yyyy-MM-dd"));
 }

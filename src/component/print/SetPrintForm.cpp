@@ -2,6 +2,7 @@
 
 #include "component/dialog/DialogLayout.h"
 #include "component/edit/KXEdit.h"
+#include "component/edit/TypedEntry.h"
 
 #include "foundation/SessionAppearance.h"
 #include "foundation/MessageBoxes.h"
@@ -73,9 +74,17 @@ void TSetPrintForm::setMargins(double top, double bottom, double left, double ri
     KXEdit1->setFocus();
 }
 
-void TSetPrintForm::KXEdit1Change() { KXEdit2->setText(wholeNumber(VertMarginSum - KXEdit1->text().toDouble())); }
+// A typed margin that is no whole number leaves its follower as it was; "确定" names it.
+void TSetPrintForm::KXEdit1Change() { follow(KXEdit1, KXEdit2, VertMarginSum); }
 
-void TSetPrintForm::KXEdit3Change() { KXEdit4->setText(wholeNumber(HorzMarginSum - KXEdit3->text().toDouble())); }
+void TSetPrintForm::KXEdit3Change() { follow(KXEdit3, KXEdit4, HorzMarginSum); }
+
+void TSetPrintForm::follow(QLineEdit* typed, QLineEdit* follower, int sum)
+{
+    const NumberReading margin = ReadWholeNumber(typed->text(), {});
+    if (margin.refusal.isEmpty())
+        follower->setText(wholeNumber(sum - margin.value.toDouble()));
+}
 
 bool TSetPrintForm::eventFilter(QObject* watched, QEvent* event)
 {
@@ -91,30 +100,36 @@ bool TSetPrintForm::eventFilter(QObject* watched, QEvent* event)
 
 void TSetPrintForm::Button_okClick()
 {
-    const auto value = [](QLineEdit* edit) { return edit->text().trimmed().toDouble(); };
     struct Pair {
         QLineEdit* typed;
         QLineEdit* follower;
-        const char* missing;
-        const char* typedNotAboveZero;
-        const char* followerNotAboveZero;
+        const char* caption;
+        const char* followerCaption;
     };
-    const Pair pairs[] = {{KXEdit1, KXEdit2, "必须输入上边距", "上边距不能小于等于零", "下边距不能小于等于零"},
-                          {KXEdit3, KXEdit4, "必须输入左边距", "左边距不能小于等于零", "右边距不能小于等于零"}};
-    for (const Pair& p : pairs) {
-        const char* refusal = p.typed->text().trimmed().isEmpty() ? p.missing
-                              : value(p.typed) <= 0               ? p.typedNotAboveZero
-                              : value(p.follower) <= 0            ? p.followerNotAboveZero
-                                                                  : nullptr;
-        if (refusal) {
+    const Pair pairs[] = {{KXEdit1, KXEdit2, "上边距", "下边距"}, {KXEdit3, KXEdit4, "左边距", "右边距"}};
+    double margins[4] = {};
+    for (int i = 0; i < 2; ++i) {
+        const Pair& p = pairs[i];
+        const QString caption = QString::fromUtf8(p.caption);
+        const NumberReading typed = ReadWholeNumber(p.typed->text(), caption);
+        const NumberReading follower = ReadWholeNumber(p.follower->text(), QString::fromUtf8(p.followerCaption));
+        const QString refusal = p.typed->text().trimmed().isEmpty() ? "必须输入" + caption
+                                : !typed.refusal.isEmpty()         ? typed.refusal
+                                : typed.value <= Decimal(0)        ? caption + "不能小于等于零"
+                                : !follower.refusal.isEmpty()      ? follower.refusal
+                                : follower.value <= Decimal(0)     ? QString::fromUtf8(p.followerCaption) + "不能小于等于零"
+                                                                   : QString();
+        if (!refusal.isEmpty()) {
             ShowInfoBox(refusal);
             p.typed->setFocus();
             return;
         }
+        margins[2 * i] = typed.value.toDouble();
+        margins[2 * i + 1] = follower.value.toDouble();
     }
-    TopMargin = value(KXEdit1);
-    BottomMargin = value(KXEdit2);
-    LeftMargin = value(KXEdit3);
-    RightMargin = value(KXEdit4);
+    TopMargin = margins[0];
+    BottomMargin = margins[1];
+    LeftMargin = margins[2];
+    RightMargin = margins[3];
     accept();
 }

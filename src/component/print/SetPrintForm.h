@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class TKXEdit;
+class QLineEdit;
 class QPushButton;
 
 class TSetPrintForm : public QDialog {
@@ -35,5 +36,6 @@ protected:
 private:
     void KXEdit1Change();
     void KXEdit3Change();
+    void follow(QLineEdit* typed, QLineEdit* follower, int sum);
     void Button_okClick();
 };
