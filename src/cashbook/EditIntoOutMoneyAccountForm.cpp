@@ -15,6 +15,7 @@
 #include "foundation/ModalRunner.h"
 #include "foundation/Money.h"
 #include "foundation/MoneyLedger.h"
+#include "foundation/Refusal.h"
 #include "foundation/SessionOptions.h"
 #include "foundation/SessionUser.h"
 #include "foundation/SqlHelpers.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -178,6 +180,17 @@ void TEditIntoOutMoneyAccountForm::RecomputeClosing()
     KXDBEdit2->setText(text);
 }
 
+QString TEditIntoOutMoneyAccountForm::PreviousClosing(const QString& typeId, const QString& month) const
+{
+    // Read as text so that no engine hands it over through a binary number.
+    return SelectFirstValue(SourceQuery->connectionName,
+                            "SELECT CAST(TODAY_MONEY AS TEXT) FROM KX_MONEY_MONTH_TABLE WHERE MONEY_TYPE_ID = ? AND "
+                            "MONEY_MONTH = (SELECT MAX(MONEY_MONTH) FROM KX_MONEY_MONTH_TABLE "
+                            "WHERE MONEY_TYPE_ID = ? AND MONEY_MONTH < ?)",
+                            {typeId, typeId, month})
+        .toString();
+}
+
 void TEditIntoOutMoneyAccountForm::ProposeFromMonth()
 {
     if (SourceQuery->state() != DataSetState::Insert)
@@ -196,16 +209,10 @@ void TEditIntoOutMoneyAccountForm::ProposeFromMonth()
     const QString typeId = SourceQuery->fieldByName("MONEY_TYPE_ID").asString();
     if (typeId.isEmpty())
         return;
-    // The opening balance is the closing balance of the type's latest earlier month, read as text
-    // so that no engine hands it over through a binary number.
-    const QString before = SelectFirstValue(SourceQuery->connectionName,
-                                            "SELECT CAST(TODAY_MONEY AS TEXT) FROM KX_MONEY_MONTH_TABLE WHERE MONEY_TYPE_ID = ? AND "
-                                            "MONEY_MONTH = (SELECT MAX(MONEY_MONTH) FROM KX_MONEY_MONTH_TABLE "
-                                            "WHERE MONEY_TYPE_ID = ? AND MONEY_MONTH < ?)",
-                                            {typeId, typeId, month})
-                               .toString();
-    const Decimal opening = RoundedByMode(2, QString(), MoneyTextToDecimal(before));
-    SourceQuery->fieldByName("PRIOR_MONEY").setAsString(QString::fromStdString(opening.toFixed(2)));
+    // The opening balance is the closing balance of the type's latest earlier month.
+    const Decimal opening = RoundedByMode(2, QString(), MoneyTextToDecimal(PreviousClosing(typeId, month)));
+    m_proposedOpening = {typeId, month, QString::fromStdString(opening.toFixed(2))};
+    SourceQuery->fieldByName("PRIOR_MONEY").setAsString(m_proposedOpening.opening);
     RecomputeClosing();
 }
 
@@ -213,33 +220,12 @@ bool TEditIntoOutMoneyAccountForm::CheckBeforeSave()
 {
     const QString start = SourceQuery->fieldByName("MONEY_START_DATE").asString().trimmed();
     const QString end = SourceQuery->fieldByName("MONEY_END_DATE").asString().trimmed();
-    if (!start.isEmpty() && !end.isEmpty()) {
-        const QString from = dayText(SourceQuery->fieldByName("MONEY_START_DATE").value());
-        const QString to = dayText(SourceQuery->fieldByName("MONEY_END_DATE").value());
-        if (from > to) {
-            ShowInfoBox("终止日期必须大于或等于起始日期");
-            KXDBComboEdit2->setFocus();
-            return false;
-        }
-        // The type's other months: a row of the same month is the duplicate check's, and an edited
-        // row is found by its key as read (a new row is none yet).
-        const SqlDialect dialect = SqlDialect::of(SourceQuery->connectionName);
-        QString sql = "SELECT MONEY_MONTH FROM KX_MONEY_MONTH_TABLE WHERE MONEY_TYPE_ID = ? AND MONEY_MONTH <> ? AND " +
-                      dialect.dateOnly("MONEY_START_DATE") + " <= " + dialect.dateOnly("?") + " AND " +
-                      dialect.dateOnly("MONEY_END_DATE") + " >= " + dialect.dateOnly("?");
-        SqlParams params{SourceQuery->fieldByName("MONEY_TYPE_ID").asString(),
-                         SourceQuery->fieldByName("MONEY_MONTH").asString(), to, from};
-        if (SourceQuery->state() != DataSetState::Insert) {
-            sql += " AND NOT (MONEY_TYPE_ID = ? AND MONEY_MONTH = ?)";
-            params << SourceQuery->fieldByName("MONEY_TYPE_ID").oldValue()
-                   << SourceQuery->fieldByName("MONEY_MONTH").oldValue();
-        }
-        const bool overlaps = SelectRowExists(SourceQuery->connectionName, sql, params);
-        if (overlaps) {
-            ShowInfoBox("该台账的日期范围与该收支类别的其他台账记录的日期范围重叠");
-            KXDBComboEdit1->setFocus();
-            return false;
-        }
+    if (!start.isEmpty() && !end.isEmpty() &&
+        dayText(SourceQuery->fieldByName("MONEY_START_DATE").value()) >
+            dayText(SourceQuery->fieldByName("MONEY_END_DATE").value())) {
+        ShowInfoBox("终止日期必须大于或等于起始日期");
+        KXDBComboEdit2->setFocus();
+        return false;
     }
     if (SourceQuery->state() == DataSetState::Edit && StoredLedgerStatus(*SourceQuery) == "已审核") {
         ShowInfoBox("该记录的状态已经被其他用户修改成 已审核，不能保存您修改后的数据");
@@ -248,13 +234,74 @@ bool TEditIntoOutMoneyAccountForm::CheckBeforeSave()
     return true;
 }
 
+void TEditIntoOutMoneyAccountForm::CheckUnderLedgerLock()
+{
+    const QString connection = SourceQuery->connectionName;
+    const QString typeId = SourceQuery->fieldByName("MONEY_TYPE_ID").asString();
+    const QString month = SourceQuery->fieldByName("MONEY_MONTH").asString();
+    const bool adding = SourceQuery->state() == DataSetState::Insert;
+    {
+        // The types' ledger locks, in one order: the audits posting into a type's months take the
+        // same, so the type's other rows stand still from these checks to the write.
+        QStringList types{typeId};
+        if (!adding)
+            types << SourceQuery->fieldByName("MONEY_TYPE_ID").oldValue().toString();
+        types.removeDuplicates();
+        types.sort();
+        SqlTransaction locks(connection);
+        for (const QString& type : types)
+            locks.lockName(MoneyLedgerLockName(type));
+        locks.commit();
+    }
+    const QString start = SourceQuery->fieldByName("MONEY_START_DATE").asString().trimmed();
+    const QString end = SourceQuery->fieldByName("MONEY_END_DATE").asString().trimmed();
+    if (!start.isEmpty() && !end.isEmpty()) {
+        // The type's other months: a row of the same month is the duplicate check's, and an edited
+        // row is found by its key as read (a new row is none yet).
+        const SqlDialect dialect = SqlDialect::of(connection);
+        QString sql = "SELECT MONEY_MONTH FROM KX_MONEY_MONTH_TABLE WHERE MONEY_TYPE_ID = ? AND MONEY_MONTH <> ? AND " +
+                      dialect.dateOnly("MONEY_START_DATE") + " <= " + dialect.dateOnly("?") + " AND " +
+                      dialect.dateOnly("MONEY_END_DATE") + " >= " + dialect.dateOnly("?");
+        SqlParams params{typeId, month, dayText(SourceQuery->fieldByName("MONEY_END_DATE").value()),
+                         dayText(SourceQuery->fieldByName("MONEY_START_DATE").value())};
+        if (!adding) {
+            sql += " AND NOT (MONEY_TYPE_ID = ? AND MONEY_MONTH = ?)";
+            params << SourceQuery->fieldByName("MONEY_TYPE_ID").oldValue()
+                   << SourceQuery->fieldByName("MONEY_MONTH").oldValue();
+        }
+        if (SelectRowExists(connection, sql, params))
+            Refuse(connection, "该台账的日期范围与该收支类别的其他台账记录的日期范围重叠",
+                   [this] { KXDBComboEdit1->setFocus(); });
+    }
+    // An opening balance still as proposed was computed from the month before, which must still
+    // close at it; one the clerk typed is the clerk's own.
+    const ProposedOpening& proposed = m_proposedOpening;
+    if (adding && proposed.typeId == typeId && proposed.month == month &&
+        SourceQuery->fieldByName("PRIOR_MONEY").asDecimal() == MoneyTextToDecimal(proposed.opening)) {
+        const QString now = QString::fromStdString(
+            RoundedByMode(2, QString(), MoneyTextToDecimal(PreviousClosing(typeId, month))).toFixed(2));
+        if (now != proposed.opening)
+            Refuse(connection, "前月结转已经被其他用户修改成 " + now + "，不能保存您修改后的数据",
+                   [this] { KXDBEdit3->setFocus(); });
+    }
+}
+
 void TEditIntoOutMoneyAccountForm::button_saveClick()
 {
     if (!SourceQuery->isEditing() || !CheckBeforeSave())
         return;
     const QString typeId = SourceQuery->fieldByName("MONEY_TYPE_ID").asString();
     const QString month = SourceQuery->fieldByName("MONEY_MONTH").asString();
-    TKXBasePopEditShowForm::button_saveClick();
+    {
+        // The list's query outlives this window: its save takes these checks only while this
+        // window saves through it.
+        struct Holds {
+            TKXQuery& rows;
+            std::function<void(TKXQuery&)> before;
+            ~Holds() { rows.beforeSaveHolds = std::move(before); }
+        } holds{*SourceQuery, std::exchange(SourceQuery->beforeSaveHolds, [this](TKXQuery&) { CheckUnderLedgerLock(); })};
+        TKXBasePopEditShowForm::button_saveClick();
+    }
     if (SourceQuery->isEditing())
         return;
     // A hand change touches its own row only.

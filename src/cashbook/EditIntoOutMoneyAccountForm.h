@@ -2,7 +2,8 @@
 // One month-ledger row added or corrected by hand: its month and first-level type through their
 // pickers, its date range and opening balance proposed from the closing day and the month before,
 // the closing balance computed as typed. The range must run forward and may not overlap another
-// row of the type.
+// row of the type, and a proposed opening balance must still be the month before's closing
+// balance: both are checked under the type's ledger lock, where the row is written.
 
 #include "framework/KXBasePopEditShowForm.h"
 
@@ -47,9 +48,20 @@ private:
     void RecomputeClosing();
     // The range of the month by the closing day and the closing balance of the month before.
     void ProposeFromMonth();
+    QString PreviousClosing(const QString& typeId, const QString& month) const;
     bool CheckBeforeSave();
+    // Inside the save's transaction: takes the ledger locks of the row's types, then refuses a
+    // range overlapping another month of the type and an opening balance whose month before has
+    // closed at another figure since it was proposed.
+    void CheckUnderLedgerLock();
     void ShowStatus();
 
     QString m_lastTypeId;
     QString m_lastTypeName;
+    // The opening balance last proposed, and for which type and month.
+    struct ProposedOpening {
+        QString typeId;
+        QString month;
+        QString opening;  // at two places
+    } m_proposedOpening;
 };

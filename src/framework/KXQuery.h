@@ -147,8 +147,10 @@ public:
     bool DeleteDetailRows();
     bool DeleteStoredRow(const RereadCondition& condition);
 
-    // Runs inside the save's transaction before its holds and check rules: for values the write
-    // must take as they are stored now, not as the window read them (a new room's initial status).
+    // Runs inside the save's transaction before its holds, the stored status's re-read and the
+    // check rules: for values the write must take as they are stored now, not as the window read
+    // them (a new room's initial status), and for what the window holds from its checks to the
+    // write (a ledger type's lock). It refuses by throwing ERefused.
     std::function<void(TKXQuery&)> beforeSaveHolds;
 
     // The named lock a duplicate test holds from its test to the write: one per table and set of

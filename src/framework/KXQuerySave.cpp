@@ -87,13 +87,15 @@ void TKXQuery::SaveRecord()
         if (!PostOnly && (statusHeld || SessionUserIsChecked())) {
             keyLock.emplace(connectionName);
             RequireSessionUserStands(connectionName);
-            if (statusHeld)
-                RequireStoredStatusUnchanged("STATUS", StatusWrite::Save);
         }
         if (!keyLock && writesNow && (rulesRun || beforeSaveHolds))
             keyLock.emplace(connectionName);
+        // The window's holds come before the record's own row, as its other writers take them
+        // (a type's ledger, then its month; a room's status, then the room).
         if (beforeSaveHolds)
             beforeSaveHolds(*this);
+        if (!PostOnly && statusHeld)
+            RequireStoredStatusUnchanged("STATUS", StatusWrite::Save);
         HoldOwners(keyLock);
         if (const std::vector<DependentRecords> atStake = DependentsAtStake(false); !atStake.empty()) {
             if (!keyLock)

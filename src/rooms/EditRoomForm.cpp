@@ -10,7 +10,6 @@
 #include "foundation/SessionUser.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
-#include "foundation/SqlHelpers.h"
 #include "framework/KXChild.h"
 #include "framework/KXDataSource.h"
 #include "framework/KXQuery.h"
@@ -30,7 +29,6 @@ namespace {
 
 constexpr int kFixedRowTop = 153;
 constexpr const char* kClientNameControl = "KXDBEdit_CLIENT_NAME";
-constexpr const char* kFinalStatusType = "完成状态";
 // The panel's colour for a status without a colour of its own.
 const QColor kUncolouredStatus(0x97, 0xF7, 0xF7);
 
@@ -47,15 +45,6 @@ TInsertData insertRule(const char* field, const char* kind, int length = 0)
 }
 
 }  // namespace
-
-QString StoredRoomStatusType(const QString& connectionName, const QString& roomRecordId)
-{
-    return SelectFirstValue(connectionName,
-                            "SELECT S.STATUS_TYPE FROM KX_ROOM_TABLE R, KX_ROOM_STATUS_TABLE S "
-                            "WHERE S.ROOM_STATUS = R.STATUS AND R.ROOM_RECORD_ID = ?",
-                            {roomRecordId})
-        .toString();
-}
 
 TEditRoomForm::TEditRoomForm(QWidget* owner) : TRecordEditor(RoomKind(), owner)
 {
@@ -178,9 +167,9 @@ QString TEditRoomForm::RecordNumberCaption() const { return GRoomIdCaption; }
 
 bool TEditRoomForm::StatusStillShown() const
 {
-    return SourceQuery->state() != DataSetState::Edit ||
-           StoredRoomStatusType(SourceQuery->connectionName,
-                                SourceQuery->fieldByName("ROOM_RECORD_ID").asString()) != kFinalStatusType;
+    // A room may move between statuses meanwhile; only a final kind stops its edit, and that is
+    // decided inside the save, under the hold of the status it is in (HoldStatusOfRoomSave).
+    return true;
 }
 
 void TEditRoomForm::WriteBeforeSave()

@@ -63,6 +63,3 @@ private:
 
     bool m_fullProjectRefused = false;
 };
-
-// The status type of the stored room's stored status; empty when either row is missing.
-QString StoredRoomStatusType(const QString& connectionName, const QString& roomRecordId);

@@ -1,11 +1,14 @@
 #include "rooms/RoomAudit.h"
 
 #include "component/kind/KindAudit.h"
+#include "foundation/Dialect.h"
+#include "foundation/Errors.h"
 #include "foundation/SessionOptions.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/KXQuery.h"
 #include "rooms/RoomKind.h"
 #include "rooms/RoomListStatuses.h"
+#include "rooms/RoomStatusTypes.h"
 
 QString StoredRoomStatus(const QString& connectionName, const QString& roomRecordId)
 {
@@ -31,4 +34,35 @@ void GiveStoredInitialRoomStatus(TDataSet& room)
 {
     if (room.state() == DataSetState::Insert)
         room.fieldByName("STATUS").setAsString(InitialStatusName(ReadRoomListStatuses()));
+}
+
+void HoldStatusOfRoomSave(TKXQuery& room)
+{
+    if (room.state() == DataSetState::Insert)
+        return GiveStoredInitialRoomStatus(room);
+    // The program's own writes (an audit, a move) are not the clerk's edit, which alone the final
+    // kind stops.
+    if (room.state() != DataSetState::Edit || room.NotCheck || room.QuietEdit || room.PostOnly)
+        return;
+    const QString& connection = room.connectionName;
+    const SqlDialect dialect = SqlDialect::of(connection);
+    const QString key = room.fieldByName("ROOM_RECORD_ID").oldValue().toString();
+    const QString roomStatus = "SELECT STATUS FROM KX_ROOM_TABLE WHERE ROOM_RECORD_ID = ?";
+    // The status first, then the room, in the order the status window's rename takes them: a type
+    // changed meanwhile is waited for and decided on as stored.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const QString status = SelectFirstValue(connection, roomStatus, {key}).toString();
+        const QString type =
+            SelectFirstValue(connection,
+                             "SELECT STATUS_TYPE FROM KX_ROOM_STATUS_TABLE WHERE ROOM_STATUS = ?" +
+                                 QString(dialect.engine() == SqlEngine::PostgreSQL ? " FOR SHARE" : ""),
+                             {status})
+                .toString();
+        // Moved into another status since: that one is held and read instead.
+        if (SelectFirstValue(connection, dialect.lockingRead(roomStatus), {key}).toString() != status)
+            continue;
+        if (type == kFinalStatusType)
+            throw ERefused(RoomKind().messages.staleStatus);
+        return;
+    }
 }

@@ -6,6 +6,8 @@
 #include "component/kind/KindAudit.h"
 #include "component/pick/ChoiceDialogs.h"
 #include "component/pick/SelectRegionForm.h"
+#include "foundation/Dialect.h"
+#include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ModalRunner.h"
 #include "foundation/SessionCaptions.h"
@@ -78,7 +80,15 @@ void BatchAuditRooms(TRoomForm& form)
         const QString stored = StoredRoomStatus(rooms.connectionName, rooms.fieldByName("ROOM_RECORD_ID").asString());
         if (!stored.isEmpty() && stored != listed)
             return BatchStep::Fail(roomName(rooms), RoomKind().messages.staleAuditHead + stored);
-        rooms.VerifyRecord(chosen);
+        // Under a transaction of the step's own, the audit's refusal comes back to be listed at
+        // the end, not shown part-way through the run.
+        try {
+            SqlTransaction step(rooms.connectionName);
+            rooms.VerifyRecord(chosen);
+            step.commit();
+        } catch (const ERefused& refused) {
+            return BatchStep::Fail(roomName(rooms), refused.engineText());
+        }
         return BatchStep{};
     };
     ShowBatchFailures(RunBatch(*form.KXThread, run));

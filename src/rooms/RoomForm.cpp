@@ -263,8 +263,9 @@ void TRoomForm::LoadRoomStatuses()
         Query->SetStatusEditEndValue(status);
     GRoomInitialStatus = InitialStatusName(Statuses);
     // The statuses may have changed since they were read: a new room is written in the initial
-    // one as it stands, which the save then holds.
-    Query->beforeSaveHolds = [](TKXQuery& room) { GiveStoredInitialRoomStatus(room); };
+    // one as it stands, which the save then holds, and an edited room's status is held and its
+    // kind read as it stands.
+    Query->beforeSaveHolds = HoldStatusOfRoomSave;
 }
 
 ColumnSet TRoomForm::BuildListColumns(const QList<UserFieldDefinition>& rows)

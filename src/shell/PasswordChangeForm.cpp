@@ -1,6 +1,7 @@
 #include "shell/PasswordChangeForm.h"
 #include "shell/UserRecords.h"
 
+#include "foundation/Errors.h"
 #include "foundation/SessionUser.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/PasswordVerifier.h"
@@ -102,10 +103,21 @@ void TPasswordChangeForm::Button_okClick()
         return refuse("新口令与确认的新口令不一致", KXEdit1);
 
     const QString verifier = MakePasswordVerifier(newPassword);
-    if (verifier.isEmpty() ||
-        !ExecSqlText(kMainDatabaseName, "UPDATE SYS_USER_TABLE SET USE_PASSWORD = ? WHERE USE_ID = ?",
-                     {verifier, GCurrentUserId}))
+    if (verifier.isEmpty())
         return refuse("口令改变过程发生错误", KXEdit1);
+    // Only over the password the old one was checked against: one set elsewhere meanwhile stays.
+    int written = -1;
+    try {
+        written = ExecBound(kMainDatabaseName,
+                            "UPDATE SYS_USER_TABLE SET USE_PASSWORD = ? WHERE USE_ID = ? AND USE_PASSWORD = ?",
+                            {verifier, GCurrentUserId, stored.toString()})
+                      .numRowsAffected();
+    } catch (const EDatabaseError&) {
+    }
+    if (written < 0)
+        return refuse("口令改变过程发生错误", KXEdit1);
+    if (written == 0)
+        return refuse("错误的老口令", KXEdit3);
 
     ShowSuccessBox("口令改变成功");
     KXEdit1->clear();

@@ -62,6 +62,12 @@ bool DeleteUser(const QString& userId)
         ShowInfoBox("该用户已被其它用户删除");
         return false;
     }
+    // Asked again under the lock: another administrator may have made the user one meanwhile.
+    if (IsSystemUser(userId)) {
+        transaction.rollback();
+        ShowInfoBox("该用户是系统管理员，不能被删除");
+        return false;
+    }
     try {
         DeleteDeclaredChildren(kMainDatabaseName, "SYS_USER_TABLE", {"USE_ID"}, {userId});
         ExecBound(kMainDatabaseName, "DELETE FROM SYS_USER_TABLE WHERE USE_ID = ?", {userId});

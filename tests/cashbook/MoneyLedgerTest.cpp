@@ -26,12 +26,14 @@
 #include "foundation/Dialect.h"
 #include "foundation/Errors.h"
 #include "foundation/Money.h"
+#include "foundation/MoneyLedger.h"
 #include "foundation/SessionOptions.h"
 #include "report/DefaultTemplates.h"
 #include "report/SelectPrintTableForm.h"
 #include "support/ListClicks.h"
 #include "support/PdfPrinter.h"
 #include "support/DialogScript.h"
+#include "support/CheckRace.h"
 #include "support/SqlPeer.h"
 #include "support/TypeText.h"
 #include "support/WholeFigures.h"
@@ -253,6 +255,56 @@ TEST_P(MoneyLedgerTest, ARangeOverlappingAnotherMonthOfTheTypeIsRefusedForNewAnd
     EXPECT_EQ(storedText("SELECT " + SqlDialect::of(kMainDatabaseName).dateOnly("MONEY_END_DATE") +
                          " FROM KX_MONEY_MONTH_TABLE WHERE MONEY_MONTH = '2008年09月'"),
               "2008-09-25");
+}
+
+// Another workstation stores a month of the type whose range overlaps the one being saved, and
+// holds it uncommitted: the range is looked at under the type's ledger lock, so this save waits
+// for it, finds it and is refused.
+TEST_P(MoneyLedgerTest, TwoWorkstationsStoringOverlappingMonthsOfOneTypeStoreOne)
+{
+    open();
+    std::unique_ptr<SqlPeer> other;
+    addRow("0", "1", "0", nullptr, [&] {
+        other = OtherWorkstationSaves(
+            database(), {MoneyLedgerLockName("001")},
+            {"INSERT INTO KX_MONEY_MONTH_TABLE (MONEY_MONTH, MONEY_TYPE_ID, STATUS, MONEY_START_DATE, MONEY_END_DATE, "
+             "PRIOR_MONEY, INTO_MONEY, OUT_MONEY, TODAY_MONEY) "
+             "VALUES ('2008年10月', '001', '未审核', '2008-09-20', '2008-10-25', 0, 0, 0, 0)"});
+    });
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(other->finish()) << other->output().toStdString();
+    EXPECT_EQ(boxes->texts(), QStringList{"该台账的日期范围与该收支类别的其他台账记录的日期范围重叠"});
+    EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_MONEY_MONTH_TABLE"), "1");
+}
+
+// The opening balance proposed from August's close; an audit elsewhere posts into August before
+// the save commits: the proposed figure is refused by name, a figure the clerk typed is kept.
+TEST_P(MoneyLedgerTest, AnOpeningBalanceWhoseMonthBeforeClosedAnewMeanwhileIsRefused)
+{
+    exec("INSERT INTO KX_MONEY_MONTH_TABLE (MONEY_MONTH, MONEY_TYPE_ID, STATUS, MONEY_START_DATE, MONEY_END_DATE, "
+         "PRIOR_MONEY, INTO_MONEY, OUT_MONEY, TODAY_MONEY) "
+         "VALUES ('2008年08月', '001', '未审核', '2008-07-26', '2008-08-25', 0, 1000, 0, 1000)");
+    open();
+    std::unique_ptr<SqlPeer> other;
+    addRow("1000", "500", "200", nullptr, [&] {
+        other = OtherWorkstationSaves(database(), {MoneyLedgerLockName("001")},
+                                      {"UPDATE KX_MONEY_MONTH_TABLE SET INTO_MONEY = INTO_MONEY + 80, "
+                                       "TODAY_MONEY = TODAY_MONEY + 80 WHERE MONEY_TYPE_ID = '001'"});
+    });
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(other->finish()) << other->output().toStdString();
+    EXPECT_EQ(boxes->texts(), QStringList{"前月结转已经被其他用户修改成 1080.00，不能保存您修改后的数据"});
+    EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_MONEY_MONTH_TABLE WHERE MONEY_MONTH = '2008年09月'"), "0");
+
+    boxes->boxes.clear();
+    addRow("900", "0", "0", nullptr, [&] {
+        SqlPeer posting(database(), {"UPDATE KX_MONEY_MONTH_TABLE SET TODAY_MONEY = TODAY_MONEY + 1 "
+                                     "WHERE MONEY_TYPE_ID = '001'"});
+        ASSERT_TRUE(posting.finish()) << posting.output().toStdString();
+    });
+    EXPECT_EQ(boxes->texts(), QStringList());
+    EXPECT_DOUBLE_EQ(
+        storedText("SELECT PRIOR_MONEY FROM KX_MONEY_MONTH_TABLE WHERE MONEY_MONTH = '2008年09月'").toDouble(), 900.0);
 }
 
 // The editor open with its type picked, another workstation deletes the type: the row is refused

@@ -32,6 +32,7 @@
 #include "support/UserGoneElsewhere.h"
 #include "foundation/Money.h"
 #include "foundation/SessionOptions.h"
+#include "foundation/SetAutoIDForm.h"
 #include "foundation/schema/UniqueKeys.h"
 #include "framework/KXQuery.h"
 #include "support/DialogScript.h"
@@ -462,6 +463,42 @@ TEST_P(MoneyRecordsTest, TypedNumbersAreUniqueWithinTheNumberingScope)
                   c.refused ? "1" : "2");
         window.reset();
     }
+}
+
+// The numbering chosen in the options window swaps the database's key at once: under
+// "按帐款类别编号" one number stands under two types of one first level; back under
+// "按一级帐款类别编号" those two are held back and listed, and no key of another mode is left.
+TEST_P(MoneyRecordsTest, TheNumberingChosenInTheOptionsWindowSwapsTheKey)
+{
+    const auto choose = [](const QString& caption) {
+        TSetAutoIDForm options;
+        options.show();
+        for (QRadioButton* item : options.findChildren<QRadioButton*>())
+            if (item->text() == caption)
+                Click(item);
+        QTest::mouseClick(options.findChild<QPushButton*>("button_ok"), Qt::LeftButton);
+    };
+    const auto keyed = [](const char* name) { return HasIndex(kMainDatabaseName, QString("KX_INTO_OUT_MONEY_TABLE_") + name); };
+    ASSERT_TRUE(keyed("MONEY_ID_INDEX"));
+    choose("按帐款类别编号");
+    EXPECT_TRUE(keyed("TYPE_MONEY_ID_INDEX"));
+    EXPECT_FALSE(keyed("MONEY_ID_INDEX"));
+    insertRecord("R1", "001001", "A-1", "2008-09-01", "10");
+    insertRecord("R2", "001002", "A-1", "2008-09-02", "20");
+    EXPECT_FALSE(ExecSqlText(kMainDatabaseName,
+                             "INSERT INTO KX_INTO_OUT_MONEY_TABLE (MONEY_RECORD_ID, MONEY_TYPE_ID, MONEY_ID, MONEY_DATE, "
+                             "MONEY_INTO_NUMBER, STATUS) VALUES ('R3', '001002', 'A-1', '2008-09-03', 30, '未审核')"));
+
+    choose("按一级帐款类别编号");
+    EXPECT_FALSE(keyed("TYPE_MONEY_ID_INDEX"));
+    EXPECT_FALSE(keyed("FIRST_LEVEL_MONEY_ID_INDEX"));
+    ASSERT_EQ(boxes->texts().size(), 1);
+    EXPECT_TRUE(boxes->texts()[0].contains("同一一级帐款类别、同一纪录编号")) << boxes->texts()[0].toStdString();
+    EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_INTO_OUT_MONEY_TABLE"), "2");
+    exec("DELETE FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_RECORD_ID = 'R2'");
+    choose("统一帐款编号");
+    EXPECT_TRUE(keyed("MONEY_ID_INDEX"));
+    EXPECT_FALSE(keyed("FIRST_LEVEL_MONEY_ID_INDEX"));
 }
 
 TEST_P(MoneyRecordsTest, TwoWorkstationsTypingOneNumberAmongAllRecordsStoreOne)

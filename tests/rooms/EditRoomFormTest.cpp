@@ -292,6 +292,31 @@ TEST_P(EditRoomFormTest, AnEditIsSavedWithTheProjectPathUnlessAnotherUserComplet
     EXPECT_EQ(stored("E3", "ROOM_ID"), "101");
 }
 
+// The status window elsewhere makes the room's status a completed one and holds it uncommitted:
+// the save holds the status the room is in and reads its kind there, so it waits and is refused.
+TEST_P(EditRoomFormTest, AnEditWaitsForItsStatusMadeCompletedElsewhereAndIsRefused)
+{
+    auto form = open(kEditRight);
+    current(*form, "E6");
+    std::unique_ptr<SqlPeer> other;
+    dialogs.then(InEditor([&](TEditRoomForm& editor) {
+        Click(editor, "button_edit");
+        typeInto(editor, "KXDBEdit_CLIENT_NAME", "王五");
+        other = std::make_unique<SqlPeer>(
+            database(),
+            QStringList{"UPDATE KX_ROOM_STATUS_TABLE SET STATUS_TYPE = '完成状态' WHERE ROOM_STATUS = '未出租'"}, 1500);
+        ASSERT_TRUE(other->waitHeld()) << other->output().toStdString();
+        Click(editor, "button_save");
+        EXPECT_EQ(editor.SourceQuery->state(), DataSetState::Edit);
+        Click(editor, "button_cancel");
+    }));
+    QTest::mouseClick(form->button_edit, Qt::LeftButton);
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(other->finish()) << other->output().toStdString();
+    EXPECT_EQ(boxes->texts(), QStringList{"该物业的状态类别已经被其他用户修改成 完成状态，不能保存您修改后的数据"});
+    EXPECT_NE(stored("E6", "CLIENT_NAME"), "王五");
+}
+
 // A room already in a completed status is refused when the edit begins, with the data set's own
 // words, not after the clerk has typed and saved.
 TEST_P(EditRoomFormTest, ARoomInACompletedStatusIsRefusedAtTheEdit)

@@ -190,9 +190,9 @@ TEST_P(RoomBatchTest, TheAuditLeavesAStatusAnotherWorkstationSetsWhileItRuns)
     EXPECT_EQ(statusOf("E3"), "已入住");
     EXPECT_NE(stored("E3", "VERIFY_NAME"), "U1");
     EXPECT_EQ(statusOf("E7"), "已出租");
-    const QString said = boxes->texts().join("\n") + "\n" + failures;
-    EXPECT_TRUE(said.contains("已入住")) << said.toStdString();
-    EXPECT_TRUE(failures.contains("101")) << failures.toStdString();
+    // Said once, in the list at the end, with the audit's own words.
+    EXPECT_FALSE(boxes->texts().join("\n").contains("已入住")) << boxes->texts().join("\n").toStdString();
+    EXPECT_TRUE(failures.contains("101 \n该房产的状态已经被其他用户审核成 已入住")) << failures.toStdString();
 }
 
 TEST_P(RoomBatchTest, EachBatchCommandChecksItsRightFirst)

@@ -4,6 +4,7 @@
 #include "shell/PasswordChangeForm.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
+#include "support/SqlPeer.h"
 #include "support/TypeText.h"
 #include "support/UserFixture.h"
 
@@ -76,6 +77,22 @@ TEST_P(PasswordChangeFormTest, StoresAVerifierOfTheTrimmedNewPassword)
     TypeText(logon.findChild<QLineEdit*>("PasswordEdit"), "new1");
     QTest::mouseClick(logon.findChild<QPushButton*>("ButtonOK"), Qt::LeftButton);
     EXPECT_EQ(logon.result(), QDialog::Accepted);
+}
+
+// An administrator sets the user's password elsewhere and has not committed when this change is
+// written: the change is written only over the password the old one was checked against.
+TEST_P(PasswordChangeFormTest, APasswordSetElsewhereMeanwhileIsNotOverwritten)
+{
+    ScopedPresenter boxes;
+    const QString elsewhere = MakePasswordVerifier("other");
+    type("pw2", "new1", "new1");
+    SqlPeer other(database(), {"UPDATE SYS_USER_TABLE SET USE_PASSWORD = '" + elsewhere + "' WHERE USE_ID = 'B02'"},
+                  1500);
+    ASSERT_TRUE(other.waitHeld()) << other.output().toStdString();
+    click("Button_ok");
+    EXPECT_TRUE(other.finish()) << other.output().toStdString();
+    EXPECT_EQ(boxes->texts(), QStringList{"错误的老口令"});
+    EXPECT_EQ(StoredPassword("B02"), elsewhere);
 }
 
 TEST_P(PasswordChangeFormTest, RefusalsChangeNothingAndFocusTheBoxToMend)

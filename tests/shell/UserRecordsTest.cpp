@@ -5,6 +5,7 @@
 #include "support/RightsFixture.h"
 #include "support/SchemaDatabase.h"
 #include "support/ScriptedPresenter.h"
+#include "support/SqlPeer.h"
 #include "support/UserFixture.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,16 @@ TEST_P(UserRecordsTest, DeleteRemovesTheUserWithHisRightsOnlyWhenConfirmed)
         EXPECT_EQ(count(table, "B02"), 0) << table;
     EXPECT_EQ(count("SYS_RIGHT_TABLE", "A01"), 1);
     EXPECT_EQ(count("SYS_USER_REGION_RIGHT_TABLE", "A01"), 1);
+}
+
+// Another administrator makes the user a system user while the question is on screen.
+TEST_P(UserRecordsTest, AUserMadeASystemUserWhileTheDeleteIsAskedStays)
+{
+    boxes->answer(true);
+    boxes->onQuestion = PeerCommitsWhileAsked(database(), {"UPDATE SYS_USER_TABLE SET SYS_USER = '是' WHERE USE_ID = 'B02'"});
+    EXPECT_FALSE(DeleteUser("B02"));
+    EXPECT_EQ(boxes->texts(), (QStringList{"请确认是否删除 ?", "该用户是系统管理员，不能被删除"}));
+    EXPECT_EQ(count("SYS_USER_TABLE", "B02"), 1);
 }
 
 TEST_P(UserRecordsTest, AFailedDeleteLeavesTheUserAndAllHisRights)
