@@ -100,6 +100,26 @@ QString SlotDialogModel::positionRefusal(const PoolEntry& e) const
     return {};
 }
 
+QString SlotDialogModel::designLockName(const KindSpec& kind) { return "field design " + kind.definitionTable; }
+
+bool SlotDialogModel::removeFormerField(const QString& table) const
+{
+    if (m_input.fieldName.isEmpty())
+        return true;
+    // A fixed slot's row is its column wherever it stands; any other slot's is the row at its order.
+    QString sql = "DELETE FROM " + table + " WHERE FIELD_NAME = ?";
+    SqlParams params{m_input.fieldName};
+    if (!m_kind.fixedSlot(m_slot)) {
+        sql += " AND FIELD_ORDER = ?";
+        params << m_kind.storedOrder(m_slot);
+    }
+    if (ExecBound(m_databaseName, sql, params).numRowsAffected() > 0)
+        return true;
+    // Not in the slot: a proposal never stored, or a row cleared meanwhile, leaves nothing to remove.
+    return !SelectRowExists(m_databaseName, "SELECT FIELD_NAME FROM " + table + " WHERE FIELD_NAME = ?",
+                            {m_input.fieldName});
+}
+
 SlotDialogResult SlotDialogModel::clear() const
 {
     if (m_kind.fixedSlot(m_slot) || m_kind.isRequired(m_input.fieldName))
@@ -108,7 +128,11 @@ SlotDialogResult SlotDialogModel::clear() const
     if (!m_input.fieldName.isEmpty()) {
         try {
             UserWriteTransaction transaction(m_databaseName);
-            ExecBound(m_databaseName, "DELETE FROM " + table + " WHERE FIELD_NAME = ?", {m_input.fieldName});
+            transaction.lockName(designLockName(m_kind));
+            if (!removeFormerField(table)) {
+                transaction.rollback();
+                return refuse(kSlotChangedMessage, SlotDialogFocus::None);
+            }
             transaction.commit();
         } catch (const ERefused& refusal) {
             return refuse(refusal.engineText(), SlotDialogFocus::None);
@@ -140,13 +164,21 @@ SlotDialogResult SlotDialogModel::confirm(const SlotDialogState& state) const
     }
     const QString chosen = e ? e->column : QString();
     const QString table = CheckedTable(m_kind.definitionTable, "FIELD_NAME");
+    // The checks read the design as the write finds it: another workstation's save of the same
+    // design waits on the lock, and a refusal is said after the rollback.
+    UserWriteTransaction transaction(m_databaseName);
+    transaction.lockName(designLockName(m_kind));
+    const auto refuseAfterRollback = [&](const QString& message, SlotDialogFocus focus) {
+        transaction.rollback();
+        return refuse(message, focus);
+    };
     const int clashes = SelectFirstNumber(m_databaseName,
                                           "SELECT COUNT(*) FROM " + table +
                                               " WHERE FIELD_DISPLAY_NAME = ? AND FIELD_NAME <> ? AND FIELD_NAME <> ?",
                                           {caption, notNull(chosen), notNull(m_input.fieldName)})
                             .toInt();
     if (clashes > 0)
-        return refuse("字段名称重复", SlotDialogFocus::Caption);
+        return refuseAfterRollback("字段名称重复", SlotDialogFocus::Caption);
 
     std::optional<StoredRow> stored;
     try {
@@ -156,17 +188,18 @@ SlotDialogResult SlotDialogModel::confirm(const SlotDialogState& state) const
         if (query->isValid())
             stored = StoredRow{query->value(0).toString(), query->value(1).toString()};
     } catch (const EDatabaseError&) {
-        return refuse("数据库打开错误", SlotDialogFocus::None);
+        return refuseAfterRollback("数据库打开错误", SlotDialogFocus::None);
     }
     if (!e)
-        return refuse("字段类别错误", SlotDialogFocus::None);
+        return refuseAfterRollback("字段类别错误", SlotDialogFocus::None);
 
     const int order = m_kind.storedOrder(m_slot);
     const bool takenOver = m_kind.fixedColumn(chosen) || m_kind.isRequired(chosen);
     SlotDialogResult result;
     if (stored && MoneyTextToFloat(stored->order) != order) {
         if (!takenOver)
-            return refuse("该字段已被定义为：" + stored->displayName + "\r\n" + "不能重复定义", SlotDialogFocus::None);
+            return refuseAfterRollback("该字段已被定义为：" + stored->displayName + "\r\n" + "不能重复定义",
+                                       SlotDialogFocus::None);
         // The slot the row stood in, when it is one of the grid's.
         const double left = MoneyTextToFloat(stored->order);
         for (int s = 1; s <= m_kind.slotCount; ++s) {
@@ -178,13 +211,12 @@ SlotDialogResult SlotDialogModel::confirm(const SlotDialogState& state) const
     const QString findType =
         e->fieldType == "String" && state.mode == kPickedInput && e->findType != "D" ? QString("DT") : e->findType;
     const QString orderType = state.sortFlag ? "是" : "否";
-    UserWriteTransaction transaction(m_databaseName);
-    if (chosen != m_input.fieldName && !m_input.fieldName.isEmpty()) {
+    if (chosen != m_input.fieldName) {
         try {
-            ExecBound(m_databaseName, "DELETE FROM " + table + " WHERE FIELD_NAME = ?", {m_input.fieldName});
+            if (!removeFormerField(table))
+                return refuseAfterRollback(kSlotChangedMessage, SlotDialogFocus::None);
         } catch (const EDatabaseError&) {
-            transaction.rollback();
-            return refuse("设置保存错误", SlotDialogFocus::None);
+            return refuseAfterRollback("设置保存错误", SlotDialogFocus::None);
         }
     }
     const SqlParams values{caption, e->fieldType, e->fieldWidth, e->displayWidth, orderType, findType, order, chosen};

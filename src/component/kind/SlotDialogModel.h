@@ -60,8 +60,16 @@ public:
 
     int slot() const { return m_slot; }
 
+    // The named lock a save of the kind's design holds from its checks to its write.
+    static QString designLockName(const KindSpec& kind);
+    // Said when the field the dialog opened with left this slot meanwhile.
+    static constexpr const char* kSlotChangedMessage = "该字段设置已经被其他用户修改，不能保存您修改后的数据";
+
 private:
     SlotDialogResult clear() const;
+    // Inside the write's transaction: removes the field the dialog opened with from this slot, on
+    // the condition that it still stands there. False when it stands elsewhere now.
+    bool removeFormerField(const QString& table) const;
     SlotDialogResult refuse(const QString& message, SlotDialogFocus focus) const;
     QString positionRefusal(const PoolEntry& e) const;
 

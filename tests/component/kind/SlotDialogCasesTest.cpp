@@ -7,6 +7,7 @@
 #include "employees/EmployeeKind.h"
 #include "rooms/RoomKind.h"
 #include "foundation/schema/SchemaScript.h"
+#include "support/CheckRace.h"
 #include "support/SchemaDatabase.h"
 
 #include <gtest/gtest.h>
@@ -315,6 +316,60 @@ TEST_P(SlotDialogWriteTest, ARefusedWriteKeepsTheSlotsOldRow)
                                {"ROOM_TEXT_FIELD2"})
                   .toInt(),
               5);
+}
+
+// The caption check is made where the design is written: a caption another workstation is saving
+// meanwhile is found once its save commits, and refused.
+TEST_P(SlotDialogWriteTest, ACaptionSavedMeanwhileElsewhereIsRefused)
+{
+    exec("INSERT INTO SYS_ROOM_FIELD_TABLE (FIELD_NAME, FIELD_DISPLAY_NAME, FIELD_FIND_TYPE, FIELD_ORDER) "
+         "VALUES ('ROOM_TEXT_FIELD2', '甲', 'T', 5)");
+    const SlotDialogModel model(RoomKind(), 5, {"ROOM_TEXT_FIELD2", "甲", "T"});
+    SlotDialogState state = model.show();
+    state.caption = "乙";
+    const auto other = OtherWorkstationSaves(
+        database(), {SlotDialogModel::designLockName(RoomKind())},
+        {"INSERT INTO SYS_ROOM_FIELD_TABLE (FIELD_NAME, FIELD_DISPLAY_NAME, FIELD_FIND_TYPE, FIELD_ORDER) "
+         "VALUES ('ROOM_TEXT_FIELD3', '乙', 'T', 7)"});
+    const SlotDialogResult result = model.confirm(state);
+    ASSERT_TRUE(other->finish()) << other->output().toStdString();
+    EXPECT_EQ(result.message, "字段名称重复");
+    EXPECT_EQ(SelectFirstNumber(kMainDatabaseName,
+                                "SELECT COUNT(*) FROM SYS_ROOM_FIELD_TABLE WHERE FIELD_DISPLAY_NAME = '乙'")
+                  .toInt(),
+              1);
+    EXPECT_EQ(SelectFirstValue(kMainDatabaseName,
+                               "SELECT FIELD_DISPLAY_NAME FROM SYS_ROOM_FIELD_TABLE WHERE FIELD_NAME = 'ROOM_TEXT_FIELD2'")
+                  .toString(),
+              "甲");
+}
+
+// The field the dialog opened with is removed from its slot only while it stands there: moved to
+// another slot meanwhile, it stays, and the exchange (or the clearing) is refused.
+TEST_P(SlotDialogWriteTest, AFieldMovedMeanwhileIsNotRemoved)
+{
+    exec("INSERT INTO SYS_ROOM_FIELD_TABLE (FIELD_NAME, FIELD_DISPLAY_NAME, FIELD_FIND_TYPE, FIELD_ORDER) "
+         "VALUES ('ROOM_TEXT_FIELD2', '甲', 'T', 5)");
+    for (const bool clearing : {false, true}) {
+        const SlotDialogModel model(RoomKind(), 5, {"ROOM_TEXT_FIELD2", "甲", "T"});
+        SlotDialogState state = model.show();
+        if (clearing)
+            state.caption.clear();
+        else
+            state.poolText = "3字符字段";
+        const auto other = OtherWorkstationSaves(
+            database(), {SlotDialogModel::designLockName(RoomKind())},
+            {"UPDATE SYS_ROOM_FIELD_TABLE SET FIELD_ORDER = 7 WHERE FIELD_NAME = 'ROOM_TEXT_FIELD2'"}, 300);
+        ASSERT_TRUE(other->finish()) << other->output().toStdString();
+        const SlotDialogResult result = model.confirm(state);
+        EXPECT_EQ(result.message, SlotDialogModel::kSlotChangedMessage) << clearing;
+        EXPECT_EQ(SelectFirstNumber(kMainDatabaseName, "SELECT COUNT(*) FROM SYS_ROOM_FIELD_TABLE WHERE FIELD_NAME "
+                                                       "IN ('ROOM_TEXT_FIELD2', 'ROOM_TEXT_FIELD3')")
+                      .toInt(),
+                  1)
+            << clearing;
+        exec("UPDATE SYS_ROOM_FIELD_TABLE SET FIELD_ORDER = 5 WHERE FIELD_NAME = 'ROOM_TEXT_FIELD2'");
+    }
 }
 
 // How the dialog shows a slot and what a pool choice does to the input way.
