@@ -1,6 +1,7 @@
 #include "households/SetFamilyTitleNameForm.h"
 
 #include "component/edit/KXEdit.h"
+#include "foundation/Errors.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SessionCaptions.h"
 #include "foundation/SqlHelpers.h"
@@ -32,14 +33,20 @@ bool TSetFamilyTitleNameForm::SaveTitle(const QString& title)
 {
     if (OldTitle.isEmpty())
         return true;
-    const SqlParams key{kQueryGroup, kQueryProgram};
-    const bool stored = SelectRowExists(
-        kMainDatabaseName, "SELECT PROGRAM_ID FROM SYS_PROGRAM_TABLE WHERE COMPOSE_ID = ? AND PROGRAM_ID = ?", key);
-    if (stored && !ExecSqlText(kMainDatabaseName,
-                               "UPDATE SYS_PROGRAM_TABLE SET PROGRAM_NAME = ? WHERE COMPOSE_ID = ? AND PROGRAM_ID = ?",
-                               SqlParams{title + "查询"} + key)) {
-        // The title read back at the next start would not be this one.
+    // The rows the update touched decide: none means the query program's row is gone, and the
+    // title would not be read back at the next start.
+    int touched = 0;
+    try {
+        touched = ExecBound(kMainDatabaseName,
+                            "UPDATE SYS_PROGRAM_TABLE SET PROGRAM_NAME = ? WHERE COMPOSE_ID = ? AND PROGRAM_ID = ?",
+                            {title + "查询", kQueryGroup, kQueryProgram})
+                      .numRowsAffected();
+    } catch (const EDatabaseError&) {
         ShowInfoBox("标题保存过程发生错误");
+        return false;
+    }
+    if (touched == 0) {
+        ShowInfoBox("该查询程序的记录已经被其他用户删除，标题没有保存");
         return false;
     }
     GFamilyTitle = title;

@@ -187,6 +187,21 @@ TEST_P(HouseholdDesignTest, ARefusedRenameIsReportedAndChangesNothing)
               "家庭成员查询");
 }
 
+// A rename whose program row is gone meanwhile touches no row: said, and the title stays.
+TEST_P(HouseholdDesignTest, ARenameOfAVanishedProgramRowIsReported)
+{
+    GFamilyTitle = "家庭成员";
+    TSetFamilyTitleNameForm editor;
+    editor.OldTitle = GFamilyTitle;
+    editor.show();
+    editor.KXEdit1->setText("住户成员");
+    exec("DELETE FROM SYS_PROGRAM_TABLE WHERE COMPOSE_ID = 3 AND PROGRAM_ID = 0");
+    Click(editor, "Button_ok");
+    EXPECT_EQ(boxes->texts(), QStringList{"该查询程序的记录已经被其他用户删除，标题没有保存"});
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(GFamilyTitle, "家庭成员");
+}
+
 TENEMO_ON_EVERY_ENGINE(HouseholdDesignTest);
 
 }  // namespace
