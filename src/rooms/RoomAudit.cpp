@@ -8,6 +8,7 @@
 #include "framework/KXQuery.h"
 #include "rooms/RoomKind.h"
 #include "rooms/RoomListStatuses.h"
+#include "rooms/RoomStatusRecords.h"
 #include "rooms/RoomStatusTypes.h"
 
 QString StoredRoomStatus(const QString& connectionName, const QString& roomRecordId)
@@ -30,16 +31,11 @@ void AuditCurrentRoom(TKXQuery& rooms, const QStringList& statusNames)
 
 void GiveInitialRoomStatus(TDataSet& room) { room.fieldByName("STATUS").setAsString(GRoomInitialStatus); }
 
-void GiveStoredInitialRoomStatus(TDataSet& room)
-{
-    if (room.state() == DataSetState::Insert)
-        room.fieldByName("STATUS").setAsString(InitialStatusName(ReadRoomListStatuses()));
-}
-
 void HoldStatusOfRoomSave(TKXQuery& room)
 {
+    // A new room takes the initial status as stored now, held as the imports and copies hold it.
     if (room.state() == DataSetState::Insert)
-        return GiveStoredInitialRoomStatus(room);
+        return room.fieldByName("STATUS").setAsString(HoldStoredInitialRoomStatus(room.connectionName));
     // The program's own writes (an audit, a move) are not the clerk's edit, which alone the final
     // kind stops.
     if (room.state() != DataSetState::Edit || room.NotCheck || room.QuietEdit || room.PostOnly)

@@ -20,10 +20,6 @@ void AuditCurrentRoom(TKXQuery& rooms, const QStringList& statusNames);
 // A new room starts in GRoomInitialStatus.
 void GiveInitialRoomStatus(TDataSet& room);
 
-// Inside the save's transaction of a new room: the room takes the initial status as the status
-// table names it now (the last of the initial kind, else "未审核"), not as the window read it.
-void GiveStoredInitialRoomStatus(TDataSet& room);
-
 // Inside the save's transaction of a room: a new one takes the initial status as stored now; an
 // edited one holds the status it is stored in and is refused when that status is of the final
 // kind, as the status table has it now.
