@@ -222,13 +222,14 @@ void TMoneyIntoOutForm::BatchDelete()
                 deleted << key;
                 continue;
             }
-            const QVariant stored = SelectFirstValue(
+            // One deleted elsewhere is gone as asked; one kept, even with no status at all, is
+            // named with the status it has (an empty one as the list shows it, blank).
+            QSqlQuery stored = ExecBound(
                 kMainDatabaseName, "SELECT STATUS FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_RECORD_ID = ?", {key});
-            // One deleted elsewhere is gone as asked.
-            if (stored.isNull())
+            if (!stored.next())
                 deleted << key;
             else
-                movedOn[key] = stored.toString();
+                movedOn[key] = stored.value(0).toString();
         }
         transaction.commit();
     }

@@ -218,9 +218,11 @@ Decimal RoomCarriedBalance(const QString& connectionName, const QString& roomRec
     return roomBalance(connectionName, roomRecordId, clientName).balance;
 }
 
+QString CarriedBalanceRefusal(const Decimal& balance) { return DeskAmountRefusal(balance, "收费余额"); }
+
 QString CarriedInRefusal(const Decimal& prior, const Decimal& due)
 {
-    if (QString refusal = DeskAmountRefusal(prior, "收费余额"); !refusal.isEmpty())
+    if (QString refusal = CarriedBalanceRefusal(prior); !refusal.isEmpty())
         return refusal;
     return DeskAmountRefusal(due, "应交金额");
 }
@@ -308,11 +310,10 @@ QString ReverseSettlement(const QString& connectionName, const BillKey& bill, co
     const RoomBalance room = heldRoomBalance(connectionName, bill.roomRecordId, stored.clientName);
     if (!room.found)
         return refuse(kOtherOccupant + QString("不能取消收款"));
-    // The balance given back must be one the room's column keeps exactly, or nothing is written.
-    const NumberReading balance = CheckNumber(room.balance + stored.prior - stored.carried,
-                                              KnownColumn("KX_ROOM_TABLE", "CLIENT_PAY_SURPLUS"), "收费余额");
-    if (!balance.refusal.isEmpty())
-        return refuse(balance.refusal);
+    // The balance given back must be one the next settlement can carry, or nothing is written.
+    const Decimal balance = room.balance + stored.prior - stored.carried;
+    if (QString refusal = CarriedBalanceRefusal(balance); !refusal.isEmpty())
+        return refuse(refusal);
     // The status first: the lines then count as unpaid when the receivables are recomputed.
     const QSqlQuery head = ExecBound(
         connectionName,
@@ -327,7 +328,7 @@ QString ReverseSettlement(const QString& connectionName, const BillKey& bill, co
     if (QString refusal = applyLines(connectionName, bill, storedLines(connectionName, bill), room, stored.clientName, false);
         !refusal.isEmpty())
         return refuse(refusal);
-    if (!writeRoomBalance(connectionName, bill, room, room.balance, balance.value))
+    if (!writeRoomBalance(connectionName, bill, room, room.balance, balance))
         return refuse("前次结转数据读取错误");
     transaction.commit();
     return {};

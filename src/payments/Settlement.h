@@ -33,6 +33,9 @@ struct SettlementEntry {
 // typed: a room's balance (收费余额) or an amount due (应交金额) past the digits a desk amount
 // holds is refused by its own name, as no typed amount is at fault. Empty when both fit.
 QString CarriedInRefusal(const Decimal& prior, const Decimal& due);
+// The part of it for a room's balance alone: what a settlement could not carry in, and so what a
+// reversal must not leave.
+QString CarriedBalanceRefusal(const Decimal& balance);
 
 // Settles the bill as "已付款" with the user's collection right. Every figure and text is checked
 // by its caption before anything is written. Empty when done; otherwise the refusal, and nothing

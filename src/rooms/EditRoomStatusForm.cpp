@@ -189,12 +189,14 @@ void TEditRoomStatusForm::QueryBeforePost()
         return;
     TField name = Query->fieldByName("ROOM_STATUS");
     const QString oldName = name.oldString();
-    if (oldName.isEmpty() || oldName == name.asString())
+    const bool renamed = !oldName.isEmpty() && oldName != name.asString();
+    if (!renamed && type.asString() == type.oldString())
         return;
     // Inside the save's transaction (button_saveClick), which writes the status too: the status
-    // first, so that a room being put into it (which holds it by name) is written before its rooms
-    // are carried. A status gone meanwhile is refused by the write itself, which then finds no row.
-    if (!LockRoomStatus(Query->fieldByName("ROOM_STATUS_ID").oldString()))
+    // first, so that a room being put into it (which holds it by name, and may have taken it as
+    // the initial one) is written before its rooms are carried or its kind changes. A status gone
+    // meanwhile is refused by the write itself, which then finds no row.
+    if (!LockRoomStatus(Query->fieldByName("ROOM_STATUS_ID").oldString()) || !renamed)
         return;
     CarryStatusNameToRooms(oldName, name.asString());
 }

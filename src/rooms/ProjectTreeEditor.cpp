@@ -53,7 +53,7 @@ TProjectTreeEditor::TProjectTreeEditor(QWidget* window, TKXTreeView* tree, QMenu
                                 .arg(kTable);
     m_updateSql.deleteSql = QString("DELETE FROM %1 WHERE ROOM_TYPE_ID = :OLD_ROOM_TYPE_ID").arg(kTable);
     QyRoomType->updateObject = &m_updateSql;
-    QyRoomType->beforePost = [this](TDataSet&) { QyRoomTypeBeforePost(); };
+    QyRoomType->beforeSaveHolds = [this](TKXQuery&) { HoldNewProjectsParent(); };
 
     QyRoomType->SetFieldsData(std::make_shared<std::vector<TFieldsData>>(std::vector<TFieldsData>{
         DescribedField("ORDER_ID", "纪录编号", "N", true), DescribedField("ROOM_TYPE_ID", "纪录编号", "C"),
@@ -137,17 +137,19 @@ bool TProjectTreeEditor::SaveFromDialog(const TSetRoomTypeForm& dialog)
     return QyRoomType->Posted;
 }
 
-void TProjectTreeEditor::QyRoomTypeBeforePost()
+void TProjectTreeEditor::HoldNewProjectsParent()
 {
     if (QyRoomType->state() != DataSetState::Insert)
         return;
-    // Under the tree's lock until the new row is written: a parent deleted since the dialog opened
-    // would leave the new project outside the tree.
-    SqlTransaction transaction(kMainDatabaseName);
+    // Under the tree's lock and the parent's hold until the new row is written: a parent deleted
+    // since the dialog opened would leave the new project outside the tree, and a run that locks
+    // the parent's subtree must see no child come into it. This joins the save's own transaction
+    // (open before its holds and checks), so the locks last until the save commits.
+    SqlTransaction hold(kMainDatabaseName);
     // Said once the save's transaction has rolled back.
-    if (!ProjectParentExists(transaction, m_parentId))
+    if (!ProjectParentExists(hold, m_parentId))
         throw ERefused(kFindFailed);
-    transaction.commit();
+    hold.commit();
 }
 
 void TProjectTreeEditor::ProjectsChanged()

@@ -53,7 +53,7 @@ private:
     void SetInsertRules(const QString& parentId);
     // Writes the dialog's texts into the record being added or edited and saves it; true when saved.
     bool SaveFromDialog(const TSetRoomTypeForm& dialog);
-    void QyRoomTypeBeforePost();
+    void HoldNewProjectsParent();
 
     QWidget* m_window;
     TKXTreeView* m_tree;

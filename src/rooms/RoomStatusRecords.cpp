@@ -42,12 +42,18 @@ QString HoldStoredInitialRoomStatus(const QString& connectionName)
         try {
             HoldOwner(connectionName, hold.table, hold.keyColumn, initial, hold.goneMessage.arg(initial),
                       hold.strength);
-            return initial;
         } catch (const ERefused&) {
             // Renamed while the hold waited for it: the name it has now is read and held once more.
             if (attempt > 0)
                 throw;
+            continue;
         }
+        // The hold waited for a change of the status's kind as for a rename (both lock the row):
+        // read under it, the status must still be the initial one, or the one that is now is taken.
+        if (InitialStatusName(ReadRoomListStatuses()) == initial)
+            return initial;
+        if (attempt > 0)
+            throw ERefused(kRoomStatusNoLongerInitialMessage.arg(initial));
     }
 }
 

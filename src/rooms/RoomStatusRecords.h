@@ -19,9 +19,15 @@ inline const QString kRoomStatusGoneMessage =
 // status row by its name, shared, so that the status's rename and delete wait for the write.
 OwnerHoldSpec RoomStatusOwnerHold();
 
+// What a new room's write says when the initial status it was to take changed its kind on
+// another workstation, twice over while it was written; "%1" is that status.
+inline const QString kRoomStatusNoLongerInitialMessage =
+    QStringLiteral("物业状态 %1 的状态类别已经被其他用户修改，请重新打开窗口刷新数据");
+
 // Inside the transaction that writes new rooms: the initial status as the status table names it
-// now, held as a room's write holds its status (a rename that commits meanwhile gives its new
-// name); ERefused with kRoomStatusGoneMessage when no such status stands.
+// now, held as a room's write holds its status (a rename or a change of kind that commits
+// meanwhile gives the status that is initial then); ERefused with kRoomStatusGoneMessage when no
+// such status stands, with kRoomStatusNoLongerInitialMessage when it keeps changing.
 QString HoldStoredInitialRoomStatus(const QString& connectionName);
 
 inline const QString kOneInitialStatusMessage =

@@ -362,15 +362,20 @@ TEST_P(MoneyRecordsTest, ABatchAuditStampsWhatAnotherUserAuditedAndSaysWhatItPas
     EXPECT_EQ(ledger("2008年09月"), (QStringList{"0.00", "30.00", "0.00", "30.00"}));
 }
 
-// A record another workstation audited after the list was read stays, shown as stored, and the
-// batch delete names it once it is done.
+// A record another workstation audited, or left with no status, after the list was read stays,
+// shown as stored, and the batch delete names it once it is done; one deleted there is gone as
+// asked.
 TEST_P(MoneyRecordsTest, ABatchDeleteTakesOnlyWhatIsStillUnauditedAndSaysWhatItPassedOver)
 {
     insertRecord("R1", "001001", "A-1", "2008-09-01", "10");
     insertRecord("R2", "001001", "A-2", "2008-09-02", "20", "已审核");
     insertRecord("R3", "001001", "A-3", "2008-09-03", "30");
+    insertRecord("R4", "001001", "A-4", "2008-09-04", "40");
+    insertRecord("R5", "001001", "A-5", "2008-09-05", "50");
     open();
-    SqlPeer other(database(), {"UPDATE KX_INTO_OUT_MONEY_TABLE SET STATUS = '已审核' WHERE MONEY_RECORD_ID = 'R3'"});
+    SqlPeer other(database(), {"UPDATE KX_INTO_OUT_MONEY_TABLE SET STATUS = '已审核' WHERE MONEY_RECORD_ID = 'R3'",
+                               "UPDATE KX_INTO_OUT_MONEY_TABLE SET STATUS = NULL WHERE MONEY_RECORD_ID = 'R4'",
+                               "DELETE FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_RECORD_ID = 'R5'"});
     ASSERT_TRUE(other.finish()) << other.output().toStdString();
     QString passedOver;
     boxes->answer(true);
@@ -378,12 +383,16 @@ TEST_P(MoneyRecordsTest, ABatchDeleteTakesOnlyWhatIsStillUnauditedAndSaysWhatItP
     dialogs.then(ReadFailures(&passedOver));
     Click(window->button_save);
     EXPECT_EQ(boxes->texts(), QStringList{"只有状态是 未审核 的单位收支记录才可以被删除，是否开始删除 ?"});
-    EXPECT_EQ(passedOver, "A-3\n该记录的状态已经被其他用户修改成 已审核，不能被删除\n" + QString(50, u'-'));
+    const QString separator(50, u'-');
+    EXPECT_EQ(passedOver, "A-3\n该记录的状态已经被其他用户修改成 已审核，不能被删除\n" + separator +
+                              "\nA-4\n该记录的状态已经被其他用户修改成 ，不能被删除\n" + separator);
     EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_RECORD_ID = 'R1'"), "0");
-    EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_INTO_OUT_MONEY_TABLE"), "2");
-    ASSERT_EQ(window->Query->recordCount(), 2);
+    EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_INTO_OUT_MONEY_TABLE"), "3");
+    ASSERT_EQ(window->Query->recordCount(), 3);
     current("A-3");
     EXPECT_EQ(window->Query->fieldByName("STATUS").asString(), "已审核");
+    current("A-4");
+    EXPECT_TRUE(window->Query->fieldByName("STATUS").isNull());
 }
 
 // The list was open before another workstation deleted or stopped its user, or took his right to

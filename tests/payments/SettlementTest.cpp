@@ -342,20 +342,25 @@ TEST_P(SettlementTest, WhatWouldNotBeKeptIsRefusedByWhatIsAtFaultAndNothingIsWri
 }
 
 // The reversal gives the bill's move back on top of the room's balance as it is now: a balance
-// that would pass the digits the room keeps exactly is refused naming it, before anything is
-// written, and the bill stays paid.
+// the next settlement could not carry in is refused as that settlement refuses it, naming it,
+// before anything is written, and the bill stays paid. 14 integer digits still fit 15
+// significant ones, but not the integer digits a two-place figure keeps exactly.
 TEST_P(SettlementTest, AReversalThatWouldTakeTheBalancePastItsDigitsIsRefusedByName)
 {
     payBill("B1", "待收款", {{"O1", "物业费", "125.60", nullptr}});
     ASSERT_EQ(SettleBill(kMainDatabaseName, entry("B1", "待收款"), rights), "");
     ASSERT_EQ(money("B1", "CLIENT_CURRENTLY_SURPLUS"), "-0.3");
-    roomBalance("9999999999999.99");
-    EXPECT_EQ(ReverseSettlement(kMainDatabaseName, {"B1", "R1"}, "已付款", "未审核"),
-              ValueFaultText(ValueFault::TooManyDigits, "收费余额"));
-    EXPECT_EQ(head("B1", "STATUS"), "已付款");
-    EXPECT_EQ(money("B1", "CLIENT_PRIOR_SURPLUS"), "0.3");
-    EXPECT_EQ(receivableMoney("O1", "CHARGE_PAY_MONEY"), "125.6");
-    EXPECT_EQ(room("CLIENT_PAY_SURPLUS"), "9999999999999.99");
+    for (const char* before : {"9999999999999.99", "9999999999999.5"}) {
+        SCOPED_TRACE(before);
+        roomBalance(before);
+        // Before + 0.30 + 0.30: the settlement's own refusal of such a room balance.
+        EXPECT_EQ(ReverseSettlement(kMainDatabaseName, {"B1", "R1"}, "已付款", "未审核"),
+                  "收费余额超出范围,整数部分最多13位");
+        EXPECT_EQ(head("B1", "STATUS"), "已付款");
+        EXPECT_EQ(money("B1", "CLIENT_PRIOR_SURPLUS"), "0.3");
+        EXPECT_EQ(receivableMoney("O1", "CHARGE_PAY_MONEY"), "125.6");
+        EXPECT_EQ(room("CLIENT_PAY_SURPLUS"), before);
+    }
     // Within the digits it goes through: 9,999,999,999,999.39 + 0.30 + 0.30.
     roomBalance("9999999999999.39");
     ASSERT_EQ(ReverseSettlement(kMainDatabaseName, {"B1", "R1"}, "已付款", "未审核"), "");

@@ -14,6 +14,7 @@
 #include "support/DialogScript.h"
 #include "support/RightsFixture.h"
 #include "support/ScriptedPresenter.h"
+#include "support/SqlPeer.h"
 #include "support/TypeText.h"
 
 #include <QAction>
@@ -297,6 +298,40 @@ TEST_P(ProjectTreeEditorTest, AParentDeletedElsewhereWhileTheDialogIsOpenGetsNoC
     EXPECT_EQ(SelectFirstNumber(kMainDatabaseName, "SELECT COUNT(*) FROM KX_ROOM_TYPE_TABLE WHERE PRIOR_ID = '002'").toInt(), 0);
     EXPECT_TRUE(childIds("002").isEmpty());
     EXPECT_EQ(changes, 0);
+}
+
+// A new sub-project's save holds its parent until it commits: another workstation's lock of the
+// parent (a batch sharing the loss locks the subtree so; the parent's delete locks it first) is
+// started while the save writes, and waits for the save.
+TEST_P(ProjectTreeEditorTest, ANewSubProjectsSaveHoldsItsParentUntilItCommits)
+{
+    open();
+    select("002");
+    const QString lockParent = database().engine() == Engine::PostgreSQL
+                                   ? "SELECT 1 FROM KX_ROOM_TYPE_TABLE WHERE ROOM_TYPE_ID = '002' FOR UPDATE"
+                                   : "UPDATE KX_ROOM_TYPE_TABLE SET NOTE = NOTE WHERE ROOM_TYPE_ID = '002'";
+    // The new row joins the list as it is written, inside the save's transaction.
+    struct WhileWritten : DataSetObserver {
+        std::function<void()> run;
+        void rowInsertBegins(int) override { run(); }
+    } whileWritten;
+    std::unique_ptr<SqlPeer> locker;
+    bool ranThrough = false;
+    whileWritten.run = [&] {
+        locker = std::make_unique<SqlPeer>(database(), QStringList{lockParent});
+        ranThrough = locker->waitHeld(700) || locker->output().contains("ERROR");
+    };
+    TKXQuery& projects = *form->ProjectTree->QyRoomType;
+    projects.addObserver(&whileWritten);
+    dialogs.then(Enter("新项目", "7"));
+    form->ProjectTree->MenuItem1->trigger();
+    projects.removeObserver(&whileWritten);
+    ASSERT_TRUE(locker) << "the save wrote nothing";
+    EXPECT_FALSE(ranThrough) << "the parent was not held: " << locker->output().toStdString();
+    EXPECT_TRUE(locker->finish()) << locker->output().toStdString();
+    EXPECT_EQ(boxes->texts(), QStringList());
+    EXPECT_EQ(SelectFirstNumber(kMainDatabaseName, "SELECT COUNT(*) FROM KX_ROOM_TYPE_TABLE WHERE PRIOR_ID = '002'").toInt(),
+              1);
 }
 
 TEST_P(ProjectTreeEditorTest, ChangeRenamesAndReordersButKeepsIdsAndTheRoomsStoredPaths)

@@ -221,37 +221,56 @@ TEST_P(RoomOwnerHoldTest, ARoomsDeleteDuringAWriteUnderItWaitsThenRefusesOrTakes
     }
 }
 
-// The initial status as the status table names it when the rooms are written: a rename committed
-// since the window read the statuses, or one still under way (the import waits for it), gives
-// the imported rooms the new name, and no room is left in a status that is gone.
+// The initial status as the status table names it when the rooms are written: a rename, or a
+// change of kind that makes another status the initial one, committed since the window read the
+// statuses, or one still under way (the import waits for it), gives the imported rooms the status
+// that is initial then, and no room is left in a status that is gone.
 TEST_P(RoomOwnerHoldTest, ImportedRoomsTakeTheInitialStatusAsItStandsWhenWritten)
 {
-    const QStringList rename{"UPDATE KX_ROOM_STATUS_TABLE SET ROOM_STATUS = '待审核' WHERE ROOM_STATUS = '未审核'",
-                             "UPDATE KX_ROOM_TABLE SET STATUS = '待审核' WHERE STATUS = '未审核'"};
-    const QStringList back{"UPDATE KX_ROOM_STATUS_TABLE SET ROOM_STATUS = '未审核' WHERE ROOM_STATUS = '待审核'",
-                           "UPDATE KX_ROOM_TABLE SET STATUS = '未审核' WHERE STATUS = '待审核'"};
-    for (const int holdMs : {0, 1500}) {
-        SCOPED_TRACE(holdMs);
-        GRoomInitialStatus = "未审核";  // as the rooms window read it
-        SqlPeer renamer(database(), rename, holdMs);
-        if (holdMs == 0)
-            ASSERT_TRUE(renamer.finish()) << renamer.output().toStdString();
-        else
-            ASSERT_TRUE(renamer.waitHeld()) << renamer.output().toStdString();
-        ImportRoomRows(WorkbookSheet::FromRows({{"房号"}, {"301"}, {"302"}}), {{"房号", "ROOM_ID"}}, kProject, progress);
-        ASSERT_TRUE(renamer.finish()) << renamer.output().toStdString();
-        EXPECT_EQ(SelectFirstNumber(kMainDatabaseName,
-                                    "SELECT COUNT(*) FROM KX_ROOM_TABLE WHERE ROOM_TYPE_ID = ? AND STATUS = '待审核'",
-                                    {kProject})
-                      .toInt(),
-                  2);
-        EXPECT_EQ(SelectFirstNumber(kMainDatabaseName, "SELECT COUNT(*) FROM KX_ROOM_TABLE R WHERE NOT EXISTS (SELECT "
-                                                       "1 FROM KX_ROOM_STATUS_TABLE S WHERE S.ROOM_STATUS = R.STATUS)")
-                      .toInt(),
-                  0);
-        for (const QString& statement : back)
-            exec(statement);
-        restoreProject();
+    const struct {
+        const char* what;
+        QStringList change, back;
+        QString initial;
+    } cases[] = {
+        {"renamed",
+         {"UPDATE KX_ROOM_STATUS_TABLE SET ROOM_STATUS = '待审核' WHERE ROOM_STATUS = '未审核'",
+          "UPDATE KX_ROOM_TABLE SET STATUS = '待审核' WHERE STATUS = '未审核'"},
+         {"UPDATE KX_ROOM_STATUS_TABLE SET ROOM_STATUS = '未审核' WHERE ROOM_STATUS = '待审核'",
+          "UPDATE KX_ROOM_TABLE SET STATUS = '未审核' WHERE STATUS = '待审核'"},
+         "待审核"},
+        {"of another kind",
+         {"UPDATE KX_ROOM_STATUS_TABLE SET STATUS_TYPE = '中间状态' WHERE ROOM_STATUS = '未审核'",
+          "UPDATE KX_ROOM_STATUS_TABLE SET STATUS_TYPE = '初始状态' WHERE ROOM_STATUS = '未出租'"},
+         {"UPDATE KX_ROOM_STATUS_TABLE SET STATUS_TYPE = '中间状态' WHERE ROOM_STATUS = '未出租'",
+          "UPDATE KX_ROOM_STATUS_TABLE SET STATUS_TYPE = '初始状态' WHERE ROOM_STATUS = '未审核'"},
+         "未出租"},
+    };
+    for (const auto& c : cases) {
+        for (const int holdMs : {0, 1500}) {
+            SCOPED_TRACE(QString("%1, held %2 ms").arg(c.what).arg(holdMs).toStdString());
+            GRoomInitialStatus = "未审核";  // as the rooms window read it
+            SqlPeer changer(database(), c.change, holdMs);
+            if (holdMs == 0)
+                ASSERT_TRUE(changer.finish()) << changer.output().toStdString();
+            else
+                ASSERT_TRUE(changer.waitHeld()) << changer.output().toStdString();
+            ImportRoomRows(WorkbookSheet::FromRows({{"房号"}, {"301"}, {"302"}}), {{"房号", "ROOM_ID"}}, kProject,
+                           progress);
+            ASSERT_TRUE(changer.finish()) << changer.output().toStdString();
+            EXPECT_EQ(SelectFirstNumber(kMainDatabaseName,
+                                        "SELECT COUNT(*) FROM KX_ROOM_TABLE WHERE ROOM_TYPE_ID = ? AND STATUS = ?",
+                                        {kProject, c.initial})
+                          .toInt(),
+                      2);
+            EXPECT_EQ(SelectFirstNumber(kMainDatabaseName,
+                                        "SELECT COUNT(*) FROM KX_ROOM_TABLE R WHERE NOT EXISTS (SELECT "
+                                        "1 FROM KX_ROOM_STATUS_TABLE S WHERE S.ROOM_STATUS = R.STATUS)")
+                          .toInt(),
+                      0);
+            for (const QString& statement : c.back)
+                exec(statement);
+            restoreProject();
+        }
     }
 }
 
