@@ -182,7 +182,7 @@ void TEditRoomChargeItemNameForm::Save(bool byEnter)
     if (!byEnter)
         EnterModes->hide();
     m_pricing->priceForSave();
-    TKXBasePopEditShowForm::button_saveClick();
+    m_pricing->saveHoldingFormula([this] { TKXBasePopEditShowForm::button_saveClick(); });
     if (SourceQuery->isEditing() || EnterModes->isHidden())
         return;
     const bool more = MoveToNextReading(*SourceQuery, CarriedEndDate);

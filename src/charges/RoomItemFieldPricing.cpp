@@ -1,9 +1,16 @@
 #include "charges/RoomItemFieldPricing.h"
 
+#include "charges/ChargeItemRecords.h"
+
 #include "component/edit/TypedEntry.h"
 #include "foundation/ChargeFormula.h"
+#include "foundation/OwnerHold.h"
+#include "foundation/Refusal.h"
+#include "foundation/SessionCaptions.h"
 #include "foundation/SqlHelpers.h"
 #include "framework/KXQuery.h"
+
+#include <utility>
 
 namespace {
 
@@ -22,6 +29,29 @@ void RoomItemFieldPricing::readFormula()
     Decimal minimum, coefficient;
     m_formula = ReadChargeFormula(minimum, coefficient, m_query.fieldByName("CHARGE_ITEM_NAME").asString(),
                                   m_query.fieldByName("ROOM_RECORD_ID").asString());
+}
+
+void RoomItemFieldPricing::saveHoldingFormula(const std::function<void()>& save)
+{
+    const QString item = m_query.fieldByName("CHARGE_ITEM_NAME").asString();
+    auto hold = [this, item, before = m_query.beforeSaveHolds](TKXQuery& query) {
+        if (before)
+            before(query);
+        HoldDeclaredOwner(query.connectionName, "KX_ROOM_CHARGE_ITEM_TABLE", kChargeItemTable, {item},
+                          "收费项目资料中已没有 " + item + "，请重新选择" + GChargeItemCaption, OwnerHoldStrength::Share);
+        Decimal minimum, coefficient;
+        if (ReadChargeFormula(minimum, coefficient, item, query.fieldByName("ROOM_RECORD_ID").asString()) != m_formula)
+            throw ERefused("收费项目 " + item + " 的计算公式已经被其他用户修改，请重新打开窗口刷新数据");
+    };
+    // Only for this save: the query may be a list's that outlives this window.
+    std::function<void(TKXQuery&)> before = std::exchange(m_query.beforeSaveHolds, hold);
+    try {
+        save();
+    } catch (...) {
+        m_query.beforeSaveHolds = std::move(before);
+        throw;
+    }
+    m_query.beforeSaveHolds = std::move(before);
 }
 
 void RoomItemFieldPricing::showStoredMinimumAndCoefficient()

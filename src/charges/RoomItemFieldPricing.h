@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class TKXQuery;
@@ -34,6 +35,10 @@ public:
     // Before a save: the row priced once more, so a typed-over amount cannot stand, and a count
     // of 0 stored as 1.
     void priceForSave();
+    // Runs the query's save with the row's item held and its formula read again under the hold:
+    // the figures were priced by the formula read when the edit started, so a formula another
+    // workstation changed since is refused rather than stored priced the old way.
+    void saveHoldingFormula(const std::function<void()>& save);
     // The inputs are looked at afresh (a new edit starts or ends).
     void forget() { m_seen.reset(); }
 

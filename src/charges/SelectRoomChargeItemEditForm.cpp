@@ -258,7 +258,9 @@ void TSelectRoomChargeItemEditForm::button_saveClick()
         return;
     m_pricing->rounding = {DecimalNumber, SetAbandon};
     m_pricing->priceForSave();
-    SaveUnderChargeItemNames(*Query, [this] { TKXBasePopForm::button_saveClick(); });
+    SaveUnderChargeItemNames(*Query, [this] {
+        m_pricing->saveHoldingFormula([this] { TKXBasePopForm::button_saveClick(); });
+    });
 }
 
 TSelectRoomChargeItemEditForm::~TSelectRoomChargeItemEditForm() { disconnect(DS, nullptr, this, nullptr); }

@@ -488,10 +488,10 @@ TEST_P(MoneyRecordsTest, TheNumberingChosenInTheOptionsWindowSwapsTheKey)
         QTest::mouseClick(options.findChild<QPushButton*>("button_ok"), Qt::LeftButton);
     };
     const auto keyed = [](const char* name) { return HasIndex(kMainDatabaseName, QString("KX_INTO_OUT_MONEY_TABLE_") + name); };
-    ASSERT_TRUE(keyed("MONEY_ID_INDEX"));
+    ASSERT_TRUE(keyed("MONEY_ID_KEY"));
     choose("按帐款类别编号");
-    EXPECT_TRUE(keyed("TYPE_MONEY_ID_INDEX"));
-    EXPECT_FALSE(keyed("MONEY_ID_INDEX"));
+    EXPECT_TRUE(keyed("TYPE_MONEY_ID_KEY"));
+    EXPECT_FALSE(keyed("MONEY_ID_KEY"));
     insertRecord("R1", "001001", "A-1", "2008-09-01", "10");
     insertRecord("R2", "001002", "A-1", "2008-09-02", "20");
     EXPECT_FALSE(ExecSqlText(kMainDatabaseName,
@@ -499,15 +499,15 @@ TEST_P(MoneyRecordsTest, TheNumberingChosenInTheOptionsWindowSwapsTheKey)
                              "MONEY_INTO_NUMBER, STATUS) VALUES ('R3', '001002', 'A-1', '2008-09-03', 30, '未审核')"));
 
     choose("按一级帐款类别编号");
-    EXPECT_FALSE(keyed("TYPE_MONEY_ID_INDEX"));
-    EXPECT_FALSE(keyed("FIRST_LEVEL_MONEY_ID_INDEX"));
+    EXPECT_FALSE(keyed("TYPE_MONEY_ID_KEY"));
+    EXPECT_FALSE(keyed("FIRST_LEVEL_MONEY_ID_KEY"));
     ASSERT_EQ(boxes->texts().size(), 1);
     EXPECT_TRUE(boxes->texts()[0].contains("同一一级帐款类别、同一纪录编号")) << boxes->texts()[0].toStdString();
     EXPECT_EQ(storedText("SELECT COUNT(*) FROM KX_INTO_OUT_MONEY_TABLE"), "2");
     exec("DELETE FROM KX_INTO_OUT_MONEY_TABLE WHERE MONEY_RECORD_ID = 'R2'");
     choose("统一帐款编号");
-    EXPECT_TRUE(keyed("MONEY_ID_INDEX"));
-    EXPECT_FALSE(keyed("FIRST_LEVEL_MONEY_ID_INDEX"));
+    EXPECT_TRUE(keyed("MONEY_ID_KEY"));
+    EXPECT_FALSE(keyed("FIRST_LEVEL_MONEY_ID_KEY"));
 }
 
 TEST_P(MoneyRecordsTest, TwoWorkstationsTypingOneNumberAmongAllRecordsStoreOne)

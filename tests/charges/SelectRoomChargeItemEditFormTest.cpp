@@ -419,6 +419,29 @@ TEST_P(SelectRoomChargeItemEditFormTest, AnItemRenamedByAnotherUserMeanwhileIsNo
     EXPECT_EQ(storedRows("R1"), 0);
 }
 
+// The figures were priced by the formula read when the edit started: one another workstation
+// changed since is refused at the save, and the row stays as stored.
+TEST_P(SelectRoomChargeItemEditFormTest, AFormulaChangedElsewhereSinceTheEditStartedIsRefused)
+{
+    insertItem("E1", "水费", 101203, "0.8");
+    insertRoomItem("R1", "水费", "0.05", "2", "0.8");
+    make();
+    show([this](TSelectRoomChargeItemEditForm& w) {
+        Click(w, "button_edit");
+        type("CHARGE_START_DATA", "120");
+        type("CHARGE_END_DATA", "150");
+        QSqlQuery change(database().openSecondConnection("other"));
+        ASSERT_TRUE(change.exec("UPDATE KX_CHARGE_ITEM_TABLE SET CALCULATE_EXP = '1010' WHERE CHARGE_ITEM_RECORD_ID = 'E1'"));
+        Click(w, "button_save");
+        EXPECT_TRUE(w.Query->isEditing());
+        Click(w, "button_cancel");
+        Click(w, "button_close");
+    });
+    EXPECT_EQ(boxes->texts(), QStringList{"收费项目 水费 的计算公式已经被其他用户修改，请重新打开窗口刷新数据"});
+    EXPECT_EQ(storedText("SELECT CHARGE_END_DATA FROM KX_ROOM_CHARGE_ITEM_TABLE WHERE ROOM_RECORD_ID = 'R1'"), "");
+    EXPECT_EQ(storedText("SELECT EDIT_NAME FROM KX_ROOM_CHARGE_ITEM_TABLE WHERE ROOM_RECORD_ID = 'R1'"), "");
+}
+
 // Another workstation deletes the room while its item is typed: the save is refused with the
 // room's message and stores nothing; with the room back the save holds it against its delete.
 TEST_P(SelectRoomChargeItemEditFormTest, AnItemOfARoomDeletedMeanwhileIsRefusedAndTheSaveHoldsTheRoom)
