@@ -438,7 +438,7 @@ TEST_P(SelectRoomChargeItemEditFormTest, AFormulaChangedElsewhereSinceTheEditSta
         Click(w, "button_close");
     });
     EXPECT_EQ(boxes->texts(), QStringList{"收费项目 水费 的计算公式已经被其他用户修改，请重新打开窗口刷新数据"});
-    EXPECT_EQ(storedText("SELECT CHARGE_END_DATA FROM KX_ROOM_CHARGE_ITEM_TABLE WHERE ROOM_RECORD_ID = 'R1'"), "");
+    EXPECT_DOUBLE_EQ(stored("CHARGE_END_DATA", "R1", "水费"), 0);
     EXPECT_EQ(storedText("SELECT EDIT_NAME FROM KX_ROOM_CHARGE_ITEM_TABLE WHERE ROOM_RECORD_ID = 'R1'"), "");
 }
 
