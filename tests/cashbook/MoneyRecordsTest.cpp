@@ -94,6 +94,13 @@ protected:
         // A user with a project right sees every first-level type.
         exec("INSERT INTO SYS_USER_REGION_RIGHT_TABLE (USE_ID, ROOM_TYPE_ID) VALUES ('U1', '001')");
     }
+
+    // The record's number and date typed into its editor, as a clerk types them.
+    static void typeNumberAndDate(TEditIntoOutMoneyForm& editor, const QString& number)
+    {
+        typeOver(qobject_cast<QLineEdit*>(editor.FieldControl("KXDBEdit_MONEY_ID")), number);
+        typeOver(qobject_cast<QLineEdit*>(editor.FieldControl("KXDBComboEdit_MONEY_DATE")), "2008-09-05");
+    }
     void TearDown() override
     {
         window.reset();
@@ -516,8 +523,7 @@ TEST_P(MoneyRecordsTest, TwoWorkstationsTypingOneNumberAmongAllRecordsStoreOne)
     select(*window->KXTreeView, "001001");
     std::unique_ptr<SqlPeer> other;
     dialogs.then(Acting<TEditIntoOutMoneyForm>([&](TEditIntoOutMoneyForm& editor) {
-        typeOver(qobject_cast<QLineEdit*>(editor.FieldControl("KXDBEdit_MONEY_ID")), "A-1");
-        typeOver(qobject_cast<QLineEdit*>(editor.FieldControl("KXDBComboEdit_MONEY_DATE")), "2008-09-05");
+        typeNumberAndDate(editor, "A-1");
         // The other workstation's record of another type is written, not yet committed.
         other = std::make_unique<SqlPeer>(
             database(),
@@ -546,8 +552,7 @@ TEST_P(MoneyRecordsTest, ASaveNeedsADateAndAStoredType)
     // The type goes while the record is being added: nothing is written.
     select(*window->KXTreeView, "001002");
     dialogs.then(Acting<TEditIntoOutMoneyForm>([this](TEditIntoOutMoneyForm& editor) {
-        typeOver(qobject_cast<QLineEdit*>(editor.FieldControl("KXDBEdit_MONEY_ID")), "A-2");
-        typeOver(qobject_cast<QLineEdit*>(editor.FieldControl("KXDBComboEdit_MONEY_DATE")), "2008-09-05");
+        typeNumberAndDate(editor, "A-2");
         exec("DELETE FROM KX_MONEY_INTO_OUT_TYPE_TABLE WHERE MONEY_TYPE_ID = '001002'");
         Click(editor, "button_save");
         EXPECT_TRUE(editor.SourceQuery->isEditing());
@@ -567,8 +572,7 @@ TEST_P(MoneyRecordsTest, ATypeDeletedWhileTheSaveRunsFilesNothing)
     select(*window->KXTreeView, "001002");
     std::unique_ptr<SqlPeer> other;
     dialogs.then(Acting<TEditIntoOutMoneyForm>([&](TEditIntoOutMoneyForm& editor) {
-        typeOver(qobject_cast<QLineEdit*>(editor.FieldControl("KXDBEdit_MONEY_ID")), "A-2");
-        typeOver(qobject_cast<QLineEdit*>(editor.FieldControl("KXDBComboEdit_MONEY_DATE")), "2008-09-05");
+        typeNumberAndDate(editor, "A-2");
         other = std::make_unique<SqlPeer>(
             database(), QStringList{"DELETE FROM KX_MONEY_INTO_OUT_TYPE_TABLE WHERE MONEY_TYPE_ID = '001002'"}, 1500);
         ASSERT_TRUE(other->waitHeld()) << other->output().toStdString();

@@ -523,17 +523,21 @@ TEST_P(BillWindowsTest, BatchesOfAUserDeletedOrStoppedSinceTheListOpenedLeaveThe
     }
 }
 
+// A status change whose list was opened with `rights`, `taken` away meanwhile by another
+// workstation: the bill listed as `listed` is moved to `chosen`.
+struct RightTakenCase {
+    const char* what;
+    QStringList rights;
+    QStringList taken;
+    QString listed, chosen;
+};
+
 // The list was open before another workstation took the right a move needs: the collection right
 // alone moves unsettled bills only, so a settled move needs the verify or management right still.
 TEST_P(BillWindowsTest, ABatchStatusChangeNeedsItsRightStillWhenItWrites)
 {
     const ScopedCheckedUser checked;
-    const struct {
-        const char* what;
-        QStringList rights;
-        QStringList taken;
-        QString listed, chosen;
-    } cases[] = {
+    const RightTakenCase cases[] = {
         {"unsettled", {"BROWSE_RIGHT", "EDIT_RIGHT"}, {"EDIT_RIGHT"}, "待收款", "未审核"},
         {"settled", {"BROWSE_RIGHT", "VERIFY_RIGHT", "EDIT_RIGHT"}, {"VERIFY_RIGHT"}, "已付款", "已对账"},
     };
@@ -589,12 +593,7 @@ TEST_P(BillWindowsTest, ABatchStatusChangeSaysWhatItPassedOver)
 TEST_P(BillWindowsTest, AStatusChangeNeedsItsRightStillWhenItWrites)
 {
     const ScopedCheckedUser checked;
-    const struct {
-        const char* what;
-        QStringList rights;
-        QStringList taken;
-        QString listed, chosen;
-    } cases[] = {
+    const RightTakenCase cases[] = {
         {"unsettled", {"BROWSE_RIGHT", "EDIT_RIGHT"}, {"EDIT_RIGHT"}, "待收款", "未审核"},
         {"settled", {"BROWSE_RIGHT", "VERIFY_RIGHT"}, {"VERIFY_RIGHT"}, "已付款", "已对账"},
         // Refused before the cash desk opens.
